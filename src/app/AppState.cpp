@@ -1,0 +1,202 @@
+#include "app/AppState.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+bool StartupAborted = false;
+bool StartupFinished = false;
+int32_t StartLangId = 0;
+WDPosition* SubPosition = nullptr;
+
+namespace {
+AppState* g_app = nullptr;
+}
+
+AppState& App() {
+    if (g_app) return *g_app;
+    static AppState state;
+    return state;
+}
+
+AppState* SetApp(AppState* s) {
+    AppState* prev = g_app;
+    g_app = s;
+    return prev;
+}
+
+const QStringList& ProjectsRequiredTables() {
+    static const QStringList t{QStringLiteral("PROJ_GENERAL"), QStringLiteral("PROJ_PREFERENCES")};
+    return t;
+}
+
+const QStringList& SettingsRequiredTables() {
+    static const QStringList t{QStringLiteral("Languages"), QStringLiteral("Messages"),
+                               QStringLiteral("Strings")};
+    return t;
+}
+
+AppState::AppState()
+    : ADOConnection1(QStringLiteral("PROJECTS-%1").arg(quintptr(this))),
+      ADOConnection2(QStringLiteral("SETTINGS-%1").arg(quintptr(this))) {}
+
+AppState::~AppState() = default;
+
+void AppState::FormCreate(const QString& appDir) {
+    AppDir = QDir::fromNativeSeparators(appDir);
+    if (!AppDir.endsWith(QLatin1Char('/'))) AppDir += QLatin1Char('/');
+    ProjectsDbPath = AppDir + QStringLiteral("db1.mdb");
+    SettingsDbPath = AppDir + QStringLiteral("db2.mdb");
+    UpdateLogPath = AppDir + QStringLiteral("update.log");
+    ProjectsFolder.clear();
+    ConfigSaved = false;
+    configWritePending_ = false;
+
+    ImageBackground = 0xFFFFFF;
+    DetailedPrice = DetailedOpCosts = TimeEstimation = SimpleMode = false;
+    ReportWindowSized = UseEnglishDesignation = false;
+    CostPerPiece = true;
+    PricesIn = 0;
+    DefaultCurrency = QStringLiteral("EUR");
+
+    LoadedConfig = ConfigRecord();
+    if (ReadConfig()) {
+        // Fields a short or damaged file does not hold keep their defaults.
+        const ConfigRecord& c = LoadedConfig;
+        const int n = LoadedConfigFields;
+        if (n > 0) LangId = c.LangId;
+        if (n > 2) ImageBackground = c.ImageBackground;
+        if (n > 3) DetailedPrice = c.DetailedPrice;
+        if (n > 4) PricesIn = c.PricesIn;
+        if (n > 5) DefaultCurrency = c.DefaultCurrency;
+        if (n > 6) ProjectsDbPath = c.ProjectsDbPath;
+        if (n > 7) SettingsDbPath = c.SettingsDbPath;
+        if (n > 8) UseEnglishDesignation = c.UseEnglishDesignation;
+        if (n > 9) DetailedOpCosts = c.DetailedOpCosts;
+        if (n > 10) TimeEstimation = c.TimeEstimation;
+        if (n > 11) CostPerPiece = c.CostPerPiece;
+        if (n > 12) SimpleMode = c.SimpleMode;
+    }
+
+    ConnectProjectsDb();
+    ConnectSettingsDb();
+
+    if (LoadedConfig.LastProject != -1) LastProject = LoadedConfig.LastProject;
+
+    // A database chosen by dialog is stored now that every value is in place.
+    WritePendingConfig();
+}
+
+void AppState::WritePendingConfig() {
+    if (!configWritePending_) return;
+    configWritePending_ = false;
+    WriteConfig();
+}
+
+void AppState::FormClose() {
+    ADOConnection1.Close();
+    ADOConnection2.Close();
+    if (!ConfigSaved) WriteConfig();
+}
+
+bool AppState::ReadConfig() {
+    LoadedConfigFields = 0;
+    return ReadConfigFile(ConfigPath(), LoadedConfig, &LoadedConfigFields);
+}
+
+bool AppState::WriteConfig() {
+    ConfigRecord c;
+    c.LangId = LangId;
+    c.LastProject = LastProject;
+    c.ImageBackground = ImageBackground;
+    c.DetailedPrice = DetailedPrice;
+    c.PricesIn = PricesIn;
+    c.DefaultCurrency = DefaultCurrency;
+    c.ProjectsDbPath = ProjectsDbPath;
+    c.SettingsDbPath = SettingsDbPath;
+    c.UseEnglishDesignation = UseEnglishDesignation;
+    c.DetailedOpCosts = DetailedOpCosts;
+    c.TimeEstimation = TimeEstimation;
+    c.CostPerPiece = CostPerPiece;
+    c.SimpleMode = SimpleMode;
+    return WriteConfigFile(ConfigPath(), c);
+}
+
+void AppState::ConnectProjectsDb() { Connect(Which::Projects); }
+void AppState::ConnectSettingsDb() { Connect(Which::Settings); }
+
+void AppState::Connect(Which which) {
+    const bool projects = which == Which::Projects;
+    Database& db = projects ? ADOConnection1 : ADOConnection2;
+    QString& path = projects ? ProjectsDbPath : SettingsDbPath;
+    const QString defaultFile = AppDir + (projects ? QStringLiteral("db1.mdb") : QStringLiteral("db2.mdb"));
+    const QStringList& required = projects ? ProjectsRequiredTables() : SettingsRequiredTables();
+
+    bool usedDefault = false;
+    db.Close();
+    if (!db.Open(path, required)) {
+        db.Close();
+        if (db.Open(defaultFile, required)) {
+            path = defaultFile;
+            usedDefault = true;
+        } else {
+            db.Close();
+            Dialogs().Message(projects ? QStringLiteral("Cannot find the PROJECTS database!")
+                                       : QStringLiteral("Cannot find the SETTINGS database!"));
+            const auto chosen = Dialogs().ChooseOpenFile(
+                projects ? QStringLiteral("Select the PROJECTS database...")
+                         : QStringLiteral("Select the SETTINGS database..."),
+                QStringLiteral("Database files (*.mdb)|*.mdb"));
+            if (chosen) {
+                path = *chosen;
+                if (db.Open(path, required)) {
+                    configWritePending_ = true;
+                } else {
+                    Dialogs().Message(db.LastError(), QString(), MsgIcon::Error);
+                    StartupAborted = true;
+                }
+            } else {
+                StartupAborted = true;
+            }
+        }
+    }
+
+    if (!db.IsConnected()) {
+        StartupAborted = true;
+    } else if (projects) {
+        if (usedDefault) {
+            ProjectsFolder = AppDir + QStringLiteral("Projects_db1");
+        } else {
+            const QFileInfo info(path);
+            QString base = info.fileName();
+            const int dot = base.lastIndexOf(QLatin1Char('.'));
+            if (dot >= 0) base = base.left(dot);
+            ProjectsFolder = info.absolutePath() + QStringLiteral("/Projects_") + base;
+        }
+    }
+    ResetOpenProject();
+}
+
+void AppState::ResetOpenProject() {
+    LastProject = -1;
+    CurrentProject = -1;
+    LastPositionNr.clear();
+    ParentPositionName.clear();
+    ProjectColour.clear();
+    ProjectGlass.clear();
+}
+
+QString AppState::ProjectFolder(const QString& projectName) const {
+    const QString name = projectName.trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || ProjectsFolder.isEmpty())
+        return QString();
+    for (const QChar ch : name)
+        if (ch.unicode() < 0x20) return QString();
+    return ProjectsFolder + QLatin1Char('/') + name;
+}
+
+}  // namespace kesto

@@ -1,0 +1,111 @@
+#pragma once
+// The state the main window holds for the whole program: the two database
+// connections, folders and files, the language, the price and report options,
+// the open project and the administrator flag. Every subsystem reads it through
+// App(); it holds no widgets, so the engine and its tests use it without a window.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "app/Config.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+class WDPosition;
+
+struct AppState {
+    AppState();
+    ~AppState();
+
+    // --- shared fields, as the main window keeps them ---
+    QString ReportTitle;
+    QString ReportCaption;
+    int32_t CurrentProject = -1;
+    int32_t LastProject = 0;
+    QString ProjectDesign, ProjectDate, ProjectRef, ProjectSystem, ProjectSeries, ProjectRemarks;
+    QString ProjectPv, ProjectHeight;
+    QString ProjectColour, ProjectGlass;
+    QString ProjectGlazingBead;
+    bool ProjectExecuted = false;
+    int32_t LangId = 0;
+    QString LanguageName;
+    QString ProjectDirName;
+    QString LastPositionNr;
+    QString ParentPositionName;
+    bool SearchOpensProject = false;
+    uint32_t ImageBackground = 0xFFFFFF;
+    bool UseEnglishDesignation = false;
+    ConfigRecord LoadedConfig;
+    int LoadedConfigFields = 0;  // how many fields of LoadedConfig the file held
+    bool ConfigSaved = false;
+    QString ProjectsDbPath;
+    QString SettingsDbPath;
+    bool AdministratorMode = false;
+    QString BaseCaption;
+    QString AppDir;  // ends with a separator
+    QString ProjectsFolder;
+    int32_t PricesIn = 0;
+    int32_t ProjectCornerType = 0;
+    QString DefaultCurrency;
+    QString ProjectCurrency2;
+    double ProjectExchangeRate = 0;
+    bool DetailedPrice = false;
+    bool DetailedOpCosts = false;
+    bool TimeEstimation = false;
+    bool CostPerPiece = true;
+    bool SimpleMode = false;
+    bool ReportWindowSized = false;
+    QString UpdateLogPath;
+
+    // The PROJECTS and SETTINGS connections.
+    Database ADOConnection1;
+    Database ADOConnection2;
+
+    // --- start-up and end ---
+    // Sets the folders, the defaults of the options, reads "kesto.cfg" over them
+    // and connects both databases (may ask the user for a file).
+    void FormCreate(const QString& appDir);
+    // Closes the connections and writes "kesto.cfg" unless it was written in this run.
+    void FormClose();
+
+    bool ReadConfig();
+    bool WriteConfig();
+    QString ConfigPath() const { return AppDir + QStringLiteral("kesto.cfg"); }
+
+    // Connect a database by its fallback chain: the configured file, the default
+    // file in the program folder, then a file the user chooses.
+    void ConnectProjectsDb();
+    void ConnectSettingsDb();
+    // Applies a configuration chosen by dialog once the main window has taken
+    // over its values (see ConnectProjectsDb).
+    void WritePendingConfig();
+
+    // The folder of one project's position files, or empty when the name would
+    // leave the projects folder.
+    QString ProjectFolder(const QString& projectName) const;
+
+private:
+    enum class Which { Projects, Settings };
+    void Connect(Which which);
+    void ResetOpenProject();
+    bool configWritePending_ = false;
+};
+
+// Program-wide globals.
+extern bool StartupAborted;
+extern bool StartupFinished;
+extern int32_t StartLangId;
+extern WDPosition* SubPosition;
+
+// The one state object of the running program (or of a test).
+AppState& App();
+// Installs `s` as App() (not owned); nullptr returns to the program's own.
+AppState* SetApp(AppState* s);
+
+// The tables without which a file is not the PROJECTS (SETTINGS) database.
+const QStringList& ProjectsRequiredTables();
+const QStringList& SettingsRequiredTables();
+
+}  // namespace kesto

@@ -1,0 +1,9 @@
+#include "model/Structures.h"
+
+namespace kesto {
+
+WDPosition::WDPosition() { Reset(); }
+
+void WDPosition::Reset() {}
+
+}  // namespace kesto

@@ -1,0 +1,73 @@
+#pragma once
+// One database connection of the program (PROJECTS, SETTINGS, exchange files)
+// over Qt Sql with the SQLite driver. Every statement takes bound parameters;
+// table and column names are matched by SQLite without regard to case.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+namespace kesto {
+
+class Database {
+public:
+    // `name` is the connection's own name; two Database objects never share one.
+    explicit Database(QString name);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing SQLite file read/write. A missing file, a file that is not
+    // SQLite or one that lacks any of `requiredTables` cannot be opened: the
+    // connection then stays closed and nothing is created on disk.
+    bool Open(const QString& path, const QStringList& requiredTables = {});
+    void Close();
+    bool IsConnected() const;
+    QString Path() const { return path_; }
+    QString LastError() const { return lastError_; }
+
+    // Runs one statement; `params` bind to "?" placeholders in order.
+    bool Exec(const QString& sql, const QVariantList& params = {});
+    // Prepares and runs a query; the caller walks it with next(). Check isActive().
+    QSqlQuery Query(const QString& sql, const QVariantList& params = {});
+    // First column of the first row, or nothing when there is no row or it fails.
+    std::optional<QVariant> Scalar(const QString& sql, const QVariantList& params = {});
+
+    bool HasTable(const QString& table) const;
+    QStringList Columns(const QString& table) const;
+
+    bool Begin();
+    bool Commit();
+    bool Rollback();
+
+    QSqlDatabase& Handle() { return db_; }
+
+private:
+    void Remember(const QSqlQuery& q);
+
+    QString name_;
+    QString path_;
+    QString lastError_;
+    QSqlDatabase db_;
+};
+
+// Rolls back unless Commit() was called: a unit of work that either lands
+// whole or leaves the database as it was.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    bool Ok() const { return ok_; }
+    bool Commit();
+
+private:
+    Database& db_;
+    bool ok_ = false;
+    bool done_ = false;
+};
+
+}  // namespace kesto

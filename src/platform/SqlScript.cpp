@@ -1,0 +1,107 @@
+#include "platform/SqlScript.h"
+
+#include <QFile>
+#include <QUuid>
+#include <sqlite3.h>
+
+#include "platform/Database.h"
+
+namespace kesto {
+
+QStringList SplitSqlStatements(const QString& script) {
+    QStringList out;
+    QString current;
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        current += line;
+        current += QLatin1Char('\n');
+        const QByteArray utf8 = current.toUtf8();
+        if (sqlite3_complete(utf8.constData())) {
+            // A line may hold several statements: let SQLite find each end.
+            QByteArray rest = utf8;
+            while (!rest.trimmed().isEmpty()) {
+                int cut = -1;
+                for (int i = 0; i < rest.size(); ++i) {
+                    if (rest[i] != ';') continue;
+                    if (sqlite3_complete(rest.left(i + 1).constData())) {
+                        cut = i + 1;
+                        break;
+                    }
+                }
+                if (cut < 0) break;
+                const QString stmt = QString::fromUtf8(rest.left(cut)).trimmed();
+                rest = rest.mid(cut);
+                // A piece that is only comments is no statement.
+                QString code;
+                for (const QString& l : stmt.split(QLatin1Char('\n')))
+                    if (!l.trimmed().startsWith(QLatin1String("--"))) code += l;
+                if (!code.trimmed().isEmpty() && code.trimmed() != QLatin1String(";")) out << stmt;
+            }
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty()) {
+        QString code;
+        for (const QString& l : current.split(QLatin1Char('\n')))
+            if (!l.trimmed().startsWith(QLatin1String("--"))) code += l;
+        if (!code.trimmed().isEmpty()) out << current.trimmed();
+    }
+    return out;
+}
+
+bool RunSqlScript(Database& db, const QString& script, QString* error) {
+    const QStringList statements = SplitSqlStatements(script);
+    Transaction t(db);
+    if (!t.Ok()) {
+        if (error) *error = db.LastError();
+        return false;
+    }
+    for (const QString& s : statements) {
+        if (!db.Exec(s)) {
+            if (error) *error = db.LastError() + QStringLiteral("\nin: ") + s.left(300);
+            return false;
+        }
+    }
+    if (!t.Commit()) {
+        if (error) *error = db.LastError();
+        return false;
+    }
+    return true;
+}
+
+bool CreateDatabaseFromScripts(const QString& path, const QStringList& scriptFiles, QString* error) {
+    QFile::remove(path);
+    {
+        // An empty SQLite file is made with the C library directly: the program's
+        // own connections refuse files that do not exist yet.
+        sqlite3* raw = nullptr;
+        const QByteArray p = path.toUtf8();
+        if (sqlite3_open_v2(p.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            if (error) *error = QStringLiteral("Cannot create %1").arg(path);
+            sqlite3_close(raw);
+            return false;
+        }
+        sqlite3_exec(raw, "PRAGMA user_version = 1;", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    Database db(QStringLiteral("mkdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!db.Open(path)) {
+        if (error) *error = db.LastError();
+        return false;
+    }
+    for (const QString& file : scriptFiles) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            if (error) *error = QStringLiteral("Cannot read %1").arg(file);
+            return false;
+        }
+        QString e;
+        if (!RunSqlScript(db, QString::fromUtf8(f.readAll()), &e)) {
+            if (error) *error = file + QStringLiteral(": ") + e;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace kesto

@@ -1,0 +1,102 @@
+#pragma once
+// Every question the program puts to the user goes through this interface, so
+// the engine never opens a window itself and tests answer in place of a person.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <variant>
+
+class QWidget;
+
+namespace kesto {
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    // A message box with an OK button.
+    virtual void Message(const QString& text, const QString& caption = QString(),
+                         MsgIcon icon = MsgIcon::None) = 0;
+    // A Yes/No question; only Yes returns true.
+    virtual bool AskYesNo(const QString& text, const QString& caption = QString(),
+                          MsgIcon icon = MsgIcon::Question) = 0;
+    // A text input box; nothing when the user cancels.
+    virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                             const QString& value) = 0;
+    // File choice; `filter` in the "Text (*.ext)|*.ext|..." form the forms use.
+    virtual std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,
+                                                  const QString& dir = QString()) = 0;
+    virtual std::optional<QString> ChooseSaveFile(const QString& title, const QString& filter,
+                                                  const QString& dir = QString(),
+                                                  const QString& defaultSuffix = QString()) = 0;
+};
+
+// The dialogs in use; widgets by default, replaced by tests.
+UserDialogs& Dialogs();
+// Installs `d` (not owned) and returns the previous one; nullptr restores the widgets.
+UserDialogs* SetDialogs(UserDialogs* d);
+
+// "Database files (*.mdb)|*.mdb" -> "Database files (*.mdb)" (one Qt filter per pair).
+QString QtFileFilter(const QString& pipeFilter);
+
+// Real message boxes and file dialogs, parented to the active window.
+class WidgetDialogs : public UserDialogs {
+public:
+    void Message(const QString& text, const QString& caption, MsgIcon icon) override;
+    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
+    std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                     const QString& value) override;
+    std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,
+                                          const QString& dir) override;
+    std::optional<QString> ChooseSaveFile(const QString& title, const QString& filter,
+                                          const QString& dir, const QString& defaultSuffix) override;
+};
+
+// Answers from a script, in order, and keeps what was asked. A question with no
+// answer left is answered No / Cancel.
+class ScriptedDialogs : public UserDialogs {
+public:
+    struct Asked {
+        QString kind;  // "message", "yesno", "input", "open", "save"
+        QString text;
+        QString caption;
+    };
+
+    void AnswerYes(bool yes = true) { yesNo_.push_back(yes); }
+    void AnswerText(std::optional<QString> t) { texts_.push_back(std::move(t)); }
+    void AnswerFile(std::optional<QString> f) { files_.push_back(std::move(f)); }
+
+    const std::vector<Asked>& Log() const { return log_; }
+    QStringList Messages() const;  // the texts of the plain message boxes
+    void Clear();
+
+    void Message(const QString& text, const QString& caption, MsgIcon icon) override;
+    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
+    std::optional<QString> InputText(const QString& caption, const QString& prompt,
+                                     const QString& value) override;
+    std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,
+                                          const QString& dir) override;
+    std::optional<QString> ChooseSaveFile(const QString& title, const QString& filter,
+                                          const QString& dir, const QString& defaultSuffix) override;
+
+private:
+    std::deque<bool> yesNo_;
+    std::deque<std::optional<QString>> texts_;
+    std::deque<std::optional<QString>> files_;
+    std::vector<Asked> log_;
+};
+
+// Installs a ScriptedDialogs for one scope.
+class ScopedDialogs {
+public:
+    explicit ScopedDialogs(UserDialogs& d) : prev_(SetDialogs(&d)) {}
+    ~ScopedDialogs() { SetDialogs(prev_); }
+
+private:
+    UserDialogs* prev_;
+};
+
+}  // namespace kesto

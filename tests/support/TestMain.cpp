@@ -1,0 +1,20 @@
+// Every test program starts a headless application and answers every user
+// question from a script, so no test ever waits for a person.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "platform/Locale.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDialogs.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kesto::UseDotDecimalSeparator();
+    kesto::ScriptedDialogs silent;
+    kesto::SetDialogs(&silent);
+    kesto::MemorySettings settings;
+    kesto::SetSettings(&settings);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Helpers shared by the tests: scratch folders and databases made from the
+// repository's schema scripts.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace kesto::test {
+
+// The repository's db/ folder.
+QString DbScriptDir();
+// Schema (and, with `demo`, demo data) of "db1.mdb" / "db2.mdb".
+QStringList ProjectsScripts(bool demo);
+QStringList SettingsScripts(bool demo);
+
+// A temporary folder that plays the program folder.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    QString Path() const;  // ends with '/'
+    QString File(const QString& name) const { return Path() + name; }
+    // Creates "db1.mdb" and "db2.mdb" (or other names) from the scripts.
+    void MakeProjectsDb(const QString& name = QStringLiteral("db1.mdb"), bool demo = true) const;
+    void MakeSettingsDb(const QString& name = QStringLiteral("db2.mdb"), bool demo = true) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+}  // namespace kesto::test
