@@ -1,0 +1,263 @@
+-- Kesto SETTINGS database (db2.mdb): demo data
+--
+-- A small catalog (one profile series K50 with its items, item groups,
+-- colours and sets), two interface languages, the message texts of the
+-- application frame in both languages and a few translated main-window
+-- captions. Load after settings.sql.
+
+-- ---------------------------------------------------------------------------
+-- Languages
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Languages (ID, Language) VALUES (1, 'English');
+INSERT INTO Languages (ID, Language) VALUES (2, 'Romana');
+
+-- ---------------------------------------------------------------------------
+-- Messages (language 1 English, language 2 Romanian)
+-- ---------------------------------------------------------------------------
+
+-- Projects: delete, close
+INSERT INTO Messages (ID, LangID, Msg) VALUES (30, 1, 'No project is open, or the open project cannot be deleted!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (30, 2, 'Nu este deschis niciun proiect sau proiectul deschis nu poate fi sters!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (59, 1, 'Delete the current project with all its positions and files?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (59, 2, 'Stergeti proiectul curent cu toate pozitiile si fisierele lui?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (60, 1, 'Delete project');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (60, 2, 'Stergere proiect');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (235, 1, 'Save the position before closing the project?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (235, 2, 'Salvati pozitia inainte de inchiderea proiectului?');
+
+-- Options and configuration file
+INSERT INTO Messages (ID, LangID, Msg) VALUES (38, 1, 'The configuration file kesto.cfg could not be written!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (38, 2, 'Fisierul de configurare kesto.cfg nu a putut fi scris!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (241, 1, 'Close all other windows first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (241, 2, 'Inchideti mai intai toate celelalte ferestre!');
+
+-- Change log replay
+INSERT INTO Messages (ID, LangID, Msg) VALUES (65, 1, 'Confirmation');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (65, 2, 'Confirmare');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (308, 1, 'Run the updates on the SETTINGS database?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (308, 2, 'Rulati actualizarile pe baza de date SETTINGS?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (309, 1, 'Cannot open the update file');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (309, 2, 'Fisierul de actualizare nu poate fi deschis');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (310, 1, 'Update file not found:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (310, 2, 'Fisierul de actualizare nu exista:');
+
+-- Set language: an operand that cannot be read
+INSERT INTO Messages (ID, LangID, Msg) VALUES (76, 1, 'Cannot read');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (76, 2, 'Nu se poate citi');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (77, 1, 'in');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (77, 2, 'in');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (78, 1, ' (N is not available here)!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (78, 2, ' (N nu este disponibil aici)!');
+
+-- Printer setup
+INSERT INTO Messages (ID, LangID, Msg) VALUES (196, 1, 'Close the report window before changing the printer settings!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (196, 2, 'Inchideti fereastra raportului inainte de a schimba setarile imprimantei!');
+
+-- Catalog caches
+INSERT INTO Messages (ID, LangID, Msg) VALUES (214, 1, 'Error while loading the profiles into memory!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (214, 2, 'Eroare la incarcarea profilelor in memorie!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (215, 1, 'Error while loading the items into memory!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (215, 2, 'Eroare la incarcarea articolelor in memorie!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (216, 1, 'Error while loading the item groups into memory!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (216, 2, 'Eroare la incarcarea grupelor de articole in memorie!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (217, 1, 'Error while loading the colours into memory!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (217, 2, 'Eroare la incarcarea culorilor in memorie!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (218, 1, 'Error while loading the sets into memory!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (218, 2, 'Eroare la incarcarea seturilor in memorie!');
+
+-- Administrator login and password
+INSERT INTO Messages (ID, LangID, Msg) VALUES (222, 1, 'Wrong password!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (222, 2, 'Parola gresita!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (223, 1, 'The password must have at least 5 characters!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (223, 2, 'Parola trebuie sa aiba cel putin 5 caractere!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (224, 1, 'The password may have at most 11 characters!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (224, 2, 'Parola poate avea cel mult 11 caractere!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (225, 1, 'The confirmation differs from the new password!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (225, 2, 'Confirmarea difera de parola noua!');
+
+-- Dealer price addition
+INSERT INTO Messages (ID, LangID, Msg) VALUES (322, 1, 'Dealer price addition');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (322, 2, 'Adaos pret dealer');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (323, 1, 'Dealer price addition (%):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (323, 2, 'Adaos pret dealer (%):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (324, 1, 'The value entered is not a number!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (324, 2, 'Valoarea introdusa nu este un numar!');
+
+-- ---------------------------------------------------------------------------
+-- Interface strings: main window menu in language 2
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'File1', 2, 'Caption', '&Fisier');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'New1', 2, 'Caption', '&Nou');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Open1', 2, 'Caption', '&Deschide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Close1', 2, 'Caption', '&Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Delete1', 2, 'Caption', '&Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Takeprojectsout1', 2, 'Caption', 'Exporta proiecte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Takeprojectsin1', 2, 'Caption', 'Importa proiecte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ps1', 2, 'Caption', 'Configurare imprimanta...');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'End1', 2, 'Caption', 'I&esire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Edit1', 2, 'Caption', '&Editare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Positions1', 2, 'Caption', 'Pozitii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Viewupdates1', 2, 'Caption', 'Vezi actualizari');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Runupdates1', 2, 'Caption', 'Ruleaza actualizari');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Chooseupdate1', 2, 'Caption', 'Alege actualizare...');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'PreDefinedStructures1', 2, 'Caption', 'Structuri predefinite');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Structures1', 2, 'Caption', 'Structuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Externalprices1', 2, 'Caption', 'Adaos pret dealer');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'AdministratorLogout1', 2, 'Caption', 'Iesire administrator');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Window1', 2, 'Caption', '&Fereastra');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Help1', 2, 'Caption', '&Ajutor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Help2', 2, 'Caption', '&Ajutor');
+
+-- ---------------------------------------------------------------------------
+-- Item groups
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Item_Groups (GroupNr, DesigScreen, DesigListing, MatType, SortCalc, SortLOP, SortOpt, SortLMat, CutOff, PosListing, UnitOpt)
+    VALUES ('10', 'Profiles', 'Profiles', 1, '10', '10', '10', '10', 'Y', 'P', 'M');
+INSERT INTO Item_Groups (GroupNr, DesigScreen, DesigListing, MatType, SortCalc, SortLOP, SortOpt, SortLMat, CutOff, PosListing, UnitOpt)
+    VALUES ('20', 'Accessories', 'Accessories', 2, '20', '20', '20', '20', 'N', '', 'S');
+INSERT INTO Item_Groups (GroupNr, DesigScreen, DesigListing, MatType, SortCalc, SortLOP, SortOpt, SortLMat, CutOff, PosListing, UnitOpt)
+    VALUES ('29', 'Glass', 'Glass', 4, '29', '29', '29', '29', 'N', '', 'Q');
+
+-- ---------------------------------------------------------------------------
+-- Colours
+-- ---------------------------------------------------------------------------
+
+INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('RAL9016', 'Traffic white', 1, 15397105);
+INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('RAL7016', 'Anthracite grey', 1, 4341304);
+INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('ANOD-NAT', 'Natural anodised', 2, 12632256);
+INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('WOOD-OAK', 'Golden oak woodgrain', 3, 0);
+
+-- ---------------------------------------------------------------------------
+-- Items: four K50 profiles, two connectors, a handle and a glass pane
+-- ---------------------------------------------------------------------------
+
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
+        ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
+        ITEM_OP1, ITEM_OP2)
+    VALUES ('K50-101', '5010100', 'TOC50', 'Toc 50 mm', 'Frame 50 mm', '10', 'M',
+        '1', '101', '101', '101', '101', 1.12, 210,
+        '6', 38.4, 'W1', 6.4, 1.9, 2.6, 3.4,
+        4, 2);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
+        ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
+        ITEM_OP1, ITEM_OP2)
+    VALUES ('K50-201', '5020100', 'CANAT50', 'Canat 50 mm', 'Casement 50 mm', '10', 'M',
+        '1', '201', '201', '201', '201', 1.34, 260,
+        '6', 45.6, 'W1', 7.6, 2.3, 3.1, 4.1,
+        4, 3);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
+        ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
+        ITEM_OP1, ITEM_OP2)
+    VALUES ('K50-301', '5030100', 'MONT50', 'Montant 80 mm', 'Mullion / transom 80 mm', '10', 'M',
+        '1', '301', '301', '301', '301', 1.58, 300,
+        '6', 52.8, 'W1', 8.8, 2.7, 3.6, 4.7,
+        3, 2);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
+        ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
+        ITEM_OP1, ITEM_OP2)
+    VALUES ('K50-401', '5040100', 'BAGH20', 'Bagheta 20 mm', 'Glazing bead 20 mm', '10', 'M',
+        '1', '401', '401', '401', '401', 0.21, 60,
+        '6', 7.2, 'W1', 1.2, 0.5, 0.7, 0.9,
+        1, 0);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('C50-01', '5090100', 'COLT50', 'Coltar toc 50', 'Corner cleat 50', '20', 'S',
+        '501', '501', '501', '501', 0.05, '10', 9.5, 'W3',
+        0.95, 1);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('T50-01', '5090200', 'TEU50', 'Conector T 50', 'T-connector 50', '20', 'S',
+        '502', '502', '502', '502', 0.04, '10', 7.8, 'W3',
+        0.78, 1);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('H-100', '7010000', 'MANER', 'Maner fereastra', 'Window handle', '20', 'S',
+        '601', '601', '601', '601', 0.18, '1', 6.5, 'W4',
+        6.5, 1);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT)
+    VALUES ('GL4-16-4', '9041640', 'GEAM24', 'Geam termopan 4-16-4', 'Insulating glass 4-16-4', '29', 'Q',
+        '901', '901', '901', '901', 20, '1', 24, 'W4',
+        24);
+
+-- ---------------------------------------------------------------------------
+-- Profiles of the K50 series (each also an item above)
+-- ---------------------------------------------------------------------------
+
+INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2, PROF_BREITE_AEX,
+        PROF_TIEFE_INT, PROF_TIEFE_AEX, PROF_JXW, PROF_JYW, PROF_TYPE_CODE, PROF_GLAS_GRUPPE, PROF_SEITE, PROF_OFLTY,
+        PROF_EVB_B1, PROF_DIFF4, PROF_DIFF9)
+    VALUES ('K50-101', 50, 0, 0, 50,
+        50, 50, 8.4, 6.1, '01', 'G1', 'A', '0',
+        'C50-01', 0, 0);
+INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2, PROF_BREITE_AEX,
+        PROF_TIEFE_INT, PROF_TIEFE_AEX, PROF_JXW, PROF_JYW, PROF_TYPE_CODE, PROF_GLAS_GRUPPE, PROF_SEITE, PROF_OFLTY,
+        PROF_EVB_B1, PROF_DIFF4, PROF_DIFF9)
+    VALUES ('K50-201', 78, 0, 0, 78,
+        58, 58, 10.2, 7.5, '06', 'G1', 'I', '0',
+        'C50-01', 0, 0);
+INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2, PROF_BREITE_AEX,
+        PROF_TIEFE_INT, PROF_TIEFE_AEX, PROF_JXW, PROF_JYW, PROF_TYPE_CODE, PROF_GLAS_GRUPPE, PROF_SEITE, PROF_OFLTY,
+        PROF_T_VERB1, PROF_X_VERB1, PROF_DIFF4, PROF_DIFF9)
+    VALUES ('K50-301', 80, 0, 0, 80,
+        50, 50, 25.6, 9.8, '05', 'G1', 'A', '0',
+        'T50-01', 'T50-01*2', 0, 0);
+INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2, PROF_BREITE_AEX,
+        PROF_TIEFE_INT, PROF_TIEFE_AEX, PROF_JXW, PROF_JYW, PROF_TYPE_CODE, PROF_GLAS_GRUPPE, PROF_SEITE, PROF_OFLTY,
+        PROF_DIFF4, PROF_DIFF9)
+    VALUES ('K50-401', 20, 0, 0, 20,
+        18, 18, 0, 0, '', 'G1', 'I', '0',
+        0, 0);
+
+-- ---------------------------------------------------------------------------
+-- Sets: fixed glazing, tilt-and-turn casement, double casement and the
+-- hardware sub-set the two casement sets share
+-- ---------------------------------------------------------------------------
+
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE)
+    VALUES ('FIX-50', 'FIX', 'Fixed glazing', '1', 'N', 'N', 'N', 'N',
+        'I', 0, 0, 0, 0, '0');
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
+        SETS_02_NUMBER, SETS_02_PIECE, SETS_02_LENGTH, SETS_02_CONDITION)
+    VALUES ('HW-50', 'HW', 'Hardware, one casement', '0', 'N', 'N', 'N', 'N',
+        'I', 0, 0, 0, 0, '',
+        'H-100', '1', '', '',
+        'C50-01', '4', '', '');
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
+        SETS_02_NUMBER, SETS_02_PIECE, SETS_02_LENGTH, SETS_02_CONDITION)
+    VALUES ('DK-50', 'DK', 'Tilt and turn casement', '1', 'Y', 'N', 'N', 'N',
+        'I', 8, 8, 0, 0, '3',
+        '*HW-50', '1', '', '',
+        'C50-01', '2', '', '1600<H');
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
+        SETS_02_NUMBER, SETS_02_PIECE, SETS_02_LENGTH, SETS_02_CONDITION)
+    VALUES ('DD-50', 'DD', 'Double casement with meeting rail', '2', 'Y', 'N', 'N', 'Y',
+        'I', 8, 8, 4, 0, '21',
+        '*HW-50', '2', '', '',
+        '7', '1', 'H', '');
+
+-- ---------------------------------------------------------------------------
+-- Operation costs (per hour)
+-- ---------------------------------------------------------------------------
+
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (1, 'Labour', 30);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (1, 'Energy', 3);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'Labour', 30);
