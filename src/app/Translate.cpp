@@ -1,0 +1,7 @@
+#include "app/Translate.h"
+
+namespace kesto {
+
+void TranslateForm(QWidget*) {}
+
+}  // namespace kesto
