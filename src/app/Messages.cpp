@@ -1,7 +1,72 @@
 #include "app/Messages.h"
 
+#include <QSqlQuery>
+
+#include "app/AppState.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+
 namespace kesto {
 
-QString GetMessage(int id) { return QStringLiteral("Unknown message (id=%1) !").arg(id); }
+std::vector<tagMESSAGE> MessageTable;
+
+namespace {
+bool ReadMessages(Database& db, int32_t langId, std::vector<tagMESSAGE>& out, bool& full, QString* error) {
+    QSqlQuery q = db.Query(QStringLiteral("SELECT ID, MSG FROM Messages WHERE LangID = ? ORDER BY ID"), {langId});
+    if (!q.isActive()) {
+        if (error) *error = db.LastError();
+        return false;
+    }
+    while (q.next()) {
+        if (int(out.size()) >= kMessageCapacity) {
+            full = true;
+            break;
+        }
+        tagMESSAGE m;
+        m.ID = q.value(0).toInt();
+        m.MSG = q.value(1).isNull() ? QString() : q.value(1).toString();
+        out.push_back(std::move(m));
+    }
+    return true;
+}
+}  // namespace
+
+bool LoadMessages() { return LoadMessages(App().ADOConnection2, App().LangId); }
+
+bool LoadMessages(Database& settings, int32_t langId, QString* error) {
+    std::vector<tagMESSAGE> rows;
+    bool full = false;
+    if (!ReadMessages(settings, langId, rows, full, error)) return false;
+    if (rows.empty() && !ReadMessages(settings, 1, rows, full, error)) return false;
+    MessageTable = std::move(rows);
+    if (full)
+        Dialogs().Message(QStringLiteral("The table Messages holds more than %1 messages for this language: "
+                                         "only the first %1 were loaded.")
+                              .arg(kMessageCapacity));
+    return true;
+}
+
+QString GetMessage(int id) {
+    int lo = 0;
+    int hi = MessageTableLast();
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int32_t v = MessageTable[size_t(mid)].ID;
+        if (v == id) return MessageTable[size_t(mid)].MSG;
+        if (v < id)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return QStringLiteral("Unknown message (id=%1) !").arg(id);
+}
+
+int32_t FindMessageId(const QString& text) { return FindMessageId(App().ADOConnection2, text); }
+
+int32_t FindMessageId(Database& settings, const QString& text) {
+    const auto v = settings.Scalar(QStringLiteral("SELECT ID FROM Messages WHERE MSG = ? LIMIT 1"), {text});
+    if (!v) return -1;
+    return v->toInt();
+}
 
 }  // namespace kesto

@@ -1,13 +1,42 @@
 #pragma once
-// The numbered message table: every text the program shows from code is
-// fetched by number in the current language.
+// The numbered message table (Part 1.112): every text the program shows from
+// code is fetched by number in the current language. The rows of table
+// `Messages` (ID, LangID, MSG) of the current language are read once into a
+// table sorted by ID; GetMessage is a binary search in memory.
 
 #include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace kesto {
 
-// The text of message `id` in the current language, or
+class Database;
+
+struct tagMESSAGE {
+    int32_t ID = 0;
+    QString MSG;
+};
+
+inline constexpr int kMessageCapacity = 3000;
+
+// Records 0 .. MessageTableLast() in ascending order of ID.
+extern std::vector<tagMESSAGE> MessageTable;
+inline int MessageTableLast() { return int(MessageTable.size()) - 1; }
+
+// Fills the table with the messages of App().LangId from App().ADOConnection2,
+// replacing what it held. A language without any message takes the whole
+// table of language 1. More than 3000 messages: the first 3000 are kept and
+// the user is told. False (the table keeps what it held) when the query fails.
+bool LoadMessages();
+bool LoadMessages(Database& settings, int32_t langId, QString* error = nullptr);
+
+// The text of message `id` in the loaded language, or
 // "Unknown message (id=N) !" when the table has no such number.
 QString GetMessage(int id);
+
+// The ID of a Messages row whose text is exactly `text`, in any language (the
+// first the database returns), or -1. The text is a bound parameter.
+int32_t FindMessageId(const QString& text);
+int32_t FindMessageId(Database& settings, const QString& text);
 
 }  // namespace kesto
