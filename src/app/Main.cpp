@@ -2,16 +2,108 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 
+#include "app/About.h"
 #include "app/AppState.h"
+#include "app/Calculator.h"
+#include "app/ChangeLog.h"
+#include "app/DealerPrice.h"
+#include "app/FormRegistry.h"
+#include "app/Help.h"
+#include "app/Login.h"
+#include "app/Messages.h"
+#include "app/Options.h"
+#include "app/ProjectCommands.h"
+#include "catalog/Companies.h"
+#include "catalog/Culori.h"
+#include "catalog/DataGlass.h"
+#include "catalog/DataItems.h"
+#include "catalog/DataProfiles.h"
+#include "catalog/DataSets.h"
+#include "catalog/EditStrings.h"
+#include "catalog/ExpImp.h"
+#include "catalog/GlazingSets.h"
+#include "catalog/ItemGroups.h"
+#include "catalog/ModifyPrice.h"
+#include "catalog/OpCosts.h"
+#include "catalog/Operations.h"
+#include "catalog/OptParams.h"
+#include "catalog/Serii.h"
+#include "catalog/Series_Profiles.h"
+#include "catalog/Series_Sets.h"
+#include "catalog/TranslateMessages.h"
+#include "catalog/TranslateStrings.h"
+#include "designer/Grid.h"
+#include "designer/Windowdoor2.h"
+#include "dialogs/Selectprofile.h"
+#include "dialogs/Sethelp.h"
+#include "exchange/Export.h"
+#include "exchange/Import.h"
+#include "exchange/ProjGlazingSets.h"
+#include "exchange/ProjItems.h"
+#include "exchange/ProjOptParam.h"
+#include "exchange/ProjProfiles.h"
+#include "exchange/ProjSeriesSets.h"
+#include "exchange/ProjSets.h"
+#include "exchange/ProjSetsHelp.h"
 #include "platform/Locale.h"
+#include "platform/UserDialogs.h"
+#include "projects/Editheader.h"
+#include "projects/Editpositions.h"
+#include "projects/Filenew.h"
+#include "projects/Listprojects.h"
+#include "projects/Projectheader.h"
+#include "projects/Searchname.h"
+#include "reports/output/Antet.h"
+#include "reports/output/Headerfooter.h"
 #include "reports/output/Rtf.h"
+#include "stock/Input_mat.h"
+#include "stock/Stocks.h"
+#include "stock/Transactions.h"
 
 namespace kesto {
 
 TF_Main* F_Main = nullptr;
+
+QPrinter& SharedPrinter() {
+    static QPrinter printer;
+    return printer;
+}
+
+namespace {
+
+// Adds one menu item with its component name, optional shortcut and handler.
+template <class F>
+QAction* Item(QMenu* menu, const char* name, const QString& caption, F&& handler,
+              const QKeySequence& shortcut = QKeySequence()) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    QObject::connect(a, &QAction::triggered, menu, [handler = std::forward<F>(handler)] { handler(); });
+    return a;
+}
+
+QMenu* SubMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
+    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+template <class T>
+auto Opens(T*& global) {
+    return [&global] { ShowForm(global); };
+}
+
+}  // namespace
 
 TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(state) {
     setObjectName(QStringLiteral("F_Main"));
@@ -33,14 +125,272 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
 void TF_Main::BuildMenu() {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("&File"));
-    file->menuAction()->setObjectName(QStringLiteral("File1"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("End1"));
-    connect(exit, &QAction::triggered, this, &TF_Main::End1Click);
+    QStyle* st = style();
+
+    QMenu* file = SubMenu(MainMenu1, "File1", QStringLiteral("&File"));
+    Item(file, "New1", QStringLiteral("&New"), [this] { New1Click(); }, QKeySequence(QStringLiteral("Ctrl+N")))
+        ->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    Open1 = Item(file, "Open1", QStringLiteral("&Open"), [this] { Open1Click(); },
+                 QKeySequence(QStringLiteral("Ctrl+O")));
+    Open1->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+    Close1 = Item(file, "Close1", QStringLiteral("&Close"), [this] { Close1Click(); },
+                  QKeySequence(QStringLiteral("Ctrl+F4")));
+    Close1->setIcon(st->standardIcon(QStyle::SP_DialogCloseButton));
+    Delete1 = Item(file, "Delete1", QStringLiteral("&Delete"), [this] { Delete1Click(); },
+                   QKeySequence(QStringLiteral("Ctrl+Del")));
+    Delete1->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
+    file->addSeparator();
+    Item(file, "Listofprojects1", QStringLiteral("List of projects"), [this] { Listofprojects1Click(); });
+    Item(file, "Takeprojectsout1", QStringLiteral("Take projects out"), [this] { Takeprojectsout1Click(); });
+    Item(file, "Takeprojectsin1", QStringLiteral("Take projects in"), [this] { Takeprojectsin1Click(); });
+    file->addSeparator();
+    Item(file, "ps1", QStringLiteral("Printer Setup..."), [this] { ps1Click(); },
+         QKeySequence(QStringLiteral("Ctrl+P")));
+    file->addSeparator();
+    Item(file, "End1", QStringLiteral("E&xit"), [this] { End1Click(); })
+        ->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
+
+    Edit1 = SubMenu(MainMenu1, "Edit1", QStringLiteral("&Edit"));
+    Item(Edit1, "Header1", QStringLiteral("Header"), Opens(F_ProjectHeader));
+    Edit1->addSeparator();
+    Item(Edit1, "Positions1", QStringLiteral("Positions"), Opens(F_EditPositions))
+        ->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Edit1->addSeparator();
+    Item(Edit1, "ProjectItems1", QStringLiteral("Project - Items"), Opens(F_ProjItems));
+    Item(Edit1, "ProjectProfiles1", QStringLiteral("Project - Profiles"), Opens(F_ProjProfiles));
+    Item(Edit1, "ProjectSets1", QStringLiteral("Project - Sets"), Opens(F_ProjSets));
+    Item(Edit1, "ProjectGlazingsets1", QStringLiteral("Project - Glazing sets"), Opens(F_ProjGlazingSets));
+    Item(Edit1, "ProjectSetsHelp1", QStringLiteral("Project - Sets Help"), Opens(F_ProjSetsHelp));
+    Item(Edit1, "ProjectSeriesSets1", QStringLiteral("Project - Series Sets"), Opens(F_ProjSeriesSets));
+    Item(Edit1, "ProjectOptparam1", QStringLiteral("Project - Opt param"), Opens(F_ProjOptParam));
+
+    QMenu* data = SubMenu(MainMenu1, "Data1", QStringLiteral("&Data"));
+    Item(data, "Items1", QStringLiteral("Items"), Opens(F_DataItems));
+    Item(data, "Profiles1", QStringLiteral("Profiles"), Opens(F_DataProfiles));
+    Item(data, "Sets1", QStringLiteral("Sets"), Opens(F_DataSets));
+    Item(data, "Glasses1", QStringLiteral("Glasses"), Opens(F_DataGlass));
+    Item(data, "EditProjectheader1", QStringLiteral("Edit Project header"), Opens(F_EditHeader));
+    Item(data, "Itemgroups1", QStringLiteral("Item-groups"), Opens(F_ItemGroups));
+    data->addSeparator();
+    Item(data, "Optimisingparameters1", QStringLiteral("Optimising parameters"), Opens(F_OptParams));
+    Item(data, "Clientsandsuppliers1", QStringLiteral("Clients and suppliers"), Opens(F_Companies));
+    Item(data, "Colors1", QStringLiteral("Colors"), Opens(F_Culori));
+    data->addSeparator();
+    Item(data, "Stocks1", QStringLiteral("Stocks"), Opens(F_Stocks));
+    Item(data, "Transactions1", QStringLiteral("Transactions"), Opens(F_Transactions));
+    Item(data, "Inputmaterials1", QStringLiteral("Input materials"), Opens(F_Input_mat));
+    data->addSeparator();
+    Item(data, "Viewupdates1", QStringLiteral("View updates"), [this] { Viewupdates1Click(); });
+    Item(data, "Runupdates1", QStringLiteral("Run updates"), [this] { Runupdates1Click(); });
+    Item(data, "Chooseupdate1", QStringLiteral("Choose update..."), [this] { Chooseupdate1Click(); });
+
+    QMenu* data2 = SubMenu(MainMenu1, "Data21", QStringLiteral("Data&2"));
+    Item(data2, "Series1", QStringLiteral("Series"), Opens(F_Serii));
+    Item(data2, "Seriesprofiles1", QStringLiteral("Series-profiles"), Opens(F_Series_Profiles));
+    Item(data2, "Seriessets1", QStringLiteral("Series-sets"), Opens(F_Series_Sets));
+    Item(data2, "Glazingsets1", QStringLiteral("Glazing sets"), Opens(F_GlazingSets));
+    Item(data2, "PreDefinedStructures1", QStringLiteral("PreDefined Structures"),
+         [this] { PreDefinedStructures1Click(); });
+    data2->addSeparator();
+    Item(data2, "HeaderTrailer1", QStringLiteral("Header / Trailer"), Opens(F_HeaderFooter));
+    Item(data2, "Antet1", QStringLiteral("Antet"), Opens(F_Antet));
+
+    QMenu* prog = SubMenu(MainMenu1, "Programdata1", QStringLiteral("&Program data"));
+    Item(prog, "Structures1", QStringLiteral("Structures"), [this] { Structures1Click(); });
+    Item(prog, "Sections1", QStringLiteral("Sections"), [] {});
+    Item(prog, "EditAsciiFiles1", QStringLiteral("Edit Ascii - Files"), Opens(F_EditStrings));
+    Item(prog, "TranslateAsciiFiles1", QStringLiteral("Translate Ascii - Files"), Opens(F_TranslateStrings));
+    Item(prog, "TranslateMessages1", QStringLiteral("Translate Messages"), Opens(F_TranslateMessages));
+    Item(prog, "Sethelp1", QStringLiteral("Set help"), Opens(F_SetHelp));
+    prog->addSeparator();
+    Item(prog, "ExportImport1", QStringLiteral("Export-Import"), Opens(F_ExpImp));
+    prog->addSeparator();
+    Item(prog, "Modifypricein1", QStringLiteral("Modify price in %"), Opens(F_ModifyPrice));
+    Item(prog, "Externalprices1", QStringLiteral("Dealer price addition"), [this] { Externalprices1Click(); });
+    Item(prog, "Operations1", QStringLiteral("Operations"), Opens(F_Operations));
+    Item(prog, "OperationsCosts1", QStringLiteral("Operations Costs"), Opens(F_OpCosts));
+    prog->addSeparator();
+    Item(prog, "Options1", QStringLiteral("Options"), Opens(F_Options));
+    Item(prog, "AdministratorLogin1", QStringLiteral("Administrator Login..."), Opens(F_Login));
+    AdministratorLogout1 = Item(prog, "AdministratorLogout1", QStringLiteral("Administrator Logout"),
+                                [this] { AdministratorLogout1Click(); });
+
+    Window1 = SubMenu(MainMenu1, "Window1", QStringLiteral("&Window"));
+    Window1->addSeparator();
+    connect(Window1, &QMenu::aboutToShow, this, &TF_Main::update_menu);
+
+    QMenu* help = SubMenu(MainMenu1, "Help1", QStringLiteral("&Help"));
+    Help2 = Item(help, "Help2", QStringLiteral("&Help"), [this] { Help2Click(); }, QKeySequence(Qt::Key_F1));
+    Help2->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
+    Item(help, "Calculator1", QStringLiteral("Calculator"), [this] { Calculator1Click(); })
+        ->setIcon(st->standardIcon(QStyle::SP_ComputerIcon));
+    help->addSeparator();
+    Item(help, "About1", QStringLiteral("About..."), [this] { About1Click(); });
+
+    Close1->setEnabled(false);
+    Delete1->setEnabled(false);
+    Edit1->menuAction()->setEnabled(false);
+    AdministratorLogout1->setEnabled(false);
+}
+
+void TF_Main::EnableProjectCommands(bool open) {
+    Open1->setEnabled(true);
+    Close1->setEnabled(open);
+    Delete1->setEnabled(open);
+    Edit1->menuAction()->setEnabled(open);
+}
+
+// --- File ---
+
+void TF_Main::New1Click() { ShowForm(F_FileNew); }
+
+void TF_Main::Open1Click() {
+    S.SearchOpensProject = true;
+    ShowForm(F_SearchName);
+}
+
+bool TF_Main::Close1Click() {
+    if (F_WD && F_WD->isVisible()) {
+        if (Dialogs().AskYesNo(GetMessage(235), QString(), MsgIcon::Question)) {
+            // A position that could not be saved keeps the designer and the project open.
+            if (DesignerSave && !DesignerSave()) return false;
+        }
+        F_WD->hide();
+    }
+    if (F_EditPositions) F_EditPositions->hide();
+    Open1->setEnabled(true);
+    Edit1->menuAction()->setEnabled(false);
+    Delete1->setEnabled(false);
+    Close1->setEnabled(false);
+    ResetClosedProject(S);
+    setWindowTitle(S.BaseCaption);
+    return true;
+}
+
+void TF_Main::Delete1Click() {
+    if (S.CurrentProject <= 0) {
+        Dialogs().Message(GetMessage(30));
+        return;
+    }
+    if (!Dialogs().AskYesNo(GetMessage(59), GetMessage(60), MsgIcon::Question)) return;
+    // What is deleted is fixed before the project is closed (closing forgets it).
+    const int pgNr = S.CurrentProject;
+    const QString dirName = S.ProjectDirName;
+    if (F_WD && F_WD->isVisible()) F_WD->hide();
+    if (!Close1Click()) return;
+    QString error;
+    if (!DeleteProjectRows(S.ADOConnection1, pgNr, &error)) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+    } else {
+        RemoveProjectFolder(S, dirName);
+    }
+    Delete1->setEnabled(false);
+    Close1->setEnabled(false);
+    Edit1->menuAction()->setEnabled(false);
+}
+
+void TF_Main::Listofprojects1Click() { ShowForm(F_ListProjects); }
+void TF_Main::Takeprojectsout1Click() { ShowForm(F_Export); }
+
+void TF_Main::Takeprojectsin1Click() {
+    TF_Import* f = EnsureForm(F_Import);
+    if (f->RunOpenDialog()) ShowForm(F_Import);
+}
+
+void TF_Main::ps1Click() {
+    if (FR_ListOfParts && FR_ListOfParts->isVisible()) {
+        Dialogs().Message(S.ReportCaption + QStringLiteral(" : ") + GetMessage(196));
+        return;
+    }
+    QPageSetupDialog psd(&SharedPrinter(), this);
+    psd.setObjectName(QStringLiteral("psd"));
+    psd.exec();
 }
 
 void TF_Main::End1Click() { QCoreApplication::exit(0); }
+
+// --- Data2 / Program data ---
+
+void TF_Main::PreDefinedStructures1Click() {
+    TF_EditPositions* f = EnsureForm(F_EditPositions);
+    if (f->isVisible()) return;
+    S.CurrentProject = 0;
+    S.ProjectDesign = QStringLiteral("PreDefined Structures");
+    Edit1->menuAction()->setEnabled(false);
+    Delete1->setEnabled(false);
+    Close1->setEnabled(true);
+    ShowForm(F_EditPositions);
+}
+
+void TF_Main::Structures1Click() {
+    TF_Grid* g = EnsureForm(F_Grid);
+    g->NrLines = g->NrCorners = g->NrCols = g->NrRows = 0;
+    g->Button2->hide();
+    g->exec();
+    g->Button2->show();
+}
+
+void TF_Main::Externalprices1Click() { AskDealerPriceAddition(); }
+
+void TF_Main::AdministratorLogout1Click() {
+    if (CountOpenWindows() >= 2) {
+        Dialogs().Message(GetMessage(241));
+        return;
+    }
+    S.AdministratorMode = false;
+    AdministratorLogout1->setEnabled(false);
+}
+
+// --- Data: change log ---
+
+void TF_Main::Viewupdates1Click() {
+    if (!QFile::exists(S.AppDir + QStringLiteral("update.log"))) {
+        Dialogs().Message(GetMessage(310) + QLatin1Char(' ') + S.AppDir + QStringLiteral("update.log !"));
+        return;
+    }
+    LoadTextFile(EnsureForm(F_Help), QStringLiteral("update.log"), true);
+}
+
+void TF_Main::Runupdates1Click() { RunUpdates(); }
+void TF_Main::Chooseupdate1Click() { ChooseUpdate(); }
+
+// --- Help ---
+
+void TF_Main::Help2Click() { OpenHelp(); }
+void TF_Main::Calculator1Click() { ShowForm(F_Calculator); }
+
+void TF_Main::About1Click() { EnsureForm(F_About)->exec(); }
+
+// --- Window menu ---
+
+void TF_Main::update_menu() {
+    const QList<QAction*> actions = Window1->actions();
+    for (int i = 1; i < actions.size(); ++i) {
+        Window1->removeAction(actions[i]);
+        actions[i]->deleteLater();
+    }
+    const QList<QWidget*> forms = RegisteredForms();
+    for (int i = 0; i < forms.size(); ++i) {
+        QWidget* w = forms[i];
+        if (w == this || !w->isVisible()) continue;
+        QAction* a = Window1->addAction(w->windowTitle());
+        a->setData(i);
+        QPointer<QWidget> target(w);
+        connect(a, &QAction::triggered, this, [target] {  // Fermenuclick
+            if (!target) return;
+            target->show();
+            target->raise();
+            target->activateWindow();
+        });
+    }
+}
+
+int TF_Main::CountOpenWindows() {
+    update_menu();
+    return int(Window1->actions().size());
+}
+
+// --- start and end ---
 
 void TF_Main::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
@@ -55,6 +405,10 @@ void TF_Main::FormShow() {
     S.AdministratorMode = false;
     S.BaseCaption = windowTitle();
     if (FR_ListOfParts) S.ReportCaption = FR_ListOfParts->windowTitle();
+    // The forms made at start-up come first in the Window menu.
+    RegisterForm(F_WD);
+    RegisterForm(FR_ListOfParts);
+    RegisterForm(F_SelectProfile);
 }
 
 void TF_Main::closeEvent(QCloseEvent* e) {

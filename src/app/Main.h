@@ -1,11 +1,16 @@
 #pragma once
-// The main window: the menu bar, the status bar and the panel into which the
-// designer docks. Its state lives in AppState (App()); the window only shows it.
+// The main window: the menu bar with every command of the program, the status
+// bar and the panel into which the designer docks. Its state lives in AppState
+// (App()); the window only shows it and runs the commands.
 
 #include <QMainWindow>
+#include <functional>
 
+class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
+class QPrinter;
 class QWidget;
 
 namespace kesto {
@@ -21,8 +26,56 @@ public:
     QWidget* Panel1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
 
+    // Menu items other forms switch on and off.
+    QAction* Open1 = nullptr;
+    QAction* Close1 = nullptr;
+    QAction* Delete1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* AdministratorLogout1 = nullptr;
+    QMenu* Window1 = nullptr;
+    QAction* Help2 = nullptr;
+
+    // The designer's save command; false when the position was not saved. Set
+    // by the designer; without it there is nothing to save.
+    std::function<bool()> DesignerSave;
+
+    // --- File ---
+    void New1Click();
+    void Open1Click();
+    // File, Close; false when the open position could not be saved (the
+    // designer and the project then stay open).
+    bool Close1Click();
+    void Delete1Click();
+    void Listofprojects1Click();
+    void Takeprojectsout1Click();
+    void Takeprojectsin1Click();
+    void ps1Click();
     // File, Exit: ends the program without the closing steps (nothing is written).
     void End1Click();
+
+    // --- Data2 / Program data ---
+    void PreDefinedStructures1Click();
+    void Structures1Click();
+    void Externalprices1Click();
+    void AdministratorLogout1Click();
+
+    // --- Data: the change log ---
+    void Viewupdates1Click();
+    void Runupdates1Click();
+    void Chooseupdate1Click();
+
+    // --- Help ---
+    void Help2Click();
+    void Calculator1Click();
+    void About1Click();
+
+    // The Window menu, rebuilt: every visible form other than this one.
+    void update_menu();
+    // 1 (the separator) + the number of visible forms other than this window.
+    int CountOpenWindows();
+
+    // Switches the project commands for an open (true) or no project.
+    void EnableProjectCommands(bool open);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -35,5 +88,8 @@ private:
 };
 
 extern TF_Main* F_Main;
+
+// The printer every report prints on; Printer Setup changes it for all later printing.
+QPrinter& SharedPrinter();
 
 }  // namespace kesto

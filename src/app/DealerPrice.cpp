@@ -1,0 +1,56 @@
+#include "app/DealerPrice.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "app/AppState.h"
+#include "app/Messages.h"
+#include "platform/Files.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+QString DealerPriceFile() { return App().AppDir + QStringLiteral("dpa.cfg"); }
+
+std::optional<double> ParseDealerPercent(const QString& text) {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = c.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+bool WriteDealerPriceAddition(const QString& path, double percent) {
+    BinaryWriter w;
+    w.F64(percent * static_cast<double>(kDealerPriceFactor));
+    return WriteFileAtomically(path, w.Data());
+}
+
+std::optional<double> ReadDealerPriceAddition(const QString& path) {
+    QByteArray data;
+    if (!ReadWholeFile(path, data) || data.size() != 8) return std::nullopt;
+    BinaryReader r(data);
+    double v = 0;
+    if (!r.F64(v)) return std::nullopt;
+    return v / static_cast<double>(kDealerPriceFactor);
+}
+
+void AskDealerPriceAddition() {
+    QString text;
+    for (;;) {
+        const auto typed = Dialogs().InputText(GetMessage(322), GetMessage(323), text);
+        if (!typed) return;
+        text = *typed;
+        const auto value = ParseDealerPercent(text);
+        if (!value) {
+            Dialogs().Message(GetMessage(324));
+            continue;
+        }
+        if (!WriteDealerPriceAddition(DealerPriceFile(), *value))
+            Dialogs().Message(QStringLiteral("File could not be written"));
+        return;
+    }
+}
+
+}  // namespace kesto

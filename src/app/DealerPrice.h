@@ -1,0 +1,28 @@
+#pragma once
+// The dealer price addition "dpa.cfg" in the program folder: exactly eight
+// bytes, one little-endian 64-bit float holding the percentage multiplied by
+// kDealerPriceFactor. The client report turns it back with the same factor.
+
+#include <QString>
+#include <optional>
+
+namespace kesto {
+
+inline constexpr float kDealerPriceFactor = 4.0f;
+
+QString DealerPriceFile();  // App().AppDir + "dpa.cfg"
+
+// The text the user typed as a number ("." as the decimal separator, no group
+// separators); nothing when it is not a finite number.
+std::optional<double> ParseDealerPercent(const QString& text);
+
+// Writes the percentage, replacing the file whole or not at all.
+bool WriteDealerPriceAddition(const QString& path, double percent);
+// The stored percentage; nothing when the file is missing or not 8 bytes.
+std::optional<double> ReadDealerPriceAddition(const QString& path);
+
+// Program data, Dealer price addition: asks for the percentage (messages 322,
+// 323; 324 and asked again when it is not a number) and stores it.
+void AskDealerPriceAddition();
+
+}  // namespace kesto

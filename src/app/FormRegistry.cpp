@@ -1,0 +1,39 @@
+#include "app/FormRegistry.h"
+
+#include "app/Main.h"
+#include "app/Translate.h"
+
+namespace kesto {
+
+namespace {
+QList<QPointer<QWidget>>& Forms() {
+    static QList<QPointer<QWidget>> forms;
+    return forms;
+}
+}  // namespace
+
+void RegisterForm(QWidget* form) {
+    if (!form) return;
+    auto& forms = Forms();
+    forms.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
+    for (const auto& p : forms)
+        if (p == form) return;
+    forms.append(form);
+}
+
+void AdoptForm(QWidget* form) {
+    if (!form) return;
+    RegisterForm(form);
+    TranslateForm(form);
+}
+
+QList<QWidget*> RegisteredForms() {
+    QList<QWidget*> out;
+    for (const auto& p : Forms())
+        if (p) out.append(p.data());
+    return out;
+}
+
+QWidget* FormOwner() { return F_Main; }
+
+}  // namespace kesto

@@ -1,0 +1,52 @@
+#pragma once
+// The forms of the program, each a single instance held in its global
+// (F_Xxx): created the first time something asks for it, translated once when
+// created, then only shown and hidden. The registry keeps them in the order of
+// their creation (the order the Window menu lists them in).
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace kesto {
+
+class TF_Main;
+extern TF_Main* F_Main;
+
+// Records a form (once) and translates it into the current language.
+void AdoptForm(QWidget* form);
+// Records a form made elsewhere (the forms made at start-up) without translating it.
+void RegisterForm(QWidget* form);
+// Every recorded form still alive, in the order of creation.
+QList<QWidget*> RegisteredForms();
+
+// The owner of new forms: the main window when there is one.
+QWidget* FormOwner();
+
+// The form in `global`, created (as its own top-level window owned by the main
+// window) and translated if it does not exist yet. Never a second copy.
+template <class T>
+T* EnsureForm(T*& global) {
+    if (!global) {
+        T* form = new T(FormOwner());
+        form->setWindowFlag(Qt::Window, true);
+        global = form;
+        QObject::connect(form, &QObject::destroyed, [&global, form] {
+            if (global == form) global = nullptr;
+        });
+        AdoptForm(form);
+    }
+    return global;
+}
+
+// EnsureForm, then shown without waiting and brought to the front.
+template <class T>
+T* ShowForm(T*& global) {
+    T* form = EnsureForm(global);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+}  // namespace kesto

@@ -1,0 +1,175 @@
+#include "app/Login.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/FormRegistry.h"
+#include "app/Main.h"
+#include "app/Messages.h"
+#include "app/Password.h"
+#include "catalog/DataItems.h"
+#include "catalog/DataProfiles.h"
+#include "catalog/DataSets.h"
+#include "catalog/GlazingSets.h"
+#include "catalog/ItemGroups.h"
+#include "catalog/Serii.h"
+#include "catalog/Series_Profiles.h"
+#include "catalog/Series_Sets.h"
+#include "dialogs/Sethelp.h"
+#include "dialogs/Setpropeditor.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+TF_Login* F_Login = nullptr;
+TF_ChangePass* F_ChangePass = nullptr;
+
+namespace {
+
+QLineEdit* PasswordEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+template <class T>
+void ApplyModeTo(T*& global) {
+    T* f = EnsureForm(global);
+    if (f->isVisible()) f->ApplyAdminMode();
+}
+
+}  // namespace
+
+TF_Login::TF_Login(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_Login"));
+    setWindowTitle(QStringLiteral("Administrator Login"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Password"), this);
+    label->setObjectName(QStringLiteral("Label2"));
+    layout->addWidget(label);
+    Edit2 = PasswordEdit(this, "Edit2");
+    layout->addWidget(Edit2);
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = Button(this, "BitBtn1", QStringLiteral("OK"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = Button(this, "BitBtn2", QStringLiteral("Close"));
+    Button1 = Button(this, "Button1", QStringLiteral("Change..."));
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(Button1);
+    layout->addLayout(buttons);
+    connect(BitBtn1, &QPushButton::clicked, this, &TF_Login::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button1, &QPushButton::clicked, this, &TF_Login::Button1Click);
+}
+
+void TF_Login::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Edit2->clear();
+    Edit2->setFocus();
+}
+
+void TF_Login::BitBtn1Click() {
+    if (AcceptLogin(Edit2->text())) {
+        App().AdministratorMode = true;
+        accept();
+        return;
+    }
+    Dialogs().Message(GetMessage(222));
+    Edit2->clear();
+}
+
+void TF_Login::Button1Click() {
+    if (!AcceptLogin(Edit2->text())) {
+        Dialogs().Message(GetMessage(222));
+        return;
+    }
+    EnsureForm(F_ChangePass)->exec();
+}
+
+void TF_Login::done(int r) {
+    QDialog::done(r);
+    FormClose();
+}
+
+void TF_Login::FormClose() {
+    if (App().AdministratorMode && F_Main && F_Main->AdministratorLogout1)
+        F_Main->AdministratorLogout1->setEnabled(true);
+    ApplyModeTo(F_DataItems);
+    ApplyModeTo(F_DataProfiles);
+    ApplyModeTo(F_DataSets);
+    ApplyModeTo(F_ItemGroups);
+    ApplyModeTo(F_Serii);
+    ApplyModeTo(F_Series_Profiles);
+    ApplyModeTo(F_Series_Sets);
+    ApplyModeTo(F_GlazingSets);
+    ApplyModeTo(F_SetHelp);
+    ApplyModeTo(EditorResurse);
+}
+
+TF_ChangePass::TF_ChangePass(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_ChangePass"));
+    setWindowTitle(QStringLiteral("Change Password"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* grid = new QGridLayout(this);
+    auto* l1 = new QLabel(QStringLiteral("New Password"), this);
+    l1->setObjectName(QStringLiteral("Label1"));
+    auto* l2 = new QLabel(QStringLiteral("Confirm password"), this);
+    l2->setObjectName(QStringLiteral("Label2"));
+    Edit1 = PasswordEdit(this, "Edit1");
+    Edit2 = PasswordEdit(this, "Edit2");
+    grid->addWidget(l1, 0, 0);
+    grid->addWidget(Edit1, 0, 1);
+    grid->addWidget(l2, 1, 0);
+    grid->addWidget(Edit2, 1, 1);
+    BitBtn1 = Button(this, "BitBtn1", QStringLiteral("OK"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = Button(this, "BitBtn2", QStringLiteral("Cancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    connect(BitBtn1, &QPushButton::clicked, this, &TF_ChangePass::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TF_ChangePass::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Edit1->clear();
+    Edit2->clear();
+    Edit1->setFocus();
+}
+
+bool TF_ChangePass::BitBtn1Click() {
+    const int msg = CheckNewPassword(Edit1->text(), Edit2->text());
+    if (msg != 0) {
+        Dialogs().Message(GetMessage(msg));
+        return false;
+    }
+    if (!StoreAdminPassword(Edit1->text())) {
+        Dialogs().Message(QStringLiteral("The password could not be stored!"), QString(), MsgIcon::Error);
+        return false;
+    }
+    if (F_Login) F_Login->Edit2->clear();
+    accept();
+    return true;
+}
+
+}  // namespace kesto

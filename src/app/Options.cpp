@@ -1,0 +1,338 @@
+#include "app/Options.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/CatalogCache.h"
+#include "app/CatalogLookups.h"
+#include "app/ExpandedSets.h"
+#include "app/Main.h"
+#include "app/Messages.h"
+#include "app/Translate.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+TF_Options* F_Options = nullptr;
+bool OptionsChangePending = false;
+
+QString ShortPathLabel(const QString& path) {
+    if (path.size() < 61) return path;
+    const bool backslash = path.contains(QLatin1Char('\\'));
+    const QChar sep = backslash ? QLatin1Char('\\') : QLatin1Char('/');
+    QString drive;
+    static const QRegularExpression letter(QStringLiteral("^[A-Za-z]:"));
+    static const QRegularExpression share(QStringLiteral(R"(^([\\/]{2}[^\\/]+[\\/][^\\/]+))"));
+    if (const auto m = share.match(path); m.hasMatch())
+        drive = m.captured(1);
+    else if (letter.match(path).hasMatch())
+        drive = path.left(2);
+    const int cut = int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));
+    const QString name = path.mid(cut + 1);
+    return drive + sep + QStringLiteral("...") + sep + name;
+}
+
+namespace {
+
+// Colours are kept as the drawing code stores them: red + 256 * green + 65536 * blue.
+uint32_t ToBgr(const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; }
+QColor FromBgr(uint32_t v) { return QColor(int(v & 0xFF), int(v >> 8 & 0xFF), int(v >> 16 & 0xFF)); }
+
+QGroupBox* Group(QWidget* parent, const char* name, const QString& title) {
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    return g;
+}
+
+}  // namespace
+
+TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_Options"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* grid = new QGridLayout(this);
+
+    QGroupBox* lang = Group(this, "GroupBox1", QStringLiteral("Language"));
+    ComboBox1 = new QComboBox(lang);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    (new QVBoxLayout(lang))->addWidget(ComboBox1);
+    grid->addWidget(lang, 0, 0);
+
+    QGroupBox* bg = Group(this, "GroupBox2", QStringLiteral("Image background"));
+    cl = new QComboBox(bg);
+    cl->setObjectName(QStringLiteral("cl"));
+    for (const QString& name : QColor::colorNames()) {
+        QPixmap swatch(12, 12);
+        swatch.fill(QColor::fromString(name));
+        cl->addItem(QIcon(swatch), name, QVariant::fromValue(ToBgr(QColor::fromString(name))));
+    }
+    cl->addItem(QStringLiteral("Custom..."));
+    (new QVBoxLayout(bg))->addWidget(cl);
+    grid->addWidget(bg, 0, 1);
+
+    QGroupBox* report = Group(this, "GroupBox3", QStringLiteral("Client Report"));
+    auto* rl = new QVBoxLayout(report);
+    CheckBox1 = new QCheckBox(QStringLiteral("Detailed Price"), report);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox3 = new QCheckBox(QStringLiteral("Time estimation"), report);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    CheckBox4 = new QCheckBox(QStringLiteral("Simple mode"), report);
+    CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
+    rl->addWidget(CheckBox1);
+    rl->addWidget(CheckBox3);
+    rl->addWidget(CheckBox4);
+    grid->addWidget(report, 1, 0);
+
+    QGroupBox* cur = Group(this, "GroupBox4", QStringLiteral("Currencies"));
+    auto* cll = new QVBoxLayout(cur);
+    auto* defRow = new QHBoxLayout;
+    auto* defLabel = new QLabel(QStringLiteral("Default"), cur);
+    defLabel->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(cur);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    defRow->addWidget(defLabel);
+    defRow->addWidget(Edit1);
+    cll->addLayout(defRow);
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Prices in"),
+                                  {QStringLiteral("Currency 1"), QStringLiteral("Currency 2"), QStringLiteral("Both")}, cur);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    cll->addWidget(RadioGroup1);
+    grid->addWidget(cur, 1, 1);
+
+    QGroupBox* cost = Group(this, "GroupBox5", QStringLiteral("Cost calculation"));
+    auto* col = new QVBoxLayout(cost);
+    CheckBox2 = new QCheckBox(QStringLiteral("Detailed operation costs"), cost);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    RadioGroup3 = new TRadioGroup(QStringLiteral("Mode"),
+                                  {QStringLiteral("Cost per piece"), QStringLiteral("Cost per unit")}, cost);
+    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
+    col->addWidget(CheckBox2);
+    col->addWidget(RadioGroup3);
+    grid->addWidget(cost, 2, 0);
+
+    RadioGroup2 = new TRadioGroup(
+        QStringLiteral("Items"), {QStringLiteral("English desigantion"), QStringLiteral("Default language designation")},
+        this);
+    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    grid->addWidget(RadioGroup2, 2, 1);
+
+    QGroupBox* pdb = Group(this, "GroupBox6", QStringLiteral("PROJECT database path"));
+    auto* pl = new QHBoxLayout(pdb);
+    cale = new QLabel(pdb);
+    cale->setObjectName(QStringLiteral("cale"));
+    Button1 = new QPushButton(QStringLiteral("Browse"), pdb);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    pl->addWidget(cale, 1);
+    pl->addWidget(Button1);
+    grid->addWidget(pdb, 3, 0, 1, 2);
+
+    QGroupBox* sdb = Group(this, "GroupBox7", QStringLiteral("SETTINGS database path"));
+    auto* sl = new QHBoxLayout(sdb);
+    cale2 = new QLabel(sdb);
+    cale2->setObjectName(QStringLiteral("cale2"));
+    Button2 = new QPushButton(QStringLiteral("Browse"), sdb);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    sl->addWidget(cale2, 1);
+    sl->addWidget(Button2);
+    grid->addWidget(sdb, 4, 0, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1->setDefault(true);
+    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    buttons->addWidget(MyButton1);
+    buttons->addWidget(MyButton2);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+
+    // Controls that act at once.
+    connect(ComboBox1, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && i < int(LangIds.size())) NewLangId = LangIds[size_t(i)];
+        OptionsChangePending = true;
+    });
+    connect(cl, &QComboBox::activated, this, [this](int i) {
+        if (filling_) return;
+        if (i == cl->count() - 1) {
+            const QColor c = QColorDialog::getColor(FromBgr(App().ImageBackground), this);
+            if (c.isValid()) SetBackground(ToBgr(c));
+            return;
+        }
+        App().ImageBackground = cl->itemData(i).toUInt();
+    });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) { if (!filling_) App().DetailedPrice = on; });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { if (!filling_) App().DetailedOpCosts = on; });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) { if (!filling_) App().TimeEstimation = on; });
+    connect(CheckBox4, &QCheckBox::toggled, this, [this](bool on) { if (!filling_) App().SimpleMode = on; });
+    connect(Edit1, &QLineEdit::textEdited, this, [](const QString& t) { App().DefaultCurrency = t; });
+    connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, [this](int i) { if (!filling_) App().PricesIn = i; });
+    connect(RadioGroup3, &TRadioGroup::ItemIndexChanged, this,
+            [this](int i) { if (!filling_) App().CostPerPiece = i == 0; });
+    connect(RadioGroup2, &TRadioGroup::ItemIndexChanged, this,
+            [this](int i) { if (!filling_) App().UseEnglishDesignation = i == 0; });
+    connect(Button1, &QPushButton::clicked, this, &TF_Options::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TF_Options::Button2Click);
+    connect(MyButton1, &QPushButton::clicked, this, &TF_Options::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &TF_Options::MyButton2Click);
+}
+
+void TF_Options::SetBackground(uint32_t bgr) {
+    App().ImageBackground = bgr;
+    filling_ = true;
+    int idx = cl->findData(QVariant::fromValue(bgr));
+    if (idx < 0) {
+        QPixmap swatch(12, 12);
+        swatch.fill(FromBgr(bgr));
+        cl->insertItem(cl->count() - 1, QIcon(swatch), FromBgr(bgr).name(), QVariant::fromValue(bgr));
+        idx = cl->count() - 2;
+    }
+    cl->setCurrentIndex(idx);
+    filling_ = false;
+}
+
+void TF_Options::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TF_Options::FormShow() {
+    AppState& s = App();
+    filling_ = true;
+    ComboBox1->clear();
+    LangIds.fill(0);
+    QSqlQuery q = s.ADOConnection2.Query(QStringLiteral("SELECT ID, Language FROM Languages ORDER BY rowid"));
+    while (q.next() && ComboBox1->count() < int(LangIds.size())) {
+        LangIds[size_t(ComboBox1->count())] = q.value(0).toInt();
+        ComboBox1->addItem(q.value(1).toString());
+    }
+    ComboBox1->setCurrentIndex(-1);
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        if (LangIds[size_t(i)] == s.LangId) ComboBox1->setCurrentIndex(i);
+    filling_ = false;
+    SetBackground(s.ImageBackground);
+    filling_ = true;
+    CheckBox1->setChecked(s.DetailedPrice);
+    CheckBox2->setChecked(s.DetailedOpCosts);
+    CheckBox3->setChecked(s.TimeEstimation);
+    CheckBox4->setChecked(s.SimpleMode);
+    Edit1->setText(s.DefaultCurrency);
+    RadioGroup1->SetItemIndex(s.PricesIn);
+    RadioGroup3->SetItemIndex(s.CostPerPiece ? 0 : 1);
+    RadioGroup2->SetItemIndex(s.UseEnglishDesignation ? 0 : 1);
+    cale->setText(ShortPathLabel(s.ProjectsDbPath));
+    cale2->setText(ShortPathLabel(s.SettingsDbPath));
+    filling_ = false;
+    NewLangId = s.LangId;
+    NewProjectsDbPath = s.ProjectsDbPath;
+    NewSettingsDbPath = s.SettingsDbPath;
+    OptionsChangePending = false;
+}
+
+void TF_Options::Button1Click() {
+    const auto f = Dialogs().ChooseOpenFile(QStringLiteral("Select the PROJECTS database..."),
+                                            QStringLiteral("Database files (*.mdb)|*.mdb"), App().AppDir);
+    if (!f || f->isEmpty()) return;
+    NewProjectsDbPath = *f;
+    cale->setText(ShortPathLabel(*f));
+    OptionsChangePending = true;
+}
+
+void TF_Options::Button2Click() {
+    const auto f = Dialogs().ChooseOpenFile(QStringLiteral("Select the SETTINGS database..."),
+                                            QStringLiteral("Database files (*.mdb)|*.mdb"), App().AppDir);
+    if (!f || f->isEmpty()) return;
+    NewSettingsDbPath = *f;
+    cale2->setText(ShortPathLabel(*f));
+    OptionsChangePending = true;
+}
+
+namespace {
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+void Terminate(QDialog* d) {
+    d->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace
+
+bool TF_Options::MyButton1Click() {
+    AppState& s = App();
+    if (OptionsChangePending) {
+        if (F_Main && F_Main->CountOpenWindows() > 2) {
+            Dialogs().Message(GetMessage(241));
+            return false;
+        }
+        WaitCursor wait;
+        if (NewProjectsDbPath != s.ProjectsDbPath) {
+            s.ProjectsDbPath = NewProjectsDbPath;
+            s.ProjectsFolder.clear();
+            StartupAborted = false;
+            s.ConnectProjectsDb();
+            if (StartupAborted) {
+                Terminate(this);
+                return false;
+            }
+            CacheProjectsConnection();
+        }
+        if (NewSettingsDbPath != s.SettingsDbPath) {
+            s.SettingsDbPath = NewSettingsDbPath;
+            StartupAborted = false;
+            s.ConnectSettingsDb();
+            if (StartupAborted) {
+                Terminate(this);
+                return false;
+            }
+            OpenCatalogLookups();
+            FreeExpandedSets();
+            LoadProfiles();
+            LoadItems();
+            LoadItemGroups();
+            LoadColours();
+            LoadSets();
+            LoadMessages();
+        }
+        if (NewLangId != s.LangId) {
+            const int i = ComboBox1->currentIndex();
+            if (i >= 0) {
+                s.LangId = LangIds[size_t(i)];
+                s.LanguageName = ComboBox1->itemText(i);
+            }
+            LoadMessages();
+            TranslateAllForms(s.LangId);
+        }
+        // A database chosen by dialog while connecting is kept as well.
+        s.WritePendingConfig();
+    }
+    if (s.WriteConfig())
+        s.ConfigSaved = true;
+    else
+        Dialogs().Message(GetMessage(38));
+    MyButton2Click();
+    return true;
+}
+
+void TF_Options::MyButton2Click() {
+    ComboBox1->clear();
+    hide();
+}
+
+}  // namespace kesto

@@ -1,0 +1,72 @@
+#pragma once
+// The options dialog: language, drawing background, client-report options,
+// currencies, cost calculation, item designation and the two database files.
+// Most controls act at once; the language and the database files are taken
+// over by OK, which reconnects, reloads the catalog and retranslates.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kesto {
+
+class TRadioGroup;
+
+// A path as the dialog shows it: whole below 61 characters, else its drive
+// part, "\...\" (or "/.../") and its file name.
+QString ShortPathLabel(const QString& path);
+
+extern bool OptionsChangePending;
+
+class TF_Options : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Options(QWidget* parent = nullptr);
+
+    QComboBox* ComboBox1 = nullptr;  // language
+    QComboBox* cl = nullptr;         // image background
+    QCheckBox* CheckBox1 = nullptr;  // Detailed Price
+    QCheckBox* CheckBox2 = nullptr;  // Detailed operation costs
+    QCheckBox* CheckBox3 = nullptr;  // Time estimation
+    QCheckBox* CheckBox4 = nullptr;  // Simple mode
+    QLineEdit* Edit1 = nullptr;      // default currency
+    TRadioGroup* RadioGroup1 = nullptr;  // prices in
+    TRadioGroup* RadioGroup2 = nullptr;  // item designation
+    TRadioGroup* RadioGroup3 = nullptr;  // cost mode
+    QLabel* cale = nullptr;
+    QLabel* cale2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* MyButton1 = nullptr;  // OK
+    QPushButton* MyButton2 = nullptr;  // Cancel
+
+    std::array<int32_t, 10> LangIds{};
+    int32_t NewLangId = 0;
+    QString NewProjectsDbPath;
+    QString NewSettingsDbPath;
+
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+    // OK: false when it stopped with the dialog still open.
+    bool MyButton1Click();
+    void MyButton2Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void SetBackground(uint32_t bgr);
+    bool filling_ = false;
+};
+
+extern TF_Options* F_Options;
+
+}  // namespace kesto

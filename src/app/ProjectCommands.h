@@ -1,0 +1,32 @@
+#pragma once
+// What File, Close and File, Delete do to the shared state, the PROJECTS
+// database and the projects folder, without the main window.
+
+#include <QString>
+#include <QStringList>
+
+namespace kesto {
+
+struct AppState;
+class Database;
+
+// Forgets the open project: no current project, empty project texts and last
+// position, not executed.
+void ResetClosedProject(AppState& s);
+
+// The tables of `db` that hold a PG_NR column (every table that keeps rows of
+// a project), read from the schema.
+QStringList ProjectTables(Database& db);
+
+// Deletes every row of project `pgNr` from every such table in one
+// transaction: all of them go, or none. Project 0 (the library of predefined
+// structures) and numbers below it are refused.
+bool DeleteProjectRows(Database& db, int pgNr, QString* error = nullptr);
+
+// Deletes the files of the project's own folder under s.ProjectsFolder (one
+// level, files only), then the folder. A name that would reach outside the
+// projects folder, and a folder that is a link, are refused; a folder that
+// still holds a sub-folder stays. True when the folder is gone.
+bool RemoveProjectFolder(const AppState& s, const QString& projectName);
+
+}  // namespace kesto
