@@ -261,3 +261,144 @@ INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CA
 INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (1, 'Labour', 30);
 INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (1, 'Energy', 3);
 INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'Labour', 30);
+
+-- ---------------------------------------------------------------------------
+-- Interface strings: the other start-up forms in language 2 (the designer,
+-- the report window and the profile picker translate their own captions)
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'F_WD', 2, 'Caption', 'Fereastra/Usa');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'FR_ListOfParts', 2, 'Caption', 'Calcul');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'F_SelectProfile', 2, 'Caption', 'Alegere profil');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'BitBtn1', 2, 'Caption', '&Alege');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'BitBtn2', 2, 'Caption', '&Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Help1', 2, 'Hint', 'Ajutor');
+
+-- ---------------------------------------------------------------------------
+-- More of the K50 series: a door frame, a frame that takes a fly screen, a
+-- coupling mullion and a second glazing bead for thicker glass, with their
+-- items, gaskets and sheet metal, more colours, and the lock sets
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Item_Groups (GroupNr, DesigScreen, DesigListing, MatType, SortCalc, SortLOP, SortOpt, SortLMat, CutOff, PosListing, UnitOpt)
+    VALUES ('30', 'Gaskets', 'Gaskets', 2, '30', '30', '30', '30', 'N', '', 'M');
+INSERT INTO Item_Groups (GroupNr, DesigScreen, DesigListing, MatType, SortCalc, SortLOP, SortOpt, SortLMat, CutOff, PosListing, UnitOpt)
+    VALUES ('40', 'Sheet metal', 'Sheet metal', 3, '40', '40', '40', '40', 'Y', '', 'M');
+
+INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('RAL9005', 'Jet black', 1, 1052688);
+INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('RAL8017', 'Chocolate brown', 1, 2698296);
+INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('ANOD-BRZ', 'Bronze anodised', 2, 4220797);
+INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('NONE', 'Mill finish, untreated', 0, -1);
+
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
+        ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
+        ITEM_OP1, ITEM_OP2)
+    VALUES ('K50-102', '5010200', 'TOCU50', 'Toc usa 50 mm', 'Door frame 50 mm', '10', 'M',
+        '1', '102', '102', '102', '102', 1.46, 250,
+        '6', 47.1, 'W1', 7.85, 2.2, 3.0, 3.9,
+        4, 2);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
+        ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
+        ITEM_OP1, ITEM_OP2)
+    VALUES ('K50-103', '5010300', 'TOCP50', 'Toc 50 mm cu plasa', 'Frame 50 mm for fly screen', '10', 'M',
+        '1', '103', '103', '103', '103', 1.31, 235,
+        '6', 43.9, 'W1', 7.3, 2.1, 2.9, 3.8,
+        4, 2);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
+        ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
+        ITEM_OP1, ITEM_OP2)
+    VALUES ('K50-302', '5030200', 'CUPL50', 'Profil cuplare 30 mm', 'Coupling mullion 30 mm', '10', 'M',
+        '1', '302', '302', '302', '302', 0.62, 130,
+        '6', 21.3, 'W1', 3.55, 1.1, 1.5, 1.9,
+        2, 1);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
+        ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
+        ITEM_OP1, ITEM_OP2)
+    VALUES ('K50-402', '5040200', 'BAGH14', 'Bagheta 14 mm', 'Glazing bead 14 mm', '10', 'M',
+        '1', '402', '402', '402', '402', 0.18, 52,
+        '6', 6.6, 'W1', 1.1, 0.5, 0.6, 0.8,
+        1, 0);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('G-EPDM-4', '8000400', 'GARN4', 'Garnitura EPDM 4 mm', 'EPDM glazing gasket 4 mm', '30', 'M',
+        '701', '701', '701', '701', 0.04, '100', 0.65, 'W3',
+        0.65, 0);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('S-200', '8100200', 'GLAF200', 'Glaf exterior 200 mm', 'Outer sill 200 mm', '40', 'M',
+        '801', '801', '801', '801', 0.92, '6', 14.2, 'W2',
+        2.37, 1);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('L-MP', '7020000', 'BROASCA', 'Broasca multipunct', 'Multi-point lock', '20', 'S',
+        '602', '602', '602', '602', 0.85, '1', 42, 'W4',
+        42, 2);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('K-10', '7020100', 'CONTRA', 'Contraplaca', 'Lock keeper', '20', 'S',
+        '603', '603', '603', '603', 0.03, '10', 1.8, 'W4',
+        1.8, 1);
+
+-- The door frame carries a wider rebate; the fly-screen frame has a level-1
+-- width, which is what makes a fly screen possible on it.
+INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2, PROF_BREITE_AEX,
+        PROF_TIEFE_INT, PROF_TIEFE_AEX, PROF_JXW, PROF_JYW, PROF_TYPE_CODE, PROF_GLAS_GRUPPE, PROF_SEITE, PROF_OFLTY,
+        PROF_EVB_B1, PROF_T_VERB1, PROF_DIFF4, PROF_DIFF9)
+    VALUES ('K50-102', 70, 0, 0, 70,
+        50, 50, 14.8, 8.2, '01', 'G1', 'A', '0',
+        'C50-01', 'T50-01', 0, 0);
+INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2, PROF_BREITE_AEX,
+        PROF_TIEFE_INT, PROF_TIEFE_AEX, PROF_JXW, PROF_JYW, PROF_TYPE_CODE, PROF_GLAS_GRUPPE, PROF_SEITE, PROF_OFLTY,
+        PROF_EVB_B1, PROF_DIFF4, PROF_DIFF9)
+    VALUES ('K50-103', 50, 25, 0, 50,
+        62, 62, 9.1, 6.6, '01', 'G1', 'A', '0',
+        'C50-01', 0, 0);
+INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2, PROF_BREITE_AEX,
+        PROF_TIEFE_INT, PROF_TIEFE_AEX, PROF_JXW, PROF_JYW, PROF_TYPE_CODE, PROF_GLAS_GRUPPE, PROF_SEITE, PROF_OFLTY,
+        PROF_DIFF4, PROF_DIFF9)
+    VALUES ('K50-302', 30, 0, 0, 30,
+        50, 50, 3.2, 2.4, '07', 'G1', 'A', '0',
+        0, 0);
+INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2, PROF_BREITE_AEX,
+        PROF_TIEFE_INT, PROF_TIEFE_AEX, PROF_JXW, PROF_JYW, PROF_TYPE_CODE, PROF_GLAS_GRUPPE, PROF_SEITE, PROF_OFLTY,
+        PROF_DIFF4, PROF_DIFF9)
+    VALUES ('K50-402', 14, 0, 0, 14,
+        18, 18, 0, 0, '', 'G2', 'I', '0',
+        0, 0);
+
+-- The door lock and its keepers name each other on purpose (each adds the
+-- other's parts when used alone): the expanded set tree must still be finite.
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
+        SETS_02_NUMBER, SETS_02_PIECE, SETS_02_LENGTH, SETS_02_CONDITION)
+    VALUES ('LOCK-50', 'LOCK', 'Multi-point door lock', '0', 'N', 'N', 'N', 'N',
+        'I', 0, 0, 0, 0, '',
+        'L-MP', '1', '', '',
+        '*KEEP-50', '1', '', '');
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
+        SETS_02_NUMBER, SETS_02_PIECE, SETS_02_LENGTH, SETS_02_CONDITION)
+    VALUES ('KEEP-50', 'KEEP', 'Lock keepers', '0', 'N', 'N', 'N', 'N',
+        'I', 0, 0, 0, 0, '',
+        'K-10', '3', '', '',
+        '*LOCK-50', '1', '', '');
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
+        SETS_02_NUMBER, SETS_02_PIECE, SETS_02_LENGTH, SETS_02_CONDITION,
+        SETS_03_NUMBER, SETS_03_PIECE, SETS_03_LENGTH, SETS_03_CONDITION)
+    VALUES ('DOOR-50', 'DOOR', 'Entrance door, one leaf', '1', 'Y', 'N', 'Y', 'N',
+        'I', 10, 10, 0, 0, '1',
+        '*LOCK-50', '1', '', '',
+        '*HW-50', '1', '', '',
+        'S-200', '1', 'B', '');

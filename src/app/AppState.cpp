@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/CatalogLookups.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {
@@ -43,7 +44,7 @@ AppState::AppState()
     : ADOConnection1(QStringLiteral("PROJECTS-%1").arg(quintptr(this))),
       ADOConnection2(QStringLiteral("SETTINGS-%1").arg(quintptr(this))) {}
 
-AppState::~AppState() = default;
+AppState::~AppState() { ForgetCatalogConnections(&ADOConnection1, &ADOConnection2); }
 
 void AppState::FormCreate(const QString& appDir) {
     AppDir = QDir::fromNativeSeparators(appDir);
@@ -97,6 +98,10 @@ void AppState::WritePendingConfig() {
 }
 
 void AppState::FormClose() {
+    // The lookup tables and the connections they keep (Part 1.113), when they
+    // are this state's own.
+    if (ADOConnection1.IsConnected() && ProjectsConnection == &ADOConnection1) CloseProjectsConnection();
+    if (ADOConnection2.IsConnected() && SettingsConnection == &ADOConnection2) CloseCatalogLookups();
     ADOConnection1.Close();
     ADOConnection2.Close();
     if (!ConfigSaved) WriteConfig();

@@ -1,11 +1,20 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QThread>
 #include <new>
+#include <stdexcept>
 
 #include "app/AppState.h"
+#include "app/CatalogCache.h"
+#include "app/CatalogLookups.h"
+#include "app/ExpandedSets.h"
 #include "app/Main.h"
+#include "app/Messages.h"
+#include "app/Splash.h"
 #include "designer/Windowdoor2.h"
 #include "dialogs/Selectprofile.h"
 #include "model/Structures.h"
@@ -23,6 +32,8 @@ void FreeSubPosition() {
 
 // The forms that live for the whole run, destroyed in reverse order of creation.
 void DestroyForms() {
+    delete F_Splash;
+    F_Splash = nullptr;
     delete F_SelectProfile;
     F_SelectProfile = nullptr;
     delete FR_ListOfParts;
@@ -65,7 +76,49 @@ int RunProgram(int argc, char** argv) {
         FR_ListOfParts = new TFR_ListOfParts();
         F_SelectProfile = new TF_SelectProfile();
 
+        // 5. The splash, shown and painted at once.
+        F_Splash = new TF_Splash(state.AppDir);
+        F_Splash->show();
+        F_Splash->repaint();
+        QCoreApplication::processEvents();
+
+        // 6. A database could not be connected.
         if (StartupAborted) return Abort();
+
+        // 7. The catalog lookup tables (Part 1.113) and an empty set tree (Part 1.111).
+        CacheProjectsConnection();
+        QString error;
+        if (!OpenCatalogLookups(&error)) throw std::runtime_error(error.toStdString());
+        ResetExpandedSets();
+
+        // 8. The language (Part 1.104): sets LangId and LanguageName and
+        // translates the four forms above.
+        StartLangId = ChooseLanguage(F_Splash);
+
+        // 9.
+        F_Splash->pbs->show();
+        if (StartupAborted) return Abort();
+
+        // 10. The message table and the five caches, one progress step each.
+        F_Splash->repaint();
+        if (!LoadMessages()) throw std::runtime_error(state.ADOConnection2.LastError().toStdString());
+        F_Splash->StepProgress();
+        using Loader = int (*)();
+        const Loader loaders[] = {&LoadProfiles, &LoadItems, &LoadItemGroups, &LoadColours, &LoadSets};
+        for (Loader load : loaders) {
+            load();
+            F_Splash->StepProgress();
+        }
+
+        // 11. A short pause, then the splash goes (it is destroyed at the end).
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 500) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        F_Splash->close();
+        F_Splash->hide();
 
         F_Main->showMaximized();
         StartupFinished = true;
@@ -76,6 +129,7 @@ int RunProgram(int argc, char** argv) {
         if (!StartupFinished) return Abort();
     }
 
+    if (StartupFinished) FreeExpandedSets();
     DestroyForms();
     FreeSubPosition();
     return 0;

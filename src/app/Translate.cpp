@@ -1,7 +1,240 @@
 #include "app/Translate.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <vector>
+
+#include "app/AppState.h"
+#include "platform/Database.h"
+
 namespace kesto {
 
-void TranslateForm(QWidget*) {}
+// ---------------------------------------------------------------------------
+// Reading the rows
+// ---------------------------------------------------------------------------
+
+StringsMap LoadStringsMap(Database& settings, const QString& formName, int32_t langId) {
+    StringsMap map;
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT Component, Field, Text FROM Strings WHERE Form = ? AND LangID = ? ORDER BY rowid"),
+        {formName, langId});
+    if (!q.isActive()) return map;
+    while (q.next()) {
+        const QString component = q.value(0).toString();
+        const QString field = q.value(1).toString();
+        auto& fields = map[component];
+        // The first row read wins.
+        fields.emplace(field, q.value(2).isNull() ? QString() : q.value(2).toString());
+    }
+    return map;
+}
+
+// ---------------------------------------------------------------------------
+// Applying them
+// ---------------------------------------------------------------------------
+
+namespace {
+
+using FieldMap = std::map<QString, QString>;
+
+const QString* Field(const FieldMap& f, const QString& name) {
+    const auto it = f.find(name);
+    return it == f.end() ? nullptr : &it->second;
+}
+
+QString ItemField(int i) { return QStringLiteral("Item(%1)").arg(i); }
+
+// The tab widget whose page `w` is, or null.
+QTabWidget* TabOfPage(QWidget* w) {
+    QWidget* stack = w->parentWidget();
+    if (!stack || !qobject_cast<QStackedWidget*>(stack)) return nullptr;
+    auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+    if (!tabs || tabs->indexOf(w) < 0) return nullptr;
+    return tabs;
+}
+
+void ApplyCaptionHint(QAbstractButton* b, const FieldMap& f, bool hint) {
+    if (const QString* t = Field(f, QStringLiteral("Caption"))) b->setText(*t);
+    if (hint)
+        if (const QString* t = Field(f, QStringLiteral("Hint"))) b->setToolTip(*t);
+}
+
+// Items from Item(0) up to the first index without a row or the item count.
+template <class SetItem>
+void ApplyItems(const FieldMap& f, int count, SetItem set) {
+    for (int i = 0; i < count; ++i) {
+        const QString* t = Field(f, ItemField(i));
+        if (!t) break;
+        set(i, *t);
+    }
+}
+
+void ApplyToObject(QObject* o, const FieldMap& f, bool isRoot) {
+    const QByteArray cls = o->metaObject()->className();
+    const QString* caption = Field(f, QStringLiteral("Caption"));
+
+    if (cls == "QLabel") {
+        if (caption) static_cast<QLabel*>(o)->setText(*caption);
+    } else if (cls == "QAction") {
+        if (caption) static_cast<QAction*>(o)->setText(*caption);
+    } else if (cls == "QMenu") {
+        if (caption) static_cast<QMenu*>(o)->setTitle(*caption);
+    } else if (cls == "QPushButton" || cls == "QToolButton" || cls == "QCheckBox") {
+        ApplyCaptionHint(static_cast<QAbstractButton*>(o), f, true);
+    } else if (cls == "QRadioButton") {
+        ApplyCaptionHint(static_cast<QAbstractButton*>(o), f, false);
+    } else if (cls == "QGroupBox") {
+        if (caption) static_cast<QGroupBox*>(o)->setTitle(*caption);
+    } else if (cls == "kesto::TRadioGroup") {
+        auto* g = static_cast<TRadioGroup*>(o);
+        if (caption) g->setTitle(*caption);
+        ApplyItems(f, g->Count(), [g](int i, const QString& t) { g->SetItemText(i, t); });
+    } else if (cls == "QTableWidget") {
+        auto* t = static_cast<QTableWidget*>(o);
+        ApplyItems(f, t->columnCount(), [t](int i, const QString& s) {
+            if (QTableWidgetItem* h = t->horizontalHeaderItem(i))
+                h->setText(s);
+            else
+                t->setHorizontalHeaderItem(i, new QTableWidgetItem(s));
+        });
+    } else if (cls == "QTableView") {
+        auto* t = static_cast<QTableView*>(o);
+        if (QAbstractItemModel* m = t->model())
+            ApplyItems(f, m->columnCount(), [m](int i, const QString& s) {
+                m->setHeaderData(i, Qt::Horizontal, s, Qt::DisplayRole);
+            });
+    }
+
+    // Roles by place rather than by class: forms and windows, tab pages.
+    if (auto* w = qobject_cast<QWidget*>(o)) {
+        if (caption && (isRoot || (w->isWindow() && !qobject_cast<QMenu*>(w)))) w->setWindowTitle(*caption);
+        if (caption && !isRoot)
+            if (QTabWidget* tabs = TabOfPage(w)) tabs->setTabText(tabs->indexOf(w), *caption);
+    }
+}
+
+void ApplyRecursive(QObject* o, const StringsMap& map, bool isRoot) {
+    const QString name = o->objectName();
+    if (!name.isEmpty()) {
+        const auto it = map.find(name);
+        if (it != map.end()) ApplyToObject(o, it->second, isRoot);
+    }
+    // A copy: applying texts never adds or removes children, but be safe.
+    const QObjectList children = o->children();
+    for (QObject* c : children) ApplyRecursive(c, map, false);
+}
+
+std::vector<QPointer<QWidget>>& TranslatedForms() {
+    static std::vector<QPointer<QWidget>> forms;
+    return forms;
+}
+
+void Remember(QWidget* form) {
+    auto& forms = TranslatedForms();
+    for (const auto& p : forms)
+        if (p == form) return;
+    forms.emplace_back(form);
+}
+
+}  // namespace
+
+void ApplyStrings(QObject* root, const StringsMap& map) {
+    if (!root || map.empty()) return;
+    ApplyRecursive(root, map, true);
+}
+
+void TranslateForm(QWidget* form, int32_t langId, Database& settings) {
+    if (!form) return;
+    Remember(form);
+    ApplyStrings(form, LoadStringsMap(settings, form->objectName(), langId));
+}
+
+void TranslateForm(QWidget* form, int32_t langId) { TranslateForm(form, langId, App().ADOConnection2); }
+
+void TranslateForm(QWidget* form) { TranslateForm(form, App().LangId); }
+
+void TranslateDesignerStrings(QWidget* form, int32_t langId) {
+    if (!form) return;
+    ApplyStrings(form, LoadStringsMap(App().ADOConnection2, QStringLiteral("F_WD"), langId));
+}
+
+void TranslateAllForms(int32_t langId) {
+    auto& forms = TranslatedForms();
+    std::vector<QPointer<QWidget>> alive;
+    for (const auto& p : forms)
+        if (p) alive.push_back(p);
+    forms = alive;
+    for (const auto& p : alive)
+        if (p) ApplyStrings(p, LoadStringsMap(App().ADOConnection2, p->objectName(), langId));
+}
+
+// ---------------------------------------------------------------------------
+// TRadioGroup
+// ---------------------------------------------------------------------------
+
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(parent), group_(new QButtonGroup(this)), layout_(new QVBoxLayout(this)) {
+    group_->setExclusive(true);
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) emit ItemIndexChanged(id);
+    });
+}
+
+TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, QWidget* parent) : TRadioGroup(parent) {
+    setTitle(title);
+    SetItems(items);
+}
+
+void TRadioGroup::AddItem(const QString& text) {
+    auto* b = new QRadioButton(text, this);
+    group_->addButton(b, Count());
+    layout_->addWidget(b);
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
+    for (QAbstractButton* b : group_->buttons()) {
+        group_->removeButton(b);
+        delete b;
+    }
+    for (const QString& t : items) AddItem(t);
+}
+
+int TRadioGroup::Count() const { return int(group_->buttons().size()); }
+
+QRadioButton* TRadioGroup::Button(int i) const { return qobject_cast<QRadioButton*>(group_->button(i)); }
+
+QString TRadioGroup::ItemText(int i) const {
+    QRadioButton* b = Button(i);
+    return b ? b->text() : QString();
+}
+
+void TRadioGroup::SetItemText(int i, const QString& text) {
+    if (QRadioButton* b = Button(i)) b->setText(text);
+}
+
+int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int i) {
+    if (QRadioButton* b = Button(i)) {
+        b->setChecked(true);
+    } else if (QAbstractButton* c = group_->checkedButton()) {
+        group_->setExclusive(false);
+        c->setChecked(false);
+        group_->setExclusive(true);
+    }
+}
 
 }  // namespace kesto

@@ -1,12 +1,107 @@
 #pragma once
-// Translation of a form's captions, hints and list items from table `Strings`.
+// Form translation (Part 1.105): every text a form shows as designed can be
+// replaced, per language, by a row of the SETTINGS table `Strings`
+// (Form, Component, LangID, Field, Text). A form calls TranslateForm(this)
+// once, at the end of its constructor, after it has given objectName()s to
+// itself and to the widgets and actions that carry texts:
+//
+//     TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
+//         setObjectName("F_Options");
+//         ...  // widgets with objectName()s
+//         TranslateForm(this);
+//     }
+//
+// `Form` is the form's objectName(), `Component` the objectName() of a widget
+// or action below it (or the form's own name), `Field` is "Caption", "Hint" or
+// "Item(i)" (i = 0, 1, ...). What each kind of object takes, by its exact Qt
+// class (a subclass of one of these takes nothing, as in the Part):
+//
+//   class                        Part's role      fields
+//   QLabel                       TLabel           Caption = text
+//   QAction                      TMenuItem        Caption = text (a QMenu's title is its menuAction())
+//   QPushButton, QToolButton     TButton, ...     Caption = text, Hint = toolTip
+//   QCheckBox                    TCheckBox        Caption = text, Hint = toolTip
+//   QRadioButton                 TRadioButton     Caption = text
+//   QGroupBox                    TGroupBox        Caption = title
+//   kesto::TRadioGroup           TRadioGroup      Caption = title, Item(i) = text of radio button i
+//   QTableView, QTableWidget     TDBGrid          Item(i) = horizontal header title of column i
+//   a tab page (any widget that is a page of a QTabWidget)
+//                                TTabSheet        Caption = the tab's text
+//   the form itself, and any window below it
+//                                TForm            Caption = windowTitle
+//
+// Every object below the form is visited (Qt's ownership is the visual tree,
+// so an unnamed container is passed through, only not looked up itself).
+// Names match exactly (case-sensitive); when two rows share component and
+// field the first row read wins. Radio-group items and grid titles are
+// replaced from Item(0) up to the first index without a row.
 
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <map>
+
+class QButtonGroup;
+class QObject;
+class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kesto {
 
-// Applies the rows of `Strings` for this form (its objectName) in the current
-// language to the form and every widget and action it owns.
+class Database;
+
+// The rows of one form and language: component -> field -> text.
+using StringsMap = std::map<QString, std::map<QString, QString>>;
+
+// Reads the rows of `formName` and `langId` from table Strings, in table order
+// (the first of two equal component/field rows wins). Bound parameters; an
+// unreadable table gives an empty map.
+StringsMap LoadStringsMap(Database& settings, const QString& formName, int32_t langId);
+
+// Applies `map` to `root` and everything below it (see the table above).
+void ApplyStrings(QObject* root, const StringsMap& map);
+
+// Translates `form` with the rows of its objectName() and App().LangId from
+// App().ADOConnection2, and records it for TranslateAllForms.
 void TranslateForm(QWidget* form);
+// The same with a given language.
+void TranslateForm(QWidget* form, int32_t langId);
+// The same on a given connection (tests).
+void TranslateForm(QWidget* form, int32_t langId, Database& settings);
+// Translates `form` with the rows of form "F_WD" whatever its own name: a
+// second designer window for a nested position.
+void TranslateDesignerStrings(QWidget* form, int32_t langId);
+// Translates again every form recorded by TranslateForm that still exists, in
+// the order they were first translated (after a change of language).
+void TranslateAllForms(int32_t langId);
+
+// A radio group (the Part's TRadioGroup): a group box holding one radio
+// button per item, in order, at most one checked. Its items are translated
+// from "Item(0)", "Item(1)", ...
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+    TRadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
+
+    void AddItem(const QString& text);
+    void SetItems(const QStringList& items);
+    int Count() const;
+    QString ItemText(int i) const;
+    void SetItemText(int i, const QString& text);
+    QRadioButton* Button(int i) const;
+    // The checked item, -1 for none.
+    int ItemIndex() const;
+    void SetItemIndex(int i);
+
+signals:
+    void ItemIndexChanged(int index);
+
+private:
+    QButtonGroup* group_;
+    QVBoxLayout* layout_;
+};
 
 }  // namespace kesto
