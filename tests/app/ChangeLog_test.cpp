@@ -1,0 +1,159 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "app/ChangeLog.h"
+#include "app/Messages.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct ChangeLogFixture : ::testing::Test {
+    test::ProgramFolder dir;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    AppState state;
+    AppState* prev = nullptr;
+    void SetUp() override {
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        state.FormCreate(dir.Path());
+        ASSERT_TRUE(state.ADOConnection2.IsConnected());
+        prev = SetApp(&state);
+        ASSERT_TRUE(state.ADOConnection2.Exec(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
+    }
+    void TearDown() override { SetApp(prev); }
+    int Rows() { return state.ADOConnection2.Scalar(QStringLiteral("SELECT COUNT(*) FROM T"))->toInt(); }
+};
+
+}  // namespace
+
+TEST_F(ChangeLogFixture, ThreeStatementsACommentAndAnEmptyLine) {
+    const QString file = dir.File("update.log");
+    WriteFile(file,
+              "INSERT INTO T VALUES (1, 'a');\n"
+              "# a comment\n"
+              "INSERT INTO T VALUES (2, 'b');\n"
+              "\n"
+              "UPDATE T SET V = 'c' WHERE K = 1;\n");
+    dialogs.AnswerYes(true);
+    const auto counts = RunUpdateFile(file);
+    ASSERT_TRUE(counts.has_value());
+    EXPECT_EQ(dialogs.Messages().value(0),
+              "Update finished: 3 queries ok, 0 queries failed, 2 queries were ignored.");
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(308));
+    EXPECT_EQ(dialogs.Log()[0].caption, GetMessage(65));
+    EXPECT_EQ(Rows(), 2);
+}
+
+TEST_F(ChangeLogFixture, ReplayCountsFailuresAndGoesOnAndReadsTheLastUnendedLine) {
+    const QString file = dir.File("other.txt");
+    // A duplicate key fails; a blank before "-" is not a comment; CRLF line ends;
+    // the last line has no line end.
+    WriteFile(file,
+              "INSERT INTO T VALUES (1, 'a');\r\n"
+              "INSERT INTO T VALUES (1, 'again');\r\n"
+              "-- comment\r\n"
+              " -- not a comment\r\n"
+              "\r\n"
+              "INSERT INTO T VALUES (2, 'last')");
+    const auto c = ReplayChangeLog(state.ADOConnection2, file);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->ok, 2);
+    EXPECT_EQ(c->failed, 2);
+    EXPECT_EQ(c->ignored, 2);
+    EXPECT_EQ(Rows(), 2);
+}
+
+TEST_F(ChangeLogFixture, NotConfirmedRunsNothingAndMissingFileIsReported) {
+    const QString file = dir.File("update.log");
+    WriteFile(file, "INSERT INTO T VALUES (1, 'a');\n");
+    dialogs.AnswerYes(false);
+    EXPECT_FALSE(RunUpdateFile(file).has_value());
+    EXPECT_EQ(Rows(), 0);
+
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    EXPECT_FALSE(RunUpdateFile(dir.File("none.log")).has_value());
+    EXPECT_EQ(dialogs.Messages().value(0), GetMessage(309) + " (" + dir.File("none.log") + ")!");
+
+    dialogs.Clear();
+    QFile::remove(file);
+    RunUpdates();
+    EXPECT_EQ(dialogs.Messages().value(0), GetMessage(310) + " " + dir.File("update.log") + " !");
+}
+
+TEST_F(ChangeLogFixture, LoggedValueWithQuoteAndLineBreakReplaysExactly) {
+    const QString value = QStringLiteral("It's a\nline break\r\nand 100% _x_ ; -- not a comment");
+    ASSERT_TRUE(AppendChangeLog(QStringLiteral("INSERT INTO T VALUES (7, %1)").arg(SqlLiteral(value))));
+    const QByteArray log = ReadFile(state.UpdateLogPath);
+    EXPECT_EQ(log.count('\n'), 1) << "one statement, one line";
+    EXPECT_TRUE(log.endsWith(";\n"));
+
+    const auto c = ReplayChangeLog(state.ADOConnection2, state.UpdateLogPath);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->ok, 1);
+    EXPECT_EQ(c->failed, 0);
+    EXPECT_EQ(state.ADOConnection2.Scalar(QStringLiteral("SELECT V FROM T WHERE K = 7"))->toString(), value);
+}
+
+TEST_F(ChangeLogFixture, LongLineIsRunWhole) {
+    const QString value(10000, QLatin1Char('x'));
+    ASSERT_TRUE(AppendChangeLog(QStringLiteral("INSERT INTO T VALUES (1, %1)").arg(SqlLiteral(value))));
+    const auto c = ReplayChangeLog(state.ADOConnection2, state.UpdateLogPath);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->ok, 1);
+    EXPECT_EQ(c->failed + c->ignored, 0) << "no fragment of the line is run on its own";
+    EXPECT_EQ(state.ADOConnection2.Scalar(QStringLiteral("SELECT length(V) FROM T"))->toInt(), 10000);
+}
+
+TEST_F(ChangeLogFixture, AdministratorModeLogsNothing) {
+    state.AdministratorMode = true;
+    EXPECT_FALSE(AppendChangeLog(QStringLiteral("DELETE FROM T")));
+    EXPECT_TRUE(ReadFile(state.UpdateLogPath).isEmpty());
+    state.AdministratorMode = false;
+    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T")));
+    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 1")));
+    EXPECT_EQ(ReadFile(state.UpdateLogPath), "DELETE FROM T;\nDELETE FROM T WHERE K = 1;\n");
+    EXPECT_TRUE(dialogs.Log().empty());
+}
+
+TEST_F(ChangeLogFixture, UnwritableLogIsReported) {
+    state.UpdateLogPath = dir.File("no-such-folder/update.log");
+    EXPECT_FALSE(AppendChangeLog(QStringLiteral("DELETE FROM T")));
+    EXPECT_EQ(dialogs.Messages().value(0), "Cannot open update log file for writing");
+}
+
+TEST(SqlLiteral, Values) {
+    struct Case {
+        QVariant value;
+        QString literal;
+    };
+    const Case cases[] = {
+        {QVariant(), "NULL"},
+        {QVariant(QMetaType(QMetaType::QString)), "NULL"},
+        {QVariant(42), "42"},
+        {QVariant(qlonglong(-7)), "-7"},
+        {QVariant(1.5), "1.5"},
+        {QVariant(true), "1"},
+        {QVariant(QStringLiteral("O'Neil")), "'O''Neil'"},
+        {QVariant(QStringLiteral("a\nb")), "'a' || char(10) || 'b'"},
+        {QVariant(QStringLiteral("")), "''"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SqlLiteral(c.value), c.literal) << qPrintable(c.value.toString());
+}

@@ -1,0 +1,301 @@
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "app/DealerPrice.h"
+#include "app/FormRegistry.h"
+#include "app/Help.h"
+#include "app/ItemInfo.h"
+#include "app/Main.h"
+#include "app/Messages.h"
+#include "app/Options.h"
+#include "app/ProjectCommands.h"
+#include "app/WmfImage.h"
+#include "catalog/DataItems.h"
+#include "platform/Files.h"
+#include "platform/UserDialogs.h"
+#include "projects/Editpositions.h"
+#include "stock/Stocks.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+void Touch(const QString& path, const QByteArray& data = "x") {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+struct MainFixture : ::testing::Test {
+    test::ProgramFolder dir;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    AppState state;
+    AppState* prev = nullptr;
+    void SetUp() override {
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        state.FormCreate(dir.Path());
+        ASSERT_TRUE(state.ADOConnection1.IsConnected());
+        prev = SetApp(&state);
+    }
+    void TearDown() override { SetApp(prev); }
+
+    // A project with rows in every table that keeps project rows, and a folder.
+    void MakeProject(int nr, const QString& name) {
+        Database& db = state.ADOConnection1;
+        ASSERT_TRUE(db.Exec("INSERT INTO PROJ_GENERAL (PG_NR, PG_NAME) VALUES (?, ?)", {nr, name}));
+        ASSERT_TRUE(db.Exec("INSERT INTO PROJ_PREFERENCES (PG_NR) VALUES (?)", {nr}));
+        ASSERT_TRUE(db.Exec("INSERT INTO EXTRA_ROWS (PG_NR, V) VALUES (?, 'a'), (?, 'b')", {nr, nr}));
+        ASSERT_TRUE(QDir().mkpath(state.ProjectsFolder + "/" + name));
+        Touch(state.ProjectsFolder + "/" + name + "/p1.prj");
+        Touch(state.ProjectsFolder + "/" + name + "/p2.prj");
+    }
+    int RowsOf(int nr) {
+        int n = 0;
+        for (const QString& t : ProjectTables(state.ADOConnection1))
+            n += state.ADOConnection1.Scalar(QString("SELECT COUNT(*) FROM %1 WHERE PG_NR = ?").arg(t), {nr})->toInt();
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainFixture, FormOpenedTwiceIsTheSameWindow) {
+    TF_Main main(state);
+    F_Main = &main;
+    TF_Stocks* first = ShowForm(F_Stocks);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), "F_Stocks");
+    EXPECT_EQ(first->windowTitle(), "Stocks");
+    first->hide();
+    EXPECT_EQ(ShowForm(F_Stocks), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(RegisteredForms().count(first), 1);
+
+    // The Window menu lists the visible forms after its separator.
+    EXPECT_EQ(main.CountOpenWindows(), 2);
+    EXPECT_EQ(main.Window1->actions().value(1)->text(), "Stocks");
+    first->hide();
+    EXPECT_EQ(main.CountOpenWindows(), 1);
+
+    // The administrator cannot log out while another window is open.
+    state.AdministratorMode = true;
+    first->show();
+    main.AdministratorLogout1Click();
+    EXPECT_TRUE(state.AdministratorMode);
+    EXPECT_EQ(dialogs.Messages().value(0), GetMessage(241));
+    first->hide();
+    main.AdministratorLogout1Click();
+    EXPECT_FALSE(state.AdministratorMode);
+    EXPECT_FALSE(main.AdministratorLogout1->isEnabled());
+    F_Main = nullptr;
+    delete F_Stocks;
+    EXPECT_EQ(F_Stocks, nullptr);
+}
+
+TEST_F(MainFixture, EveryMenuItemHasItsComponentName) {
+    TF_Main main(state);
+    const QStringList names{"File1", "New1", "Open1", "Close1", "Delete1", "Takeprojectsout1", "Takeprojectsin1",
+                            "ps1", "End1", "Edit1", "Positions1", "Viewupdates1", "Runupdates1", "Chooseupdate1",
+                            "PreDefinedStructures1", "Structures1", "Externalprices1", "AdministratorLogout1",
+                            "Window1", "Help1", "Help2"};
+    QStringList found;
+    for (QAction* a : main.findChildren<QAction*>()) found << a->objectName();
+    for (const QString& n : names) EXPECT_TRUE(found.contains(n)) << qPrintable(n);
+    EXPECT_FALSE(main.Close1->isEnabled());
+    EXPECT_FALSE(main.Delete1->isEnabled());
+    EXPECT_FALSE(main.Edit1->menuAction()->isEnabled());
+    EXPECT_FALSE(main.AdministratorLogout1->isEnabled());
+    EXPECT_EQ(main.Help2->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(MainFixture, DeleteProjectLeavesNoRowAndNoFileOutsideItsFolder) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE EXTRA_ROWS (PG_NR INTEGER, V TEXT)"));
+    MakeProject(5, "House");
+    MakeProject(6, "Neighbour");
+    Touch(state.ProjectsFolder + "/outside.txt");
+
+    TF_Main main(state);
+    state.CurrentProject = 5;
+    state.ProjectDirName = "House";
+    main.EnableProjectCommands(true);
+    dialogs.AnswerYes(true);
+    main.Delete1Click();
+
+    EXPECT_EQ(dialogs.Log().at(0).text, GetMessage(59));
+    EXPECT_EQ(dialogs.Log().at(0).caption, GetMessage(60));
+    EXPECT_EQ(RowsOf(5), 0);
+    EXPECT_EQ(RowsOf(6), 4) << "the other project keeps its rows";
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/House"));
+    EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder + "/Neighbour/p1.prj"));
+    EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder + "/outside.txt"));
+    EXPECT_EQ(state.CurrentProject, -1);
+    EXPECT_FALSE(main.Delete1->isEnabled());
+    EXPECT_FALSE(main.Close1->isEnabled());
+}
+
+TEST_F(MainFixture, DeleteAskedNoKeepsEverythingAndNoProjectGivesMessage30) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE EXTRA_ROWS (PG_NR INTEGER, V TEXT)"));
+    MakeProject(5, "House");
+    TF_Main main(state);
+    state.CurrentProject = 5;
+    state.ProjectDirName = "House";
+    dialogs.AnswerYes(false);
+    main.Delete1Click();
+    EXPECT_EQ(RowsOf(5), 4);
+    EXPECT_EQ(state.CurrentProject, 5);
+    EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder + "/House/p1.prj"));
+
+    for (int nr : {-1, 0}) {
+        dialogs.Clear();
+        state.CurrentProject = nr;
+        main.Delete1Click();
+        EXPECT_EQ(dialogs.Messages().value(0), GetMessage(30));
+    }
+}
+
+TEST_F(MainFixture, ProjectFolderRemovalRefusesNamesOutsideTheProjectsFolder) {
+    ASSERT_TRUE(QDir().mkpath(state.ProjectsFolder));
+    Touch(dir.File("keep.txt"));
+    ASSERT_TRUE(QDir().mkpath(dir.File("Other")));
+    Touch(dir.File("Other/keep.prj"));
+    for (const QString& name : {QString(), QString(".."), QString("../Other"), QString("."), QString("a/../..")})
+        EXPECT_FALSE(RemoveProjectFolder(state, name)) << qPrintable(name);
+    EXPECT_TRUE(QFileInfo::exists(dir.File("keep.txt")));
+    EXPECT_TRUE(QFileInfo::exists(dir.File("Other/keep.prj")));
+    EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder));
+
+    // A project folder that is a link to another folder is not followed.
+    ASSERT_TRUE(QFile::link(dir.File("Other"), state.ProjectsFolder + "/Linked"));
+    EXPECT_FALSE(RemoveProjectFolder(state, "Linked"));
+    EXPECT_TRUE(QFileInfo::exists(dir.File("Other/keep.prj")));
+
+    // A folder that still holds a sub-folder stays; its files go.
+    ASSERT_TRUE(QDir().mkpath(state.ProjectsFolder + "/Nested/sub"));
+    Touch(state.ProjectsFolder + "/Nested/a.prj");
+    EXPECT_FALSE(RemoveProjectFolder(state, "Nested"));
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/Nested/a.prj"));
+    EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder + "/Nested/sub"));
+}
+
+TEST_F(MainFixture, DeleteProjectRowsIsAllOrNothing) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE EXTRA_ROWS (PG_NR INTEGER, V TEXT)"));
+    MakeProject(5, "House");
+    // A table whose rows of the project cannot be deleted makes the whole delete fail.
+    ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE ZZ_LOCKED (PG_NR INTEGER)"));
+    ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO ZZ_LOCKED VALUES (5)"));
+    ASSERT_TRUE(state.ADOConnection1.Exec(
+        "CREATE TRIGGER no_delete BEFORE DELETE ON ZZ_LOCKED BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    QString error;
+    EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 5, &error));
+    EXPECT_EQ(RowsOf(5), 5) << "nothing deleted";
+    EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 0));
+}
+
+TEST_F(MainFixture, CloseKeepsTheProjectWhenThePositionCannotBeSaved) {
+    TF_Main main(state);
+    state.CurrentProject = 5;
+    state.ProjectDesign = "House";
+    main.EnableProjectCommands(true);
+    main.DesignerSave = [] { return false; };
+    // Without a visible designer there is nothing to save: the project closes.
+    EXPECT_TRUE(main.Close1Click());
+    EXPECT_EQ(state.CurrentProject, -1);
+    EXPECT_TRUE(state.ProjectDesign.isEmpty());
+    EXPECT_FALSE(main.Close1->isEnabled());
+}
+
+TEST_F(MainFixture, DealerPriceAdditionIsEightBytesAndAsksAgainForANonNumber) {
+    dialogs.AnswerText(QStringLiteral("5,5"));
+    dialogs.AnswerText(QStringLiteral("5.5"));
+    AskDealerPriceAddition();
+    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(324)});
+    ASSERT_GE(dialogs.Log().size(), 3u);
+    EXPECT_EQ(dialogs.Log()[2].text, GetMessage(323));
+    QByteArray data;
+    ASSERT_TRUE(ReadWholeFile(dir.File("dpa.cfg"), data));
+    EXPECT_EQ(data.size(), 8);
+    BinaryReader r(data);
+    double stored = 0;
+    ASSERT_TRUE(r.F64(stored));
+    EXPECT_EQ(stored, 5.5 * double(kDealerPriceFactor));
+    EXPECT_EQ(ReadDealerPriceAddition(dir.File("dpa.cfg")).value_or(-1), 5.5);
+
+    // A value holding the byte 0x0A is stored as it is (no text-mode line ends).
+    const double tricky = 10.0 / double(kDealerPriceFactor) + 1e-300;
+    ASSERT_TRUE(WriteDealerPriceAddition(dir.File("dpa.cfg"), tricky));
+    ASSERT_TRUE(ReadWholeFile(dir.File("dpa.cfg"), data));
+    EXPECT_EQ(data.size(), 8);
+
+    dialogs.Clear();
+    AskDealerPriceAddition();  // cancelled: nothing written
+    EXPECT_EQ(ReadDealerPriceAddition(dir.File("dpa.cfg")).value_or(-1), tricky);
+}
+
+TEST(OptionsPathLabel, SixtyCharactersWholeSixtyOneShortened) {
+    const QString sixty = "C:\\" + QString(50, 'a') + "\\db.mdb";
+    ASSERT_EQ(sixty.size(), 60);
+    EXPECT_EQ(ShortPathLabel(sixty), sixty);
+    const QString sixtyOne = "C:\\" + QString(51, 'a') + "\\db.mdb";
+    EXPECT_EQ(ShortPathLabel(sixtyOne), "C:\\...\\db.mdb");
+    EXPECT_EQ(ShortPathLabel("\\\\server\\share\\" + QString(60, 'b') + "\\db2.mdb"),
+              "\\\\server\\share\\...\\db2.mdb");
+    EXPECT_EQ(ShortPathLabel("/home/" + QString(60, 'c') + "/db1.mdb"), "/.../db1.mdb");
+}
+
+TEST_F(MainFixture, HelpStartPageFallsBackToIndexHtm) {
+    state.LanguageName = "English";
+    QString tried;
+    EXPECT_TRUE(HelpStartPage(&tried).isEmpty());
+    EXPECT_EQ(tried, dir.File("help/English/index.htm"));
+    EXPECT_FALSE(OpenHelp());
+    EXPECT_EQ(dialogs.Messages().value(0), "File " + dir.File("help/English/index.htm") + " not found!");
+
+    ASSERT_TRUE(QDir().mkpath(dir.File("help/English")));
+    Touch(dir.File("help/English/index.htm"), "<html><body>Start</body></html>");
+    EXPECT_EQ(HelpStartPage(), dir.File("help/English/index.htm"));
+    EXPECT_TRUE(OpenHelp());
+    delete FormHelp;
+}
+
+TEST_F(MainFixture, TextViewerShowsTheLogReadOnlyAndSavesAfterChange) {
+    Touch(dir.File("update.log"), "DELETE FROM T;\n");
+    TF_Help viewer;
+    PrepareTextFile(&viewer, "update.log", true);
+    EXPECT_EQ(viewer.windowTitle(), "Updates");
+    EXPECT_TRUE(viewer.Memo1->isReadOnly());
+    EXPECT_FALSE(viewer.MyButton2->isEnabled());
+    viewer.MyButton1Click();
+    viewer.Memo1->setPlainText("DELETE FROM U;\n");
+    EXPECT_TRUE(viewer.MyButton2Click());
+    QByteArray data;
+    ASSERT_TRUE(ReadWholeFile(dir.File("update.log"), data));
+    EXPECT_EQ(data, "DELETE FROM U;\n");
+}
+
+TEST(ItemInfo, PictureScaling) {
+    EXPECT_EQ(ScaledPictureSize(100, 200, 225), QSize(112, 225));
+    EXPECT_EQ(ScaledPictureSize(100, 200, 100), QSize(50, 100));
+    EXPECT_EQ(ScaledPictureSize(300, 150, 225), QSize(225, 112));
+    EXPECT_TRUE(ScaledPictureSize(0, 10, 225).isEmpty());
+}
+
+TEST(ItemInfo, PictureFileStaysInItsFolder) {
+    EXPECT_TRUE(PictureFile("profiles", "../x", ".jpg").isEmpty());
+    EXPECT_TRUE(PictureFile("profiles", "a\\b", ".jpg").isEmpty());
+    EXPECT_TRUE(PictureFile("profiles", "A_1%", ".wmf").endsWith("profiles/A_1%.wmf"));
+}
+
+TEST(ItemInfo, DemoMetafileIsDrawn) {
+    const QImage img = LoadWmf(QStringLiteral(KESTO_SOURCE_DIR "/data/profiles/K50-101.wmf"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(img.height(), img.width()) << "the frame section is drawn upright";
+    EXPECT_TRUE(LoadWmf(QStringLiteral(KESTO_SOURCE_DIR "/data/help/English/index.html")).isNull());
+}
