@@ -1,12 +1,417 @@
 #pragma once
-// WDPosition: one window, door or curtain-wall position.
+// WDPosition: one window, door or curtain-wall position in memory, with its
+// grid of profile lines and corners, its fields, the surfaces found in the
+// grid, its curtain-wall layers, its material list and the records of the
+// positions nested in its fields.
+//
+// The capacities below are the limits of the data model and of the stored
+// formats. Records live in CheckedArray, whose memory follows the content, and
+// every container keeps its count as a member of its own, as the stored
+// formats and the tables name it. Records beyond a count are stale and are not
+// read.
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/CheckedArray.h"
 
 namespace kesto {
+
+// --- capacities ---
+inline constexpr int kMaxGridLines = 8000;        // segments per grid
+inline constexpr int kMaxGridCorners = 8000;      // corners per grid
+inline constexpr int kMaxSurfaces = 8000;
+inline constexpr int kMaxFieldSlots = 100;        // slots of MyFields
+inline constexpr int kFieldsPerLevel = 10;        // slots 0.., 10.., 20..
+inline constexpr int kFieldLevels = 3;
+inline constexpr int kMaxMaterials = 150000;
+inline constexpr int kMaxNodeAxis = 70;           // grid lines per axis the surface detection takes
+inline constexpr int kMaxProfilesPerAxis = 100;   // grid lines per axis
+inline constexpr int kMaxCurtainParts = 30;
+inline constexpr int kMaxLayers = 3;
+inline constexpr int kMaxNestedParts = 10;
+inline constexpr int kMaxNestedSurfaces = 30;
+
+// GridLayer of a material line that is not a bar: outside -1..2, so a set
+// line, a glass line or a connector can never be taken for a grid bar.
+inline constexpr int32_t kNoGridLayer = -1000;
+
+struct TRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const TRect&) const = default;
+};
+
+// One segment of a grid (a row of WD_Lines).
+struct GridLine {
+    int32_t STARTPOINTX = 0;
+    int32_t STARTPOINTY = 0;
+    int32_t ENDPOINTX = 0;
+    int32_t ENDPOINTY = 0;
+    int32_t LAYER1 = 0;  // 0 horizontal, 1 vertical
+    int32_t LAYER2 = 0;
+    int32_t CORNER1 = 0;  // left or top end
+    int32_t CORNER2 = 0;  // right or bottom end
+    uint8_t DELETED = 0;
+    int32_t COLOR = 0;
+    bool operator==(const GridLine&) const = default;
+};
+
+struct GridLines {
+    CheckedArray<GridLine, kMaxGridLines> Line;
+    int32_t NRLINES = 0;
+};
+
+// One corner of a grid (a row of WD_Corners). A link of -1 means none.
+struct GridCorner {
+    int32_t POINTX = 0;  // 1-based column from the left
+    int32_t POINTY = 0;  // 1-based row from the top
+    int32_t LINEJOS = -1;  // down
+    int32_t LINESUS = -1;  // up
+    int32_t LINEST = -1;   // left
+    int32_t LINEDR = -1;   // right
+    int32_t LAYER = 0;  // joint kind: 0 horizontal runs through, 1 vertical, 2+ mitre
+    bool operator==(const GridCorner&) const = default;
+};
+
+struct GridCorners {
+    CheckedArray<GridCorner, kMaxGridCorners> Corner;
+    int32_t NRCORNERS = 0;
+};
+
+// One field: a set, casement, glass... applied to some surfaces on one level.
+struct MyField {
+    QString Sets_nr;
+    QString Casement;
+    QString AdjProfile;
+    QString Glass;
+    QString GlazingBead;
+    QString KickPlate;
+    QString MeetingRail;
+    QString PartWidth;
+    QString Field_nr;
+    QString Properties;
+    QString FCA_Color;
+    QString FAP_Color;
+    QString FGB_Color;
+    QString FKP_Color;
+    QString FMR_Color;
+    QString FGL_Color;
+    int32_t ExpandedSetIndex = -1;
+    QString Layernr;
+    bool operator==(const MyField&) const = default;
+};
+
+// The fields of the three levels: level l uses slots 10*l .. 10*l + FieldCount(l) - 1.
+// The three counts are kept apart; the packed number a table stores is made
+// only when it is stored (PackNrFields).
+struct MyFields {
+    int32_t FieldCount0 = 0;
+    int32_t FieldCount1 = 0;
+    int32_t FieldCount2 = 0;
+    CheckedArray<MyField, kMaxFieldSlots> Field;
+
+    int32_t FieldCount(int level) const {
+        return level == 0 ? FieldCount0 : level == 1 ? FieldCount1 : level == 2 ? FieldCount2 : 0;
+    }
+    void SetFieldCount(int level, int32_t n);
+    static constexpr int FirstSlot(int level) { return level * kFieldsPerLevel; }
+    // The packed field count of the stored formats.
+    int32_t NrFields() const;
+};
+
+// The packed field count: c2*100 + c1*10 + c0 while every count is below ten
+// (the form the tables have always held); a level with ten fields cannot be
+// written that way and is packed as -(1 + c0 + 11*c1 + 121*c2) instead.
+int32_t PackNrFields(int32_t c0, int32_t c1, int32_t c2);
+// Reads a packed field count back; false (counts 0) when it does not stand for
+// three counts of 0..10.
+bool UnpackNrFields(int32_t packed, int32_t& c0, int32_t& c1, int32_t& c2);
+
+// The values the letters of the set language read for one surface and level.
+struct SurfaceMeasures {
+    double B = 0, C = 0, D = 0, H = 0, T = 0, b = 0, h = 0, B0 = 0;
+    std::array<double, 9> Bn{};  // B1..B9
+    double X = 0, KickPlateShare = 0, G = 0;
+    bool operator==(const SurfaceMeasures&) const = default;
+};
+
+struct SurfaceInsets {
+    double IL = 0, IR = 0, IU = 0, ID = 0, M = 0;
+    bool operator==(const SurfaceInsets&) const = default;
+};
+
+// The packed owner code of a surface: a*900 + b*30 + c, each -1..28.
+int32_t SurfaceCodeA(int32_t code);
+int32_t SurfaceCodeB(int32_t code);
+int32_t SurfaceCodeC(int32_t code);
+int32_t SetSurfaceCodeA(int32_t code, int32_t a);
+int32_t SetSurfaceCodeB(int32_t code, int32_t b);
+int32_t SetSurfaceCodeC(int32_t code, int32_t c);
+inline constexpr int32_t kNoOwnerCode = -931;
+
+// One surface: a rectangle of the grid bounded by four corners.
+struct MySurface {
+    int32_t CornerTL = 0, CornerTR = 0, CornerBL = 0, CornerBR = 0;
+    std::array<QString, 3> OpenCode;
+    int32_t Colour = 0xFFFFFF;
+    // The field slot that owns the surface on levels 0, 1, 2; -1 for none.
+    // Kept as three numbers: the packed code cannot name slot 29.
+    std::array<int32_t, 3> Owner{-1, -1, -1};
+    std::array<int32_t, 3> CasementParts{};
+    std::array<SurfaceMeasures, 3> Measures{};
+    std::array<SurfaceInsets, 3> Insets{};
+
+    // The owners packed as SurfaceCode (exact while every owner is -1..28).
+    int32_t SurfaceCode() const;
+    void SetSurfaceCode(int32_t code);
+};
+
+struct MySurfaces {
+    CheckedArray<MySurface, kMaxSurfaces> Surface;
+    int32_t Count = 0;
+};
+
+// One line of the material list.
+struct MyNewLine {
+    double Length = 0;
+    QString DimText;
+    int32_t Kind = 0;
+    int32_t StartCorner = 0, EndCorner = 0;
+    int32_t StartSegment = 0, EndSegment = 0;
+    QString Item;
+    QString Text;
+    QString ItemGroup;
+    int32_t LeftCut = 0, RightCut = 0;
+    QString Surface;
+    int32_t Quantity = 0;
+    QString Colour;
+    QString PosName;
+    int32_t NSource = 0;
+    double BarStart = 0, BarEnd = 0;
+    int32_t GridLayer = kNoGridLayer;  // -1 main grid bar, 0..2 layer bar
+    int32_t Level = 0;
+};
+
+// A grid bar: a horizontal or vertical line made from the grid, of the main
+// grid or of a curtain-wall layer.
+inline bool IsGridBar(const MyNewLine& l) {
+    return (l.Kind == 0 || l.Kind == 1) && l.GridLayer >= -1 && l.GridLayer < kMaxLayers;
+}
+
+struct MyNewLines {
+    CheckedArray<MyNewLine, kMaxMaterials> Line;
+    int32_t Count = 0;
+
+    // Appends a fresh line (GridLayer kNoGridLayer); nullptr when the list is
+    // full, after telling the user once per calculation (see Clear).
+    MyNewLine* Append();
+    void Clear() {
+        Count = 0;
+        fullReported_ = false;
+    }
+
+private:
+    bool fullReported_ = false;
+};
+
+// The profiles of the lines of one grid axis.
+struct ProfList {
+    int32_t Count = 0;
+    CheckedArray<QString, kMaxProfilesPerAxis> Prof_nr;
+    CheckedArray<QString, kMaxProfilesPerAxis> Color;
+};
+
+// One further grid of a curtain wall; it shares NRROWS and NRCOLS with the main grid.
+struct Layer {
+    GridLines Lines;
+    GridCorners Corners;
+    ProfList RowProfiles;
+    ProfList ColumnProfiles;
+    uint8_t struct_defined = 0;
+};
+
+// Nested-position records kept by the calculation.
+struct Canate {
+    QString PartSize, PartCasement, PartKickPlate;
+};
+struct Sin {
+    QString SizeText;
+    QString SetText;
+    CheckedArray<Canate, kMaxNestedParts> PartTexts;
+    int32_t PartCount = 0;
+};
+struct SinS {
+    CheckedArray<Sin, kMaxNestedSurfaces> SinSurface;
+    int32_t SinSurfaceCount = 0;
+};
+struct pSinS {
+    int32_t SurfaceIndex = 0;
+    int32_t Level = 0;
+    CheckedArray<SinS, kMaxNestedParts> PartRecords;
+};
+
+// The corners of the main grid laid out for the surface detection, by column
+// (0 = left) and row counted from the bottom; sized by the grid, at most 70 x 70.
+class NodeGrid {
+public:
+    void Resize(int cols, int rows);
+    GridCorner& At(int c, int r) { return nodes_[size_t(c) * size_t(rows_) + size_t(r)]; }
+    const GridCorner& At(int c, int r) const { return nodes_[size_t(c) * size_t(rows_) + size_t(r)]; }
+    int Cols() const { return cols_; }
+    int Rows() const { return rows_; }
+    void Release() {
+        nodes_.clear();
+        nodes_.shrink_to_fit();
+        cols_ = rows_ = 0;
+    }
+    size_t HeapBytes() const { return nodes_.capacity() * sizeof(GridCorner); }
+
+private:
+    std::vector<GridCorner> nodes_;
+    int cols_ = 0, rows_ = 0;
+};
 
 class WDPosition {
 public:
     WDPosition();
+    ~WDPosition();
+    WDPosition(const WDPosition&) = default;
+    WDPosition& operator=(const WDPosition&) = default;
+
+    // Gives the position the state of a new one (counts and header members).
     void Reset();
+
+    // NRCOLS / NRROWS: the counts of the column and row profile lists.
+    int32_t NRCOLS() const { return ColumnProfiles.Count; }
+    int32_t NRROWS() const { return RowProfiles.Count; }
+
+    // --- position file ---
+    // The file name of the position without folder and extension, or empty
+    // when POS_NAME (or the parent's name) cannot be a file name.
+    QString PrjBaseName() const;
+    // Writes the position file; false (and the user is told) when the name is
+    // unusable or the file could not be written whole.
+    bool WritePrjFile();
+    // Reads the position file; false when it cannot be opened or is damaged,
+    // in which case the position is unchanged except OldPosNr.
+    bool ReadPrjFile(const QString& fileBaseName);
+    // The file's bytes, and their reading; used by the two above.
+    QByteArray EncodePrj() const;
+    bool DecodePrj(const QByteArray& data);
+
+    // --- helpers ---
+    void ParsePartDimensions();
+
+    // --- grid bars, surfaces, opening codes ---
+    void AddGridBars();
+    void NormaliseOuterProfiles();
+    void BuildSurfaces();
+    void AssignOpeningCodes(int level);
+
+    // --- profile check and curtain-wall layer bars ---
+    bool CheckProfiles();
+    void AddLayerBars(int layer);
+
+    // Heap bytes held by the position's containers (texts not counted).
+    size_t HeapBytes() const;
+
+    // --- members, in the order the position has always kept them ---
+    uint8_t ViewSide = 1;
+    uint8_t CurtainWall = 0;
+    uint8_t KickPlateLinesFound = 0;
+    uint8_t GridDefined = 0;
+    int32_t PixelColumnsLast = -1;
+    int32_t PixelRowsLast = -1;
+    int32_t LastPartIndex = -1;
+    int32_t ItemNSource = -1;
+    int32_t PG_NR = 0;
+    int32_t POS_NR = -1;
+    int32_t POS_PIECES = 1;
+    int32_t Parent = -1;
+    int32_t Margin = 100;
+    int32_t MaxGlassValue = 0;
+    int32_t GlassPieces = 0;
+    int32_t KickPlateLineCount = 0;
+    int32_t FrameDepth = 0;
+    int32_t CasementLineCount = 0;
+    int32_t CasementPartCount = 0;
+    int32_t CurrentField = 0;
+    int32_t WidthPartCount = 0;
+    int32_t HeightPartIndex = 0;
+    int32_t NodeCount = 0;
+    int32_t CurrentLayer = -1;
+    std::array<int32_t, kMaxProfilesPerAxis> PixelColumns{};
+    std::array<int32_t, kMaxProfilesPerAxis> PixelRows{};
+    std::vector<int32_t> NodeList;  // sized by the grid, at most 8000
+    int32_t OldPosNr = -1;
+    int32_t FillColour = 0xFFFFFF;
+    double GlassArea = 0;
+    double PvValue = 0;
+    double LValue = 0;
+    double ItemLength = -1.0;
+    double SetDs = 0, SetDw = 0, SetDs2 = 0, SetDu2 = 0;
+    double CasementWidthInt = 0, CasementWidthAex = 0, CasementDepth = 0, CasementFullWidth = 0;
+    double DISTANCE_H = 0, DISTANCE_W = 0, GARN_DIST_W = 0, GARN_DIST_H = 0;
+    std::array<double, kMaxProfilesPerAxis> ClearColumnWidths{};
+    std::array<double, kMaxProfilesPerAxis> ClearRowHeights{};
+    std::array<double, kMaxProfilesPerAxis> ColumnWidths{};
+    std::array<double, kMaxProfilesPerAxis> RowHeights{};
+    std::array<double, kMaxCurtainParts> PartDimPrinderiList{};
+    std::array<double, kMaxCurtainParts> PartRostDilList{};
+    std::array<double, kMaxCurtainParts> PartPrindMontList{};
+    float Width = 1000.0f;
+    float Height = 1000.0f;
+    float POS_t_manufactura = 0, POS_t_montaj = 0, POS_t_op_sup = 0;
+    QString PartWidth;
+    QString PartHeight;
+    QString PartDimPrinderi;
+    QString PartRostDil;
+    QString PartPrindMont;
+    QString POS_NAME;
+    QString POS_SURF;
+    QString POS_SERIES;
+    QString POS_DESIGN;
+    QString POS_Pv;
+    QString POS_L;
+    QString CurrentSet, CurrentCasement;
+    QString GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4;
+    QString BeadCodeA, BeadCodeB;
+    QString BeadProfileA, BeadProfileB;
+    double BeadWidthA = 0, BeadWidthB = 0;
+    GridLines Lines;
+    GridCorners Corners;
+    MyFields Fields;
+    MyNewLines Materials;
+    GridLines PixelLines;
+    GridCorners PixelCorners;
+    NodeGrid NodeMatrix;
+    MySurfaces Surfaces;
+    ProfList RowProfiles;
+    ProfList ColumnProfiles;
+    std::array<Layer, kMaxLayers> Layers;
+    std::vector<pSinS> NestedPositions;
+    CheckedArray<TRect, 101> ColumnDimRects;
+    CheckedArray<TRect, 101> RowDimRects;
+    CheckedArray<TRect, 100> SectionDimRects;
+    CheckedArray<TRect, 500> SectionMarkRects;
+    CheckedArray<TRect, 1000> SurfaceRects;
 };
+
+// Grid numbering shared by the editor, the surface detection and the bars.
+inline int32_t CornerId(int32_t row, int32_t col, int32_t nrCols) { return row * nrCols + col; }
+inline int32_t HorizontalSegmentId(int32_t rowLine, int32_t s, int32_t nrCols) {
+    return rowLine * (nrCols - 1) + s;
+}
+inline int32_t VerticalSegmentId(int32_t colLine, int32_t s, int32_t nrCols, int32_t nrRows) {
+    return nrRows * (nrCols - 1) + s * nrCols + colLine;
+}
+
+// Builds a regular grid of `rows` x `cols` lines into `lines` and `corners`
+// the way the grid editor does (segment colour 0xFF0000, joint kind 1, links
+// -1 on the outer lines). False, with nothing changed, when it does not fit.
+bool BuildRegularGrid(int32_t rows, int32_t cols, GridLines& lines, GridCorners& corners);
 
 }  // namespace kesto
