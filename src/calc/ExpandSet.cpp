@@ -102,7 +102,6 @@ public:
         : host_(host), m_(host.Measures()), surface_(surface), kind_(kind), level_(level) {
         if (surface >= 0)
             surfaceText_ = QString::number(surface + 1);
-        fullAtStart_ = host.Full();
     }
 
     void Expand(int32_t node, int32_t multiplier, int32_t lineCount);
@@ -111,7 +110,6 @@ public:
 private:
     bool Enter(int32_t node, const SetNodeRef& set, bool report);
     void Leave() { path_.removeLast(); }
-    void ReportFull(QStringView setName);
 
     SetExpansionHost& host_;
     const SetMeasures& m_;
@@ -119,7 +117,6 @@ private:
     QString surfaceText_;
     QVarLengthArray<int32_t, 8> path_;
     bool stopped_ = false;  // the material list is full
-    bool fullAtStart_ = false;
     bool cycleReported_ = false;
 };
 
@@ -143,15 +140,6 @@ bool Expander::Enter(int32_t node, const SetNodeRef& set, bool report) {
     }
     path_.append(node);
     return true;
-}
-
-void Expander::ReportFull(QStringView setName) {
-    stopped_ = true;
-    // Whoever filled the list has said so; report only what this expansion lost.
-    if (!fullAtStart_)
-        Dialogs().Message(QStringLiteral("The material list is full; "
-                                         "further lines of set %1 were left out.")
-                              .arg(setName));
 }
 
 void Expander::Expand(int32_t node, int32_t multiplier, int32_t lineCount) {
@@ -226,7 +214,7 @@ void Expander::Expand(int32_t node, int32_t multiplier, int32_t lineCount) {
             EvalLengthText(m_, expr, SetContext::SetLine(expr, set.name, i + 1, "length field"));
         line.Level = level_;
         if (!host_.Append(line)) {
-            ReportFull(set.name);
+            stopped_ = true;  // the list is full
             break;
         }
     }

@@ -66,10 +66,9 @@ public:
     virtual QString ResolveDependentCode(int32_t kind, const QString& number, QString& colour) = 0;
     // The measures of the surface (or the position level) being expanded.
     virtual const SetMeasures& Measures() const = 0;
-    // Appends a line; false when the material list is full.
+    // Appends a line; false when the material list is full (the list tells
+    // the user); the expansion then stops.
     virtual bool Append(const SetMaterialLine& line) = 0;
-    // True when the material list has no room left.
-    virtual bool Full() const = 0;
     // The counters the surface calculation reads.
     virtual void CountCasementLine() = 0;
     virtual void CountKickPlateLine() = 0;

@@ -68,7 +68,6 @@ public:
         lines.push_back(line);
         return true;
     }
-    bool Full() const override { return lines.size() >= capacity; }
     void CountCasementLine() override { ++casementLines; }
     void CountKickPlateLine() override { ++kickLines; }
 };
@@ -281,22 +280,24 @@ TEST(ExpandSet, DeepNestingStopsAtTheLimit) {
     EXPECT_EQ(d.Messages().size(), 1);
 }
 
-TEST(ExpandSet, FullMaterialListStopsWithOneMessage) {
+TEST(ExpandSet, FullMaterialListStopsTheExpansion) {
     FixtureHost h = MakeHost();
-    h.capacity = 3;
-    const int s = h.Add("S");
-    for (int i = 0; i < 5; ++i)
-        h.Line(s, i, "I1", "", QString::number(i));
+    h.capacity = 2;
+    const int top = h.Add("S");
+    const int sub = h.Add("SUB");
+    h.Line(sub, 0, "I1", "", "7");
+    h.Line(sub, 1, "I1", "", "8");
+    h.Line(top, 0, "I1", "", "0");
+    h.Line(top, 1, "*SUB", "", "", "", sub);
+    for (int i = 2; i < 5; ++i)
+        h.Line(top, i, "I1", "", QString::number(i), "zz=1");
     ScriptedDialogs d;
     ScopedDialogs scope(d);
-    ExpandSetLines(h, 0, 0, s, 1, 0);
-    EXPECT_EQ(h.lines.size(), 3u);
-    EXPECT_EQ(h.lines[2].Length, 2);
-    EXPECT_EQ(d.Messages().size(), 1);
-    // a later expansion on the full list adds nothing and does not repeat the message
-    ExpandSetLines(h, 1, 0, s, 1, 0);
-    EXPECT_EQ(h.lines.size(), 3u);
-    EXPECT_EQ(d.Messages().size(), 1);
+    ExpandSetLines(h, 0, 0, top, 1, 0);
+    ASSERT_EQ(h.lines.size(), 2u);
+    EXPECT_EQ(h.lines[1].Length, 7);
+    // the sub-set's refused line ends the whole expansion: nothing after it is evaluated
+    EXPECT_TRUE(d.Messages().isEmpty());
 }
 
 TEST(ExpandSet, PrescanCountsKickPlateLines) {
