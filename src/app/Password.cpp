@@ -56,7 +56,15 @@ bool StoreAdminPassword(const QString& password) {
 
 bool CheckServiceCode(const QString& text) {
     if (text.size() != 11) return false;
-    return VerifySecret(text, StoredHash(kServiceCodeHashKey));
+    QString hash = StoredHash(kServiceCodeHashKey);
+    if (hash.isEmpty()) {
+        // An installation that has no code of its own yet gets the program's
+        // default one, kept from then on only as a hash in the settings store.
+        if (!StoreServiceCode(QString::fromLatin1(kDefaultServiceCode)))
+            return text == QLatin1String(kDefaultServiceCode);
+        hash = StoredHash(kServiceCodeHashKey);
+    }
+    return VerifySecret(text, hash);
 }
 
 bool StoreServiceCode(const QString& code) {

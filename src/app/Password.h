@@ -1,7 +1,8 @@
 #pragma once
 // The administrator password and the service code. Neither is kept in the
 // clear: the settings store holds a salted slow hash of each (libsodium's
-// crypto_pwhash_str), and there is no code built into the program.
+// crypto_pwhash_str). The service code starts as the program's default code
+// and can be replaced per installation.
 
 #include <QString>
 
@@ -10,6 +11,8 @@ namespace kesto {
 // Settings keys of the two hashes.
 inline constexpr const char* kPasswordHashKey = "AdminPasswordHash";
 inline constexpr const char* kServiceCodeHashKey = "ServiceCodeHash";
+// The service code of an installation that has not set one of its own.
+inline constexpr const char* kDefaultServiceCode = "KESTO-SRV-1";
 
 // The rules of a new password: 0 when it may be stored, else the message
 // number to show: 223 shorter than 5 characters, 224 longer than 11, 225 the
@@ -24,8 +27,9 @@ bool VerifySecret(const QString& secret, const QString& hash);
 // False when it could not be hashed or written (nothing is changed then).
 bool StoreAdminPassword(const QString& password);
 
-// A valid service code: exactly 11 characters matching the service code the
-// installation stores (none stored: no code is valid).
+// A valid service code: exactly 11 characters matching the installation's
+// service code (the default one until another is stored). Works whether or
+// not an administrator password was set.
 bool CheckServiceCode(const QString& text);
 // Stores the hash of the installation's service code (exactly 11 characters).
 bool StoreServiceCode(const QString& code);

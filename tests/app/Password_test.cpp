@@ -57,9 +57,16 @@ TEST_F(PasswordFixture, StoredAsSaltedHashAndVerified) {
     EXPECT_NE(HashSecret(QStringLiteral("secret1")), HashSecret(QStringLiteral("secret1")));
 }
 
-TEST_F(PasswordFixture, ServiceCodeOnlyWhenTheInstallationStoresOne) {
+TEST_F(PasswordFixture, ServiceCodeDefaultsAndCanBeReplaced) {
     EXPECT_FALSE(CheckServiceCode(QStringLiteral("12345678901")));
+    // Without a password stored, the default service code logs in, and is kept
+    // only as a hash.
+    EXPECT_TRUE(AcceptLogin(QString::fromLatin1(kDefaultServiceCode)));
+    const QString seeded = store.Value(QString::fromLatin1(kServiceCodeHashKey), {}).toString();
+    EXPECT_TRUE(seeded.startsWith(QStringLiteral("$argon2")));
+    EXPECT_FALSE(seeded.contains(QString::fromLatin1(kDefaultServiceCode)));
     ASSERT_TRUE(StoreServiceCode(QStringLiteral("K3sto-Srv01")));
+    EXPECT_FALSE(CheckServiceCode(QString::fromLatin1(kDefaultServiceCode)));
     EXPECT_TRUE(CheckServiceCode(QStringLiteral("K3sto-Srv01")));
     EXPECT_TRUE(AcceptLogin(QStringLiteral("K3sto-Srv01")));
     EXPECT_FALSE(CheckServiceCode(QStringLiteral("K3sto-Srv0")));
