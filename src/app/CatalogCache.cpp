@@ -1,11 +1,13 @@
 #include "app/CatalogCache.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sqlite3.h>
 
 #include "app/AppState.h"
 #include "app/CatalogLookups.h"
@@ -245,13 +247,14 @@ void VisitRow(V& v, tagSET& r) {
 
 // Resolves the column of every field against a record's field names, in
 // record order (-1 for a column the record lacks).
+template <class IndexOf>
 struct ColumnResolver {
-    const QSqlRecord& rec;
+    IndexOf indexOf;
     std::vector<int> index;
     std::vector<QString> names;
     void Add(const Col& c) {
         QString n = c.Name();
-        index.push_back(rec.indexOf(n));  // QSqlRecord::indexOf ignores case
+        index.push_back(indexOf(n));
         names.push_back(std::move(n));
     }
     void Text(const Col& c, QString&) { Add(c); }
@@ -267,12 +270,19 @@ struct ResolvedColumns {
     std::vector<QString> names;
 };
 
-template <class R>
-ResolvedColumns<R> Resolve(const QSqlRecord& rec) {
-    ColumnResolver res{rec, {}, {}};
+// `indexOf(name)`: the column of that name, compared without regard to case, or -1.
+template <class R, class IndexOf>
+ResolvedColumns<R> Resolve(IndexOf indexOf) {
+    ColumnResolver<IndexOf> res{indexOf, {}, {}};
     R dummy;
     VisitRow(res, dummy);
     return ResolvedColumns<R>{std::move(res.index), std::move(res.names)};
+}
+
+template <class R>
+ResolvedColumns<R> Resolve(const QSqlRecord& rec) {
+    // QSqlRecord::indexOf ignores case.
+    return Resolve<R>([&rec](const QString& n) { return rec.indexOf(n); });
 }
 
 // A number from a column value: NULL and an empty text are 0; a text must be a
@@ -306,9 +316,59 @@ bool ToDouble(const QVariant& v, double& out) {
     }
 }
 
-bool ToInt32(const QVariant& v, int32_t& out) {
-    double d = 0;
-    if (!ToDouble(v, d)) return false;
+
+// A row as QVariants: a QSqlRecord or a QSqlQuery standing on a row.
+template <class V>
+struct VariantRow {
+    const V& v;
+    void Text(int i, QString& f) const {
+        const QVariant x = v.value(i);
+        if (x.isNull())
+            f.clear();
+        else
+            f = x.toString();
+    }
+    bool Number(int i, double& f) const { return ToDouble(v.value(i), f); }
+};
+
+// A row of an SQLite statement read directly (the loaders: no QVariant per value).
+struct SqliteRow {
+    sqlite3_stmt* st;
+    void Text(int i, QString& f) const {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        if (!t) {
+            f.clear();
+            return;
+        }
+        f = QString::fromUtf8(t, sqlite3_column_bytes(st, i));
+    }
+    bool Number(int i, double& f) const {
+        switch (sqlite3_column_type(st, i)) {
+            case SQLITE_NULL:
+                f = 0;
+                return true;
+            case SQLITE_INTEGER:
+                f = double(sqlite3_column_int64(st, i));
+                return true;
+            case SQLITE_FLOAT:
+                f = sqlite3_column_double(st, i);
+                return true;
+            default: {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                const QByteArray b = QByteArray(t ? t : "", sqlite3_column_bytes(st, i)).trimmed();
+                if (b.isEmpty()) {
+                    f = 0;
+                    return true;
+                }
+                bool ok = false;
+                f = b.toDouble(&ok);
+                return ok && std::isfinite(f);
+            }
+        }
+    }
+};
+
+bool TruncToInt32(double d, int32_t& out) {
     d = std::trunc(d);
     if (d < double(std::numeric_limits<int32_t>::min()) || d > double(std::numeric_limits<int32_t>::max()))
         return false;
@@ -316,7 +376,8 @@ bool ToInt32(const QVariant& v, int32_t& out) {
     return true;
 }
 
-// Reads one row through the resolved columns from any source with value(int).
+// Reads one row through the resolved columns from a source with
+// Text(i, QString&) and Number(i, double&).
 template <class Src>
 struct RowReader {
     const Src& src;
@@ -337,30 +398,27 @@ struct RowReader {
         const int i = Next();
         if (!ok) return;
         if (i < 0) return Fail(c, "no such column");
-        const QVariant v = src.value(i);
-        if (v.isNull())
-            f.clear();
-        else
-            f = v.toString();
+        src.Text(i, f);
     }
     void Float(const Col&, double& f) {
         const size_t c = at;
         const int i = Next();
         if (!ok) return;
         if (i < 0) return Fail(c, "no such column");
-        if (!ToDouble(src.value(i), f)) Fail(c, "not a number");
+        if (!src.Number(i, f)) Fail(c, "not a number");
     }
     void OptFloat(const Col&, double& f) {
         const int i = Next();
         if (!ok) return;
-        if (i < 0 || !ToDouble(src.value(i), f)) f = 0;
+        if (i < 0 || !src.Number(i, f)) f = 0;
     }
     void IntTrunc(const Col&, int32_t& f) {
         const size_t c = at;
         const int i = Next();
         if (!ok) return;
         if (i < 0) return Fail(c, "no such column");
-        if (!ToInt32(src.value(i), f)) Fail(c, "not a number");
+        double d = 0;
+        if (!src.Number(i, d) || !TruncToInt32(d, f)) Fail(c, "not a number");
     }
     void Int(const Col& col, int32_t& f) { IntTrunc(col, f); }
 };
@@ -377,16 +435,27 @@ template <class R>
 bool LoadRowFromRecord(const QSqlRecord& row, R& out, QString* error) {
     const ResolvedColumns<R> cols = Resolve<R>(row);
     R fresh;
-    if (!ReadRow(row, cols, fresh, error)) return false;
+    if (!ReadRow(VariantRow<QSqlRecord>{row}, cols, fresh, error)) return false;
     out = std::move(fresh);
     return true;
 }
 
+// Sorts by key. The records are large (a profile holds 82 fields), so the
+// order is found on indexes and each record is moved once.
 template <class R>
 void SortCache(std::vector<R>& cache) {
-    std::stable_sort(cache.begin(), cache.end(), [](const R& a, const R& b) {
+    const auto less = [](const R& a, const R& b) {
         return CompareCatalogKeys(CacheTraits<R>::Key(a), CacheTraits<R>::Key(b)) < 0;
-    });
+    };
+    if (std::is_sorted(cache.begin(), cache.end(), less)) return;
+    std::vector<uint32_t> order(cache.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&cache, &less](uint32_t a, uint32_t b) { return less(cache[a], cache[b]); });
+    std::vector<R> sorted;
+    sorted.reserve(cache.size());
+    for (uint32_t i : order) sorted.push_back(std::move(cache[i]));
+    cache = std::move(sorted);
 }
 
 template <class R>
@@ -410,6 +479,97 @@ Database& CatalogConnection() {
     return App().ADOConnection2;
 }
 
+// The SQLite handle under a connection, or null (another driver).
+sqlite3* RawHandle(Database& db) {
+    if (!db.IsConnected() || !db.Handle().driver()) return nullptr;
+    const QVariant v = db.Handle().driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// What reading a table gave: the rows in table order, up to the capacity.
+template <class R>
+struct ReadResult {
+    bool opened = false;  // the table could be read at all
+    std::vector<R> rows;
+    QString failure;  // why the load stopped early (a row failed)
+    bool full = false;
+};
+
+// Reads through SQLite directly: the loaders run at every start-up over up to
+// 14,000 rows of up to 82 columns, and a QVariant per value costs more than
+// the reading itself.
+template <class R>
+ReadResult<R> ReadTableRaw(sqlite3* h, const QString& table, int capacity) {
+    ReadResult<R> out;
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = (QStringLiteral("SELECT * FROM ") + SqlIdentifier(table)).toUtf8();
+    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        out.failure = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+        return out;
+    }
+    out.opened = true;
+    const int n = sqlite3_column_count(st);
+    std::vector<QString> names;
+    for (int i = 0; i < n; ++i) names.push_back(QString::fromUtf8(sqlite3_column_name(st, i)));
+    const ResolvedColumns<R> cols = Resolve<R>([&names](const QString& want) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i].compare(want, Qt::CaseInsensitive) == 0) return int(i);
+        return -1;
+    });
+    out.rows.reserve(size_t(capacity) < 256 ? size_t(capacity) : 256);
+    const SqliteRow row{st};
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (int(out.rows.size()) >= capacity) {
+            out.full = true;
+            break;
+        }
+        R r;
+        QString error;
+        if (!ReadRow(row, cols, r, &error)) {
+            out.failure = QStringLiteral("%1, row %2: %3").arg(table).arg(out.rows.size() + 1).arg(error);
+            break;
+        }
+        out.rows.push_back(std::move(r));
+    }
+    if (out.failure.isEmpty() && !out.full && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        out.failure = QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_finalize(st);
+    return out;
+}
+
+// The same through Qt Sql, for a connection that is not SQLite.
+template <class R>
+ReadResult<R> ReadTableQt(Database& db, const QString& table, int capacity) {
+    ReadResult<R> out;
+    QSqlQuery q = db.Query(QStringLiteral("SELECT * FROM ") + SqlIdentifier(table));
+    if (!q.isActive()) {
+        out.failure = db.LastError();
+        return out;
+    }
+    out.opened = true;
+    const ResolvedColumns<R> cols = Resolve<R>(q.record());
+    const VariantRow<QSqlQuery> row{q};
+    while (q.next()) {
+        if (int(out.rows.size()) >= capacity) {
+            out.full = true;
+            break;
+        }
+        R r;
+        QString error;
+        if (!ReadRow(row, cols, r, &error)) {
+            out.failure = QStringLiteral("%1, row %2: %3").arg(table).arg(out.rows.size() + 1).arg(error);
+            break;
+        }
+        out.rows.push_back(std::move(r));
+    }
+    if (out.failure.isEmpty() && !out.full && q.lastError().type() != QSqlError::NoError)
+        out.failure = q.lastError().text();
+    return out;
+}
+
 // Loads one cache from its table on `db`.
 template <class R>
 int LoadCache(Database& db) {
@@ -421,41 +581,18 @@ int LoadCache(Database& db) {
     if (CatalogTables[T::kTable] && CatalogTables[T::kTable]->Connection() == &db)
         CatalogTables[T::kTable]->Requery();
 
-    QSqlQuery q = db.Query(QStringLiteral("SELECT * FROM ") + SqlIdentifier(table));
-    if (!q.isActive()) {
+    sqlite3* raw = RawHandle(db);
+    ReadResult<R> read = raw ? ReadTableRaw<R>(raw, table, T::kCapacity) : ReadTableQt<R>(db, table, T::kCapacity);
+    if (!read.opened) {
         // The table cannot be read: the cache keeps what it held.
-        Dialogs().Message(GetMessage(T::kMessage) + QLatin1Char('\n') + db.LastError());
+        Dialogs().Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
         return int(cache.size());
     }
-    const ResolvedColumns<R> cols = Resolve<R>(q.record());
-
-    std::vector<R> rows;
-    rows.reserve(std::min<size_t>(size_t(T::kCapacity), std::max<size_t>(cache.size(), 64)));
-    QString failure;
-    bool full = false;
-    while (q.next()) {
-        if (int(rows.size()) >= T::kCapacity) {
-            full = true;
-            break;
-        }
-        R r;
-        QString error;
-        if (!ReadRow(q, cols, r, &error)) {
-            // The row is dropped, never kept half-filled; the load stops here.
-            failure = QStringLiteral("%1, row %2: %3").arg(table).arg(rows.size() + 1).arg(error);
-            break;
-        }
-        rows.push_back(std::move(r));
-    }
-    if (failure.isEmpty() && !full && q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
-        failure = q.lastError().text();
-    q.finish();
-
-    cache = std::move(rows);
+    cache = std::move(read.rows);
     SortCache(cache);
 
-    if (!failure.isEmpty()) Dialogs().Message(GetMessage(T::kMessage) + QLatin1Char('\n') + failure);
-    if (full)
+    if (!read.failure.isEmpty()) Dialogs().Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
+    if (read.full)
         Dialogs().Message(GetMessage(T::kMessage) + QLatin1Char('\n') +
                           QStringLiteral("The table %1 holds more than %2 rows: only the first %2 were loaded.")
                               .arg(table)

@@ -1,5 +1,6 @@
 #include "app/ExpandedSets.h"
 
+#include <QHash>
 #include <vector>
 
 #include "platform/UserDialogs.h"
@@ -11,10 +12,25 @@ std::deque<setare> ExpandedSetCache;
 namespace {
 bool g_capacityToldOnce = false;
 
+// The nodes by their name with a..z folded to A..Z (the key order of the
+// caches): the same answer as comparing the name with every node in turn.
+QHash<QString, int32_t> g_nodeIndex;
+
+QString FoldedName(QStringView name) {
+    QString s = name.toString();
+    for (QChar& c : s)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(char16_t(c.unicode() - 32));
+    return s;
+}
+
 int32_t FindNode(QStringView name) {
-    for (int i = 0; i < int(ExpandedSetCache.size()); ++i)
-        if (CompareCatalogKeys(name, ExpandedSetCache[size_t(i)].name) == 0) return i;
-    return -1;
+    // Stale when someone emptied the cache by hand.
+    if (g_nodeIndex.size() != qsizetype(ExpandedSetCache.size())) {
+        g_nodeIndex.clear();
+        for (int i = 0; i < int(ExpandedSetCache.size()); ++i)
+            g_nodeIndex.insert(FoldedName(ExpandedSetCache[size_t(i)].name), i);
+    }
+    return g_nodeIndex.value(FoldedName(name), -1);
 }
 
 // Appends the node of set slot `slot` under `name`; -1 when the cache is full.
@@ -38,7 +54,9 @@ int32_t AppendNode(const QString& name, int slot) {
     n.condition = s.condition;
     n.sub.fill(-1);
     ExpandedSetCache.push_back(std::move(n));
-    return int32_t(ExpandedSetCache.size() - 1);
+    const int32_t index = int32_t(ExpandedSetCache.size() - 1);
+    g_nodeIndex.insert(FoldedName(name), index);
+    return index;
 }
 }  // namespace
 
@@ -83,11 +101,13 @@ int32_t GetExpandedSet(const QString& setNr) {
 
 void ResetExpandedSets() {
     ExpandedSetCache.clear();
+    g_nodeIndex.clear();
     g_capacityToldOnce = false;
 }
 
 void FreeExpandedSets() {
     while (!ExpandedSetCache.empty()) ExpandedSetCache.pop_back();
+    g_nodeIndex.clear();
     g_capacityToldOnce = false;
 }
 

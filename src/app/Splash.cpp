@@ -90,18 +90,30 @@ QString ShortDatabasePath(const QString& path) {
 
 QRegion SplashRegion(const QImage& image) {
     const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    // Rows with the same runs as the row above extend its rectangles, so the
+    // region comes out in Qt's own banded form.
     QList<QRect> rects;
+    QList<std::pair<int, int>> previous, runs;
+    qsizetype previousFirst = 0;
     for (int y = 0; y < img.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        int x = 0;
         const int w = img.width();
+        runs.clear();
+        int x = 0;
         while (x < w) {
             while (x < w && (line[x] & 0xFFFFFF) == 0) ++x;  // skip black
             if (x >= w) break;
             const int start = x;
             while (x < w && (line[x] & 0xFFFFFF) != 0) ++x;
-            rects.append(QRect(start, y, x - start, 1));
+            runs.append({start, x});
         }
+        if (y > 0 && runs == previous && !runs.isEmpty()) {
+            for (qsizetype i = previousFirst; i < rects.size(); ++i) rects[i].setBottom(y);
+            continue;
+        }
+        previousFirst = rects.size();
+        for (const auto& [a, b] : runs) rects.append(QRect(a, y, b - a, 1));
+        previous = runs;
     }
     QRegion region;
     region.setRects(rects.constData(), int(rects.size()));

@@ -126,8 +126,8 @@ void ApplyToObject(QObject* o, const FieldMap& f, bool isRoot) {
     }
 }
 
-void ApplyRecursive(QObject* o, const StringsMap& map, bool isRoot) {
-    const QString name = o->objectName();
+void ApplyRecursive(QObject* o, const StringsMap& map, bool isRoot, const QString& rootName = QString()) {
+    const QString name = (isRoot && !rootName.isEmpty()) ? rootName : o->objectName();
     if (!name.isEmpty()) {
         const auto it = map.find(name);
         if (it != map.end()) ApplyToObject(o, it->second, isRoot);
@@ -168,7 +168,11 @@ void TranslateForm(QWidget* form) { TranslateForm(form, App().LangId); }
 
 void TranslateDesignerStrings(QWidget* form, int32_t langId) {
     if (!form) return;
-    ApplyStrings(form, LoadStringsMap(App().ADOConnection2, QStringLiteral("F_WD"), langId));
+    // The window is looked up as "F_WD" itself, so the designer's own caption
+    // row applies too.
+    const QString name = QStringLiteral("F_WD");
+    const StringsMap map = LoadStringsMap(App().ADOConnection2, name, langId);
+    if (!map.empty()) ApplyRecursive(form, map, true, name);
 }
 
 void TranslateAllForms(int32_t langId) {

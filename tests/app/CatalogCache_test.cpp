@@ -1,0 +1,312 @@
+// The catalog caches (Part 1.110): key order, searches, loaders with missing
+// and bad columns, capacities, and the editors' slot refresh and removal.
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include "app/CatalogCache.h"
+#include "app/CatalogLookups.h"
+#include "app/Messages.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct CacheFixture : ::testing::Test {
+    test::ProgramFolder dir;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    Database db{QStringLiteral("cache-test")};
+
+    void SetUp() override {
+        dir.MakeSettingsDb();
+        ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+        ClearCatalogCaches();
+        MessageTable.clear();
+    }
+    void TearDown() override { ClearCatalogCaches(); }
+
+    void Exec(const QString& sql, const QVariantList& params = {}) {
+        ASSERT_TRUE(db.Exec(sql, params)) << qPrintable(sql) << ": " << qPrintable(db.LastError());
+    }
+    QSqlRecord Row(const QString& sql, const QVariantList& params = {}) {
+        QSqlQuery q = db.Query(sql, params);
+        EXPECT_TRUE(q.isActive()) << qPrintable(db.LastError());
+        EXPECT_TRUE(q.next());
+        return q.record();
+    }
+};
+
+tagPROF Prof(const QString& key) {
+    tagPROF p;
+    p.prof_Nr = key;
+    return p;
+}
+
+}  // namespace
+
+// --- key order ---
+
+TEST(CatalogKeyOrder, OnlyAtoZFoldAndBytesCompareUnsigned) {
+    EXPECT_EQ(CompareCatalogKeys(u"abc", u"ABC"), 0);
+    EXPECT_EQ(CompareCatalogKeys(u"k50-101", u"K50-101"), 0);
+    EXPECT_GT(CompareCatalogKeys(u"A_1", u"AZ1"), 0) << "'_' (95) is above 'Z' (90)";
+    EXPECT_GT(CompareCatalogKeys(u"a_1", u"az1"), 0) << "letters fold to upper case before comparing";
+    for (const char16_t* c : {u"[", u"\\", u"]", u"^", u"_", u"`"}) {
+        EXPECT_GT(CompareCatalogKeys(c, u"Z"), 0) << QString::fromUtf16(c).toStdString();
+        EXPECT_GT(CompareCatalogKeys(c, u"z"), 0) << "z folds to Z";
+    }
+    EXPECT_LT(CompareCatalogKeys(u"{", u"a"), 1000);
+    EXPECT_GT(CompareCatalogKeys(u"{", u"a"), 0) << "'{' (123) stays above 'A' (65)";
+    EXPECT_LT(CompareCatalogKeys(u"AB", u"ABC"), 0) << "a prefix is the smaller";
+    EXPECT_GT(CompareCatalogKeys(u"\u00e9", u"Z"), 0) << "compared as unsigned, never negative";
+    EXPECT_EQ(CompareCatalogKeys(u"", u""), 0);
+}
+
+TEST(CatalogKeyOrder, SortAndSearchAgreeForKeysAfterTheLetters) {
+    ClearCatalogCaches();
+    const QStringList keys{"b", "A_1", "AZ1", "a^", "c", "A[", "A\\", "A`", "A"};
+    for (const QString& k : keys) ProfileCache.push_back(Prof(k));
+    SortProfileCache();
+    for (int i = 1; i < int(ProfileCache.size()); ++i)
+        EXPECT_LT(CompareProfileKeys(ProfileCache[i - 1], ProfileCache[i]), 0);
+    EXPECT_EQ(ProfileCache[0].prof_Nr, "A");
+    EXPECT_EQ(ProfileCache[1].prof_Nr, "AZ1");
+    for (const QString& k : keys) {
+        const int i = FindProfile(k.toLower());
+        ASSERT_GE(i, 0) << qPrintable(k);
+        EXPECT_EQ(ProfileCache[i].prof_Nr, k);
+    }
+    EXPECT_EQ(FindProfile(QString()), -1);
+    EXPECT_EQ(FindProfile(QStringLiteral("A_2")), -1);
+    EXPECT_EQ(FindProfile(QStringLiteral("zz")), -1);
+    EXPECT_EQ(ProfileCacheLast(), int(keys.size()) - 1);
+    ClearCatalogCaches();
+}
+
+TEST(CatalogSearch, EmptyCachesFindNothing) {
+    ClearCatalogCaches();
+    EXPECT_EQ(ProfileCacheLast(), -1);
+    EXPECT_EQ(FindProfile(QString()), -1);
+    EXPECT_EQ(FindItem(QStringLiteral("X")), -1);
+    EXPECT_EQ(FindItemGroup(QStringLiteral("10")), -1);
+    EXPECT_EQ(FindColour(QStringLiteral("RAL9016")), -1);
+    EXPECT_EQ(FindSet(QStringLiteral("DK-50")), -1);
+}
+
+TEST(CatalogSearch, FindItemIgnoresHashAndWhatFollows) {
+    ClearCatalogCaches();
+    for (const char* k : {"X", "ABC", "X#Y"}) {
+        tagITEM it;
+        it.item_no = QString::fromLatin1(k);
+        ItemCache.push_back(it);
+    }
+    SortItemCache();
+    EXPECT_EQ(ItemCache[FindItem(QStringLiteral("X#Y"))].item_no, "X");
+    EXPECT_EQ(ItemCache[FindItem(QStringLiteral("abc#12"))].item_no, "ABC");
+    EXPECT_EQ(FindItem(QStringLiteral("#abc")), -1) << "seeks the empty key";
+    // The other searches take '#' as an ordinary character.
+    for (const char* k : {"X", "X#Y"}) ProfileCache.push_back(Prof(QString::fromLatin1(k)));
+    SortProfileCache();
+    EXPECT_EQ(ProfileCache[FindProfile(QStringLiteral("x#y"))].prof_Nr, "X#Y");
+    EXPECT_EQ(FindProfile(QStringLiteral("X#Z")), -1);
+    ClearCatalogCaches();
+}
+
+// --- loaders ---
+
+TEST_F(CacheFixture, DemoCatalogLoadsSortedAndComplete) {
+    EXPECT_EQ(LoadProfiles(db), 8);
+    EXPECT_EQ(LoadItems(db), 16);
+    EXPECT_EQ(LoadItemGroups(db), 5);
+    EXPECT_EQ(LoadColours(db), 8);
+    EXPECT_EQ(LoadSets(db), 7);
+    EXPECT_TRUE(dialogs.Log().empty());
+
+    const int frame = FindProfile(QStringLiteral("k50-101"));
+    ASSERT_GE(frame, 0);
+    EXPECT_EQ(ProfileCache[frame].prof_Nr, "K50-101");
+    EXPECT_DOUBLE_EQ(ProfileCache[frame].prof_breite_int, 50);
+    EXPECT_EQ(ProfileCache[frame].prof_evb_b[1], "C50-01");
+    EXPECT_TRUE(ProfileCache[frame].prof_evb_b[2].isEmpty());
+    const int fly = FindProfile(QStringLiteral("K50-103"));
+    ASSERT_GE(fly, 0);
+    EXPECT_DOUBLE_EQ(ProfileCache[fly].prof_breite_int1, 25) << "a frame that takes a fly screen";
+    EXPECT_EQ(ProfileCache[FindProfile(QStringLiteral("K50-301"))].prof_x_verb[1], "T50-01*2");
+
+    const int item = FindItem(QStringLiteral("K50-201#RAL9016"));
+    ASSERT_GE(item, 0);
+    EXPECT_EQ(ItemCache[item].item_unit, "M");
+    EXPECT_DOUBLE_EQ(ItemCache[item].item_price_surf[2], 3.1);
+    EXPECT_DOUBLE_EQ(ItemCache[item].item_price_surf[0], 0) << "element 0 is never loaded";
+    EXPECT_DOUBLE_EQ(ItemCache[item].item_op[2], 3);
+
+    EXPECT_EQ(ItemGroupCache[FindItemGroup(QStringLiteral("29"))].MatType, 4);
+    EXPECT_EQ(ColourCache[FindColour(QStringLiteral("ral7016"))].rgb, 4341304);
+    EXPECT_EQ(ColourCache[FindColour(QStringLiteral("NONE"))].rgb, -1);
+
+    const int set = FindSet(QStringLiteral("dk-50"));
+    ASSERT_GE(set, 0);
+    EXPECT_EQ(SetCache[set].number[0], "*HW-50");
+    EXPECT_EQ(SetCache[set].condition[1], "1600<H");
+    EXPECT_DOUBLE_EQ(SetCache[set].sets_ds, 8);
+    EXPECT_EQ(SetCache[set].sets_cayn, "Y");
+
+    for (int i = 1; i <= ProfileCacheLast(); ++i) EXPECT_LT(CompareProfileKeys(ProfileCache[i - 1], ProfileCache[i]), 0);
+    for (int i = 1; i <= SetCacheLast(); ++i) EXPECT_LT(CompareSetKeys(SetCache[i - 1], SetCache[i]), 0);
+}
+
+TEST_F(CacheFixture, EmptyTableLeavesTheCacheEmpty) {
+    Exec("DELETE FROM culori");
+    EXPECT_EQ(LoadColours(db), 0);
+    EXPECT_EQ(ColourCacheLast(), -1);
+    EXPECT_EQ(FindColour(QString()), -1);
+    EXPECT_TRUE(dialogs.Log().empty());
+}
+
+TEST_F(CacheFixture, MissingOptionalWidthColumnLoadsWithZero) {
+    Exec("ALTER TABLE PROFILES DROP COLUMN PROF_BREITE_INT2");
+    EXPECT_EQ(LoadProfiles(db), 8);
+    EXPECT_TRUE(dialogs.Log().empty());
+    for (const tagPROF& p : ProfileCache) EXPECT_EQ(p.prof_breite_int2, 0);
+    EXPECT_DOUBLE_EQ(ProfileCache[FindProfile(QStringLiteral("K50-103"))].prof_breite_int1, 25);
+}
+
+TEST_F(CacheFixture, MissingRequiredColumnStopsAtTheFirstRowAndDropsIt) {
+    Exec("ALTER TABLE PROFILES DROP COLUMN PROF_JYW");
+    EXPECT_EQ(LoadProfiles(db), 0);
+    EXPECT_EQ(ProfileCacheLast(), -1) << "the failing row is dropped, not kept half-filled";
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].startsWith("Unknown message (id=214) !"));
+    EXPECT_TRUE(dialogs.Messages()[0].contains("prof_jyw"));
+}
+
+TEST_F(CacheFixture, FailingRowIsDroppedNotKeptWithAnotherRowsValues) {
+    // Three rows in table order; the second has a width that is not a number.
+    Exec("DELETE FROM PROFILES");
+    Exec("INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_JXW) VALUES ('P1', 50, 1)");
+    Exec("INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_JXW) VALUES ('P2', 60, 'lots')");
+    Exec("INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_JXW) VALUES ('P3', 70, 3)");
+    // An earlier, longer load leaves nothing behind either.
+    ProfileCache = {Prof("OLD1"), Prof("OLD2"), Prof("OLD3")};
+    MessageTable = {{214, QStringLiteral("Error while loading the profiles into memory!")}};
+    EXPECT_EQ(LoadProfiles(db), 1);
+    ASSERT_EQ(ProfileCacheLast(), 0);
+    EXPECT_EQ(ProfileCache[0].prof_Nr, "P1");
+    EXPECT_EQ(FindProfile(QStringLiteral("P2")), -1);
+    EXPECT_EQ(FindProfile(QStringLiteral("OLD2")), -1);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].startsWith("Error while loading the profiles into memory!"));
+    MessageTable.clear();
+}
+
+TEST_F(CacheFixture, ReloadWithFewerRowsForgetsTheOldOnes) {
+    EXPECT_EQ(LoadSets(db), 7);
+    Exec("DELETE FROM SETS WHERE SETS_NR <> 'FIX-50'");
+    EXPECT_EQ(LoadSets(db), 1);
+    EXPECT_EQ(SetCacheLast(), 0);
+    EXPECT_EQ(FindSet(QStringLiteral("DK-50")), -1);
+    EXPECT_EQ(FindSet(QStringLiteral("fix-50")), 0);
+}
+
+TEST_F(CacheFixture, EmptyNumberIsZeroAndNullTextIsEmpty) {
+    Exec("INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('X1', NULL, NULL, '')");
+    EXPECT_EQ(LoadColours(db), 9);
+    const tagCULORI& c = ColourCache[FindColour(QStringLiteral("x1"))];
+    EXPECT_EQ(c.rgb, 0);
+    EXPECT_EQ(c.cod_pret, 0);
+    EXPECT_TRUE(c.Descriere.isEmpty());
+    EXPECT_TRUE(dialogs.Log().empty());
+}
+
+TEST_F(CacheFixture, MatTypeIsTruncatedTowardZero) {
+    Exec("UPDATE Item_Groups SET MatType = 2.9 WHERE GroupNr = '20'");
+    Exec("UPDATE Item_Groups SET MatType = -1.7 WHERE GroupNr = '30'");
+    LoadItemGroups(db);
+    EXPECT_EQ(ItemGroupCache[FindItemGroup(QStringLiteral("20"))].MatType, 2);
+    EXPECT_EQ(ItemGroupCache[FindItemGroup(QStringLiteral("30"))].MatType, -1);
+}
+
+TEST_F(CacheFixture, MoreRowsThanTheCapacityStopAtTheLimitWithAMessage) {
+    Transaction t(db);
+    for (int i = 0; i < kItemGroupCapacity + 5; ++i)
+        Exec("INSERT INTO Item_Groups (GroupNr, DesigListing, MatType) VALUES (?, 'g', 2)",
+             {QStringLiteral("G%1").arg(i, 4, 10, QLatin1Char('0'))});
+    ASSERT_TRUE(t.Commit());
+    EXPECT_EQ(LoadItemGroups(db), kItemGroupCapacity);
+    EXPECT_EQ(int(ItemGroupCache.size()), kItemGroupCapacity);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("more than 500 rows"));
+}
+
+TEST_F(CacheFixture, MissingTableKeepsTheCacheAndSaysSo) {
+    LoadColours(db);
+    Exec("DROP TABLE culori");
+    EXPECT_EQ(LoadColours(db), 8);
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_GE(FindColour(QStringLiteral("RAL9016")), 0);
+}
+
+TEST_F(CacheFixture, LoadersReadTheLookupConnection) {
+    ASSERT_TRUE(OpenCatalogLookups(db));
+    EXPECT_EQ(LoadProfiles(), 8);
+    EXPECT_EQ(LoadSets(), 7);
+    EXPECT_TRUE(CatalogTables[kSetsTable]->HasCurrent()) << "a load leaves its table on the first row";
+    CloseCatalogLookups();
+    SettingsConnection = nullptr;
+}
+
+// --- editors: refresh and removal of single slots ---
+
+TEST_F(CacheFixture, RefreshOfAChangedKeyMovesTheRecord) {
+    LoadProfiles(db);
+    Exec("UPDATE PROFILES SET PROF_NR = 'A-NEW', PROF_BREITE_INT = 55 WHERE PROF_NR = 'K50-401'");
+    const QSqlRecord row = Row("SELECT * FROM PROFILES WHERE PROF_NR = ?", {QStringLiteral("A-NEW")});
+    const int slot = RefreshProfileSlot(QStringLiteral("K50-401"), row);
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(FindProfile(QStringLiteral("K50-401")), -1);
+    EXPECT_EQ(FindProfile(QStringLiteral("a-new")), 0);
+    EXPECT_DOUBLE_EQ(ProfileCache[0].prof_breite_int, 55);
+    EXPECT_EQ(ProfileCacheLast(), 7);
+    for (int i = 1; i <= ProfileCacheLast(); ++i) EXPECT_LT(CompareProfileKeys(ProfileCache[i - 1], ProfileCache[i]), 0);
+}
+
+TEST_F(CacheFixture, RefreshOfANewRowAddsASlot) {
+    LoadColours(db);
+    Exec("INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('RAL1015', 'Light ivory', 1, 11525606)");
+    const QSqlRecord row = Row("SELECT * FROM culori WHERE cod_culoare = 'RAL1015'");
+    const int slot = RefreshColourSlot(QString(), row);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(ColourCache[slot].Descriere, "Light ivory");
+    EXPECT_EQ(ColourCacheLast(), 8);
+    // A remembered key the cache does not hold leaves it alone.
+    EXPECT_EQ(RefreshColourSlot(QStringLiteral("NOPE"), row), -1);
+    EXPECT_EQ(ColourCacheLast(), 8);
+}
+
+TEST_F(CacheFixture, RemovingTheFirstOfThreeLeavesTwoInOrder) {
+    Exec("DELETE FROM ITEMS");
+    for (const char* k : {"A1", "B1", "C1"})
+        Exec("INSERT INTO ITEMS (ITEM_NO) VALUES (?)", {QString::fromLatin1(k)});
+    EXPECT_EQ(LoadItems(db), 3);
+    EXPECT_TRUE(RemoveItemSlot(QStringLiteral("a1")));
+    ASSERT_EQ(ItemCacheLast(), 1);
+    EXPECT_EQ(ItemCache[0].item_no, "B1");
+    EXPECT_EQ(ItemCache[1].item_no, "C1");
+    EXPECT_FALSE(RemoveItemSlot(QString()));
+    EXPECT_FALSE(RemoveItemSlot(QStringLiteral("A1")));
+    EXPECT_EQ(ItemCacheLast(), 1);
+}
+
+TEST_F(CacheFixture, RowReaderRefusesARowWithoutAColumn) {
+    QSqlRecord row = Row("SELECT SETS_NR, SETS_DESIGNATION FROM SETS WHERE SETS_NR = 'FIX-50'");
+    tagSET s;
+    s.sets_nr = QStringLiteral("KEEP");
+    QString error;
+    EXPECT_FALSE(LoadSetRow(row, s, &error));
+    EXPECT_TRUE(error.contains("sets_lev"));
+    EXPECT_EQ(s.sets_nr, "KEEP") << "nothing is stored from a row that failed";
+}

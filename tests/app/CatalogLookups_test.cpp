@@ -1,0 +1,125 @@
+// The catalog lookup service (Part 1.113).
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "app/CatalogLookups.h"
+#include "platform/Database.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct LookupFixture : ::testing::Test {
+    test::ProgramFolder dir;
+    Database db{QStringLiteral("lookup-test")};
+    void SetUp() override {
+        dir.MakeSettingsDb();
+        ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+        QString error;
+        ASSERT_TRUE(OpenCatalogLookups(db, &error)) << qPrintable(error);
+    }
+    void TearDown() override {
+        CloseCatalogLookups();
+        SettingsConnection = nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(LookupFixture, OpensTheFiveTablesInOrder) {
+    for (int i = 0; i < kCatalogTableCount; ++i) {
+        ASSERT_TRUE(CatalogTables[i]);
+        EXPECT_EQ(CatalogTables[i]->TableName(), QString::fromLatin1(CatalogTableName(i)));
+        EXPECT_TRUE(CatalogTables[i]->IsOpen());
+    }
+    EXPECT_EQ(CatalogTables[kSetsTable]->TableName(), "SETS");
+    EXPECT_EQ(CatalogTables[kColoursTable]->TableName(), "culori");
+    EXPECT_EQ(SettingsConnection, &db);
+}
+
+TEST_F(LookupFixture, FlagsNumbersAndTexts) {
+    EXPECT_TRUE(LookupCatalogFlag(kSetsTable, "SETS_NR", "DK-50", "SETS_CAYN"));
+    EXPECT_FALSE(LookupCatalogFlag(kSetsTable, "SETS_NR", "FIX-50", "SETS_CAYN"));
+    EXPECT_TRUE(db.Exec("UPDATE SETS SET SETS_MRYN = 'y' WHERE SETS_NR = 'DD-50'"));
+    RequeryCatalogTable(kSetsTable);
+    EXPECT_FALSE(LookupCatalogFlag(kSetsTable, "SETS_NR", "DD-50", "SETS_MRYN")) << "only Y counts";
+    EXPECT_EQ(LookupCatalogNumber(kSetsTable, "SETS_NR", "DD-50", "SETS_NUMCA"), 2);
+    EXPECT_EQ(LookupCatalogNumber(kSetsTable, "SETS_NR", "NOPE", "SETS_NUMCA"), 0);
+    EXPECT_EQ(LookupCatalogText(kSetsTable, "SETS_NR", "DD-50", "SETS_OPENCODE"), "21");
+    EXPECT_FALSE(LookupCatalogFlag(kSetsTable, "SETS_NR", "NOPE", "SETS_CAYN"));
+}
+
+TEST_F(LookupFixture, UnknownKeysSayWhatWasSought) {
+    EXPECT_EQ(LookupCatalogText(kItemsTable, "ITEM_NO", "A#B", "ITEM_DESIGNATION"), "?? A");
+    EXPECT_EQ(LookupCatalogText(kProfilesTable, "PROF_NR", "@P", "PROF_TYPE_CODE"), "?? @P");
+    EXPECT_EQ(LookupCatalogText(kItemsTable, "ITEM_NO", "H-100#RAL9016", "ITEM_DESIGNATION"), "Maner fereastra");
+    EXPECT_EQ(LookupCatalogText(kProfilesTable, "PROF_NR", "@K50-201", "PROF_TYPE_CODE"), "06")
+        << "a leading @ is dropped before the search";
+}
+
+TEST_F(LookupFixture, TwoLookupsOfTheSameKeySearchOnce) {
+    const int before = CatalogTables[kSetsTable]->QueryCount();
+    EXPECT_TRUE(LocateCatalogKey(kSetsTable, "SETS_NR", "DD-50"));
+    EXPECT_TRUE(LocateCatalogKey(kSetsTable, "SETS_NR", "DD-50"));
+    LookupCatalogFlag(kSetsTable, "SETS_NR", "DD-50", "SETS_KPYN");
+    LookupCatalogNumber(kSetsTable, "SETS_NR", "DD-50", "SETS_NUMCA");
+    EXPECT_EQ(CatalogTables[kSetsTable]->QueryCount(), before + 1);
+    EXPECT_FALSE(LocateCatalogKey(kSetsTable, "SETS_NR", "NOPE"));
+    EXPECT_EQ(CatalogTables[kSetsTable]->Current().value("SETS_NR").toString(), "DD-50")
+        << "a key not found leaves the table where it was";
+}
+
+TEST_F(LookupFixture, KeysWithQuotesAreParameters) {
+    ASSERT_TRUE(db.Exec("INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES (?, 'Quoted', 1, 5)",
+                        {QStringLiteral("O'NEIL")}));
+    EXPECT_EQ(LookupCatalogText(kColoursTable, "cod_culoare", "O'NEIL", "Descriere"), "Quoted");
+    EXPECT_EQ(LookupCatalogText(kColoursTable, "cod_culoare", "x' OR '1'='1", "Descriere"), "?? x' OR '1'='1");
+}
+
+TEST_F(LookupFixture, MissingTableFailsToOpen) {
+    CloseCatalogLookups();
+    ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    ASSERT_TRUE(db.Exec("DROP TABLE culori"));
+    QString error;
+    EXPECT_FALSE(OpenCatalogLookups(db, &error));
+    EXPECT_TRUE(error.contains("culori"));
+}
+
+TEST_F(LookupFixture, CloseReleasesTheTablesAndTheConnection) {
+    CloseCatalogLookups();
+    for (const auto& t : CatalogTables) EXPECT_FALSE(t);
+    EXPECT_FALSE(db.IsConnected());
+    EXPECT_FALSE(LocateCatalogKey(kSetsTable, "SETS_NR", "DK-50"));
+}
+
+TEST_F(LookupFixture, CopyRecordFieldsMatchesByPosition) {
+    ASSERT_TRUE(db.Exec("CREATE TABLE Src (ID INTEGER PRIMARY KEY, Name TEXT, Value REAL, Extra TEXT)"));
+    ASSERT_TRUE(db.Exec("CREATE TABLE Dst (NR INTEGER PRIMARY KEY, Title TEXT, Amount REAL)"));
+    ASSERT_TRUE(db.Exec("INSERT INTO Src VALUES (5, 'It''s', 2.5, 'dropped')"));
+    ASSERT_TRUE(db.Exec("INSERT INTO Dst VALUES (10, 'old', 1)"));
+    QSqlQuery q = db.Query("SELECT * FROM Src");
+    ASSERT_TRUE(q.next());
+    const QSqlRecord src = q.record();
+    const int64_t nr = CopyRecordFields(src, db, "Dst");
+    EXPECT_EQ(nr, 11);
+    EXPECT_EQ(db.Scalar("SELECT Title FROM Dst WHERE NR = 11")->toString(), "It's");
+    EXPECT_DOUBLE_EQ(db.Scalar("SELECT Amount FROM Dst WHERE NR = 11")->toDouble(), 2.5);
+    EXPECT_TRUE(CopyRecordFieldsWithKey(src, db, "Dst", 42));
+    EXPECT_EQ(db.Scalar("SELECT Title FROM Dst WHERE NR = 42")->toString(), "It's");
+    QString error;
+    EXPECT_FALSE(CopyRecordFieldsWithKey(src, db, "Dst", 42, &error)) << "a duplicate key";
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(CatalogConnections, ProjectsConnectionIsTheMainWindows) {
+    AppState s;
+    AppState* prev = SetApp(&s);
+    CacheProjectsConnection();
+    EXPECT_EQ(ProjectsConnection, &s.ADOConnection1);
+    SetApp(prev);
+    ForgetCatalogConnections(&s.ADOConnection1, &s.ADOConnection2);
+    EXPECT_EQ(ProjectsConnection, nullptr);
+}

@@ -1,0 +1,251 @@
+// Form translation (Part 1.105).
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "app/Translate.h"
+#include "platform/Database.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+class MyLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+};
+
+// A small form with one widget of each kind, all named.
+struct TestForm {
+    QWidget form;
+    QLabel* label;
+    MyLabel* derived;
+    QPushButton* button;
+    QCheckBox* check;
+    QRadioButton* radio;
+    QGroupBox* group;
+    TRadioGroup* rg4;
+    TRadioGroup* rg2;
+    QTabWidget* tabs;
+    QWidget* page1;
+    QTableWidget* table;
+    QTableView* view;
+    QStandardItemModel model{0, 3};
+
+    TestForm() {
+        form.setObjectName("F_Test");
+        form.setWindowTitle("Test form");
+        auto* lay = new QVBoxLayout(&form);
+        auto* unnamed = new QWidget(&form);  // containers without a name are passed through
+        auto* inner = new QVBoxLayout(unnamed);
+        label = new QLabel("Width", unnamed);
+        label->setObjectName("Label1");
+        inner->addWidget(label);
+        lay->addWidget(unnamed);
+        derived = new MyLabel("Height", &form);
+        derived->setObjectName("Label2");
+        button = new QPushButton("Close", &form);
+        button->setObjectName("BitBtn1");
+        button->setToolTip("Closes the form");
+        check = new QCheckBox("Detailed", &form);
+        check->setObjectName("CheckBox1");
+        radio = new QRadioButton("Left", &form);
+        radio->setObjectName("RadioButton1");
+        group = new QGroupBox("Options", &form);
+        group->setObjectName("GroupBox1");
+        rg4 = new TRadioGroup("Opening", {"Fixed", "Turn", "Tilt", "Tilt and turn"}, &form);
+        rg4->setObjectName("RadioGroup1");
+        rg2 = new TRadioGroup("Side", {"Left", "Right"}, &form);
+        rg2->setObjectName("RadioGroup2");
+        tabs = new QTabWidget(&form);
+        tabs->setObjectName("PageControl1");
+        page1 = new QWidget();
+        page1->setObjectName("TabSheet1");
+        tabs->addTab(page1, "General");
+        table = new QTableWidget(0, 3, &form);
+        table->setObjectName("DBGrid1");
+        table->setHorizontalHeaderLabels({"Code", "Name", "Price"});
+        view = new QTableView(&form);
+        view->setObjectName("DBGrid2");
+        model.setHorizontalHeaderLabels({"A", "B", "C"});
+        view->setModel(&model);
+    }
+};
+
+struct TranslateFixture : ::testing::Test {
+    test::ProgramFolder dir;
+    Database db{QStringLiteral("translate-test")};
+    void SetUp() override {
+        dir.MakeSettingsDb();
+        ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    }
+    void Row(const QString& form, const QString& component, const QString& field, const QString& text,
+             int lang = 2) {
+        ASSERT_TRUE(db.Exec("INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES (?, ?, ?, ?, ?)",
+                            {form, component, lang, field, text}))
+            << qPrintable(db.LastError());
+    }
+};
+
+}  // namespace
+
+TEST_F(TranslateFixture, EveryKindOfWidgetTakesItsFields) {
+    TestForm f;
+    Row("F_Test", "F_Test", "Caption", "Formular de test");
+    Row("F_Test", "Label1", "Caption", "Latime");
+    Row("F_Test", "Label2", "Caption", "Inaltime");  // a subclass of QLabel takes nothing
+    Row("F_Test", "BitBtn1", "Hint", "Inchide formularul");
+    Row("F_Test", "CheckBox1", "Caption", "Detaliat");
+    Row("F_Test", "CheckBox1", "Hint", "Pret detaliat");
+    Row("F_Test", "RadioButton1", "Caption", "Stanga");
+    Row("F_Test", "RadioButton1", "Hint", "ignored");
+    Row("F_Test", "GroupBox1", "Caption", "Optiuni");
+    Row("F_Test", "TabSheet1", "Caption", "General RO");
+    Row("F_Test", "DBGrid1", "Item(0)", "Cod");
+    Row("F_Test", "DBGrid1", "Item(1)", "Denumire");
+    Row("F_Test", "DBGrid2", "Item(0)", "X");
+    Row("F_Test", "Label1", "Caption", "Second row loses", 2);
+    Row("F_Test", "label1", "Caption", "Other case is another name");
+    Row("F_Test", "Label1", "Caption", "Language 1", 1);
+    Row("F_Other", "Label1", "Caption", "Other form");
+
+    TranslateForm(&f.form, 2, db);
+    EXPECT_EQ(f.form.windowTitle(), "Formular de test");
+    EXPECT_EQ(f.label->text(), "Latime") << "found through an unnamed container; the first row wins";
+    EXPECT_EQ(f.derived->text(), "Height");
+    EXPECT_EQ(f.button->text(), "Close") << "a hint without a caption keeps the caption";
+    EXPECT_EQ(f.button->toolTip(), "Inchide formularul");
+    EXPECT_EQ(f.check->text(), "Detaliat");
+    EXPECT_EQ(f.check->toolTip(), "Pret detaliat");
+    EXPECT_EQ(f.radio->text(), "Stanga");
+    EXPECT_TRUE(f.radio->toolTip().isEmpty()) << "radio buttons take no hint";
+    EXPECT_EQ(f.group->title(), "Optiuni");
+    EXPECT_EQ(f.tabs->tabText(0), "General RO");
+    EXPECT_EQ(f.table->horizontalHeaderItem(0)->text(), "Cod");
+    EXPECT_EQ(f.table->horizontalHeaderItem(1)->text(), "Denumire");
+    EXPECT_EQ(f.table->horizontalHeaderItem(2)->text(), "Price");
+    EXPECT_EQ(f.model.headerData(0, Qt::Horizontal).toString(), "X");
+    EXPECT_EQ(f.model.headerData(1, Qt::Horizontal).toString(), "B");
+}
+
+TEST_F(TranslateFixture, RadioGroupItemsStopAtTheFirstMissingIndex) {
+    TestForm f;
+    Row("F_Test", "RadioGroup1", "Caption", "Deschidere");
+    Row("F_Test", "RadioGroup1", "Item(0)", "Fix");
+    Row("F_Test", "RadioGroup1", "Item(1)", "Batant");
+    Row("F_Test", "RadioGroup1", "Item(3)", "Oscilobatant");
+    for (int i = 0; i < 6; ++i) Row("F_Test", "RadioGroup2", QStringLiteral("Item(%1)").arg(i), QStringLiteral("S%1").arg(i));
+    TranslateForm(&f.form, 2, db);
+    EXPECT_EQ(f.rg4->title(), "Deschidere");
+    EXPECT_EQ(f.rg4->ItemText(0), "Fix");
+    EXPECT_EQ(f.rg4->ItemText(1), "Batant");
+    EXPECT_EQ(f.rg4->ItemText(2), "Tilt");
+    EXPECT_EQ(f.rg4->ItemText(3), "Tilt and turn") << "later rows are not looked at";
+    EXPECT_EQ(f.rg2->title(), "Side");
+    EXPECT_EQ(f.rg2->Count(), 2);
+    EXPECT_EQ(f.rg2->ItemText(0), "S0");
+    EXPECT_EQ(f.rg2->ItemText(1), "S1");
+}
+
+TEST_F(TranslateFixture, NoRowsLeaveTheDesignedTexts) {
+    TestForm f;
+    TranslateForm(&f.form, 2, db);
+    EXPECT_EQ(f.form.windowTitle(), "Test form");
+    EXPECT_EQ(f.label->text(), "Width");
+    EXPECT_EQ(f.rg4->ItemText(0), "Fixed");
+}
+
+TEST_F(TranslateFixture, MenusAndActions) {
+    QMainWindow w;
+    w.setObjectName("F_Menu");
+    QMenu* file = w.menuBar()->addMenu("&File");
+    file->menuAction()->setObjectName("File1");
+    QAction* exit = file->addAction("E&xit");
+    exit->setObjectName("End1");
+    QMenu* data = w.menuBar()->addMenu("&Data");
+    data->setObjectName("Data1");  // a menu named itself rather than its action
+    Row("F_Menu", "File1", "Caption", "&Fisier");
+    Row("F_Menu", "End1", "Caption", "I&esire");
+    Row("F_Menu", "Data1", "Caption", "&Date");
+    TranslateForm(&w, 2, db);
+    EXPECT_EQ(file->title(), "&Fisier");
+    EXPECT_EQ(exit->text(), "I&esire");
+    EXPECT_EQ(data->title(), "&Date");
+}
+
+TEST_F(TranslateFixture, FormNamesAndTextsWithQuotesAreParameters) {
+    QWidget w;
+    w.setObjectName("F_O'Brien");
+    auto* l = new QLabel("x", &w);
+    l->setObjectName("Label1");
+    Row("F_O'Brien", "Label1", "Caption", "It's done");
+    TranslateForm(&w, 2, db);
+    EXPECT_EQ(l->text(), "It's done");
+}
+
+TEST_F(TranslateFixture, DesignerStringsApplyToAWindowOfAnyName) {
+    AppState s;
+    ASSERT_TRUE(s.ADOConnection2.Open(dir.File("db2.mdb")));
+    AppState* prev = SetApp(&s);
+    QWidget w;
+    w.setObjectName("F_WD_nested");
+    w.setWindowTitle("Window/Door");
+    TranslateDesignerStrings(&w, 2);
+    EXPECT_EQ(w.windowTitle(), "Fereastra/Usa");
+    SetApp(prev);
+}
+
+TEST_F(TranslateFixture, TranslateFormUsesTheCurrentLanguageAndAllFormsFollowAChange) {
+    AppState s;
+    ASSERT_TRUE(s.ADOConnection2.Open(dir.File("db2.mdb")));
+    s.LangId = 2;
+    AppState* prev = SetApp(&s);
+    TestForm f;
+    Row("F_Test", "Label1", "Caption", "Latime");
+    Row("F_Test", "Label1", "Caption", "Breite", 3);
+    TranslateForm(&f.form);
+    EXPECT_EQ(f.label->text(), "Latime");
+    TranslateAllForms(3);
+    EXPECT_EQ(f.label->text(), "Breite");
+    SetApp(prev);
+}
+
+TEST_F(TranslateFixture, LoadStringsMapKeepsTheFirstRow) {
+    Row("F_X", "A", "Caption", "first");
+    Row("F_X", "A", "Caption", "second");
+    Row("F_X", "A", "Hint", "hint");
+    const StringsMap m = LoadStringsMap(db, "F_X", 2);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m.at("A").at("Caption"), "first");
+    EXPECT_EQ(m.at("A").at("Hint"), "hint");
+    EXPECT_TRUE(LoadStringsMap(db, "F_X", 1).empty());
+}
+
+TEST(TRadioGroupWidget, ItemIndex) {
+    TRadioGroup g("Side", {"Left", "Right"});
+    EXPECT_EQ(g.ItemIndex(), -1);
+    g.SetItemIndex(1);
+    EXPECT_EQ(g.ItemIndex(), 1);
+    g.SetItemIndex(-1);
+    EXPECT_EQ(g.ItemIndex(), -1);
+    g.SetItems({"A", "B", "C"});
+    EXPECT_EQ(g.Count(), 3);
+    EXPECT_EQ(g.ItemText(2), "C");
+}
+
+#include "Translate_test.moc"
