@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -272,6 +273,15 @@ TEST_F(PositionFileOnDisk, WritesCreatesTheFoldersAndReadsBack) {
     EXPECT_EQ(q.OldPosNr, -1);
     EXPECT_EQ(q.POS_NAME, QStringLiteral("W1"));
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+TEST_F(PositionFileOnDisk, FailedWriteIsReported) {
+    // A folder where the file should go: the file cannot be put in place.
+    ASSERT_TRUE(QDir().mkpath(PathOf("W1")));
+    WDPosition p = MakeW1();
+    EXPECT_FALSE(p.WritePrjFile());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(QFileInfo(PathOf("W1")).isDir());
 }
 
 TEST_F(PositionFileOnDisk, NestedPositionIsNamedAfterItsHolder) {
