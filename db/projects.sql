@@ -53,3 +53,205 @@ CREATE TABLE PROJ_PREFERENCES (
     PP_c_montaj REAL,
     PP_c_op_sup REAL
 );
+
+-- ---------------------------------------------------------------------------
+-- Positions
+-- ---------------------------------------------------------------------------
+
+-- One row per position of a project: what the positions list shows. POS_NR
+-- is given by the database and never used again after a delete; Parent is
+-- the POS_NR of the holding position, -1 for a top-level one. POS_TYPE is 2
+-- for a curtain wall, 1 otherwise.
+CREATE TABLE POSITIONS (
+    POS_NR INTEGER PRIMARY KEY AUTOINCREMENT,
+    POS_NAME TEXT,
+    POS_SURF TEXT,
+    POS_SERIES TEXT,
+    POS_PV TEXT,
+    POS_L TEXT,
+    POS_DESIGN TEXT,
+    POS_TYPE INTEGER,
+    PG_NR INTEGER,
+    POS_PIECES INTEGER,
+    Parent INTEGER,
+    POS_t_manufactura REAL,
+    POS_t_montaj REAL,
+    POS_t_op_sup REAL
+);
+CREATE INDEX POSITIONS_Project ON POSITIONS (PG_NR);
+CREATE INDEX POSITIONS_Parent ON POSITIONS (Parent);
+
+-- The grid header of a position. NrFields is the packed field count
+-- (100 x level 2 + 10 x level 1 + level 0); FieldCount0..2 hold the three
+-- counts themselves, which the packing cannot when a level has ten fields.
+CREATE TABLE WD_Positions (
+    POS_NR INTEGER PRIMARY KEY,
+    NRLINES INTEGER,
+    NRCORNERS INTEGER,
+    NRCOLS INTEGER,
+    NRROWS INTEGER,
+    NrFields INTEGER,
+    Width REAL,
+    Height REAL,
+    PartWidth TEXT,
+    PartHeight TEXT,
+    FieldCount0 INTEGER,
+    FieldCount1 INTEGER,
+    FieldCount2 INTEGER
+);
+
+-- The curtain-wall header: part dimensions and the three further grids
+-- (segment and corner counts, defined flag 0/1).
+CREATE TABLE CW_Positions (
+    POS_NR INTEGER PRIMARY KEY,
+    PartDimPrinderi TEXT,
+    PartRostDil TEXT,
+    PartPrindMont TEXT,
+    NRLINES1 INTEGER,
+    NRCORNERS1 INTEGER,
+    struct_defined1 INTEGER,
+    NRLINES2 INTEGER,
+    NRCORNERS2 INTEGER,
+    struct_defined2 INTEGER,
+    NRLINES3 INTEGER,
+    NRCORNERS3 INTEGER,
+    struct_defined3 INTEGER
+);
+
+-- Grid segments of a position, DELETED 0/1.
+CREATE TABLE WD_Lines (
+    POS_NR INTEGER,
+    LINE_NR INTEGER,
+    STARTPOINTX INTEGER,
+    STARTPOINTY INTEGER,
+    ENDPOINTX INTEGER,
+    ENDPOINTY INTEGER,
+    DELETED INTEGER,
+    CORNER1 INTEGER,
+    CORNER2 INTEGER,
+    LAYER1 INTEGER,
+    LAYER2 INTEGER,
+    COLOR INTEGER
+);
+CREATE INDEX WD_Lines_Pos ON WD_Lines (POS_NR);
+CREATE UNIQUE INDEX WD_Lines_Nr ON WD_Lines (POS_NR, LINE_NR);
+
+-- Grid corners of a position: lines leaving right, left, up, down (-1 none)
+-- and the joint kind LAYER.
+CREATE TABLE WD_Corners (
+    POS_NR INTEGER,
+    CORNER_NR INTEGER,
+    POINTX INTEGER,
+    POINTY INTEGER,
+    LINEDR INTEGER,
+    LINEST INTEGER,
+    LINESUS INTEGER,
+    LINEJOS INTEGER,
+    LAYER INTEGER
+);
+CREATE INDEX WD_Corners_Pos ON WD_Corners (POS_NR);
+CREATE UNIQUE INDEX WD_Corners_Nr ON WD_Corners (POS_NR, CORNER_NR);
+
+-- Profiles of the vertical (column) and horizontal (row) grid lines. A code
+-- held with a leading "@" is stored without it and AreARONDinfata = 1.
+CREATE TABLE WD_Vertical (
+    POS_NR INTEGER,
+    Nr INTEGER,
+    Prof_nr TEXT,
+    AreARONDinfata INTEGER,
+    Color TEXT
+);
+CREATE INDEX WD_Vertical_Pos ON WD_Vertical (POS_NR);
+CREATE UNIQUE INDEX WD_Vertical_Nr ON WD_Vertical (POS_NR, Nr);
+
+CREATE TABLE WD_Horizontal (
+    POS_NR INTEGER,
+    Nr INTEGER,
+    Prof_nr TEXT,
+    AreARONDinfata INTEGER,
+    Color TEXT
+);
+CREATE INDEX WD_Horizontal_Pos ON WD_Horizontal (POS_NR);
+CREATE UNIQUE INDEX WD_Horizontal_Nr ON WD_Horizontal (POS_NR, Nr);
+
+-- Fields of a position: Row_nr is the slot (0-9 level 0, 10-19 level 1,
+-- 20-29 level 2), Layernr the level as text.
+CREATE TABLE WD_Fields (
+    POS_NR INTEGER,
+    Row_nr INTEGER,
+    Sets_nr TEXT,
+    Casement TEXT,
+    AdjProfile TEXT,
+    Glass TEXT,
+    GlazingBead TEXT,
+    KickPlate TEXT,
+    MeetingRail TEXT,
+    PartWidth TEXT,
+    Field_nr TEXT,
+    Properties TEXT,
+    FCA_Color TEXT,
+    FAP_Color TEXT,
+    FGB_Color TEXT,
+    FKP_Color TEXT,
+    FMR_Color TEXT,
+    FGL_Color TEXT,
+    Layernr TEXT
+);
+CREATE INDEX WD_Fields_Pos ON WD_Fields (POS_NR);
+CREATE UNIQUE INDEX WD_Fields_Nr ON WD_Fields (POS_NR, Row_nr);
+
+-- The further grids of a curtain wall, Layer_nr 0, 1 or 2 (last column).
+CREATE TABLE LAYER_Lines (
+    POS_NR INTEGER,
+    LINE_NR INTEGER,
+    STARTPOINTX INTEGER,
+    STARTPOINTY INTEGER,
+    ENDPOINTX INTEGER,
+    ENDPOINTY INTEGER,
+    DELETED INTEGER,
+    CORNER1 INTEGER,
+    CORNER2 INTEGER,
+    LAYER1 INTEGER,
+    LAYER2 INTEGER,
+    COLOR INTEGER,
+    Layer_nr INTEGER
+);
+CREATE INDEX LAYER_Lines_Pos ON LAYER_Lines (POS_NR);
+CREATE UNIQUE INDEX LAYER_Lines_Nr ON LAYER_Lines (POS_NR, Layer_nr, LINE_NR);
+
+CREATE TABLE LAYER_Corners (
+    POS_NR INTEGER,
+    CORNER_NR INTEGER,
+    POINTX INTEGER,
+    POINTY INTEGER,
+    LINEDR INTEGER,
+    LINEST INTEGER,
+    LINESUS INTEGER,
+    LINEJOS INTEGER,
+    LAYER INTEGER,
+    Layer_nr INTEGER
+);
+CREATE INDEX LAYER_Corners_Pos ON LAYER_Corners (POS_NR);
+CREATE UNIQUE INDEX LAYER_Corners_Nr ON LAYER_Corners (POS_NR, Layer_nr, CORNER_NR);
+
+CREATE TABLE LAYER_Vertical (
+    POS_NR INTEGER,
+    Nr INTEGER,
+    Prof_nr TEXT,
+    AreARONDinfata INTEGER,
+    Color TEXT,
+    Layer_nr INTEGER
+);
+CREATE INDEX LAYER_Vertical_Pos ON LAYER_Vertical (POS_NR);
+CREATE UNIQUE INDEX LAYER_Vertical_Nr ON LAYER_Vertical (POS_NR, Layer_nr, Nr);
+
+CREATE TABLE LAYER_Horizontal (
+    POS_NR INTEGER,
+    Nr INTEGER,
+    Prof_nr TEXT,
+    AreARONDinfata INTEGER,
+    Color TEXT,
+    Layer_nr INTEGER
+);
+CREATE INDEX LAYER_Horizontal_Pos ON LAYER_Horizontal (POS_NR);
+CREATE UNIQUE INDEX LAYER_Horizontal_Nr ON LAYER_Horizontal (POS_NR, Layer_nr, Nr);

@@ -240,3 +240,9 @@ CREATE TABLE WDS_Corners (
     LINEJOS INTEGER,
     LAYER INTEGER
 );
+
+-- One row per record of a structure: the record number is unique within it.
+CREATE INDEX WDS_Lines_Pos ON WDS_Lines (POS_NR);
+CREATE UNIQUE INDEX WDS_Lines_Nr ON WDS_Lines (POS_NR, LINE_NR);
+CREATE INDEX WDS_Corners_Pos ON WDS_Corners (POS_NR);
+CREATE UNIQUE INDEX WDS_Corners_Nr ON WDS_Corners (POS_NR, CORNER_NR);

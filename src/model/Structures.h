@@ -20,6 +20,8 @@
 
 namespace kesto {
 
+class Database;
+
 // --- capacities ---
 inline constexpr int kMaxGridLines = 8000;        // segments per grid
 inline constexpr int kMaxGridCorners = 8000;      // corners per grid
@@ -304,6 +306,37 @@ public:
 
     // --- helpers ---
     void ParsePartDimensions();
+
+    // --- storage in the PROJECTS database (PositionStore.cpp) ---
+    // Loads from the position file, or from the tables when the file cannot be
+    // read; false (the user told why) when neither holds the position.
+    bool Load(int32_t posNr, const QString& fileBaseName, Database& connection);
+    // Writes the position file and all rows of the position in one transaction;
+    // false (the user told why) when the tables could not be written, in which
+    // case neither the tables nor the file changed.
+    bool Save(Database& connection);
+    // Removes every row of the position and of its nested children, then
+    // their position files.
+    bool Delete(Database& connection);
+
+    // Grid, profile-list and field rows of one table. `layer` -1: the table has
+    // no Layer_nr column. Readers place rows by their number and set no count;
+    // writers write records 0 .. count - 1. False (the user told why) on a
+    // database error or a row number beyond the capacity.
+    static bool LoadGridLines(GridLines& lines, const QString& table, int32_t number, int32_t layer,
+                              Database& connection);
+    static bool LoadGridCorners(GridCorners& corners, const QString& table, int32_t number, int32_t layer,
+                                Database& connection);
+    static bool LoadProfList(ProfList& list, const QString& table, int32_t number, int32_t layer,
+                             Database& connection);
+    static bool LoadFields(MyFields& fields, const QString& table, int32_t number, Database& connection);
+    static bool SaveGridLines(const GridLines& lines, const QString& table, int32_t number, int32_t layer,
+                              Database& connection);
+    static bool SaveGridCorners(const GridCorners& corners, const QString& table, int32_t number,
+                                int32_t layer, Database& connection);
+    static bool SaveProfList(const ProfList& list, const QString& table, int32_t number, int32_t layer,
+                             Database& connection);
+    static bool SaveFields(const MyFields& fields, const QString& table, int32_t number, Database& connection);
 
     // --- grid bars, surfaces, opening codes ---
     void AddGridBars();

@@ -1,0 +1,887 @@
+// A position in the PROJECTS database: the header rows (POSITIONS,
+// WD_Positions, CW_Positions) and the rows of its grid, profile lists, fields
+// and curtain-wall layers, beside its ".prj" file.
+//
+// A save is one transaction: the whole position lands or nothing changes,
+// and the position file is put back as it was when the tables cannot be
+// written. A delete removes the position's rows from every table, with those
+// of its nested positions, and only their files.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+
+#include "app/AppState.h"
+#include "app/ChangeLog.h"
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+namespace {
+
+void Tell(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
+
+bool DbFailed(const QString& what, const QString& error) {
+    Tell(QStringLiteral("%1 failed: %2").arg(what, error));
+    return false;
+}
+
+enum class RowKind { Lines, Corners, Profiles, Fields };
+
+// The tables each routine may be given, by their canonical spelling; the name
+// is matched without regard to case and never spliced in as given.
+QString CanonicalTable(const QString& table, RowKind kind) {
+    static const QStringList lines{QStringLiteral("WD_Lines"), QStringLiteral("LAYER_Lines"),
+                                   QStringLiteral("WDS_Lines")};
+    static const QStringList corners{QStringLiteral("WD_Corners"), QStringLiteral("LAYER_Corners"),
+                                     QStringLiteral("WDS_Corners")};
+    static const QStringList profiles{QStringLiteral("WD_Vertical"), QStringLiteral("WD_Horizontal"),
+                                      QStringLiteral("LAYER_Vertical"), QStringLiteral("LAYER_Horizontal")};
+    static const QStringList fields{QStringLiteral("WD_Fields")};
+    const QStringList& known = kind == RowKind::Lines     ? lines
+                               : kind == RowKind::Corners ? corners
+                               : kind == RowKind::Profiles ? profiles
+                                                           : fields;
+    for (const QString& k : known)
+        if (k.compare(table.trimmed(), Qt::CaseInsensitive) == 0) return k;
+    return QString();
+}
+
+// Checks the table name and the layer; the canonical name, or empty after telling the user.
+QString CheckTable(const QString& table, RowKind kind, int32_t layer) {
+    const QString t = CanonicalTable(table, kind);
+    if (t.isEmpty()) {
+        Tell(QStringLiteral("\"%1\" is not a table of grid, profile or field rows.").arg(table));
+        return t;
+    }
+    const bool layered = t.startsWith(QLatin1String("LAYER_"));
+    if (layered ? (layer < 0 || layer >= kMaxLayers) : layer != -1) {
+        Tell(QStringLiteral("Table %1 cannot be used with layer %2.").arg(t).arg(layer));
+        return QString();
+    }
+    return t;
+}
+
+QString Filter(int32_t layer) {
+    return layer == -1 ? QStringLiteral(" WHERE POS_NR=?") : QStringLiteral(" WHERE POS_NR=? AND Layer_nr=?");
+}
+
+QVariantList FilterParams(int32_t number, int32_t layer) {
+    QVariantList p{number};
+    if (layer != -1) p << layer;
+    return p;
+}
+
+// A row number read from a table: it must name a record within `capacity`.
+bool RowNumber(const QVariant& v, int capacity, const QString& table, int32_t number, int32_t& out) {
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    if (!ok || n < 0 || n >= capacity) {
+        Tell(QStringLiteral("Table %1 holds row number %2 for position %3; only 0 to %4 can be kept. "
+                            "The position was not loaded.")
+                 .arg(table, v.toString())
+                 .arg(number)
+                 .arg(capacity - 1));
+        return false;
+    }
+    out = int32_t(n);
+    return true;
+}
+
+int32_t Int(const QVariant& v) { return int32_t(v.toLongLong()); }
+
+bool Truth(const QVariant& v) {
+    if (v.isNull()) return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+               s.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 || s.toLongLong() != 0;
+    }
+    return v.toLongLong() != 0;
+}
+
+// Blanks and control characters off both ends.
+QString TrimControls(const QString& s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a].unicode() <= 0x20) ++a;
+    while (b > a && s[b - 1].unicode() <= 0x20) --b;
+    return s.mid(a, b - a);
+}
+
+// A text column of POSITIONS: written as held, an empty text as an empty text.
+QVariant PlainText(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
+bool HasColumn(Database& db, const QString& table, const QString& column) {
+    for (const QString& c : db.Columns(table))
+        if (c.compare(column, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// One prepared insert run for many rows.
+class Inserter {
+public:
+    Inserter(Database& db, const QString& table, const QStringList& columns) : q_(db.Handle()), table_(table) {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+        ok_ = q_.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        if (!ok_) DbFailed(QStringLiteral("Writing to %1").arg(table), q_.lastError().text());
+    }
+    bool Ok() const { return ok_; }
+    bool Run(const QVariantList& values) {
+        for (int i = 0; i < values.size(); ++i) q_.bindValue(i, values[i]);
+        if (q_.exec()) return true;
+        return DbFailed(QStringLiteral("Writing to %1").arg(table_), q_.lastError().text());
+    }
+
+private:
+    QSqlQuery q_;
+    QString table_;
+    bool ok_ = false;
+};
+
+bool IsSettingsConnection(const Database& db) { return &db == &App().ADOConnection2; }
+
+QString JoinInts(std::initializer_list<int32_t> values) {
+    QStringList parts;
+    for (int32_t v : values) parts << QString::number(v);
+    return parts.join(QStringLiteral(", "));
+}
+
+const QStringList kLineColumns{QStringLiteral("POS_NR"),    QStringLiteral("LINE_NR"),    QStringLiteral("STARTPOINTX"),
+                               QStringLiteral("STARTPOINTY"), QStringLiteral("ENDPOINTX"), QStringLiteral("ENDPOINTY"),
+                               QStringLiteral("DELETED"),   QStringLiteral("CORNER1"),    QStringLiteral("CORNER2"),
+                               QStringLiteral("LAYER1"),    QStringLiteral("LAYER2"),     QStringLiteral("COLOR")};
+const QStringList kCornerColumns{QStringLiteral("POS_NR"),  QStringLiteral("CORNER_NR"), QStringLiteral("POINTX"),
+                                 QStringLiteral("POINTY"),  QStringLiteral("LINEDR"),    QStringLiteral("LINEST"),
+                                 QStringLiteral("LINESUS"), QStringLiteral("LINEJOS"),   QStringLiteral("LAYER")};
+const QStringList kProfColumns{QStringLiteral("POS_NR"), QStringLiteral("Nr"), QStringLiteral("Prof_nr"),
+                               QStringLiteral("AreARONDinfata"), QStringLiteral("Color")};
+const QStringList kFieldTexts{QStringLiteral("Sets_nr"),     QStringLiteral("Casement"),  QStringLiteral("AdjProfile"),
+                              QStringLiteral("Glass"),       QStringLiteral("GlazingBead"), QStringLiteral("KickPlate"),
+                              QStringLiteral("MeetingRail"), QStringLiteral("PartWidth"), QStringLiteral("Field_nr"),
+                              QStringLiteral("Properties"),  QStringLiteral("FCA_Color"), QStringLiteral("FAP_Color"),
+                              QStringLiteral("FGB_Color"),   QStringLiteral("FKP_Color"), QStringLiteral("FMR_Color"),
+                              QStringLiteral("FGL_Color")};
+
+std::array<QString*, 16> FieldTexts(MyField& f) {
+    return {&f.Sets_nr,    &f.Casement,  &f.AdjProfile, &f.Glass,     &f.GlazingBead, &f.KickPlate,
+            &f.MeetingRail, &f.PartWidth, &f.Field_nr,  &f.Properties, &f.FCA_Color,  &f.FAP_Color,
+            &f.FGB_Color,  &f.FKP_Color, &f.FMR_Color, &f.FGL_Color};
+}
+
+// Every table that holds rows of a position, in the order they are cleared.
+const QStringList kChildTables{QStringLiteral("WD_Lines"),       QStringLiteral("WD_Corners"),
+                               QStringLiteral("WD_Vertical"),    QStringLiteral("WD_Horizontal"),
+                               QStringLiteral("WD_Fields"),      QStringLiteral("LAYER_Lines"),
+                               QStringLiteral("LAYER_Corners"),  QStringLiteral("LAYER_Vertical"),
+                               QStringLiteral("LAYER_Horizontal")};
+
+bool GridCountsFit(const GridLines& l, const GridCorners& c, QString& why) {
+    // One spare record after the last in use, as in the position file.
+    if (l.NRLINES < 0 || l.NRLINES >= kMaxGridLines) {
+        why = QStringLiteral("%1 segments (at most %2)").arg(l.NRLINES).arg(kMaxGridLines - 1);
+        return false;
+    }
+    if (c.NRCORNERS < 0 || c.NRCORNERS >= kMaxGridCorners) {
+        why = QStringLiteral("%1 corners (at most %2)").arg(c.NRCORNERS).arg(kMaxGridCorners - 1);
+        return false;
+    }
+    return true;
+}
+
+bool PositionCountsFit(const WDPosition& p, QString& why) {
+    if (!GridCountsFit(p.Lines, p.Corners, why)) return false;
+    if (p.NRCOLS() < 0 || p.NRCOLS() > kMaxProfilesPerAxis || p.NRROWS() < 0 || p.NRROWS() > kMaxProfilesPerAxis) {
+        why = QStringLiteral("%1 x %2 grid lines (at most %3 each way)")
+                  .arg(p.NRCOLS())
+                  .arg(p.NRROWS())
+                  .arg(kMaxProfilesPerAxis);
+        return false;
+    }
+    for (int level = 0; level < kFieldLevels; ++level)
+        if (p.Fields.FieldCount(level) < 0 || p.Fields.FieldCount(level) > kFieldsPerLevel) {
+            why = QStringLiteral("%1 fields on level %2 (at most %3)")
+                      .arg(p.Fields.FieldCount(level))
+                      .arg(level)
+                      .arg(kFieldsPerLevel);
+            return false;
+        }
+    if (p.CurtainWall == 1)
+        for (const Layer& l : p.Layers)
+            if (!GridCountsFit(l.Lines, l.Corners, why)) return false;
+    return true;
+}
+
+// The folder of the current project's position files; empty when unusable.
+QString ProjectFilesFolder() { return App().ProjectFolder(App().ProjectDirName); }
+
+QString PrjPath(const QString& folder, const QString& base) {
+    if (folder.isEmpty() || !IsUsableFileName(base)) return QString();
+    return folder + QLatin1Char('/') + base + QStringLiteral(".prj");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Row routines
+// ---------------------------------------------------------------------------
+
+bool WDPosition::LoadGridLines(GridLines& lines, const QString& table, int32_t number, int32_t layer,
+                               Database& connection) {
+    const QString t = CheckTable(table, RowKind::Lines, layer);
+    if (t.isEmpty()) return false;
+    QSqlQuery q = connection.Query(QStringLiteral("SELECT LINE_NR, STARTPOINTX, STARTPOINTY, ENDPOINTX, ENDPOINTY, "
+                                                  "DELETED, CORNER1, CORNER2, LAYER1, LAYER2, COLOR FROM ") +
+                                       t + Filter(layer),
+                                   FilterParams(number, layer));
+    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
+    while (q.next()) {
+        int32_t i = 0;
+        if (!RowNumber(q.value(0), kMaxGridLines, t, number, i)) return false;
+        GridLine& g = lines.Line[i];
+        g.STARTPOINTX = Int(q.value(1));
+        g.STARTPOINTY = Int(q.value(2));
+        g.ENDPOINTX = Int(q.value(3));
+        g.ENDPOINTY = Int(q.value(4));
+        g.DELETED = Truth(q.value(5)) ? 1 : 0;
+        g.CORNER1 = Int(q.value(6));
+        g.CORNER2 = Int(q.value(7));
+        g.LAYER1 = Int(q.value(8));
+        g.LAYER2 = Int(q.value(9));
+        g.COLOR = Int(q.value(10));
+    }
+    return true;
+}
+
+bool WDPosition::LoadGridCorners(GridCorners& corners, const QString& table, int32_t number, int32_t layer,
+                                 Database& connection) {
+    const QString t = CheckTable(table, RowKind::Corners, layer);
+    if (t.isEmpty()) return false;
+    QSqlQuery q = connection.Query(
+        QStringLiteral("SELECT CORNER_NR, POINTX, POINTY, LINEDR, LINEST, LINESUS, LINEJOS, LAYER FROM ") + t +
+            Filter(layer),
+        FilterParams(number, layer));
+    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
+    while (q.next()) {
+        int32_t i = 0;
+        if (!RowNumber(q.value(0), kMaxGridCorners, t, number, i)) return false;
+        GridCorner& c = corners.Corner[i];
+        c.POINTX = Int(q.value(1));
+        c.POINTY = Int(q.value(2));
+        c.LINEDR = Int(q.value(3));
+        c.LINEST = Int(q.value(4));
+        c.LINESUS = Int(q.value(5));
+        c.LINEJOS = Int(q.value(6));
+        c.LAYER = Int(q.value(7));
+    }
+    return true;
+}
+
+bool WDPosition::LoadProfList(ProfList& list, const QString& table, int32_t number, int32_t layer,
+                              Database& connection) {
+    const QString t = CheckTable(table, RowKind::Profiles, layer);
+    if (t.isEmpty()) return false;
+    QSqlQuery q = connection.Query(QStringLiteral("SELECT Nr, Prof_nr, Color, AreARONDinfata FROM ") + t +
+                                       Filter(layer),
+                                   FilterParams(number, layer));
+    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
+    while (q.next()) {
+        int32_t i = 0;
+        if (!RowNumber(q.value(0), kMaxProfilesPerAxis, t, number, i)) return false;
+        QString code = q.value(1).toString();
+        if (Truth(q.value(3))) code.prepend(QLatin1Char('@'));
+        // A marker on an empty code is no code.
+        if (TrimControls(code) == QLatin1String("@")) code.clear();
+        list.Prof_nr[i] = code;
+        list.Color[i] = q.value(2).toString();
+    }
+    return true;
+}
+
+bool WDPosition::LoadFields(MyFields& fields, const QString& table, int32_t number, Database& connection) {
+    const QString t = CheckTable(table, RowKind::Fields, -1);
+    if (t.isEmpty()) return false;
+    // Older tables have no Layernr: their fields are on level 0.
+    const bool hasLevel = HasColumn(connection, t, QStringLiteral("Layernr"));
+    QString sql = QStringLiteral("SELECT Row_nr, ") + kFieldTexts.join(QStringLiteral(", "));
+    if (hasLevel) sql += QStringLiteral(", Layernr");
+    sql += QStringLiteral(" FROM ") + t + Filter(-1);
+    QSqlQuery q = connection.Query(sql, FilterParams(number, -1));
+    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
+    while (q.next()) {
+        int32_t i = 0;
+        // Slots 0-9, 10-19 and 20-29 are the only ones a count reaches.
+        if (!RowNumber(q.value(0), kFieldLevels * kFieldsPerLevel, t, number, i)) return false;
+        MyField& f = fields.Field[i];
+        const auto texts = FieldTexts(f);
+        for (int k = 0; k < int(texts.size()); ++k) *texts[size_t(k)] = q.value(k + 1).toString();
+        f.Layernr = hasLevel ? q.value(int(texts.size()) + 1).toString() : QString();
+        if (f.Layernr.isEmpty()) f.Layernr = QStringLiteral("0");
+        f.ExpandedSetIndex = ExpandedSetIndexOf(f.Sets_nr);
+    }
+    return true;
+}
+
+bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int32_t number, int32_t layer,
+                               Database& connection) {
+    const QString t = CheckTable(table, RowKind::Lines, layer);
+    if (t.isEmpty()) return false;
+    if (lines.NRLINES < 0 || lines.NRLINES > kMaxGridLines) {
+        Tell(QStringLiteral("%1 segments cannot be stored (at most %2).").arg(lines.NRLINES).arg(kMaxGridLines));
+        return false;
+    }
+    if (lines.NRLINES == 0) return true;
+    QStringList cols = kLineColumns;
+    if (layer != -1) cols << QStringLiteral("Layer_nr");
+    Inserter ins(connection, t, cols);
+    if (!ins.Ok()) return false;
+    const bool log = IsSettingsConnection(connection);
+    for (int32_t i = 0; i < lines.NRLINES; ++i) {
+        const GridLine& g = lines.Line.Get(i);
+        const int32_t del = g.DELETED ? 1 : 0;
+        QVariantList v{number,  i,         g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY,
+                       del,     g.CORNER1, g.CORNER2,     g.LAYER1,      g.LAYER2,    g.COLOR};
+        if (layer != -1) v << layer;
+        if (!ins.Run(v)) return false;
+        if (log)
+            AppendChangeLog(QStringLiteral("insert into WDS_Lines values (") +
+                            JoinInts({number, i, g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY, del,
+                                      g.CORNER1, g.CORNER2, g.LAYER1, g.LAYER2, g.COLOR}) +
+                            QStringLiteral(")"));
+    }
+    return true;
+}
+
+bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& table, int32_t number, int32_t layer,
+                                 Database& connection) {
+    const QString t = CheckTable(table, RowKind::Corners, layer);
+    if (t.isEmpty()) return false;
+    if (corners.NRCORNERS < 0 || corners.NRCORNERS > kMaxGridCorners) {
+        Tell(QStringLiteral("%1 corners cannot be stored (at most %2).")
+                 .arg(corners.NRCORNERS)
+                 .arg(kMaxGridCorners));
+        return false;
+    }
+    if (corners.NRCORNERS == 0) return true;
+    QStringList cols = kCornerColumns;
+    if (layer != -1) cols << QStringLiteral("Layer_nr");
+    Inserter ins(connection, t, cols);
+    if (!ins.Ok()) return false;
+    const bool log = IsSettingsConnection(connection);
+    for (int32_t i = 0; i < corners.NRCORNERS; ++i) {
+        const GridCorner& c = corners.Corner.Get(i);
+        QVariantList v{number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS, c.LAYER};
+        if (layer != -1) v << layer;
+        if (!ins.Run(v)) return false;
+        if (log)
+            AppendChangeLog(QStringLiteral("insert into WDS_Corners values (") +
+                            JoinInts({number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS,
+                                      c.LAYER}) +
+                            QStringLiteral(")"));
+    }
+    return true;
+}
+
+bool WDPosition::SaveProfList(const ProfList& list, const QString& table, int32_t number, int32_t layer,
+                              Database& connection) {
+    const QString t = CheckTable(table, RowKind::Profiles, layer);
+    if (t.isEmpty()) return false;
+    if (list.Count < 0 || list.Count > kMaxProfilesPerAxis) {
+        Tell(QStringLiteral("A profile list of %1 entries cannot be stored (at most %2).")
+                 .arg(list.Count)
+                 .arg(kMaxProfilesPerAxis));
+        return false;
+    }
+    if (list.Count == 0) return true;
+    QStringList cols = kProfColumns;
+    if (layer != -1) cols << QStringLiteral("Layer_nr");
+    Inserter ins(connection, t, cols);
+    if (!ins.Ok()) return false;
+    for (int32_t i = 0; i < list.Count; ++i) {
+        QString code = list.Prof_nr.Get(i);
+        const bool marked = !code.isEmpty() && code[0] == QLatin1Char('@');
+        if (marked) code.remove(0, 1);
+        QVariantList v{number, i, TextToVariant(code), marked ? 1 : 0, TextToVariant(list.Color.Get(i))};
+        if (layer != -1) v << layer;
+        if (!ins.Run(v)) return false;
+    }
+    return true;
+}
+
+bool WDPosition::SaveFields(const MyFields& fields, const QString& table, int32_t number, Database& connection) {
+    const QString t = CheckTable(table, RowKind::Fields, -1);
+    if (t.isEmpty()) return false;
+    for (int level = 0; level < kFieldLevels; ++level)
+        if (fields.FieldCount(level) < 0 || fields.FieldCount(level) > kFieldsPerLevel) {
+            Tell(QStringLiteral("%1 fields on level %2 cannot be stored (at most %3).")
+                     .arg(fields.FieldCount(level))
+                     .arg(level)
+                     .arg(kFieldsPerLevel));
+            return false;
+        }
+    if (fields.FieldCount0 + fields.FieldCount1 + fields.FieldCount2 == 0) return true;
+    QStringList cols{QStringLiteral("POS_NR"), QStringLiteral("Row_nr")};
+    cols << kFieldTexts << QStringLiteral("Layernr");
+    Inserter ins(connection, t, cols);
+    if (!ins.Ok()) return false;
+    for (int level = 0; level < kFieldLevels; ++level)
+        for (int k = 0; k < fields.FieldCount(level); ++k) {
+            const int slot = MyFields::FirstSlot(level) + k;
+            MyField f = fields.Field.Get(slot);
+            QVariantList v{number, slot};
+            for (QString* s : FieldTexts(f)) v << TextToVariant(*s);
+            v << (f.Layernr.isEmpty() ? QStringLiteral("0") : f.Layernr);
+            if (!ins.Run(v)) return false;
+        }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Load
+// ---------------------------------------------------------------------------
+
+bool WDPosition::Load(int32_t posNr, const QString& fileBaseName, Database& connection) {
+    OldPosNr = -1;
+    POS_NR = posNr;
+    Materials.Count = 0;
+    Surfaces.Count = 0;
+    Margin = 100;
+    CurrentLayer = -1;
+    if (ReadPrjFile(fileBaseName)) return true;
+
+    // The tables are read into a scratch position: a position that cannot be
+    // read whole leaves this one as it was.
+    auto tmp = std::make_unique<WDPosition>();
+    WDPosition& t = *tmp;
+    const QVariantList key{posNr};
+
+    QSqlQuery h = connection.Query(
+        QStringLiteral("SELECT POS_NAME, POS_SURF, POS_SERIES, POS_Pv, POS_L, POS_DESIGN, PG_NR, POS_PIECES, "
+                       "Parent, POS_TYPE, POS_t_manufactura, POS_t_montaj, POS_t_op_sup FROM POSITIONS "
+                       "WHERE POS_NR=?"),
+        key);
+    if (!h.isActive()) return DbFailed(QStringLiteral("Reading POSITIONS"), connection.LastError());
+    if (!h.next()) {
+        Tell(QStringLiteral("Position number %1 is not in the database and has no position file \"%2\".")
+                 .arg(posNr)
+                 .arg(fileBaseName));
+        return false;
+    }
+    t.POS_NAME = h.value(0).toString();
+    t.POS_SURF = h.value(1).toString();
+    t.POS_SERIES = h.value(2).toString();
+    t.POS_Pv = h.value(3).toString();
+    t.POS_L = h.value(4).toString();
+    t.POS_DESIGN = h.value(5).toString();
+    t.PG_NR = Int(h.value(6));
+    t.POS_PIECES = Int(h.value(7));
+    t.Parent = Int(h.value(8));
+    t.CurtainWall = Int(h.value(9)) == 2 ? 1 : 0;
+    t.POS_t_manufactura = h.value(10).toFloat();
+    t.POS_t_montaj = h.value(11).toFloat();
+    t.POS_t_op_sup = h.value(12).toFloat();
+    h.finish();
+
+    const bool ownCounts = HasColumn(connection, QStringLiteral("WD_Positions"), QStringLiteral("FieldCount0"));
+    QString sql = QStringLiteral("SELECT NRLINES, NRCORNERS, NRCOLS, NRROWS, NrFields, Width, Height, PartWidth, "
+                                 "PartHeight");
+    if (ownCounts) sql += QStringLiteral(", FieldCount0, FieldCount1, FieldCount2");
+    QSqlQuery g = connection.Query(sql + QStringLiteral(" FROM WD_POSITIONS WHERE POS_NR=?"), key);
+    if (!g.isActive()) return DbFailed(QStringLiteral("Reading WD_Positions"), connection.LastError());
+    if (!g.next()) {
+        Tell(QStringLiteral("The grid of position \"%1\" (number %2) is missing in the database.")
+                 .arg(t.POS_NAME)
+                 .arg(posNr));
+        return false;
+    }
+    t.Lines.NRLINES = Int(g.value(0));
+    t.Corners.NRCORNERS = Int(g.value(1));
+    t.ColumnProfiles.Count = Int(g.value(2));
+    t.RowProfiles.Count = Int(g.value(3));
+    int32_t c0 = 0, c1 = 0, c2 = 0;
+    bool countsOk = true;
+    if (ownCounts && !g.value(9).isNull() && !g.value(10).isNull() && !g.value(11).isNull()) {
+        c0 = Int(g.value(9));
+        c1 = Int(g.value(10));
+        c2 = Int(g.value(11));
+    } else {
+        countsOk = UnpackNrFields(Int(g.value(4)), c0, c1, c2);
+    }
+    t.Fields.FieldCount0 = c0;
+    t.Fields.FieldCount1 = c1;
+    t.Fields.FieldCount2 = c2;
+    t.Width = g.value(5).toFloat();
+    t.Height = g.value(6).toFloat();
+    t.PartWidth = g.value(7).toString();
+    t.PartHeight = g.value(8).toString();
+    g.finish();
+    QString why;
+    if (!countsOk) why = QStringLiteral("field count %1").arg(g.value(4).toString());
+    if (!countsOk || !PositionCountsFit(t, why)) {
+        Tell(QStringLiteral("Position \"%1\" (number %2) is stored with %3: it was not loaded.")
+                 .arg(t.POS_NAME)
+                 .arg(posNr)
+                 .arg(why));
+        return false;
+    }
+
+    if (t.CurtainWall == 1) {
+        QSqlQuery c = connection.Query(
+            QStringLiteral("SELECT PartDimPrinderi, PartRostDil, PartPrindMont, NRLINES1, NRCORNERS1, "
+                           "struct_defined1, NRLINES2, NRCORNERS2, struct_defined2, NRLINES3, NRCORNERS3, "
+                           "struct_defined3 FROM CW_POSITIONS WHERE POS_NR=?"),
+            key);
+        if (!c.isActive()) return DbFailed(QStringLiteral("Reading CW_Positions"), connection.LastError());
+        if (!c.next()) {
+            Tell(QStringLiteral("The curtain-wall data of position \"%1\" (number %2) are missing in the database.")
+                     .arg(t.POS_NAME)
+                     .arg(posNr));
+            return false;
+        }
+        t.PartDimPrinderi = TrimControls(c.value(0).toString());
+        t.PartRostDil = c.value(1).toString();
+        t.PartPrindMont = c.value(2).toString();
+        int32_t counts[kMaxLayers][2];
+        bool defined[kMaxLayers];
+        for (int L = 0; L < kMaxLayers; ++L) {
+            counts[L][0] = Int(c.value(3 + 3 * L));
+            counts[L][1] = Int(c.value(4 + 3 * L));
+            defined[L] = Truth(c.value(5 + 3 * L));
+        }
+        c.finish();
+        for (int L = 0; L < kMaxLayers; ++L) {
+            Layer& l = t.Layers[size_t(L)];
+            l.struct_defined = 0;
+            for (int i = 0; i < t.NRCOLS(); ++i) {
+                l.ColumnProfiles.Prof_nr[i].clear();
+                l.ColumnProfiles.Color[i].clear();
+            }
+            for (int i = 0; i < t.NRROWS(); ++i) {
+                l.RowProfiles.Prof_nr[i].clear();
+                l.RowProfiles.Color[i].clear();
+            }
+            l.Lines.NRLINES = counts[L][0];
+            l.Corners.NRCORNERS = counts[L][1];
+            l.struct_defined = defined[L] ? 1 : 0;
+            if (!GridCountsFit(l.Lines, l.Corners, why)) {
+                Tell(QStringLiteral("Layer %1 of position \"%2\" (number %3) is stored with %4: it was not loaded.")
+                         .arg(L + 1)
+                         .arg(t.POS_NAME)
+                         .arg(posNr)
+                         .arg(why));
+                return false;
+            }
+            if (l.struct_defined &&
+                !(LoadGridLines(l.Lines, QStringLiteral("LAYER_Lines"), posNr, L, connection) &&
+                  LoadGridCorners(l.Corners, QStringLiteral("LAYER_Corners"), posNr, L, connection) &&
+                  LoadProfList(l.ColumnProfiles, QStringLiteral("LAYER_Vertical"), posNr, L, connection) &&
+                  LoadProfList(l.RowProfiles, QStringLiteral("LAYER_Horizontal"), posNr, L, connection)))
+                return false;
+        }
+        t.ParsePartDimensions();
+    }
+
+    if (!LoadGridLines(t.Lines, QStringLiteral("WD_Lines"), posNr, -1, connection) ||
+        !LoadGridCorners(t.Corners, QStringLiteral("WD_Corners"), posNr, -1, connection) ||
+        !LoadProfList(t.ColumnProfiles, QStringLiteral("WD_Vertical"), posNr, -1, connection) ||
+        !LoadProfList(t.RowProfiles, QStringLiteral("WD_Horizontal"), posNr, -1, connection) ||
+        !LoadFields(t.Fields, QStringLiteral("WD_Fields"), posNr, connection))
+        return false;
+
+    POS_NAME = t.POS_NAME;
+    POS_SURF = t.POS_SURF;
+    POS_SERIES = t.POS_SERIES;
+    POS_Pv = t.POS_Pv;
+    POS_L = t.POS_L;
+    POS_DESIGN = t.POS_DESIGN;
+    PG_NR = t.PG_NR;
+    POS_PIECES = t.POS_PIECES;
+    Parent = t.Parent;
+    CurtainWall = t.CurtainWall;
+    POS_t_manufactura = t.POS_t_manufactura;
+    POS_t_montaj = t.POS_t_montaj;
+    POS_t_op_sup = t.POS_t_op_sup;
+    Width = t.Width;
+    Height = t.Height;
+    PartWidth = t.PartWidth;
+    PartHeight = t.PartHeight;
+    if (t.CurtainWall == 1) {
+        PartDimPrinderi = t.PartDimPrinderi;
+        PartRostDil = t.PartRostDil;
+        PartPrindMont = t.PartPrindMont;
+        PartDimPrinderiList = t.PartDimPrinderiList;
+        PartRostDilList = t.PartRostDilList;
+        PartPrindMontList = t.PartPrindMontList;
+        LastPartIndex = t.LastPartIndex;
+        for (int L = 0; L < kMaxLayers; ++L) {
+            // Loading does not set the counts of a layer's profile lists: they
+            // follow the main grid and are set when the layer is stored.
+            Layer& l = Layers[size_t(L)];
+            const int32_t rows = l.RowProfiles.Count, cols = l.ColumnProfiles.Count;
+            l = std::move(t.Layers[size_t(L)]);
+            l.RowProfiles.Count = rows;
+            l.ColumnProfiles.Count = cols;
+        }
+    }
+    Lines = std::move(t.Lines);
+    Corners = std::move(t.Corners);
+    ColumnProfiles = std::move(t.ColumnProfiles);
+    RowProfiles = std::move(t.RowProfiles);
+    Fields = std::move(t.Fields);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Save
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool RowExists(Database& db, const QString& table, int32_t nr, bool& exists) {
+    const auto n = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE POS_NR=?").arg(table), {nr});
+    if (!n) return DbFailed(QStringLiteral("Reading %1").arg(table), db.LastError());
+    exists = n->toLongLong() > 0;
+    return true;
+}
+
+// Updates the row of `nr` in `table` when it exists, inserts it otherwise.
+bool Upsert(Database& db, const QString& table, int32_t nr, const QStringList& columns, const QVariantList& values) {
+    bool exists = false;
+    if (!RowExists(db, table, nr, exists)) return false;
+    QString sql;
+    QVariantList params = values;
+    if (exists) {
+        QStringList sets;
+        for (const QString& c : columns) sets << c + QStringLiteral("=?");
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE POS_NR=?").arg(table, sets.join(QStringLiteral(", ")));
+        params << nr;
+    } else {
+        QStringList marks;
+        for (int i = 0; i <= columns.size(); ++i) marks << QStringLiteral("?");
+        sql = QStringLiteral("INSERT INTO %1 (POS_NR, %2) VALUES (%3)")
+                  .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        params.prepend(nr);
+    }
+    if (!db.Exec(sql, params)) return DbFailed(QStringLiteral("Writing to %1").arg(table), db.LastError());
+    return true;
+}
+
+QString DecimalText(float v) { return QString::number(double(v), 'g', 15); }
+
+}  // namespace
+
+bool WDPosition::Save(Database& connection) {
+    QString why;
+    if (!PositionCountsFit(*this, why)) {
+        Tell(QStringLiteral("The position \"%1\" cannot be saved: %2.").arg(POS_NAME, why));
+        return false;
+    }
+    const int32_t oldNr = POS_NR;
+    std::array<std::pair<int32_t, int32_t>, kMaxLayers> oldLayerCounts;
+    for (int L = 0; L < kMaxLayers; ++L)
+        oldLayerCounts[size_t(L)] = {Layers[size_t(L)].RowProfiles.Count, Layers[size_t(L)].ColumnProfiles.Count};
+
+    // The file first; what it held before is kept to be put back when the
+    // tables cannot be written.
+    const QString path = PrjPath(ProjectFilesFolder(), PrjBaseName());
+    QByteArray before;
+    const bool hadFile = !path.isEmpty() && QFileInfo(path).isFile() && ReadWholeFile(path, before);
+    const bool fileWritten = WritePrjFile();
+
+    auto undo = [&]() {
+        POS_NR = oldNr;
+        for (int L = 0; L < kMaxLayers; ++L) {
+            Layers[size_t(L)].RowProfiles.Count = oldLayerCounts[size_t(L)].first;
+            Layers[size_t(L)].ColumnProfiles.Count = oldLayerCounts[size_t(L)].second;
+        }
+        if (fileWritten && !path.isEmpty()) {
+            const bool restored = hadFile ? WriteFileAtomically(path, before) : QFile::remove(path);
+            if (!restored)
+                Tell(QStringLiteral("The position file \"%1\" could not be put back as it was; it holds the "
+                                    "version that was not saved to the database.")
+                         .arg(path));
+        }
+        return false;
+    };
+
+    Transaction tx(connection);
+    if (!tx.Ok()) {
+        DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
+        return undo();
+    }
+
+    // POSITIONS
+    const QVariantList header{PlainText(POS_NAME),
+                              PlainText(POS_SURF),
+                              PlainText(POS_SERIES),
+                              PlainText(POS_Pv),
+                              PlainText(POS_L),
+                              PlainText(POS_DESIGN),
+                              CurtainWall == 1 ? 2 : 1,
+                              PG_NR,
+                              POS_PIECES,
+                              Parent,
+                              double(POS_t_manufactura),
+                              double(POS_t_montaj),
+                              double(POS_t_op_sup)};
+    const QStringList headerCols{QStringLiteral("POS_NAME"),          QStringLiteral("POS_SURF"),
+                                 QStringLiteral("POS_SERIES"),        QStringLiteral("POS_PV"),
+                                 QStringLiteral("POS_L"),             QStringLiteral("POS_DESIGN"),
+                                 QStringLiteral("POS_TYPE"),          QStringLiteral("PG_NR"),
+                                 QStringLiteral("POS_PIECES"),        QStringLiteral("Parent"),
+                                 QStringLiteral("POS_t_manufactura"), QStringLiteral("POS_t_montaj"),
+                                 QStringLiteral("POS_t_op_sup")};
+    if (POS_NR == -1) {
+        QStringList marks;
+        for (int i = 0; i < headerCols.size(); ++i) marks << QStringLiteral("?");
+        QSqlQuery q(connection.Handle());
+        if (!q.prepare(QStringLiteral("INSERT INTO POSITIONS (%1) VALUES (%2)")
+                           .arg(headerCols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))))) {
+            DbFailed(QStringLiteral("Writing to POSITIONS"), q.lastError().text());
+            return undo();
+        }
+        for (int i = 0; i < header.size(); ++i) q.bindValue(i, header[i]);
+        if (!q.exec()) {
+            DbFailed(QStringLiteral("Writing to POSITIONS"), q.lastError().text());
+            return undo();
+        }
+        bool ok = false;
+        const qlonglong nr = q.lastInsertId().toLongLong(&ok);
+        if (!ok || nr < 0 || nr > INT32_MAX) {
+            Tell(QStringLiteral("The database gave position \"%1\" no usable number.").arg(POS_NAME));
+            return undo();
+        }
+        POS_NR = int32_t(nr);
+    } else if (!Upsert(connection, QStringLiteral("POSITIONS"), POS_NR, headerCols, header)) {
+        return undo();
+    }
+
+    // WD_Positions
+    if (!Upsert(connection, QStringLiteral("WD_Positions"), POS_NR,
+                {QStringLiteral("NRLINES"), QStringLiteral("NRCORNERS"), QStringLiteral("NRCOLS"),
+                 QStringLiteral("NRROWS"), QStringLiteral("NrFields"), QStringLiteral("Width"),
+                 QStringLiteral("Height"), QStringLiteral("PartWidth"), QStringLiteral("PartHeight"),
+                 QStringLiteral("FieldCount0"), QStringLiteral("FieldCount1"), QStringLiteral("FieldCount2")},
+                {Lines.NRLINES, Corners.NRCORNERS, NRCOLS(), NRROWS(), Fields.NrFields(), DecimalText(Width),
+                 DecimalText(Height), PlainText(PartWidth), PlainText(PartHeight), Fields.FieldCount0,
+                 Fields.FieldCount1, Fields.FieldCount2}))
+        return undo();
+
+    // The rows of the position are written anew: whatever its number held goes first.
+    for (const QString& table : kChildTables)
+        if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {POS_NR})) {
+            DbFailed(QStringLiteral("Clearing %1").arg(table), connection.LastError());
+            return undo();
+        }
+
+    if (CurtainWall == 1) {
+        QStringList cols{QStringLiteral("PartDimPrinderi"), QStringLiteral("PartRostDil"),
+                         QStringLiteral("PartPrindMont")};
+        QVariantList values{PlainText(PartDimPrinderi), PlainText(PartRostDil), PlainText(PartPrindMont)};
+        for (int L = 0; L < kMaxLayers; ++L) {
+            Layer& l = Layers[size_t(L)];
+            const QString n = QString::number(L + 1);
+            cols << QStringLiteral("NRLINES") + n << QStringLiteral("NRCORNERS") + n
+                 << QStringLiteral("struct_defined") + n;
+            values << l.Lines.NRLINES << l.Corners.NRCORNERS << (l.struct_defined ? 1 : 0);
+            if (!l.struct_defined) continue;
+            // A layer has one profile per horizontal and vertical line of the main grid.
+            l.RowProfiles.Count = NRROWS();
+            l.ColumnProfiles.Count = NRCOLS();
+            if (!SaveGridLines(l.Lines, QStringLiteral("LAYER_Lines"), POS_NR, L, connection) ||
+                !SaveGridCorners(l.Corners, QStringLiteral("LAYER_Corners"), POS_NR, L, connection) ||
+                !SaveProfList(l.ColumnProfiles, QStringLiteral("LAYER_Vertical"), POS_NR, L, connection) ||
+                !SaveProfList(l.RowProfiles, QStringLiteral("LAYER_Horizontal"), POS_NR, L, connection))
+                return undo();
+        }
+        if (!Upsert(connection, QStringLiteral("CW_Positions"), POS_NR, cols, values)) return undo();
+    } else if (!connection.Exec(QStringLiteral("DELETE FROM CW_Positions WHERE POS_NR=?"), {POS_NR})) {
+        DbFailed(QStringLiteral("Clearing CW_Positions"), connection.LastError());
+        return undo();
+    }
+
+    if (!SaveGridLines(Lines, QStringLiteral("WD_Lines"), POS_NR, -1, connection) ||
+        !SaveGridCorners(Corners, QStringLiteral("WD_Corners"), POS_NR, -1, connection) ||
+        !SaveProfList(ColumnProfiles, QStringLiteral("WD_Vertical"), POS_NR, -1, connection) ||
+        !SaveProfList(RowProfiles, QStringLiteral("WD_Horizontal"), POS_NR, -1, connection) ||
+        !SaveFields(Fields, QStringLiteral("WD_Fields"), POS_NR, connection))
+        return undo();
+
+    if (!tx.Commit()) {
+        DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
+        return undo();
+    }
+
+    // The tables hold the new version; a file that could not be written must
+    // not stand in for them at the next load.
+    if (!fileWritten && !path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path))
+        Tell(QStringLiteral("The old position file \"%1\" could not be removed: it will be loaded in place of "
+                            "the position just saved. Remove it by hand.")
+                 .arg(path));
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+// ---------------------------------------------------------------------------
+
+bool WDPosition::Delete(Database& connection) {
+    if (POS_NR == -1) return true;
+
+    // The position and every position nested in it, through Parent.
+    QList<int32_t> numbers{POS_NR};
+    QSet<int32_t> seen{POS_NR};
+    QStringList childNames;
+    for (qsizetype k = 0; k < numbers.size(); ++k) {
+        QSqlQuery q = connection.Query(QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent=?"),
+                                       {numbers[k]});
+        if (!q.isActive()) return DbFailed(QStringLiteral("Reading POSITIONS"), connection.LastError());
+        while (q.next()) {
+            const int32_t nr = Int(q.value(0));
+            if (seen.contains(nr)) continue;
+            seen.insert(nr);
+            numbers << nr;
+            if (k == 0) childNames << q.value(1).toString();
+        }
+    }
+
+    {
+        Transaction tx(connection);
+        if (!tx.Ok()) return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), connection.LastError());
+        QStringList tables = kChildTables;
+        tables << QStringLiteral("CW_Positions") << QStringLiteral("WD_Positions") << QStringLiteral("POSITIONS");
+        for (const QString& table : tables)
+            for (int32_t nr : numbers)
+                if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {nr}))
+                    return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), connection.LastError());
+        if (!tx.Commit())
+            return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), connection.LastError());
+    }
+
+    // The files of exactly these positions; a file that cannot be removed is passed over.
+    const QString folder = ProjectFilesFolder();
+    if (Parent == -1) {
+        for (const QString& child : childNames)
+            if (IsUsableFileName(child)) {
+                const QString p = PrjPath(folder, POS_NAME + QLatin1Char('_') + child);
+                if (!p.isEmpty()) QFile::remove(p);
+            }
+        const QString own = PrjPath(folder, POS_NAME);
+        if (!own.isEmpty()) QFile::remove(own);
+    } else if (IsUsableFileName(App().ParentPositionName) && IsUsableFileName(POS_NAME)) {
+        const QString own = PrjPath(folder, App().ParentPositionName + QLatin1Char('_') + POS_NAME);
+        if (!own.isEmpty()) QFile::remove(own);
+    }
+    return true;
+}
+
+}  // namespace kesto
