@@ -53,6 +53,7 @@ def position(curtain_wall, rows, cols):
 here = os.path.dirname(os.path.abspath(__file__))
 os.makedirs(os.path.join(here, 'corpus'), exist_ok=True)
 for name, data in (('w2x2.prj', position(False, 2, 2)), ('w3x3.prj', position(False, 3, 3)),
-                   ('cw3x3.prj', position(True, 3, 3))):
+                   ('cw3x3.prj', position(True, 3, 3)),
+                   ('w2x71.prj', position(False, 2, 71))):
     with open(os.path.join(here, 'corpus', name), 'wb') as out:
         out.write(data)

@@ -8,8 +8,14 @@
 #include <QByteArray>
 
 #include "model/Structures.h"
+#include "platform/UserDialogs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Messages (a grid too large for the surface detection, say) are answered
+    // by a script: there is no window here.
+    static kesto::ScriptedDialogs dialogs;
+    static kesto::ScopedDialogs scoped(dialogs);
+    dialogs.Clear();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     kesto::WDPosition p;
     if (!p.DecodePrj(bytes)) return 0;
