@@ -402,3 +402,48 @@ INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CA
         '*LOCK-50', '1', '', '',
         '*HW-50', '1', '', '',
         'S-200', '1', 'B', '');
+
+-- The rest of the main window's menu in language 2
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Listofprojects1', 2, 'Caption', 'Lista proiectelor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Header1', 2, 'Caption', 'Antet proiect');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectItems1', 2, 'Caption', 'Proiect - Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectProfiles1', 2, 'Caption', 'Proiect - Profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSets1', 2, 'Caption', 'Proiect - Seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectGlazingsets1', 2, 'Caption', 'Proiect - Seturi de geamuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSetsHelp1', 2, 'Caption', 'Proiect - Ajutor seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSeriesSets1', 2, 'Caption', 'Proiect - Seturi pe serii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectOptparam1', 2, 'Caption', 'Proiect - Parametri optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Data1', 2, 'Caption', '&Date');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Items1', 2, 'Caption', 'Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Profiles1', 2, 'Caption', 'Profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Sets1', 2, 'Caption', 'Seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Glasses1', 2, 'Caption', 'Geamuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'EditProjectheader1', 2, 'Caption', 'Editare antet proiect');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Itemgroups1', 2, 'Caption', 'Grupe de articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Optimisingparameters1', 2, 'Caption', 'Parametri de optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Clientsandsuppliers1', 2, 'Caption', 'Clienti si furnizori');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Colors1', 2, 'Caption', 'Culori');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Stocks1', 2, 'Caption', 'Stocuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Transactions1', 2, 'Caption', 'Tranzactii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Inputmaterials1', 2, 'Caption', 'Intrari materiale');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Data21', 2, 'Caption', 'Date&2');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Series1', 2, 'Caption', 'Serii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Seriesprofiles1', 2, 'Caption', 'Serii - profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Seriessets1', 2, 'Caption', 'Serii - seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Glazingsets1', 2, 'Caption', 'Seturi de geamuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'HeaderTrailer1', 2, 'Caption', 'Antet / Subsol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Antet1', 2, 'Caption', 'Antet firma');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Programdata1', 2, 'Caption', 'Date &program');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Sections1', 2, 'Caption', 'Sectiuni');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'EditAsciiFiles1', 2, 'Caption', 'Editare texte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'TranslateAsciiFiles1', 2, 'Caption', 'Traducere texte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'TranslateMessages1', 2, 'Caption', 'Traducere mesaje');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Sethelp1', 2, 'Caption', 'Ajutor seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ExportImport1', 2, 'Caption', 'Export-Import');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Modifypricein1', 2, 'Caption', 'Modificare pret in %');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Operations1', 2, 'Caption', 'Operatii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'OperationsCosts1', 2, 'Caption', 'Costuri operatii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Options1', 2, 'Caption', 'Optiuni');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'AdministratorLogin1', 2, 'Caption', 'Autentificare administrator...');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Calculator1', 2, 'Caption', 'Calculator');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'About1', 2, 'Caption', 'Despre...');
