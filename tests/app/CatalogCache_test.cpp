@@ -32,6 +32,10 @@ struct CacheFixture : ::testing::Test {
     void Exec(const QString& sql, const QVariantList& params = {}) {
         ASSERT_TRUE(db.Exec(sql, params)) << qPrintable(sql) << ": " << qPrintable(db.LastError());
     }
+    // Rows of a demo table (the demo catalog grows; the tests follow it).
+    int Count(const char* table) {
+        return db.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))->toInt();
+    }
     QSqlRecord Row(const QString& sql, const QVariantList& params = {}) {
         QSqlQuery q = db.Query(sql, params);
         EXPECT_TRUE(q.isActive()) << qPrintable(db.LastError());
@@ -119,11 +123,11 @@ TEST(CatalogSearch, FindItemIgnoresHashAndWhatFollows) {
 // --- loaders ---
 
 TEST_F(CacheFixture, DemoCatalogLoadsSortedAndComplete) {
-    EXPECT_EQ(LoadProfiles(db), 8);
-    EXPECT_EQ(LoadItems(db), 16);
-    EXPECT_EQ(LoadItemGroups(db), 5);
-    EXPECT_EQ(LoadColours(db), 8);
-    EXPECT_EQ(LoadSets(db), 7);
+    EXPECT_EQ(LoadProfiles(db), Count("PROFILES"));
+    EXPECT_EQ(LoadItems(db), Count("ITEMS"));
+    EXPECT_EQ(LoadItemGroups(db), Count("Item_Groups"));
+    EXPECT_EQ(LoadColours(db), Count("culori"));
+    EXPECT_EQ(LoadSets(db), Count("SETS"));
     EXPECT_TRUE(dialogs.Log().empty());
 
     const int frame = FindProfile(QStringLiteral("k50-101"));
@@ -169,7 +173,7 @@ TEST_F(CacheFixture, EmptyTableLeavesTheCacheEmpty) {
 
 TEST_F(CacheFixture, MissingOptionalWidthColumnLoadsWithZero) {
     Exec("ALTER TABLE PROFILES DROP COLUMN PROF_BREITE_INT2");
-    EXPECT_EQ(LoadProfiles(db), 8);
+    EXPECT_EQ(LoadProfiles(db), Count("PROFILES"));
     EXPECT_TRUE(dialogs.Log().empty());
     for (const tagPROF& p : ProfileCache) EXPECT_EQ(p.prof_breite_int2, 0);
     EXPECT_DOUBLE_EQ(ProfileCache[FindProfile(QStringLiteral("K50-103"))].prof_breite_int1, 25);
@@ -204,7 +208,7 @@ TEST_F(CacheFixture, FailingRowIsDroppedNotKeptWithAnotherRowsValues) {
 }
 
 TEST_F(CacheFixture, ReloadWithFewerRowsForgetsTheOldOnes) {
-    EXPECT_EQ(LoadSets(db), 7);
+    EXPECT_EQ(LoadSets(db), Count("SETS"));
     Exec("DELETE FROM SETS WHERE SETS_NR <> 'FIX-50'");
     EXPECT_EQ(LoadSets(db), 1);
     EXPECT_EQ(SetCacheLast(), 0);
@@ -214,7 +218,7 @@ TEST_F(CacheFixture, ReloadWithFewerRowsForgetsTheOldOnes) {
 
 TEST_F(CacheFixture, EmptyNumberIsZeroAndNullTextIsEmpty) {
     Exec("INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('X1', NULL, NULL, '')");
-    EXPECT_EQ(LoadColours(db), 9);
+    EXPECT_EQ(LoadColours(db), Count("culori"));
     const tagCULORI& c = ColourCache[FindColour(QStringLiteral("x1"))];
     EXPECT_EQ(c.rgb, 0);
     EXPECT_EQ(c.cod_pret, 0);
@@ -243,17 +247,17 @@ TEST_F(CacheFixture, MoreRowsThanTheCapacityStopAtTheLimitWithAMessage) {
 }
 
 TEST_F(CacheFixture, MissingTableKeepsTheCacheAndSaysSo) {
-    LoadColours(db);
+    const int colours = LoadColours(db);
     Exec("DROP TABLE culori");
-    EXPECT_EQ(LoadColours(db), 8);
+    EXPECT_EQ(LoadColours(db), colours);
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_GE(FindColour(QStringLiteral("RAL9016")), 0);
 }
 
 TEST_F(CacheFixture, LoadersReadTheLookupConnection) {
     ASSERT_TRUE(OpenCatalogLookups(db));
-    EXPECT_EQ(LoadProfiles(), 8);
-    EXPECT_EQ(LoadSets(), 7);
+    EXPECT_EQ(LoadProfiles(), Count("PROFILES"));
+    EXPECT_EQ(LoadSets(), Count("SETS"));
     EXPECT_TRUE(CatalogTables[kSetsTable]->HasCurrent()) << "a load leaves its table on the first row";
     CloseCatalogLookups();
     SettingsConnection = nullptr;
@@ -263,14 +267,14 @@ TEST_F(CacheFixture, LoadersReadTheLookupConnection) {
 
 TEST_F(CacheFixture, RefreshOfAChangedKeyMovesTheRecord) {
     LoadProfiles(db);
-    Exec("UPDATE PROFILES SET PROF_NR = 'A-NEW', PROF_BREITE_INT = 55 WHERE PROF_NR = 'K50-401'");
-    const QSqlRecord row = Row("SELECT * FROM PROFILES WHERE PROF_NR = ?", {QStringLiteral("A-NEW")});
+    Exec("UPDATE PROFILES SET PROF_NR = '!NEW', PROF_BREITE_INT = 55 WHERE PROF_NR = 'K50-401'");
+    const QSqlRecord row = Row("SELECT * FROM PROFILES WHERE PROF_NR = ?", {QStringLiteral("!NEW")});
     const int slot = RefreshProfileSlot(QStringLiteral("K50-401"), row);
     EXPECT_EQ(slot, 0);
     EXPECT_EQ(FindProfile(QStringLiteral("K50-401")), -1);
-    EXPECT_EQ(FindProfile(QStringLiteral("a-new")), 0);
+    EXPECT_EQ(FindProfile(QStringLiteral("!new")), 0);
     EXPECT_DOUBLE_EQ(ProfileCache[0].prof_breite_int, 55);
-    EXPECT_EQ(ProfileCacheLast(), 7);
+    EXPECT_EQ(ProfileCacheLast(), Count("PROFILES") - 1);
     for (int i = 1; i <= ProfileCacheLast(); ++i) EXPECT_LT(CompareProfileKeys(ProfileCache[i - 1], ProfileCache[i]), 0);
 }
 
@@ -281,10 +285,10 @@ TEST_F(CacheFixture, RefreshOfANewRowAddsASlot) {
     const int slot = RefreshColourSlot(QString(), row);
     ASSERT_GE(slot, 0);
     EXPECT_EQ(ColourCache[slot].Descriere, "Light ivory");
-    EXPECT_EQ(ColourCacheLast(), 8);
+    EXPECT_EQ(ColourCacheLast(), Count("culori") - 1);
     // A remembered key the cache does not hold leaves it alone.
     EXPECT_EQ(RefreshColourSlot(QStringLiteral("NOPE"), row), -1);
-    EXPECT_EQ(ColourCacheLast(), 8);
+    EXPECT_EQ(ColourCacheLast(), Count("culori") - 1);
 }
 
 TEST_F(CacheFixture, RemovingTheFirstOfThreeLeavesTwoInOrder) {
