@@ -1,0 +1,551 @@
+// Positions in the PROJECTS tables: saving, loading from the tables, deleting
+// with nested positions, the grid, profile-list and field rows, and the
+// change-log lines of the predefined structures' grid rows.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include "app/AppState.h"
+#include "model/Structures.h"
+#include "model/ModelFixtures.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+using kesto::test::AddField;
+using kesto::test::MakeGrid;
+
+namespace {
+
+const QStringList kPositionTables{"POSITIONS",     "WD_Positions",  "CW_Positions",   "WD_Lines",
+                                  "WD_Corners",    "WD_Vertical",   "WD_Horizontal",  "WD_Fields",
+                                  "LAYER_Lines",   "LAYER_Corners", "LAYER_Vertical", "LAYER_Horizontal"};
+
+class PositionStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prev = SetApp(&state);
+        folder.MakeProjectsDb();
+        folder.MakeSettingsDb();
+        state.AppDir = folder.Path();
+        state.ProjectsFolder = folder.Path() + "Projects_db1";
+        state.ProjectDirName = "Demo";
+        state.UpdateLogPath = folder.File("update.log");
+        ASSERT_TRUE(state.ADOConnection1.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
+        ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+    }
+    void TearDown() override {
+        state.ADOConnection1.Close();
+        state.ADOConnection2.Close();
+        SetApp(prev);
+    }
+
+    Database& db() { return state.ADOConnection1; }
+    QString PrjPath(const QString& base) const { return state.ProjectsFolder + "/Demo/" + base + ".prj"; }
+
+    qlonglong Count(const QString& table, const QString& where = QString(), const QVariantList& params = {}) {
+        auto v = db().Scalar("SELECT COUNT(*) FROM " + table + (where.isEmpty() ? QString() : " WHERE " + where),
+                             params);
+        EXPECT_TRUE(v.has_value()) << qPrintable(table) << " " << qPrintable(db().LastError());
+        return v ? v->toLongLong() : -1;
+    }
+    qlonglong RowsOf(const QString& table, int32_t nr) { return Count(table, "POS_NR=?", {nr}); }
+    // The rows of every position table, one line per row, to compare a whole database state.
+    QStringList Dump() {
+        QStringList out;
+        for (const QString& t : kPositionTables) {
+            QSqlQuery q = db().Query("SELECT * FROM " + t + " ORDER BY 1, 2");
+            while (q.next()) {
+                QStringList cells{t};
+                for (int i = 0; i < q.record().count(); ++i) cells << q.value(i).toString();
+                out << cells.join('|');
+            }
+        }
+        return out;
+    }
+
+    // A window of 3 x 3 lines (two casements under a transom) with fields on two levels.
+    static WDPosition Window(const QString& name) {
+        WDPosition p;
+        p.POS_NAME = name;
+        p.POS_SURF = "RAL9016";
+        p.POS_SERIES = "K50";
+        p.POS_DESIGN = "Two casements and a transom";
+        p.PG_NR = 1;
+        p.POS_PIECES = 2;
+        p.Width = 1234.5f;
+        p.Height = 1400;
+        p.PartWidth = "600/634.5";
+        p.PartHeight = "400/1000";
+        p.POS_t_manufactura = 1.5f;
+        MakeGrid(p, 3, 3, "K50-101");
+        p.ColumnProfiles.Prof_nr[1] = "@K50-102";
+        p.ColumnProfiles.Color[0] = "RAL9016";
+        p.Lines.Line[4].DELETED = 1;
+        AddField(p, 0, "FIX-50", "1");
+        AddField(p, 0, "DK-50", "2");
+        AddField(p, 1, "HW-50", "3");
+        p.Fields.Field[1].Casement = "K50-201";
+        p.Fields.Field[1].Glass = "GL4-16-4";
+        p.Fields.Field[1].FCA_Color = "RAL7016";
+        return p;
+    }
+
+    // A curtain wall of 4 columns x 3 rows whose first layer is defined and
+    // whose second layer holds counts but is not defined.
+    static WDPosition CurtainWall(const QString& name) {
+        WDPosition p = Window(name);
+        p.CurtainWall = 1;
+        MakeGrid(p, 3, 4, "K50-103");
+        p.PartDimPrinderi = "500/500";
+        p.PartRostDil = "10";
+        p.PartPrindMont = "250/250";
+        Layer& l0 = p.Layers[0];
+        BuildRegularGrid(3, 4, l0.Lines, l0.Corners);
+        l0.struct_defined = 1;
+        l0.RowProfiles.Count = 1;  // the save makes it follow the main grid
+        for (int i = 0; i < 4; ++i) l0.ColumnProfiles.Prof_nr[i] = "K50-302";
+        for (int i = 0; i < 3; ++i) l0.RowProfiles.Prof_nr[i] = i == 1 ? "@K50-402" : "K50-302";
+        Layer& l1 = p.Layers[1];
+        BuildRegularGrid(2, 2, l1.Lines, l1.Corners);
+        l1.struct_defined = 0;
+        return p;
+    }
+
+    test::ProgramFolder folder;
+    AppState state;
+    AppState* prev = nullptr;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+};
+
+void ExpectSameGrid(const GridLines& a, const GridCorners& ac, const GridLines& b, const GridCorners& bc) {
+    ASSERT_EQ(a.NRLINES, b.NRLINES);
+    ASSERT_EQ(ac.NRCORNERS, bc.NRCORNERS);
+    for (int i = 0; i < a.NRLINES; ++i) EXPECT_EQ(a.Line.Get(i), b.Line.Get(i)) << "segment " << i;
+    for (int i = 0; i < ac.NRCORNERS; ++i) EXPECT_EQ(ac.Corner.Get(i), bc.Corner.Get(i)) << "corner " << i;
+}
+
+void ExpectSameList(const ProfList& a, const ProfList& b, int count) {
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(a.Prof_nr.Get(i), b.Prof_nr.Get(i)) << "entry " << i;
+        EXPECT_EQ(a.Color.Get(i), b.Color.Get(i)) << "entry " << i;
+    }
+}
+
+void ExpectSamePosition(const WDPosition& a, const WDPosition& b) {
+    EXPECT_EQ(a.POS_NR, b.POS_NR);
+    EXPECT_EQ(a.POS_NAME, b.POS_NAME);
+    EXPECT_EQ(a.POS_SURF, b.POS_SURF);
+    EXPECT_EQ(a.POS_SERIES, b.POS_SERIES);
+    EXPECT_EQ(a.POS_DESIGN, b.POS_DESIGN);
+    EXPECT_EQ(a.POS_Pv, b.POS_Pv);
+    EXPECT_EQ(a.POS_L, b.POS_L);
+    EXPECT_EQ(a.PG_NR, b.PG_NR);
+    EXPECT_EQ(a.POS_PIECES, b.POS_PIECES);
+    EXPECT_EQ(a.Parent, b.Parent);
+    EXPECT_EQ(a.CurtainWall, b.CurtainWall);
+    EXPECT_EQ(a.POS_t_manufactura, b.POS_t_manufactura);
+    EXPECT_EQ(a.Width, b.Width);
+    EXPECT_EQ(a.Height, b.Height);
+    EXPECT_EQ(a.PartWidth, b.PartWidth);
+    EXPECT_EQ(a.PartHeight, b.PartHeight);
+    ExpectSameGrid(a.Lines, a.Corners, b.Lines, b.Corners);
+    ASSERT_EQ(a.NRCOLS(), b.NRCOLS());
+    ASSERT_EQ(a.NRROWS(), b.NRROWS());
+    ExpectSameList(a.ColumnProfiles, b.ColumnProfiles, a.NRCOLS());
+    ExpectSameList(a.RowProfiles, b.RowProfiles, a.NRROWS());
+    for (int level = 0; level < kFieldLevels; ++level) {
+        ASSERT_EQ(a.Fields.FieldCount(level), b.Fields.FieldCount(level)) << "level " << level;
+        for (int k = 0; k < a.Fields.FieldCount(level); ++k) {
+            const int slot = MyFields::FirstSlot(level) + k;
+            // The expanded-set index is looked up again on loading, not stored.
+            MyField fb = b.Fields.Field.Get(slot);
+            fb.ExpandedSetIndex = a.Fields.Field.Get(slot).ExpandedSetIndex;
+            EXPECT_EQ(a.Fields.Field.Get(slot), fb) << "slot " << slot;
+        }
+    }
+    if (a.CurtainWall == 1) {
+        EXPECT_EQ(a.PartDimPrinderi, b.PartDimPrinderi);
+        EXPECT_EQ(a.PartRostDil, b.PartRostDil);
+        EXPECT_EQ(a.PartPrindMont, b.PartPrindMont);
+        for (int L = 0; L < kMaxLayers; ++L) {
+            const Layer& la = a.Layers[size_t(L)];
+            const Layer& lb = b.Layers[size_t(L)];
+            EXPECT_EQ(la.struct_defined, lb.struct_defined) << "layer " << L;
+            EXPECT_EQ(la.Lines.NRLINES, lb.Lines.NRLINES) << "layer " << L;
+            EXPECT_EQ(la.Corners.NRCORNERS, lb.Corners.NRCORNERS) << "layer " << L;
+            if (!la.struct_defined) continue;
+            ExpectSameGrid(la.Lines, la.Corners, lb.Lines, lb.Corners);
+            ExpectSameList(la.ColumnProfiles, lb.ColumnProfiles, a.NRCOLS());
+            ExpectSameList(la.RowProfiles, lb.RowProfiles, a.NRROWS());
+        }
+    }
+}
+
+TEST_F(PositionStore, SavingTwiceKeepsOneHeaderAndOneSetOfRows) {
+    WDPosition other = Window("W0");
+    ASSERT_TRUE(other.Save(db()));
+    const QStringList otherRows = [&] {
+        QStringList rows;
+        for (const QString& r : Dump())
+            if (r.section('|', 1, 1) == QString::number(other.POS_NR)) rows << r;
+        return rows;
+    }();
+
+    WDPosition p = Window("W1");
+    ASSERT_TRUE(p.Save(db()));
+    ASSERT_NE(p.POS_NR, -1);
+    ASSERT_NE(p.POS_NR, other.POS_NR);
+    const int32_t nr = p.POS_NR;
+    EXPECT_TRUE(QFileInfo::exists(PrjPath("W1")));
+
+    p.POS_PIECES = 5;
+    ASSERT_TRUE(p.Save(db()));
+    EXPECT_EQ(p.POS_NR, nr);
+    EXPECT_EQ(RowsOf("POSITIONS", nr), 1);
+    EXPECT_EQ(RowsOf("WD_Positions", nr), 1);
+    EXPECT_EQ(RowsOf("CW_Positions", nr), 0);
+    EXPECT_EQ(RowsOf("WD_Lines", nr), p.Lines.NRLINES);
+    EXPECT_EQ(RowsOf("WD_Corners", nr), p.Corners.NRCORNERS);
+    EXPECT_EQ(RowsOf("WD_Vertical", nr), 3);
+    EXPECT_EQ(RowsOf("WD_Horizontal", nr), 3);
+    EXPECT_EQ(RowsOf("WD_Fields", nr), 3);
+    EXPECT_EQ(db().Scalar("SELECT POS_PIECES FROM POSITIONS WHERE POS_NR=?", {nr})->toInt(), 5);
+    // Fields of levels 0 and 1 go to slots 0, 1 and 10; 2 + 10 x 1 fields pack to 12.
+    QSqlQuery q = db().Query("SELECT Row_nr FROM WD_Fields WHERE POS_NR=? ORDER BY Row_nr", {nr});
+    QList<int> rowNrs;
+    while (q.next()) rowNrs << q.value(0).toInt();
+    EXPECT_EQ(rowNrs, (QList<int>{0, 1, 10}));
+    EXPECT_EQ(db().Scalar("SELECT NrFields FROM WD_Positions WHERE POS_NR=?", {nr})->toInt(), 12);
+    EXPECT_EQ(db().Scalar("SELECT Width FROM WD_Positions WHERE POS_NR=?", {nr})->toDouble(), 1234.5);
+
+    // The other position's rows are untouched.
+    QStringList after;
+    for (const QString& r : Dump())
+        if (r.section('|', 1, 1) == QString::number(other.POS_NR)) after << r;
+    EXPECT_EQ(after, otherRows);
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+}
+
+TEST_F(PositionStore, CurtainWallStoresItsLayerCountsAndOnlyDefinedLayers) {
+    WDPosition p = CurtainWall("CW1");
+    ASSERT_TRUE(p.Save(db()));
+    const int32_t nr = p.POS_NR;
+    EXPECT_EQ(db().Scalar("SELECT POS_TYPE FROM POSITIONS WHERE POS_NR=?", {nr})->toInt(), 2);
+    QSqlQuery q = db().Query("SELECT NRLINES1, NRCORNERS1, struct_defined1, NRLINES2, NRCORNERS2, struct_defined2, "
+                             "struct_defined3 FROM CW_Positions WHERE POS_NR=?",
+                             {nr});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), p.Layers[0].Lines.NRLINES);
+    EXPECT_EQ(q.value(1).toInt(), p.Layers[0].Corners.NRCORNERS);
+    EXPECT_EQ(q.value(2).toInt(), 1);
+    EXPECT_EQ(q.value(3).toInt(), 4);  // a 2 x 2 grid: four segments, four corners
+    EXPECT_EQ(q.value(4).toInt(), 4);
+    EXPECT_EQ(q.value(5).toInt(), 0);
+    EXPECT_EQ(q.value(6).toInt(), 0);
+    for (const QString& t : {"LAYER_Lines", "LAYER_Corners", "LAYER_Vertical", "LAYER_Horizontal"}) {
+        EXPECT_EQ(Count(t, "POS_NR=? AND Layer_nr=1", {nr}), 0) << qPrintable(t);
+        EXPECT_EQ(Count(t, "POS_NR=? AND Layer_nr=2", {nr}), 0) << qPrintable(t);
+    }
+    EXPECT_EQ(Count("LAYER_Lines", "POS_NR=? AND Layer_nr=0", {nr}), p.Layers[0].Lines.NRLINES);
+    // One profile per vertical and horizontal line of the main grid, whatever the counts held.
+    EXPECT_EQ(Count("LAYER_Vertical", "POS_NR=? AND Layer_nr=0", {nr}), 4);
+    EXPECT_EQ(Count("LAYER_Horizontal", "POS_NR=? AND Layer_nr=0", {nr}), 3);
+    EXPECT_EQ(p.Layers[0].RowProfiles.Count, 3);
+    EXPECT_EQ(p.Layers[0].ColumnProfiles.Count, 4);
+
+    // Saved again as an ordinary window, it keeps no curtain-wall rows.
+    p.CurtainWall = 0;
+    ASSERT_TRUE(p.Save(db()));
+    EXPECT_EQ(RowsOf("CW_Positions", nr), 0);
+    EXPECT_EQ(RowsOf("LAYER_Lines", nr), 0);
+}
+
+TEST_F(PositionStore, ProfileCodesKeepTheirMarker) {
+    struct Case {
+        QString held;
+        QVariant stored;
+        int flag;
+        QString loaded;
+    };
+    const Case cases[] = {
+        {"@P12", "P12", 1, "@P12"},
+        {"P12", "P12", 0, "P12"},
+        {"@", QVariant(), 1, ""},
+        {"", QVariant(), 0, ""},
+    };
+    ProfList list;
+    list.Count = int(std::size(cases));
+    for (int i = 0; i < list.Count; ++i) list.Prof_nr[i] = cases[i].held;
+    list.Color[0] = "RAL9016";
+    ASSERT_TRUE(WDPosition::SaveProfList(list, "WD_Horizontal", 77, -1, db()));
+    ProfList back;
+    ASSERT_TRUE(WDPosition::LoadProfList(back, "wd_horizontal", 77, -1, db()));
+    for (int i = 0; i < list.Count; ++i) {
+        QSqlQuery q = db().Query("SELECT Prof_nr, AreARONDinfata, Color FROM WD_Horizontal WHERE POS_NR=77 AND Nr=?",
+                                 {i});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).isNull(), cases[i].stored.isNull()) << qPrintable(cases[i].held);
+        if (!cases[i].stored.isNull()) EXPECT_EQ(q.value(0).toString(), cases[i].stored.toString());
+        EXPECT_EQ(q.value(1).toInt(), cases[i].flag) << qPrintable(cases[i].held);
+        EXPECT_EQ(q.value(2).isNull(), i != 0);
+        EXPECT_EQ(back.Prof_nr.Get(i), cases[i].loaded) << qPrintable(cases[i].held);
+    }
+    EXPECT_EQ(back.Color.Get(0), "RAL9016");
+}
+
+TEST_F(PositionStore, LoadsFromTheTablesWhenTheFileIsGone) {
+    for (bool curtainWall : {false, true}) {
+        WDPosition p = curtainWall ? CurtainWall("CW2") : Window("W2");
+        // A level with ten fields, which the packed count cannot hold.
+        for (int k = 0; k < 9; ++k) AddField(p, 2, "HW-50");
+        AddField(p, 2, "HW-50", QString(), "");
+        ASSERT_EQ(p.Fields.FieldCount2, 10);
+        ASSERT_TRUE(p.Save(db()));
+        p.Fields.Field[29].Layernr = "0";  // an empty level is stored as "0"
+        const QString file = PrjPath(p.POS_NAME);
+
+        // While the file is there it is read, not the tables.
+        ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_SURF='tables' WHERE POS_NR=?", {p.POS_NR}));
+        WDPosition fromFile;
+        ASSERT_TRUE(fromFile.Load(p.POS_NR, p.POS_NAME, db()));
+        EXPECT_EQ(fromFile.POS_SURF, "RAL9016");
+        ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_SURF='RAL9016' WHERE POS_NR=?", {p.POS_NR}));
+
+        ASSERT_TRUE(QFile::remove(file));
+        WDPosition q;
+        q.Materials.Count = 3;
+        q.Surfaces.Count = 2;
+        ASSERT_TRUE(q.Load(p.POS_NR, p.POS_NAME, db())) << qPrintable(dialogs.Messages().join('\n'));
+        ExpectSamePosition(p, q);
+        EXPECT_EQ(q.Materials.Count, 0);
+        EXPECT_EQ(q.Surfaces.Count, 0);
+        EXPECT_EQ(q.OldPosNr, -1);
+    }
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+}
+
+TEST_F(PositionStore, OlderHeadersWithoutTheirOwnCountsAreUnpacked) {
+    WDPosition p = Window("W3");
+    AddField(p, 0, "FIX-50");
+    AddField(p, 1, "HW-50");
+    ASSERT_TRUE(p.Save(db()));  // 3 fields on level 0, 2 on level 1
+    ASSERT_TRUE(QFile::remove(PrjPath("W3")));
+    ASSERT_TRUE(db().Exec("UPDATE WD_Positions SET FieldCount0=NULL, FieldCount1=NULL, FieldCount2=NULL "
+                          "WHERE POS_NR=?",
+                          {p.POS_NR}));
+    EXPECT_EQ(db().Scalar("SELECT NrFields FROM WD_Positions WHERE POS_NR=?", {p.POS_NR})->toInt(), 23);
+    WDPosition q;
+    ASSERT_TRUE(q.Load(p.POS_NR, "W3", db()));
+    EXPECT_EQ(q.Fields.FieldCount0, 3);
+    EXPECT_EQ(q.Fields.FieldCount1, 2);
+    EXPECT_EQ(q.Fields.FieldCount2, 0);
+}
+
+TEST_F(PositionStore, RowNumbersAndCountsBeyondTheCapacityAreRefused) {
+    WDPosition p = Window("W4");
+    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(QFile::remove(PrjPath("W4")));
+    struct Case {
+        const char* sql;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"UPDATE WD_Lines SET LINE_NR=8000 WHERE POS_NR=? AND LINE_NR=0", "segment number"},
+        {"UPDATE WD_Vertical SET Nr=100 WHERE POS_NR=? AND Nr=0", "profile number"},
+        {"UPDATE WD_Fields SET Row_nr=30 WHERE POS_NR=? AND Row_nr=10", "field slot"},
+        {"UPDATE WD_Positions SET NRCORNERS=8000 WHERE POS_NR=?", "corner count"},
+        {"UPDATE WD_Positions SET FieldCount1=11 WHERE POS_NR=?", "field count"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(db().Begin());
+        ASSERT_TRUE(db().Exec(c.sql, {p.POS_NR})) << c.what;
+        dialogs.Clear();
+        WDPosition q;
+        q.POS_NAME = "untouched";
+        EXPECT_FALSE(q.Load(p.POS_NR, "W4", db())) << c.what;
+        EXPECT_EQ(q.POS_NAME, "untouched") << c.what;
+        EXPECT_EQ(dialogs.Messages().size(), 1) << c.what;
+        ASSERT_TRUE(db().Rollback());
+    }
+}
+
+TEST_F(PositionStore, DeleteRemovesThePositionAndItsNestedPositionsOnly) {
+    WDPosition w = Window("W1");
+    ASSERT_TRUE(w.Save(db()));
+    state.ParentPositionName = "W1";
+    std::vector<int32_t> children;
+    for (const char* name : {"A", "B"}) {
+        WDPosition c = Window(name);
+        c.Parent = w.POS_NR;
+        ASSERT_TRUE(c.Save(db()));
+        children.push_back(c.POS_NR);
+    }
+    WDPosition grandChild = Window("G");
+    grandChild.Parent = children[0];
+    ASSERT_TRUE(grandChild.Save(db()));
+    state.ParentPositionName.clear();
+    // Another top-level position whose name the old file pattern "W1_*" would catch.
+    WDPosition neighbour = CurtainWall("W1_C");
+    ASSERT_TRUE(neighbour.Save(db()));
+    ASSERT_TRUE(QFileInfo::exists(PrjPath("W1_A")));
+    ASSERT_TRUE(QFileInfo::exists(PrjPath("W1_B")));
+    const qlonglong neighbourRows = [&] {
+        qlonglong n = 0;
+        for (const QString& t : kPositionTables) n += RowsOf(t, neighbour.POS_NR);
+        return n;
+    }();
+
+    ASSERT_TRUE(w.Delete(db()));
+    for (int32_t nr : {w.POS_NR, children[0], children[1], grandChild.POS_NR})
+        for (const QString& t : kPositionTables) EXPECT_EQ(RowsOf(t, nr), 0) << qPrintable(t) << " " << nr;
+    for (const char* base : {"W1", "W1_A", "W1_B"}) EXPECT_FALSE(QFileInfo::exists(PrjPath(base))) << base;
+    EXPECT_TRUE(QFileInfo::exists(PrjPath("W1_C")));
+    qlonglong left = 0;
+    for (const QString& t : kPositionTables) left += RowsOf(t, neighbour.POS_NR);
+    EXPECT_EQ(left, neighbourRows);
+
+    // An unsaved position touches nothing.
+    const QStringList before = Dump();
+    WDPosition fresh = Window("W1_C");
+    ASSERT_TRUE(fresh.Delete(db()));
+    EXPECT_EQ(Dump(), before);
+    EXPECT_TRUE(QFileInfo::exists(PrjPath("W1_C")));
+}
+
+TEST_F(PositionStore, DeletingANestedPositionRemovesOnlyItsFile) {
+    WDPosition w = Window("W5");
+    ASSERT_TRUE(w.Save(db()));
+    state.ParentPositionName = "W5";
+    WDPosition a = Window("A");
+    a.Parent = w.POS_NR;
+    ASSERT_TRUE(a.Save(db()));
+    ASSERT_TRUE(a.Delete(db()));
+    EXPECT_FALSE(QFileInfo::exists(PrjPath("W5_A")));
+    EXPECT_TRUE(QFileInfo::exists(PrjPath("W5")));
+    EXPECT_EQ(RowsOf("POSITIONS", a.POS_NR), 0);
+    EXPECT_EQ(RowsOf("WD_Lines", a.POS_NR), 0);
+    EXPECT_EQ(RowsOf("POSITIONS", w.POS_NR), 1);
+}
+
+TEST_F(PositionStore, AnInterruptedSaveLeavesThePreviousVersion) {
+    WDPosition p = CurtainWall("W6");
+    ASSERT_TRUE(p.Save(db()));
+    const int32_t nr = p.POS_NR;
+    const QStringList tablesBefore = Dump();
+    QFile f(PrjPath("W6"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray fileBefore = f.readAll();
+    f.close();
+
+    // The last table written fails.
+    ASSERT_TRUE(db().Exec("CREATE TRIGGER refuse BEFORE INSERT ON WD_Fields BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    WDPosition changed = p;
+    changed.POS_PIECES = 9;
+    changed.Layers[0].struct_defined = 0;
+    MakeGrid(changed, 4, 4, "K50-101");
+    AddField(changed, 1, "HW-50");
+    EXPECT_FALSE(changed.Save(db()));
+    EXPECT_EQ(changed.POS_NR, nr);
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(Dump(), tablesBefore);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), fileBefore);
+    f.close();
+
+    // A new position that cannot be stored leaves no row, no number and no file.
+    WDPosition fresh = Window("W7");
+    EXPECT_FALSE(fresh.Save(db()));
+    EXPECT_EQ(fresh.POS_NR, -1);
+    EXPECT_EQ(Dump(), tablesBefore);
+    EXPECT_FALSE(QFileInfo::exists(PrjPath("W7")));
+}
+
+TEST_F(PositionStore, AFileThatCannotBeWrittenIsReportedAndNoOldFileStays) {
+    // A name so long that the file can be there but not be rewritten beside a temporary copy.
+    const QString name(250, QChar('L'));
+    WDPosition old = Window(name);
+    QDir().mkpath(state.ProjectsFolder + "/Demo");
+    QFile stale(PrjPath(name));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(old.EncodePrj());
+    stale.close();
+
+    WDPosition p = Window(name);
+    p.POS_PIECES = 4;
+    ASSERT_TRUE(p.Save(db()));
+    EXPECT_EQ(dialogs.Messages().size(), 1) << "the failed file is reported";
+    EXPECT_FALSE(QFileInfo::exists(PrjPath(name)));
+    WDPosition q;
+    ASSERT_TRUE(q.Load(p.POS_NR, name, db()));
+    EXPECT_EQ(q.POS_PIECES, 4);
+}
+
+TEST_F(PositionStore, GridRowsOfStructuresGoToTheChangeLog) {
+    GridCorners corners;
+    GridCorner& c = corners.Corner[0];
+    c.POINTX = 1;
+    c.POINTY = 1;
+    c.LINEDR = 0;
+    c.LINEST = -1;
+    c.LINESUS = -1;
+    c.LINEJOS = 3;
+    c.LAYER = 1;
+    corners.NRCORNERS = 1;
+    ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WDS_Corners", 7, -1, state.ADOConnection2));
+    GridLines lines;
+    lines.Line[0] = GridLine{1, 1, 2, 1, 0, 0, 0, 1, 1, 255};
+    lines.NRLINES = 1;
+    ASSERT_TRUE(WDPosition::SaveGridLines(lines, "WDS_Lines", 7, -1, state.ADOConnection2));
+    QFile log(state.UpdateLogPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()),
+              "insert into WDS_Corners values (7, 0, 1, 1, 0, -1, -1, 3, 1);\n"
+              "insert into WDS_Lines values (7, 0, 1, 1, 2, 1, 1, 0, 1, 0, 0, 255);\n");
+    log.close();
+    const qint64 logSize = QFileInfo(state.UpdateLogPath).size();
+
+    // The rows read back, and the logged statements replay to the same rows.
+    GridCorners back;
+    ASSERT_TRUE(WDPosition::LoadGridCorners(back, "WDS_Corners", 7, -1, state.ADOConnection2));
+    EXPECT_EQ(back.Corner.Get(0), c);
+    ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM WDS_Corners"));
+    ASSERT_TRUE(state.ADOConnection2.Exec("insert into WDS_Corners values (7, 0, 1, 1, 0, -1, -1, 3, 1)"));
+    GridCorners replayed;
+    ASSERT_TRUE(WDPosition::LoadGridCorners(replayed, "WDS_Corners", 7, -1, state.ADOConnection2));
+    EXPECT_EQ(replayed.Corner.Get(0), c);
+
+    // Nothing is logged for PROJECTS rows, nor while an administrator is logged in.
+    ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WD_Corners", 7, -1, db()));
+    state.AdministratorMode = true;
+    ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM WDS_Corners"));
+    ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WDS_Corners", 7, -1, state.ADOConnection2));
+    EXPECT_EQ(QFileInfo(state.UpdateLogPath).size(), logSize);
+}
+
+TEST_F(PositionStore, LayerRowsAreReadByTheirLayerAndTableNamesAreChecked) {
+    GridLines a, b;
+    GridCorners ca, cb;
+    BuildRegularGrid(2, 3, a, ca);
+    BuildRegularGrid(3, 2, b, cb);
+    ASSERT_TRUE(WDPosition::SaveGridLines(a, "LAYER_Lines", 5, 0, db()));
+    ASSERT_TRUE(WDPosition::SaveGridLines(b, "LAYER_Lines", 5, 2, db()));
+    GridLines back;
+    ASSERT_TRUE(WDPosition::LoadGridLines(back, "LAYER_Lines", 5, 2, db()));
+    for (int i = 0; i < b.NRLINES; ++i) EXPECT_EQ(back.Line.Get(i), b.Line.Get(i));
+
+    const QStringList bad{"WD_Lines; DROP TABLE POSITIONS", "WD_Fields", "POSITIONS"};
+    for (const QString& t : bad) EXPECT_FALSE(WDPosition::SaveGridLines(a, t, 5, -1, db())) << qPrintable(t);
+    EXPECT_FALSE(WDPosition::SaveGridLines(a, "WD_Lines", 5, 1, db()));
+    EXPECT_FALSE(WDPosition::LoadGridLines(back, "LAYER_Lines", 5, -1, db()));
+    EXPECT_TRUE(db().HasTable("POSITIONS"));
+    EXPECT_EQ(dialogs.Messages().size(), bad.size() + 2);
+}
+
+}  // namespace
