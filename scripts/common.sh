@@ -36,6 +36,14 @@ kesto_make_demo_databases() {
   local bin=$KESTO_BUILD/bin
   if [ ! -f "$bin/db1.mdb" ]; then
     "$bin/kesto-mkdb" "$bin/db1.mdb" "$KESTO_ROOT/db/projects.sql" "$KESTO_ROOT/db/projects_demo.sql"
+    # The demo positions are saved by the program itself, which reads the catalog too.
+    if [ ! -f "$bin/db2.mdb" ]; then
+      "$bin/kesto-mkdb" "$bin/db2.mdb" "$KESTO_ROOT/db/settings.sql" "$KESTO_ROOT/db/settings_demo.sql"
+    fi
+    if ! "$bin/kesto-mkdemo" "$bin/db1.mdb" "$bin/db2.mdb"; then
+      rm -f "$bin/db1.mdb"
+      return 1
+    fi
   fi
   if [ ! -f "$bin/db2.mdb" ]; then
     "$bin/kesto-mkdb" "$bin/db2.mdb" "$KESTO_ROOT/db/settings.sql" "$KESTO_ROOT/db/settings_demo.sql"

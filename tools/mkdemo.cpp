@@ -1,0 +1,225 @@
+// kesto-mkdemo DB1.mdb DB2.mdb
+// Puts the demo positions into the demo project of a new PROJECTS database:
+// a fixed window, a window with two casements under a transom, a curtain wall
+// with one further grid, and a window holding a nested position. They are
+// stored by the program's own save, so the ".prj" files in
+// "Projects_<db>/<project>/" beside the database and the rows agree.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+
+#include "app/AppState.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+
+using namespace kesto;
+
+namespace {
+
+constexpr int32_t kDemoProject = 1;
+
+void Unlink(WDPosition& p, int32_t segment) {
+    for (int k = 0; k < p.Corners.NRCORNERS; ++k) {
+        GridCorner& c = p.Corners.Corner[k];
+        for (int32_t* link : {&c.LINEJOS, &c.LINESUS, &c.LINEST, &c.LINEDR})
+            if (*link == segment) *link = -1;
+    }
+    p.Lines.Line[segment].DELETED = 1;
+}
+
+// A rows x cols grid with the frame profile on every line.
+void Grid(WDPosition& p, int rows, int cols, const QString& profile) {
+    BuildRegularGrid(rows, cols, p.Lines, p.Corners);
+    p.RowProfiles.Count = rows;
+    p.ColumnProfiles.Count = cols;
+    for (int r = 0; r < rows; ++r) {
+        p.RowProfiles.Prof_nr[r] = profile;
+        p.RowProfiles.Color[r] = QStringLiteral("RAL9016");
+    }
+    for (int c = 0; c < cols; ++c) {
+        p.ColumnProfiles.Prof_nr[c] = profile;
+        p.ColumnProfiles.Color[c] = QStringLiteral("RAL9016");
+    }
+}
+
+MyField& Field(WDPosition& p, int level, const QString& set, const QString& surfaces) {
+    const int slot = MyFields::FirstSlot(level) + p.Fields.FieldCount(level);
+    MyField& f = p.Fields.Field[slot];
+    f = MyField();
+    f.Sets_nr = set;
+    f.Field_nr = surfaces;
+    f.Layernr = QString::number(level);
+    p.Fields.SetFieldCount(level, p.Fields.FieldCount(level) + 1);
+    return f;
+}
+
+void Header(WDPosition& p, const QString& name, const QString& design, float width, float height) {
+    p.POS_NAME = name;
+    p.POS_DESIGN = design;
+    p.POS_SURF = QStringLiteral("RAL9016");
+    p.POS_SERIES = QStringLiteral("K50");
+    p.PG_NR = kDemoProject;
+    p.POS_PIECES = 1;
+    p.Width = width;
+    p.Height = height;
+}
+
+void Glazed(MyField& f) {
+    f.Glass = QStringLiteral("GL4-16-4");
+    f.GlazingBead = QStringLiteral("K50-401");
+    f.FGL_Color = QString();
+    f.FGB_Color = QStringLiteral("RAL9016");
+}
+
+std::unique_ptr<WDPosition> FixedWindow() {
+    auto p = std::make_unique<WDPosition>();
+    Header(*p, QStringLiteral("F1"), QStringLiteral("Fixed window"), 800, 1000);
+    Grid(*p, 2, 2, QStringLiteral("K50-101"));
+    p->PartWidth = QStringLiteral("800");
+    p->PartHeight = QStringLiteral("1000");
+    Glazed(Field(*p, 0, QStringLiteral("FIX-50"), QStringLiteral("1")));
+    return p;
+}
+
+// Two casements side by side under a fixed top light: the mullion stops at the transom.
+std::unique_ptr<WDPosition> CasementWindow() {
+    auto p = std::make_unique<WDPosition>();
+    Header(*p, QStringLiteral("W2"), QStringLiteral("Two casements and a transom"), 1500, 1600);
+    p->POS_PIECES = 2;
+    Grid(*p, 3, 3, QStringLiteral("K50-101"));
+    p->RowProfiles.Prof_nr[1] = QStringLiteral("K50-102");
+    p->ColumnProfiles.Prof_nr[1] = QStringLiteral("K50-102");
+    Unlink(*p, VerticalSegmentId(1, 0, 3, 3));
+    p->PartWidth = QStringLiteral("750/750");
+    p->PartHeight = QStringLiteral("400/1200");
+    for (const QString& surface : {QStringLiteral("1"), QStringLiteral("2")}) {
+        MyField& f = Field(*p, 0, QStringLiteral("DK-50"), surface);
+        f.Casement = QStringLiteral("K50-201");
+        f.FCA_Color = QStringLiteral("RAL9016");
+        Glazed(f);
+    }
+    Glazed(Field(*p, 0, QStringLiteral("FIX-50"), QStringLiteral("3")));
+    return p;
+}
+
+// A curtain wall of three bays and two storeys with its cover caps as a further grid.
+std::unique_ptr<WDPosition> CurtainWall() {
+    auto p = std::make_unique<WDPosition>();
+    Header(*p, QStringLiteral("CW1"), QStringLiteral("Curtain wall, three bays"), 3000, 2400);
+    p->CurtainWall = 1;
+    Grid(*p, 3, 4, QStringLiteral("K50-103"));
+    p->PartWidth = QStringLiteral("1000/1000/1000");
+    p->PartHeight = QStringLiteral("1200/1200");
+    p->PartDimPrinderi = QStringLiteral("600/600");
+    p->PartRostDil = QStringLiteral("10");
+    p->PartPrindMont = QStringLiteral("300/300");
+    Layer& caps = p->Layers[0];
+    BuildRegularGrid(3, 4, caps.Lines, caps.Corners);
+    caps.struct_defined = 1;
+    for (int c = 0; c < 4; ++c) caps.ColumnProfiles.Prof_nr[c] = QStringLiteral("K50-302");
+    for (int r = 0; r < 3; ++r) caps.RowProfiles.Prof_nr[r] = QStringLiteral("K50-302");
+    p->ParsePartDimensions();
+    Glazed(Field(*p, 0, QStringLiteral("FIX-50"), QStringLiteral("1,2,3,4,5,6")));
+    return p;
+}
+
+// A window whose lower field holds the nested position "A" in place of glass.
+std::unique_ptr<WDPosition> HoldingWindow() {
+    auto p = std::make_unique<WDPosition>();
+    Header(*p, QStringLiteral("W3"), QStringLiteral("Fixed light holding a casement"), 1200, 2000);
+    Grid(*p, 3, 2, QStringLiteral("K50-101"));
+    p->RowProfiles.Prof_nr[1] = QStringLiteral("K50-102");
+    p->PartWidth = QStringLiteral("1200");
+    p->PartHeight = QStringLiteral("600/1400");
+    MyField& nested = Field(*p, 0, QStringLiteral("FIX-50"), QStringLiteral("1"));
+    nested.Glass = QStringLiteral("#A");
+    Glazed(Field(*p, 0, QStringLiteral("FIX-50"), QStringLiteral("2")));
+    return p;
+}
+
+std::unique_ptr<WDPosition> NestedCasement(int32_t parent) {
+    auto p = std::make_unique<WDPosition>();
+    Header(*p, QStringLiteral("A"), QStringLiteral("Casement in a fixed light"), 1000, 1200);
+    p->Parent = parent;
+    Grid(*p, 2, 2, QStringLiteral("K50-201"));
+    p->PartWidth = QStringLiteral("1000");
+    p->PartHeight = QStringLiteral("1200");
+    MyField& f = Field(*p, 0, QStringLiteral("DK-50"), QStringLiteral("1"));
+    f.Casement = QStringLiteral("K50-201");
+    Glazed(f);
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: kesto-mkdemo DB1.mdb DB2.mdb\n");
+        return 2;
+    }
+    ScriptedDialogs dialogs;
+    ScopedDialogs scoped(dialogs);
+    auto report = [&]() {
+        for (const QString& m : dialogs.Messages()) std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(m));
+    };
+
+    AppState state;
+    AppState* previous = SetApp(&state);
+    const QFileInfo db1(args[1]);
+    state.AppDir = db1.absolutePath() + QLatin1Char('/');
+    state.ProjectsFolder = db1.absolutePath() + QStringLiteral("/Projects_") + db1.completeBaseName();
+    state.UpdateLogPath = state.AppDir + QStringLiteral("update.log");
+    if (!state.ADOConnection1.Open(db1.absoluteFilePath(), ProjectsRequiredTables())) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(state.ADOConnection1.LastError()));
+        return 1;
+    }
+    if (!state.ADOConnection2.Open(QFileInfo(args[2]).absoluteFilePath(), SettingsRequiredTables())) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(state.ADOConnection2.LastError()));
+        return 1;
+    }
+    Database& db = state.ADOConnection1;
+    const auto name = db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR=?"), {kDemoProject});
+    if (!name || name->toString().trimmed().isEmpty()) {
+        std::fprintf(stderr, "kesto-mkdemo: the demo project is not in %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    state.ProjectDirName = name->toString().trimmed();
+    state.CurrentProject = kDemoProject;
+    const auto existing = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR=?"), {kDemoProject});
+    if (existing && existing->toLongLong() > 0) {
+        std::printf("kesto-mkdemo: the demo project already has positions\n");
+        return 0;
+    }
+
+    int failed = 0;
+    for (auto make : {FixedWindow, CasementWindow, CurtainWall}) {
+        std::unique_ptr<WDPosition> p = make();
+        if (!p->Save(db)) ++failed;
+    }
+    std::unique_ptr<WDPosition> holder = HoldingWindow();
+    if (holder->Save(db)) {
+        state.ParentPositionName = holder->POS_NAME;
+        std::unique_ptr<WDPosition> child = NestedCasement(holder->POS_NR);
+        if (!child->Save(db)) ++failed;
+        state.ParentPositionName.clear();
+    } else {
+        failed += 2;
+    }
+    report();
+    // Every message means a file or a row the demo lacks.
+    if (!dialogs.Messages().isEmpty() && failed == 0) failed = 1;
+    state.ADOConnection1.Close();
+    state.ADOConnection2.Close();
+    SetApp(previous);
+    if (failed) {
+        std::fprintf(stderr, "kesto-mkdemo: %d demo positions could not be saved\n", failed);
+        return 1;
+    }
+    std::printf("Demo positions saved in %s/%s\n", qPrintable(state.ProjectsFolder), qPrintable(state.ProjectDirName));
+    return 0;
+}
