@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes data/SplashImg.bmp, the picture that shapes Kesto's splash window.
 
-Only the non-black pixels of the picture belong to the window (Part 1.104), so
+Only the non-black pixels of the picture belong to the window, so
 everything outside the rounded outline is pure black. The upper band carries
 the program's name in a small pixel font and a drawing of a two-pane window;
 the lower part is silver, the splash's own background, under the panel, the

@@ -13,6 +13,7 @@
 #include "app/AppState.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
 #include "platform/UserDialogs.h"
 
 using namespace kesto;
@@ -197,15 +198,30 @@ int main(int argc, char** argv) {
     }
 
     int failed = 0;
+    // The position read back from the tables must be the one its file holds.
+    auto saveAndCheck = [&](WDPosition& p) {
+        if (!p.Save(db)) return false;
+        const QString file = state.ProjectFolder(state.ProjectDirName) + QLatin1Char('/') + p.PrjBaseName() +
+                             QStringLiteral(".prj");
+        QByteArray bytes;
+        auto fromTables = std::make_unique<WDPosition>();
+        // No file name: the tables are read.
+        if (!ReadWholeFile(file, bytes) || !fromTables->Load(p.POS_NR, QString(), db) ||
+            fromTables->EncodePrj() != bytes) {
+            std::fprintf(stderr, "kesto-mkdemo: the rows of %s do not agree with its file\n", qPrintable(p.POS_NAME));
+            return false;
+        }
+        return true;
+    };
     for (auto make : {FixedWindow, CasementWindow, CurtainWall}) {
         std::unique_ptr<WDPosition> p = make();
-        if (!p->Save(db)) ++failed;
+        if (!saveAndCheck(*p)) ++failed;
     }
     std::unique_ptr<WDPosition> holder = HoldingWindow();
-    if (holder->Save(db)) {
+    if (saveAndCheck(*holder)) {
         state.ParentPositionName = holder->POS_NAME;
         std::unique_ptr<WDPosition> child = NestedCasement(holder->POS_NR);
-        if (!child->Save(db)) ++failed;
+        if (!saveAndCheck(*child)) ++failed;
         state.ParentPositionName.clear();
     } else {
         failed += 2;

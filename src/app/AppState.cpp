@@ -98,7 +98,7 @@ void AppState::WritePendingConfig() {
 }
 
 void AppState::FormClose() {
-    // The lookup tables and the connections they keep (Part 1.113), when they
+    // The lookup tables and the connections they keep, when they
     // are this state's own.
     if (ADOConnection1.IsConnected() && ProjectsConnection == &ADOConnection1) CloseProjectsConnection();
     if (ADOConnection2.IsConnected() && SettingsConnection == &ADOConnection2) CloseCatalogLookups();

@@ -577,7 +577,7 @@ int LoadCache(Database& db) {
     std::vector<R>& cache = T::Cache();
     const QString table = QString::fromLatin1(T::kTableName);
 
-    // The lookup table stands on its first row after a load (Part 1.113).
+    // The lookup table stands on its first row after a load.
     if (CatalogTables[T::kTable] && CatalogTables[T::kTable]->Connection() == &db)
         CatalogTables[T::kTable]->Requery();
 

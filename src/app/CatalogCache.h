@@ -1,5 +1,5 @@
 #pragma once
-// The catalog caches (Part 1.110): the rows of five SETTINGS tables copied once
+// The catalog caches: the rows of five SETTINGS tables copied once
 // into memory, each sorted by its key and searched by binary search, so that
 // the calculation, the drawing, the dialogs, the reports and the stock never go
 // to the database for a catalog row.
@@ -157,9 +157,8 @@ int FindColour(QStringView key);
 int FindSet(const QString& key);
 int FindSet(QStringView key);
 
-// --- loaders (Part 1.110) ---
-// Each re-reads its table from the catalog lookup connection (Part 1.113,
-// OpenCatalogLookups; App().ADOConnection2 when none is open), replaces the
+// --- loaders ---
+// Each re-reads its table from the catalog lookup connection (`OpenCatalogLookups`; App().ADOConnection2 when none is open), replaces the
 // cache and sorts it. A row that fails to read (a missing column, a value that
 // cannot be converted) is dropped and the load stops there with the cache's
 // message (214 profiles, 215 items, 216 item groups, 217 colours, 218 sets);

@@ -1,7 +1,7 @@
 #pragma once
-// The catalog lookup service (Part 1.113): five catalog tables of the SETTINGS
+// The catalog lookup service: five catalog tables of the SETTINGS
 // database kept at hand for the whole run (`CatalogTables`), the source of the
-// catalog caches (Part 1.110), answering look-ups of columns the caches do not
+// catalog caches, answering look-ups of columns the caches do not
 // hold by positioning on the row of a key; the two connections of the main
 // window kept at hand; and two helpers that copy a row into another table.
 //

@@ -1,8 +1,8 @@
 #pragma once
-// Expanded sets (Part 1.111): a set (tagSET, Part 1.110) whose lines name
+// Expanded sets: a set (tagSET) whose lines name
 // sub-sets ("*" + set number) resolved once into a tree of nodes kept in
 // `ExpandedSetCache`. A field of a position keeps the node index of its set;
-// the set-line expansion (Part 3.106) reads the nodes and follows `sub`.
+// the set-line expansion reads the nodes and follows `sub`.
 //
 //     const int n = GetExpandedSet(QStringLiteral("DK-50"));
 //     if (n >= 0) for (int k = 0; k < 16; ++k) {

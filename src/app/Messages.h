@@ -1,5 +1,5 @@
 #pragma once
-// The numbered message table (Part 1.112): every text the program shows from
+// The numbered message table: every text the program shows from
 // code is fetched by number in the current language. The rows of table
 // `Messages` (ID, LangID, MSG) of the current language are read once into a
 // table sorted by ID; GetMessage is a binary search in memory.

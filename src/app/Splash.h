@@ -1,5 +1,5 @@
 #pragma once
-// The splash window and the language choice (Part 1.104). A borderless window
+// The splash window and the language choice. A borderless window
 // shaped by the non-black pixels of "SplashImg.bmp" in the program folder lets
 // the user choose the interface language from table `Languages`, shows which
 // database files are in use and the progress of loading the message table and

@@ -85,13 +85,13 @@ int RunProgram(int argc, char** argv) {
         // 6. A database could not be connected.
         if (StartupAborted) return Abort();
 
-        // 7. The catalog lookup tables (Part 1.113) and an empty set tree (Part 1.111).
+        // 7. The catalog lookup tables and an empty set tree.
         CacheProjectsConnection();
         QString error;
         if (!OpenCatalogLookups(&error)) throw std::runtime_error(error.toStdString());
         ResetExpandedSets();
 
-        // 8. The language (Part 1.104): sets LangId and LanguageName and
+        // 8. The language: sets LangId and LanguageName and
         // translates the four forms above.
         StartLangId = ChooseLanguage(F_Splash);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Form translation (Part 1.105): every text a form shows as designed can be
+// Form translation: every text a form shows as designed can be
 // replaced, per language, by a row of the SETTINGS table `Strings`
 // (Form, Component, LangID, Field, Text). A form calls TranslateForm(this)
 // once, at the end of its constructor, after it has given objectName()s to

@@ -452,7 +452,7 @@ bool WDPosition::SaveFields(const MyFields& fields, const QString& table, int32_
 bool WDPosition::Load(int32_t posNr, const QString& fileBaseName, Database& connection) {
     OldPosNr = -1;
     POS_NR = posNr;
-    Materials.Count = 0;
+    Materials.Clear();
     Surfaces.Count = 0;
     Margin = 100;
     CurrentLayer = -1;

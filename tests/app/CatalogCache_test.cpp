@@ -1,4 +1,4 @@
-// The catalog caches (Part 1.110): key order, searches, loaders with missing
+// The catalog caches: key order, searches, loaders with missing
 // and bad columns, capacities, and the editors' slot refresh and removal.
 #include <QSqlQuery>
 #include <QSqlRecord>

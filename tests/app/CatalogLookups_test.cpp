@@ -1,4 +1,4 @@
-// The catalog lookup service (Part 1.113).
+// The catalog lookup service.
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Expanded sets (Part 1.111).
+// Expanded sets.
 #include <gtest/gtest.h>
 
 #include "app/CatalogCache.h"

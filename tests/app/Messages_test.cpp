@@ -1,4 +1,4 @@
-// The message table (Part 1.112).
+// The message table.
 #include <gtest/gtest.h>
 
 #include "app/AppState.h"

@@ -1,4 +1,4 @@
-// The splash and the language choice (Part 1.104).
+// The splash and the language choice.
 #include <QAction>
 #include <QComboBox>
 #include <QImage>

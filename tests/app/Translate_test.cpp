@@ -1,4 +1,4 @@
-// Form translation (Part 1.105).
+// Form translation.
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>

@@ -324,6 +324,7 @@ TEST_F(PositionStore, LoadsFromTheTablesWhenTheFileIsGone) {
         q.Surfaces.Count = 2;
         ASSERT_TRUE(q.Load(p.POS_NR, p.POS_NAME, db())) << qPrintable(dialogs.Messages().join('\n'));
         ExpectSamePosition(p, q);
+        EXPECT_EQ(q.EncodePrj(), p.EncodePrj());
         EXPECT_EQ(q.Materials.Count, 0);
         EXPECT_EQ(q.Surfaces.Count, 0);
         EXPECT_EQ(q.OldPosNr, -1);
