@@ -324,7 +324,14 @@ TEST_F(PositionStore, LoadsFromTheTablesWhenTheFileIsGone) {
         q.Surfaces.Count = 2;
         ASSERT_TRUE(q.Load(p.POS_NR, p.POS_NAME, db())) << qPrintable(dialogs.Messages().join('\n'));
         ExpectSamePosition(p, q);
-        EXPECT_EQ(q.EncodePrj(), p.EncodePrj());
+        // An undefined layer keeps its counts but not its records.
+        WDPosition expected = p;
+        for (Layer& l : expected.Layers)
+            if (!l.struct_defined) {
+                l.Lines.Line.Release();
+                l.Corners.Corner.Release();
+            }
+        EXPECT_EQ(q.EncodePrj(), expected.EncodePrj());
         EXPECT_EQ(q.Materials.Count, 0);
         EXPECT_EQ(q.Surfaces.Count, 0);
         EXPECT_EQ(q.OldPosNr, -1);
