@@ -170,4 +170,33 @@ void PrescanSetLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t nod
     PrescanSetLinesIn(host, kind, node);
 }
 
+// The members through which the rest of the program reaches the language.
+double WDPosition::EvalLength(int32_t surface, const QString& text, const QString& context,
+                              int32_t kind, int32_t level) const {
+    return kesto::EvalLength(*this, surface, text, context, kind, level);
+}
+
+bool WDPosition::EvalCondition(int32_t surface, const QString& text, const QString& context,
+                               int32_t kind, int32_t level) const {
+    return kesto::EvalCondition(*this, surface, text, context, kind, level);
+}
+
+QString WDPosition::ResolveDependentCode(int32_t field, const QString& number, QString& colour) const {
+    return kesto::ResolveDependentCode(*this, field, number, colour);
+}
+
+void WDPosition::ExpandSet(int32_t surface, int32_t kind, int32_t node, int32_t multiplier,
+                           int32_t level) {
+    kesto::ExpandSet(*this, surface, kind, node, multiplier, level);
+}
+
+void WDPosition::ExpandSetFirstLines(int32_t surface, int32_t kind, int32_t node,
+                                     int32_t multiplier, int32_t n, int32_t level) {
+    kesto::ExpandSetFirstLines(*this, surface, kind, node, multiplier, n, level);
+}
+
+void WDPosition::PrescanSetLines(int32_t surface, int32_t kind, int32_t node, int32_t level) {
+    kesto::PrescanSetLines(*this, surface, kind, node, level);
+}
+
 }  // namespace kesto

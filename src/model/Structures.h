@@ -348,6 +348,17 @@ public:
     bool CheckProfiles();
     void AddLayerBars(int layer);
 
+    // --- set language on this position (the language lives in calc/) ---
+    double EvalLength(int32_t surface, const QString& text, const QString& context, int32_t kind,
+                      int32_t level) const;
+    bool EvalCondition(int32_t surface, const QString& text, const QString& context, int32_t kind,
+                       int32_t level) const;
+    QString ResolveDependentCode(int32_t field, const QString& number, QString& colour) const;
+    void ExpandSet(int32_t surface, int32_t kind, int32_t node, int32_t multiplier, int32_t level);
+    void ExpandSetFirstLines(int32_t surface, int32_t kind, int32_t node, int32_t multiplier,
+                             int32_t n, int32_t level);
+    void PrescanSetLines(int32_t surface, int32_t kind, int32_t node, int32_t level);
+
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;
 

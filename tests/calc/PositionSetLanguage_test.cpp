@@ -88,8 +88,12 @@ TEST_F(PositionSetLanguage, LettersOfTheSurfaceAndOfThePosition) {
         {0, 0, "T", 75}, {0, 1, "B", 900}, {0, 1, "T", 40},
         {-1, 0, "B", 1500}, {-1, 0, "h", 1300}, {-1, 0, "G", 24}, {-1, 0, "T", 68},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(EvalLength(*pos, c.surface, c.text, "", 0, c.level), c.expected) << c.text;
+        EXPECT_EQ(pos->EvalLength(c.surface, c.text, "", 0, c.level), c.expected) << c.text;
+    }
+    EXPECT_TRUE(pos->EvalCondition(0, "500<=B<=1500", "", 0, 0));
+    EXPECT_FALSE(pos->EvalCondition(0, "B<500", "", 0, 0));
 
     pos->Surfaces.Surface[0].Measures[0].T = 0;  // no depth on level 0: the frame's
     EXPECT_EQ(EvalLength(*pos, 0, "T", "", 0, 1), 68);
