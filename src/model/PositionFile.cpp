@@ -227,20 +227,21 @@ QByteArray WDPosition::EncodePrj() const {
     return w.Data();
 }
 
-// Whether the counts of the position fit the stored format; `why` names the first that does not.
-static bool CountsFit(const WDPosition& p, QString& why) {
-    auto grid = [&](const GridLines& l, const GridCorners& c) {
-        if (l.NRLINES < 0 || l.NRLINES >= kMaxGridLines) {
-            why = QStringLiteral("%1 segments (at most %2)").arg(l.NRLINES).arg(kMaxGridLines - 1);
-            return false;
-        }
-        if (c.NRCORNERS < 0 || c.NRCORNERS >= kMaxGridCorners) {
-            why = QStringLiteral("%1 corners (at most %2)").arg(c.NRCORNERS).arg(kMaxGridCorners - 1);
-            return false;
-        }
-        return true;
-    };
-    if (!grid(p.Lines, p.Corners)) return false;
+bool GridCountsFit(const GridLines& l, const GridCorners& c, QString& why) {
+    // One spare record after the last in use.
+    if (l.NRLINES < 0 || l.NRLINES >= kMaxGridLines) {
+        why = QStringLiteral("%1 segments (at most %2)").arg(l.NRLINES).arg(kMaxGridLines - 1);
+        return false;
+    }
+    if (c.NRCORNERS < 0 || c.NRCORNERS >= kMaxGridCorners) {
+        why = QStringLiteral("%1 corners (at most %2)").arg(c.NRCORNERS).arg(kMaxGridCorners - 1);
+        return false;
+    }
+    return true;
+}
+
+bool PositionCountsFit(const WDPosition& p, QString& why) {
+    if (!GridCountsFit(p.Lines, p.Corners, why)) return false;
     if (p.NRCOLS() < 0 || p.NRCOLS() > kMaxProfilesPerAxis || p.NRROWS() < 0 || p.NRROWS() > kMaxProfilesPerAxis) {
         why = QStringLiteral("%1 x %2 grid lines (at most %3 each way)")
                   .arg(p.NRCOLS())
@@ -258,7 +259,7 @@ static bool CountsFit(const WDPosition& p, QString& why) {
         }
     if (p.CurtainWall == 1)
         for (const Layer& l : p.Layers)
-            if (!grid(l.Lines, l.Corners)) return false;
+            if (!GridCountsFit(l.Lines, l.Corners, why)) return false;
     return true;
 }
 
@@ -279,7 +280,7 @@ bool WDPosition::WritePrjFile() {
         return false;
     }
     QString why;
-    if (!CountsFit(*this, why)) {
+    if (!PositionCountsFit(*this, why)) {
         Refuse(QStringLiteral("The position \"%1\" is too large for its file: %2. The position file was not "
                               "written.")
                    .arg(POS_NAME, why));

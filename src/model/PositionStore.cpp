@@ -185,42 +185,6 @@ const QStringList kChildTables{QStringLiteral("WD_Lines"),       QStringLiteral(
                                QStringLiteral("LAYER_Corners"),  QStringLiteral("LAYER_Vertical"),
                                QStringLiteral("LAYER_Horizontal")};
 
-bool GridCountsFit(const GridLines& l, const GridCorners& c, QString& why) {
-    // One spare record after the last in use, as in the position file.
-    if (l.NRLINES < 0 || l.NRLINES >= kMaxGridLines) {
-        why = QStringLiteral("%1 segments (at most %2)").arg(l.NRLINES).arg(kMaxGridLines - 1);
-        return false;
-    }
-    if (c.NRCORNERS < 0 || c.NRCORNERS >= kMaxGridCorners) {
-        why = QStringLiteral("%1 corners (at most %2)").arg(c.NRCORNERS).arg(kMaxGridCorners - 1);
-        return false;
-    }
-    return true;
-}
-
-bool PositionCountsFit(const WDPosition& p, QString& why) {
-    if (!GridCountsFit(p.Lines, p.Corners, why)) return false;
-    if (p.NRCOLS() < 0 || p.NRCOLS() > kMaxProfilesPerAxis || p.NRROWS() < 0 || p.NRROWS() > kMaxProfilesPerAxis) {
-        why = QStringLiteral("%1 x %2 grid lines (at most %3 each way)")
-                  .arg(p.NRCOLS())
-                  .arg(p.NRROWS())
-                  .arg(kMaxProfilesPerAxis);
-        return false;
-    }
-    for (int level = 0; level < kFieldLevels; ++level)
-        if (p.Fields.FieldCount(level) < 0 || p.Fields.FieldCount(level) > kFieldsPerLevel) {
-            why = QStringLiteral("%1 fields on level %2 (at most %3)")
-                      .arg(p.Fields.FieldCount(level))
-                      .arg(level)
-                      .arg(kFieldsPerLevel);
-            return false;
-        }
-    if (p.CurtainWall == 1)
-        for (const Layer& l : p.Layers)
-            if (!GridCountsFit(l.Lines, l.Corners, why)) return false;
-    return true;
-}
-
 // The folder of the current project's position files; empty when unusable.
 QString ProjectFilesFolder() { return App().ProjectFolder(App().ProjectDirName); }
 

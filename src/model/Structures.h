@@ -458,4 +458,9 @@ inline int32_t VerticalSegmentId(int32_t colLine, int32_t s, int32_t nrCols, int
 // -1 on the outer lines). False, with nothing changed, when it does not fit.
 bool BuildRegularGrid(int32_t rows, int32_t cols, GridLines& lines, GridCorners& corners);
 
+// Whether the counts of a grid, or of a whole position, fit the stored formats
+// (position file and tables); `why` names the first that does not.
+bool GridCountsFit(const GridLines& lines, const GridCorners& corners, QString& why);
+bool PositionCountsFit(const WDPosition& p, QString& why);
+
 }  // namespace kesto
