@@ -356,6 +356,13 @@ bool WDPosition::DecodePrj(const QByteArray& data) {
             f.ExpandedSetIndex = ExpandedSetIndexOf(f.Sets_nr);
         }
 
+    TakeStoredMembers(t);
+    return true;
+}
+
+// Takes over what a position file or the tables hold, from a position read
+// whole into `t` (a damaged source never reaches this point).
+void WDPosition::TakeStoredMembers(WDPosition& t) {
     POS_NAME = t.POS_NAME;
     POS_SURF = t.POS_SURF;
     POS_SERIES = t.POS_SERIES;
@@ -388,7 +395,6 @@ bool WDPosition::DecodePrj(const QByteArray& data) {
     ColumnProfiles = std::move(t.ColumnProfiles);
     RowProfiles = std::move(t.RowProfiles);
     Fields = std::move(t.Fields);
-    return true;
 }
 
 bool WDPosition::ReadPrjFile(const QString& fileBaseName) {

@@ -561,46 +561,20 @@ bool WDPosition::Load(int32_t posNr, const QString& fileBaseName, Database& conn
         !LoadFields(t.Fields, QStringLiteral("WD_Fields"), posNr, connection))
         return false;
 
-    POS_NAME = t.POS_NAME;
-    POS_SURF = t.POS_SURF;
-    POS_SERIES = t.POS_SERIES;
-    POS_Pv = t.POS_Pv;
-    POS_L = t.POS_L;
-    POS_DESIGN = t.POS_DESIGN;
-    PG_NR = t.PG_NR;
-    POS_PIECES = t.POS_PIECES;
-    Parent = t.Parent;
-    CurtainWall = t.CurtainWall;
-    POS_t_manufactura = t.POS_t_manufactura;
-    POS_t_montaj = t.POS_t_montaj;
-    POS_t_op_sup = t.POS_t_op_sup;
-    Width = t.Width;
-    Height = t.Height;
-    PartWidth = t.PartWidth;
-    PartHeight = t.PartHeight;
-    if (t.CurtainWall == 1) {
-        PartDimPrinderi = t.PartDimPrinderi;
-        PartRostDil = t.PartRostDil;
-        PartPrindMont = t.PartPrindMont;
-        PartDimPrinderiList = t.PartDimPrinderiList;
-        PartRostDilList = t.PartRostDilList;
-        PartPrindMontList = t.PartPrindMontList;
-        LastPartIndex = t.LastPartIndex;
-        for (int L = 0; L < kMaxLayers; ++L) {
-            // Loading does not set the counts of a layer's profile lists: they
-            // follow the main grid and are set when the layer is stored.
-            Layer& l = Layers[size_t(L)];
-            const int32_t rows = l.RowProfiles.Count, cols = l.ColumnProfiles.Count;
-            l = std::move(t.Layers[size_t(L)]);
-            l.RowProfiles.Count = rows;
-            l.ColumnProfiles.Count = cols;
-        }
+    // Loading does not set the counts of a layer's profile lists: they follow
+    // the main grid and are set when the layer is stored.
+    int32_t rowCounts[kMaxLayers], colCounts[kMaxLayers];
+    for (int L = 0; L < kMaxLayers; ++L) {
+        rowCounts[L] = Layers[size_t(L)].RowProfiles.Count;
+        colCounts[L] = Layers[size_t(L)].ColumnProfiles.Count;
     }
-    Lines = std::move(t.Lines);
-    Corners = std::move(t.Corners);
-    ColumnProfiles = std::move(t.ColumnProfiles);
-    RowProfiles = std::move(t.RowProfiles);
-    Fields = std::move(t.Fields);
+    const bool curtainWall = t.CurtainWall == 1;
+    TakeStoredMembers(t);
+    if (curtainWall)
+        for (int L = 0; L < kMaxLayers; ++L) {
+            Layers[size_t(L)].RowProfiles.Count = rowCounts[L];
+            Layers[size_t(L)].ColumnProfiles.Count = colCounts[L];
+        }
     return true;
 }
 

@@ -302,6 +302,9 @@ public:
     bool ReadPrjFile(const QString& fileBaseName);
     // The file's bytes, and their reading; used by the two above.
     QByteArray EncodePrj() const;
+    // Takes over the stored members (header, grid, profile lists, fields and,
+    // for a curtain wall, the layers and part lists) from `t`.
+    void TakeStoredMembers(WDPosition& t);
     bool DecodePrj(const QByteArray& data);
 
     // --- helpers ---
