@@ -30,8 +30,22 @@ void FreeSubPosition() {
     SubPosition = nullptr;
 }
 
-// The forms that live for the whole run, destroyed in reverse order of creation.
-void DestroyForms() {
+int Abort() {
+    DestroyStartupForms();
+    FreeSubPosition();
+    return 0;
+}
+
+}  // namespace
+
+void CreateStartupForms(AppState& state) {
+    F_Main = new TF_Main(state);
+    F_WD = new TF_WD();
+    FR_ListOfParts = new TFR_ListOfParts();
+    F_SelectProfile = new TF_SelectProfile();
+}
+
+void DestroyStartupForms() {
     delete F_Splash;
     F_Splash = nullptr;
     delete F_SelectProfile;
@@ -43,14 +57,6 @@ void DestroyForms() {
     delete F_Main;
     F_Main = nullptr;
 }
-
-int Abort() {
-    DestroyForms();
-    FreeSubPosition();
-    return 0;
-}
-
-}  // namespace
 
 int RunProgram(int argc, char** argv) {
     SubPosition = nullptr;
@@ -71,10 +77,7 @@ int RunProgram(int argc, char** argv) {
     try {
         AppState& state = App();
         state.FormCreate(QApplication::applicationDirPath());
-        F_Main = new TF_Main(state);
-        F_WD = new TF_WD();
-        FR_ListOfParts = new TFR_ListOfParts();
-        F_SelectProfile = new TF_SelectProfile();
+        CreateStartupForms(state);
 
         // 5. The splash, shown and painted at once.
         F_Splash = new TF_Splash(state.AppDir);
@@ -130,7 +133,7 @@ int RunProgram(int argc, char** argv) {
     }
 
     if (StartupFinished) FreeExpandedSets();
-    DestroyForms();
+    DestroyStartupForms();
     FreeSubPosition();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "app/AppState.h"
 #include "app/Main.h"
 #include "app/Splash.h"
+#include "app/Startup.h"
 #include "designer/Windowdoor2.h"
 #include "dialogs/Selectprofile.h"
 #include "platform/Database.h"
@@ -170,10 +171,7 @@ TEST_F(SplashFixture, OkTakesTheSelectedLanguageAndExitAborts) {
 TEST_F(SplashFixture, ChooseLanguageFromTheEnvironmentTranslatesTheStartupForms) {
     EnvGuard g("KESTO_LANG", "2");
     state.LoadedConfig.LangId = 1;
-    F_Main = new TF_Main(state);
-    F_WD = new TF_WD();
-    FR_ListOfParts = new TFR_ListOfParts();
-    F_SelectProfile = new TF_SelectProfile();
+    CreateStartupForms(state);
     TF_Splash s(dir.Path());
 
     EXPECT_EQ(ChooseLanguage(&s), 2);
@@ -190,14 +188,7 @@ TEST_F(SplashFixture, ChooseLanguageFromTheEnvironmentTranslatesTheStartupForms)
     EXPECT_EQ(FR_ListOfParts->windowTitle(), "Calcul");
     EXPECT_EQ(F_SelectProfile->windowTitle(), "Alegere profil");
 
-    delete F_SelectProfile;
-    F_SelectProfile = nullptr;
-    delete FR_ListOfParts;
-    FR_ListOfParts = nullptr;
-    delete F_WD;
-    F_WD = nullptr;
-    delete F_Main;
-    F_Main = nullptr;
+    DestroyStartupForms();
 }
 
 TEST_F(SplashFixture, UnknownEnvironmentLanguageTakesThePreselectedOne) {
