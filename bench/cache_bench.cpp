@@ -4,15 +4,15 @@
 // under 1 microsecond.
 //
 //   build/bin/cache_bench [--benchmark_filter=...]
-#include <benchmark/benchmark.h>
+#include "support/BenchMain.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <random>
 
-#include "app/CatalogCache.h"
-#include "app/ExpandedSets.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/ExpandedSets.h"
 #include "platform/Database.h"
 #include "platform/SqlScript.h"
 #include "platform/UserDialogs.h"
@@ -191,9 +191,8 @@ BENCHMARK(BM_ExpandAllSets)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ScriptedDialogs silent;
-    SetDialogs(&silent);
+    kesto::bench::BenchEnvironment environment(argc, argv);
+    ScriptedDialogs& silent = environment.dialogs;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Catalog();

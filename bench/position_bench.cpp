@@ -1,7 +1,7 @@
 // Memory and speed of the position model: the heap a new position and a
 // simple window take (counted by a replaced operator new), and the time of the
 // position file, the surface detection and the grid bars.
-#include <benchmark/benchmark.h>
+#include "support/BenchMain.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -132,4 +132,4 @@ BENCHMARK(BM_AddGridBars)->Arg(3)->Arg(60);
 }  // namespace
 }  // namespace kesto
 
-BENCHMARK_MAIN();
+KESTO_BENCHMARK_MAIN()

@@ -1,6 +1,6 @@
 // Evaluations of the set language over typical set lines. Goal: at least one
 // million evaluations a second.
-#include <benchmark/benchmark.h>
+#include "support/BenchMain.h"
 
 #include <QString>
 
@@ -67,4 +67,4 @@ BENCHMARK(BM_SetLine);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+KESTO_BENCHMARK_MAIN()

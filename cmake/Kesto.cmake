@@ -1,26 +1,113 @@
-# kesto_library(<name> [extra link libraries]): a static library of every
-# .cpp/.h in the current folder and below, named kesto_<name>. A folder that
-# has no code yet makes no library.
-set(KESTO_LIBRARIES "" CACHE INTERNAL "")
+# The program is built in layers that link one way:
+#
+#   platform            database, files, settings store, SQL scripts, locale, the
+#                       user-dialogs interface (no widgets)
+#   engine              catalog caches, messages, configuration, change log,
+#                       application state, positions, calculation, drawing into
+#                       images, report page model, optimisation, stock rules
+#   forms               platform/widgets, app/widgets, the forms of each
+#                       subsystem, and app (the main window) on top
+#
+# A folder holds one library of one layer. A subsystem folder that has both
+# engine and forms keeps its engine part in an `engine/` sub-folder.
+#
+# kesto_engine_library(<name> [DEPS <libraries>...])
+# kesto_forms_library(<name> [DEPS <libraries>...])
+#   A static library kesto_<name> of the .cpp/.h files of the current folder
+#   (not its sub-folders, which hold libraries of their own), linking DEPS.
+#   Engine libraries link Qt Core, Gui and Sql; forms libraries also Widgets and
+#   PrintSupport. A folder with no code yet makes no library.
+#
+# kesto_check_layers() (called once every library exists) fails the configure
+# step when an engine library reaches Qt Widgets or a forms library, or when
+# the libraries link in a cycle.
 
-function(kesto_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+set(KESTO_ENGINE_LIBRARIES "" CACHE INTERNAL "")
+set(KESTO_FORMS_LIBRARIES "" CACHE INTERNAL "")
+
+function(_kesto_library name layer)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(NOT sources)
     return()
   endif()
+  set(deps "")
+  foreach(d ${ARG_DEPS})
+    if(TARGET ${d} OR d MATCHES "::")
+      list(APPEND deps ${d})
+    endif()
+  endforeach()
   add_library(kesto_${name} STATIC ${sources})
   target_include_directories(kesto_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(kesto_${name} PUBLIC
-      Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport ${ARGN})
+  if(layer STREQUAL "engine")
+    target_link_libraries(kesto_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Sql ${deps})
+    set(KESTO_ENGINE_LIBRARIES ${KESTO_ENGINE_LIBRARIES} kesto_${name} CACHE INTERNAL "")
+  else()
+    target_link_libraries(kesto_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets
+                          Qt6::PrintSupport ${deps})
+    set(KESTO_FORMS_LIBRARIES ${KESTO_FORMS_LIBRARIES} kesto_${name} CACHE INTERNAL "")
+  endif()
   target_compile_options(kesto_${name} PRIVATE -Wall -Wextra)
-  set(KESTO_LIBRARIES ${KESTO_LIBRARIES} kesto_${name} CACHE INTERNAL "")
 endfunction()
 
-# kesto_link_all(<target>): links every subsystem library, resolved as one
-# group, so that subsystems may call each other in both directions.
-function(kesto_link_all target)
-  string(REPLACE ";" "," libs "${KESTO_LIBRARIES}")
-  target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${libs}>")
+function(kesto_engine_library name)
+  _kesto_library(${name} engine ${ARGN})
+endfunction()
+
+function(kesto_forms_library name)
+  _kesto_library(${name} forms ${ARGN})
+endfunction()
+
+# Depth-first walk of the link graph from `target`; `stack` holds the path.
+function(_kesto_walk target stack result_var)
+  list(FIND stack ${target} seen)
+  if(NOT seen EQUAL -1)
+    list(APPEND stack ${target})
+    string(REPLACE ";" " -> " path "${stack}")
+    message(FATAL_ERROR "Libraries link in a cycle: ${path}")
+  endif()
+  list(APPEND stack ${target})
+  set(reached ${target})
+  if(TARGET ${target})
+    get_target_property(imported ${target} IMPORTED)
+    if(NOT imported)
+      get_target_property(libs ${target} LINK_LIBRARIES)
+      if(libs)
+        foreach(l ${libs})
+          if(TARGET ${l})
+            _kesto_walk(${l} "${stack}" sub)
+            list(APPEND reached ${sub})
+          endif()
+        endforeach()
+      endif()
+    endif()
+  endif()
+  list(REMOVE_DUPLICATES reached)
+  set(${result_var} ${reached} PARENT_SCOPE)
+endfunction()
+
+function(kesto_check_layers)
+  foreach(lib ${KESTO_ENGINE_LIBRARIES} ${KESTO_FORMS_LIBRARIES})
+    _kesto_walk(${lib} "" reached)
+    list(FIND KESTO_ENGINE_LIBRARIES ${lib} is_engine)
+    if(is_engine EQUAL -1)
+      continue()
+    endif()
+    foreach(r ${reached})
+      if(r STREQUAL "Qt6::Widgets" OR r STREQUAL "Qt6::PrintSupport")
+        message(FATAL_ERROR "Engine library ${lib} links ${r}")
+      endif()
+      list(FIND KESTO_FORMS_LIBRARIES ${r} is_forms)
+      if(NOT is_forms EQUAL -1)
+        message(FATAL_ERROR "Engine library ${lib} links the forms library ${r}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# Every engine library, for the command-line tools and the engine's tests.
+function(kesto_link_engine target)
+  target_link_libraries(${target} PRIVATE ${KESTO_ENGINE_LIBRARIES})
 endfunction()

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"

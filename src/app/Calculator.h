@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "app/CalculatorEngine.h"
+#include "app/engine/CalculatorEngine.h"
 
 class QLabel;
 class QPushButton;

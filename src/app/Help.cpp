@@ -13,8 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/AppState.h"
-#include "app/FormRegistry.h"
+#include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
 #include "app/Main.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "app/AppState.h"
-#include "app/CatalogCache.h"
-#include "app/WmfImage.h"
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/WmfImage.h"
 
 namespace kesto {
 

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/AppState.h"
-#include "app/FormRegistry.h"
+#include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
 #include "app/Main.h"
-#include "app/Messages.h"
-#include "app/Password.h"
+#include "app/engine/Messages.h"
+#include "app/engine/Password.h"
 #include "catalog/DataItems.h"
 #include "catalog/DataProfiles.h"
 #include "catalog/DataSets.h"

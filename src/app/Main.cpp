@@ -12,16 +12,16 @@
 #include <QStyle>
 
 #include "app/About.h"
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "app/Calculator.h"
-#include "app/ChangeLog.h"
-#include "app/DealerPrice.h"
-#include "app/FormRegistry.h"
+#include "app/ChangeLogCommands.h"
+#include "app/engine/DealerPrice.h"
+#include "app/widgets/FormRegistry.h"
 #include "app/Help.h"
 #include "app/Login.h"
-#include "app/Messages.h"
+#include "app/engine/Messages.h"
 #include "app/Options.h"
-#include "app/ProjectCommands.h"
+#include "app/engine/ProjectCommands.h"
 #include "catalog/Companies.h"
 #include "catalog/Culori.h"
 #include "catalog/DataGlass.h"
@@ -108,6 +108,7 @@ auto Opens(T*& global) {
 TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(state) {
     setObjectName(QStringLiteral("F_Main"));
     setWindowTitle(QStringLiteral("Kesto"));
+    SetFormOwner(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);

@@ -14,13 +14,13 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "app/AppState.h"
-#include "app/CatalogCache.h"
-#include "app/CatalogLookups.h"
-#include "app/ExpandedSets.h"
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/ExpandedSets.h"
 #include "app/Main.h"
-#include "app/Messages.h"
-#include "app/Translate.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {

@@ -16,9 +16,9 @@
 #include <QSqlQuery>
 #include <cstdio>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "app/Main.h"
-#include "app/Translate.h"
+#include "app/widgets/Translate.h"
 #include "designer/Windowdoor2.h"
 #include "dialogs/Selectprofile.h"
 #include "platform/Database.h"

@@ -8,17 +8,20 @@
 #include <new>
 #include <stdexcept>
 
-#include "app/AppState.h"
-#include "app/CatalogCache.h"
-#include "app/CatalogLookups.h"
-#include "app/ExpandedSets.h"
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/ExpandedSets.h"
 #include "app/Main.h"
-#include "app/Messages.h"
+#include "app/engine/Messages.h"
 #include "app/Splash.h"
 #include "designer/Windowdoor2.h"
 #include "dialogs/Selectprofile.h"
 #include "model/Structures.h"
 #include "platform/Locale.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDialogs.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "reports/output/Rtf.h"
 
 namespace kesto {
@@ -30,11 +33,6 @@ void FreeSubPosition() {
     SubPosition = nullptr;
 }
 
-int Abort() {
-    DestroyStartupForms();
-    FreeSubPosition();
-    return 0;
-}
 
 }  // namespace
 
@@ -58,25 +56,68 @@ void DestroyStartupForms() {
     F_Main = nullptr;
 }
 
-int RunProgram(int argc, char** argv) {
-    SubPosition = nullptr;
-    SubPosition = new (std::nothrow) WDPosition();
-    if (!SubPosition) {
-        QApplication app(argc, argv);
-        QMessageBox::critical(nullptr, QStringLiteral("Kesto"), QStringLiteral("Not enough memory!"));
-        return 0;
+namespace {
+
+// Owns what a run installs, in the order it is made; the destructor undoes it
+// in reverse, before the QApplication goes.
+class Program {
+public:
+    explicit Program(const ProgramEnvironment& env) {
+        dialogs_ = env.dialogs;
+        if (!dialogs_) {
+            widgetDialogs_ = std::make_unique<WidgetDialogs>();
+            dialogs_ = widgetDialogs_.get();
+        }
+        settings_ = env.settings;
+        if (!settings_) {
+            qtSettings_ = std::make_unique<QtSettingsStore>();
+            settings_ = qtSettings_.get();
+        }
+        prevDialogs_ = SetDialogs(dialogs_);
+        prevSettings_ = SetSettings(settings_);
+        prevApp_ = SetApp(&state_);
     }
+    ~Program() {
+        if (StartupFinished) FreeExpandedSets();
+        DestroyStartupForms();
+        FreeSubPosition();
+        CloseProjectsConnection();
+        CloseCatalogLookups();
+        state_.ADOConnection1.Close();
+        state_.ADOConnection2.Close();
+        SetApp(prevApp_);
+        SetSettings(prevSettings_);
+        SetDialogs(prevDialogs_);
+    }
+    AppState& State() { return state_; }
+
+private:
+    std::unique_ptr<WidgetDialogs> widgetDialogs_;
+    std::unique_ptr<QtSettingsStore> qtSettings_;
+    UserDialogs* dialogs_ = nullptr;
+    SettingsStore* settings_ = nullptr;
+    UserDialogs* prevDialogs_ = nullptr;
+    SettingsStore* prevSettings_ = nullptr;
+    AppState* prevApp_ = nullptr;
+    AppState state_;
+};
+
+}  // namespace
+
+int RunProgramIn(const ProgramEnvironment& env) {
     StartupAborted = false;
     StartupFinished = false;
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kesto"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    SubPosition = new (std::nothrow) WDPosition();
+    if (!SubPosition) {
+        QMessageBox::critical(nullptr, QStringLiteral("Kesto"), QStringLiteral("Not enough memory!"));
+        return kExitStartupFailed;
+    }
     UseDotDecimalSeparator();
+    Program program(env);
 
     try {
-        AppState& state = App();
-        state.FormCreate(QApplication::applicationDirPath());
+        AppState& state = program.State();
+        state.FormCreate(env.appDir.isEmpty() ? QCoreApplication::applicationDirPath() : env.appDir);
         CreateStartupForms(state);
 
         // 5. The splash, shown and painted at once.
@@ -86,7 +127,7 @@ int RunProgram(int argc, char** argv) {
         QCoreApplication::processEvents();
 
         // 6. A database could not be connected.
-        if (StartupAborted) return Abort();
+        if (StartupAborted) return kExitStartupFailed;
 
         // 7. The catalog lookup tables and an empty set tree.
         CacheProjectsConnection();
@@ -100,7 +141,7 @@ int RunProgram(int argc, char** argv) {
 
         // 9.
         F_Splash->pbs->show();
-        if (StartupAborted) return Abort();
+        if (StartupAborted) return kExitStartupFailed;
 
         // 10. The message table and the five caches, one progress step each.
         F_Splash->repaint();
@@ -128,14 +169,17 @@ int RunProgram(int argc, char** argv) {
         QApplication::exec();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
-        QMessageBox::critical(nullptr, QStringLiteral("Kesto"), QString::fromLocal8Bit(e.what()));
-        if (!StartupFinished) return Abort();
+        Dialogs().Message(QString::fromLocal8Bit(e.what()), QStringLiteral("Kesto"), MsgIcon::Error);
+        if (!StartupFinished) return kExitStartupFailed;
     }
+    return kExitOk;
+}
 
-    if (StartupFinished) FreeExpandedSets();
-    DestroyStartupForms();
-    FreeSubPosition();
-    return 0;
+int RunProgram(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kesto"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RunProgramIn(ProgramEnvironment());
 }
 
 }  // namespace kesto

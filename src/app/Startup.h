@@ -1,8 +1,18 @@
 #pragma once
+// The program entry and the one object that owns everything of a run: the user
+// dialogs, the settings store, the application state with its connections, the
+// scratch position and the forms. It lives inside the QApplication's lifetime.
+
+#include <QString>
+#include <functional>
+#include <memory>
 
 namespace kesto {
 
 struct AppState;
+class UserDialogs;
+class SettingsStore;
+class WDPosition;
 
 // The four forms that live for the whole run (main window, designer, report
 // window, profile picker), created in that order.
@@ -10,7 +20,25 @@ void CreateStartupForms(AppState& state);
 // Destroys them and the splash, in reverse order of creation.
 void DestroyStartupForms();
 
-// The program entry: builds everything in its fixed order, runs the message
-// loop and tears everything down. Always returns 0.
+// What a run is given. Empty members take the program's own: the folder of the
+// executable, the widget dialogs, the settings under "Tarvolo".
+struct ProgramEnvironment {
+    QString appDir;
+    UserDialogs* dialogs = nullptr;
+    SettingsStore* settings = nullptr;
+};
+
+// Exit codes of a run.
+constexpr int kExitOk = 0;
+constexpr int kExitStartupFailed = 1;
+
+// The program's run under an existing QApplication: builds everything in its
+// fixed order, runs the message loop and tears everything down again. Returns
+// kExitOk after a normal end, kExitStartupFailed when start-up was aborted or
+// failed.
+int RunProgramIn(const ProgramEnvironment& env);
+
+// The program entry: makes the QApplication, then RunProgramIn.
 int RunProgram(int argc, char** argv);
+
 }  // namespace kesto

@@ -2,7 +2,7 @@
 
 #include <QVarLengthArray>
 
-#include "app/Messages.h"
+#include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {

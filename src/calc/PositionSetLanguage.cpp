@@ -1,7 +1,7 @@
 #include "calc/PositionSetLanguage.h"
 
-#include "app/CatalogCache.h"
-#include "app/ExpandedSets.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/ExpandedSets.h"
 #include "calc/DependentCode.h"
 #include "calc/ExpandSet.h"
 #include "model/Structures.h"

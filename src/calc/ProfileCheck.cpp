@@ -1,10 +1,8 @@
-// The profile check run before a position is saved (the two profiles meeting
-// at every mitred corner must exist and match in depth and width) and the bars
-// of the further grid layers of a curtain wall.
+// The profile check run before a position is saved: the two profiles meeting
+// at every mitred corner must exist and match in depth and width.
 
-#include "app/CatalogCache.h"
-#include "app/Messages.h"
-#include "model/GridBars.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
 
@@ -68,13 +66,6 @@ bool WDPosition::CheckProfiles() {
             }
         }
     return true;
-}
-
-void WDPosition::AddLayerBars(int layer) {
-    if (layer < 0 || layer >= kMaxLayers) return;
-    const Layer& l = Layers[size_t(layer)];
-    if (!l.struct_defined) return;
-    AppendGridBars(Materials, l.Lines, l.Corners, l.RowProfiles, l.ColumnProfiles, NRCOLS(), NRROWS(), layer);
 }
 
 }  // namespace kesto

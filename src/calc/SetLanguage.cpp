@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/Messages.h"
+#include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {

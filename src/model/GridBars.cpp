@@ -124,4 +124,11 @@ void WDPosition::NormaliseOuterProfiles() {
     fill(inner, true);
 }
 
+void WDPosition::AddLayerBars(int layer) {
+    if (layer < 0 || layer >= kMaxLayers) return;
+    const Layer& l = Layers[size_t(layer)];
+    if (!l.struct_defined) return;
+    AppendGridBars(Materials, l.Lines, l.Corners, l.RowProfiles, l.ColumnProfiles, NRCOLS(), NRROWS(), layer);
+}
+
 }  // namespace kesto

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/CatalogCache.h"
+#include "app/engine/CatalogCache.h"
 #include "model/Structures.h"
 
-#include "app/ExpandedSets.h"
+#include "app/engine/ExpandedSets.h"
 
 namespace kesto {
 

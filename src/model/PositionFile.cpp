@@ -9,7 +9,7 @@
 #include <bit>
 #include <memory>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Files.h"

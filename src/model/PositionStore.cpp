@@ -15,8 +15,8 @@
 #include <QSqlQuery>
 #include <memory>
 
-#include "app/AppState.h"
-#include "app/ChangeLog.h"
+#include "app/engine/AppState.h"
+#include "app/engine/ChangeLog.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"

@@ -5,7 +5,7 @@
 
 #include "model/Surfaces.h"
 
-#include "app/CatalogCache.h"
+#include "app/engine/CatalogCache.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"

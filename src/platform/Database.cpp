@@ -20,11 +20,9 @@ bool LooksLikeSqlite(const QString& path) {
 
 Database::Database(QString name) : name_(std::move(name)) {}
 
-Database::~Database() {
-    Close();
-    db_ = QSqlDatabase();
-    if (QSqlDatabase::contains(name_)) QSqlDatabase::removeDatabase(name_);
-}
+Database::~Database() { Close(); }
+
+QSqlDatabase Database::Handle() const { return QSqlDatabase::database(name_, false); }
 
 bool Database::Open(const QString& path, const QStringList& requiredTables) {
     Close();
@@ -38,20 +36,23 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
         lastError_ = QStringLiteral("Not a database file: %1").arg(path);
         return false;
     }
-    if (!QSqlDatabase::contains(name_))
-        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    else
-        db_ = QSqlDatabase::database(name_, false);
-    db_.setDatabaseName(path);
-    db_.setConnectOptions(QString());
-    if (!db_.open()) {
-        lastError_ = db_.lastError().text();
-        return false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        // A second copy of the program holding a lock is waited for a few
+        // seconds before a statement gives up.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            lastError_ = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            return false;
+        }
     }
     for (const QString& t : requiredTables) {
         if (!HasTable(t)) {
             lastError_ = QStringLiteral("Table %1 is missing in %2").arg(t, path);
-            db_.close();
+            Close();
             return false;
         }
     }
@@ -61,11 +62,21 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
 }
 
 void Database::Close() {
-    if (db_.isValid() && db_.isOpen()) db_.close();
+    if (QSqlDatabase::contains(name_)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            if (db.isOpen()) db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
     path_.clear();
 }
 
-bool Database::IsConnected() const { return db_.isValid() && db_.isOpen(); }
+bool Database::IsConnected() const {
+    if (!QSqlDatabase::contains(name_)) return false;
+    const QSqlDatabase db = QSqlDatabase::database(name_, false);
+    return db.isValid() && db.isOpen();
+}
 
 void Database::Remember(const QSqlQuery& q) { lastError_ = q.lastError().text(); }
 
@@ -74,7 +85,7 @@ bool Database::Exec(const QString& sql, const QVariantList& params) {
         lastError_ = QStringLiteral("Not connected");
         return false;
     }
-    QSqlQuery q(db_);
+    QSqlQuery q(Handle());
     if (!q.prepare(sql)) {
         Remember(q);
         return false;
@@ -88,7 +99,7 @@ bool Database::Exec(const QString& sql, const QVariantList& params) {
 }
 
 QSqlQuery Database::Query(const QString& sql, const QVariantList& params) {
-    QSqlQuery q(db_);
+    QSqlQuery q(Handle());
     q.setForwardOnly(true);
     if (!IsConnected()) {
         lastError_ = QStringLiteral("Not connected");
@@ -110,8 +121,8 @@ std::optional<QVariant> Database::Scalar(const QString& sql, const QVariantList&
 }
 
 bool Database::HasTable(const QString& table) const {
-    if (!db_.isValid() || !db_.isOpen()) return false;
-    QSqlQuery q(db_);
+    if (!IsConnected()) return false;
+    QSqlQuery q(Handle());
     q.prepare(QStringLiteral(
         "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"));
     q.addBindValue(table);
@@ -120,30 +131,32 @@ bool Database::HasTable(const QString& table) const {
 
 QStringList Database::Columns(const QString& table) const {
     QStringList out;
-    if (!db_.isValid() || !db_.isOpen()) return out;
-    const QSqlRecord rec = db_.record(table);
+    if (!IsConnected()) return out;
+    const QSqlRecord rec = Handle().record(table);
     for (int i = 0; i < rec.count(); ++i) out << rec.fieldName(i);
     return out;
 }
 
 bool Database::Begin() {
     if (!IsConnected()) return false;
-    if (!db_.transaction()) {
-        lastError_ = db_.lastError().text();
+    QSqlDatabase db = Handle();
+    if (!db.transaction()) {
+        lastError_ = db.lastError().text();
         return false;
     }
     return true;
 }
 
 bool Database::Commit() {
-    if (!db_.commit()) {
-        lastError_ = db_.lastError().text();
+    QSqlDatabase db = Handle();
+    if (!db.commit()) {
+        lastError_ = db.lastError().text();
         return false;
     }
     return true;
 }
 
-bool Database::Rollback() { return db_.rollback(); }
+bool Database::Rollback() { return Handle().rollback(); }
 
 Transaction::Transaction(Database& db) : db_(db) { ok_ = db_.Begin(); }
 

@@ -16,6 +16,8 @@ namespace kesto {
 class Database {
 public:
     // `name` is the connection's own name; two Database objects never share one.
+    // The connection is registered with Qt under that name while it is open and
+    // removed again when it is closed.
     explicit Database(QString name);
     ~Database();
     Database(const Database&) = delete;
@@ -44,7 +46,8 @@ public:
     bool Commit();
     bool Rollback();
 
-    QSqlDatabase& Handle() { return db_; }
+    // The Qt connection under this object's name (invalid when closed).
+    QSqlDatabase Handle() const;
 
 private:
     void Remember(const QSqlQuery& q);
@@ -52,7 +55,6 @@ private:
     QString name_;
     QString path_;
     QString lastError_;
-    QSqlDatabase db_;
 };
 
 // Rolls back unless Commit() was called: a unit of work that either lands

@@ -1,37 +1,30 @@
 #include "platform/SettingsStore.h"
 
-#include <QSettings>
+#include <cassert>
 
 namespace kesto {
 
+QVariant QtSettingsStore::Value(const QString& key, const QVariant& def) const {
+    return settings_.value(key, def);
+}
+bool QtSettingsStore::SetValue(const QString& key, const QVariant& value) {
+    settings_.setValue(key, value);
+    settings_.sync();
+    return settings_.status() == QSettings::NoError;
+}
+bool QtSettingsStore::Contains(const QString& key) const { return settings_.contains(key); }
+void QtSettingsStore::Remove(const QString& key) {
+    settings_.remove(key);
+    settings_.sync();
+}
+
 namespace {
-class QtSettingsStore : public SettingsStore {
-public:
-    QVariant Value(const QString& key, const QVariant& def) const override {
-        return settings_.value(key, def);
-    }
-    bool SetValue(const QString& key, const QVariant& value) override {
-        settings_.setValue(key, value);
-        settings_.sync();
-        return settings_.status() == QSettings::NoError;
-    }
-    bool Contains(const QString& key) const override { return settings_.contains(key); }
-    void Remove(const QString& key) override {
-        settings_.remove(key);
-        settings_.sync();
-    }
-
-private:
-    mutable QSettings settings_{QStringLiteral("Tarvolo"), QStringLiteral("Kesto")};
-};
-
 SettingsStore* g_store = nullptr;
 }  // namespace
 
 SettingsStore& Settings() {
-    if (g_store) return *g_store;
-    static QtSettingsStore store;
-    return store;
+    assert(g_store && "no settings store installed");
+    return *g_store;
 }
 
 SettingsStore* SetSettings(SettingsStore* s) {

@@ -2,6 +2,7 @@
 // The per-user settings store (what the registry held): a few named values
 // under the program's own key.
 
+#include <QSettings>
 #include <QString>
 #include <QVariant>
 
@@ -16,9 +17,22 @@ public:
     virtual void Remove(const QString& key) = 0;
 };
 
-// The store in use: QSettings under "Tarvolo" by default; tests install their own.
+// The store in use, installed by the program (QtSettingsStore) or a test
+// (MemorySettings); using it before one is installed is a programming error.
 SettingsStore& Settings();
 SettingsStore* SetSettings(SettingsStore* s);
+
+// The program's store: QSettings under "Tarvolo".
+class QtSettingsStore : public SettingsStore {
+public:
+    QVariant Value(const QString& key, const QVariant& def) const override;
+    bool SetValue(const QString& key, const QVariant& value) override;
+    bool Contains(const QString& key) const override;
+    void Remove(const QString& key) override;
+
+private:
+    mutable QSettings settings_{QStringLiteral("Tarvolo"), QStringLiteral("Kesto")};
+};
 
 // A store held in memory, for tests.
 class MemorySettings : public SettingsStore {

@@ -1,39 +1,22 @@
 #include "platform/UserDialogs.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <QRegularExpression>
+#include <cassert>
+#include <cstdio>
 
 namespace kesto {
 
 namespace {
 UserDialogs* g_current = nullptr;
-
-WidgetDialogs& Widgets() {
-    static WidgetDialogs w;
-    return w;
-}
-
-QWidget* Parent() { return QApplication::activeWindow(); }
-
-QMessageBox::Icon ToQt(MsgIcon icon) {
-    switch (icon) {
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::Warning: return QMessageBox::Warning;
-        case MsgIcon::Error: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::None: break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-QString CaptionOr(const QString& caption) {
-    return caption.isEmpty() ? QApplication::applicationName() : caption;
-}
 }  // namespace
 
-UserDialogs& Dialogs() { return g_current ? *g_current : Widgets(); }
+UserDialogs& Dialogs() {
+    // The program, each command-line tool and each test install their own.
+    assert(g_current && "no user dialogs installed");
+    return *g_current;
+}
+
+bool HasDialogs() { return g_current != nullptr; }
 
 UserDialogs* SetDialogs(UserDialogs* d) {
     UserDialogs* prev = g_current;
@@ -44,48 +27,52 @@ UserDialogs* SetDialogs(UserDialogs* d) {
 QString QtFileFilter(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList out;
+    static const QRegularExpression parenthesised(QStringLiteral("\\s*\\([^)]*\\)\\s*$"));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
+        // The label's own "(...)" is only what the user reads; the patterns
+        // Qt filters by are the second half of the pair.
         QString label = parts[i];
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (!label.contains(QLatin1Char('('))) label += QStringLiteral(" (") + patterns + QStringLiteral(")");
-        out << label;
+        label.remove(parenthesised);
+        const QStringList patterns =
+            parts[i + 1].split(QRegularExpression(QStringLiteral("[;, ]+")), Qt::SkipEmptyParts);
+        out << label.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
     }
     if (out.isEmpty() && !pipeFilter.isEmpty()) out << pipeFilter;
     return out.join(QStringLiteral(";;"));
 }
 
-void WidgetDialogs::Message(const QString& text, const QString& caption, MsgIcon icon) {
-    QMessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Ok, Parent());
-    box.exec();
+namespace {
+void Print(const QString& kind, const QString& caption, const QString& text) {
+    const QString line = caption.isEmpty() ? kind + QStringLiteral(": ") + text
+                                           : kind + QStringLiteral(" (") + caption + QStringLiteral("): ") + text;
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+}  // namespace
+
+void StderrDialogs::Message(const QString& text, const QString& caption, MsgIcon) {
+    Print(QStringLiteral("message"), caption, text);
 }
 
-bool WidgetDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon icon) {
-    QMessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No, Parent());
-    return box.exec() == QMessageBox::Yes;
+bool StderrDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon) {
+    Print(QStringLiteral("question, answered No"), caption, text);
+    return false;
 }
 
-std::optional<QString> WidgetDialogs::InputText(const QString& caption, const QString& prompt,
+std::optional<QString> StderrDialogs::InputText(const QString& caption, const QString& prompt,
                                                 const QString& value) {
-    bool ok = false;
-    const QString t = QInputDialog::getText(Parent(), caption, prompt, QLineEdit::Normal, value, &ok);
-    if (!ok) return std::nullopt;
-    return t;
+    Print(QStringLiteral("input, answered with its default"), caption, prompt + QStringLiteral(" [") + value + QLatin1Char(']'));
+    return value;
 }
 
-std::optional<QString> WidgetDialogs::ChooseOpenFile(const QString& title, const QString& filter,
-                                                     const QString& dir) {
-    const QString f = QFileDialog::getOpenFileName(Parent(), title, dir, QtFileFilter(filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f;
+std::optional<QString> StderrDialogs::ChooseOpenFile(const QString& title, const QString&, const QString&) {
+    Print(QStringLiteral("file choice, cancelled"), QString(), title);
+    return std::nullopt;
 }
 
-std::optional<QString> WidgetDialogs::ChooseSaveFile(const QString& title, const QString& filter,
-                                                     const QString& dir, const QString& defaultSuffix) {
-    QFileDialog d(Parent(), title, dir, QtFileFilter(filter));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    if (!defaultSuffix.isEmpty()) d.setDefaultSuffix(defaultSuffix);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return d.selectedFiles().first();
+std::optional<QString> StderrDialogs::ChooseSaveFile(const QString& title, const QString&, const QString&,
+                                                     const QString&) {
+    Print(QStringLiteral("file choice, cancelled"), QString(), title);
+    return std::nullopt;
 }
 
 QStringList ScriptedDialogs::Messages() const {

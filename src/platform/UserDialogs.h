@@ -8,8 +8,6 @@
 #include <optional>
 #include <variant>
 
-class QWidget;
-
 namespace kesto {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
@@ -34,16 +32,21 @@ public:
                                                   const QString& defaultSuffix = QString()) = 0;
 };
 
-// The dialogs in use; widgets by default, replaced by tests.
+// The dialogs in use. The program installs the widget dialogs, each command-line
+// tool the standard-error ones and each test a script; using them before one is
+// installed is a programming error.
 UserDialogs& Dialogs();
-// Installs `d` (not owned) and returns the previous one; nullptr restores the widgets.
+bool HasDialogs();
+// Installs `d` (not owned) and returns the previous one.
 UserDialogs* SetDialogs(UserDialogs* d);
 
-// "Database files (*.mdb)|*.mdb" -> "Database files (*.mdb)" (one Qt filter per pair).
+// "Update files (*.log)|*.log;*.txt" -> "Update files (*.log *.txt)": one Qt
+// filter per label/patterns pair, its patterns taken from the second half.
 QString QtFileFilter(const QString& pipeFilter);
 
-// Real message boxes and file dialogs, parented to the active window.
-class WidgetDialogs : public UserDialogs {
+// Writes every message to standard error and answers every question with its
+// default (No, the offered text, no file): what the command-line tools install.
+class StderrDialogs : public UserDialogs {
 public:
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
     bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;

@@ -1,7 +1,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include "app/CalculatorEngine.h"
+#include "app/engine/CalculatorEngine.h"
 
 using namespace kesto;
 

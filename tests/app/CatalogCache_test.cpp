@@ -4,9 +4,9 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
-#include "app/CatalogCache.h"
-#include "app/CatalogLookups.h"
-#include "app/Messages.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"

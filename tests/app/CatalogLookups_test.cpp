@@ -3,8 +3,8 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/CatalogLookups.h"
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "platform/Database.h"
 #include "support/TestSupport.h"
 

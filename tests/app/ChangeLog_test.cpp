@@ -1,9 +1,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/ChangeLog.h"
-#include "app/Messages.h"
+#include "app/engine/AppState.h"
+#include "app/ChangeLogCommands.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"

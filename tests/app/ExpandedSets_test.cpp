@@ -1,8 +1,8 @@
 // Expanded sets.
 #include <gtest/gtest.h>
 
-#include "app/CatalogCache.h"
-#include "app/ExpandedSets.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/ExpandedSets.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"

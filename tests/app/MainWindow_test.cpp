@@ -5,16 +5,16 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/DealerPrice.h"
-#include "app/FormRegistry.h"
+#include "app/engine/AppState.h"
+#include "app/engine/DealerPrice.h"
+#include "app/widgets/FormRegistry.h"
 #include "app/Help.h"
 #include "app/ItemInfo.h"
 #include "app/Main.h"
-#include "app/Messages.h"
+#include "app/engine/Messages.h"
 #include "app/Options.h"
-#include "app/ProjectCommands.h"
-#include "app/WmfImage.h"
+#include "app/engine/ProjectCommands.h"
+#include "app/engine/WmfImage.h"
 #include "catalog/DataItems.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"

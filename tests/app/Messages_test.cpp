@@ -1,8 +1,8 @@
 // The message table.
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"

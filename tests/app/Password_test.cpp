@@ -1,10 +1,10 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "app/Login.h"
-#include "app/Messages.h"
-#include "app/Password.h"
+#include "app/engine/Messages.h"
+#include "app/engine/Password.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 

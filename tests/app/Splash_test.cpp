@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "app/Main.h"
 #include "app/Splash.h"
 #include "app/Startup.h"

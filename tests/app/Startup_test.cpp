@@ -2,8 +2,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/Config.h"
+#include "app/engine/AppState.h"
+#include "app/engine/Config.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"

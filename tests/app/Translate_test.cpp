@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
-#include "app/Translate.h"
+#include "app/engine/AppState.h"
+#include "app/widgets/Translate.h"
 #include "platform/Database.h"
 #include "support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "app/Messages.h"
+#include "app/engine/Messages.h"
 #include "calc/ExpandSet.h"
 #include "platform/UserDialogs.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/CatalogCache.h"
-#include "app/ExpandedSets.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/ExpandedSets.h"
 #include "calc/PositionSetLanguage.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"

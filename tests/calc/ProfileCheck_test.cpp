@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/CatalogCache.h"
-#include "app/Messages.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
 

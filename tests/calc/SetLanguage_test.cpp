@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/Messages.h"
+#include "app/engine/Messages.h"
 #include "calc/SetLanguage.h"
 #include "platform/UserDialogs.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ModelFixtures.h"
-#include "app/CatalogCache.h"
+#include "app/engine/CatalogCache.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixtures.h"
-#include "app/AppState.h"
-#include "app/CatalogCache.h"
-#include "app/ExpandedSets.h"
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/ExpandedSets.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
 

@@ -9,7 +9,7 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "model/Structures.h"
 #include "model/ModelFixtures.h"
 #include "platform/Database.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ModelFixtures.h"
-#include "app/CatalogCache.h"
+#include "app/engine/CatalogCache.h"
 #include "model/Structures.h"
 #include "model/Surfaces.h"
 #include "platform/UserDialogs.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/engine/AppState.h"
 #include "platform/Locale.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
@@ -15,6 +16,16 @@ int main(int argc, char** argv) {
     kesto::SetDialogs(&silent);
     kesto::MemorySettings settings;
     kesto::SetSettings(&settings);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // An empty state for the tests that do not install one of their own.
+    int result = 0;
+    {
+        kesto::AppState state;
+        kesto::SetApp(&state);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+        kesto::SetApp(nullptr);
+    }
+    kesto::SetSettings(nullptr);
+    kesto::SetDialogs(nullptr);
+    return result;
 }

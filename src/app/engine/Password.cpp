@@ -1,4 +1,4 @@
-#include "app/Password.h"
+#include "app/engine/Password.h"
 
 #include <sodium.h>
 

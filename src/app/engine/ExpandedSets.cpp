@@ -1,4 +1,4 @@
-#include "app/ExpandedSets.h"
+#include "app/engine/ExpandedSets.h"
 
 #include <QHash>
 #include <vector>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Config.h"
+#include "app/engine/Config.h"
 #include "platform/Database.h"
 
 namespace kesto {
@@ -99,9 +99,11 @@ extern bool StartupFinished;
 extern int32_t StartLangId;
 extern WDPosition* SubPosition;
 
-// The one state object of the running program (or of a test).
+// The one state object of the running program (or of a test or tool), owned by
+// whoever installed it; using it before one is installed is a programming error.
 AppState& App();
-// Installs `s` as App() (not owned); nullptr returns to the program's own.
+bool HasApp();
+// Installs `s` as App() (not owned) and returns the previous one.
 AppState* SetApp(AppState* s);
 
 // The tables without which a file is not the PROJECTS (SETTINGS) database.

@@ -1,10 +1,10 @@
-#include "app/DealerPrice.h"
+#include "app/engine/DealerPrice.h"
 
 #include <QLocale>
 #include <cmath>
 
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
 

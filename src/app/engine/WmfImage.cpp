@@ -1,4 +1,4 @@
-#include "app/WmfImage.h"
+#include "app/engine/WmfImage.h"
 
 #include <QFile>
 

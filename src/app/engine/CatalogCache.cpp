@@ -1,4 +1,4 @@
-#include "app/CatalogCache.h"
+#include "app/engine/CatalogCache.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -9,9 +9,9 @@
 #include <limits>
 #include <sqlite3.h>
 
-#include "app/AppState.h"
-#include "app/CatalogLookups.h"
-#include "app/Messages.h"
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 

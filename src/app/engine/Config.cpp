@@ -1,4 +1,4 @@
-#include "app/Config.h"
+#include "app/engine/Config.h"
 
 #include "platform/Files.h"
 

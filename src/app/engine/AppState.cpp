@@ -1,9 +1,10 @@
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cassert>
 
-#include "app/CatalogLookups.h"
+#include "app/engine/CatalogLookups.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {
@@ -18,10 +19,11 @@ AppState* g_app = nullptr;
 }
 
 AppState& App() {
-    if (g_app) return *g_app;
-    static AppState state;
-    return state;
+    assert(g_app && "no application state installed");
+    return *g_app;
 }
+
+bool HasApp() { return g_app != nullptr; }
 
 AppState* SetApp(AppState* s) {
     AppState* prev = g_app;

@@ -10,9 +10,6 @@
 
 namespace kesto {
 
-class TF_Main;
-extern TF_Main* F_Main;
-
 // Records a form (once) and translates it into the current language.
 void AdoptForm(QWidget* form);
 // Records a form made elsewhere (the forms made at start-up) without translating it.
@@ -20,8 +17,9 @@ void RegisterForm(QWidget* form);
 // Every recorded form still alive, in the order of creation.
 QList<QWidget*> RegisteredForms();
 
-// The owner of new forms: the main window when there is one.
+// The owner of new forms: the main window, which names itself when it is made.
 QWidget* FormOwner();
+void SetFormOwner(QWidget* owner);
 
 // The form in `global`, created (as its own top-level window owned by the main
 // window) and translated if it does not exist yet. Never a second copy.

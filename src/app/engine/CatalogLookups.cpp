@@ -1,9 +1,9 @@
-#include "app/CatalogLookups.h"
+#include "app/engine/CatalogLookups.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "platform/Database.h"
 
 namespace kesto {

@@ -44,15 +44,4 @@ std::optional<ReplayCounts> ReplayChangeLog(Database& db, const QString& file);
 // "Update finished: 3 queries ok, 0 queries failed, 2 queries were ignored."
 QString ReplaySummary(const ReplayCounts& c);
 
-// The replay as the Data menu runs it: asks first (messages 308 / 65), replays
-// on the SETTINGS connection and reports the counts, or message 309 when the
-// file cannot be opened. Returns the counts when it ran.
-std::optional<ReplayCounts> RunUpdateFile(const QString& file);
-
-// Data, Run updates: replays "update.log" of the program folder (message 310
-// when there is none).
-void RunUpdates();
-// Data, Choose update...: replays a file the user chooses.
-void ChooseUpdate();
-
 }  // namespace kesto

@@ -1,13 +1,11 @@
-#include "app/ChangeLog.h"
+#include "app/engine/ChangeLog.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLocale>
 #include <cmath>
 
-#include "app/AppState.h"
-#include "app/Messages.h"
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 
@@ -41,19 +39,6 @@ QString NumberText(double d) {
     return QLocale::c().toString(d, 'g', 17);
 }
 
-class WaitCursor {
-public:
-    WaitCursor() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor), active_ = true;
-    }
-    ~WaitCursor() {
-        if (active_) QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool active_ = false;
-};
 
 }  // namespace
 
@@ -133,37 +118,6 @@ QString ReplaySummary(const ReplayCounts& c) {
         .arg(c.ok)
         .arg(c.failed)
         .arg(c.ignored);
-}
-
-std::optional<ReplayCounts> RunUpdateFile(const QString& file) {
-    if (!Dialogs().AskYesNo(GetMessage(308), GetMessage(65), MsgIcon::Question)) return std::nullopt;
-    std::optional<ReplayCounts> counts;
-    {
-        WaitCursor wait;
-        counts = ReplayChangeLog(App().ADOConnection2, file);
-    }
-    if (!counts) {
-        Dialogs().Message(GetMessage(309) + QStringLiteral(" (") + file + QStringLiteral(")!"));
-        return std::nullopt;
-    }
-    Dialogs().Message(ReplaySummary(*counts));
-    return counts;
-}
-
-void RunUpdates() {
-    const QString path = App().AppDir + QStringLiteral("update.log");
-    if (!QFile::exists(path)) {
-        Dialogs().Message(GetMessage(310) + QLatin1Char(' ') + path + QStringLiteral(" !"));
-        return;
-    }
-    RunUpdateFile(path);
-}
-
-void ChooseUpdate() {
-    const auto file = Dialogs().ChooseOpenFile(QStringLiteral("Select the update file..."),
-                                               QStringLiteral("Database update files (*.log,*.txt)|*.log;*.txt"),
-                                               App().AppDir);
-    if (file && !file->isEmpty()) RunUpdateFile(*file);
 }
 
 }  // namespace kesto

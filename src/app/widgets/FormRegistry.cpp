@@ -1,7 +1,6 @@
-#include "app/FormRegistry.h"
+#include "app/widgets/FormRegistry.h"
 
-#include "app/Main.h"
-#include "app/Translate.h"
+#include "app/widgets/Translate.h"
 
 namespace kesto {
 
@@ -34,6 +33,11 @@ QList<QWidget*> RegisteredForms() {
     return out;
 }
 
-QWidget* FormOwner() { return F_Main; }
+namespace {
+QPointer<QWidget> g_owner;
+}  // namespace
+
+QWidget* FormOwner() { return g_owner.data(); }
+void SetFormOwner(QWidget* owner) { g_owner = owner; }
 
 }  // namespace kesto

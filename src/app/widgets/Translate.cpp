@@ -1,4 +1,4 @@
-#include "app/Translate.h"
+#include "app/widgets/Translate.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "platform/Database.h"
 
 namespace kesto {

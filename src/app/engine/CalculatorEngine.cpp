@@ -1,4 +1,4 @@
-#include "app/CalculatorEngine.h"
+#include "app/engine/CalculatorEngine.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "app/ProjectCommands.h"
+#include "app/engine/ProjectCommands.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "platform/Database.h"
 
 namespace kesto {

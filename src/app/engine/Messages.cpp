@@ -1,8 +1,8 @@
-#include "app/Messages.h"
+#include "app/engine/Messages.h"
 
 #include <QSqlQuery>
 
-#include "app/AppState.h"
+#include "app/engine/AppState.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 

@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "app/CatalogCache.h"
+#include "app/engine/CatalogCache.h"
 
 namespace kesto {
 
