@@ -246,3 +246,19 @@ CREATE INDEX WDS_Lines_Pos ON WDS_Lines (POS_NR);
 CREATE UNIQUE INDEX WDS_Lines_Nr ON WDS_Lines (POS_NR, LINE_NR);
 CREATE INDEX WDS_Corners_Pos ON WDS_Corners (POS_NR);
 CREATE UNIQUE INDEX WDS_Corners_Nr ON WDS_Corners (POS_NR, CORNER_NR);
+
+-- ---------------------------------------------------------------------------
+-- Profiles of each series
+-- ---------------------------------------------------------------------------
+
+-- The profiles usable in a series (Series 'all': in every series) with their
+-- type codes, a text of role numbers ("01" frame, "03"/"04" bars, "05" both,
+-- "06" casement, ...). A TypeCode starting with "+" or "-" marks a profile
+-- seen from one face only of a two-colour position: "+" takes the second
+-- half of a colour A#B, "-" the first.
+CREATE TABLE Series_Profiles (
+    Series TEXT COLLATE NOCASE,
+    Prof_Nr TEXT COLLATE NOCASE,
+    TypeCode TEXT
+);
+CREATE INDEX Series_Profiles_Prof ON Series_Profiles (Prof_Nr);

@@ -447,3 +447,17 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Op
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'AdministratorLogin1', 2, 'Caption', 'Autentificare administrator...');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Calculator1', 2, 'Caption', 'Calculator');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'About1', 2, 'Caption', 'Despre...');
+
+-- ---------------------------------------------------------------------------
+-- Profiles of the K50 series with their type codes; the coupling mullion
+-- serves every series, and the door frame is seen from its outer face only.
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-101', '01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-102', '+01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-103', '01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-201', '06');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-301', '05');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'K50-302', '07');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-401', '14');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402', '14');
