@@ -311,6 +311,33 @@ public:
     // --- helpers ---
     void ParsePartDimensions();
 
+    // --- spans and pixel mapping (model/Spans.cpp; see model/Spans.h) ---
+    void ParsePartSizes();
+    void DistributeSpans();
+    void UpdateSpans();
+    double ColumnToPixelX(double x0, double x1, double c) const;
+    double RowToPixelY(double y0, double y1, double r) const;
+    QString SurfaceSetNrA(int32_t s) const;
+    QString SurfaceSetNrB(int32_t s) const;
+    QString SurfaceSetNrC(int32_t s) const;
+
+    // --- calculation (calc/; see calc/Calculate.h) ---
+    void Calculate();
+    void CalcClearSizes();
+    double GetLineDistance(int32_t i, int32_t j, int32_t axis) const;
+    double GetClearSpan(int32_t i, int32_t j, int32_t axis) const;
+    void SetBarPositions();
+    void SetBarEnds();
+    void SetLayerBarEnds();
+    void AddJointSets(const QString& profile, const QString& kind, int32_t level, int32_t quantity);
+    void AddGridJoints();
+    void CalcSurfaceLayer0(int32_t s);
+    void CalcSurfaceLayer1(int32_t s);
+    void CalcSurfaceLayer2(int32_t s);
+    void AddItemSetsAndExtraMaterials(int32_t level);
+    double SumOperation2() const;
+    double SumOperation2Cost() const;
+
     // --- storage in the PROJECTS database (PositionStore.cpp) ---
     // Loads from the position file, or from the tables when the file cannot be
     // read; false (the user told why) when neither holds the position.
