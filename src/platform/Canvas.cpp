@@ -34,6 +34,14 @@ QPen QtPen(int32_t colour, PenStyle style, int width) {
     return pen;
 }
 
+// The canvas's font as it is painted: whole pixels, no grey edges.
+QFont AliasedFont(const QFont& f) {
+    QFont out = f;
+    out.setStyleStrategy(QFont::StyleStrategy(out.styleStrategy() | QFont::NoAntialias));
+    out.setHintingPreference(QFont::PreferFullHinting);
+    return out;
+}
+
 void PreparePainter(QPainter& p, PenMode mode) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -243,17 +251,17 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
 }
 
 int Canvas::TextWidth(const QString& text) const {
-    return QFontMetrics(font_).horizontalAdvance(text);
+    return QFontMetrics(AliasedFont(font_)).horizontalAdvance(text);
 }
 
 int Canvas::TextHeight(const QString& text) const {
     Q_UNUSED(text);
-    return QFontMetrics(font_).height();
+    return QFontMetrics(AliasedFont(font_)).height();
 }
 
 void Canvas::TextOut(int x, int y, const QString& text) {
     if (text.isEmpty()) return;
-    const QFontMetrics fm(font_);
+    const QFontMetrics fm(AliasedFont(font_));
     QPainter p(&image_);
     PreparePainter(p, PenMode::Copy);
     p.translate(x, y);
@@ -261,7 +269,7 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     if (brushStyle_ == BrushStyle::Solid)
         p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()),
                    QColor::fromRgb(ColourToRgb(brushColour_)));
-    p.setFont(font_);
+    p.setFont(AliasedFont(font_));
     p.setPen(QColor::fromRgb(ColourToRgb(fontColour_)));
     p.drawText(0, fm.ascent(), text);
 }
@@ -274,8 +282,8 @@ void Canvas::TextRect(int left, int top, int right, int bottom, int x, int y, co
     p.setClipRect(rect);
     if (brushStyle_ == BrushStyle::Solid) p.fillRect(rect, QColor::fromRgb(ColourToRgb(brushColour_)));
     if (text.isEmpty()) return;
-    const QFontMetrics fm(font_);
-    p.setFont(font_);
+    const QFontMetrics fm(AliasedFont(font_));
+    p.setFont(AliasedFont(font_));
     p.setPen(QColor::fromRgb(ColourToRgb(fontColour_)));
     p.drawText(x, y + fm.ascent(), text);
 }

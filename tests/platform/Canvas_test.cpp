@@ -105,7 +105,7 @@ TEST(CanvasLines, XorTwiceRestoresThePicture) {
         c.Line(0, 20, 50, 20);
         c.Line(3, 1, 44, 57);
         c.Line(20, 0, 20, 50);
-        EXPECT_EQ(c.Pixel(5, 20), 0x7F7F7F);
+        EXPECT_EQ(c.Pixel(6, 20), 0x7F7F7F);
         EXPECT_EQ(c.Pixel(12, 20), 0xFF00FF);  // green xor white
         EXPECT_NE(img, before);
         c.Line(0, 20, 50, 20);

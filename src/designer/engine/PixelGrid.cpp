@@ -198,14 +198,17 @@ void WDPosition::DrawNodeJoints(Canvas& canvas, const GridCorners& corners) {
         const bool crDiffers = cr != POS_SURF, ccDiffers = cc != POS_SURF;
 
         JointPainter j(canvas, x, y, d);
+        // A straight pass: the square in the colour of the bar that runs
+        // through, then its two edges (filled after them, the square would
+        // wipe out the edge on its left or top side).
         if (links == 2 && down && up) {
+            if (ic >= 0 && ccDiffers && j.PixelDiffers(x, y, ic)) j.FillSquare(ic);
             j.Line(x - d, y - d, x - d, y + d);
             j.Line(x + d, y - d, x + d, y + d);
-            if (ic >= 0 && ccDiffers && j.PixelDiffers(x, y, ic)) j.FillSquare(ic);
         } else if (links == 2 && left && right) {
+            if (ir >= 0 && crDiffers && j.PixelDiffers(x, y, ir)) j.FillSquare(ir);
             j.Line(x - d, y - d, x + d, y - d);
             j.Line(x - d, y + d, x + d, y + d);
-            if (ir >= 0 && crDiffers && j.PixelDiffers(x, y, ir)) j.FillSquare(ir);
         } else {
             const int32_t e = 2 * d;
             const auto below = [](int32_t a) { return a + 1; };
