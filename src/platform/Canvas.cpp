@@ -196,7 +196,7 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
         FillRect(left, top, right, bottom);
         return;
     }
-    if (right - left < 1 || bottom - top < 1) return;
+    if (int64_t(right) - left < 1 || int64_t(bottom) - top < 1) return;
     FillRect(left + 1, top + 1, right - 1, bottom - 1);
     const QPoint keep = penPos_;
     const int r = right - 1, b = bottom - 1;
@@ -232,8 +232,8 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
     if (penStyle_ == PenStyle::Clear) return;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    if (right - left < 2 || bottom - top < 2) return;
-    const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+    if (int64_t(right) - left < 2 || int64_t(bottom) - top < 2) return;
+    const double cx = (double(left) + right) / 2.0, cy = (double(top) + bottom) / 2.0;
     // Angles with y upwards, so that counter-clockwise on the screen is positive.
     const double a1 = std::atan2(-(startY - cy), startX - cx) * 180.0 / M_PI;
     const double a2 = std::atan2(-(endY - cy), endX - cx) * 180.0 / M_PI;
@@ -246,7 +246,7 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRect(left, top, right - left - 1, bottom - top - 1), int(std::lround(a1 * 16)),
+    p.drawArc(QRectF(left, top, double(right) - left - 1, double(bottom) - top - 1), int(std::lround(a1 * 16)),
               int(std::lround(span * 16)));
 }
 

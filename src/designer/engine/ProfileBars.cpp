@@ -76,10 +76,11 @@ void ForEachBar(WDPosition& p, Canvas& canvas, const GridLines& lines, Paint pai
             if (vertical ? l.STARTPOINTX != l.ENDPOINTX : l.STARTPOINTY != l.ENDPOINTY) continue;
             // A nested position leaves its outer frame to the parent's casement.
             if (p.Parent != -1 && cols > 0) {
-                const int32_t a = l.CORNER1, b = l.CORNER2;
-                const bool outer =
-                    vertical ? (a % cols == 0 && b % cols == 0) || ((a + 1) % cols == 0 && (b + 1) % cols == 0)
-                             : (a < cols && b < cols) || (a >= (rows - 1) * cols && b >= (rows - 1) * cols);
+                const int64_t a = l.CORNER1, b = l.CORNER2;
+                const int64_t lastRow = int64_t(rows - 1) * cols;
+                const bool outer = vertical ? (a % cols == 0 && b % cols == 0) ||
+                                                  ((a + 1) % cols == 0 && (b + 1) % cols == 0)
+                                            : (a < cols && b < cols) || (a >= lastRow && b >= lastRow);
                 if (outer) continue;
             }
             BarEntry e;
