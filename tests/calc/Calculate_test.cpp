@@ -243,6 +243,21 @@ TEST_F(Calc, CrossingProfileWithoutCodeKeepsTheCentreLineLength) {
     EXPECT_EQ(bars[1], (Bar{1, 1, 2, 425, 0, 0}));
 }
 
+TEST(CutCodes, ShownFormsOfBothEnds) {
+    struct Case {
+        int code;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {{0, "90°|", "|90°"}, {1, "45°/", "\\45°"}, {2, "<", ">"},      {3, "#", "#"},
+                          {4, "", ""},         {10, "45°/", "/45°"}, {11, "45°\\", "\\45°"}, {7, "", ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CutCodeText(c.code, false), QString::fromUtf8(c.left)) << c.code;
+        EXPECT_EQ(CutCodeText(c.code, true), QString::fromUtf8(c.right)) << c.code;
+        EXPECT_EQ(IsMitreCut(c.code), c.code == 1 || c.code == 10 || c.code == 11) << c.code;
+    }
+}
+
 // --- curtain walls ---
 
 class CurtainWall : public Calc {
@@ -367,6 +382,17 @@ TEST_F(Calc, ConnectorSuffixByCornerType) {
     p.AddJointSets("@P", "T_VERB", 0, 1);
     p.AddJointSets("P", "OTHER", 0, 1);
     EXPECT_EQ(p.Materials.Count, 4);
+}
+
+TEST_F(Calc, FullMaterialListTakesNoMoreConnectors) {
+    Profile("P", 50).prof_x_verb = {"", "A", "B", "", "", "", "", ""};
+    WDPosition p;
+    p.Materials.Count = kMaxMaterials;  // full: nothing is written past it
+    p.AddJointSets("P", "X_VERB", 0, 1);
+    p.AddJointSets("P", "X_VERB", 0, 1);
+    EXPECT_EQ(p.Materials.Count, kMaxMaterials);
+    EXPECT_EQ(p.Materials.Line.Allocated(), 0);
+    EXPECT_EQ(dialogs.Messages().size(), 1);
 }
 
 TEST_F(Calc, GridJointsByNode) {
