@@ -17,6 +17,7 @@
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/SharedPrinter.h"
 #include "app/Help.h"
 #include "app/Login.h"
 #include "app/engine/Messages.h"
@@ -72,11 +73,6 @@
 namespace kesto {
 
 TF_Main* F_Main = nullptr;
-
-QPrinter& SharedPrinter() {
-    static QPrinter printer;
-    return printer;
-}
 
 namespace {
 
