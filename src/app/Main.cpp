@@ -17,6 +17,7 @@
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/SharedPrinter.h"
 #include "app/Help.h"
 #include "app/Login.h"
 #include "app/engine/Messages.h"
@@ -64,7 +65,8 @@
 #include "projects/Searchname.h"
 #include "reports/output/Antet.h"
 #include "reports/output/Headerfooter.h"
-#include "reports/output/Rtf.h"
+#include "reports/output/DemoReport.h"
+#include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"
@@ -72,11 +74,6 @@
 namespace kesto {
 
 TF_Main* F_Main = nullptr;
-
-QPrinter& SharedPrinter() {
-    static QPrinter printer;
-    return printer;
-}
 
 namespace {
 
@@ -116,11 +113,17 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     pal.setColor(QPalette::Window, Qt::gray);
     Panel1->setPalette(pal);
     setCentralWidget(Panel1);
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    SetSharedPrinter(printer_.get());
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->showMessage(QStringLiteral("Kesto v1.8"));
     setStatusBar(bar);
     BuildMenu();
+}
+
+TF_Main::~TF_Main() {
+    if (SharedPrinter() == printer_.get()) SetSharedPrinter(nullptr);
 }
 
 void TF_Main::BuildMenu() {
@@ -147,6 +150,7 @@ void TF_Main::BuildMenu() {
     file->addSeparator();
     Item(file, "ps1", QStringLiteral("Printer Setup..."), [this] { ps1Click(); },
          QKeySequence(QStringLiteral("Ctrl+P")));
+    DemoReport1 = Item(file, "DemoReport1", QStringLiteral("Demo report"), [this] { DemoReport1Click(); });
     file->addSeparator();
     Item(file, "End1", QStringLiteral("E&xit"), [this] { End1Click(); })
         ->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
@@ -303,10 +307,12 @@ void TF_Main::ps1Click() {
         Dialogs().Message(S.ReportCaption + QStringLiteral(" : ") + GetMessage(196));
         return;
     }
-    QPageSetupDialog psd(&SharedPrinter(), this);
+    QPageSetupDialog psd(printer_.get(), this);
     psd.setObjectName(QStringLiteral("psd"));
     psd.exec();
 }
+
+void TF_Main::DemoReport1Click() { ShowDemoReport(); }
 
 void TF_Main::End1Click() { QCoreApplication::exit(0); }
 

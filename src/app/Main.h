@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -21,6 +22,7 @@ class TF_Main : public QMainWindow {
     Q_OBJECT
 public:
     explicit TF_Main(AppState& state, QWidget* parent = nullptr);
+    ~TF_Main() override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;
@@ -31,6 +33,7 @@ public:
     QAction* Close1 = nullptr;
     QAction* Delete1 = nullptr;
     QMenu* Edit1 = nullptr;
+    QAction* DemoReport1 = nullptr;
     QAction* AdministratorLogout1 = nullptr;
     QMenu* Window1 = nullptr;
     QAction* Help2 = nullptr;
@@ -50,6 +53,9 @@ public:
     void Takeprojectsout1Click();
     void Takeprojectsin1Click();
     void ps1Click();
+    // File, Demo report: the positions of the open project (or the demo
+    // project) and the catalog, laid out on the report window.
+    void DemoReport1Click();
     // File, Exit: ends the program without the closing steps (nothing is written).
     void End1Click();
 
@@ -85,11 +91,10 @@ private:
     void FormShow();
     void BuildMenu();
     bool shown_ = false;
+    // The printer every report prints on (installed as SharedPrinter()).
+    std::unique_ptr<QPrinter> printer_;
 };
 
 extern TF_Main* F_Main;
-
-// The printer every report prints on; Printer Setup changes it for all later printing.
-QPrinter& SharedPrinter();
 
 }  // namespace kesto

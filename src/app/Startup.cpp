@@ -22,7 +22,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
-#include "reports/output/Rtf.h"
+#include "reports/output/R_ListOfParts.h"
 
 namespace kesto {
 
