@@ -185,6 +185,7 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     MyButton2 = button("MyButton2", QStringLiteral("Close"), 65);
     MyButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     Button1 = button("Button1", QStringLiteral("Pages to print"), 81);
+    Button1->setMinimumWidth(Button1->sizeHint().width() + 8);
     MyButton3 = button("MyButton3", QStringLiteral("Print"), 33);
     MyButton3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ExportToWord = button("ExportToWord", QStringLiteral("RTF"), 33);
