@@ -436,6 +436,14 @@ TEST_F(CanvasTest, PageNavigation) {
     EXPECT_TRUE(c.TitleBlockVisible);
 }
 
+TEST(Progress, NeverDividesByZero) {
+    const struct {
+        int done, total, percent;
+    } cases[] = {{0, 0, 0}, {1, 0, 100}, {0, 1, 0}, {1, 1, 100}, {1, 4, 25}, {5, 4, 100}, {-1, 4, 0},
+                 {2000000000, 2100000000, 95}};
+    for (const auto& k : cases) EXPECT_EQ(ProgressPercent(k.done, k.total), k.percent) << k.done << "/" << k.total;
+}
+
 TEST(PageSelectionTest, RangeTexts) {
     const struct {
         const char* text;

@@ -470,7 +470,10 @@ bool TFR_ListOfParts::PrintTo(QPrinter& printer) {
     if (!ParsePageSelection(&selection)) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const int sheets = PrintReportSheets(*this, printer, selection, &error);
+    const int sheets = PrintReportSheets(*this, printer, selection, &error, [this](int percent) {
+        pb->setValue(percent);
+    });
+    pb->setValue(0);
     QApplication::restoreOverrideCursor();
     if (sheets < 0) {
         Dialogs().Message(error, windowTitle(), MsgIcon::Error);

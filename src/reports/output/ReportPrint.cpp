@@ -132,7 +132,7 @@ std::vector<int> SheetPages(const ReportCanvas& canvas, const PageSelection& sel
 }
 
 int PrintReportSheets(const ReportCanvas& canvas, QPrinter& printer, const PageSelection& selection,
-                      QString* error) {
+                      QString* error, const std::function<void(int)>& progress) {
     const auto byPage = canvas.ElementsByPage();
     const std::vector<int> sheets = SheetPages(canvas, selection);
     if (sheets.empty()) return 0;
@@ -150,6 +150,7 @@ int PrintReportSheets(const ReportCanvas& canvas, QPrinter& printer, const PageS
         const int page = sheets[size_t(i)];
         sheet.Furniture(i + 1, total, page == 1 && selection.PrintTitleBlock);
         for (const ReportLogItem& item : byPage[size_t(page)]) sheet.Element(item);
+        if (progress) progress(ProgressPercent(i + 1, total));
     }
     p.end();
     return total;

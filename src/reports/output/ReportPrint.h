@@ -4,6 +4,7 @@
 // line; the sheet of page 1 also carries the title block.
 
 #include <QString>
+#include <functional>
 
 #include "reports/output/engine/PageSelection.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -18,8 +19,9 @@ std::vector<int> SheetPages(const ReportCanvas& canvas, const PageSelection& sel
 // Prints the sheets on `printer` (already set up: a device or a PDF file).
 // Returns the number of sheets, or -1 when the print job could not begin
 // (`error` then says why).
+// `progress` (optional) hears the percentage printed after each sheet.
 int PrintReportSheets(const ReportCanvas& canvas, QPrinter& printer, const PageSelection& selection,
-                      QString* error);
+                      QString* error, const std::function<void(int)>& progress = {});
 
 // The page line of a sheet: message 141, " : ", the sheet, " / ", the sheets.
 QString PageLine(int sheet, int sheets);

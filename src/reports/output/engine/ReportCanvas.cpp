@@ -57,6 +57,12 @@ int ReportLineHeight(int points, int style, const QString& family) {
     return QFontMetrics(ReportFont(points, style, family)).height();
 }
 
+int ProgressPercent(int done, int total) {
+    if (total <= 0) return done > 0 ? 100 : 0;
+    const long long pct = (long long)std::clamp(done, 0, total) * 100 / total;
+    return int(pct);
+}
+
 void FindImageExtent(const QImage& picture, int* width, int* height) {
     if (picture.isNull()) return;
     const QImage img = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32

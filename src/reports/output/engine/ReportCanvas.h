@@ -90,6 +90,11 @@ bool ReportFontsAvailable();
 int ReportTextWidth(const QString& text, int points, int style = kStyleNone, const QString& family = QString());
 int ReportLineHeight(int points, int style = kStyleNone, const QString& family = QString());
 
+// The progress of a long run over the canvas (printing, an export) in percent
+// 0..100: `done` of `total` steps. Never divides by zero: a run of no steps
+// is complete once anything was done.
+int ProgressPercent(int done, int total);
+
 // Width and height of the picture up to its last pixel other than white; the
 // values passed in stay where no such pixel exists.
 void FindImageExtent(const QImage& picture, int* width, int* height);
