@@ -113,17 +113,11 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     pal.setColor(QPalette::Window, Qt::gray);
     Panel1->setPalette(pal);
     setCentralWidget(Panel1);
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    SetSharedPrinter(printer_.get());
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->showMessage(QStringLiteral("Kesto v1.8"));
     setStatusBar(bar);
     BuildMenu();
-}
-
-TF_Main::~TF_Main() {
-    if (SharedPrinter() == printer_.get()) SetSharedPrinter(nullptr);
 }
 
 void TF_Main::BuildMenu() {
@@ -307,7 +301,7 @@ void TF_Main::ps1Click() {
         Dialogs().Message(S.ReportCaption + QStringLiteral(" : ") + GetMessage(196));
         return;
     }
-    QPageSetupDialog psd(printer_.get(), this);
+    QPageSetupDialog psd(&SharedPrinter(), this);
     psd.setObjectName(QStringLiteral("psd"));
     psd.exec();
 }

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QLabel;
@@ -22,7 +21,6 @@ class TF_Main : public QMainWindow {
     Q_OBJECT
 public:
     explicit TF_Main(AppState& state, QWidget* parent = nullptr);
-    ~TF_Main() override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;
@@ -91,8 +89,6 @@ private:
     void FormShow();
     void BuildMenu();
     bool shown_ = false;
-    // The printer every report prints on (installed as SharedPrinter()).
-    std::unique_ptr<QPrinter> printer_;
 };
 
 extern TF_Main* F_Main;

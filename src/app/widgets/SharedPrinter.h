@@ -1,14 +1,14 @@
 #pragma once
-// The one printer of the program: the main window owns it; Printer Setup
-// changes it and every report prints on it.
+// The one printer of the program: printer set-up, the report window and every
+// printout use it. The program's owner makes it and installs it for the run.
 
 class QPrinter;
 
 namespace kesto {
 
-// The printer in use, or nullptr while no main window holds one.
-QPrinter* SharedPrinter();
-// Installs `printer` (not owned; nullptr removes it) and returns the previous one.
-QPrinter* SetSharedPrinter(QPrinter* printer);
+QPrinter& SharedPrinter();
+bool HasSharedPrinter();
+// Installs `p` (not owned) and returns the previous one.
+QPrinter* SetSharedPrinter(QPrinter* p);
 
 }  // namespace kesto

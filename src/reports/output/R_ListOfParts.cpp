@@ -263,7 +263,7 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
 TFR_ListOfParts::~TFR_ListOfParts() = default;
 
 PrinterPage TFR_ListOfParts::QueryPrinterPage() const {
-    QPrinter* printer = SharedPrinter();
+    QPrinter* printer = HasSharedPrinter() ? &SharedPrinter() : nullptr;
     if (!printer || !printer->isValid()) return {};
     PrinterPage page;
     page.Width = printer->width();
@@ -484,7 +484,7 @@ bool TFR_ListOfParts::PrintTo(QPrinter& printer) {
 
 void TFR_ListOfParts::MyButton3Click() {
     if (!IsFinished()) return;
-    QPrinter* shared = SharedPrinter();
+    QPrinter* shared = HasSharedPrinter() ? &SharedPrinter() : nullptr;
     TF_PrintRange* f = EnsureForm(F_PrintRange);
     // Into a PDF file when asked, or when there is no printer to send it to.
     const bool toFile = f->CheckBox2->isChecked() || !shared ||
