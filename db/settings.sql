@@ -248,6 +248,33 @@ CREATE INDEX WDS_Corners_Pos ON WDS_Corners (POS_NR);
 CREATE UNIQUE INDEX WDS_Corners_Nr ON WDS_Corners (POS_NR, CORNER_NR);
 
 -- ---------------------------------------------------------------------------
+-- Glazing sets (calculation)
+-- ---------------------------------------------------------------------------
+
+-- One row per glazing set: for a glass code and a glazing bead in a series
+-- ("all" for every series), the gaskets of the horizontal (1, 2) and the
+-- vertical bars (3, 4), the glazing and gasket distances, the number of glass
+-- pieces and the profile depth the set holds for (empty: every depth).
+CREATE TABLE GEAM (
+    id_geam INTEGER PRIMARY KEY,
+    SERIA TEXT COLLATE NOCASE,
+    GEAM TEXT COLLATE NOCASE,
+    BAGHETA TEXT COLLATE NOCASE,
+    GARNITURA1 TEXT,
+    GARNITURA2 TEXT,
+    GARNITURA3 TEXT,
+    GARNITURA4 TEXT,
+    DISTANCE_H REAL,
+    DISTANCE_W REAL,
+    SP_DIST REAL,
+    GARN_DIST_W REAL,
+    GARN_DIST_H REAL,
+    Bucati_Geam INTEGER,
+    AD_PROFIL REAL
+);
+CREATE INDEX GEAM_Lookup ON GEAM (BAGHETA, GEAM, SERIA);
+
+-- ---------------------------------------------------------------------------
 -- Profiles of each series
 -- ---------------------------------------------------------------------------
 
