@@ -449,7 +449,6 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Ca
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'About1', 2, 'Caption', 'Despre...');
 
 -- ---------------------------------------------------------------------------
-<<<<<<< HEAD
 -- Calculation: connectors of the K50 series, the cleaning deduction of the
 -- door frame used as transom and mullion, the glazing sets of the demo glass
 -- and beads, and the messages of the calculation
@@ -500,7 +499,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (1201, 1, 'The position cannot be 
 INSERT INTO Messages (ID, LangID, Msg) VALUES (1201, 2, 'Pozitia nu poate fi calculata: are nevoie de latime si inaltime peste 0 si de cel putin doua linii pe fiecare directie:');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (1202, 1, 'The calculation stopped:');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (1202, 2, 'Calculul s-a oprit:');
-=======
+
+-- ---------------------------------------------------------------------------
 -- Report window: page line, letterhead project lines, page ranges
 -- ---------------------------------------------------------------------------
 
@@ -529,4 +529,3 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'Label1', 2, 'Caption', 'Interval');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox1', 2, 'Caption', 'Toate paginile');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox2', 2, 'Caption', 'Tiparire in fisier');
->>>>>>> issue-18
