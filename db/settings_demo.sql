@@ -543,3 +543,9 @@ INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-301'
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'K50-302', '07');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-401', '14');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402', '14');
+
+-- ---------------------------------------------------------------------------
+-- Drawing of the surfaces
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1601, 1, 'The set has more casement parts than a surface can show (at most 9):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1601, 2, 'Setul are mai multe parti de cercevea decat poate arata o suprafata (cel mult 9):');
