@@ -168,6 +168,25 @@ TEST_F(SurfaceTest, PartWidths) {
         EXPECT_EQ(c.Pixel(k.tipX, 150), kColourRed) << k.set << " " << k.widths;
         EXPECT_NE(c.Pixel(k.tipX + 1, 150), kColourRed) << k.set << " " << k.widths;
     }
+    // The automatic width shares the surface's own width: the top light of a
+    // W2-like grid spans both columns (300 + 700 mm), so "/300" leaves 700 mm
+    // (280 px) to its first part.
+    {
+        WDPosition p;
+        MakeDrawGrid(p, 3, 3);
+        p.Height = 500;
+        p.PartWidth = QStringLiteral("300/700");
+        p.UpdateSpans();
+        RemoveDrawSegment(p, VerticalSegmentId(1, 0, 3, 3));
+        AddDrawField(p, QStringLiteral("TWO"), QString()).PartWidth = QStringLiteral("/300");
+        p.BuildSurfaces();
+        ASSERT_EQ(p.Surfaces.Count, 3);
+        QImage img = Picture(600, 300);
+        Canvas c(img);
+        p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+        EXPECT_EQ(c.Pixel(374, 100), kColourRed);
+        EXPECT_NE(c.Pixel(375, 100), kColourRed);
+    }
     // "@" parts get nothing, but keep their width.
     WDPosition p;
     OneSurface(p, QStringLiteral("TWO"));

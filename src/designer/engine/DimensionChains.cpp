@@ -83,9 +83,10 @@ void WDPosition::DrawDimensionChains(Canvas& c) {
                                : TRect{T(W + 60), T(H / 2 + 42), T(W + 100), T(H / 2 + 58)};
     Label(c, HeightLabelRects.Get(0), wall ? T(W + 100) : T(W + 65), T(H / 2 + 42), DimensionText(double(Height)));
 
-    // 6. Row chain at the left.
+    // 6. Row chain at the left. A position of no size has no spans to show.
     c.SetPenColour(kColourBlack);
-    const int32_t rows = std::min(NRROWS(), kMaxProfilesPerAxis);
+    const bool sized = HasDrawableSize(*this);
+    const int32_t rows = sized ? std::min(NRROWS(), kMaxProfilesPerAxis) : 0;
     for (int32_t i = 0; i <= rows - 2; ++i) {
         int32_t yA = T(RowToPixelY(50, YB, i + 1)), yB = T(RowToPixelY(50, YB, i + 2));
         if (i == 0) yA -= d;
@@ -103,7 +104,7 @@ void WDPosition::DrawDimensionChains(Canvas& c) {
     }
 
     // 7. Fastening spans of a curtain wall.
-    if (wall && Height > 0) {
+    if (wall && sized && Height > 0) {
         const int32_t last = std::min(LastPartIndex, kMaxCurtainParts - 1);
         double before = 0;
         for (int32_t k = 0; k <= last; ++k) {
@@ -129,7 +130,7 @@ void WDPosition::DrawDimensionChains(Canvas& c) {
 
     // 8. Column chain below; it starts at the right in the mirrored view.
     const int32_t s = ViewSide == 0 ? -1 : 1;
-    const int32_t cols = std::min(NRCOLS(), kMaxProfilesPerAxis);
+    const int32_t cols = sized ? std::min(NRCOLS(), kMaxProfilesPerAxis) : 0;
     const int32_t yl = T(H + 75);
     for (int32_t i = 0; i <= cols - 2; ++i) {
         int32_t xA = T(ColumnToPixelX(50, XR, i + 1)), xB = T(ColumnToPixelX(50, XR, i + 2));
