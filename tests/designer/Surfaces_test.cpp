@@ -131,6 +131,20 @@ TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
     EXPECT_NE(c.Pixel(400, 150), kColourRed);
     EXPECT_NE(c.Pixel(294, 150), kColourRed);
 
+    // "*side=R": the code read from the other end and drawn as seen from the
+    // other side: part 1 gets the arrow of "7" pointing right, part 2 the
+    // wedge of "1" pointing left.
+    img.fill(ColourToRgb(kBackground));
+    p.ViewSide = 1;
+    p.Fields.Field[0].Properties = QStringLiteral("*side=R|");
+    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    EXPECT_EQ(p.ViewSide, 1);
+    EXPECT_EQ(c.Pixel(200, 150), kColourRed);
+    EXPECT_EQ(c.Pixel(306, 150), kColourRed);
+    EXPECT_NE(c.Pixel(294, 150), kColourRed);
+    EXPECT_NE(c.Pixel(400, 150), kColourRed);
+    p.Fields.Field[0].Properties.clear();
+
     // The thumbnail: grey symbols without inset.
     img.fill(ColourToRgb(kBackground));
     p.ViewSide = 1;
