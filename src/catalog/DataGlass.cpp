@@ -4,30 +4,15 @@
 #include <QLabel>
 
 #include "app/engine/CatalogLookups.h"
+#include "catalog/engine/EditorSetups.h"
 #include "catalog/engine/GlassItems.h"
 
 namespace kesto {
 
 TF_DataGlass* F_DataGlass = nullptr;
 
-namespace {
-
-EditorSetup GlassSetup() {
-    EditorSetup s;
-    s.table = QStringLiteral("ITEMS");
-    s.keyColumn = QStringLiteral("ITEM_NO");
-    s.cache = EditorCache::Items;
-    s.cacheMissingMessage = 199;
-    s.logPost = LogInsertOrUpdate(QStringLiteral("ITEMS"), QStringLiteral("item_no"), GlassInsertColumns(),
-                                  GlassUpdateColumns());
-    s.logDelete = LogDeleteByKey(QStringLiteral("ITEMS"), QStringLiteral("item_no"));
-    return s;
-}
-
-}  // namespace
-
 TF_DataGlass::TF_DataGlass(QWidget* parent)
-    : TF_CatalogEditor(parent, QStringLiteral("F_DataGlass"), QStringLiteral("Items - Glass"), GlassSetup(),
+    : TF_CatalogEditor(parent, QStringLiteral("F_DataGlass"), QStringLiteral("Items - Glass"), GlassEditorSetup(),
                        AdminMode::None) {
     AddField("DBEdit1", QStringLiteral("ITEM_NO"), QStringLiteral("Item-No"));
     AddField("DBEdit2", QStringLiteral("ITEM_MATCHCODE"), QStringLiteral("Matchcode"));
@@ -62,25 +47,10 @@ TF_DataGlass::TF_DataGlass(QWidget* parent)
     FinishForm(QStringLiteral("ITEM_NO"));
     ShowNameBoxes(false);
 
-    // The code of a pane follows its number: set for a new pane and when the
-    // number changed; a pane whose number stays keeps the code it has.
-    Data().BeforePost = [this, probe = Data().BeforePost] {
-        const QString no = Data().Text(QStringLiteral("ITEM_NO"));
-        const bool renamed = Data().GetState() == TableDataset::State::Insert ||
-                             Data().StoredValues().value(Data().FieldIndex(QStringLiteral("ITEM_NO"))).toString() != no;
-        if (renamed) Data().SetValue(QStringLiteral("ITEM_COD_FABRICA"), GlassCode(no));
-        return probe ? probe() : true;
-    };
+    AttachGlassCode(Editor());
 }
 
-TableDataset::RowFilter TF_DataGlass::BaseFilter() const {
-    const int group = Data().FieldIndex(QStringLiteral("ITEM_GROUP"));
-    // The field index is known only once the table is open: look it up per row then.
-    return [this, group](const QVariantList& values) {
-        const int g = group >= 0 ? group : Data().FieldIndex(QStringLiteral("ITEM_GROUP"));
-        return LikeMatch(values.value(g).toString(), QString::fromLatin1(kGlassItemGroup));
-    };
-}
+TableDataset::RowFilter TF_DataGlass::BaseFilter() const { return GlassRowsFilter(Data()); }
 
 void TF_DataGlass::FormShown() {
     ShowNameBoxes(false);

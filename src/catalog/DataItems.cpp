@@ -7,23 +7,13 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/ItemInfoLink.h"
-#include "catalog/engine/ChangeStatements.h"
+#include "catalog/engine/EditorSetups.h"
 
 namespace kesto {
 
 TF_DataItems* F_DataItems = nullptr;
 
 namespace {
-
-EditorSetup ItemsSetup() {
-    EditorSetup s;
-    s.table = QStringLiteral("ITEMS");
-    s.keyColumn = QStringLiteral("ITEM_NO");
-    s.cache = EditorCache::Items;
-    s.cacheMissingMessage = 199;
-    s.logPost = [](const PostedRow& p) { return QStringList{ItemsPostStatement(p)}; };
-    return s;
-}
 
 // The boxes an ordinary user may type in: operation times, unit and surface
 // prices, optimisation parameters.
@@ -35,7 +25,7 @@ bool OpenToUser(int box) {
 }  // namespace
 
 TF_DataItems::TF_DataItems(QWidget* parent)
-    : TF_CatalogEditor(parent, QStringLiteral("F_DataItems"), QStringLiteral("Items"), ItemsSetup(), AdminMode::Own) {
+    : TF_CatalogEditor(parent, QStringLiteral("F_DataItems"), QStringLiteral("Items"), ItemsEditorSetup(), AdminMode::Own) {
     AddField("DBEdit1", QStringLiteral("ITEM_NO"), QStringLiteral("Item-No (old)"));
     AddField("DBEdit2", QStringLiteral("ITEM_COD_FABRICA"), QStringLiteral("Item-No (new)"));
     AddField("DBEdit3", QStringLiteral("ITEM_MATCHCODE"), QStringLiteral("Matchcode"));

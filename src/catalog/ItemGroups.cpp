@@ -1,26 +1,13 @@
 #include "catalog/ItemGroups.h"
 
-#include "app/engine/AppState.h"
-#include "catalog/engine/ItemGroupMessages.h"
-#include "platform/UserDialogs.h"
+#include "catalog/engine/EditorSetups.h"
 
 namespace kesto {
 
 TF_ItemGroups* F_ItemGroups = nullptr;
 
-namespace {
-EditorSetup ItemGroupsSetup() {
-    EditorSetup s;
-    s.table = QStringLiteral("Item_Groups");
-    s.keyColumn = QStringLiteral("GroupNr");
-    s.cache = EditorCache::ItemGroups;
-    s.cacheMissingMessage = 203;
-    return s;
-}
-}  // namespace
-
 TF_ItemGroups::TF_ItemGroups(QWidget* parent)
-    : TF_CatalogEditor(parent, QStringLiteral("F_ItemGroups"), QStringLiteral("Item-Groups"), ItemGroupsSetup(),
+    : TF_CatalogEditor(parent, QStringLiteral("F_ItemGroups"), QStringLiteral("Item-Groups"), ItemGroupsEditorSetup(),
                        AdminMode::Standard) {
     AddField("DBEdit1", QStringLiteral("GroupNr"), QStringLiteral("No"));
     AddField("DBEdit2", QStringLiteral("DesigScreen"), QStringLiteral("Designation screen"));
@@ -37,23 +24,7 @@ TF_ItemGroups::TF_ItemGroups(QWidget* parent)
     AddField("DBEdit11", QStringLiteral("UnitOpt"), QStringLiteral("Optimization unit"));
     ExitButton->setText(QStringLiteral("Close"));
     FinishForm(QStringLiteral("GroupNr"));
-    connect(&Editor(), &RecordEditor::posted, this, &TF_ItemGroups::GroupPosted);
-    connect(&Editor(), &RecordEditor::deleted, this, &TF_ItemGroups::GroupDeleted);
-}
-
-void TF_ItemGroups::GroupPosted(const PostedRow& row) {
-    if (!row.oldRow.isEmpty()) return;  // an existing group keeps its message
-    const QString text = row.stored.value(QStringLiteral("DesigListing")).toString();
-    if (text.isEmpty()) return;
-    QString error;
-    if (AddGroupMessage(App().ADOConnection2, text, &error) < 0)
-        Dialogs().Message(error);
-}
-
-void TF_ItemGroups::GroupDeleted(const QSqlRecord& row) {
-    QString error;
-    DeleteGroupMessage(App().ADOConnection2, row.value(QStringLiteral("DesigListing")).toString(), &error);
-    if (!error.isEmpty()) Dialogs().Message(error);
+    AttachItemGroupMessages(Editor());
 }
 
 }  // namespace kesto

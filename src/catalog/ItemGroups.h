@@ -11,10 +11,6 @@ class TF_ItemGroups : public TF_CatalogEditor {
     Q_OBJECT
 public:
     explicit TF_ItemGroups(QWidget* parent = nullptr);
-
-private:
-    void GroupPosted(const PostedRow& row);
-    void GroupDeleted(const QSqlRecord& row);
 };
 
 extern TF_ItemGroups* F_ItemGroups;

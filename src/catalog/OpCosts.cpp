@@ -12,7 +12,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "catalog/Navigator.h"
-#include "catalog/engine/ChangeStatements.h"
+#include "catalog/engine/EditorSetups.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {
@@ -20,15 +20,6 @@ namespace kesto {
 TF_OpCosts* F_OpCosts = nullptr;
 
 namespace {
-EditorSetup OpCostSetup() {
-    EditorSetup s;
-    s.table = QStringLiteral("OpCost");
-    s.movesDiscardChanges = false;  // the grid posts a change when the cursor leaves the row
-    s.logPost = &OpCostPostStatements;
-    s.logDelete = [](const QSqlRecord& row) { return QStringList{OpCostDeleteStatement(row)}; };
-    return s;
-}
-
 // A text of the program's own, in the current language when a message holds it.
 QString Translated(const QString& text) {
     const int32_t id = FindMessageId(text);
@@ -42,7 +33,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(300, 250);
     resize(380, 320);
-    editor_ = new RecordEditor(App().ADOConnection2, OpCostSetup(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, OpCostEditorSetup(), this);
     TableDataset& d = editor_->Data();
     d.SetGridEditable(true);
     d.setHeaderData(0, Qt::Horizontal, QStringLiteral("Id"));

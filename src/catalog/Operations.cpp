@@ -9,21 +9,11 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
-#include "catalog/engine/ChangeStatements.h"
+#include "catalog/engine/EditorSetups.h"
 
 namespace kesto {
 
 TF_Operations* F_Operations = nullptr;
-
-namespace {
-EditorSetup OperationsSetup() {
-    EditorSetup s;
-    s.table = QStringLiteral("Operatii");
-    s.keyColumn = QStringLiteral("IdOp");
-    s.logPost = [](const PostedRow& p) { return QStringList{OperationPostStatement(p)}; };
-    return s;
-}
-}  // namespace
 
 TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Operations"));
@@ -31,7 +21,7 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(270, 300);
     resize(320, 360);
-    editor_ = new RecordEditor(App().ADOConnection2, OperationsSetup(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, OperationsEditorSetup(), this);
 
     auto* layout = new QVBoxLayout(this);
     DBGrid1 = new QTableView(this);
