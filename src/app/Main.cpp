@@ -19,6 +19,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/ItemInfoLink.h"
 #include "app/ItemInfo.h"
+#include "app/widgets/SharedPrinter.h"
 #include "app/Help.h"
 #include "app/Login.h"
 #include "app/engine/Messages.h"
@@ -74,11 +75,6 @@
 namespace kesto {
 
 TF_Main* F_Main = nullptr;
-
-QPrinter& SharedPrinter() {
-    static QPrinter printer;
-    return printer;
-}
 
 namespace {
 

@@ -90,6 +90,5 @@ private:
 extern TF_Main* F_Main;
 
 // The printer every report prints on; Printer Setup changes it for all later printing.
-QPrinter& SharedPrinter();
 
 }  // namespace kesto
