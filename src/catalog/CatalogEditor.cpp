@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "platform/UserDialogs.h"
 
 namespace kesto {
 
@@ -200,6 +201,14 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
 }
 
 void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
+    // A change that could be saved is not dropped unasked.
+    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden() &&
+        Dialogs().AskYesNo(QStringLiteral("Save the changes of the current record?"))) {
+        if (!PressButton(Button::Post)) {
+            e->ignore();
+            return;
+        }
+    }
     editor_->Close();
     RefreshFields();
     QWidget::closeEvent(e);
