@@ -72,8 +72,6 @@ void TF_DataGlass::NameOrDimensionChanged() {
 
 void TF_DataGlass::SearchChanged(const QString& text) { Editor().Search(QStringLiteral("ITEM_NO"), text); }
 
-void TF_DataGlass::BeforeButton(Button) {}
-
 void TF_DataGlass::AfterButton(Button b, bool done) {
     QLineEdit* no = EditFor(QStringLiteral("ITEM_NO"));
     if (b == Button::Insert && done) {
