@@ -292,3 +292,20 @@ TEST_F(EditorTest, TwoEditorsOnOneTableKeepEachOthersChanges) {
     EXPECT_EQ(cached.item_designation, "Changed in the glass editor") << "the cache holds the row as stored";
     EXPECT_DOUBLE_EQ(cached.item_op[3], 2.5);
 }
+
+TEST_F(EditorTest, ACancelledNewRecordLeavesTheCurrentOneUnderItsKey) {
+    RecordEditor e(Db(), ItemsEditorSetup());
+    ASSERT_TRUE(e.Open());
+    Find(e, QStringLiteral("C50-01"));
+    const size_t size = ItemCache.size();
+    for (bool copy : {false, true}) {
+        ASSERT_TRUE(copy ? e.CopyAsNew() : e.Press(Button::Insert));
+        ASSERT_TRUE(e.Press(Button::Cancel));
+        EXPECT_EQ(e.CurrentKey(), e.Data().Text(QStringLiteral("ITEM_NO")));
+        EXPECT_FALSE(e.CurrentKey().isEmpty());
+    }
+    e.Data().SetText(QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("1.05"));
+    ASSERT_TRUE(e.Press(Button::Post));
+    EXPECT_EQ(ItemCache.size(), size) << "an edit, not a new slot";
+    EXPECT_DOUBLE_EQ(ItemCache[size_t(FindItem(e.CurrentKey()))].item_price_unit, 1.05);
+}

@@ -376,10 +376,13 @@ void TableDataset::Cancel() {
         endRemoveRows();
         current_ = visible_.empty() ? -1 : std::min(at, RecordCount() - 1);
     }
+    const bool wasInsert = state_ == State::Insert;
     state_ = State::Browse;
     buffer_.clear();
     EmitRowChanged(current_);
     emit afterCancel();
+    // A dropped new record leaves another record current.
+    if (wasInsert) emit afterScroll();
     emit currentChanged();
 }
 
