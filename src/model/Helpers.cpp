@@ -30,6 +30,11 @@ double RoundTo2(double x) {
     return k / 100.0;
 }
 
+QString ShortestDecimalText(double x) {
+    if (x == 0) return QStringLiteral("0");  // also -0
+    return QString::number(x, 'g', 15);
+}
+
 int32_t IntAbs(int32_t n) { return n >= 0 ? n : (n == INT32_MIN ? n : -n); }
 
 double FloatAbs(double x) { return x < 0 ? -x : x; }

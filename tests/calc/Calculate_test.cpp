@@ -595,16 +595,16 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
         p.Fields.Field[0].GlazingBead = c.bead;
         p.Fields.Field[0].Casement = "CAS";
         p.Calculate();
-        EXPECT_DOUBLE_EQ(p.DISTANCE_W, c.distanceW) << c.glass << " " << c.bead;
-        EXPECT_DOUBLE_EQ(p.DISTANCE_H, c.distanceH) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.GlassPieces, c.pieces) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.GARNITURA1, c.gasket1) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.GARNITURA3, c.gasket3) << c.glass << " " << c.bead;
-        EXPECT_DOUBLE_EQ(p.CasementFullWidth, 68);
-        EXPECT_DOUBLE_EQ(p.CasementDepth, 70);
-        EXPECT_DOUBLE_EQ(p.SetDs2, 8);
-        EXPECT_DOUBLE_EQ(p.SetDu2, 6);
-        EXPECT_EQ(p.CasementPartCount, 1);
+        EXPECT_DOUBLE_EQ(p.Calc.GlassDistW, c.distanceW) << c.glass << " " << c.bead;
+        EXPECT_DOUBLE_EQ(p.Calc.GlassDistH, c.distanceH) << c.glass << " " << c.bead;
+        EXPECT_EQ(p.Calc.GlassPieces, c.pieces) << c.glass << " " << c.bead;
+        EXPECT_EQ(p.Calc.Gasket1, c.gasket1) << c.glass << " " << c.bead;
+        EXPECT_EQ(p.Calc.Gasket3, c.gasket3) << c.glass << " " << c.bead;
+        EXPECT_DOUBLE_EQ(p.Calc.CasementX, 68);
+        EXPECT_DOUBLE_EQ(p.Calc.CasementDepth, 70);
+        EXPECT_DOUBLE_EQ(p.Calc.Ds2, 8);
+        EXPECT_DOUBLE_EQ(p.Calc.Du2, 6);
+        EXPECT_EQ(p.Calc.PartCount, 1);
     }
     {
         WDPosition p;
@@ -612,10 +612,10 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
         test::AddField(p, 0, "S");
         p.Fields.Field[0].GlazingBead = "B1$@B2*";
         p.Calculate();
-        EXPECT_EQ(p.BeadCodeB, "@B2*");
-        EXPECT_EQ(p.BeadProfileB, "B2");
-        EXPECT_DOUBLE_EQ(p.BeadWidthA, 20);
-        EXPECT_DOUBLE_EQ(p.BeadWidthB, 14);
+        EXPECT_EQ(p.Calc.BeadH, "@B2*");
+        EXPECT_EQ(p.Calc.BeadProfileH, "B2");
+        EXPECT_DOUBLE_EQ(p.Calc.BeadWidthW, 20);
+        EXPECT_DOUBLE_EQ(p.Calc.BeadWidthH, 14);
     }
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
@@ -631,8 +631,8 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
     p.Fields.Field[0].Glass = "G4";
     p.MaxGlassValue = 99;
     p.Calculate();
-    EXPECT_EQ(p.GlassPieces, 0);
-    EXPECT_EQ(p.CurrentField, 2);
+    EXPECT_EQ(p.Calc.GlassPieces, 0);
+    EXPECT_EQ(p.Calc.Field, 2);
     EXPECT_EQ(p.MaxGlassValue, 4);
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(dialogs.Messages()[0], GetMessage(75));
