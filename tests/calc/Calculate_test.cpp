@@ -1051,6 +1051,30 @@ TEST_F(Surfaces, SetsThatCannotBeUsed) {
     EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(75)});
 }
 
+// The top light of a two-column window (surface 3, spanning both columns)
+// shares the width of the columns it spans, not of the column at its index.
+TEST_F(Surfaces, PartWidthsOfASurfaceOverTwoColumns) {
+    Set("F2", "2", "N");
+    WDPosition p;
+    Frame(p, 3, 3, 1500, 1600);
+    test::RemoveSegment(p, VerticalSegmentId(1, 0, 3, 3));  // no mullion in the top row
+    p.PartWidth = "750/750";
+    p.PartHeight = "1200/400";
+    p.UpdateSpans();
+    test::AddField(p, 0, "F2", "3");
+    p.Fields.Field[0].PartWidth = "0/500";
+    p.BuildSurfaces();
+    ASSERT_EQ(p.Surfaces.Count, 3);
+    p.Calculate();
+    const SurfaceMeasures& m = p.Surfaces.Surface.Get(2).Measures[0];
+    EXPECT_DOUBLE_EQ(m.b, 1400);
+    // Part 1: (1500 - 500) - 50 (outer left profile, whole) + ds 4 + (dw - 2 ds) / 2 = 951.
+    EXPECT_DOUBLE_EQ(m.Bn[0], 951);
+    EXPECT_DOUBLE_EQ(m.Bn[1], 1402 - 951);
+    EXPECT_DOUBLE_EQ(m.C, 951);
+    EXPECT_DOUBLE_EQ(m.D, 451);
+}
+
 // A fly screen (level 1) on the surface of a casement field (level 0).
 TEST_F(Surfaces, LevelOneInsideALevelZeroField) {
     ProfileCache[size_t(FindProfile("F"))].prof_breite_int1 = 25;
