@@ -158,7 +158,7 @@ void WDPosition::ParsePartDimensions() {
     complete(PartPrindMontList, r, 4.0);
 
     for (auto* list : {&PartDimPrinderiList, &PartRostDilList, &PartPrindMontList})
-        for (int k = 0; k <= last / 2; ++k) std::swap((*list)[size_t(k)], (*list)[size_t(last - k)]);
+        for (int k = 0; k < (last + 1) / 2; ++k) std::swap((*list)[size_t(k)], (*list)[size_t(last - k)]);
 }
 
 int32_t ExpandedSetIndexOf(const QString& setNr) { return GetExpandedSet(setNr); }
