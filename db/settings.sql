@@ -273,3 +273,19 @@ CREATE TABLE GEAM (
     AD_PROFIL REAL
 );
 CREATE INDEX GEAM_Lookup ON GEAM (BAGHETA, GEAM, SERIA);
+
+-- ---------------------------------------------------------------------------
+-- Profiles of each series
+-- ---------------------------------------------------------------------------
+
+-- The profiles usable in a series (Series 'all': in every series) with their
+-- type codes, a text of role numbers ("01" frame, "03"/"04" bars, "05" both,
+-- "06" casement, ...). A TypeCode starting with "+" or "-" marks a profile
+-- seen from one face only of a two-colour position: "+" takes the second
+-- half of a colour A#B, "-" the first.
+CREATE TABLE Series_Profiles (
+    Series TEXT COLLATE NOCASE,
+    Prof_Nr TEXT COLLATE NOCASE,
+    TypeCode TEXT
+);
+CREATE INDEX Series_Profiles_Prof ON Series_Profiles (Prof_Nr);

@@ -501,6 +501,50 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (1202, 1, 'The calculation stopped
 INSERT INTO Messages (ID, LangID, Msg) VALUES (1202, 2, 'Calculul s-a oprit:');
 
 -- ---------------------------------------------------------------------------
+-- Report window: page line, letterhead project lines, page ranges
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (22, 1, ' is not valid!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (22, 2, ' nu este valid!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (89, 1, 'Reference');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (89, 2, 'Referinta');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (101, 1, 'Designation');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (101, 2, 'Denumire');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (141, 1, 'Page');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (141, 2, 'Pagina');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (166, 1, 'Date');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (166, 2, 'Data');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (244, 1, 'Project no.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (244, 2, 'Proiect nr.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 1, 'Project');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 2, 'Proiect');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 1, 'System');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 2, 'Sistem');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'DemoReport1', 2, 'Caption', 'Raport demonstrativ');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton2', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'Button1', 2, 'Caption', 'Pagini de tiparit');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton3', 2, 'Caption', 'Tipareste');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'Label1', 2, 'Caption', 'Pagini');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'F_PrintRange', 2, 'Caption', 'Pagini de tiparit');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'Label1', 2, 'Caption', 'Interval');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox1', 2, 'Caption', 'Toate paginile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox2', 2, 'Caption', 'Tiparire in fisier');
+
+-- ---------------------------------------------------------------------------
+-- Profiles of the K50 series with their type codes; the coupling mullion
+-- serves every series, and the door frame is seen from its outer face only.
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-101', '01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-102', '+01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-103', '01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-201', '06');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-301', '05');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'K50-302', '07');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-401', '14');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402', '14');
+
+-- ---------------------------------------------------------------------------
 -- Surface calculation: the casement profile's frames in the casement set, a
 -- hinge in the hardware, the casement's overlap on the frame, and the
 -- messages of the surface calculation

@@ -21,6 +21,7 @@
 namespace kesto {
 
 class Database;
+class Canvas;
 
 // --- capacities ---
 inline constexpr int kMaxGridLines = 8000;        // segments per grid
@@ -416,6 +417,24 @@ public:
     void ExpandSetFirstLines(int32_t surface, int32_t kind, int32_t node, int32_t multiplier,
                              int32_t n, int32_t level);
     void PrescanSetLines(int32_t surface, int32_t kind, int32_t node, int32_t level);
+
+    // --- drawing into a picture (designer/engine/) ---
+    // The grid in pixels inside the box x0..x1, y0..y1: PixelLines and
+    // PixelCorners, for the main grid or the current curtain-wall layer.
+    void ComputeLinePixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void ComputeCornerPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void ComputeLayerLinePixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void ComputeLayerCornerPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // The joints at the nodes of the grid.
+    void DrawGlazing(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawNodeJoints(Canvas& canvas, const GridCorners& corners);
+    // The profile bars of the grid (full bars, or thin lines for thumbnails).
+    void DrawGridProfiles(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawGridProfilesThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawProfileBars(Canvas& canvas, const GridLines& lines);
+    void DrawProfileBarsThumbnail(Canvas& canvas, const GridLines& lines);
+    // The profile code on every bar run.
+    void DrawLabels(Canvas& canvas) const;
 
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;
