@@ -691,3 +691,36 @@ INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-301'
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'K50-302', '07');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-401', '14');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402', '14');
+
+-- ---------------------------------------------------------------------------
+-- Surface calculation: the casement profile's frames in the casement set, a
+-- hinge in the hardware, the casement's overlap on the frame, and the
+-- messages of the surface calculation
+-- ---------------------------------------------------------------------------
+
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('HG-50', '7030000', 'BALAMA', 'Balama canat 50', 'Casement hinge 50', '20', 'S',
+        '604', '604', '604', '604', 0.12, '10', 3.9, 'W4',
+        3.9, 1);
+
+-- The casement laps 20 mm over the frame: X = 78 + 20.
+UPDATE PROFILES SET PROF_BREITE_AEX = 20 WHERE PROF_NR = 'K50-201';
+
+-- One handle and two hinges per casement (the corner cleats come with the
+-- casement profile's connectors).
+UPDATE SETS SET SETS_02_NUMBER = 'HG-50', SETS_02_PIECE = '2' WHERE SETS_NR = 'HW-50';
+
+-- The four mitred bars of the casement frame: "1" is the field's casement profile.
+UPDATE SETS SET
+        SETS_03_NUMBER = '1', SETS_03_PIECE = '1.1-', SETS_03_LENGTH = 'B', SETS_03_CONDITION = '',
+        SETS_04_NUMBER = '1', SETS_04_PIECE = '1.1-', SETS_04_LENGTH = 'B', SETS_04_CONDITION = '',
+        SETS_05_NUMBER = '1', SETS_05_PIECE = '1.1!', SETS_05_LENGTH = 'H', SETS_05_CONDITION = '',
+        SETS_06_NUMBER = '1', SETS_06_PIECE = '1.1!', SETS_06_LENGTH = 'H', SETS_06_CONDITION = ''
+    WHERE SETS_NR = 'DK-50';
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (79, 1, 'The casement profile lines of the set do not fit its casements, no casement connectors: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (79, 2, 'Liniile de profil canat ale setului nu corespund canaturilor, fara conectori de canat: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1301, 1, 'The set has more casement parts than a surface can hold (9); its surfaces get no material:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1301, 2, 'Setul are mai multe parti de canat decat poate avea o suprafata (9); suprafetele lui nu primesc material:');
