@@ -597,3 +597,51 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+
+-- ---------------------------------------------------------------------------
+-- Optimisation parameters, the series with their profiles and sets, glazing
+-- sets of the demo panes, companies
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add90, Other)
+    VALUES ('1', 'Profile bars 6000-6500', 6000, 6500, 500, 500, 5, 3, 4);
+INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add90, Other)
+    VALUES ('2', 'Beads and gaskets 6000', 6000, 6000, 0, 300, 3, 2, 3);
+INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add90, Other)
+    VALUES ('3', 'Curtain wall bars 3000-7000', 3000, 7000, 1000, 800, 6, 4, 5);
+
+INSERT INTO Serii (Seria, Descriere, tip) VALUES ('K50', 'Kesto 50 windows and doors', 1);
+INSERT INTO Serii (Seria, Descriere, tip) VALUES ('T50', 'Kesto 50 thermal break', 1);
+INSERT INTO Serii (Seria, Descriere, tip) VALUES ('C50', 'Curtain wall 50', 2);
+INSERT INTO Serii (Seria, Descriere, tip) VALUES ('all', 'Every series', 0);
+
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1A', 'FIX-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', '06');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '2A011', 'DD-50', '06');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('all', '1A', 'FIX-50', '');
+
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (101, 'K50', 'FLOAT4', 'K50-401', 'G-EPDM-4', '', 'G-EPDM-4', '', 11.5, 11.5, 0, 25, 25, 1, NULL);
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (102, 'all', 'LOWE', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 9, 9, 2, 18, 18, 1, 62);
+
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Kesto Atelier', 'RO1000001', 'Str. Fabricii 12' || char(13, 10) || 'Cluj-Napoca', '0264-100100', '0264-100101',
+        'office@kesto.example', 'www.kesto.example', 0, 0);
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Alu Profile SRL', 'RO2000002', 'Calea Industriei 5, Brasov', '0268-200200', '', 'sales@aluprofile.example',
+        'www.aluprofile.example', 0, -1);
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Popescu Construct', 'RO3000003', 'Bd. Unirii 40, Bucuresti', '021-3000300', '', 'popescu@example.com', '', -1, 0);
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Ionescu Ion', '', 'Str. Florilor 3, Sibiu', '0744-000444', '', '', '', -1, 0);
+
+-- Messages of the series and colours editors
+INSERT INTO Messages (ID, LangID, Msg) VALUES (55, 1, 'The series code contains a character that should not be used.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (55, 2, 'Codul seriei contine un caracter care nu trebuie folosit.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (32, 1, 'The project header cuts a series code at this character:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (32, 2, 'Antetul proiectului taie codul seriei la acest caracter:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (213, 1, 'The colour is saved, but it was not found in memory; restart the program to use the change.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (213, 2, 'Culoarea a fost salvata, dar nu a fost gasita in memorie; reporniti programul.');
