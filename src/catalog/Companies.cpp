@@ -29,7 +29,7 @@ TF_Companies::TF_Companies(QWidget* parent)
     auto* grid = new QGridLayout(side);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* addressLabel = new QLabel(QStringLiteral("Address:"), side);
-    addressLabel->setObjectName(QStringLiteral("Label3"));
+    addressLabel->setObjectName(QStringLiteral("Label7"));
     DBMemo1 = new QPlainTextEdit(side);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setTabChangesFocus(true);
@@ -112,6 +112,7 @@ void TF_Companies::AfterButton(Button b, bool done) {
         // A new company is neither client nor supplier until ticked.
         Data().SetValue(QStringLiteral("Client"), 0);
         Data().SetValue(QStringLiteral("Furnizor"), 0);
+        EditFor(QStringLiteral("Company"))->setFocus();
     }
     ShowOwnFields();
 }

@@ -35,6 +35,7 @@ TF_Culori::TF_Culori(QWidget* parent)
     Label5->setAlignment(Qt::AlignCenter);
     stack->addWidget(Label5);
     stack->addWidget(Shape1);
+    stack->setCurrentWidget(Shape1);  // the swatch on top of the text
     holder->setFixedSize(120, 60);
     auto* note = new QLabel(QStringLiteral("Culoarea afisata pote fi diferita de cea reala !!!"), this);
     note->setObjectName(QStringLiteral("Label6"));
@@ -73,6 +74,10 @@ void TF_Culori::DescriptionChanged() {
         PaintSwatch(true, s.colour);
     else if (s.kind == Swatch::Kind::None)
         PaintSwatch(false, QColor());
+}
+
+void TF_Culori::AfterButton(Button b, bool done) {
+    if (b == Button::Insert && done) EditFor(QStringLiteral("cod_culoare"))->setFocus();
 }
 
 void TF_Culori::SearchChanged(const QString& text) {

@@ -25,6 +25,7 @@ public:
 protected:
     void SearchChanged(const QString& text) override;
     void FormShown() override;
+    void AfterButton(Button b, bool done) override;
 
 private:
     void PaintSwatch(bool painted, const QColor& c);

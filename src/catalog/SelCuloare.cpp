@@ -36,6 +36,7 @@ TF_SelCuloare::TF_SelCuloare(QWidget* parent) : QDialog(parent) {
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("color")});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,6 +55,7 @@ TF_SelCuloare::TF_SelCuloare(QWidget* parent) : QDialog(parent) {
     Shape1->setFrameShape(QFrame::Box);
     stack->addWidget(Label5);
     stack->addWidget(Shape1);
+    stack->setCurrentWidget(Shape1);  // the swatch on top of the text
     holder->setFixedSize(110, 80);
     auto* label6 = new QLabel(QStringLiteral("Culoarea afisata pote fi diferita de cea reala !!!"), this);
     label6->setObjectName(QStringLiteral("Label6"));
