@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include "catalog/engine/SeriesColourCompanySetups.h"
 
@@ -24,26 +25,28 @@ TF_Companies::TF_Companies(QWidget* parent)
     AddField("DBEdit5", QStringLiteral("email"), QStringLiteral("e-mail:"));
     AddField("DBEdit6", QStringLiteral("WebSite"), QStringLiteral("Web site:"));
 
-    // The address (several lines) and the two flags sit beside the boxes.
+    // The address (several lines) and the two flags, under the boxes.
     auto* side = new QWidget(this);
     auto* grid = new QGridLayout(side);
     grid->setContentsMargins(0, 0, 0, 0);
     auto* addressLabel = new QLabel(QStringLiteral("Address:"), side);
     addressLabel->setObjectName(QStringLiteral("Label7"));
+    addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DBMemo1 = new QPlainTextEdit(side);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->setTabChangesFocus(true);
-    DBMemo1->setFixedHeight(70);
+    DBMemo1->setFixedHeight(64);
     addressLabel->setBuddy(DBMemo1);
     DBCheckBox1 = new QCheckBox(QStringLiteral("Check for clients"), side);
     DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
     DBCheckBox2 = new QCheckBox(QStringLiteral("Check for furnizors"), side);
     DBCheckBox2->setObjectName(QStringLiteral("DBCheckBox2"));
     grid->addWidget(addressLabel, 0, 0);
-    grid->addWidget(DBMemo1, 1, 0);
-    grid->addWidget(DBCheckBox1, 2, 0);
-    grid->addWidget(DBCheckBox2, 3, 0);
-    BottomRow()->insertWidget(0, side);
+    grid->addWidget(DBMemo1, 0, 1);
+    grid->addWidget(DBCheckBox1, 1, 1);
+    grid->addWidget(DBCheckBox2, 2, 1);
+    grid->setColumnMinimumWidth(0, 100);
+    grid->setColumnStretch(1, 1);
 
     connect(DBMemo1, &QPlainTextEdit::textChanged, this, [this] {
         if (showingFields_ || !Data().IsOpen() || Data().CurrentRow() < 0) return;
@@ -63,6 +66,11 @@ TF_Companies::TF_Companies(QWidget* parent)
     ExitButton->setObjectName(QStringLiteral("MyButton1"));
     ExitButton->setText(QStringLiteral("Exit"));
     FinishForm(QStringLiteral("Company"));
+    // Under the search box and the edit boxes the frame laid out.
+    if (auto* main = qobject_cast<QVBoxLayout*>(layout())) {
+        main->insertWidget(2, side);
+        setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+    }
 }
 
 void TF_Companies::ShowOwnFields() {

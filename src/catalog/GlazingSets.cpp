@@ -74,11 +74,9 @@ void TF_GlazingSets::ApplyAdminMode() {
         ShowNavButtons(TDBNavigator::AllButtons());
     else
         ShowNavButtons({Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Cancel});
-    for (const char* name : kAdminBoxes) {
-        QLineEdit* e = EditNamed(QString::fromLatin1(name));
-        SetBoxWritable(e, admin);
-        e->setEnabled(admin);
-    }
+    // Read-only rather than disabled: an ordinary user still reads them and
+    // stands in a bead or gasket box to ask for its item information.
+    for (const char* name : kAdminBoxes) SetBoxWritable(EditNamed(QString::fromLatin1(name)), admin);
     for (const QString& c : GlazingDistanceColumns()) SetBoxWritable(EditFor(c), true);
 }
 
