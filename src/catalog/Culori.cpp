@@ -1,9 +1,9 @@
 #include "catalog/Culori.h"
 
-#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QStackedLayout>
 
+#include "catalog/ColourSwatch.h"
 #include "catalog/engine/ColourChoice.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
 
@@ -21,26 +21,11 @@ TF_Culori::TF_Culori(QWidget* parent)
     rgb->hide();
     if (QLabel* l = findChild<QLabel*>(QStringLiteral("Label4"))) l->hide();
 
-    // The swatch lies over the text "No Color Available"; a swatch that
-    // paints nothing lets the text show.
-    auto* holder = new QWidget(this);
-    auto* stack = new QStackedLayout(holder);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    Shape1 = new QFrame(holder);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setAutoFillBackground(true);
-    Label5 = new QLabel(QStringLiteral("No Color Available"), holder);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setAlignment(Qt::AlignCenter);
-    stack->addWidget(Label5);
-    stack->addWidget(Shape1);
-    stack->setCurrentWidget(Shape1);  // the swatch on top of the text
-    holder->setFixedSize(120, 60);
+    Swatch1 = new TColourSwatch(this, QSize(120, 60));
     auto* note = new QLabel(QStringLiteral("Culoarea afisata pote fi diferita de cea reala !!!"), this);
     note->setObjectName(QStringLiteral("Label6"));
     note->setStyleSheet(QStringLiteral("color: red"));
-    BottomRow()->addWidget(holder);
+    BottomRow()->addWidget(Swatch1);
     BottomRow()->addWidget(note);
 
     // The description box changes whenever another record is shown.
@@ -52,28 +37,18 @@ TF_Culori::TF_Culori(QWidget* parent)
     FinishForm(QStringLiteral("cod_culoare"), QStringLiteral("Color"));
 }
 
-void TF_Culori::PaintSwatch(bool painted, const QColor& c) {
-    painted_ = painted;
-    colour_ = c;
-    QPalette p = Shape1->palette();
-    p.setColor(QPalette::Window, painted ? c : QColor(Qt::transparent));
-    Shape1->setPalette(p);
-    Shape1->setAutoFillBackground(painted);
-    Shape1->update();
-}
+bool TF_Culori::SwatchPainted() const { return Swatch1->Painted(); }
+
+QColor TF_Culori::SwatchColour() const { return Swatch1->Colour(); }
 
 void TF_Culori::FormShown() {
     // White until a record with a colour of its own is shown.
-    PaintSwatch(true, Qt::white);
+    Swatch1->Paint(true, Qt::white);
     DescriptionChanged();
 }
 
 void TF_Culori::DescriptionChanged() {
-    const Swatch s = SwatchFromRgbText(EditFor(QStringLiteral("rgb"))->text());
-    if (s.kind == Swatch::Kind::Colour)
-        PaintSwatch(true, s.colour);
-    else if (s.kind == Swatch::Kind::None)
-        PaintSwatch(false, QColor());
+    Swatch1->Show(SwatchFromRgbText(EditFor(QStringLiteral("rgb"))->text()));
 }
 
 void TF_Culori::AfterButton(Button b, bool done) {

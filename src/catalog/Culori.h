@@ -6,21 +6,19 @@
 
 #include "catalog/CatalogEditor.h"
 
-class QLabel;
-class QFrame;
-
 namespace kesto {
+
+class TColourSwatch;
 
 class TF_Culori : public TF_CatalogEditor {
     Q_OBJECT
 public:
     explicit TF_Culori(QWidget* parent = nullptr);
 
-    QFrame* Shape1 = nullptr;   // the swatch
-    QLabel* Label5 = nullptr;   // "No Color Available", behind the swatch
+    TColourSwatch* Swatch1 = nullptr;
     // Whether the swatch paints a colour now (else the text shows through).
-    bool SwatchPainted() const { return painted_; }
-    QColor SwatchColour() const { return colour_; }
+    bool SwatchPainted() const;
+    QColor SwatchColour() const;
 
 protected:
     void SearchChanged(const QString& text) override;
@@ -28,11 +26,7 @@ protected:
     void AfterButton(Button b, bool done) override;
 
 private:
-    void PaintSwatch(bool painted, const QColor& c);
     void DescriptionChanged();
-
-    bool painted_ = false;
-    QColor colour_;
 };
 
 extern TF_Culori* F_Culori;

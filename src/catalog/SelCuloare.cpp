@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,11 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStackedLayout>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "catalog/ColourSwatch.h"
 
 namespace kesto {
 
@@ -42,21 +41,7 @@ TF_SelCuloare::TF_SelCuloare(QWidget* parent) : QDialog(parent) {
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setMinimumHeight(220);
 
-    // The swatch lies over the text "No Color Available".
-    auto* holder = new QWidget(this);
-    auto* stack = new QStackedLayout(holder);
-    stack->setStackingMode(QStackedLayout::StackAll);
-    Label5 = new QLabel(QStringLiteral("No Color Available"), holder);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setAlignment(Qt::AlignCenter);
-    Label5->setWordWrap(true);
-    Shape1 = new QFrame(holder);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::Box);
-    stack->addWidget(Label5);
-    stack->addWidget(Shape1);
-    stack->setCurrentWidget(Shape1);  // the swatch on top of the text
-    holder->setFixedSize(110, 80);
+    Swatch1 = new TColourSwatch(this, QSize(110, 80));
     auto* label6 = new QLabel(QStringLiteral("Culoarea afisata pote fi diferita de cea reala !!!"), this);
     label6->setObjectName(QStringLiteral("Label6"));
     label6->setStyleSheet(QStringLiteral("color: red"));
@@ -88,7 +73,7 @@ TF_SelCuloare::TF_SelCuloare(QWidget* parent) : QDialog(parent) {
     MyButton2->setAutoDefault(false);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(holder);
+    side->addWidget(Swatch1);
     side->addWidget(label6);
     side->addSpacing(8);
     side->addWidget(bicolor);
@@ -193,15 +178,9 @@ QString TF_SelCuloare::CurrentCode() const {
     return row >= 0 && row < int(shown_.size()) ? shown_[size_t(row)].code : QString();
 }
 
-void TF_SelCuloare::PaintSwatch(bool painted, const QColor& c) {
-    painted_ = painted;
-    colour_ = c;
-    QPalette p = Shape1->palette();
-    p.setColor(QPalette::Window, painted ? c : QColor(Qt::transparent));
-    Shape1->setPalette(p);
-    Shape1->setAutoFillBackground(painted);
-    Shape1->update();
-}
+bool TF_SelCuloare::SwatchPainted() const { return Swatch1->Painted(); }
+
+QColor TF_SelCuloare::SwatchColour() const { return Swatch1->Colour(); }
 
 void TF_SelCuloare::DBGrid1CellClick() {
     const int row = DBGrid1->currentRow();
@@ -210,11 +189,7 @@ void TF_SelCuloare::DBGrid1CellClick() {
     choice_.RowChosen(r.code);
     Edit2->setText(choice_.Interior());
     Edit3->setText(choice_.Exterior());
-    const Swatch s = SwatchFromRgbText(r.rgb);
-    if (s.kind == Swatch::Kind::Colour)
-        PaintSwatch(true, s.colour);
-    else if (s.kind == Swatch::Kind::None)
-        PaintSwatch(false, QColor());
+    Swatch1->Show(SwatchFromRgbText(r.rgb));
     update();
 }
 

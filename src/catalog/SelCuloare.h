@@ -12,13 +12,14 @@
 #include "catalog/engine/ColourChoice.h"
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace kesto {
+
+class TColourSwatch;
 
 class TF_SelCuloare : public QDialog {
     Q_OBJECT
@@ -30,8 +31,7 @@ public:
 
     QLineEdit* Edit1 = nullptr;  // search
     QTableWidget* DBGrid1 = nullptr;
-    QFrame* Shape1 = nullptr;
-    QLabel* Label5 = nullptr;  // "No Color Available"
+    TColourSwatch* Swatch1 = nullptr;
     QCheckBox* bicolor = nullptr;
     QLineEdit* Edit2 = nullptr;  // Int
     QLineEdit* Edit3 = nullptr;  // Ext
@@ -42,8 +42,8 @@ public:
 
     // The code of the current row ("" when the list is empty).
     QString CurrentCode() const;
-    bool SwatchPainted() const { return painted_; }
-    QColor SwatchColour() const { return colour_; }
+    bool SwatchPainted() const;
+    QColor SwatchColour() const;
 
     void MyButton1Click();
     void MyButton2Click();
@@ -58,13 +58,10 @@ private:
     void bicolorClick();
     void DBGrid1CellClick();
     void FillList();
-    void PaintSwatch(bool painted, const QColor& c);
 
     std::vector<ColourRow> all_;
     std::vector<ColourRow> shown_;
     ColourChoice choice_;
-    bool painted_ = false;
-    QColor colour_;
 };
 
 extern TF_SelCuloare* F_SelCuloare;
