@@ -1,6 +1,8 @@
 #include "catalog/Companies.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,6 +109,23 @@ void TF_Companies::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     OpenTable();
     Edit1->setFocus();
+}
+
+void TF_Companies::closeEvent(QCloseEvent* e) {
+    TF_CatalogEditor::closeEvent(e);
+    emit closed();
+}
+
+void TF_Companies::ShowModal() {
+    if (isVisible()) hide();  // the modality changes only while hidden
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &TF_Companies::closed, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    loop.exec();
+    setWindowModality(Qt::NonModal);
 }
 
 void TF_Companies::CopyRecord() {

@@ -26,9 +26,16 @@ public:
     // A new record with "Check for clients" ticked, as the project header
     // starts one before it shows the editor modally.
     bool StartNewClient();
+    // Shows the editor modally (the project header and the stock forms add a
+    // missing company this way) and returns when it is closed.
+    void ShowModal();
+
+signals:
+    void closed();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void CopyRecord() override;
     void AfterButton(Button b, bool done) override;
 

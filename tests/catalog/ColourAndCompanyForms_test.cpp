@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -158,6 +159,18 @@ TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
     EXPECT_EQ(form.Edit1->text(), "Vas");
     EXPECT_EQ(form.Data().RecordCount(), 1);
     form.close();
+
+    // Opened modally with a new client, as the project header does: the call
+    // returns when the editor is closed.
+    ASSERT_TRUE(form.StartNewClient());
+    QTimer::singleShot(0, &form, [&form] {
+        EXPECT_TRUE(form.isModal());
+        EXPECT_TRUE(form.DBCheckBox1->isChecked());
+        form.close();
+    });
+    form.ShowModal();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isModal());
 }
 
 }  // namespace
