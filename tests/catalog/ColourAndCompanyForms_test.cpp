@@ -14,6 +14,8 @@
 #include "app/engine/CatalogLookups.h"
 #include "catalog/Companies.h"
 #include "catalog/Culori.h"
+#include "catalog/GlazingSets.h"
+#include "app/widgets/ItemInfoLink.h"
 #include "catalog/SelCuloare.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -171,6 +173,39 @@ TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
     form.ShowModal();
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.isModal());
+}
+
+TEST_F(FormsFixture, GlazingSetsLeaveTheDistancesToAnOrdinaryUser) {
+    QStringList shown;
+    SetItemInfoHandlers({[&shown](const QString& item) { shown << item; }, nullptr, [] { return false; }});
+    TF_GlazingSets form;
+    form.show();
+    using B = TF_CatalogEditor::Button;
+    EXPECT_EQ(form.DBNavigator1->ShownButtons(),
+              (QList<B>{B::First, B::Prior, B::Next, B::Last, B::Post, B::Cancel}));
+    EXPECT_FALSE(form.SButton->isVisibleTo(&form));
+    EXPECT_TRUE(form.EditFor("Geam")->isReadOnly());
+    EXPECT_FALSE(form.EditFor("DISTANCE_W")->isReadOnly());
+
+    // The information button shows the bead or gasket the user stands in.
+    QLineEdit* gasket = form.EditFor("Garnitura1");
+    gasket->setFocus();
+    QApplication::setActiveWindow(&form);
+    ASSERT_EQ(QApplication::focusWidget(), gasket);
+    form.SpeedButton1->click();
+    EXPECT_EQ(shown, QStringList{"G-EPDM-4"});
+    form.EditFor("Geam")->setFocus();
+    shown.clear();
+    form.SpeedButton1->click();
+    EXPECT_TRUE(shown.isEmpty());
+
+    state.AdministratorMode = true;
+    form.ApplyAdminMode();
+    EXPECT_EQ(form.DBNavigator1->ShownButtons().size(), 8);
+    EXPECT_TRUE(form.SButton->isVisibleTo(&form));
+    EXPECT_FALSE(form.EditFor("Geam")->isReadOnly());
+    form.close();
+    SetItemInfoHandlers({});
 }
 
 }  // namespace
