@@ -449,6 +449,34 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Ca
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'About1', 2, 'Caption', 'Despre...');
 
 -- ---------------------------------------------------------------------------
+-- Report window: page line, letterhead project lines, page ranges
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (22, 1, ' is not valid!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (22, 2, ' nu este valid!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (89, 1, 'Reference');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (89, 2, 'Referinta');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (101, 1, 'Designation');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (101, 2, 'Denumire');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (141, 1, 'Page');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (141, 2, 'Pagina');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (166, 1, 'Date');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (166, 2, 'Data');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (244, 1, 'Project no.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (244, 2, 'Proiect nr.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 1, 'Project');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 2, 'Proiect');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 1, 'System');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 2, 'Sistem');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'DemoReport1', 2, 'Caption', 'Raport demonstrativ');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton2', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'Button1', 2, 'Caption', 'Pagini de tiparit');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton3', 2, 'Caption', 'Tipareste');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'Label1', 2, 'Caption', 'Pagini');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'F_PrintRange', 2, 'Caption', 'Pagini de tiparit');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'Label1', 2, 'Caption', 'Interval');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox1', 2, 'Caption', 'Toate paginile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox2', 2, 'Caption', 'Tiparire in fisier');
 -- Report exports, letterhead editor, report titles
 -- ---------------------------------------------------------------------------
 
