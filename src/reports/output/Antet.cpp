@@ -10,9 +10,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -129,7 +131,7 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     } fields[] = {
         {"Nume firma", 16, 168, 360}, {"Cod Fiscal", 392, 168, 180}, {"Adresa", 16, 208, 556},
         {"Telefon", 16, 248, 140},    {"Fax", 168, 248, 140},        {"E-mail", 320, 248, 180},
-        {"Web", 512, 248, 150},       {"Contact", 588, 168, 176},
+        {"Web", 512, 248, 252},       {"Contact", 588, 168, 176},
     };
     for (int i = 1; i <= 8; ++i) {
         const auto& d = fields[i - 1];
@@ -150,11 +152,11 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     save = new QPushButton(QStringLiteral("Save"), this);
     save->setObjectName(QStringLiteral("save"));
-    save->setGeometry(588, 284, 86, 28);
+    save->setGeometry(588, 290, 86, 26);
     save->setDefault(true);
     BitBtn1 = new QPushButton(QStringLiteral("Cancel"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(682, 284, 86, 28);
+    BitBtn1->setGeometry(682, 290, 86, 26);
 
     connect(loadimg, &QToolButton::clicked, this, &TF_Antet::loadimgClick);
     connect(bold, &QToolButton::clicked, this, &TF_Antet::boldClick);
@@ -172,6 +174,11 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TF_Antet::showEvent(QShowEvent* e) {
+    if (!placed_) {
+        // Centred on the screen the first time it is shown.
+        if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+        placed_ = true;
+    }
     QWidget::showEvent(e);
     if (!e->spontaneous()) FormShow();
 }
@@ -258,11 +265,20 @@ void TF_Antet::FontSizeClick() {
 }
 
 QImage TF_Antet::EditorPixels() {
+    // The text as it shows, without the selection's highlight or the caret.
+    const QTextCursor kept = re->textCursor();
+    const int caret = re->cursorWidth();
+    QTextCursor plain = kept;
+    plain.clearSelection();
+    re->setTextCursor(plain);
+    re->setCursorWidth(0);
     re->verticalScrollBar()->setValue(0);
     QWidget* view = re->viewport();
     QImage shot(view->size(), QImage::Format_RGB32);
     shot.fill(Qt::white);
     view->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    re->setCursorWidth(caret);
+    re->setTextCursor(kept);
     return shot;
 }
 

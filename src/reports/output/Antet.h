@@ -71,6 +71,7 @@ protected:
 
 private:
     QImage logo_;
+    bool placed_ = false;
 };
 
 extern TF_Antet* F_Antet;
