@@ -60,6 +60,10 @@ TEST_F(AntetTest, SaveWritesTheFourFilesAndTheNextReportShowsThem) {
     for (int y = 0; y < 116; ++y)
         for (int x = 0; x < 588; ++x) dark += qGray(block.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_GT(dark, 50);  // the text as the editor shows it
+    int coloured = 0;  // the selection (the bold first line) is not highlighted in the picture
+    for (int y = 0; y < 116; ++y)
+        for (int x = 0; x < 588; ++x) coloured += qBlue(block.pixel(x, y)) > qRed(block.pixel(x, y)) + 60 ? 1 : 0;
+    EXPECT_EQ(coloured, 0);
     for (int x = 0; x < 593; ++x) ASSERT_EQ(block.pixel(x, 118), qRgb(255, 255, 255));  // the bottom strip
     QFile company(program.dir.File(QStringLiteral("mycompany.txt")));
     ASSERT_TRUE(company.open(QIODevice::ReadOnly));
