@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -35,7 +36,8 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
     setWindowTitle(QStringLiteral("Report title and description"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    resize(513, 286);
+    // Wide enough for the seven tabs on one row.
+    resize(660, 300);
 
     TabControl1 = new QTabBar(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
@@ -98,6 +100,11 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 void TF_HeaderFooter::showEvent(QShowEvent* e) {
+    if (!placed_) {
+        // Centred on the screen the first time it is shown.
+        if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+        placed_ = true;
+    }
     QWidget::showEvent(e);
     if (!e->spontaneous()) FormShow();
 }
@@ -124,6 +131,7 @@ void TF_HeaderFooter::FormShow() {
         }
         ReportTitles[size_t(n)] = lines;
     }
+    Edit1->setFocus();
 }
 
 void TF_HeaderFooter::FormClose() {

@@ -54,6 +54,7 @@ private:
     void TakeTitle(int n);
     QStringList MemoLines() const;
     int activeTab_ = 0;
+    bool placed_ = false;
 };
 
 extern TF_HeaderFooter* F_HeaderFooter;
