@@ -109,8 +109,10 @@ TEST_F(ReportPrintTest, DemoReportContinuesOnTheNextPage) {
                                       window->FooterImage.height() - 10);
     ASSERT_GE(window->PageCount(), 2);
     ASSERT_GE(window->Tables.size(), 3u) << "positions, catalog and its continuation";
+    // The catalog table continues on every further page, one table a page.
+    for (size_t i = 2; i < window->Tables.size(); ++i)
+        EXPECT_EQ(window->Tables[i].Tag, window->Tables[i - 1].Tag + 1) << i;
     const ReportTable& continuation = window->Tables.back();
-    EXPECT_EQ(continuation.Tag, window->Tables[1].Tag + 1);
     EXPECT_FALSE(continuation.FixedRow);
     EXPECT_TRUE(window->TableContinued);
     EXPECT_EQ(window->Label3->text(), QString::number(window->PageCount()));
