@@ -246,3 +246,21 @@ CREATE INDEX WDS_Lines_Pos ON WDS_Lines (POS_NR);
 CREATE UNIQUE INDEX WDS_Lines_Nr ON WDS_Lines (POS_NR, LINE_NR);
 CREATE INDEX WDS_Corners_Pos ON WDS_Corners (POS_NR);
 CREATE UNIQUE INDEX WDS_Corners_Nr ON WDS_Corners (POS_NR, CORNER_NR);
+
+-- ---------------------------------------------------------------------------
+-- Project header defaults and material types
+-- ---------------------------------------------------------------------------
+
+-- The values a new project's header starts with: one row per input, named by
+-- the input's component name; for an edit its text, for a choice its index.
+CREATE TABLE ProjectHeader (
+    Component TEXT,
+    Value TEXT
+);
+
+-- Material types, "."-separated levels (1, 1.1, 1.1.2); discounts are given
+-- per first- and second-level type.
+CREATE TABLE MatType (
+    MatType TEXT PRIMARY KEY COLLATE NOCASE,
+    Description TEXT
+);

@@ -447,3 +447,21 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Op
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'AdministratorLogin1', 2, 'Caption', 'Autentificare administrator...');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Calculator1', 2, 'Caption', 'Calculator');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'About1', 2, 'Caption', 'Despre...');
+
+-- ---------------------------------------------------------------------------
+-- Material types and project header defaults
+-- ---------------------------------------------------------------------------
+
+INSERT INTO MatType (MatType, Description) VALUES ('1', 'Profiles');
+INSERT INTO MatType (MatType, Description) VALUES ('1.1', 'Frame profiles');
+INSERT INTO MatType (MatType, Description) VALUES ('1.2', 'Glazing beads');
+INSERT INTO MatType (MatType, Description) VALUES ('2', 'Accessories');
+INSERT INTO MatType (MatType, Description) VALUES ('2.1', 'Fittings');
+INSERT INTO MatType (MatType, Description) VALUES ('2.1.1', 'Hinges');
+INSERT INTO MatType (MatType, Description) VALUES ('2.2', 'Gaskets');
+INSERT INTO MatType (MatType, Description) VALUES ('4', 'Glass');
+
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit12', '19');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit23', 'RON');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit22', '4.9');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('RadioGroup8', '1');
