@@ -18,6 +18,7 @@
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
+#include "projects/engine/Projects.h"
 #include "app/Help.h"
 #include "app/Login.h"
 #include "app/engine/Messages.h"
@@ -105,6 +106,7 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     setObjectName(QStringLiteral("F_Main"));
     setWindowTitle(QStringLiteral("Kesto"));
     SetFormOwner(this);
+    SetMainLink(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
@@ -229,6 +231,23 @@ void TF_Main::BuildMenu() {
     Edit1->menuAction()->setEnabled(false);
     AdministratorLogout1->setEnabled(false);
 }
+
+TF_Main::~TF_Main() {
+    if (MainLink() == this) SetMainLink(nullptr);
+}
+
+void TF_Main::SetCommandEnabled(const QString& name, bool enabled) {
+    if (name == QLatin1String("Edit1"))
+        Edit1->menuAction()->setEnabled(enabled);
+    else if (name == QLatin1String("Open1"))
+        Open1->setEnabled(enabled);
+    else if (name == QLatin1String("Close1"))
+        Close1->setEnabled(enabled);
+    else if (name == QLatin1String("Delete1"))
+        Delete1->setEnabled(enabled);
+}
+
+void TF_Main::ShowProjectCaption() { setWindowTitle(ProjectCaption(S)); }
 
 void TF_Main::EnableProjectCommands(bool open) {
     Open1->setEnabled(true);
