@@ -246,3 +246,15 @@ CREATE INDEX WDS_Lines_Pos ON WDS_Lines (POS_NR);
 CREATE UNIQUE INDEX WDS_Lines_Nr ON WDS_Lines (POS_NR, LINE_NR);
 CREATE INDEX WDS_Corners_Pos ON WDS_Corners (POS_NR);
 CREATE UNIQUE INDEX WDS_Corners_Nr ON WDS_Corners (POS_NR, CORNER_NR);
+
+-- ---------------------------------------------------------------------------
+-- Work operations (catalog editors)
+-- ---------------------------------------------------------------------------
+
+-- The work operations, numbered 1, 2, 3 ... without gaps, like the operation
+-- times ITEM_OP1 .. ITEM_OP10 of the items. The list is fixed: the program
+-- only renames operations. Their cost components are the OpCost rows of IdOp.
+CREATE TABLE Operatii (
+    IdOp INTEGER PRIMARY KEY,
+    Operatie TEXT
+);

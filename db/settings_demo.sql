@@ -447,3 +447,153 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Op
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'AdministratorLogin1', 2, 'Caption', 'Autentificare administrator...');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Calculator1', 2, 'Caption', 'Calculator');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'About1', 2, 'Caption', 'Despre...');
+
+-- ---------------------------------------------------------------------------
+-- Catalog editors: items, item groups, glass, operations and their costs
+-- ---------------------------------------------------------------------------
+
+-- Messages of the editors
+INSERT INTO Messages (ID, LangID, Msg) VALUES (199, 1, 'The edited item is not in the item memory: restart the program to see the change!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (199, 2, 'Articolul modificat nu este in memorie: reporniti programul pentru a vedea modificarea!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (203, 1, 'The edited item group is not in the item group memory: restart the program to see the change!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (203, 2, 'Grupa de articole modificata nu este in memorie: reporniti programul pentru a vedea modificarea!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (286, 1, 'Choose an operation');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (286, 2, 'Alegeti o operatie');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (293, 1, 'All');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (293, 2, 'Toate');
+
+-- The work operations (operation times ITEM_OP1 .. ITEM_OP10 of the items)
+INSERT INTO Operatii (IdOp, Operatie) VALUES (1, 'Cutting');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (2, 'Milling and drilling');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (3, 'Frame assembly');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (4, 'Hardware fitting');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (5, 'Glazing');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (6, 'Gaskets and sealing');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (7, 'Quality check');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (8, 'Packing');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (9, 'Transport');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (10, 'Installation');
+
+-- More cost components
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'Machine', 6.5);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (3, 'Labour', 28);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (4, 'Labour', 28);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (5, 'Labour', 25);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (5, 'Handling', 2.5);
+
+-- Glass panes made of a name and a dimension (item group 29)
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_WEIGHT, ITEM_PRICE_UNIT)
+    VALUES ('FLOAT4.G4', 'FLOAT4', 'Glass', 'Geam float 4 mm', 'Float glass 4 mm', '29', 'Q', 10, 9.5);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_WEIGHT, ITEM_PRICE_UNIT)
+    VALUES ('LOWE.G4-16-4', 'LOWE', 'Glass', 'Geam termopan Low-E 4-16-4', 'Low-E insulating glass 4-16-4', '29', 'Q', 20, 31);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_WEIGHT, ITEM_PRICE_UNIT)
+    VALUES ('G33.1', 'G33', 'Glass', 'Geam securizat laminat 33.1', 'Laminated safety glass 33.1', '29', 'Q', 15, 27);
+
+-- The editors' forms in language 2
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Button2', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Button2', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button2', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'F_DataItems', 2, 'Caption', 'Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Button1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label_Search', 2, 'Caption', 'Nr. articol (vechi)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label_Search2', 2, 'Caption', 'Nr. articol (nou)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'SpeedButton1', 2, 'Hint', 'Informatii articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label1', 2, 'Caption', 'Nr. articol (vechi)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label2', 2, 'Caption', 'Nr. articol (nou)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label3', 2, 'Caption', 'Cod de potrivire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label4', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label43', 2, 'Caption', 'Denumire engleza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label6', 2, 'Caption', 'Grupa articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label7', 2, 'Caption', 'Unitate (S=buc/M=ml/Q=mp)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label5', 2, 'Caption', 'Parametru optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label37', 2, 'Caption', '(V)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label12', 2, 'Caption', 'Greutate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label13', 2, 'Caption', 'Desfasurata chimica (mm)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label14', 2, 'Caption', 'Desfasurata mecanica (mm)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label17', 2, 'Caption', 'Cantitate / unitate vanzare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label18', 2, 'Caption', 'Pret / unitate vanzare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label24', 2, 'Caption', 'Stoc (W1,W3,W4)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label36', 2, 'Caption', 'Articol continuare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label25', 2, 'Caption', 'Pret pe unitate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label8', 2, 'Caption', 'Calcul');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label9', 2, 'Caption', 'Lista de piese');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label10', 2, 'Caption', 'Optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label11', 2, 'Caption', 'Lista materiale');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label44', 2, 'Caption', 'Cod sortare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label45', 2, 'Caption', 'Pret/mp suprafata');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label35', 2, 'Caption', 'Pret 2');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label46', 2, 'Caption', 'Timpi operatii:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'F_ItemGroups', 2, 'Caption', 'Grupe de articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Button1', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label_Search', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label1', 2, 'Caption', 'Nr.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label2', 2, 'Caption', 'Denumire ecran');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label3', 2, 'Caption', 'Denumire listare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label4', 2, 'Caption', 'Tip material');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label5', 2, 'Caption', 'Calcul');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label6', 2, 'Caption', 'Lista de piese');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label7', 2, 'Caption', 'Optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label8', 2, 'Caption', 'Lista materiale');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label9', 2, 'Caption', 'Debitare (Y/N)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label10', 2, 'Caption', 'Listare poz.(P/)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label11', 2, 'Caption', 'Unitate optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label12', 2, 'Caption', '(1=profile 2=accesorii 3=tabla 4=geam )');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label13', 2, 'Caption', 'Cod sortare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'F_DataGlass', 2, 'Caption', 'Articole - Geam');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label_Search', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label1', 2, 'Caption', 'Nr. articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label2', 2, 'Caption', 'Cod de potrivire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label3', 2, 'Caption', 'Grupa articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label4', 2, 'Caption', 'Unitate (S=buc/M=ml/Q=mp)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label18', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label10', 2, 'Caption', 'Greutate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label25', 2, 'Caption', 'Pret pe unitate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label5', 2, 'Caption', 'Nume');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label6', 2, 'Caption', 'Dimensiune');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Operations', 'F_Operations', 2, 'Caption', 'Operatii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Operations', 'BitBtn1', 2, 'Caption', 'Actualizeaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Operations', 'DBGrid1', 2, 'Item(0)', 'Nr.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Operations', 'DBGrid1', 2, 'Item(1)', 'Operatie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'F_OpCosts', 2, 'Caption', 'Costuri operatii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'DBGrid1', 2, 'Item(0)', 'Nr.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'DBGrid1', 2, 'Item(1)', 'Componenta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'DBGrid1', 2, 'Item(2)', 'Cost');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
