@@ -814,3 +814,18 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label3', 2, 'Caption', 'Ext');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'MyButton1', 2, 'Caption', 'OK');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'MyButton2', 2, 'Caption', 'Renunta');
+
+-- ---------------------------------------------------------------------------
+-- Sets of the K50 series by opening type: fixed glazing in every series and
+-- on every level, the tilt-and-turn casement as turn and as turn-tilt on the
+-- main level, the double casement for the two-casement types on every level;
+-- a set of another series that K50 does not see
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('all', '1A', 'FIX-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DK-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4C100', 'FIX-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('X60', '1D', 'DK-50', '');

@@ -24,7 +24,19 @@ int32_t NextGroupMessageId(Database& settings) {
     return int32_t(std::max<int64_t>(highest + 1, kFirstGroupMessageId));
 }
 
+namespace {
+// The lowest group message holding `text` in any language, or -1.
+int32_t GroupMessageWithText(Database& settings, const QString& text) {
+    const auto id = settings.Scalar(QStringLiteral("SELECT MIN(ID) FROM Messages WHERE Msg = ? AND ID >= ?"),
+                                    {text, kFirstGroupMessageId});
+    return id && !id->isNull() ? id->toInt() : -1;
+}
+}  // namespace
+
 int32_t AddGroupMessage(Database& settings, const QString& text, QString* error) {
+    // Groups with one listing designation share one message.
+    const int32_t existing = GroupMessageWithText(settings, text);
+    if (existing >= 0) return existing;
     Transaction t(settings);
     if (!t.Ok()) {
         if (error) *error = settings.LastError();
@@ -67,22 +79,23 @@ int32_t FindGroupMessageId(Database& settings, const QString& text) {
     if (text.isEmpty()) return -1;
     const auto users = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Item_Groups WHERE DesigListing = ?"), {text});
     if (users && users->toInt() > 0) return -1;
-    const auto id = settings.Scalar(QStringLiteral("SELECT MIN(ID) FROM Messages WHERE Msg = ? AND ID >= ?"),
-                                    {text, kFirstGroupMessageId});
-    if (!id || id->isNull()) return -1;
-    return id->toInt();
+    return GroupMessageWithText(settings, text);
 }
 
 int32_t DeleteGroupMessage(Database& settings, const QString& text, QString* error) {
-    const int32_t id = FindGroupMessageId(settings, text);
-    if (id < 0) return -1;
-    if (!settings.Exec(QStringLiteral("DELETE FROM Messages WHERE ID = ?"), {id})) {
-        if (error) *error = settings.LastError();
-        return -1;
+    const int32_t first = FindGroupMessageId(settings, text);
+    if (first < 0) return -1;
+    // Every group message of that text (a catalog that went through other
+    // hands may hold more than one).
+    for (int32_t id = first; id >= 0; id = GroupMessageWithText(settings, text)) {
+        if (!settings.Exec(QStringLiteral("DELETE FROM Messages WHERE ID = ?"), {id})) {
+            if (error) *error = settings.LastError();
+            return -1;
+        }
+        const auto at = FindInTable(id);
+        if (at != MessageTable.end() && at->ID == id) MessageTable.erase(at);
     }
-    const auto at = FindInTable(id);
-    if (at != MessageTable.end() && at->ID == id) MessageTable.erase(at);
-    return id;
+    return first;
 }
 
 }  // namespace kesto

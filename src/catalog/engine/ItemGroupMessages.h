@@ -24,7 +24,8 @@ int32_t NextGroupMessageId(Database& settings);
 
 // Inserts `text` as a new message in every language of table Languages (bound
 // values, one transaction) and adds it, in ID order, to the in-memory message
-// table. Returns the new ID, or -1 with `error` when the database refuses.
+// table. A group message with that text already there is shared instead.
+// Returns the ID, or -1 with `error` when the database refuses.
 int32_t AddGroupMessage(Database& settings, const QString& text, QString* error = nullptr);
 
 // The group message of a deleted group: the lowest group-message number whose
@@ -32,9 +33,9 @@ int32_t AddGroupMessage(Database& settings, const QString& text, QString* error 
 // group still has that DesigListing (the message is then still in use).
 int32_t FindGroupMessageId(Database& settings, const QString& text);
 
-// Deletes the group message of a group whose DesigListing was `text` (every
-// language) and takes it out of the in-memory message table. Returns the ID
-// deleted, -1 when there was none.
+// Deletes the group messages of a group whose DesigListing was `text` (every
+// language), unless another group still has that text, and takes them out of
+// the in-memory message table. Returns the (first) ID deleted, -1 for none.
 int32_t DeleteGroupMessage(Database& settings, const QString& text, QString* error = nullptr);
 
 }  // namespace kesto
