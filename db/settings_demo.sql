@@ -829,3 +829,19 @@ INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A'
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', 'K50-201');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4C100', 'FIX-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('X60', '1D', 'DK-50', '');
+
+-- The client of the demo projects, and the messages of the project forms
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Demo Client', '', 'Str. Lunga 1, Cluj-Napoca', '', '', '', '', -1, 0);
+INSERT INTO Messages (ID, LangID, Msg) VALUES (2, 1, ' does not exist!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (2, 2, ' nu exista!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (15, 1, 'Error!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (15, 2, 'Eroare!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (61, 1, 'A project with this name already exists!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (61, 2, 'Exista deja un proiect cu acest nume!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (62, 1, 'The project to copy from was not found!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (62, 2, 'Proiectul de copiat nu a fost gasit!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (179, 1, 'The project name may not contain "_", path separators or special characters!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (179, 2, 'Numele proiectului nu poate contine "_", separatori de cale sau caractere speciale!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (307, 1, 'Choose the glass first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (307, 2, 'Alegeti mai intai geamul!');

@@ -32,8 +32,7 @@ protected:
         LoadMessages();
         // The customers the header's check looks for.
         Database& s = state.ADOConnection2;
-        ASSERT_TRUE(s.Exec("CREATE TABLE IF NOT EXISTS Companies (Company TEXT)"));
-        ASSERT_TRUE(s.Exec("INSERT INTO Companies (Company) VALUES ('Demo Client'), ('O''Brien & Sons')"));
+        ASSERT_TRUE(s.Exec("INSERT INTO Companies (Company, Client) VALUES ('O''Brien & Sons', -1)"));
     }
     void TearDown() override {
         state.ADOConnection1.Close();
