@@ -555,7 +555,6 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems'
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label46', 2, 'Caption', 'Timpi operatii:');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'F_ItemGroups', 2, 'Caption', 'Grupe de articole');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Button1', 2, 'Caption', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label_Search', 2, 'Caption', 'Cautare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label1', 2, 'Caption', 'Nr.');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label2', 2, 'Caption', 'Denumire ecran');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label3', 2, 'Caption', 'Denumire listare');
@@ -571,7 +570,6 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label13', 2, 'Caption', 'Cod sortare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'F_DataGlass', 2, 'Caption', 'Articole - Geam');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button1', 2, 'Caption', 'Iesire');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label_Search', 2, 'Caption', 'Cautare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label1', 2, 'Caption', 'Nr. articol');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label2', 2, 'Caption', 'Cod de potrivire');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label3', 2, 'Caption', 'Grupa articol');

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "platform/UserDialogs.h"
 
 namespace kesto {
 
@@ -88,11 +89,16 @@ QLabel* TF_CatalogEditor::AddHeading(const char* labelName, const QString& text,
 
 void TF_CatalogEditor::FinishForm(const QString& searchColumn, const QString& searchLabel) {
     searchColumn_ = searchColumn;
-    auto* label = new QLabel(searchLabel, SearchBox);
-    label->setObjectName(QStringLiteral("Label_Search"));
-    label->setBuddy(Edit1);
-    topRow_->insertWidget(0, label);
-    topRow_->insertWidget(1, Edit1, 1);
+    // A box of its own name gets a label; the one search box of an editor
+    // goes by the group's title.
+    int at = 0;
+    if (searchLabel != SearchBox->title()) {
+        auto* label = new QLabel(searchLabel, SearchBox);
+        label->setObjectName(QStringLiteral("Label_Search"));
+        label->setBuddy(Edit1);
+        topRow_->insertWidget(at++, label);
+    }
+    topRow_->insertWidget(at, Edit1, 1);
     main_->addWidget(SearchBox);
     main_->addLayout(fields_);
     main_->addStretch(1);
@@ -105,6 +111,18 @@ void TF_CatalogEditor::FinishForm(const QString& searchColumn, const QString& se
     bar->addWidget(ExitButton);
     main_->addLayout(bar);
     for (int c = 0; c < fields_->columnCount(); c += 2) fields_->setColumnStretch(c + 1, 1);
+    // Tab goes from the search to the boxes, then to the buttons.
+    QWidget* last = Edit1;
+    for (QLineEdit* e : edits_) {
+        setTabOrder(last, e);
+        last = e;
+    }
+    for (Button b : TDBNavigator::AllButtons()) {
+        setTabOrder(last, NavButton(b));
+        last = NavButton(b);
+    }
+    setTabOrder(last, SButton);
+    setTabOrder(SButton, ExitButton);
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 }
 
@@ -183,6 +201,14 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
 }
 
 void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
+    // A change that could be saved is not dropped unasked.
+    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden() &&
+        Dialogs().AskYesNo(QStringLiteral("Save the changes of the current record?"))) {
+        if (!PressButton(Button::Post)) {
+            e->ignore();
+            return;
+        }
+    }
     editor_->Close();
     RefreshFields();
     QWidget::closeEvent(e);

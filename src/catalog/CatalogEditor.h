@@ -4,18 +4,21 @@
 // navigator bar (First, Prior, Next, Last, Insert, Delete, Post, Cancel), the
 // "S" button that copies the record into a new one and the exit button. What
 // the frame does with the table (moves, post, delete, change log, cache) is
-// its RecordEditor; an editor is a small subclass that names its table, key,
-// fields, search column and administrator mode:
+// its RecordEditor; an editor is a small subclass that passes its EditorSetup
+// (table, key, cache, change-log rules; catalog/engine/EditorSetups.h) and its
+// administrator mode, and names its boxes and search column:
 //
 //     TF_ItemGroups::TF_ItemGroups(QWidget* parent)
-//         : TF_CatalogEditor(parent, "F_ItemGroups", "Item-Groups", Setup(), AdminMode::Standard) {
+//         : TF_CatalogEditor(parent, "F_ItemGroups", "Item-Groups", ItemGroupsEditorSetup(),
+//                            AdminMode::Standard) {
 //         AddField("DBEdit1", "GroupNr", "No");
 //         ...
 //         FinishForm("GroupNr");
 //     }
 //
 // Hooks: BeforeButton / AfterButton run around every navigator button,
-// FormShown at the end of each show.
+// FormShown at the end of each show, BaseFilter for the rows an editor ever
+// shows, SearchChanged and CopyRecord to extend the search and "S".
 
 #include <QLineEdit>
 #include <QList>

@@ -22,9 +22,8 @@ TF_DataGlass::TF_DataGlass(QWidget* parent)
     AddField("DBEdit10", QStringLiteral("ITEM_WEIGHT"), QStringLiteral("Weight"));
     AddField("DBEdit25", QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("Price per unit"));
     for (const char* name : {"DBEdit2", "DBEdit3", "DBEdit4"}) {
-        QLineEdit* e = EditNamed(QString::fromLatin1(name));
-        SetBoxWritable(e, false);
-        e->setEnabled(false);
+        // Read-only and grey; the editor fills them for a new pane.
+        SetBoxWritable(EditNamed(QString::fromLatin1(name)), false);
     }
 
     Label_Name = new QLabel(QStringLiteral("Name"), this);
@@ -72,8 +71,6 @@ void TF_DataGlass::NameOrDimensionChanged() {
 }
 
 void TF_DataGlass::SearchChanged(const QString& text) { Editor().Search(QStringLiteral("ITEM_NO"), text); }
-
-void TF_DataGlass::BeforeButton(Button) {}
 
 void TF_DataGlass::AfterButton(Button b, bool done) {
     QLineEdit* no = EditFor(QStringLiteral("ITEM_NO"));

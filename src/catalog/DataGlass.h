@@ -23,7 +23,6 @@ public:
 protected:
     TableDataset::RowFilter BaseFilter() const override;
     void SearchChanged(const QString& text) override;
-    void BeforeButton(Button b) override;
     void AfterButton(Button b, bool done) override;
     void CopyRecord() override;
     void FormShown() override;

@@ -209,3 +209,25 @@ TEST_F(FormTest, RenamingAnOperationStoresAndLogsItForAnOrdinaryUserOnly) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Operatie FROM Operatii WHERE IdOp = ?"), {id}).toString(), "Fitting 2");
     EXPECT_EQ(LogLines().size(), 1);
 }
+
+TEST_F(FormTest, ClosingWithAnUnsavedChangeAsksWhetherToSaveIt) {
+    TF_DataItems* items = ShowForm(F_DataItems);
+    items->Editor().Search("ITEM_NO", QStringLiteral("T50-01"));
+    QLineEdit* price = items->EditFor("ITEM_PRICE_UNIT");
+    price->selectAll();
+    price->insert(QStringLiteral("0.91"));
+    dialogs.AnswerYes(true);
+    items->close();
+    EXPECT_FALSE(items->isVisible());
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'T50-01'")).toDouble(), 0.91);
+    EXPECT_EQ(LogLines().size(), 1);
+
+    ShowForm(F_DataItems);
+    items->Editor().Search("ITEM_NO", QStringLiteral("T50-01"));
+    price->selectAll();
+    price->insert(QStringLiteral("5"));
+    dialogs.AnswerYes(false);
+    items->close();
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'T50-01'")).toDouble(), 0.91);
+    EXPECT_EQ(LogLines().size(), 1);
+}

@@ -273,3 +273,39 @@ TEST_F(EditorTest, OpCostChangesAreLoggedHoweverThePostWasTriggered) {
     ASSERT_EQ(log.size(), 3);
     EXPECT_TRUE(log[2].contains(QStringLiteral("Componenta IS '%1'").arg(gone[1].toString()))) << qPrintable(log[2]);
 }
+
+TEST_F(EditorTest, TwoEditorsOnOneTableKeepEachOthersChanges) {
+    RecordEditor items(Db(), ItemsEditorSetup());
+    RecordEditor glass(Db(), GlassEditorSetup());
+    ASSERT_TRUE(items.Open());
+    ASSERT_TRUE(glass.Open());
+    Find(items, QStringLiteral("GL4-16-4"));
+    Find(glass, QStringLiteral("GL4-16-4"));
+    glass.Data().SetText(QStringLiteral("ITEM_DESIGNATION"), QStringLiteral("Changed in the glass editor"));
+    ASSERT_TRUE(glass.Press(Button::Post));
+    items.Data().SetText(QStringLiteral("ITEM_OP3"), QStringLiteral("2.5"));
+    ASSERT_TRUE(items.Press(Button::Post));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ITEM_DESIGNATION FROM ITEMS WHERE ITEM_NO = 'GL4-16-4'")).toString(),
+              "Changed in the glass editor");
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_OP3 FROM ITEMS WHERE ITEM_NO = 'GL4-16-4'")).toDouble(), 2.5);
+    const tagITEM& cached = ItemCache[size_t(FindItem(QStringLiteral("GL4-16-4")))];
+    EXPECT_EQ(cached.item_designation, "Changed in the glass editor") << "the cache holds the row as stored";
+    EXPECT_DOUBLE_EQ(cached.item_op[3], 2.5);
+}
+
+TEST_F(EditorTest, ACancelledNewRecordLeavesTheCurrentOneUnderItsKey) {
+    RecordEditor e(Db(), ItemsEditorSetup());
+    ASSERT_TRUE(e.Open());
+    Find(e, QStringLiteral("C50-01"));
+    const size_t size = ItemCache.size();
+    for (bool copy : {false, true}) {
+        ASSERT_TRUE(copy ? e.CopyAsNew() : e.Press(Button::Insert));
+        ASSERT_TRUE(e.Press(Button::Cancel));
+        EXPECT_EQ(e.CurrentKey(), e.Data().Text(QStringLiteral("ITEM_NO")));
+        EXPECT_FALSE(e.CurrentKey().isEmpty());
+    }
+    e.Data().SetText(QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("1.05"));
+    ASSERT_TRUE(e.Press(Button::Post));
+    EXPECT_EQ(ItemCache.size(), size) << "an edit, not a new slot";
+    EXPECT_DOUBLE_EQ(ItemCache[size_t(FindItem(e.CurrentKey()))].item_price_unit, 1.05);
+}

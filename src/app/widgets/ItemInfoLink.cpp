@@ -3,10 +3,9 @@
 namespace kesto {
 
 namespace {
-ItemInfoHandlers& Handlers() {
-    static ItemInfoHandlers h;
-    return h;
-}
+// Set by the main window for its lifetime.
+ItemInfoHandlers g_handlers;
+ItemInfoHandlers& Handlers() { return g_handlers; }
 }  // namespace
 
 void ShowItemInfo(const QString& itemNo) {

@@ -1,24 +1,15 @@
 #include "app/widgets/SharedPrinter.h"
 
-#include <cassert>
+#include "platform/Installed.h"
 
 namespace kesto {
 
 namespace {
-QPrinter* g_printer = nullptr;
+Installed<QPrinter> g_printer;
 }  // namespace
 
-QPrinter& SharedPrinter() {
-    assert(g_printer && "no printer installed");
-    return *g_printer;
-}
-
-bool HasSharedPrinter() { return g_printer != nullptr; }
-
-QPrinter* SetSharedPrinter(QPrinter* p) {
-    QPrinter* prev = g_printer;
-    g_printer = p;
-    return prev;
-}
+QPrinter& SharedPrinter() { return g_printer.Get(); }
+bool HasSharedPrinter() { return g_printer.Has(); }
+QPrinter* SetSharedPrinter(QPrinter* p) { return g_printer.Set(p); }
 
 }  // namespace kesto

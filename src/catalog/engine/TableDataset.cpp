@@ -303,7 +303,7 @@ bool TableDataset::Post() {
     Row& row = rows_[size_t(visible_[size_t(current_)])];
     QStringList cols;
     for (const Field& f : fields_) cols << SqlIdentifier(f.name);
-    QVariantList params = buffer_;
+    const QVariantList& params = buffer_;
     qint64 rowid = row.rowid;
     if (state_ == State::Insert) {
         QStringList marks;
@@ -318,12 +318,23 @@ bool TableDataset::Post() {
         }
         rowid = q.lastInsertId().toLongLong();
     } else {
+        // Only the fields that changed: another editor on the same table may
+        // have changed the others since this one read the row.
         QStringList sets;
-        for (const QString& c : cols) sets << c + QStringLiteral(" = ?");
-        params.push_back(rowid);
-        QSqlQuery q = db_.Query(
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(SqlIdentifier(table_), sets.join(QLatin1Char(','))),
-            params);
+        QVariantList changed;
+        for (int i = 0; i < FieldCount(); ++i) {
+            const QVariant& before = row.values.value(i);
+            const QVariant& now = buffer_.value(i);
+            if (before.isNull() == now.isNull() && (now.isNull() || before == now)) continue;
+            sets << cols[i] + QStringLiteral(" = ?");
+            changed << now;
+        }
+        changed.push_back(rowid);
+        const QString sql = sets.isEmpty()
+                                ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(SqlIdentifier(table_))
+                                : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                      .arg(SqlIdentifier(table_), sets.join(QLatin1Char(',')));
+        QSqlQuery q = db_.Query(sql, changed);
         if (!q.isActive()) {
             error_ = db_.LastError();
             return false;
@@ -365,10 +376,13 @@ void TableDataset::Cancel() {
         endRemoveRows();
         current_ = visible_.empty() ? -1 : std::min(at, RecordCount() - 1);
     }
+    const bool wasInsert = state_ == State::Insert;
     state_ = State::Browse;
     buffer_.clear();
     EmitRowChanged(current_);
     emit afterCancel();
+    // A dropped new record leaves another record current.
+    if (wasInsert) emit afterScroll();
     emit currentChanged();
 }
 

@@ -15,7 +15,7 @@
 //   a move (First ...)   -> a pending change is posted first, then afterScroll
 //   Post                 -> afterPost (PostedChange() tells what was stored)
 //   Delete               -> afterDelete (DeletedValues()), then afterScroll
-//   Cancel               -> afterCancel, then currentChanged
+//   Cancel               -> afterCancel (of a new record: then afterScroll), then currentChanged
 // currentChanged is emitted whenever what the current record shows changed.
 
 #include <QAbstractTableModel>
