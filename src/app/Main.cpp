@@ -67,7 +67,8 @@
 #include "projects/Searchname.h"
 #include "reports/output/Antet.h"
 #include "reports/output/Headerfooter.h"
-#include "reports/output/Rtf.h"
+#include "reports/output/DemoReport.h"
+#include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"
@@ -149,6 +150,7 @@ void TF_Main::BuildMenu() {
     file->addSeparator();
     Item(file, "ps1", QStringLiteral("Printer Setup..."), [this] { ps1Click(); },
          QKeySequence(QStringLiteral("Ctrl+P")));
+    DemoReport1 = Item(file, "DemoReport1", QStringLiteral("Demo report"), [this] { DemoReport1Click(); });
     file->addSeparator();
     Item(file, "End1", QStringLiteral("E&xit"), [this] { End1Click(); })
         ->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
@@ -309,6 +311,8 @@ void TF_Main::ps1Click() {
     psd.setObjectName(QStringLiteral("psd"));
     psd.exec();
 }
+
+void TF_Main::DemoReport1Click() { ShowDemoReport(); }
 
 void TF_Main::End1Click() { QCoreApplication::exit(0); }
 

@@ -24,7 +24,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
-#include "reports/output/Rtf.h"
+#include "reports/output/R_ListOfParts.h"
 
 namespace kesto {
 
@@ -75,7 +75,9 @@ public:
             qtSettings_ = std::make_unique<QtSettingsStore>();
             settings_ = qtSettings_.get();
         }
-        printer_ = std::make_unique<QPrinter>();
+        // At the printer's own resolution: a report line of 920 pixels then
+        // prints at an integer scale that fills the page width.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         prevPrinter_ = SetSharedPrinter(printer_.get());
         prevDialogs_ = SetDialogs(dialogs_);
         prevSettings_ = SetSettings(settings_);
