@@ -611,6 +611,12 @@ INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B'
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4C100', 'FIX-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('X60', '1D', 'DK-50', '');
 
+-- Messages of the sets and profiles editors
+INSERT INTO Messages (ID, LangID, Msg) VALUES (200, 1, 'The edited set is not in the set memory: restart the program to see the change!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (200, 2, 'Setul modificat nu este in memorie: reporniti programul pentru a vedea modificarea!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (201, 1, 'The edited profile is not in the profile memory: restart the program to see the change!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (201, 2, 'Profilul modificat nu este in memorie: reporniti programul pentru a vedea modificarea!');
+
 -- The sets and profiles editors, the set chooser and the glass picker in language 2
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'F_DataSets', 2, 'Caption', 'Seturi');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'GroupBox1', 2, 'Caption', 'Cautare');
@@ -789,7 +795,3 @@ INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-301'
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'K50-302', '07');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-401', '14');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402', '14');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (200, 1, 'The edited set is not in the set memory: restart the program to see the change!');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (200, 2, 'Setul modificat nu este in memorie: reporniti programul pentru a vedea modificarea!');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (201, 1, 'The edited profile is not in the profile memory: restart the program to see the change!');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (201, 2, 'Profilul modificat nu este in memorie: reporniti programul pentru a vedea modificarea!');

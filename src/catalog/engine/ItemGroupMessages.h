@@ -4,11 +4,11 @@
 // current language. A new group gets its message in every language; a deleted
 // group takes its message with it.
 //
-// Group messages are numbered above the program's own messages (which stay
-// below kFirstGroupMessageId): a new one takes the number one above the
-// highest in table Messages (all languages), at least kFirstGroupMessageId.
-// So a program message is never taken for a group's, even when it happens to
-// have the same text.
+// Group messages are numbered in a range of their own, far above the
+// program's own messages: a new one takes the number one above the highest in
+// table Messages (all languages), at least kFirstGroupMessageId. So a program
+// message is never taken for a group's, even when it happens to have the same
+// text, and a group message never takes a number the program may use.
 
 #include <QString>
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace kesto {
 
 class Database;
 
-inline constexpr int32_t kFirstGroupMessageId = 1000;
+inline constexpr int32_t kFirstGroupMessageId = 100000;
 
 // The number the next group message takes.
 int32_t NextGroupMessageId(Database& settings);
