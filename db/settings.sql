@@ -260,22 +260,6 @@ CREATE TABLE Operatii (
 );
 
 -- ---------------------------------------------------------------------------
--- Sets of each series (set chooser)
--- ---------------------------------------------------------------------------
-
--- The sets usable in a series (Series 'all': in every series) for an opening
--- type: Coords is a row digit '1'..'5' and a column letter 'A'..'D' (the
--- chooser's buttons), optionally followed by three flags '0'/'1' for the
--- field levels 0, 1 and 2; two characters alone serve every level.
--- Prof_Code narrows the profiles the designer offers for the set.
-CREATE TABLE Series_Sets (
-    Series TEXT COLLATE NOCASE,
-    Coords TEXT COLLATE NOCASE,
-    Sets_Nr TEXT COLLATE NOCASE,
-    Prof_Code TEXT
-);
-CREATE INDEX Series_Sets_Set ON Series_Sets (Sets_Nr);
-
 -- Glazing sets (calculation)
 -- ---------------------------------------------------------------------------
 

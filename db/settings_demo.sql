@@ -597,14 +597,12 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
 
 -- ---------------------------------------------------------------------------
--- Sets of the K50 series by opening type: fixed glazing in every series and
--- on every level, the tilt-and-turn casement as turn and as turn-tilt on the
--- main level, the double casement for the two-casement types on every level;
+-- More sets of the K50 series by opening type for the set chooser: the
+-- tilt-and-turn casement as turn-tilt on the main level, the double casement
+-- for the two-casement types on every level, fixed glazing with a kick plate;
 -- a set of another series that K50 does not see
 -- ---------------------------------------------------------------------------
 
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('all', '1A', 'FIX-50', '');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', 'K50-201');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DK-50', 'K50-201');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', 'K50-201');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', 'K50-201');

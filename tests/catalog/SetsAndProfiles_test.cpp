@@ -138,19 +138,20 @@ TEST_F(SetsTest, TheEditorShowsMeaningsAsTypedAndMovesBetweenLinesWithTheArrows)
     EXPECT_EQ(f->LineMeaningLabels[0]->text(), "Hardware, one casement");
     EXPECT_EQ(f->LineMeaningLabels[1]->text(), "Coltar toc 50");
     EXPECT_EQ(f->LineEdits[7]->text(), "1600<H") << "line 02, condition";
-    EXPECT_EQ(f->LineMeaningLabels[2]->text(), "");
+    EXPECT_EQ(f->LineMeaningLabels[2]->text(), "Casement") << "the casement bars of the set";
+    EXPECT_EQ(f->LineMeaningLabels[6]->text(), "");
     EXPECT_EQ(f->LineNumberLabels[15]->text(), "16");
 
     // Typing a number: its meaning follows each key.
-    QLineEdit* third = f->LineEdits[8];
-    Type(third, QStringLiteral("3"));
-    EXPECT_EQ(f->LineMeaningLabels[2]->text(), "Profile1/Casement");
-    Type(third, QStringLiteral(".2"));
-    EXPECT_EQ(f->LineMeaningLabels[2]->text(), "Acc2/Profile1/Casement");
-    EXPECT_EQ(f->Data().Text("SETS_03_NUMBER"), "3.2") << "the box edits the record";
+    QLineEdit* seventh = f->LineEdits[24];
+    Type(seventh, QStringLiteral("3"));
+    EXPECT_EQ(f->LineMeaningLabels[6]->text(), "Profile1/Casement");
+    Type(seventh, QStringLiteral(".2"));
+    EXPECT_EQ(f->LineMeaningLabels[6]->text(), "Acc2/Profile1/Casement");
+    EXPECT_EQ(f->Data().Text("SETS_07_NUMBER"), "3.2") << "the box edits the record";
     // Another box of the line gives no meaning.
-    Type(f->LineEdits[9], QStringLiteral("9"));
-    EXPECT_EQ(f->LineMeaningLabels[2]->text(), "Acc2/Profile1/Casement");
+    Type(f->LineEdits[25], QStringLiteral("9"));
+    EXPECT_EQ(f->LineMeaningLabels[6]->text(), "Acc2/Profile1/Casement");
 
     // Arrows: the same column one line up or down; taken also where the focus stays.
     f->LineEdits[1]->setFocus();
@@ -164,8 +165,8 @@ TEST_F(SetsTest, TheEditorShowsMeaningsAsTypedAndMovesBetweenLinesWithTheArrows)
 
     // Cancel restores the stored lines and their meanings.
     f->PressButton(Button::Cancel);
-    EXPECT_EQ(f->LineEdits[8]->text(), "");
-    EXPECT_EQ(f->LineMeaningLabels[2]->text(), "");
+    EXPECT_EQ(f->LineEdits[24]->text(), "");
+    EXPECT_EQ(f->LineMeaningLabels[6]->text(), "");
     // Another set shows its own meanings.
     f->Edit1->setText(QStringLiteral("DD"));
     Type(f->Edit1, QStringLiteral("-"));
@@ -345,7 +346,7 @@ TEST_F(SetsTest, ChooserFormAnswersTheClickedSetWithItsPicture) {
     // A set without a picture shows the two labels; Cancel answers nothing.
     f->show();
     EXPECT_EQ(f->ChosenSet, "");
-    f->BitBtn[0]->click();  // 1A: FIX-50 of every series
+    f->BitBtn[14]->click();  // 4C: fixed glazing with kick plate
     EXPECT_EQ(Column0(f->DBGrid1), QStringList({"FIX-50"}));
     f->DBGrid1->setCurrentCell(0, 1);
     EXPECT_EQ(f->ChosenSet, "FIX-50");
