@@ -691,3 +691,33 @@ INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-301'
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'K50-302', '07');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-401', '14');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402', '14');
+
+-- ---------------------------------------------------------------------------
+-- Report exports, letterhead editor, report titles
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (300, 1, 'Please fill in every mandatory field (*).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (300, 2, 'Completati toate campurile obligatorii (*).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (303, 1, 'Missing data');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (303, 2, 'Date lipsa');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (326, 1, 'The file was written.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (326, 2, 'Fisierul a fost scris.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label1', 1, 'Caption', 'Company name *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label2', 1, 'Caption', 'Tax code *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label3', 1, 'Caption', 'Address *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label4', 1, 'Caption', 'Telephone *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label5', 1, 'Caption', 'Fax *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label8', 1, 'Caption', 'Contact person');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'F_Antet', 1, 'Caption', 'Letterhead');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label1', 2, 'Caption', 'Nume firma *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label2', 2, 'Caption', 'Cod Fiscal *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label3', 2, 'Caption', 'Adresa *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label4', 2, 'Caption', 'Telefon *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label5', 2, 'Caption', 'Fax *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'BitBtn1', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'save', 2, 'Caption', 'Salveaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'StaticText1', 2, 'Caption', 'Titlul raportului');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'GroupBox1', 2, 'Caption', 'Descriere');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton3', 2, 'Caption', 'Salveaza doar acest raport');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton1', 2, 'Caption', 'Salveaza tot');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton2', 2, 'Caption', 'Inchide');
