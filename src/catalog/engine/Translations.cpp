@@ -22,6 +22,19 @@ QString LanguageByName(const QString& name, const char* pick) {
         .arg(QLatin1String(pick), SqlLiteral(name));
 }
 
+// How a log line names language `id`: by its name, so that the line replays
+// on a catalog that numbered its languages otherwise; by number when it has none.
+QString LanguageRef(Database& db, int32_t id) {
+    const auto name = db.Scalar(QStringLiteral("SELECT [Language] FROM Languages WHERE ID = ?"), {id});
+    if (!name || name->toString().isEmpty()) return QString::number(id);
+    return LanguageByName(name->toString(), "min");
+}
+
+bool ChangedARow(Database& db) {
+    const auto n = db.Scalar(QStringLiteral("SELECT changes()"));
+    return n && n->toInt() > 0;
+}
+
 bool Fail(Database& db, QString* error) {
     if (error) *error = db.LastError();
     return false;
@@ -42,9 +55,14 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
                                       "LangID = ? AND Field = ?"),
                        {text, form, component, langId, field}))
         return Fail(settings, error);
+    if (!ChangedARow(settings)) {
+        if (error) *error = QStringLiteral("The text %1 / %2 / %3 of language %4 does not exist.")
+                                .arg(form, component, field).arg(langId);
+        return false;
+    }
     AppendChangeLog(QStringLiteral("update STRINGS set [Text] = %1 where Form = %2 and Component = %3 and "
                                    "LangId = %4 and Field = %5")
-                        .arg(SqlLiteral(text), SqlLiteral(form), SqlLiteral(component), QString::number(langId),
+                        .arg(SqlLiteral(text), SqlLiteral(form), SqlLiteral(component), LanguageRef(settings, langId),
                              SqlLiteral(field)));
     return true;
 }
@@ -52,10 +70,12 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
 bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, QString* error) {
     if (!settings.Exec(QStringLiteral("UPDATE Messages SET Msg = ? WHERE ID = ? AND LangID = ?"), {text, id, langId}))
         return Fail(settings, error);
+    if (!ChangedARow(settings)) {
+        if (error) *error = QStringLiteral("Message %1 of language %2 does not exist.").arg(id).arg(langId);
+        return false;
+    }
     AppendChangeLog(QStringLiteral("update MESSAGES set msg = %1 where id = %2 and LangID = %3")
-                        .arg(SqlLiteral(text))
-                        .arg(id)
-                        .arg(langId));
+                        .arg(SqlLiteral(text), QString::number(id), LanguageRef(settings, langId)));
     return true;
 }
 
@@ -92,7 +112,7 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
             return std::nullopt;
         }
     }
-    const QString target = LanguageByName(trimmed, "max");
+    const QString target = LanguageByName(trimmed, "min");
     const QString from = LanguageByName(sourceName->toString(), "min");
     AppendChangeLog(QStringLiteral("insert into LANGUAGES ([Language]) values (%1)").arg(SqlLiteral(trimmed)));
     AppendChangeLog(QStringLiteral("insert into STRINGS (Form, Component, LangID, Field, [Text]) select Form, "
@@ -112,14 +132,15 @@ bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, QStri
                              : QStringLiteral("The language in use cannot be deleted.");
         return false;
     }
+    const QString ref = LanguageRef(settings, id);
     Transaction tx(settings);
     const bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM Strings WHERE LangID = ?"), {id}) &&
                     settings.Exec(QStringLiteral("DELETE FROM Messages WHERE LangID = ?"), {id}) &&
                     settings.Exec(QStringLiteral("DELETE FROM Languages WHERE ID = ?"), {id}) && tx.Commit();
     if (!ok) return Fail(settings, error);
-    AppendChangeLog(QStringLiteral("delete from STRINGS where LangID=%1").arg(id));
-    AppendChangeLog(QStringLiteral("delete from MESSAGES where LangID=%1").arg(id));
-    AppendChangeLog(QStringLiteral("delete from LANGUAGES where ID=%1").arg(id));
+    AppendChangeLog(QStringLiteral("delete from STRINGS where LangID=%1").arg(ref));
+    AppendChangeLog(QStringLiteral("delete from MESSAGES where LangID=%1").arg(ref));
+    AppendChangeLog(QStringLiteral("delete from LANGUAGES where ID=%1").arg(ref));
     return true;
 }
 
