@@ -953,3 +953,9 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFoot
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton3', 2, 'Caption', 'Salveaza doar acest raport');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton1', 2, 'Caption', 'Salveaza tot');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton2', 2, 'Caption', 'Inchide');
+
+-- ---------------------------------------------------------------------------
+-- Drawing of the surfaces
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1601, 1, 'The set has more casement parts than a surface can show (at most 9):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1601, 2, 'Setul are mai multe parti de canat decat poate arata o suprafata (cel mult 9):');
