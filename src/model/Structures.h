@@ -22,6 +22,7 @@ namespace kesto {
 
 class Database;
 class Canvas;
+class DxfSections;
 
 // --- capacities ---
 inline constexpr int kMaxGridLines = 8000;        // segments per grid
@@ -407,6 +408,14 @@ public:
     void DrawProfileBarsThumbnail(Canvas& canvas, const GridLines& lines);
     // The profile code on every bar run.
     void DrawLabels(Canvas& canvas) const;
+    // The dimension chains around the drawing; they also keep the pixels of
+    // the grid lines and the rectangles of the numbers.
+    void DrawDimensionChains(Canvas& canvas);
+    // The section mode's view: the chains of the reduced drawing with the
+    // span markers, and the DXF sections through row span `sectionRow` and
+    // column span `sectionColumn` (-1: none), beads from field level `level`.
+    void DrawSectionView(Canvas& canvas, int32_t level, int32_t sectionRow, int32_t sectionColumn,
+                         DxfSections& sections);
 
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;
@@ -491,6 +500,9 @@ public:
     CheckedArray<TRect, 100> SectionDimRects;
     CheckedArray<TRect, 500> SectionMarkRects;
     CheckedArray<TRect, 1000> SurfaceRects;
+    // The marker squares of the section view's row and column spans.
+    CheckedArray<TRect, kMaxProfilesPerAxis> SectionRowPickRects;
+    CheckedArray<TRect, kMaxProfilesPerAxis> SectionColumnPickRects;
 };
 
 // Grid numbering shared by the editor, the surface detection and the bars.
