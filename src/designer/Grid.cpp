@@ -84,6 +84,7 @@ TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
     ScrollBox1->setBackgroundRole(QPalette::Base);
     Image1 = new GridCanvas(this, ScrollBox1);
     ScrollBox1->setWidget(Image1);
+    ScrollBox1->viewport()->installEventFilter(this);
 
     const auto label = [&](const char* name, const QString& text, int x, int y, int w = 110) {
         auto* l = new QLabel(text, this);
@@ -198,6 +199,14 @@ void TF_Grid::wheelEvent(QWheelEvent* e) {
     else
         zoomInClick();
     e->accept();
+}
+
+bool TF_Grid::eventFilter(QObject* o, QEvent* e) {
+    if (o == ScrollBox1->viewport() && e->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TF_Grid::Button1Click() {

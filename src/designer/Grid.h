@@ -63,6 +63,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    // The wheel zooms over the canvas too, instead of scrolling it.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     friend class GridCanvas;

@@ -11,6 +11,7 @@
 // read.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -362,10 +363,13 @@ public:
     static bool LoadProfList(ProfList& list, const QString& table, int32_t number, int32_t layer,
                              Database& connection);
     static bool LoadFields(MyFields& fields, const QString& table, int32_t number, Database& connection);
+    // On the SETTINGS connection every grid row also makes a change-log line:
+    // written at once, or added to `changeLog` when given (for a caller that
+    // writes them after its transaction).
     static bool SaveGridLines(const GridLines& lines, const QString& table, int32_t number, int32_t layer,
-                              Database& connection);
+                              Database& connection, QStringList* changeLog = nullptr);
     static bool SaveGridCorners(const GridCorners& corners, const QString& table, int32_t number,
-                                int32_t layer, Database& connection);
+                                int32_t layer, Database& connection, QStringList* changeLog = nullptr);
     static bool SaveProfList(const ProfList& list, const QString& table, int32_t number, int32_t layer,
                              Database& connection);
     static bool SaveFields(const MyFields& fields, const QString& table, int32_t number, Database& connection);

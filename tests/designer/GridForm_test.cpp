@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "app/widgets/FormRegistry.h"
@@ -46,6 +47,12 @@ TEST(GridForm, DrawsALatticeAndDeletesASegmentWithTheMouse) {
     EXPECT_EQ(g->ScrollBox1->widget()->width(), 657);
     g->zoomOut->click();
     EXPECT_EQ(g->ScrollBox1->widget()->width(), 556);
+    // The wheel over the canvas zooms instead of scrolling.
+    QWidget* viewport = g->ScrollBox1->viewport();
+    QWheelEvent wheel(QPointF(10, 10), QPointF(viewport->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_EQ(g->ScrollBox1->widget()->width(), 657);
     g->MyButton2->click();
     EXPECT_EQ(g->Tag, 0);
     EXPECT_FALSE(g->isVisible());

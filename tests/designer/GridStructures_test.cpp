@@ -107,6 +107,14 @@ TEST_F(GridStructuresTest, SavingAnEightByEightStructureWritesItsRowsLogAndPictu
     EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Lines WHERE POS_NR=5"), 112);
 }
 
+TEST_F(GridStructuresTest, ALogThatCannotBeOpenedIsReportedOnceAndTheStructureIsStored) {
+    state.UpdateLogPath = folder.File("no such folder/update.log");
+    Make8x8();
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Cannot open update log file for writing"});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Lines WHERE POS_NR=5"), 112);
+}
+
 TEST_F(GridStructuresTest, TheLogReplaysOnACatalogThatAlreadyHoldsTheStructure) {
     // Structure 5 as a 3 x 3 grid on both catalogs, stored without logging.
     state.AdministratorMode = true;

@@ -38,12 +38,8 @@ bool RowsAgree(Database& db, const QString& table, const QString& numberColumn, 
     return count == 0 || (q.value(2).toLongLong() == 0 && q.value(3).toLongLong() == count - 1);
 }
 
-// Puts the change log back to `size` bytes (the lines of a save that did not land).
-void TruncateLog(const QString& path, qint64 size) {
-    if (path.isEmpty() || size < 0) return;
-    QFile f(path);
-    if (f.exists() && f.size() > size) f.resize(size);
-}
+// Only the SETTINGS catalog of the program keeps a change log.
+bool IsSettings(const Database& db) { return &db == &App().ADOConnection2; }
 
 }  // namespace
 
@@ -102,17 +98,18 @@ bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings) {
 }
 
 bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings) {
-    const AppState& s = App();
-    const qint64 logSize = QFileInfo::exists(s.UpdateLogPath) ? QFileInfo(s.UpdateLogPath).size() : 0;
-    bool stored = false;
+    // The statements replace the structure on any catalog: its old rows go first.
+    QStringList log{QStringLiteral("delete from WDS_Lines where POS_NR=%1").arg(id),
+                    QStringLiteral("delete from WDS_Corners where POS_NR=%1").arg(id),
+                    QStringLiteral("delete from WDStructures where ID=%1").arg(id),
+                    QStringLiteral("insert into WDStructures values (") +
+                        Joined({id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount,
+                                editor.RowCount}) +
+                        QStringLiteral(")")};
     {
         Transaction t(settings);
-        if (!t.Ok()) {
-            Tell(QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
-            return false;
-        }
         const bool ok =
-            settings.Exec(QStringLiteral("DELETE FROM WDS_Lines WHERE POS_NR=?"), {id}) &&
+            t.Ok() && settings.Exec(QStringLiteral("DELETE FROM WDS_Lines WHERE POS_NR=?"), {id}) &&
             settings.Exec(QStringLiteral("DELETE FROM WDS_Corners WHERE POS_NR=?"), {id}) &&
             settings.Exec(QStringLiteral("DELETE FROM WDStructures WHERE ID=?"), {id}) &&
             settings.Exec(QStringLiteral("INSERT INTO WDStructures (ID, NRLINES, NRCORNERS, NRCOLS, NRROWS) "
@@ -120,26 +117,20 @@ bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings
                           {id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount, editor.RowCount});
         if (!ok) {
             Tell(QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
-        } else {
-            AppendChangeLog(QStringLiteral("delete from WDS_Lines where POS_NR=%1").arg(id));
-            AppendChangeLog(QStringLiteral("delete from WDS_Corners where POS_NR=%1").arg(id));
-            AppendChangeLog(QStringLiteral("delete from WDStructures where ID=%1").arg(id));
-            AppendChangeLog(QStringLiteral("insert into WDStructures values (") +
-                            Joined({id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount,
-                                    editor.RowCount}) +
-                            QStringLiteral(")"));
-            // The row routines log their rows themselves on the SETTINGS connection.
-            stored = WDPosition::SaveGridLines(editor.Lines, QStringLiteral("WDS_Lines"), id, -1, settings) &&
-                     WDPosition::SaveGridCorners(editor.Corners, QStringLiteral("WDS_Corners"), id, -1,
-                                                 settings);
-            if (stored && !t.Commit()) {
-                stored = false;
-                Tell(QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
-            }
+            return false;
+        }
+        // The row routines report their own failures.
+        if (!WDPosition::SaveGridLines(editor.Lines, QStringLiteral("WDS_Lines"), id, -1, settings, &log) ||
+            !WDPosition::SaveGridCorners(editor.Corners, QStringLiteral("WDS_Corners"), id, -1, settings, &log))
+            return false;
+        if (!t.Commit()) {
+            Tell(QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
+            return false;
         }
     }
-    if (!stored) TruncateLog(s.UpdateLogPath, logSize);
-    return stored;
+    // Logged only once stored, with the log opened once.
+    if (IsSettings(settings)) AppendChangeLog(log);
+    return true;
 }
 
 StructureSave SaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir) {
