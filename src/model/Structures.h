@@ -39,6 +39,7 @@ inline constexpr int kMaxCurtainParts = 30;
 inline constexpr int kMaxLayers = 3;
 inline constexpr int kMaxNestedParts = 10;
 inline constexpr int kMaxNestedSurfaces = 30;
+inline constexpr int kMaxCasementParts = 9;       // part widths B1..B9 of a surface
 
 // GridLayer of a material line that is not a bar: outside -1..2, so a set
 // line, a glass line or a connector can never be taken for a grid bar.
@@ -279,6 +280,31 @@ private:
     int cols_ = 0, rows_ = 0;
 };
 
+// The values of the field being calculated: the driver prepares them for the
+// field, then the surface calculation of the field's level reads them for
+// each surface the field owns; the set expansion fills the three counters.
+struct FieldCalcValues {
+    int32_t Field = 0;  // slot of the field in Fields
+    QString SetNr, Casement;
+    int32_t PartCount = 0;  // casement parts of the set, 0..kMaxCasementParts
+    double Ds = 0, Ds2 = 0, Du2 = 0, Dw = 0;  // sets_ds, 2 x sets_ds, 2 x sets_du, sets_dw
+    // The casement profile: level width, prof_breite_aex, depth, and X = the two widths.
+    double CasementWidthInt = 0, CasementWidthAex = 0, CasementDepth = 0, CasementX = 0;
+    // The glazing beads of the width and of the height sides as written (with
+    // their marks; BeadH empty without "$"), their profiles without mark and
+    // leading "@", and the profiles' level widths.
+    QString BeadW, BeadH, BeadProfileW, BeadProfileH;
+    double BeadWidthW = 0, BeadWidthH = 0;
+    // The field's glazing row.
+    QString Gasket1, Gasket2, Gasket3, Gasket4;
+    double GlassDistH = 0, GlassDistW = 0, GasketDistW = 0, GasketDistH = 0;
+    int32_t GlassPieces = 0;
+    // Kick-plate lines found by the set pre-scan, and casement-profile lines
+    // counted by the set expansion, of one surface.
+    bool KickFound = false;
+    int32_t KickLines = 0, CasementLines = 0;
+};
+
 class WDPosition {
 public:
     WDPosition();
@@ -336,6 +362,8 @@ public:
     void CalcSurfaceLayer0(int32_t s);
     void CalcSurfaceLayer1(int32_t s);
     void CalcSurfaceLayer2(int32_t s);
+    // The nested position held by surface s on a field level (calc/NestedPosition.cpp).
+    void CalcNestedPosition(int32_t s, int32_t level, double widthAllowance, double casementHeight);
     void AddItemSetsAndExtraMaterials(int32_t level);
     double SumOperation2() const;
     double SumOperation2Cost() const;
@@ -412,9 +440,21 @@ public:
     void DrawProfileBarsThumbnail(Canvas& canvas, const GridLines& lines);
     // The profile code on every bar run.
     void DrawLabels(Canvas& canvas) const;
-    // The dimension chains around the drawing; they also keep the pixels of
-    // the grid lines and the rectangles of the numbers.
+    // The surfaces of one field level: casement parts, fills, frames, opening
+    // symbols and the nested positions of "#" glass (designer/engine/Surfaces.cpp).
+    void DrawSurfaces(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels);
+    void DrawSurfacesMirrored(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawSurfacesThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels);
+    // The dimension chains around the last drawing, with the pixel lists and
+    // number boxes the designer hit-tests.
     void DrawDimensionChains(Canvas& canvas);
+    // The whole position fitted into the canvas. `designerPicture`: the
+    // picture is the designer's own (its background colour is used).
+    void DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture = false);
+    void DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture = false);
+    // A nested position drawn into the box of a casement part of its parent.
+    void DrawSubPosition(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawSubPositionThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
     // The section mode's view: the chains of the reduced drawing with the
     // span markers, and the DXF sections through row span `sectionRow` and
     // column span `sectionColumn` (-1: none), beads from field level `level`.
@@ -427,10 +467,9 @@ public:
     // --- members, in the order the position has always kept them ---
     uint8_t ViewSide = 1;
     uint8_t CurtainWall = 0;
-    uint8_t KickPlateLinesFound = 0;
     uint8_t GridDefined = 0;
-    int32_t PixelColumnsLast = -1;
-    int32_t PixelRowsLast = -1;
+    int32_t ColumnLinePixelsLast = -1;
+    int32_t RowLinePixelsLast = -1;
     int32_t LastPartIndex = -1;
     int32_t ItemNSource = -1;
     int32_t PG_NR = 0;
@@ -439,18 +478,15 @@ public:
     int32_t Parent = -1;
     int32_t Margin = 100;
     int32_t MaxGlassValue = 0;
-    int32_t GlassPieces = 0;
-    int32_t KickPlateLineCount = 0;
     int32_t FrameDepth = 0;
-    int32_t CasementLineCount = 0;
-    int32_t CasementPartCount = 0;
-    int32_t CurrentField = 0;
     int32_t WidthPartCount = 0;
     int32_t HeightPartIndex = 0;
     int32_t NodeCount = 0;
     int32_t CurrentLayer = -1;
-    std::array<int32_t, kMaxProfilesPerAxis> PixelColumns{};
-    std::array<int32_t, kMaxProfilesPerAxis> PixelRows{};
+    // The distinct pixel x (y) of the vertical (horizontal) grid lines of the
+    // last drawing, ascending (the dimension chains write them).
+    std::array<int32_t, kMaxProfilesPerAxis> ColumnLinePixels{};
+    std::array<int32_t, kMaxProfilesPerAxis> RowLinePixels{};
     std::vector<int32_t> NodeList;  // sized by the grid, at most 8000
     int32_t OldPosNr = -1;
     int32_t FillColour = 0xFFFFFF;
@@ -458,9 +494,6 @@ public:
     double PvValue = 0;
     double LValue = 0;
     double ItemLength = -1.0;
-    double SetDs = 0, SetDw = 0, SetDs2 = 0, SetDu2 = 0;
-    double CasementWidthInt = 0, CasementWidthAex = 0, CasementDepth = 0, CasementFullWidth = 0;
-    double DISTANCE_H = 0, DISTANCE_W = 0, GARN_DIST_W = 0, GARN_DIST_H = 0;
     std::array<double, kMaxProfilesPerAxis> ClearColumnWidths{};
     std::array<double, kMaxProfilesPerAxis> ClearRowHeights{};
     std::array<double, kMaxProfilesPerAxis> ColumnWidths{};
@@ -482,11 +515,7 @@ public:
     QString POS_DESIGN;
     QString POS_Pv;
     QString POS_L;
-    QString CurrentSet, CurrentCasement;
-    QString GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4;
-    QString BeadCodeA, BeadCodeB;
-    QString BeadProfileA, BeadProfileB;
-    double BeadWidthA = 0, BeadWidthB = 0;
+    FieldCalcValues Calc;  // the field being calculated
     GridLines Lines;
     GridCorners Corners;
     MyFields Fields;
@@ -499,11 +528,12 @@ public:
     ProfList ColumnProfiles;
     std::array<Layer, kMaxLayers> Layers;
     std::vector<pSinS> NestedPositions;
-    CheckedArray<TRect, 101> ColumnDimRects;
-    CheckedArray<TRect, 101> RowDimRects;
-    CheckedArray<TRect, 100> SectionDimRects;
-    CheckedArray<TRect, 500> SectionMarkRects;
-    CheckedArray<TRect, 1000> SurfaceRects;
+    // The boxes of the dimension numbers of the last drawing: entry 0 the
+    // overall width (height), entry i + 1 column (row) span i.
+    CheckedArray<TRect, kMaxProfilesPerAxis + 1> WidthLabelRects;
+    CheckedArray<TRect, kMaxProfilesPerAxis + 1> HeightLabelRects;
+    // The 36 x 36 px label box of each surface drawn by the last drawing.
+    CheckedArray<TRect, kMaxSurfaces> SurfaceLabelRects;
     // The marker squares of the section view's row and column spans.
     CheckedArray<TRect, kMaxProfilesPerAxis> SectionRowPickRects;
     CheckedArray<TRect, kMaxProfilesPerAxis> SectionColumnPickRects;

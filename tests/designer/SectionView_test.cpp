@@ -105,9 +105,9 @@ TEST_F(SectionViewTest, NothingChosenDrawsTheReducedChainsGreenMarkersAndBothAxe
     for (int y : {50, 300, 550}) EXPECT_EQ(At(669, y), kBlack) << y;
     // Chains reach 6 px beyond the reduced grid (x 50 .. 341).
     EXPECT_EQ(At(44, 25), 0xFF00FF);
-    EXPECT_EQ(p.PixelColumnsLast, 3);
-    EXPECT_EQ(p.PixelColumns[0], 50);
-    EXPECT_EQ(p.PixelColumns[3], 341);
+    EXPECT_EQ(p.ColumnLinePixelsLast, 3);
+    EXPECT_EQ(p.ColumnLinePixels[0], 50);
+    EXPECT_EQ(p.ColumnLinePixels[3], 341);
     // No section drawn: nothing below the row axis.
     EXPECT_FALSE(AnyOf(kBlack, TRect{0, 530, 560, 600}));
 }
