@@ -75,6 +75,7 @@ private:
 TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Grid"));
     setWindowTitle(QStringLiteral("Draw Structure"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(704, 574);
 

@@ -22,6 +22,7 @@ constexpr int kPageSize = 8;
 TF_SelectStruct::TF_SelectStruct(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SelectStruct"));
     setWindowTitle(QStringLiteral("Select Structure"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(666, 374);
     for (int i = 0; i < kPageSize; ++i) {
