@@ -1132,3 +1132,21 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ModifyPric
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'F_ExpImp', 2, 'Caption', 'Export-Import ');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'rb1', 2, 'Caption', 'Articole');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'rb2', 2, 'Caption', 'Culori');
+
+-- ---------------------------------------------------------------------------
+-- Grid structure editor and section view: messages
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (23, 1, 'This structure does not exist!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (23, 2, 'Aceasta structura nu exista!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (24, 1, 'The picture of the structure could not be saved!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (24, 2, 'Imaginea structurii nu a putut fi salvata!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (72, 1, 'already exists. Overwrite it?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (72, 2, 'exista deja. Il suprascrieti?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (212, 1, 'Not enough memory to enlarge the picture!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (212, 2, 'Memorie insuficienta pentru marirea imaginii!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (226, 1, 'Save Structure');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (226, 2, 'Salvare structura');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (227, 1, 'Structure number:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (227, 2, 'Numarul structurii:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (316, 1, 'The DXF drawing holds no coordinates');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (316, 2, 'Desenul DXF nu contine coordonate');

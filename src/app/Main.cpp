@@ -66,6 +66,7 @@
 #include "projects/Listprojects.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
+#include "projects/Selectstruct.h"
 #include "reports/output/Antet.h"
 #include "reports/output/Headerfooter.h"
 #include "reports/output/Rtf.h"
@@ -346,7 +347,8 @@ void TF_Main::PreDefinedStructures1Click() {
 
 void TF_Main::Structures1Click() {
     TF_Grid* g = EnsureForm(F_Grid);
-    g->NrLines = g->NrCorners = g->NrCols = g->NrRows = 0;
+    SetStructurePicker(&PickStructure);
+    g->Editor.ClearGrid();
     g->Button2->hide();
     g->exec();
     g->Button2->show();
