@@ -255,3 +255,27 @@ CREATE TABLE LAYER_Horizontal (
 );
 CREATE INDEX LAYER_Horizontal_Pos ON LAYER_Horizontal (POS_NR);
 CREATE UNIQUE INDEX LAYER_Horizontal_Nr ON LAYER_Horizontal (POS_NR, Layer_nr, Nr);
+
+-- ---------------------------------------------------------------------------
+-- Materials added by hand to a position
+-- ---------------------------------------------------------------------------
+
+-- One row per material the user added to a position (pos_nr). diez is the
+-- number of the surface whose measures dim1 and dim2 read (empty: the
+-- position); quantity is a count, optionally "." and a cut digit, optionally
+-- ended by "-" (horizontal) or "!" (vertical); angle1/angle2 the end angles.
+CREATE TABLE mat_add (
+    pos_nr INTEGER,
+    item TEXT,
+    diez TEXT,
+    designation TEXT,
+    dim1 TEXT,
+    dim2 TEXT,
+    quantity TEXT,
+    angle1 TEXT,
+    n1 TEXT,
+    angle2 TEXT,
+    n2 TEXT,
+    text TEXT
+);
+CREATE INDEX mat_add_Pos ON mat_add (pos_nr);
