@@ -222,8 +222,11 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
                 count = 1;
             }
             l->Quantity = count;
+            // Without a cut digit both ends stay uncut (4).
             l->LeftCut = l->RightCut = 4;
-            if (cut >= 1 && cut <= 4) {
+            if (anglesUsed) {
+                // no cut digit: the angles decide below
+            } else if (cut >= 1 && cut <= 4) {
                 l->LeftCut = 1 - (cut - 1) / 2;
                 l->RightCut = cut % 2;
             } else if (cut == 5) {
