@@ -333,7 +333,7 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
         if (contin.isEmpty()) continue;
         for (const QString& entry : contin.split(QLatin1Char(','))) {
             const qsizetype star = entry.indexOf(QLatin1Char('*'));
-            const QString code = star >= 0 ? entry.left(star) : entry;
+            const QString code = (star >= 0 ? entry.left(star) : entry).trimmed();
             int32_t count = 1;
             if (star >= 0 && !ToInt(entry.mid(star + 1), count)) count = 1;
             if (origins.LeadsBack(Materials, i, code)) {
