@@ -30,7 +30,9 @@
 // connection. A position of size 0 or with fewer than two grid lines on an
 // axis is not calculated: the list stays empty and the user is told.
 
+#include <QHash>
 #include <QString>
+#include <optional>
 #include <cstdint>
 #include <span>
 
@@ -78,7 +80,10 @@ QString FormatHoursMinutes(int32_t hours, int32_t minutes, int32_t factor);
 // alike, else the face the profile's type code in Series_Profiles names ("+"
 // the second, "-" the first), else both joined by "#". `itemIndex` is the
 // item's slot in ItemCache.
-QString ResolveFinishColour(const QString& item, const QString& colour, int32_t itemIndex, const QString& series);
+// `typeCodes`, when given, keeps the type codes read during one pass over a
+// list (the table does not change while a position is calculated).
+QString ResolveFinishColour(const QString& item, const QString& colour, int32_t itemIndex, const QString& series,
+                            QHash<QString, std::optional<QString>>* typeCodes = nullptr);
 
 // --- glazing row of a field ---
 // The values the glazing selection takes from table GEAM.

@@ -102,19 +102,24 @@ QString ResolveOneColour(const QString& item, const QString& code, int32_t itemI
 
 }  // namespace
 
-QString ResolveFinishColour(const QString& item, const QString& colour, int32_t itemIndex, const QString& series) {
+QString ResolveFinishColour(const QString& item, const QString& colour, int32_t itemIndex, const QString& series,
+                            QHash<QString, std::optional<QString>>* typeCodes) {
     if (colour == kMillFinished) return colour;
     const qsizetype hash = colour.indexOf(QLatin1Char('#'));
     if (hash < 0) return ResolveOneColour(item, colour, itemIndex);
     const QString a = ResolveOneColour(item, colour.left(hash), itemIndex);
     const QString b = ResolveOneColour(item, colour.mid(hash + 1), itemIndex);
     if (a == b) return a;
-    Database* db = SettingsDb();
-    if (db) {
-        if (const std::optional<QString> type = SeriesProfileTypeCode(*db, item, series); type && !type->isEmpty()) {
-            if (type->front() == QLatin1Char('+')) return b;
-            if (type->front() == QLatin1Char('-')) return a;
-        }
+    std::optional<QString> type;
+    if (typeCodes && typeCodes->contains(item)) {
+        type = typeCodes->value(item);
+    } else if (Database* db = SettingsDb()) {
+        type = SeriesProfileTypeCode(*db, item, series);
+        if (typeCodes) typeCodes->insert(item, type);
+    }
+    if (type && !type->isEmpty()) {
+        if (type->front() == QLatin1Char('+')) return b;
+        if (type->front() == QLatin1Char('-')) return a;
     }
     return a + QLatin1Char('#') + b;
 }
@@ -358,13 +363,15 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
     // Pass 5: finish colours and glass area.
     GlassArea = 0;
     const QString surf = POS_SURF.trimmed().isEmpty() ? kMillFinished : POS_SURF;
+    QHash<QString, std::optional<QString>> typeCodes;
     for (int32_t i = 0; i < Materials.Count; ++i) {
         MyNewLine& l = Materials.Line[i];
         const int ii = FindItem(l.Item);
         if (ii >= 0) {
             const int gi = FindItemGroup(ItemCache[size_t(ii)].item_group);
             if (gi >= 0 && ItemGroupCache[size_t(gi)].MatType == 1)
-                l.Colour = ResolveFinishColour(l.Item, l.Colour.isEmpty() ? surf : l.Colour, ii, POS_SERIES);
+                l.Colour = ResolveFinishColour(l.Item, l.Colour.isEmpty() ? surf : l.Colour, ii, POS_SERIES,
+                                               &typeCodes);
         }
         if (l.ItemGroup == QLatin1String("29")) GlassArea += double(l.Quantity) * l.Length;
     }
