@@ -1139,3 +1139,40 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (179, 1, 'The project name may not
 INSERT INTO Messages (ID, LangID, Msg) VALUES (179, 2, 'Numele proiectului nu poate contine "_", separatori de cale sau caractere speciale!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (307, 1, 'Choose the glass first!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (307, 2, 'Alegeti mai intai geamul!');
+
+-- ---------------------------------------------------------------------------
+-- Messages of the translation tools and of the price change
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (35, 1, 'The multiple to round to must be a number greater than 0!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (35, 2, 'Multiplul de rotunjire trebuie sa fie un numar mai mare decat 0!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (37, 1, 'Every percentage must be a number!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (37, 2, 'Fiecare procent trebuie sa fie un numar!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (73, 1, 'Delete the language with all its texts?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (73, 2, 'Stergeti limba cu toate textele ei?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (232, 1, 'New language');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (232, 2, 'Limba noua');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (233, 1, 'Name of the new language:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (233, 2, 'Numele limbii noi:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'F_TranslateStrings', 2, 'Caption', 'Traducere texte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'Label1', 2, 'Caption', 'Din');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'Label2', 2, 'Caption', 'in');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'MyButton2', 2, 'Caption', 'Nou');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'MyButton3', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'Label3', 2, 'Caption', 'Editati aici:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'BitBtn1', 2, 'Caption', 'Import');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'BitBtn2', 2, 'Caption', 'Export');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'MyButton1', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'F_TranslateMessages', 2, 'Caption', 'Traducere mesaje');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'Label1', 2, 'Caption', 'Din');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'Label2', 2, 'Caption', 'in');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'MyButton2', 2, 'Caption', 'Nou');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'MyButton3', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'MyButton1', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditStrings', 'F_EditStrings', 2, 'Caption', 'Editare texte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditStrings', 'Label1', 2, 'Caption', 'Alegeti limba:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditStrings', 'Label2', 2, 'Caption', 'Editati aici:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ModifyPrice', 'F_ModifyPrice', 2, 'Caption', 'Modificare pret');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ModifyPrice', 'MyButton1', 2, 'Caption', 'Modifica');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'F_ExpImp', 2, 'Caption', 'Export-Import ');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'rb1', 2, 'Caption', 'Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'rb2', 2, 'Caption', 'Culori');
