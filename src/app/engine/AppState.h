@@ -110,4 +110,11 @@ AppState* SetApp(AppState* s);
 const QStringList& ProjectsRequiredTables();
 const QStringList& SettingsRequiredTables();
 
+// Why the file `path` cannot take the place of the PROJECTS (SETTINGS)
+// database while the program runs: it is missing, not a database, or lacks
+// tables the program reads (the position tables; the catalog tables). The
+// text names the file and every missing table; empty when the file will do.
+QString ProjectsDbRefusal(const QString& path);
+QString SettingsDbRefusal(const QString& path);
+
 }  // namespace kesto
