@@ -345,6 +345,9 @@ void TF_Main::PreDefinedStructures1Click() {
     if (f->isVisible()) return;
     S.CurrentProject = 0;
     S.ProjectDesign = QStringLiteral("PreDefined Structures");
+    // The library has no project folder: its position files lie in the
+    // projects folder itself.
+    S.ProjectDirName.clear();
     Edit1->menuAction()->setEnabled(false);
     Delete1->setEnabled(false);
     Close1->setEnabled(true);

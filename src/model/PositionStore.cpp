@@ -186,7 +186,7 @@ const QStringList kChildTables{QStringLiteral("WD_Lines"),       QStringLiteral(
                                QStringLiteral("LAYER_Horizontal")};
 
 // The folder of the current project's position files; empty when unusable.
-QString ProjectFilesFolder() { return App().ProjectFolder(App().ProjectDirName); }
+QString ProjectFilesFolder() { return App().PositionFilesFolder(); }
 
 QString PrjPath(const QString& folder, const QString& base) {
     if (folder.isEmpty() || !IsUsableFileName(base)) return QString();
@@ -631,6 +631,12 @@ bool WDPosition::Save(Database& connection) {
     // The file first; what it held before is kept to be put back when the
     // tables cannot be written.
     const QString path = PrjPath(ProjectFilesFolder(), PrjBaseName());
+    if (path.isEmpty()) {
+        // A name that can be no file name is refused whole: the position is
+        // not stored in the tables either (WritePrjFile says why).
+        WritePrjFile();
+        return false;
+    }
     QByteArray before;
     const bool hadFile = !path.isEmpty() && QFileInfo(path).isFile() && ReadWholeFile(path, before);
     const bool fileWritten = WritePrjFile();

@@ -495,6 +495,49 @@ TEST_F(PositionStore, AFileThatCannotBeWrittenIsReportedAndNoOldFileStays) {
     EXPECT_EQ(q.POS_PIECES, 4);
 }
 
+// The library of predefined structures (project 0) has no project folder:
+// its position files lie in the projects folder itself.
+TEST_F(PositionStore, PredefinedStructuresKeepTheirFilesInTheProjectsFolder) {
+    state.ProjectDirName.clear();
+    state.CurrentProject = 0;
+    WDPosition p = Window("S1");
+    p.PG_NR = 0;
+    ASSERT_TRUE(p.Save(db()));
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+    EXPECT_TRUE(QFileInfo(state.ProjectsFolder + "/S1.prj").isFile());
+    EXPECT_EQ(RowsOf("POSITIONS", p.POS_NR), 1);
+
+    // Read back from the file, not the tables.
+    ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_PIECES = 99 WHERE POS_NR = ?", {p.POS_NR}));
+    WDPosition q;
+    ASSERT_TRUE(q.Load(p.POS_NR, "S1", db()));
+    EXPECT_EQ(q.POS_PIECES, 2);
+    ASSERT_TRUE(q.Delete(db()));
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/S1.prj"));
+}
+
+// A position whose name can be no file name is not saved at all.
+TEST_F(PositionStore, ARefusedNameStoresNoRows) {
+    WDPosition kept = Window("W1");
+    ASSERT_TRUE(kept.Save(db()));
+    const QStringList before = Dump();
+    for (const QString& name : {QString("a/b"), QString(".."), QString()}) {
+        dialogs.Clear();
+        WDPosition p = Window(name);
+        EXPECT_FALSE(p.Save(db())) << qPrintable(name);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(name);
+        EXPECT_EQ(p.POS_NR, -1);
+        EXPECT_EQ(Dump(), before) << qPrintable(name);
+    }
+    // An existing position renamed to such a name keeps its stored version.
+    dialogs.Clear();
+    WDPosition renamed = kept;
+    renamed.POS_NAME = "x:y";
+    renamed.POS_PIECES = 7;
+    EXPECT_FALSE(renamed.Save(db()));
+    EXPECT_EQ(Dump(), before);
+}
+
 TEST_F(PositionStore, GridRowsOfStructuresGoToTheChangeLog) {
     GridCorners corners;
     GridCorner& c = corners.Corner[0];

@@ -238,4 +238,9 @@ QString AppState::ProjectFolder(const QString& projectName) const {
     return ProjectsFolder + QLatin1Char('/') + name;
 }
 
+QString AppState::PositionFilesFolder() const {
+    if (ProjectDirName.trimmed().isEmpty()) return ProjectsFolder;
+    return ProjectFolder(ProjectDirName);
+}
+
 }  // namespace kesto

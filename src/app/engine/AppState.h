@@ -85,6 +85,10 @@ struct AppState {
     // The folder of one project's position files, or empty when the name would
     // leave the projects folder.
     QString ProjectFolder(const QString& projectName) const;
+    // The folder the position files are written to and read from: that of
+    // ProjectDirName, or the projects folder itself while no project folder
+    // is named (the library of predefined structures, project 0).
+    QString PositionFilesFolder() const;
 
 private:
     enum class Which { Projects, Settings };
