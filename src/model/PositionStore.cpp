@@ -309,19 +309,26 @@ bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int
     Inserter ins(connection, t, cols);
     if (!ins.Ok()) return false;
     const bool log = IsSettingsConnection(connection);
+    // The lines of the rows written go to the log together (or to the save
+    // around this call, which logs them once it has landed).
+    ChangeLogBatch logged;
     for (int32_t i = 0; i < lines.NRLINES; ++i) {
         const GridLine& g = lines.Line.Get(i);
         const int32_t del = g.DELETED ? 1 : 0;
         QVariantList v{number,  i,         g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY,
                        del,     g.CORNER1, g.CORNER2,     g.LAYER1,      g.LAYER2,    g.COLOR};
         if (layer != -1) v << layer;
-        if (!ins.Run(v)) return false;
+        if (!ins.Run(v)) {
+            logged.Commit();
+            return false;
+        }
         if (log)
             AppendChangeLog(QStringLiteral("insert into WDS_Lines values (") +
                             JoinInts({number, i, g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY, del,
                                       g.CORNER1, g.CORNER2, g.LAYER1, g.LAYER2, g.COLOR}) +
                             QStringLiteral(")"));
     }
+    logged.Commit();
     return true;
 }
 
@@ -341,17 +348,22 @@ bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& tabl
     Inserter ins(connection, t, cols);
     if (!ins.Ok()) return false;
     const bool log = IsSettingsConnection(connection);
+    ChangeLogBatch logged;
     for (int32_t i = 0; i < corners.NRCORNERS; ++i) {
         const GridCorner& c = corners.Corner.Get(i);
         QVariantList v{number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS, c.LAYER};
         if (layer != -1) v << layer;
-        if (!ins.Run(v)) return false;
+        if (!ins.Run(v)) {
+            logged.Commit();
+            return false;
+        }
         if (log)
             AppendChangeLog(QStringLiteral("insert into WDS_Corners values (") +
                             JoinInts({number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS,
                                       c.LAYER}) +
                             QStringLiteral(")"));
     }
+    logged.Commit();
     return true;
 }
 
@@ -657,6 +669,8 @@ bool WDPosition::Save(Database& connection) {
         return false;
     };
 
+    // Change-log lines wait for the commit: a save that is rolled back logs nothing.
+    ChangeLogBatch logged;
     Transaction tx(connection);
     if (!tx.Ok()) {
         DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
@@ -764,6 +778,7 @@ bool WDPosition::Save(Database& connection) {
         DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
         return undo();
     }
+    logged.Commit();
 
     // The tables hold the new version; a file that could not be written must
     // not stand in for them at the next load.

@@ -580,6 +580,35 @@ TEST_F(PositionStore, GridRowsOfStructuresGoToTheChangeLog) {
     EXPECT_EQ(QFileInfo(state.UpdateLogPath).size(), logSize);
 }
 
+// A save on the SETTINGS connection logs its grid rows only once it has
+// landed, all lines together; a rolled-back save logs nothing, and a log that
+// cannot be written is reported once per save.
+TEST_F(PositionStore, ChangeLogLinesOfASaveWaitForItsCommit) {
+    folder.MakeProjectsDb("structures.mdb", false);
+    state.ADOConnection2.Close();
+    ASSERT_TRUE(state.ADOConnection2.Open(folder.File("structures.mdb")));
+    Database& settings = state.ADOConnection2;
+    ASSERT_TRUE(settings.Exec("CREATE TRIGGER refuse BEFORE INSERT ON WD_Fields BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    WDPosition p = CurtainWall("S1");
+    EXPECT_FALSE(p.Save(settings));
+    EXPECT_FALSE(QFileInfo::exists(state.UpdateLogPath)) << "a rolled-back save logs nothing";
+
+    ASSERT_TRUE(settings.Exec("DROP TRIGGER refuse"));
+    dialogs.Clear();
+    ASSERT_TRUE(p.Save(settings));
+    QFile log(state.UpdateLogPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    log.close();
+    const Layer& l0 = p.Layers[0];
+    EXPECT_EQ(lines.size(), p.Lines.NRLINES + p.Corners.NRCORNERS + l0.Lines.NRLINES + l0.Corners.NRCORNERS);
+
+    state.UpdateLogPath = folder.File("no-such-folder/update.log");
+    dialogs.Clear();
+    ASSERT_TRUE(p.Save(settings));
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Cannot open update log file for writing"});
+}
+
 TEST_F(PositionStore, LayerRowsAreReadByTheirLayerAndTableNamesAreChecked) {
     GridLines a, b;
     GridCorners ca, cb;
