@@ -64,7 +64,7 @@ struct MainFixture : ::testing::Test {
     }
     int RowsOf(int nr) {
         int n = 0;
-        for (const QString& t : ProjectTables(state.ADOConnection1))
+        for (const QString& t : ProjectTables(state.ADOConnection1).value_or(QStringList()))
             n += state.ADOConnection1.Scalar(QString("SELECT COUNT(*) FROM %1 WHERE PG_NR = ?").arg(t), {nr})->toInt();
         return n;
     }
@@ -188,6 +188,32 @@ TEST_F(MainFixture, ProjectFolderRemovalRefusesNamesOutsideTheProjectsFolder) {
     EXPECT_FALSE(RemoveProjectFolder(state, "Nested"));
     EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/Nested/a.prj"));
     EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder + "/Nested/sub"));
+}
+
+// A schema that cannot be read deletes nothing and says so.
+TEST_F(MainFixture, DeleteReportsASchemaThatCannotBeRead) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE EXTRA_ROWS (PG_NR INTEGER, V TEXT)"));
+    MakeProject(5, "House");
+    Database& db = state.ADOConnection1;
+    const int version = db.Scalar("PRAGMA schema_version")->toInt();
+    ASSERT_TRUE(db.Exec("PRAGMA writable_schema = ON"));
+    ASSERT_TRUE(db.Exec("UPDATE sqlite_master SET sql = 'CREATE TABLE EXTRA_ROWS (' WHERE name = 'EXTRA_ROWS'"));
+    ASSERT_TRUE(db.Exec(QString("PRAGMA schema_version = %1").arg(version + 1)));
+
+    QString error;
+    EXPECT_FALSE(ProjectTables(db, &error).has_value());
+    EXPECT_FALSE(DeleteProjectRows(db, 5, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    TF_Main main(state);
+    state.CurrentProject = 5;
+    state.ProjectDirName = "House";
+    main.EnableProjectCommands(true);
+    dialogs.AnswerYes(true);
+    main.Delete1Click();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("cannot be read")) << qPrintable(dialogs.Messages()[0]);
+    EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder + "/House/p1.prj")) << "the files stay with the rows";
 }
 
 TEST_F(MainFixture, DeleteProjectRowsIsAllOrNothing) {

@@ -2,12 +2,43 @@
 
 #include <QFile>
 
+#include <cstddef>
+#include <cstdlib>
+
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 }
+#include <gd.h>  // the gd bundled with libwmf
 
 namespace kesto {
+
+namespace {
+
+// libwmf leaves the image it drew into to its caller but exports no function
+// that frees it. Its gd allocates with malloc; this frees what gdImageDestroy
+// of that gd frees, in the same order.
+void FreeGdImage(void* image) {
+    auto* im = static_cast<gdImagePtr>(image);
+    if (!im) return;
+    if (im->pixels) {
+        for (int i = 0; i < im->sy; ++i) std::free(im->pixels[i]);
+        std::free(im->pixels);
+    }
+    if (im->tpixels) {
+        std::free(im->_tpixels);
+        std::free(im->tpixels);
+    }
+    std::free(im->polyInts);
+    std::free(im->style);
+    if (im->clip) {
+        std::free(im->clip->list);
+        std::free(im->clip);
+    }
+    std::free(im);
+}
+
+}  // namespace
 
 QImage LoadWmf(const QString& path) {
     QFile f(path);
@@ -25,6 +56,7 @@ QImage LoadWmf(const QString& path) {
         return {};
     }
     QImage out;
+    void* image = nullptr;
     bool opened = false;
     do {
         if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(data.data()), long(data.size())) != wmf_E_None)
@@ -40,7 +72,9 @@ QImage LoadWmf(const QString& path) {
         dd->bbox = bbox;
         dd->width = width;
         dd->height = height;
-        if (wmf_play(api, 0, &bbox) != wmf_E_None || !dd->gd_image) break;
+        const wmf_error_t played = wmf_play(api, 0, &bbox);
+        image = dd->gd_image;
+        if (played != wmf_E_None || !image) break;
         const int* pixels = wmf_gd_image_pixels(dd->gd_image);
         if (!pixels) break;
         out = QImage(int(width), int(height), QImage::Format_RGB32);
@@ -54,6 +88,7 @@ QImage LoadWmf(const QString& path) {
     } while (false);
     if (opened) wmf_mem_close(api);
     wmf_api_destroy(api);
+    FreeGdImage(image);
     return out;
 }
 
