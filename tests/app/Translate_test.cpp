@@ -224,6 +224,11 @@ TEST_F(TranslateFixture, EveryLanguageStartsFromTheDesignTexts) {
         EXPECT_EQ(file->title(), "&File");
         EXPECT_EQ(exit->text(), "E&xit");
     }
+    // A text that no language translates is the form's own: left as its code set it.
+    f.group->setTitle("Set by code");
+    TranslateForm(&f.form, 2, db);
+    TranslateForm(&f.form, 1, db);
+    EXPECT_EQ(f.group->title(), "Set by code");
 }
 
 TEST_F(TranslateFixture, MenusAndActions) {

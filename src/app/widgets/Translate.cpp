@@ -198,11 +198,12 @@ void ApplyRecursive(QObject* o, const StringsMap& map, bool isRoot, const QStrin
     for (QObject* c : children) ApplyRecursive(c, map, false);
 }
 
-// A translated form and the texts it showed as designed, before its first
-// translation.
+// A translated form, the texts it showed as designed (before its first
+// translation) and the rows of the language it shows now.
 struct TranslatedForm {
     QPointer<QWidget> form;
     StringsMap design;
+    StringsMap applied;
 };
 
 std::vector<TranslatedForm>& TranslatedForms() {
@@ -211,20 +212,33 @@ std::vector<TranslatedForm>& TranslatedForms() {
 }
 
 // The form's record, made (with its design texts) on its first translation.
-const TranslatedForm& Remember(QWidget* form) {
+TranslatedForm& Remember(QWidget* form) {
     auto& forms = TranslatedForms();
-    for (const auto& f : forms)
+    for (auto& f : forms)
         if (f.form == form) return f;
-    forms.push_back({form, CaptureStrings(form)});
+    forms.push_back({form, CaptureStrings(form), {}});
     return forms.back();
 }
 
-// Every language starts from the design texts, so that a language without
-// rows (or with fewer rows) shows the design texts, not the last language's.
-void Translate(const TranslatedForm& f, Database& settings, int32_t langId) {
+// Every language starts from the design texts: what the previous language
+// translated is put back first, so that a language without rows (or with
+// fewer rows) shows the design texts, not the last language's. Texts no
+// language translated (those the form's code sets) are left alone.
+void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
     if (!f.form) return;
-    ApplyStrings(f.form, f.design);
-    ApplyStrings(f.form, LoadStringsMap(settings, f.form->objectName(), langId));
+    StringsMap back;
+    for (const auto& [component, fields] : f.applied) {
+        const auto designed = f.design.find(component);
+        if (designed == f.design.end()) continue;
+        for (const auto& [field, text] : fields) {
+            (void)text;
+            const auto d = designed->second.find(field);
+            if (d != designed->second.end()) back[component].emplace(field, d->second);
+        }
+    }
+    ApplyStrings(f.form, back);
+    f.applied = LoadStringsMap(settings, f.form->objectName(), langId);
+    ApplyStrings(f.form, f.applied);
 }
 
 }  // namespace
@@ -262,7 +276,7 @@ void TranslateAllForms(int32_t langId) {
     auto& forms = TranslatedForms();
     std::erase_if(forms, [](const TranslatedForm& f) { return f.form.isNull(); });
     // Applying texts creates no form, so the list stays as it is meanwhile.
-    for (const TranslatedForm& f : forms) Translate(f, App().ADOConnection2, langId);
+    for (TranslatedForm& f : forms) Translate(f, App().ADOConnection2, langId);
 }
 
 // ---------------------------------------------------------------------------

@@ -69,7 +69,8 @@ StringsMap CaptureStrings(QObject* root);
 // Translates `form` with the rows of its objectName() and App().LangId from
 // App().ADOConnection2, and records it for TranslateAllForms. The texts it
 // shows at its first translation are kept as its design texts: every later
-// translation starts from them, so a language without rows shows them.
+// translation first puts back those the previous language replaced, so a
+// language without rows shows the design texts.
 void TranslateForm(QWidget* form);
 // The same with a given language.
 void TranslateForm(QWidget* form, int32_t langId);
