@@ -301,20 +301,20 @@ bool TF_Options::MyButton1Click() {
         // Both files are checked before anything changes: a refused one
         // leaves the connections, the caches and the configuration file as
         // they are, and the dialog open.
-        if (newProjects)
-            if (const QString why = ProjectsDbRefusal(NewProjectsDbPath); !why.isEmpty()) {
-                Refuse(why);
-                NewProjectsDbPath = s.ProjectsDbPath;
-                cale->setText(ShortPathLabel(NewProjectsDbPath));
-                return false;
-            }
-        if (newSettings)
-            if (const QString why = SettingsDbRefusal(NewSettingsDbPath); !why.isEmpty()) {
-                Refuse(why);
-                NewSettingsDbPath = s.SettingsDbPath;
-                cale2->setText(ShortPathLabel(NewSettingsDbPath));
-                return false;
-            }
+        // A refused file: said why, and the current one shown again.
+        auto refused = [](const QString& why, QString& chosen, const QString& current, QLabel* label) {
+            if (why.isEmpty()) return false;
+            Refuse(why);
+            chosen = current;
+            label->setText(ShortPathLabel(current));
+            return true;
+        };
+        if (newProjects &&
+            refused(ProjectsDbRefusal(NewProjectsDbPath), NewProjectsDbPath, s.ProjectsDbPath, cale))
+            return false;
+        if (newSettings &&
+            refused(SettingsDbRefusal(NewSettingsDbPath), NewSettingsDbPath, s.SettingsDbPath, cale2))
+            return false;
         WaitCursor wait;
         if (newProjects) {
             s.ProjectsDbPath = NewProjectsDbPath;
