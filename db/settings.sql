@@ -246,3 +246,46 @@ CREATE INDEX WDS_Lines_Pos ON WDS_Lines (POS_NR);
 CREATE UNIQUE INDEX WDS_Lines_Nr ON WDS_Lines (POS_NR, LINE_NR);
 CREATE INDEX WDS_Corners_Pos ON WDS_Corners (POS_NR);
 CREATE UNIQUE INDEX WDS_Corners_Nr ON WDS_Corners (POS_NR, CORNER_NR);
+
+-- ---------------------------------------------------------------------------
+-- Glazing sets (calculation)
+-- ---------------------------------------------------------------------------
+
+-- One row per glazing set: for a glass code and a glazing bead in a series
+-- ("all" for every series), the gaskets of the horizontal (1, 2) and the
+-- vertical bars (3, 4), the glazing and gasket distances, the number of glass
+-- pieces and the profile depth the set holds for (empty: every depth).
+CREATE TABLE GEAM (
+    id_geam INTEGER PRIMARY KEY,
+    SERIA TEXT COLLATE NOCASE,
+    GEAM TEXT COLLATE NOCASE,
+    BAGHETA TEXT COLLATE NOCASE,
+    GARNITURA1 TEXT,
+    GARNITURA2 TEXT,
+    GARNITURA3 TEXT,
+    GARNITURA4 TEXT,
+    DISTANCE_H REAL,
+    DISTANCE_W REAL,
+    SP_DIST REAL,
+    GARN_DIST_W REAL,
+    GARN_DIST_H REAL,
+    Bucati_Geam INTEGER,
+    AD_PROFIL REAL
+);
+CREATE INDEX GEAM_Lookup ON GEAM (BAGHETA, GEAM, SERIA);
+
+-- ---------------------------------------------------------------------------
+-- Profiles of each series
+-- ---------------------------------------------------------------------------
+
+-- The profiles usable in a series (Series 'all': in every series) with their
+-- type codes, a text of role numbers ("01" frame, "03"/"04" bars, "05" both,
+-- "06" casement, ...). A TypeCode starting with "+" or "-" marks a profile
+-- seen from one face only of a two-colour position: "+" takes the second
+-- half of a colour A#B, "-" the first.
+CREATE TABLE Series_Profiles (
+    Series TEXT COLLATE NOCASE,
+    Prof_Nr TEXT COLLATE NOCASE,
+    TypeCode TEXT
+);
+CREATE INDEX Series_Profiles_Prof ON Series_Profiles (Prof_Nr);

@@ -508,3 +508,99 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label3', 2, 'Caption', 'Greutate');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label7', 2, 'Caption', 'NICIO IMAGINE');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label8', 2, 'Caption', 'PENTRU ACEST ARTICOL');
+
+-- ---------------------------------------------------------------------------
+-- Calculation: connectors of the K50 series, the cleaning deduction of the
+-- door frame used as transom and mullion, the glazing sets of the demo glass
+-- and beads, and the messages of the calculation
+-- ---------------------------------------------------------------------------
+
+-- Butt-joint connector in its crimped (.S) and bolted (.B) variants, and the
+-- cross connector.
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('P50.S', '5090310', 'IMBS50', 'Imbinare cap la cap 50, sertizata', 'Butt-joint connector 50, crimped', '20', 'S',
+        '503', '503', '503', '503', 0.03, '10', 4.2, 'W3',
+        0.42, 1);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('P50.B', '5090320', 'IMBB50', 'Imbinare cap la cap 50, cu surub', 'Butt-joint connector 50, bolted', '20', 'S',
+        '503', '503', '503', '503', 0.04, '10', 5.1, 'W3',
+        0.51, 1);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('X50-01', '5090400', 'CRUCE50', 'Conector cruce 50', 'Cross connector 50', '20', 'S',
+        '504', '504', '504', '504', 0.06, '10', 11.4, 'W3',
+        1.14, 1);
+
+UPDATE PROFILES SET PROF_EVB_P1 = 'P50', PROF_T_VERB1 = 'T50-01', PROF_X_VERB1 = 'X50-01' WHERE PROF_NR = 'K50-101';
+UPDATE PROFILES SET PROF_EVB_P1 = 'P50', PROF_X_VERB1 = 'X50-01', PROF_DIFF9 = 0.5 WHERE PROF_NR = 'K50-102';
+UPDATE PROFILES SET PROF_EVB_P1 = 'P50', PROF_T_VERB1 = 'T50-01*2', PROF_X_VERB1 = 'X50-01' WHERE PROF_NR = 'K50-103';
+UPDATE PROFILES SET PROF_EVB_P1 = 'P50' WHERE PROF_NR = 'K50-201';
+
+-- The K50 row of a glazing set comes before the row for every series.
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (1, 'all', 'GL4-16-4', 'K50-401', 'G-EPDM-4', '', 'G-EPDM-4', '', 12, 12, 0, 30, 30, 1, NULL);
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (2, 'K50', 'GL4-16-4', 'K50-401', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 10, 10, 0, 20, 20, 1, NULL);
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (3, 'all', 'GL4-16-4', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 8, 8, 0, 20, 20, 1, 62);
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (74, 1, 'The curtain wall has no part dimensions: it is calculated as one part as high as the position.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (74, 2, 'Peretele cortina nu are dimensiuni de parti: se calculeaza ca o singura parte cat inaltimea pozitiei.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (75, 1, 'A set of this position is not in the catalog: its surfaces get no material.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (75, 2, 'Un set al pozitiei nu exista in catalog: suprafetele lui nu primesc material.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1201, 1, 'The position cannot be calculated: it needs a width and a height above 0 and at least two grid lines each way:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1201, 2, 'Pozitia nu poate fi calculata: are nevoie de latime si inaltime peste 0 si de cel putin doua linii pe fiecare directie:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1202, 1, 'The calculation stopped:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1202, 2, 'Calculul s-a oprit:');
+
+-- ---------------------------------------------------------------------------
+-- Report window: page line, letterhead project lines, page ranges
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (22, 1, ' is not valid!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (22, 2, ' nu este valid!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (89, 1, 'Reference');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (89, 2, 'Referinta');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (101, 1, 'Designation');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (101, 2, 'Denumire');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (141, 1, 'Page');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (141, 2, 'Pagina');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (166, 1, 'Date');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (166, 2, 'Data');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (244, 1, 'Project no.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (244, 2, 'Proiect nr.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 1, 'Project');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 2, 'Proiect');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 1, 'System');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 2, 'Sistem');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'DemoReport1', 2, 'Caption', 'Raport demonstrativ');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton2', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'Button1', 2, 'Caption', 'Pagini de tiparit');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton3', 2, 'Caption', 'Tipareste');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'Label1', 2, 'Caption', 'Pagini');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'F_PrintRange', 2, 'Caption', 'Pagini de tiparit');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'Label1', 2, 'Caption', 'Interval');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox1', 2, 'Caption', 'Toate paginile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox2', 2, 'Caption', 'Tiparire in fisier');
+
+-- ---------------------------------------------------------------------------
+-- Profiles of the K50 series with their type codes; the coupling mullion
+-- serves every series, and the door frame is seen from its outer face only.
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-101', '01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-102', '+01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-103', '01');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-201', '06');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-301', '05');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'K50-302', '07');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-401', '14');
+INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402', '14');

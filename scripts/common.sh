@@ -10,6 +10,7 @@ KESTO_PACKAGES=(
   libsqlite3-dev sqlite3 libsodium-dev
   libwmf-dev fonts-urw-base35 libfreexl-dev libquazip1-qt6-dev libdxflib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev poppler-utils
 )
 
 kesto_install_deps() {

@@ -18,6 +18,7 @@
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/SharedPrinter.h"
 #include "app/Help.h"
 #include "app/Login.h"
 #include "app/engine/Messages.h"
@@ -65,7 +66,8 @@
 #include "projects/Searchname.h"
 #include "reports/output/Antet.h"
 #include "reports/output/Headerfooter.h"
-#include "reports/output/Rtf.h"
+#include "reports/output/DemoReport.h"
+#include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"
@@ -73,11 +75,6 @@
 namespace kesto {
 
 TF_Main* F_Main = nullptr;
-
-QPrinter& SharedPrinter() {
-    static QPrinter printer;
-    return printer;
-}
 
 namespace {
 
@@ -171,6 +168,7 @@ void TF_Main::BuildMenu() {
     file->addSeparator();
     Item(file, "ps1", QStringLiteral("Printer Setup..."), [this] { ps1Click(); },
          QKeySequence(QStringLiteral("Ctrl+P")));
+    DemoReport1 = Item(file, "DemoReport1", QStringLiteral("Demo report"), [this] { DemoReport1Click(); });
     file->addSeparator();
     Item(file, "End1", QStringLiteral("E&xit"), [this] { End1Click(); })
         ->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
@@ -335,6 +333,8 @@ void TF_Main::ps1Click() {
     psd.setObjectName(QStringLiteral("psd"));
     psd.exec();
 }
+
+void TF_Main::DemoReport1Click() { ShowDemoReport(); }
 
 void TF_Main::End1Click() { QCoreApplication::exit(0); }
 

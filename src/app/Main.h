@@ -31,6 +31,7 @@ public:
     QAction* Close1 = nullptr;
     QAction* Delete1 = nullptr;
     QMenu* Edit1 = nullptr;
+    QAction* DemoReport1 = nullptr;
     QAction* AdministratorLogout1 = nullptr;
     QMenu* Window1 = nullptr;
     QAction* Help2 = nullptr;
@@ -50,6 +51,9 @@ public:
     void Takeprojectsout1Click();
     void Takeprojectsin1Click();
     void ps1Click();
+    // File, Demo report: the positions of the open project (or the demo
+    // project) and the catalog, laid out on the report window.
+    void DemoReport1Click();
     // File, Exit: ends the program without the closing steps (nothing is written).
     void End1Click();
 
@@ -96,8 +100,5 @@ private:
 };
 
 extern TF_Main* F_Main;
-
-// The printer every report prints on; Printer Setup changes it for all later printing.
-QPrinter& SharedPrinter();
 
 }  // namespace kesto

@@ -23,7 +23,7 @@
 #include "dialogs/Selectprofile.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
-#include "reports/output/Rtf.h"
+#include "reports/output/R_ListOfParts.h"
 
 namespace kesto {
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QThread>
 #include <new>
@@ -15,6 +16,7 @@
 #include "app/Main.h"
 #include "app/engine/Messages.h"
 #include "app/Splash.h"
+#include "app/widgets/SharedPrinter.h"
 #include "designer/Windowdoor2.h"
 #include "dialogs/Selectprofile.h"
 #include "model/Structures.h"
@@ -22,7 +24,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
-#include "reports/output/Rtf.h"
+#include "reports/output/R_ListOfParts.h"
 
 namespace kesto {
 
@@ -73,6 +75,10 @@ public:
             qtSettings_ = std::make_unique<QtSettingsStore>();
             settings_ = qtSettings_.get();
         }
+        // At the printer's own resolution: a report line of 920 pixels then
+        // prints at an integer scale that fills the page width.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        prevPrinter_ = SetSharedPrinter(printer_.get());
         prevDialogs_ = SetDialogs(dialogs_);
         prevSettings_ = SetSettings(settings_);
         prevApp_ = SetApp(&state_);
@@ -88,10 +94,13 @@ public:
         SetApp(prevApp_);
         SetSettings(prevSettings_);
         SetDialogs(prevDialogs_);
+        SetSharedPrinter(prevPrinter_);
     }
     AppState& State() { return state_; }
 
 private:
+    std::unique_ptr<QPrinter> printer_;
+    QPrinter* prevPrinter_ = nullptr;
     std::unique_ptr<WidgetDialogs> widgetDialogs_;
     std::unique_ptr<QtSettingsStore> qtSettings_;
     UserDialogs* dialogs_ = nullptr;

@@ -21,6 +21,7 @@
 namespace kesto {
 
 class Database;
+class Canvas;
 
 // --- capacities ---
 inline constexpr int kMaxGridLines = 8000;        // segments per grid
@@ -310,6 +311,33 @@ public:
     // --- helpers ---
     void ParsePartDimensions();
 
+    // --- spans and pixel mapping (model/Spans.cpp; see model/Spans.h) ---
+    void ParsePartSizes();
+    void DistributeSpans();
+    void UpdateSpans();
+    double ColumnToPixelX(double x0, double x1, double c) const;
+    double RowToPixelY(double y0, double y1, double r) const;
+    QString SurfaceSetNrA(int32_t s) const;
+    QString SurfaceSetNrB(int32_t s) const;
+    QString SurfaceSetNrC(int32_t s) const;
+
+    // --- calculation (calc/; see calc/Calculate.h) ---
+    void Calculate();
+    void CalcClearSizes();
+    double GetLineDistance(int32_t i, int32_t j, int32_t axis) const;
+    double GetClearSpan(int32_t i, int32_t j, int32_t axis) const;
+    void SetBarPositions();
+    void SetBarEnds();
+    void SetLayerBarEnds();
+    void AddJointSets(const QString& profile, const QString& kind, int32_t level, int32_t quantity);
+    void AddGridJoints();
+    void CalcSurfaceLayer0(int32_t s);
+    void CalcSurfaceLayer1(int32_t s);
+    void CalcSurfaceLayer2(int32_t s);
+    void AddItemSetsAndExtraMaterials(int32_t level);
+    double SumOperation2() const;
+    double SumOperation2Cost() const;
+
     // --- storage in the PROJECTS database (PositionStore.cpp) ---
     // Loads from the position file, or from the tables when the file cannot be
     // read; false (the user told why) when neither holds the position.
@@ -361,6 +389,24 @@ public:
     void ExpandSetFirstLines(int32_t surface, int32_t kind, int32_t node, int32_t multiplier,
                              int32_t n, int32_t level);
     void PrescanSetLines(int32_t surface, int32_t kind, int32_t node, int32_t level);
+
+    // --- drawing into a picture (designer/engine/) ---
+    // The grid in pixels inside the box x0..x1, y0..y1: PixelLines and
+    // PixelCorners, for the main grid or the current curtain-wall layer.
+    void ComputeLinePixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void ComputeCornerPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void ComputeLayerLinePixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void ComputeLayerCornerPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // The joints at the nodes of the grid.
+    void DrawGlazing(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawNodeJoints(Canvas& canvas, const GridCorners& corners);
+    // The profile bars of the grid (full bars, or thin lines for thumbnails).
+    void DrawGridProfiles(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawGridProfilesThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawProfileBars(Canvas& canvas, const GridLines& lines);
+    void DrawProfileBarsThumbnail(Canvas& canvas, const GridLines& lines);
+    // The profile code on every bar run.
+    void DrawLabels(Canvas& canvas) const;
 
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;

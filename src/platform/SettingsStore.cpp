@@ -1,6 +1,6 @@
 #include "platform/SettingsStore.h"
 
-#include <cassert>
+#include "platform/Installed.h"
 
 namespace kesto {
 
@@ -19,19 +19,11 @@ void QtSettingsStore::Remove(const QString& key) {
 }
 
 namespace {
-SettingsStore* g_store = nullptr;
+Installed<SettingsStore> g_store;
 }  // namespace
 
-SettingsStore& Settings() {
-    assert(g_store && "no settings store installed");
-    return *g_store;
-}
-
-SettingsStore* SetSettings(SettingsStore* s) {
-    SettingsStore* prev = g_store;
-    g_store = s;
-    return prev;
-}
+SettingsStore& Settings() { return g_store.Get(); }
+SettingsStore* SetSettings(SettingsStore* s) { return g_store.Set(s); }
 
 QVariant MemorySettings::Value(const QString& key, const QVariant& def) const {
     return values_.value(key, def);

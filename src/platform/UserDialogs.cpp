@@ -1,28 +1,20 @@
 #include "platform/UserDialogs.h"
 
+#include "platform/Installed.h"
+
 #include <QRegularExpression>
-#include <cassert>
 #include <cstdio>
 
 namespace kesto {
 
 namespace {
-UserDialogs* g_current = nullptr;
+// The program, each command-line tool and each test install their own.
+Installed<UserDialogs> g_dialogs;
 }  // namespace
 
-UserDialogs& Dialogs() {
-    // The program, each command-line tool and each test install their own.
-    assert(g_current && "no user dialogs installed");
-    return *g_current;
-}
-
-bool HasDialogs() { return g_current != nullptr; }
-
-UserDialogs* SetDialogs(UserDialogs* d) {
-    UserDialogs* prev = g_current;
-    g_current = d;
-    return prev;
-}
+UserDialogs& Dialogs() { return g_dialogs.Get(); }
+bool HasDialogs() { return g_dialogs.Has(); }
+UserDialogs* SetDialogs(UserDialogs* d) { return g_dialogs.Set(d); }
 
 QString QtFileFilter(const QString& pipeFilter) {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));

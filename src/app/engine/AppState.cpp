@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cassert>
 
 #include "app/engine/CatalogLookups.h"
+#include "platform/Installed.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {
@@ -15,21 +15,12 @@ int32_t StartLangId = 0;
 WDPosition* SubPosition = nullptr;
 
 namespace {
-AppState* g_app = nullptr;
+Installed<AppState> g_app;
 }
 
-AppState& App() {
-    assert(g_app && "no application state installed");
-    return *g_app;
-}
-
-bool HasApp() { return g_app != nullptr; }
-
-AppState* SetApp(AppState* s) {
-    AppState* prev = g_app;
-    g_app = s;
-    return prev;
-}
+AppState& App() { return g_app.Get(); }
+bool HasApp() { return g_app.Has(); }
+AppState* SetApp(AppState* s) { return g_app.Set(s); }
 
 const QStringList& ProjectsRequiredTables() {
     static const QStringList t{QStringLiteral("PROJ_GENERAL"), QStringLiteral("PROJ_PREFERENCES")};

@@ -1,16 +1,5 @@
 #pragma once
-// The report window on which every report is laid out, previewed and printed.
+// The report window is declared in R_ListOfParts.h; the RTF export of its
+// reports comes here.
 
-#include <QWidget>
-
-namespace kesto {
-
-class TFR_ListOfParts : public QWidget {
-    Q_OBJECT
-public:
-    explicit TFR_ListOfParts(QWidget* parent = nullptr);
-};
-
-extern TFR_ListOfParts* FR_ListOfParts;
-
-}  // namespace kesto
+#include "reports/output/R_ListOfParts.h"

@@ -1,0 +1,376 @@
+// The calculation driver: a position becomes its material list.
+
+#include <cmath>
+#include <functional>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
+#include "calc/Calculate.h"
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+// Message numbers of the calculation.
+inline constexpr int kMsgCurtainWallWithoutParts = 74;
+inline constexpr int kMsgSetNotInCatalog = 75;
+inline constexpr int kMsgPositionWithoutSize = 1201;
+inline constexpr int kMsgCalculationStopped = 1202;
+
+namespace {
+
+// Leading and trailing blanks and control characters removed.
+QString TrimControls(const QString& s) {
+    qsizetype a = 0, e = s.size();
+    while (a < e && s.at(a).unicode() <= 0x20) ++a;
+    while (e > a && s.at(e - 1).unicode() <= 0x20) --e;
+    return s.mid(a, e - a);
+}
+
+QString WithoutLeadingAt(const QString& s) {
+    return s.startsWith(QLatin1Char('@')) ? s.mid(1) : s;
+}
+
+double LevelWidth(const tagPROF& p, int level) {
+    return level == 1 ? p.prof_breite_int1 : level == 2 ? p.prof_breite_int2 : p.prof_breite_int;
+}
+
+double LevelWidthOf(const QString& code, int level) {
+    const int i = FindProfile(code);
+    return i < 0 ? 0.0 : LevelWidth(ProfileCache[size_t(i)], level);
+}
+
+// A whole number as the set's casement count is written; false when the text is none.
+bool WholeNumber(const QString& text, int32_t& out) {
+    bool ok = false;
+    const int32_t v = text.trimmed().toInt(&ok);
+    if (!ok) return false;
+    out = v;
+    return true;
+}
+
+// The item and profile of a profile line: the item's group must be a profile group.
+const tagPROF* ProfileOfProfileItem(const QString& itemCode, const QString& profileCode, QString* group) {
+    const int ii = FindItem(itemCode);
+    if (ii < 0) return nullptr;
+    const QString& g = ItemCache[size_t(ii)].item_group;
+    if (group) *group = g;
+    const int gi = FindItemGroup(g);
+    if (gi < 0 || ItemGroupCache[size_t(gi)].MatType != 1) return nullptr;
+    const int pi = FindProfile(profileCode);
+    if (pi < 0) return nullptr;
+    return &ProfileCache[size_t(pi)];
+}
+
+// --- glazing row ---
+
+double ReadAllowance(const QSqlQuery& q, const char* column, bool& ok) {
+    const QVariant v = q.value(QLatin1String(column));
+    ok = false;
+    if (!v.isValid() || v.isNull()) return 0.0;
+    const double d = v.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) {
+        ok = false;
+        return 0.0;
+    }
+    return d;
+}
+
+void ReadPieces(const QSqlQuery& q, GlazingRow& row) {
+    const QVariant v = q.value(QStringLiteral("Bucati_Geam"));
+    bool ok = false;
+    const int32_t n = (v.isValid() && !v.isNull()) ? v.toInt(&ok) : 0;
+    row.Pieces = ok ? n : 1;
+}
+
+// The first GEAM row for bead, glass and series, the series' own row before
+// an "all" row; false when the statement fails.
+bool QueryGlazing(Database& db, const QString& select, const QString& bead, const QString& glass,
+                  const QString& series, const std::function<void(const QSqlQuery&)>& read, QString* error) {
+    QSqlQuery q = db.Query(select + QStringLiteral(" FROM GEAM WHERE BAGHETA = ? AND GEAM = ? AND (SERIA = ? OR "
+                                                   "SERIA = 'all') ORDER BY CASE WHEN SERIA = ? THEN 0 ELSE 1 END "
+                                                   "LIMIT 1"),
+                           {bead, glass, series, series});
+    if (!q.isActive()) {
+        if (error) *error = db.LastError();
+        return false;
+    }
+    if (q.next()) read(q);
+    return true;
+}
+
+}  // namespace
+
+QString GlazingGlassCode(const QString& glass) {
+    QString g = TextAfterDot(TrimControls(glass));
+    if (!g.isEmpty() && (g.back() == QLatin1Char('-') || g.back() == QLatin1Char('!'))) g.chop(1);
+    const int i = FindProfile(g);
+    if (i >= 0) g = QStringLiteral("G") + QString::number(RoundHalfUp(ProfileCache[size_t(i)].prof_tiefe_int));
+    return g;
+}
+
+bool SelectGlazingRow(Database& db, const QString& beadA, const QString& beadB, const QString& glass,
+                      const QString& series, GlazingRow& row, QString* error) {
+    row = GlazingRow();
+    bool ok = false;
+    if (beadB.isEmpty()) {
+        return QueryGlazing(
+            db, QStringLiteral("SELECT GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4, DISTANCE_H, DISTANCE_W, "
+                               "GARN_DIST_H, GARN_DIST_W, Bucati_Geam"),
+            beadA, glass, series,
+            [&](const QSqlQuery& q) {
+                row.Gasket1 = q.value(QStringLiteral("GARNITURA1")).toString();
+                row.Gasket2 = q.value(QStringLiteral("GARNITURA2")).toString();
+                row.Gasket3 = q.value(QStringLiteral("GARNITURA3")).toString();
+                row.Gasket4 = q.value(QStringLiteral("GARNITURA4")).toString();
+                row.DistanceH = ReadAllowance(q, "DISTANCE_H", ok);
+                row.DistanceW = ReadAllowance(q, "DISTANCE_W", ok);
+                row.GasketDistH = ReadAllowance(q, "GARN_DIST_H", ok);
+                row.GasketDistW = ReadAllowance(q, "GARN_DIST_W", ok);
+                ReadPieces(q, row);
+            },
+            error);
+    }
+    // Width sides from the first bead, height sides from the second.
+    if (!QueryGlazing(
+            db, QStringLiteral("SELECT GARNITURA1, GARNITURA2, DISTANCE_W, GARN_DIST_W, Bucati_Geam"), beadA, glass,
+            series,
+            [&](const QSqlQuery& q) {
+                row.Gasket1 = q.value(QStringLiteral("GARNITURA1")).toString();
+                row.Gasket2 = q.value(QStringLiteral("GARNITURA2")).toString();
+                row.DistanceW = ReadAllowance(q, "DISTANCE_W", ok);
+                row.GasketDistW = ReadAllowance(q, "GARN_DIST_W", ok);
+                ReadPieces(q, row);
+            },
+            error))
+        return false;
+    return QueryGlazing(
+        db, QStringLiteral("SELECT GARNITURA3, GARNITURA4, DISTANCE_H, GARN_DIST_H, Bucati_Geam"), beadB, glass,
+        series,
+        [&](const QSqlQuery& q) {
+            row.Gasket3 = q.value(QStringLiteral("GARNITURA3")).toString();
+            row.Gasket4 = q.value(QStringLiteral("GARNITURA4")).toString();
+            row.DistanceH = ReadAllowance(q, "DISTANCE_H", ok);
+            row.GasketDistH = ReadAllowance(q, "GARN_DIST_H", ok);
+            ReadPieces(q, row);
+        },
+        error);
+}
+
+namespace {
+
+// The field values of a field whose set is empty: nothing to glaze or fit.
+void ClearFieldValues(WDPosition& p) {
+    p.SetDs = p.SetDs2 = p.SetDu2 = p.SetDw = 0.0;
+    p.CasementWidthInt = p.CasementWidthAex = p.CasementDepth = p.CasementFullWidth = 0.0;
+    p.BeadWidthA = p.BeadWidthB = 0.0;
+    p.DISTANCE_H = p.DISTANCE_W = p.GARN_DIST_W = p.GARN_DIST_H = 0.0;
+    p.GlassPieces = 0;
+    p.CasementPartCount = 0;
+    p.CurrentCasement.clear();
+    p.BeadCodeA.clear();
+    p.BeadCodeB.clear();
+    p.BeadProfileA.clear();
+    p.BeadProfileB.clear();
+    p.GARNITURA1.clear();
+    p.GARNITURA2.clear();
+    p.GARNITURA3.clear();
+    p.GARNITURA4.clear();
+}
+
+Database* GlazingConnection() {
+    if (SettingsConnection) return SettingsConnection;
+    return HasApp() ? &App().ADOConnection2 : nullptr;
+}
+
+// Steps 7.4 to 7.9 for a field whose set is in the catalog; false (the user
+// told why) when the calculation cannot go on.
+bool PrepareField(WDPosition& p, const MyField& f, const tagSET& set, int level) {
+    int32_t parts = 0;
+    if (!WholeNumber(set.sets_numca, parts)) {
+        Dialogs().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" '") + set.sets_numca +
+                          QStringLiteral("' is not a whole number (casement count of set ") + set.sets_nr +
+                          QStringLiteral(")."));
+        return false;
+    }
+    p.SetDs = set.sets_ds;
+    p.SetDs2 = 2 * set.sets_ds;
+    p.SetDu2 = 2 * set.sets_du;
+    p.CasementPartCount = parts;
+    p.SetDw = set.sets_dw;
+
+    const qsizetype dollar = f.GlazingBead.indexOf(QLatin1Char('$'));
+    if (dollar >= 0) {
+        p.BeadCodeA = f.GlazingBead.left(dollar);
+        p.BeadCodeB = f.GlazingBead.mid(dollar + 1);
+    } else {
+        p.BeadCodeA = f.GlazingBead;
+        p.BeadCodeB.clear();
+    }
+    p.BeadProfileA = WithoutLeadingAt(StripCodeMarker(p.BeadCodeA));
+    p.BeadProfileB = WithoutLeadingAt(StripCodeMarker(p.BeadCodeB));
+
+    p.CurrentCasement = f.Casement;
+    const int ci = FindProfile(p.CurrentCasement);
+    if (ci >= 0) {
+        const tagPROF& c = ProfileCache[size_t(ci)];
+        p.CasementWidthInt = LevelWidth(c, level);
+        p.CasementWidthAex = c.prof_breite_aex;
+        p.CasementDepth = c.prof_tiefe_int;
+    } else {
+        p.CasementWidthInt = p.CasementWidthAex = p.CasementDepth = 0.0;
+    }
+    p.BeadWidthA = LevelWidthOf(p.BeadProfileA, level);
+    p.BeadWidthB = LevelWidthOf(p.BeadProfileB, level);
+    p.CasementFullWidth = p.CasementWidthInt + p.CasementWidthAex;
+
+    GlazingRow row;
+    QString error;
+    Database* db = GlazingConnection();
+    if (!db || !SelectGlazingRow(*db, StripCodeMarker(p.BeadCodeA), StripCodeMarker(p.BeadCodeB),
+                                 GlazingGlassCode(f.Glass), p.POS_SERIES, row, &error)) {
+        Dialogs().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: ") +
+                          (db ? error : QStringLiteral("no SETTINGS connection")));
+        return false;
+    }
+    p.GARNITURA1 = row.Gasket1;
+    p.GARNITURA2 = row.Gasket2;
+    p.GARNITURA3 = row.Gasket3;
+    p.GARNITURA4 = row.Gasket4;
+    p.DISTANCE_H = row.DistanceH;
+    p.DISTANCE_W = row.DistanceW;
+    p.GARN_DIST_H = row.GasketDistH;
+    p.GARN_DIST_W = row.GasketDistW;
+    p.GlassPieces = row.Pieces;
+    return true;
+}
+
+}  // namespace
+
+void WDPosition::Calculate() {
+    // 1. Reset.
+    ItemNSource = -1;
+    ItemLength = -1.0;
+    Materials.Clear();
+
+    // A position without size or without a frame on both axes has no spans
+    // to measure its bars by.
+    if (!(Width > 0) || !(Height > 0) || NRCOLS() < 2 || NRROWS() < 2) {
+        Dialogs().Message(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME);
+        return;
+    }
+    const bool topLevel = Parent == -1;
+
+    // 2. Curtain-wall part defaults: one part as high as the position.
+    if (CurtainWall && LastPartIndex == -1) {
+        LastPartIndex = 0;
+        PartDimPrinderiList[0] = Height;
+        PartRostDilList[0] = 0.0;
+        PartPrindMontList[0] = 4.0;
+        Dialogs().Message(GetMessage(kMsgCurtainWallWithoutParts));
+    }
+
+    // 3. Bars.
+    AddGridBars();
+    CalcClearSizes();
+    SetBarPositions();
+    SetBarEnds();
+
+    // 4. Mitre allowances.
+    if (topLevel) {
+        for (int32_t i = 0; i < Materials.Count; ++i) {
+            MyNewLine& l = Materials.Line[i];
+            const QString code = WithoutLeadingAt(l.Item);
+            const tagPROF* prof = ProfileOfProfileItem(code, code, nullptr);
+            if (!prof) continue;
+            if (IsMitreCut(l.LeftCut)) l.Length += prof->prof_breite_aex;
+            if (IsMitreCut(l.RightCut)) l.Length += prof->prof_breite_aex;
+        }
+    }
+
+    // 5. The largest glass value of all fields.
+    MaxGlassValue = 0;
+    for (int level = 0; level < kFieldLevels; ++level)
+        for (int k = 0; k < Fields.FieldCount(level); ++k) {
+            const int32_t v = ProfileCodeValue(Fields.Field.Get(MyFields::FirstSlot(level) + k).Glass);
+            if (v > MaxGlassValue) MaxGlassValue = v;
+        }
+
+    // 6. Frame depth from the top grid line's profile.
+    {
+        const int i = FindProfile(RowProfiles.Prof_nr.Get(0));
+        const double d = i >= 0 ? ProfileCache[size_t(i)].prof_tiefe_int : 0.0;
+        FrameDepth = std::isfinite(d) && std::fabs(d) < 2147483648.0 ? int32_t(std::trunc(d)) : 0;
+    }
+
+    // 7. Fields.
+    for (int level = 0; level < kFieldLevels; ++level) {
+        for (int k = 0; k < Fields.FieldCount(level); ++k) {
+            const int32_t slot = MyFields::FirstSlot(level) + k;
+            // A copy: the surface calculation may change the fields' working values.
+            const MyField f = Fields.Field.Get(slot);
+            CurrentField = slot;
+            CurrentSet = f.Sets_nr;
+            if (TrimControls(CurrentSet).isEmpty()) {
+                ClearFieldValues(*this);
+            } else {
+                const int si = FindSet(CurrentSet);
+                if (si < 0) {
+                    Dialogs().Message(GetMessage(kMsgSetNotInCatalog));
+                    continue;
+                }
+                const tagSET set = SetCache[size_t(si)];
+                if (!PrepareField(*this, f, set, level)) return;
+            }
+            for (int32_t s = 0; s < Surfaces.Count; ++s) {
+                const std::array<int32_t, 3> owner = Surfaces.Surface.Get(s).Owner;
+                if (owner[0] == CurrentField) CalcSurfaceLayer0(s);
+                if (owner[1] == CurrentField) CalcSurfaceLayer1(s);
+                if (owner[2] == CurrentField) CalcSurfaceLayer2(s);
+            }
+        }
+    }
+
+    // 8. Item groups.
+    if (topLevel) {
+        for (int32_t i = 0; i < Materials.Count; ++i) {
+            MyNewLine& l = Materials.Line[i];
+            const int ii = FindItem(WithoutLeadingAt(l.Item));
+            if (ii >= 0) l.ItemGroup = ItemCache[size_t(ii)].item_group;
+        }
+    }
+
+    // 9. Connectors of the grid corners.
+    AddGridJoints();
+
+    // 10. End deductions. The profile is looked up by the code as written, so
+    // a line whose code begins with "@" keeps its length.
+    if (topLevel) {
+        for (int32_t i = 0; i < Materials.Count; ++i) {
+            MyNewLine& l = Materials.Line[i];
+            const int ii = FindItem(WithoutLeadingAt(l.Item));
+            if (ii < 0) continue;
+            l.ItemGroup = ItemCache[size_t(ii)].item_group;
+            const tagPROF* prof = ProfileOfProfileItem(WithoutLeadingAt(l.Item), l.Item, nullptr);
+            if (!prof) continue;
+            l.Length -= l.LeftCut == kCutSquare ? prof->prof_diff9 : prof->prof_diff4;
+            l.Length -= l.RightCut == kCutSquare ? prof->prof_diff9 : prof->prof_diff4;
+        }
+    }
+
+    // 11. Item sets and added materials of the position.
+    if (topLevel) AddItemSetsAndExtraMaterials(0);
+
+    // 12. Item codes end at their first "#".
+    for (int32_t i = 0; i < Materials.Count; ++i) {
+        const QString& item = Materials.Line.Get(i).Item;
+        const qsizetype hash = item.indexOf(QLatin1Char('#'));
+        if (hash >= 0) Materials.Line[i].Item = item.left(hash);
+    }
+}
+
+}  // namespace kesto

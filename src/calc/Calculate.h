@@ -1,0 +1,85 @@
+#pragma once
+// The calculation of a position into its material list.
+//
+// WDPosition::Calculate() runs, in this order (steps marked * only for a
+// top-level position, Parent -1):
+//    1  resets ItemNSource and ItemLength;
+//    2  gives a curtain wall without part dimensions one part as high as the
+//       position (message 74);
+//    3  grid bars (AddGridBars), clear sizes (CalcClearSizes), bar lengths and
+//       positions (SetBarPositions), bar ends, cut codes and the split of
+//       curtain-wall mullions at the fastening points (SetBarEnds);
+//    4* mitre allowances: a profile bar gains prof_breite_aex at each mitred end;
+//    5  MaxGlassValue over the glass of every field;
+//    6  FrameDepth from the profile of the top grid line;
+//    7  for each field of levels 0, 1, 2: the field values (set, casement,
+//       beads, glazing row of GEAM) and the surface calculation of every
+//       surface the field owns on its level (CalcSurfaceLayer0/1/2);
+//    8* item groups of the lines;
+//    9  connectors of the grid corners (AddGridJoints);
+//   10* end deductions: prof_diff9 at a square end, prof_diff4 at any other;
+//   11* item sets and added materials of the position (AddItemSetsAndExtraMaterials);
+//   12  item codes cut at their first "#".
+//
+// Before calling it the caller has loaded the position, run UpdateSpans() and
+// BuildSurfaces(), loaded the catalog caches and opened the SETTINGS
+// connection. A position of size 0 or with fewer than two grid lines on an
+// axis is not calculated: the list stays empty and the user is told.
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+namespace kesto {
+
+class Database;
+class WDPosition;
+
+// --- cut codes of the ends of a material line (LeftCut, RightCut) ---
+inline constexpr int32_t kCutSquare = 0;     // 90 degrees
+inline constexpr int32_t kCutMitre = 1;      // 45 degrees, not at an outer corner
+inline constexpr int32_t kCutPointed = 2;    // set lines only
+inline constexpr int32_t kCutSpecial = 3;    // set lines only
+inline constexpr int32_t kCutNone = 4;       // not a cut piece (connectors, glass, ...)
+inline constexpr int32_t kCutMitreSlash = 10;      // 45 degrees leaning as "/"
+inline constexpr int32_t kCutMitreBackslash = 11;  // 45 degrees leaning as "\"
+
+// How the computation sheet and the cutting reports show a cut code at the
+// left (`rightEnd` false) or right end; empty for code 4 and unknown codes.
+QString CutCodeText(int32_t code, bool rightEnd);
+// True for 1, 10 and 11: an end cut as a mitre.
+bool IsMitreCut(int32_t code);
+
+// --- joint connectors ---
+// `code` followed by the first suffix of `table`, from index `start` down to
+// 0, that makes an item of the catalog; `code` unchanged when none does.
+QString ApplyItemCodeSuffix(const QString& code, std::span<const QString> table, int32_t start);
+// The connector code to write for a project corner type (0..5) when `code`
+// is not an item by itself; any other corner type leaves it unchanged.
+QString ConnectorCodeForCornerType(const QString& code, int32_t cornerType);
+
+// --- operation cost ---
+// The cost factor of operation `idOp`: the sum of the Cost of its OpCost rows
+// divided by 60; 0 when it has none or the table cannot be read.
+double GetOperationCost(int32_t idOp);
+double GetOperationCost(Database& settings, int32_t idOp);
+
+// --- glazing row of a field ---
+// The values the glazing selection takes from table GEAM.
+struct GlazingRow {
+    QString Gasket1, Gasket2, Gasket3, Gasket4;
+    double DistanceH = 0, DistanceW = 0, GasketDistH = 0, GasketDistW = 0;
+    int32_t Pieces = 1;
+};
+// The glass code under which GEAM lists the glass of a field: trimmed, the
+// text after its first ".", without a last "-" or "!"; a glass that is a
+// profile of the catalog is "G" + its depth rounded half up.
+QString GlazingGlassCode(const QString& glass);
+// Fills `row` from GEAM for the bead codes (`beadB` empty: one bead for all
+// sides), the glass code and the series. A row of the series is taken before
+// an "all" row. False, with `error`, when the table cannot be read; `row`
+// then holds the defaults (no gaskets, one pane, allowances 0).
+bool SelectGlazingRow(Database& settings, const QString& beadA, const QString& beadB, const QString& glass,
+                      const QString& series, GlazingRow& row, QString* error = nullptr);
+
+}  // namespace kesto

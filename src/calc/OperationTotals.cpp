@@ -1,0 +1,99 @@
+// Operation 2 is counted at the ends of the grid bars that meet a crossing
+// profile: each item carries in ITEM_OP2 the amount for one such end.
+
+#include <QHash>
+#include <set>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "calc/Calculate.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+double GetOperationCost(Database& settings, int32_t idOp) {
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT Cost FROM OpCost WHERE IdOp = ?"), {idOp});
+    if (!q.isActive()) return 0.0;
+    double sum = 0.0;
+    bool any = false;
+    while (q.next()) {
+        sum += q.value(0).toDouble();
+        any = true;
+    }
+    return any ? sum * (1.0 / 60.0) : 0.0;
+}
+
+double GetOperationCost(int32_t idOp) {
+    if (!HasApp()) return 0.0;
+    return GetOperationCost(App().ADOConnection2, idOp);
+}
+
+namespace {
+
+// ITEM_OP2 of the items asked for during one total; an item without a row or
+// without a readable value adds nothing.
+class Op2Values {
+public:
+    explicit Op2Values(Database* db) : db_(db) {}
+    double Of(const QString& item) {
+        const auto it = cache_.constFind(item);
+        if (it != cache_.cend()) return *it;
+        double v = 0.0;
+        if (db_ && db_->IsConnected()) {
+            QSqlQuery q = db_->Query(QStringLiteral("SELECT ITEM_OP2 FROM ITEMS WHERE ITEM_NO = ?"), {item});
+            if (q.isActive() && q.next() && !q.value(0).isNull()) {
+                bool ok = false;
+                const double read = q.value(0).toDouble(&ok);
+                if (ok) v = read;
+            }
+        }
+        cache_.insert(item, v);
+        return v;
+    }
+
+private:
+    Database* db_;
+    QHash<QString, double> cache_;
+};
+
+bool InCache(const ProfList& list, int32_t line) { return FindProfile(list.Prof_nr.Get(line)) >= 0; }
+
+double SumEnds(const WDPosition& p, double factor) {
+    const int32_t cols = p.NRCOLS(), rows = p.NRROWS();
+    if (cols <= 0 || rows <= 0) return 0.0;
+    Op2Values op2(HasApp() ? &App().ADOConnection2 : nullptr);
+    auto joint = [&](int32_t k) { return p.Corners.Corner.Get(k).LAYER; };
+    double total = 0.0;
+    // The pieces of a split curtain-wall mullion keep the bar's end corners:
+    // the bar's ends count once.
+    std::set<int32_t> countedBars;
+    for (int32_t i = 0; i < p.Materials.Count; ++i) {
+        const MyNewLine& b = p.Materials.Line.Get(i);
+        if (b.GridLayer != -1 || b.Kind != 0 || !IsGridBar(b)) continue;
+        if (!countedBars.insert(b.StartCorner).second) continue;
+        const int32_t s = b.StartCorner, e = b.EndCorner;
+        if (s >= cols || (joint(s) == 0 && InCache(p.RowProfiles, b.StartSegment))) total += op2.Of(b.Item) * factor;
+        if (e < (rows - 1) * cols || (joint(e) == 0 && InCache(p.RowProfiles, b.EndSegment)))
+            total += op2.Of(b.Item) * factor;
+    }
+    for (int32_t i = 0; i < p.Materials.Count; ++i) {
+        const MyNewLine& b = p.Materials.Line.Get(i);
+        if (b.GridLayer != -1 || b.Kind != 1) continue;
+        const int32_t s = b.StartCorner, e = b.EndCorner;
+        if (s % cols != 0 || joint(s) == 1) total += op2.Of(b.Item) * factor;
+        if ((e + 1) % cols != 0 || joint(e) == 1) total += op2.Of(b.Item) * factor;
+    }
+    return total;
+}
+
+}  // namespace
+
+double WDPosition::SumOperation2() const { return SumEnds(*this, 1.0); }
+
+double WDPosition::SumOperation2Cost() const {
+    if (!HasApp() || !App().DetailedOpCosts) return SumOperation2();
+    return SumEnds(*this, GetOperationCost(2));
+}
+
+}  // namespace kesto

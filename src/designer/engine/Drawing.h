@@ -1,0 +1,57 @@
+#pragma once
+// What every drawing of a position shares: the process-wide values of the
+// drawing being made and the small colour rules the drawing steps apply.
+//
+// A drawing runs on the user-interface thread, one at a time (the drawing of a
+// nested position inside a surface is the only re-entry), so these values are
+// plain globals.
+
+#include <QString>
+#include <cstdint>
+
+namespace kesto {
+
+class Canvas;
+
+// Half the width in pixels of a profile bar and of a joint square; also the
+// inset of opening symbols and nested boxes. The bars and joints set it to 0
+// only while they paint the main grid under a current curtain-wall layer.
+inline constexpr int32_t kDefaultProfileOffset = 6;
+extern int32_t DrawProfileOffset;
+// The background colour of the drawing being made (text backgrounds).
+extern int32_t DrawBackgroundColour;
+
+// Sets a process-wide value for one scope and puts the old one back.
+class ScopedProfileOffset {
+public:
+    explicit ScopedProfileOffset(int32_t value) : saved_(DrawProfileOffset) { DrawProfileOffset = value; }
+    ~ScopedProfileOffset() { DrawProfileOffset = saved_; }
+    ScopedProfileOffset(const ScopedProfileOffset&) = delete;
+    ScopedProfileOffset& operator=(const ScopedProfileOffset&) = delete;
+
+private:
+    int32_t saved_;
+};
+
+// The screen colour of colour-cache record k: its rgb, white when the rgb is
+// negative (no screen value). k must be a valid index.
+int32_t CacheColour(int k);
+
+// Gives the brush the colour of a colour code when the code is in the colour
+// cache; leaves it as it is otherwise. True when the code was found.
+bool BrushToCodeColour(Canvas& canvas, const QString& code);
+
+// The half of a two-sided colour code A#B that shows from the side the
+// position is seen: A in the normal view (viewSide not 0), B in the mirrored
+// view (viewSide 0); a code without "#" is returned as it is.
+QString ViewSideColour(const QString& code, uint8_t viewSide);
+
+// A computed pixel coordinate cut toward zero, kept inside the range a
+// picture can have (NaN gives 0), so that no conversion overflows.
+int32_t PixelFromDouble(double v);
+
+// Black or white, whichever stands out on the colour: black when red + green
+// + blue is above 375.
+int32_t ContrastTextColour(int32_t colour);
+
+}  // namespace kesto

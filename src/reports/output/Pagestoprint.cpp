@@ -1,0 +1,76 @@
+#include "reports/output/Pagestoprint.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/engine/Messages.h"
+#include "platform/UserDialogs.h"
+#include "reports/output/engine/PageSelection.h"
+
+namespace kesto {
+
+TF_PrintRange* F_PrintRange = nullptr;
+
+TF_PrintRange::TF_PrintRange(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("F_PrintRange"));
+    setWindowTitle(QStringLiteral("Pages to print"));
+    setFixedSize(256, 168);
+    Label1 = new QLabel(QStringLiteral("Range"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 16, 40, 17);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(48, 14, 193, 21);
+    Edit1->setPlaceholderText(QStringLiteral("1-3,5"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Print All"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(8, 48, 200, 17);
+    CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("Print to file"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setGeometry(8, 72, 200, 17);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(48, 110, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(128, 110, 75, 25);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    Edit1->setEnabled(false);
+}
+
+void TF_PrintRange::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TF_PrintRange::FormShow() {
+    Edit1->clear();
+    CheckBox1->setChecked(true);
+    Edit1->setEnabled(false);
+}
+
+void TF_PrintRange::CheckBox1Click() { Edit1->setEnabled(!CheckBox1->isChecked()); }
+
+QString TF_PrintRange::RefusedText(const QString& item) const {
+    return Label1->text() + (item.isEmpty() ? QString() : QStringLiteral(" ") + item) + GetMessage(22);
+}
+
+void TF_PrintRange::BitBtn1Click() {
+    const PageSelectionResult r = CheckPageRangeText(Edit1->text());
+    if (!r.Ok()) {
+        Dialogs().Message(RefusedText(r.Item), windowTitle(), MsgIcon::Warning);
+        return;
+    }
+    hide();
+}
+
+void TF_PrintRange::BitBtn2Click() { hide(); }
+
+}  // namespace kesto

@@ -1,0 +1,508 @@
+#include "reports/output/R_ListOfParts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/SharedPrinter.h"
+#include "platform/UserDialogs.h"
+#include "reports/output/Pagestoprint.h"
+#include "reports/output/ReportPrint.h"
+
+namespace kesto {
+
+TFR_ListOfParts* FR_ListOfParts = nullptr;
+
+namespace {
+
+constexpr int kPageWidth = 980;
+const QColor kFixedCellColour(200, 200, 250);
+
+QString BaseCaption() {
+    if (HasApp() && !App().ReportCaption.isEmpty()) return App().ReportCaption;
+    return QStringLiteral("Computation");
+}
+
+}  // namespace
+
+// The page shown: paints the elements of the canvas's shown page and the
+// letterhead, title block and footer, in report pixels.
+class ReportPageView : public QWidget {
+public:
+    ReportPageView(const ReportCanvas& canvas, QWidget* parent) : QWidget(parent), c_(canvas) {
+        setFocusPolicy(Qt::NoFocus);
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        setPalette(pal);
+        Relayout();
+    }
+
+    void Relayout() {
+        int bottom = 600;
+        if (c_.FurnitureVisible) bottom = std::max(bottom, c_.FooterTop + c_.FooterImage.height() + 10);
+        for (const ReportLogItem& item : c_.ElementsOfPage(c_.ShownPage)) {
+            const ReportElement* e = Element(item);
+            if (e) bottom = std::max(bottom, e->Top + std::max(e->Height, RowsShown(item) * ReportTable::kRowPitch + 1) + 10);
+        }
+        setFixedSize(kPageWidth, bottom);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        if (c_.FurnitureVisible) {
+            p.drawImage(30, c_.LetterheadTop, c_.LetterheadImage);
+            if (c_.TitleBlockVisible) p.drawImage(30, c_.TitleBlockTop, c_.TitleBlockImage);
+            p.drawImage(30, c_.FooterTop, c_.FooterImage);
+        }
+        for (const ReportLogItem& item : c_.ElementsOfPage(c_.ShownPage)) {
+            switch (item.Kind) {
+            case kLogLabel: {
+                const ReportLabel& l = c_.Labels[size_t(item.Index)];
+                const QFont f = ReportFont(l.Size, l.Style);
+                p.setFont(f);
+                p.setPen(Qt::black);
+                p.drawText(l.Left, l.Top + QFontMetrics(f).ascent(), l.Caption);
+                break;
+            }
+            case kLogPicture:
+                DrawPicture(p, c_.Pictures[size_t(item.Index)]);
+                break;
+            case kLogSidePicture:
+                DrawPicture(p, c_.SidePictures[size_t(item.Index)]);
+                break;
+            case kLogRule: {
+                const ReportRule& r = c_.Rules[size_t(item.Index)];
+                p.fillRect(QRect(r.Left, r.Top, r.Width, r.Height), Qt::black);
+                break;
+            }
+            case kLogTable:
+                DrawTable(p, item.Index);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+private:
+    const ReportElement* Element(const ReportLogItem& item) const {
+        switch (item.Kind) {
+        case kLogLabel: return &c_.Labels[size_t(item.Index)];
+        case kLogPicture: return &c_.Pictures[size_t(item.Index)];
+        case kLogSidePicture: return &c_.SidePictures[size_t(item.Index)];
+        case kLogRule: return &c_.Rules[size_t(item.Index)];
+        case kLogTable: return &c_.Tables[size_t(item.Index)];
+        default: return nullptr;
+        }
+    }
+
+    bool IsOpenTable(int index) const {
+        return index == int(c_.Tables.size()) - 1 && c_.EndedTable != index && !c_.IsFinished();
+    }
+
+    int RowsShown(const ReportLogItem& item) const {
+        if (item.Kind != kLogTable) return 0;
+        const ReportTable& t = c_.Tables[size_t(item.Index)];
+        return IsOpenTable(item.Index) ? c_.CellRow + 1 : t.RowCount;
+    }
+
+    static void DrawPicture(QPainter& p, const ReportPicture& pic) { p.drawImage(pic.Left, pic.Top, pic.Image); }
+
+    void DrawTable(QPainter& p, int index) {
+        const ReportTable& t = c_.Tables[size_t(index)];
+        const bool open = IsOpenTable(index);
+        const int rows = open ? c_.CellRow + 1 : t.RowCount;
+        const std::vector<int>& widths = open ? c_.ColumnWidths : t.ColWidths;
+        const QFont f = ReportFont(8);
+        const QFontMetrics fm(f);
+        p.setFont(f);
+        int x = t.Left;
+        for (int c = 0; c < t.ColCount; ++c) {
+            const int w = std::max(10, c < int(widths.size()) ? widths[size_t(c)] : 10);
+            for (int r = 0; r < rows; ++r) {
+                const QRect cell(x, t.Top + r * ReportTable::kRowPitch, w + 1, ReportTable::kRowPitch + 1);
+                const bool fixed = (t.FixedRow && r == 0) || (t.FixedColumn && c == 0);
+                p.fillRect(cell.adjusted(1, 1, -1, -1), fixed ? kFixedCellColour : QColor(Qt::white));
+                p.setPen(QColor(160, 160, 160));
+                p.drawRect(cell.adjusted(0, 0, -1, -1));
+                p.setPen(Qt::black);
+                p.setClipRect(cell.adjusted(1, 1, -1, -1));
+                p.drawText(cell.left() + 2, cell.top() + 2 + fm.ascent(), t.Text(r, c));
+                p.setClipping(false);
+            }
+            x += w + 1;
+        }
+    }
+
+    const ReportCanvas& c_;
+};
+
+TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("FR_ListOfParts"));
+    setWindowTitle(QStringLiteral("Computation"));
+    resize(796, 568);
+    setFocusPolicy(Qt::StrongFocus);
+
+    const auto button = [this](const char* name, const QString& caption, int width) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedHeight(25);
+        if (width > 0) b->setMinimumWidth(width);
+        return b;
+    };
+    const auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    QFont big = font();
+    big.setBold(true);
+    big.setPixelSize(16);
+
+    MyButton2 = button("MyButton2", QStringLiteral("Close"), 65);
+    MyButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Button1 = button("Button1", QStringLiteral("Pages to print"), 81);
+    Button1->setMinimumWidth(Button1->sizeHint().width() + 8);
+    MyButton3 = button("MyButton3", QStringLiteral("Print"), 33);
+    MyButton3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ExportToWord = button("ExportToWord", QStringLiteral("RTF"), 33);
+    ExportToExcel = button("ExportToExcel", QStringLiteral("CSV"), 33);
+    // The exports come with the RTF and CSV documents; until then they stay off.
+    ExportToWord->setEnabled(false);
+    ExportToExcel->setEnabled(false);
+    Label4 = label("Label4", QString());
+    QFont bold = font();
+    bold.setBold(true);
+    Label4->setFont(bold);
+    pb = new QProgressBar(this);
+    pb->setObjectName(QStringLiteral("pb"));
+    pb->setRange(0, 100);
+    pb->setValue(0);
+    pb->setFixedWidth(170);
+    pb->setTextVisible(false);
+    bll = button("bll", QStringLiteral("<<"), 25);
+    bl = button("bl", QStringLiteral("<"), 29);
+    br = button("br", QStringLiteral(">"), 25);
+    brr = button("brr", QStringLiteral(">>"), 25);
+    for (QPushButton* b : {bll, bl, br, brr}) b->setFont(big);
+    Label2 = label("Label2", QStringLiteral("1"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFixedWidth(34);
+    Label2->setStyleSheet(QStringLiteral("QLabel { background: grey; color: yellow; font-weight: bold; }"));
+    Label1 = label("Label1", QStringLiteral("Pages"));
+    Label1->setFont(big);
+    Label3 = label("Label3", QStringLiteral("1"));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFixedWidth(32);
+    Label3->setStyleSheet(QStringLiteral("QLabel { background: silver; color: black; font-weight: bold; }"));
+
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(3);
+    for (QWidget* w : std::initializer_list<QWidget*>{MyButton2, Button1, MyButton3, ExportToWord, ExportToExcel})
+        bar->addWidget(w);
+    bar->addSpacing(20);
+    bar->addWidget(Label4);
+    bar->addWidget(pb);
+    bar->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{bll, bl, Label2, br, brr, Label1, Label3}) bar->addWidget(w);
+
+    sb = new QScrollArea(this);
+    sb->setObjectName(QStringLiteral("sb"));
+    sb->setFocusPolicy(Qt::NoFocus);
+    sb->setBackgroundRole(QPalette::Base);
+    sb->setWidgetResizable(false);
+    sb->verticalScrollBar()->setSingleStep(20);
+    view_ = new ReportPageView(*this, sb);
+    sb->setWidget(view_);
+    sb->viewport()->installEventFilter(this);
+
+    sh = new QFrame(this);
+    sh->setObjectName(QStringLiteral("sh"));
+    sh->setFixedSize(2, 9);
+    sh->setStyleSheet(QStringLiteral("background: red;"));
+    sh->hide();
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 8, 8, 8);
+    root->addLayout(bar);
+    root->addWidget(sb, 1);
+
+    connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
+    connect(bl, &QPushButton::clicked, this, [this] { blClick(); });
+    connect(br, &QPushButton::clicked, this, [this] { brClick(); });
+    connect(bll, &QPushButton::clicked, this, [this] { bllClick(); });
+    connect(brr, &QPushButton::clicked, this, [this] { brrClick(); });
+    SetPagingEnabled(false);
+}
+
+TFR_ListOfParts::~TFR_ListOfParts() = default;
+
+PrinterPage TFR_ListOfParts::QueryPrinterPage() const {
+    QPrinter* printer = HasSharedPrinter() ? &SharedPrinter() : nullptr;
+    if (!printer || !printer->isValid()) return {};
+    PrinterPage page;
+    page.Width = printer->width();
+    page.Height = printer->height();
+    page.Valid = page.Width > 0 && page.Height > 0;
+    return page;
+}
+
+void TFR_ListOfParts::PageFinished(int finishedPages) {
+    if (finishedPages > 0 && (NavigationShown || !IsFinished())) Label3->setText(QString::number(finishedPages));
+}
+
+void TFR_ListOfParts::ElementsChanged() {
+    // Many elements arrive between two turns of the event loop: one relayout serves them all.
+    if (!view_ || relayoutPending_) return;
+    relayoutPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            relayoutPending_ = false;
+            view_->Relayout();
+        },
+        Qt::QueuedConnection);
+}
+
+void TFR_ListOfParts::SetPagingEnabled(bool on) {
+    for (QPushButton* b : {bl, bll, br, brr}) b->setEnabled(on);
+}
+
+void TFR_ListOfParts::ShowNavigation(bool show) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Label1, bl, bll, br, brr, pb, Label4,
+                                                       ExportToWord, ExportToExcel})
+        w->setVisible(show);
+    SetPagingEnabled(false);
+    Button1->setEnabled(true);
+    MyButton3->setEnabled(true);
+    ReportCanvas::ShowNavigation(show);
+}
+
+void TFR_ListOfParts::StartReport(int n) {
+    const QString subject = HasApp() ? App().ReportTitle : QString();
+    setWindowTitle(BaseCaption() + QStringLiteral(" - [") + subject + QStringLiteral("]"));
+    ReportCanvas::StartReport(n);
+    MyButton2->setEnabled(false);
+    MyButton3->setEnabled(false);
+    sb->show();
+    sb->setCursor(Qt::WaitCursor);
+    Label3->setText(QStringLiteral("1"));
+    Label2->setText(QStringLiteral("1"));
+    if (!PrintAvailable) Button1->setEnabled(false);
+    sb->verticalScrollBar()->setValue(0);
+    show();
+    raise();
+    activateWindow();
+    repaint();
+}
+
+void TFR_ListOfParts::FinishReport() {
+    if (!IsOpen()) return;  // the window was closed while the report was built
+    ReportCanvas::FinishReport();
+    if (NavigationShown) {
+        Label3->setText(QString::number(PageCount()));
+        Label2->setText(QStringLiteral("1"));
+    }
+    sb->unsetCursor();
+    MyButton2->setEnabled(true);
+    MyButton3->setEnabled(PrintAvailable);
+    SetPagingEnabled(true);
+    PageChanged();
+}
+
+void TFR_ListOfParts::PageChanged() {
+    Label2->setText(QString::number(ShownPage));
+    view_->Relayout();
+}
+
+void TFR_ListOfParts::blClick() {
+    PreviousPage();
+    PageChanged();
+}
+
+void TFR_ListOfParts::brClick() {
+    NextPage();
+    PageChanged();
+}
+
+void TFR_ListOfParts::bllClick() {
+    FirstPage();
+    PageChanged();
+}
+
+void TFR_ListOfParts::brrClick() {
+    LastPage();
+    PageChanged();
+}
+
+void TFR_ListOfParts::ScrollBy(int dy) {
+    QScrollBar* v = sb->verticalScrollBar();
+    v->setValue(std::clamp(v->value() + dy, v->minimum(), v->maximum()));
+}
+
+void TFR_ListOfParts::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Up: ScrollBy(-20); return;
+    case Qt::Key_Down: ScrollBy(20); return;
+    case Qt::Key_Escape:
+        if (MyButton2->isEnabled()) MyButton2Click();
+        return;
+    default: QWidget::keyPressEvent(e);
+    }
+}
+
+void TFR_ListOfParts::keyReleaseEvent(QKeyEvent* e) {
+    if (!bl->isEnabled()) {
+        QWidget::keyReleaseEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Left: blClick(); return;
+    case Qt::Key_PageDown:
+    case Qt::Key_Right: brClick(); return;
+    case Qt::Key_Home: bllClick(); return;
+    case Qt::Key_End: brrClick(); return;
+    default: QWidget::keyReleaseEvent(e);
+    }
+}
+
+bool TFR_ListOfParts::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == sb->viewport() && e->type() == QEvent::Wheel) {
+        auto* w = static_cast<QWheelEvent*>(e);
+        if (sb->verticalScrollBar()->isVisible() && w->angleDelta().y() != 0)
+            ScrollBy(w->angleDelta().y() < 0 ? 45 : -45);
+        return true;
+    }
+    if (watched == sb->viewport() && e->type() == QEvent::MouseButtonPress) setFocus();
+    return QWidget::eventFilter(watched, e);
+}
+
+void TFR_ListOfParts::MyButton2Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    close();
+    QApplication::restoreOverrideCursor();
+}
+
+void TFR_ListOfParts::closeEvent(QCloseEvent* e) {
+    FormClose();
+    e->accept();
+}
+
+void TFR_ListOfParts::FormClose() {
+    CloseReport();
+    setWindowTitle(BaseCaption());
+    sb->unsetCursor();
+    SetPagingEnabled(false);
+    if (F_PrintRange) F_PrintRange->hide();
+}
+
+void TFR_ListOfParts::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TFR_ListOfParts::FormShow() {
+    if (HasApp() && !App().ReportWindowSized) {
+        const QScreen* screen = this->screen();
+        const QSize size = screen ? screen->availableGeometry().size() : QSize();
+        if (size.width() >= 1024 || size.height() >= 768) {
+            resize(1000, 650);
+            move(screen->availableGeometry().center() - rect().center());
+            App().ReportWindowSized = true;
+        }
+    }
+    TableContinued = false;
+    Label4->clear();
+    setFocus();
+}
+
+void TFR_ListOfParts::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    sh->setVisible(width() > 685);
+    sh->move(668, height() - 36);
+}
+
+void TFR_ListOfParts::Button1Click() {
+    TF_PrintRange* f = EnsureForm(F_PrintRange);
+    f->show();
+    f->raise();
+}
+
+bool TFR_ListOfParts::ParsePageSelection(PageSelection* selection) {
+    TF_PrintRange* f = EnsureForm(F_PrintRange);
+    const PageSelectionResult r =
+        kesto::ParsePageSelection(f->Edit1->text(), f->CheckBox1->isChecked(), PageCount(), selection);
+    if (!r.Ok()) {
+        Dialogs().Message(f->RefusedText(r.Item), f->windowTitle(), MsgIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool TFR_ListOfParts::PrintTo(QPrinter& printer) {
+    PageSelection selection;
+    if (!ParsePageSelection(&selection)) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    const int sheets = PrintReportSheets(*this, printer, selection, &error, [this](int percent) {
+        pb->setValue(percent);
+    });
+    pb->setValue(0);
+    QApplication::restoreOverrideCursor();
+    if (sheets < 0) {
+        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+        return false;
+    }
+    return sheets > 0;
+}
+
+void TFR_ListOfParts::MyButton3Click() {
+    if (!IsFinished()) return;
+    QPrinter* shared = HasSharedPrinter() ? &SharedPrinter() : nullptr;
+    TF_PrintRange* f = EnsureForm(F_PrintRange);
+    // Into a PDF file when asked, or when there is no printer to send it to.
+    const bool toFile = f->CheckBox2->isChecked() || !shared ||
+                        (shared->outputFormat() == QPrinter::PdfFormat && shared->outputFileName().isEmpty());
+    if (!toFile) {
+        PrintTo(*shared);
+        return;
+    }
+    PageSelection check;
+    if (!ParsePageSelection(&check)) return;
+    const std::optional<QString> file = Dialogs().ChooseSaveFile(
+        f->CheckBox2->text(), QStringLiteral("PDF files (*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
+    if (!file || file->isEmpty()) return;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    if (shared) pdf.setPageLayout(shared->pageLayout());
+    pdf.setOutputFileName(*file);
+    PrintTo(pdf);
+}
+
+}  // namespace kesto

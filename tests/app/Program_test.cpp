@@ -1,0 +1,190 @@
+// The program's own entry, run in this process on a scratch program folder with
+// the demo databases: start-up, every command of the main menu, the end. Each
+// user question is answered by script; modal windows that commands open are
+// closed as soon as they show.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app/Main.h"
+#include "app/Splash.h"
+#include "app/Startup.h"
+#include "app/engine/AppState.h"
+#include "app/engine/Config.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDialogs.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+// Runs `step` every few milliseconds while the program runs, until it returns true.
+class Poller {
+public:
+    explicit Poller(std::function<bool()> step) : step_(std::move(step)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (busy_) return;
+            busy_ = true;
+            const bool done = step_();
+            busy_ = false;
+            if (done) timer_.stop();
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<bool()> step_;
+    QTimer timer_;
+    bool busy_ = false;
+};
+
+// Closes whatever modal window is open (message boxes and dialogs a command shows).
+class ModalCloser {
+public:
+    ModalCloser() {
+        timer_.setInterval(30);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ++closed;
+                w->close();
+            }
+        });
+        timer_.start();
+    }
+    int closed = 0;
+
+private:
+    QTimer timer_;
+};
+
+// Every action of a menu and its sub-menus, in menu order.
+void CollectActions(QMenu* menu, QList<QAction*>& out) {
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        if (a->menu())
+            CollectActions(a->menu(), out);
+        else
+            out << a;
+    }
+}
+
+struct ProgramFixture : ::testing::Test {
+    test::ProgramFolder dir;
+    ScriptedDialogs dialogs;
+    MemorySettings settings;
+    QByteArray savedLang;
+
+    void SetUp() override {
+        savedLang = qgetenv("KESTO_LANG");
+        QDir().mkpath(dir.Path());
+        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
+    }
+    void TearDown() override {
+        if (savedLang.isNull())
+            qunsetenv("KESTO_LANG");
+        else
+            qputenv("KESTO_LANG", savedLang);
+    }
+    void MakeDatabases() {
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+    }
+    int Run() {
+        ProgramEnvironment env;
+        env.appDir = dir.Path();
+        env.dialogs = &dialogs;
+        env.settings = &settings;
+        return RunProgramIn(env);
+    }
+    bool MainWindowUp() const { return StartupFinished && F_Main && F_Main->isVisible(); }
+};
+
+}  // namespace
+
+TEST_F(ProgramFixture, EveryMenuCommandThenClosingTheMainWindow) {
+    MakeDatabases();
+    qputenv("KESTO_LANG", "1");
+    ModalCloser closer;
+    QStringList triggered;
+    Poller driver([&] {
+        if (!MainWindowUp()) return false;
+        QList<QAction*> actions;
+        for (QAction* top : F_Main->menuBar()->actions())
+            if (top->menu()) CollectActions(top->menu(), actions);
+        EXPECT_GT(actions.size(), 30);
+        for (QAction* a : actions) {
+            // File, Exit ends the run without its closing steps; it has a test of its own.
+            if (a->objectName() == QLatin1String("End1")) continue;
+            triggered << a->objectName();
+            a->trigger();
+            QApplication::processEvents();
+        }
+        // Commands leave windows open; closing the main window ends the run all the same.
+        F_Main->close();
+        return true;
+    });
+    AppState* const before = &App();
+    const int code = Run();
+    EXPECT_EQ(code, kExitOk);
+    EXPECT_TRUE(triggered.contains(QStringLiteral("Open1")));
+    EXPECT_TRUE(triggered.contains(QStringLiteral("Runupdates1")));
+
+    ConfigRecord c;
+    int fields = 0;
+    ASSERT_TRUE(ReadConfigFile(dir.File("kesto.cfg"), c, &fields)) << "closing writes the configuration";
+    EXPECT_EQ(c.LangId, 1);
+    EXPECT_EQ(QDir::cleanPath(c.ProjectsDbPath), QDir::cleanPath(dir.File("db1.mdb")));
+    EXPECT_EQ(QDir::cleanPath(c.SettingsDbPath), QDir::cleanPath(dir.File("db2.mdb")));
+    EXPECT_EQ(F_Main, nullptr) << "the run destroys its forms";
+    EXPECT_EQ(&App(), before) << "the run puts back the state it found";
+}
+
+TEST_F(ProgramFixture, FileExitEndsWithoutWritingTheConfiguration) {
+    MakeDatabases();
+    qputenv("KESTO_LANG", "2");
+    Poller driver([&] {
+        if (!MainWindowUp()) return false;
+        QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"));
+        EXPECT_NE(exit, nullptr);
+        if (exit) exit->trigger();
+        return true;
+    });
+    EXPECT_EQ(Run(), kExitOk);
+    EXPECT_FALSE(QFile::exists(dir.File("kesto.cfg")));
+}
+
+TEST_F(ProgramFixture, ExitOnTheSplash) {
+    MakeDatabases();
+    qunsetenv("KESTO_LANG");
+    bool pressed = false;
+    Poller driver([&] {
+        if (!F_Splash || !F_Splash->Button1 || !F_Splash->Button1->isVisible()) return false;
+        F_Splash->Button1->click();
+        pressed = true;
+        return true;
+    });
+    EXPECT_EQ(Run(), kExitStartupFailed);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(F_Splash, nullptr);
+    EXPECT_EQ(F_Main, nullptr);
+}
+
+TEST_F(ProgramFixture, MissingProjectsDatabaseCancelled) {
+    dir.MakeSettingsDb();
+    qputenv("KESTO_LANG", "1");
+    // The file choice that follows the message is cancelled (no answer scripted).
+    EXPECT_EQ(Run(), kExitStartupFailed);
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(dialogs.Messages().front(), QStringLiteral("Cannot find the PROJECTS database!"));
+    EXPECT_FALSE(QFile::exists(dir.File("db1.mdb")));
+    EXPECT_EQ(F_Main, nullptr);
+}
