@@ -248,6 +248,18 @@ CREATE INDEX WDS_Corners_Pos ON WDS_Corners (POS_NR);
 CREATE UNIQUE INDEX WDS_Corners_Nr ON WDS_Corners (POS_NR, CORNER_NR);
 
 -- ---------------------------------------------------------------------------
+-- Work operations (catalog editors)
+-- ---------------------------------------------------------------------------
+
+-- The work operations, numbered 1, 2, 3 ... without gaps, like the operation
+-- times ITEM_OP1 .. ITEM_OP10 of the items. The list is fixed: the program
+-- only renames operations. Their cost components are the OpCost rows of IdOp.
+CREATE TABLE Operatii (
+    IdOp INTEGER PRIMARY KEY,
+    Operatie TEXT
+);
+
+-- ---------------------------------------------------------------------------
 -- Glazing sets (calculation)
 -- ---------------------------------------------------------------------------
 
@@ -289,3 +301,57 @@ CREATE TABLE Series_Profiles (
     TypeCode TEXT
 );
 CREATE INDEX Series_Profiles_Prof ON Series_Profiles (Prof_Nr);
+
+-- ---------------------------------------------------------------------------
+-- Optimisation parameters, the series and their sets, companies
+-- ---------------------------------------------------------------------------
+
+-- The bar lengths the cutting optimisation offers for an item (Min, Min + Step,
+-- ... up to Max, mm), the shortest rest kept as an offcut, and the additions
+-- per cut (45, 90 degrees and other angles).
+CREATE TABLE Opt_Params (
+    OptNr TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    Description TEXT,
+    Min REAL,
+    Max REAL,
+    Step REAL,
+    MinRest REAL,
+    Add45 REAL,
+    Add90 REAL,
+    Other REAL
+);
+
+-- The profile series: tip 1 windows and doors, 2 curtain walls and skylights,
+-- 0 others.
+CREATE TABLE Serii (
+    Seria TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
+    Descriere TEXT,
+    tip INTEGER
+);
+
+-- The accessory sets usable in a series (Series 'all': in every series) for an
+-- opening type: Coords is a row digit 1..5 and a column letter A..D, optionally
+-- followed by three 0/1 flags for the field levels 0, 1 and 2.
+CREATE TABLE Series_Sets (
+    Series TEXT COLLATE NOCASE,
+    Coords TEXT,
+    Sets_Nr TEXT COLLATE NOCASE,
+    Prof_Code TEXT
+);
+CREATE INDEX Series_Sets_Series ON Series_Sets (Series);
+
+-- Clients (Client -1), suppliers (Furnizor -1) and the workshop's own company
+-- (neither). Yes is -1, no 0.
+CREATE TABLE Companies (
+    Cust_ID INTEGER PRIMARY KEY AUTOINCREMENT,
+    Company TEXT COLLATE NOCASE,
+    CodFiscal TEXT,
+    Address TEXT,
+    Tel TEXT,
+    Fax TEXT,
+    email TEXT,
+    WebSite TEXT,
+    Client INTEGER NOT NULL DEFAULT 0,
+    Furnizor INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX Companies_Company ON Companies (Company);

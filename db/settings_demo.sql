@@ -510,6 +510,154 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label8', 2, 'Caption', 'PENTRU ACEST ARTICOL');
 
 -- ---------------------------------------------------------------------------
+-- Catalog editors: items, item groups, glass, operations and their costs
+-- ---------------------------------------------------------------------------
+
+-- Messages of the editors
+INSERT INTO Messages (ID, LangID, Msg) VALUES (199, 1, 'The edited item is not in the item memory: restart the program to see the change!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (199, 2, 'Articolul modificat nu este in memorie: reporniti programul pentru a vedea modificarea!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (203, 1, 'The edited item group is not in the item group memory: restart the program to see the change!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (203, 2, 'Grupa de articole modificata nu este in memorie: reporniti programul pentru a vedea modificarea!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (286, 1, 'Choose an operation');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (286, 2, 'Alegeti o operatie');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (293, 1, 'All');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (293, 2, 'Toate');
+
+-- The work operations (operation times ITEM_OP1 .. ITEM_OP10 of the items)
+INSERT INTO Operatii (IdOp, Operatie) VALUES (1, 'Cutting');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (2, 'Milling and drilling');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (3, 'Frame assembly');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (4, 'Hardware fitting');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (5, 'Glazing');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (6, 'Gaskets and sealing');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (7, 'Quality check');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (8, 'Packing');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (9, 'Transport');
+INSERT INTO Operatii (IdOp, Operatie) VALUES (10, 'Installation');
+
+-- More cost components
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'Machine', 6.5);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (3, 'Labour', 28);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (4, 'Labour', 28);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (5, 'Labour', 25);
+INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (5, 'Handling', 2.5);
+
+-- Glass panes made of a name and a dimension (item group 29)
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_WEIGHT, ITEM_PRICE_UNIT)
+    VALUES ('FLOAT4.G4', 'FLOAT4', 'Glass', 'Geam float 4 mm', 'Float glass 4 mm', '29', 'Q', 10, 9.5);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_WEIGHT, ITEM_PRICE_UNIT)
+    VALUES ('LOWE.G4-16-4', 'LOWE', 'Glass', 'Geam termopan Low-E 4-16-4', 'Low-E insulating glass 4-16-4', '29', 'Q', 20, 31);
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_WEIGHT, ITEM_PRICE_UNIT)
+    VALUES ('G33.1', 'G33', 'Glass', 'Geam securizat laminat 33.1', 'Laminated safety glass 33.1', '29', 'Q', 15, 27);
+
+-- The editors' forms in language 2
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Button2', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Button2', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button2', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'F_DataItems', 2, 'Caption', 'Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Button1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label_Search', 2, 'Caption', 'Nr. articol (vechi)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label_Search2', 2, 'Caption', 'Nr. articol (nou)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'SpeedButton1', 2, 'Hint', 'Informatii articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label1', 2, 'Caption', 'Nr. articol (vechi)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label2', 2, 'Caption', 'Nr. articol (nou)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label3', 2, 'Caption', 'Cod de potrivire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label4', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label43', 2, 'Caption', 'Denumire engleza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label6', 2, 'Caption', 'Grupa articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label7', 2, 'Caption', 'Unitate (S=buc/M=ml/Q=mp)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label5', 2, 'Caption', 'Parametru optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label37', 2, 'Caption', '(V)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label12', 2, 'Caption', 'Greutate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label13', 2, 'Caption', 'Desfasurata chimica (mm)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label14', 2, 'Caption', 'Desfasurata mecanica (mm)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label17', 2, 'Caption', 'Cantitate / unitate vanzare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label18', 2, 'Caption', 'Pret / unitate vanzare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label24', 2, 'Caption', 'Stoc (W1,W3,W4)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label36', 2, 'Caption', 'Articol continuare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label25', 2, 'Caption', 'Pret pe unitate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label8', 2, 'Caption', 'Calcul');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label9', 2, 'Caption', 'Lista de piese');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label10', 2, 'Caption', 'Optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label11', 2, 'Caption', 'Lista materiale');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label44', 2, 'Caption', 'Cod sortare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label45', 2, 'Caption', 'Pret/mp suprafata');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label35', 2, 'Caption', 'Pret 2');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'Label46', 2, 'Caption', 'Timpi operatii:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'F_ItemGroups', 2, 'Caption', 'Grupe de articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Button1', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label1', 2, 'Caption', 'Nr.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label2', 2, 'Caption', 'Denumire ecran');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label3', 2, 'Caption', 'Denumire listare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label4', 2, 'Caption', 'Tip material');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label5', 2, 'Caption', 'Calcul');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label6', 2, 'Caption', 'Lista de piese');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label7', 2, 'Caption', 'Optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label8', 2, 'Caption', 'Lista materiale');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label9', 2, 'Caption', 'Debitare (Y/N)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label10', 2, 'Caption', 'Listare poz.(P/)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label11', 2, 'Caption', 'Unitate optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label12', 2, 'Caption', '(1=profile 2=accesorii 3=tabla 4=geam )');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemGroups', 'Label13', 2, 'Caption', 'Cod sortare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'F_DataGlass', 2, 'Caption', 'Articole - Geam');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label1', 2, 'Caption', 'Nr. articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label2', 2, 'Caption', 'Cod de potrivire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label3', 2, 'Caption', 'Grupa articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label4', 2, 'Caption', 'Unitate (S=buc/M=ml/Q=mp)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label18', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label10', 2, 'Caption', 'Greutate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label25', 2, 'Caption', 'Pret pe unitate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label5', 2, 'Caption', 'Nume');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Label6', 2, 'Caption', 'Dimensiune');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Operations', 'F_Operations', 2, 'Caption', 'Operatii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Operations', 'BitBtn1', 2, 'Caption', 'Actualizeaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Operations', 'DBGrid1', 2, 'Item(0)', 'Nr.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Operations', 'DBGrid1', 2, 'Item(1)', 'Operatie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'F_OpCosts', 2, 'Caption', 'Costuri operatii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'DBGrid1', 2, 'Item(0)', 'Nr.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'DBGrid1', 2, 'Item(1)', 'Componenta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'DBGrid1', 2, 'Item(2)', 'Cost');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+
+-- ---------------------------------------------------------------------------
 -- Calculation: connectors of the K50 series, the cleaning deduction of the
 -- door frame used as transom and mullion, the glazing sets of the demo glass
 -- and beads, and the messages of the calculation
@@ -604,3 +752,265 @@ INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-301'
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'K50-302', '07');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-401', '14');
 INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402', '14');
+
+-- ---------------------------------------------------------------------------
+-- Surface calculation: the casement profile's frames in the casement set, a
+-- hinge in the hardware, the casement's overlap on the frame, and the
+-- messages of the surface calculation
+-- ---------------------------------------------------------------------------
+
+INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
+        ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
+        ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('HG-50', '7030000', 'BALAMA', 'Balama canat 50', 'Casement hinge 50', '20', 'S',
+        '604', '604', '604', '604', 0.12, '10', 3.9, 'W4',
+        3.9, 1);
+
+-- The casement laps 20 mm over the frame: X = 78 + 20.
+UPDATE PROFILES SET PROF_BREITE_AEX = 20 WHERE PROF_NR = 'K50-201';
+
+-- One handle and two hinges per casement (the corner cleats come with the
+-- casement profile's connectors).
+UPDATE SETS SET SETS_02_NUMBER = 'HG-50', SETS_02_PIECE = '2' WHERE SETS_NR = 'HW-50';
+
+-- The four mitred bars of the casement frame: "1" is the field's casement profile.
+UPDATE SETS SET
+        SETS_03_NUMBER = '1', SETS_03_PIECE = '1.1-', SETS_03_LENGTH = 'B', SETS_03_CONDITION = '',
+        SETS_04_NUMBER = '1', SETS_04_PIECE = '1.1-', SETS_04_LENGTH = 'B', SETS_04_CONDITION = '',
+        SETS_05_NUMBER = '1', SETS_05_PIECE = '1.1!', SETS_05_LENGTH = 'H', SETS_05_CONDITION = '',
+        SETS_06_NUMBER = '1', SETS_06_PIECE = '1.1!', SETS_06_LENGTH = 'H', SETS_06_CONDITION = ''
+    WHERE SETS_NR = 'DK-50';
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (79, 1, 'The casement profile lines of the set do not fit its casements, no casement connectors: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (79, 2, 'Liniile de profil canat ale setului nu corespund canaturilor, fara conectori de canat: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1301, 1, 'The set has more casement parts than a surface can hold (9); its surfaces get no material:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1301, 2, 'Setul are mai multe parti de canat decat poate avea o suprafata (9); suprafetele lui nu primesc material:');
+
+-- ---------------------------------------------------------------------------
+-- Optimisation parameters, the series and their sets, glazing sets of the
+-- demo panes, companies
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add90, Other)
+    VALUES ('1', 'Profile bars 6000-6500', 6000, 6500, 500, 500, 5, 3, 4);
+INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add90, Other)
+    VALUES ('2', 'Beads and gaskets 6000', 6000, 6000, 0, 300, 3, 2, 3);
+INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add90, Other)
+    VALUES ('3', 'Curtain wall bars 3000-7000', 3000, 7000, 1000, 800, 6, 4, 5);
+
+INSERT INTO Serii (Seria, Descriere, tip) VALUES ('K50', 'Kesto 50 windows and doors', 1);
+INSERT INTO Serii (Seria, Descriere, tip) VALUES ('T50', 'Kesto 50 thermal break', 1);
+INSERT INTO Serii (Seria, Descriere, tip) VALUES ('C50', 'Curtain wall 50', 2);
+INSERT INTO Serii (Seria, Descriere, tip) VALUES ('all', 'Every series', 0);
+
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1A', 'FIX-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', '06');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '2A011', 'DD-50', '06');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('all', '1A', 'FIX-50', '');
+
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (101, 'K50', 'FLOAT4', 'K50-401', 'G-EPDM-4', '', 'G-EPDM-4', '', 11.5, 11.5, 0, 25, 25, 1, NULL);
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (102, 'all', 'LOWE', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 9, 9, 2, 18, 18, 1, 62);
+
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Kesto Atelier', 'RO1000001', 'Str. Fabricii 12' || char(13, 10) || 'Cluj-Napoca', '0264-100100', '0264-100101',
+        'office@kesto.example', 'www.kesto.example', 0, 0);
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Alu Profile SRL', 'RO2000002', 'Calea Industriei 5, Brasov', '0268-200200', '', 'sales@aluprofile.example',
+        'www.aluprofile.example', 0, -1);
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Popescu Construct', 'RO3000003', 'Bd. Unirii 40, Bucuresti', '021-3000300', '', 'popescu@example.com', '', -1, 0);
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Ionescu Ion', '', 'Str. Florilor 3, Sibiu', '0744-000444', '', '', '', -1, 0);
+
+-- Messages of the series and colours editors
+INSERT INTO Messages (ID, LangID, Msg) VALUES (55, 1, 'The series code contains a character that should not be used.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (55, 2, 'Codul seriei contine un caracter care nu trebuie folosit.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (32, 1, 'The project header cuts a series code at this character:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (32, 2, 'Antetul proiectului taie codul seriei la acest caracter:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (213, 1, 'The colour is saved, but it was not found in memory; restart the program to use the change.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (213, 2, 'Culoarea a fost salvata, dar nu a fost gasita in memorie; reporniti programul.');
+
+-- The forms of the optimisation parameters, colours, series, glazing sets and
+-- companies editors and of the colour picker in language 2
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'F_OptParams', 2, 'Caption', 'Parametri de optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Label_Search', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Label1', 2, 'Caption', 'Numar');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Label2', 2, 'Caption', 'Descriere :');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Label7', 2, 'Caption', 'Dimensiuni (mm)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Label3', 2, 'Caption', 'Minim');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Label4', 2, 'Caption', 'Maxim');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Label5', 2, 'Caption', 'Pas');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Label6', 2, 'Caption', 'Rest minim (mm)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'Button1', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams', 'MyButton1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'F_Culori', 2, 'Caption', 'Culori');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label_Search', 2, 'Caption', 'Culoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label1', 2, 'Caption', 'Cod culoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label3', 2, 'Caption', 'Cod pret');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label2', 2, 'Caption', 'Descriere');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label5', 2, 'Caption', 'Culoare indisponibila');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Button1', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'F_Serii', 2, 'Caption', 'Serii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Label_Search', 2, 'Caption', 'Serie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Label_Search2', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Label1', 2, 'Caption', 'Serie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Label2', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Label3', 2, 'Caption', 'Tip (1-Fereastra/Usa , 2-Pereti cortina - Luminatoare , 0-Altele)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'BitBtn1', 2, 'Caption', '&Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'F_Series_Profiles', 2, 'Caption', 'Serii-Profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Label_Search', 2, 'Caption', 'Serie:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Label_Search2', 2, 'Caption', 'Profil:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Label1', 2, 'Caption', 'Serie:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Label2', 2, 'Caption', 'Numar profil:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Label3', 2, 'Caption', 'Cod tip:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'SpeedButton1', 2, 'Hint', 'Informatii articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Button1', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'MyButton1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'F_Series_Sets', 2, 'Caption', 'Serii-Seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'Label_Search', 2, 'Caption', 'Serie:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'Label_Search2', 2, 'Caption', 'Nr. set:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'Label1', 2, 'Caption', 'Serie:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'Label2', 2, 'Caption', 'Coordonate:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'Label3', 2, 'Caption', 'Numar set:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'Label4', 2, 'Caption', 'Cod profil:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'SpeedButton1', 2, 'Hint', 'Imaginea setului');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'Button1', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Sets', 'MyButton1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'F_GlazingSets', 2, 'Caption', 'Seturi de vitrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label_Search', 2, 'Caption', 'Serie:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label_Search2', 2, 'Caption', 'Geam:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label1', 2, 'Caption', 'Serie:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label2', 2, 'Caption', 'Geam:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label3', 2, 'Caption', 'Bagheta:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label4', 2, 'Caption', 'Garnitura orizontala 1:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label5', 2, 'Caption', 'Garnitura orizontala 2:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label8', 2, 'Caption', 'Garnitura verticala 1');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label9', 2, 'Caption', 'Garnitura verticala 2');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label6', 2, 'Caption', 'Distanta vitrare inaltime:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label7', 2, 'Caption', 'Distanta vitrare latime:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label10', 2, 'Caption', 'Distanta vitrare pozitie speciala');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label11', 2, 'Caption', 'Distanta garnitura latime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label12', 2, 'Caption', 'Distanta garnitura inaltime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label13', 2, 'Caption', 'Bucati geam:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Label15', 2, 'Caption', 'Adancime profil:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'SpeedButton1', 2, 'Hint', 'Informatii articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'Button1', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_GlazingSets', 'MyButton1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'F_Companies', 2, 'Caption', 'Firme');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Label_Search', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Label1', 2, 'Caption', 'Nume firma:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Label2', 2, 'Caption', 'Cod fiscal:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Label7', 2, 'Caption', 'Adresa:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Label3', 2, 'Caption', 'Telefon:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Label4', 2, 'Caption', 'Fax:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Label5', 2, 'Caption', 'e-mail:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Label6', 2, 'Caption', 'Site web:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'DBCheckBox1', 2, 'Caption', 'Bifati pentru clienti');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'DBCheckBox2', 2, 'Caption', 'Bifati pentru furnizori');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Button1', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'MyButton1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'F_SelCuloare', 2, 'Caption', 'Alege culoarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label1', 2, 'Caption', 'Alege');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label5', 2, 'Caption', 'Culoare indisponibila');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'bicolor', 2, 'Caption', 'Bicolor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label2', 2, 'Caption', 'Int');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label3', 2, 'Caption', 'Ext');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'MyButton1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'MyButton2', 2, 'Caption', 'Renunta');
+
+-- ---------------------------------------------------------------------------
+-- Report exports, letterhead editor, report titles
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (300, 1, 'Please fill in every mandatory field (*).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (300, 2, 'Completati toate campurile obligatorii (*).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (303, 1, 'Missing data');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (303, 2, 'Date lipsa');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (326, 1, 'The file was written.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (326, 2, 'Fisierul a fost scris.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label1', 1, 'Caption', 'Company name *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label2', 1, 'Caption', 'Tax code *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label3', 1, 'Caption', 'Address *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label4', 1, 'Caption', 'Telephone *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label5', 1, 'Caption', 'Fax *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label8', 1, 'Caption', 'Contact person');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'F_Antet', 1, 'Caption', 'Letterhead');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label1', 2, 'Caption', 'Nume firma *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label2', 2, 'Caption', 'Cod Fiscal *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label3', 2, 'Caption', 'Adresa *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label4', 2, 'Caption', 'Telefon *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'Label5', 2, 'Caption', 'Fax *');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'BitBtn1', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Antet', 'save', 2, 'Caption', 'Salveaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'StaticText1', 2, 'Caption', 'Titlul raportului');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'GroupBox1', 2, 'Caption', 'Descriere');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton3', 2, 'Caption', 'Salveaza doar acest raport');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton1', 2, 'Caption', 'Salveaza tot');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton2', 2, 'Caption', 'Inchide');

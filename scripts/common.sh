@@ -11,6 +11,7 @@ KESTO_PACKAGES=(
   libwmf-dev fonts-urw-base35 libfreexl-dev libquazip1-qt6-dev libdxflib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev poppler-utils
+  libreoffice-writer-nogui libreoffice-calc-nogui
 )
 
 kesto_install_deps() {

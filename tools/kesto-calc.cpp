@@ -2,7 +2,8 @@
 // Calculates one position, or every top-level position, of a project (given
 // by its number or its name) and prints, for each position, its name on a line
 // of its own and then one line per material line, tab-separated: surface
-// text, item, kind, length, left cut, right cut, quantity, colour, text.
+// text, item, kind, length, left cut, right cut, quantity, colour, text,
+// dimension text.
 // Messages go to standard error. The settings database defaults to "db2.mdb"
 // beside the projects database. Exit code 0 when every position was loaded
 // and calculated, 1 when one could not be loaded, 2 on a usage error.
@@ -68,7 +69,7 @@ void Print(const WDPosition& p) {
         const QStringList fields{Field(l.Surface), Field(l.Item), QString::number(l.Kind),
                                  QString::number(l.Length, 'f', 2), QString::number(l.LeftCut),
                                  QString::number(l.RightCut), QString::number(l.Quantity), Field(l.Colour),
-                                 Field(l.Text)};
+                                 Field(l.Text), Field(l.DimText)};
         out += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
     }
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);

@@ -95,7 +95,7 @@ std::unique_ptr<WDPosition> CasementWindow() {
     p->ColumnProfiles.Prof_nr[1] = QStringLiteral("K50-102");
     Unlink(*p, VerticalSegmentId(1, 0, 3, 3));
     p->PartWidth = QStringLiteral("750/750");
-    p->PartHeight = QStringLiteral("400/1200");
+    p->PartHeight = QStringLiteral("1200/400");
     for (const QString& surface : {QStringLiteral("1"), QStringLiteral("2")}) {
         MyField& f = Field(*p, 0, QStringLiteral("DK-50"), surface);
         f.Casement = QStringLiteral("K50-201");

@@ -18,6 +18,8 @@
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/ItemInfoLink.h"
+#include "app/ItemInfo.h"
 #include "app/widgets/SharedPrinter.h"
 #include "app/Help.h"
 #include "app/Login.h"
@@ -128,6 +130,10 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
         normal = normal.expandedTo(minimumSize()).boundedTo(avail.size());
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, normal, avail));
     }
+    // The catalog editors' information buttons show the item information window.
+    SetItemInfoHandlers({[](const QString& item) { EnsureForm(F_ItemInfo)->ShowItem(item); },
+                         [](const QString& set) { EnsureForm(F_ItemInfo)->ShowSetPicture(set); },
+                         [] { return F_ItemInfo && F_ItemInfo->isVisible(); }});
 }
 
 void TF_Main::KeepMenuWhole() {

@@ -20,6 +20,7 @@ inline constexpr int kMsgCurtainWallWithoutParts = 74;
 inline constexpr int kMsgSetNotInCatalog = 75;
 inline constexpr int kMsgPositionWithoutSize = 1201;
 inline constexpr int kMsgCalculationStopped = 1202;
+inline constexpr int kMsgTooManyCasementParts = 1301;
 
 namespace {
 
@@ -163,33 +164,18 @@ bool SelectGlazingRow(Database& db, const QString& beadA, const QString& beadB, 
 
 namespace {
 
-// The field values of a field whose set is empty: nothing to glaze or fit.
-void ClearFieldValues(WDPosition& p) {
-    p.SetDs = p.SetDs2 = p.SetDu2 = p.SetDw = 0.0;
-    p.CasementWidthInt = p.CasementWidthAex = p.CasementDepth = p.CasementFullWidth = 0.0;
-    p.BeadWidthA = p.BeadWidthB = 0.0;
-    p.DISTANCE_H = p.DISTANCE_W = p.GARN_DIST_W = p.GARN_DIST_H = 0.0;
-    p.GlassPieces = 0;
-    p.CasementPartCount = 0;
-    p.CurrentCasement.clear();
-    p.BeadCodeA.clear();
-    p.BeadCodeB.clear();
-    p.BeadProfileA.clear();
-    p.BeadProfileB.clear();
-    p.GARNITURA1.clear();
-    p.GARNITURA2.clear();
-    p.GARNITURA3.clear();
-    p.GARNITURA4.clear();
-}
-
 Database* GlazingConnection() {
     if (SettingsConnection) return SettingsConnection;
     return HasApp() ? &App().ADOConnection2 : nullptr;
 }
 
-// Steps 7.4 to 7.9 for a field whose set is in the catalog; false (the user
-// told why) when the calculation cannot go on.
-bool PrepareField(WDPosition& p, const MyField& f, const tagSET& set, int level) {
+// Steps 7.4 to 7.9 for a field whose set is in the catalog: fills `v` (the
+// field slot, set number and counters already set). False (the user told why)
+// when the calculation cannot go on; `skip` true when only this field's
+// surfaces are left out.
+bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const QString& series, int level,
+                  bool& skip) {
+    skip = false;
     int32_t parts = 0;
     if (!WholeNumber(set.sets_numca, parts)) {
         Dialogs().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" '") + set.sets_numca +
@@ -197,55 +183,60 @@ bool PrepareField(WDPosition& p, const MyField& f, const tagSET& set, int level)
                           QStringLiteral(")."));
         return false;
     }
-    p.SetDs = set.sets_ds;
-    p.SetDs2 = 2 * set.sets_ds;
-    p.SetDu2 = 2 * set.sets_du;
-    p.CasementPartCount = parts;
-    p.SetDw = set.sets_dw;
+    if (parts < 0 || parts > kMaxCasementParts) {
+        // A surface holds the widths of at most nine parts.
+        Dialogs().Message(GetMessage(kMsgTooManyCasementParts) + QStringLiteral(" ") + set.sets_nr +
+                          QStringLiteral(" (") + set.sets_numca.trimmed() + QStringLiteral(")"));
+        skip = true;
+        return true;
+    }
+    v.Ds = set.sets_ds;
+    v.Ds2 = 2 * set.sets_ds;
+    v.Du2 = 2 * set.sets_du;
+    v.PartCount = parts;
+    v.Dw = set.sets_dw;
 
     const qsizetype dollar = f.GlazingBead.indexOf(QLatin1Char('$'));
     if (dollar >= 0) {
-        p.BeadCodeA = f.GlazingBead.left(dollar);
-        p.BeadCodeB = f.GlazingBead.mid(dollar + 1);
+        v.BeadW = f.GlazingBead.left(dollar);
+        v.BeadH = f.GlazingBead.mid(dollar + 1);
     } else {
-        p.BeadCodeA = f.GlazingBead;
-        p.BeadCodeB.clear();
+        v.BeadW = f.GlazingBead;
+        v.BeadH.clear();
     }
-    p.BeadProfileA = WithoutLeadingAt(StripCodeMarker(p.BeadCodeA));
-    p.BeadProfileB = WithoutLeadingAt(StripCodeMarker(p.BeadCodeB));
+    v.BeadProfileW = WithoutLeadingAt(StripCodeMarker(v.BeadW));
+    v.BeadProfileH = WithoutLeadingAt(StripCodeMarker(v.BeadH));
 
-    p.CurrentCasement = f.Casement;
-    const int ci = FindProfile(p.CurrentCasement);
+    v.Casement = f.Casement;
+    const int ci = FindProfile(v.Casement);
     if (ci >= 0) {
         const tagPROF& c = ProfileCache[size_t(ci)];
-        p.CasementWidthInt = LevelWidth(c, level);
-        p.CasementWidthAex = c.prof_breite_aex;
-        p.CasementDepth = c.prof_tiefe_int;
-    } else {
-        p.CasementWidthInt = p.CasementWidthAex = p.CasementDepth = 0.0;
+        v.CasementWidthInt = LevelWidth(c, level);
+        v.CasementWidthAex = c.prof_breite_aex;
+        v.CasementDepth = c.prof_tiefe_int;
     }
-    p.BeadWidthA = LevelWidthOf(p.BeadProfileA, level);
-    p.BeadWidthB = LevelWidthOf(p.BeadProfileB, level);
-    p.CasementFullWidth = p.CasementWidthInt + p.CasementWidthAex;
+    v.BeadWidthW = LevelWidthOf(v.BeadProfileW, level);
+    v.BeadWidthH = LevelWidthOf(v.BeadProfileH, level);
+    v.CasementX = v.CasementWidthInt + v.CasementWidthAex;
 
     GlazingRow row;
     QString error;
     Database* db = GlazingConnection();
-    if (!db || !SelectGlazingRow(*db, StripCodeMarker(p.BeadCodeA), StripCodeMarker(p.BeadCodeB),
-                                 GlazingGlassCode(f.Glass), p.POS_SERIES, row, &error)) {
+    if (!db || !SelectGlazingRow(*db, StripCodeMarker(v.BeadW), StripCodeMarker(v.BeadH), GlazingGlassCode(f.Glass),
+                                 series, row, &error)) {
         Dialogs().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: ") +
                           (db ? error : QStringLiteral("no SETTINGS connection")));
         return false;
     }
-    p.GARNITURA1 = row.Gasket1;
-    p.GARNITURA2 = row.Gasket2;
-    p.GARNITURA3 = row.Gasket3;
-    p.GARNITURA4 = row.Gasket4;
-    p.DISTANCE_H = row.DistanceH;
-    p.DISTANCE_W = row.DistanceW;
-    p.GARN_DIST_H = row.GasketDistH;
-    p.GARN_DIST_W = row.GasketDistW;
-    p.GlassPieces = row.Pieces;
+    v.Gasket1 = row.Gasket1;
+    v.Gasket2 = row.Gasket2;
+    v.Gasket3 = row.Gasket3;
+    v.Gasket4 = row.Gasket4;
+    v.GlassDistH = row.DistanceH;
+    v.GlassDistW = row.DistanceW;
+    v.GasketDistH = row.GasketDistH;
+    v.GasketDistW = row.GasketDistW;
+    v.GlassPieces = row.Pieces;
     return true;
 }
 
@@ -313,24 +304,26 @@ void WDPosition::Calculate() {
             const int32_t slot = MyFields::FirstSlot(level) + k;
             // A copy: the surface calculation may change the fields' working values.
             const MyField f = Fields.Field.Get(slot);
-            CurrentField = slot;
-            CurrentSet = f.Sets_nr;
-            if (TrimControls(CurrentSet).isEmpty()) {
-                ClearFieldValues(*this);
-            } else {
-                const int si = FindSet(CurrentSet);
+            // A field without a set keeps every value 0: nothing to glaze or fit.
+            Calc = FieldCalcValues();
+            Calc.Field = slot;
+            Calc.SetNr = f.Sets_nr;
+            if (!TrimControls(Calc.SetNr).isEmpty()) {
+                const int si = FindSet(Calc.SetNr);
                 if (si < 0) {
                     Dialogs().Message(GetMessage(kMsgSetNotInCatalog));
                     continue;
                 }
                 const tagSET set = SetCache[size_t(si)];
-                if (!PrepareField(*this, f, set, level)) return;
+                bool skip = false;
+                if (!PrepareField(Calc, f, set, POS_SERIES, level, skip)) return;
+                if (skip) continue;
             }
             for (int32_t s = 0; s < Surfaces.Count; ++s) {
                 const std::array<int32_t, 3> owner = Surfaces.Surface.Get(s).Owner;
-                if (owner[0] == CurrentField) CalcSurfaceLayer0(s);
-                if (owner[1] == CurrentField) CalcSurfaceLayer1(s);
-                if (owner[2] == CurrentField) CalcSurfaceLayer2(s);
+                if (owner[0] == Calc.Field) CalcSurfaceLayer0(s);
+                if (owner[1] == Calc.Field) CalcSurfaceLayer1(s);
+                if (owner[2] == Calc.Field) CalcSurfaceLayer2(s);
             }
         }
     }

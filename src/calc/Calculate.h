@@ -13,8 +13,12 @@
 //    5  MaxGlassValue over the glass of every field;
 //    6  FrameDepth from the profile of the top grid line;
 //    7  for each field of levels 0, 1, 2: the field values (set, casement,
-//       beads, glazing row of GEAM) and the surface calculation of every
-//       surface the field owns on its level (CalcSurfaceLayer0/1/2);
+//       beads, glazing row of GEAM) into WDPosition::Calc, and the surface
+//       calculation of every surface the field owns on its level
+//       (CalcSurfaceLayer0/1/2, calc/SurfaceCalc.h); a field whose set is not
+//       in the catalog (message 75) or has more casement parts than a surface
+//       holds (message 1301) is left out, a field without a set is calculated
+//       with every value 0;
 //    8* item groups of the lines;
 //    9  connectors of the grid corners (AddGridJoints);
 //   10* end deductions: prof_diff9 at a square end, prof_diff4 at any other;

@@ -120,10 +120,10 @@ public:
         l->Level = line.Level;
         return true;
     }
-    void CountCasementLine() override { ++pos_.CasementLineCount; }
+    void CountCasementLine() override { ++pos_.Calc.CasementLines; }
     void CountKickPlateLine() override {
-        pos_.KickPlateLinesFound = 1;
-        ++pos_.KickPlateLineCount;
+        pos_.Calc.KickFound = true;
+        ++pos_.Calc.KickLines;
     }
 
 private:

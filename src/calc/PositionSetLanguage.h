@@ -44,7 +44,7 @@ void ExpandSet(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
                int32_t multiplier, int32_t level);
 void ExpandSetFirstLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
                          int32_t multiplier, int32_t n, int32_t level);
-// Sets KickPlateLinesFound and raises KickPlateLineCount for the set's
+// Sets Calc.KickFound and raises Calc.KickLines for the set's
 // kick-plate lines; appends nothing.
 void PrescanSetLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
                      int32_t level);

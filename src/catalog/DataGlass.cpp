@@ -1,13 +1,109 @@
 #include "catalog/DataGlass.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
+#include "app/engine/CatalogLookups.h"
+#include "catalog/engine/EditorSetups.h"
+#include "catalog/engine/GlassItems.h"
+
 namespace kesto {
 
 TF_DataGlass* F_DataGlass = nullptr;
 
-TF_DataGlass::TF_DataGlass(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("F_DataGlass"));
-    setWindowTitle(QStringLiteral("Glasses"));
-    resize(480, 320);
+TF_DataGlass::TF_DataGlass(QWidget* parent)
+    : TF_CatalogEditor(parent, QStringLiteral("F_DataGlass"), QStringLiteral("Items - Glass"), GlassEditorSetup(),
+                       AdminMode::None) {
+    AddField("DBEdit1", QStringLiteral("ITEM_NO"), QStringLiteral("Item-No"));
+    AddField("DBEdit2", QStringLiteral("ITEM_MATCHCODE"), QStringLiteral("Matchcode"));
+    AddField("DBEdit3", QStringLiteral("ITEM_GROUP"), QStringLiteral("Item-Group"));
+    AddField("DBEdit4", QStringLiteral("ITEM_UNIT"), QStringLiteral("Unit (S=piece/M=lm/Q=sm)"));
+    AddField("DBEdit18", QStringLiteral("ITEM_DESIGNATION"), QStringLiteral("Designation"));
+    AddField("DBEdit10", QStringLiteral("ITEM_WEIGHT"), QStringLiteral("Weight"));
+    AddField("DBEdit25", QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("Price per unit"));
+    for (const char* name : {"DBEdit2", "DBEdit3", "DBEdit4"}) {
+        // Read-only and grey; the editor fills them for a new pane.
+        SetBoxWritable(EditNamed(QString::fromLatin1(name)), false);
+    }
+
+    Label_Name = new QLabel(QStringLiteral("Name"), this);
+    Label_Name->setObjectName(QStringLiteral("Label5"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Label_Dimension = new QLabel(QStringLiteral("Dimension"), this);
+    Label_Dimension->setObjectName(QStringLiteral("Label6"));
+    Edit3 = new QLineEdit(this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Label_Name->setBuddy(Edit2);
+    Label_Dimension->setBuddy(Edit3);
+    BottomRow()->addWidget(Label_Name);
+    BottomRow()->addWidget(Edit2);
+    BottomRow()->addWidget(Label_Dimension);
+    BottomRow()->addWidget(Edit3);
+    connect(Edit2, &QLineEdit::textChanged, this, &TF_DataGlass::NameOrDimensionChanged);
+    connect(Edit3, &QLineEdit::textChanged, this, &TF_DataGlass::NameOrDimensionChanged);
+    ExitButton->setText(QStringLiteral("Exit"));
+    FinishForm(QStringLiteral("ITEM_NO"));
+    ShowNameBoxes(false);
+
+    AttachGlassCode(Editor());
+}
+
+TableDataset::RowFilter TF_DataGlass::BaseFilter() const { return GlassRowsFilter(Data()); }
+
+void TF_DataGlass::FormShown() {
+    ShowNameBoxes(false);
+    EditFor(QStringLiteral("ITEM_NO"))->setEnabled(true);
+}
+
+void TF_DataGlass::ShowNameBoxes(bool shown) {
+    for (QWidget* w : {static_cast<QWidget*>(Label_Name), static_cast<QWidget*>(Edit2),
+                       static_cast<QWidget*>(Label_Dimension), static_cast<QWidget*>(Edit3)})
+        w->setVisible(shown);
+}
+
+void TF_DataGlass::NameOrDimensionChanged() {
+    if (!Edit2->isVisible() && !Edit3->isVisible()) return;
+    if (!Data().IsEditing()) return;
+    const QString no = GlassItemNo(Edit2->text(), Edit3->text());
+    Data().SetValue(QStringLiteral("ITEM_NO"), no);
+    EditFor(QStringLiteral("ITEM_NO"))->setText(no);
+}
+
+void TF_DataGlass::SearchChanged(const QString& text) { Editor().Search(QStringLiteral("ITEM_NO"), text); }
+
+void TF_DataGlass::AfterButton(Button b, bool done) {
+    QLineEdit* no = EditFor(QStringLiteral("ITEM_NO"));
+    if (b == Button::Insert && done) {
+        no->setEnabled(false);
+        Data().SetValue(QStringLiteral("ITEM_MATCHCODE"), QStringLiteral("Glass"));
+        Data().SetValue(QStringLiteral("ITEM_GROUP"), QString::fromLatin1(kGlassItemGroup));
+        Data().SetValue(QStringLiteral("ITEM_UNIT"), QStringLiteral("Q"));
+        Edit2->clear();
+        Edit3->clear();
+        ShowNameBoxes(true);
+        RefreshFields();
+        Edit2->setFocus();
+    } else if ((b == Button::Post && done) || b == Button::Cancel || !Data().IsEditing()) {
+        ShowNameBoxes(false);
+        no->setEnabled(true);
+    }
+}
+
+void TF_DataGlass::CopyRecord() {
+    TF_CatalogEditor::CopyRecord();
+    if (!Data().IsEditing()) return;
+    QString name, dimension;
+    QLineEdit* no = EditFor(QStringLiteral("ITEM_NO"));
+    if (SplitGlassItemNo(Data().Text(QStringLiteral("ITEM_NO")), name, dimension)) {
+        no->setEnabled(false);
+        ShowNameBoxes(true);
+        Edit2->setText(name);
+        Edit3->setText(dimension);
+    } else {
+        no->setEnabled(true);
+        ShowNameBoxes(false);
+    }
 }
 
 }  // namespace kesto

@@ -1,16 +1,35 @@
 #pragma once
-// The "Glasses" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Items - Glass": the editor of the glass panes, the ITEMS rows of item group
+// 29. A new pane's number is made of a name and a dimension; every user may
+// add, change and delete panes, and an ordinary user's changes go to the
+// change log.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/CatalogEditor.h"
+
+class QLabel;
 
 namespace kesto {
 
-class TF_DataGlass : public QWidget {
+class TF_DataGlass : public TF_CatalogEditor {
     Q_OBJECT
 public:
     explicit TF_DataGlass(QWidget* parent = nullptr);
+
+    QLineEdit* Edit2 = nullptr;  // name of a new pane
+    QLineEdit* Edit3 = nullptr;  // dimension of a new pane
+    QLabel* Label_Name = nullptr;
+    QLabel* Label_Dimension = nullptr;
+
+protected:
+    TableDataset::RowFilter BaseFilter() const override;
+    void SearchChanged(const QString& text) override;
+    void AfterButton(Button b, bool done) override;
+    void CopyRecord() override;
+    void FormShown() override;
+
+private:
+    void ShowNameBoxes(bool shown);
+    void NameOrDimensionChanged();
 };
 
 extern TF_DataGlass* F_DataGlass;

@@ -1,15 +1,122 @@
 #include "catalog/DataItems.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/ItemInfoLink.h"
+#include "catalog/engine/EditorSetups.h"
+
 namespace kesto {
 
 TF_DataItems* F_DataItems = nullptr;
 
-TF_DataItems::TF_DataItems(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("F_DataItems"));
-    setWindowTitle(QStringLiteral("Items"));
-    resize(480, 320);
+namespace {
+
+// The boxes an ordinary user may type in: operation times, unit and surface
+// prices, optimisation parameters.
+bool OpenToUser(int box) {
+    return (box >= 19 && box <= 23) || (box >= 25 && box <= 35) || (box >= 38 && box <= 42) || box == 5 ||
+           box == 37;
 }
 
-void TF_DataItems::ApplyAdminMode() {}
+}  // namespace
+
+TF_DataItems::TF_DataItems(QWidget* parent)
+    : TF_CatalogEditor(parent, QStringLiteral("F_DataItems"), QStringLiteral("Items"), ItemsEditorSetup(), AdminMode::Own) {
+    AddField("DBEdit1", QStringLiteral("ITEM_NO"), QStringLiteral("Item-No (old)"));
+    AddField("DBEdit2", QStringLiteral("ITEM_COD_FABRICA"), QStringLiteral("Item-No (new)"));
+    AddField("DBEdit3", QStringLiteral("ITEM_MATCHCODE"), QStringLiteral("Matchcode"));
+    AddField("DBEdit4", QStringLiteral("ITEM_DESIGNATION"), QStringLiteral("Designation"));
+    AddField("DBEdit43", QStringLiteral("ITEM_DESIGN_1"), QStringLiteral("English designation"));
+    AddField("DBEdit6", QStringLiteral("ITEM_GROUP"), QStringLiteral("Item-Group"));
+    AddField("DBEdit7", QStringLiteral("ITEM_UNIT"), QStringLiteral("Unit (S=piece/M=lm/Q=sm)"));
+    AddField("DBEdit5", QStringLiteral("ITEM_OPTIMISE"), QStringLiteral("Optimizing parameter"));
+    AddField("DBEdit37", QStringLiteral("ITEM_OPTIMISE2"), QStringLiteral("(V)"));
+    AddHeading("Label44", QStringLiteral("Sortcode"));
+    AddField("DBEdit8", QStringLiteral("ITEM_SC_CALC"), QStringLiteral("Calculation"));
+    AddField("DBEdit9", QStringLiteral("ITEM_SC_PARTS"), QStringLiteral("List of parts"));
+    AddField("DBEdit10", QStringLiteral("ITEM_SC_OPTIMISE"), QStringLiteral("Optimise"));
+    AddField("DBEdit11", QStringLiteral("ITEM_SC_MAT"), QStringLiteral("List of Mat."));
+
+    AddField("DBEdit12", QStringLiteral("ITEM_WEIGHT"), QStringLiteral("Weight"), 1);
+    AddField("DBEdit13", QStringLiteral("ITEM_DEV_CHEM"), QStringLiteral("Development chem. (mm)"), 1);
+    AddField("DBEdit14", QStringLiteral("ITEM_DEV_MECH"), QStringLiteral("Development mech. (mm)"), 1);
+    AddField("DBEdit15", QStringLiteral("ITEM_DEV_MECH1"), QString(), 1);
+    AddField("DBEdit16", QStringLiteral("ITEM_DEV_MECH2"), QString(), 1);
+    AddField("DBEdit17", QStringLiteral("ITEM_QUANTITY"), QStringLiteral("Quantity / Sales unit"), 1);
+    AddField("DBEdit18", QStringLiteral("ITEM_PRICE"), QStringLiteral("Price / Sales unit"), 1);
+    AddField("DBEdit24", QStringLiteral("ITEM_STOCK"), QStringLiteral("Stock (W1,W3,W4)"), 1);
+    AddField("DBEdit36", QStringLiteral("ITEM_CONTIN"), QStringLiteral("Contin. Item"), 1);
+    AddField("DBEdit25", QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("Price per unit"), 1);
+
+    AddHeading("Label45", QStringLiteral("Price/Im surf."), 2);
+    for (int i = 1; i <= 10; ++i) {
+        const QByteArray name = "DBEdit" + QByteArray::number(25 + i);
+        AddField(name.constData(), QStringLiteral("ITEM_PRICE_SURF%1").arg(i),
+                 i < 10 ? QStringLiteral("%1.").arg(i) : QStringLiteral("Price 2"), 2);
+    }
+    AddHeading("Label46", QStringLiteral("Operations Times:"), 3);
+    for (int i = 1; i <= 10; ++i) {
+        const int box = i <= 5 ? 18 + i : 32 + i;
+        const QByteArray name = "DBEdit" + QByteArray::number(box);
+        AddField(name.constData(), QStringLiteral("ITEM_OP%1").arg(i), QStringLiteral("%1.").arg(i), 3);
+    }
+
+    auto* label2 = new QLabel(QStringLiteral("Item-No (new)"), SearchBox);
+    label2->setObjectName(QStringLiteral("Label_Search2"));
+    Edit2 = new QLineEdit(SearchBox);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    label2->setBuddy(Edit2);
+    TopRow()->addWidget(label2);
+    TopRow()->addWidget(Edit2, 1);
+    connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!t.isEmpty()) Edit1->clear();
+        Editor().Search(QStringLiteral("item_cod_fabrica"), t);
+        ShowInfo(true);
+    });
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    SpeedButton1->setToolTip(QStringLiteral("Item information"));
+    BottomRow()->addWidget(SpeedButton1);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ShowInfo(false); });
+
+    FinishForm(QStringLiteral("ITEM_NO"), QStringLiteral("Item-No (old )"));
+}
+
+void TF_DataItems::SearchChanged(const QString& text) {
+    if (!text.isEmpty()) Edit2->clear();
+    Editor().Search(QStringLiteral("ITEM_NO"), text);
+    ShowInfo(true);
+}
+
+void TF_DataItems::ShowInfo(bool onlyWhenVisible) {
+    if (onlyWhenVisible && !ItemInfoVisible()) return;
+    if (!Data().IsOpen() || Data().CurrentRow() < 0) return;
+    ShowItemInfo(Data().Text(QStringLiteral("ITEM_NO")));
+    activateWindow();
+}
+
+void TF_DataItems::AfterButton(Button b, bool) {
+    if (b == Button::First || b == Button::Prior || b == Button::Next || b == Button::Last) ShowInfo(true);
+}
+
+void TF_DataItems::ApplyAdminMode() {
+    const bool admin = App().AdministratorMode;
+    SButton->setVisible(admin);
+    if (admin) {
+        ShowNavButtons(TDBNavigator::AllButtons());
+    } else {
+        ShowNavButtons({Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Cancel});
+    }
+    for (QLineEdit* e : FieldEdits()) {
+        const int box = e->objectName().mid(6).toInt();
+        SetBoxWritable(e, admin || OpenToUser(box));
+    }
+}
 
 }  // namespace kesto

@@ -1,20 +1,28 @@
 #pragma once
-// The "Items" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Items": the editor of table ITEMS. An administrator changes everything; an
+// ordinary user changes the prices, the operation times and the optimisation
+// parameters of an item, and each such post goes to the change log.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/CatalogEditor.h"
 
 namespace kesto {
 
-class TF_DataItems : public QWidget {
+class TF_DataItems : public TF_CatalogEditor {
     Q_OBJECT
 public:
     explicit TF_DataItems(QWidget* parent = nullptr);
 
-    // Sets the form up for the current administrator mode (full editing for
-    // an administrator). The form has no controls yet, so nothing changes.
-    void ApplyAdminMode();
+    QLineEdit* Edit2 = nullptr;  // search by the new item number
+    QToolButton* SpeedButton1 = nullptr;  // item information
+
+    void ApplyAdminMode() override;
+
+protected:
+    void SearchChanged(const QString& text) override;
+    void AfterButton(Button b, bool done) override;
+
+private:
+    void ShowInfo(bool onlyWhenVisible);
 };
 
 extern TF_DataItems* F_DataItems;

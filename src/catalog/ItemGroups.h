@@ -1,20 +1,16 @@
 #pragma once
-// The "Item-groups" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Item-Groups": the editor of table Item_Groups. Only an administrator
+// changes groups; a new group's listing designation becomes a message in
+// every language, and a deleted group takes its message with it.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/CatalogEditor.h"
 
 namespace kesto {
 
-class TF_ItemGroups : public QWidget {
+class TF_ItemGroups : public TF_CatalogEditor {
     Q_OBJECT
 public:
     explicit TF_ItemGroups(QWidget* parent = nullptr);
-
-    // Sets the form up for the current administrator mode (full editing for
-    // an administrator). The form has no controls yet, so nothing changes.
-    void ApplyAdminMode();
 };
 
 extern TF_ItemGroups* F_ItemGroups;

@@ -1,16 +1,42 @@
 #pragma once
-// The "Operations Costs" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Operations Costs": the cost components of the operations (table OpCost),
+// edited in place in a grid, for all operations or for the one chosen in the
+// list above it. An ordinary user's changes go to the change log: a changed
+// row as the delete of its old values and the insert of its new ones.
 
-#include <QString>
 #include <QWidget>
 
+#include "catalog/engine/RecordEditor.h"
+
+class QComboBox;
+class QTableView;
+
 namespace kesto {
+
+class TDBNavigator;
 
 class TF_OpCosts : public QWidget {
     Q_OBJECT
 public:
     explicit TF_OpCosts(QWidget* parent = nullptr);
+
+    RecordEditor& Editor() { return *editor_; }
+    QComboBox* op = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    TDBNavigator* DBNavigator1 = nullptr;
+
+    // Shows the rows of the chosen entry (the first, "All", shows every row).
+    void opChange();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FillOperations();
+    void FollowCurrent();
+    RecordEditor* editor_;
+    int chosenOp_ = 0;  // 0: all operations
 };
 
 extern TF_OpCosts* F_OpCosts;

@@ -1,9 +1,15 @@
 #pragma once
-// The "Operations" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Operations": the names of the work operations (table Operatii). A name is
+// changed in the box under the list and stored with "Update"; an ordinary
+// user's change goes to the change log.
 
-#include <QString>
 #include <QWidget>
+
+#include "catalog/engine/RecordEditor.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableView;
 
 namespace kesto {
 
@@ -11,6 +17,21 @@ class TF_Operations : public QWidget {
     Q_OBJECT
 public:
     explicit TF_Operations(QWidget* parent = nullptr);
+
+    RecordEditor& Editor() { return *editor_; }
+    QTableView* DBGrid1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // "Update"
+
+    // Stores the text of Edit1 as the name of the current operation.
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    RecordEditor* editor_;
 };
 
 extern TF_Operations* F_Operations;

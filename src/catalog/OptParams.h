@@ -1,16 +1,19 @@
 #pragma once
-// The "Optimising parameters" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Optimising parameters": the editor of table Opt_Params, the bar lengths and
+// minimum rests the cutting optimisation works with. Every user may add,
+// change and delete sets; an ordinary user's changes go to the change log.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/CatalogEditor.h"
 
 namespace kesto {
 
-class TF_OptParams : public QWidget {
+class TF_OptParams : public TF_CatalogEditor {
     Q_OBJECT
 public:
     explicit TF_OptParams(QWidget* parent = nullptr);
+
+protected:
+    void CopyRecord() override;
 };
 
 extern TF_OptParams* F_OptParams;

@@ -1,20 +1,15 @@
 #pragma once
-// The "Series-profiles" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Series-Profiles": the editor of table Series_Profiles, the profiles usable
+// in each series with their type codes. Only an administrator changes rows.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/SeriesEditorBase.h"
 
 namespace kesto {
 
-class TF_Series_Profiles : public QWidget {
+class TF_Series_Profiles : public TF_SeriesRowsEditor {
     Q_OBJECT
 public:
     explicit TF_Series_Profiles(QWidget* parent = nullptr);
-
-    // Sets the form up for the current administrator mode (full editing for
-    // an administrator). The form has no controls yet, so nothing changes.
-    void ApplyAdminMode();
 };
 
 extern TF_Series_Profiles* F_Series_Profiles;

@@ -1,20 +1,16 @@
 #pragma once
-// The "Series-sets" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Series-Sets": the editor of table Series_Sets, the accessory sets usable in
+// each series for an opening type and its field levels. Only an administrator
+// changes rows.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/SeriesEditorBase.h"
 
 namespace kesto {
 
-class TF_Series_Sets : public QWidget {
+class TF_Series_Sets : public TF_SeriesRowsEditor {
     Q_OBJECT
 public:
     explicit TF_Series_Sets(QWidget* parent = nullptr);
-
-    // Sets the form up for the current administrator mode (full editing for
-    // an administrator). The form has no controls yet, so nothing changes.
-    void ApplyAdminMode();
 };
 
 extern TF_Series_Sets* F_Series_Sets;

@@ -1,15 +1,49 @@
 #include "catalog/Serii.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "catalog/engine/SeriesColourCompanySetups.h"
+
 namespace kesto {
 
 TF_Serii* F_Serii = nullptr;
 
-TF_Serii::TF_Serii(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("F_Serii"));
-    setWindowTitle(QStringLiteral("Series"));
-    resize(480, 320);
+TF_Serii::TF_Serii(QWidget* parent)
+    : TF_CatalogEditor(parent, QStringLiteral("F_Serii"), QStringLiteral("Series"), SeriiEditorSetup(),
+                       AdminMode::Standard) {
+    AddField("DBEdit1", QStringLiteral("Seria"), QStringLiteral("Series"));
+    AddField("DBEdit2", QStringLiteral("Descriere"), QStringLiteral("Desigantion"));
+    AddField("DBEdit3", QStringLiteral("tip"),
+             QStringLiteral("Type (1-Window/Door , 2-Curtain Walls - Sky Light , 0-Others)"));
+
+    // Each search box filters by itself alone.
+    auto* label2 = new QLabel(QStringLiteral("Designation"), SearchBox);
+    label2->setObjectName(QStringLiteral("Label_Search2"));
+    Edit2 = new QLineEdit(SearchBox);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    label2->setBuddy(Edit2);
+    TopRow()->addWidget(label2);
+    TopRow()->addWidget(Edit2, 1);
+    connect(Edit2, &QLineEdit::textEdited, this,
+            [this](const QString& t) { Editor().Search(QStringLiteral("Descriere"), t); });
+
+    SButton->setObjectName(QStringLiteral("Button1"));
+    SButton->setToolTip(QString());
+    ExitButton->setObjectName(QStringLiteral("BitBtn1"));
+    ExitButton->setText(QStringLiteral("&Close"));
+    FinishForm(QStringLiteral("Seria"), QStringLiteral("Series"));
+    AttachSeriesHyphenCheck(Editor());
 }
 
-void TF_Serii::ApplyAdminMode() {}
+void TF_Serii::SearchChanged(const QString& text) { Editor().Search(QStringLiteral("Seria"), text); }
+
+void TF_Serii::CopyRecord() {
+    CopyAsNewAtEnd(Editor());
+    RefreshFields();
+}
+
+void TF_Serii::FormShown() { Edit2->clear(); }
 
 }  // namespace kesto

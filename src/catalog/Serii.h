@@ -1,20 +1,23 @@
 #pragma once
-// The "Series" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Series": the editor of table Serii, the profile series the workshop builds.
+// Only an administrator changes series; a code with a hyphen draws a warning
+// when it is posted (the project header cuts a code at its first hyphen).
 
-#include <QString>
-#include <QWidget>
+#include "catalog/CatalogEditor.h"
 
 namespace kesto {
 
-class TF_Serii : public QWidget {
+class TF_Serii : public TF_CatalogEditor {
     Q_OBJECT
 public:
     explicit TF_Serii(QWidget* parent = nullptr);
 
-    // Sets the form up for the current administrator mode (full editing for
-    // an administrator). The form has no controls yet, so nothing changes.
-    void ApplyAdminMode();
+    QLineEdit* Edit2 = nullptr;  // search by designation
+
+protected:
+    void SearchChanged(const QString& text) override;
+    void CopyRecord() override;
+    void FormShown() override;
 };
 
 extern TF_Serii* F_Serii;

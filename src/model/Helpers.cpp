@@ -30,6 +30,11 @@ double RoundTo2(double x) {
     return k / 100.0;
 }
 
+QString ShortestDecimalText(double x) {
+    if (x == 0) return QStringLiteral("0");  // also -0
+    return QString::number(x, 'g', 15);
+}
+
 int32_t IntAbs(int32_t n) { return n >= 0 ? n : (n == INT32_MIN ? n : -n); }
 
 double FloatAbs(double x) { return x < 0 ? -x : x; }
@@ -155,7 +160,7 @@ void WDPosition::ParsePartDimensions() {
     // Without parts (an unreadable part text) there is nothing to reverse.
     if (last < 0) return;
     for (auto* list : {&PartDimPrinderiList, &PartRostDilList, &PartPrindMontList})
-        for (int k = 0; k <= last / 2; ++k) std::swap((*list)[size_t(k)], (*list)[size_t(last - k)]);
+        for (int k = 0; k < (last + 1) / 2; ++k) std::swap((*list)[size_t(k)], (*list)[size_t(last - k)]);
 }
 
 int32_t ExpandedSetIndexOf(const QString& setNr) { return GetExpandedSet(setNr); }

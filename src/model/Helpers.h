@@ -23,6 +23,8 @@ extern const std::array<QString, 4> ItemCodeSuffixes4;  // ".SS", ".S", ".B", ".
 int32_t RoundHalfUp(double x);
 // x rounded half up to two decimals: the double nearest to floor(x*100 + 0.5) / 100.
 double RoundTo2(double x);
+// x in the shortest decimal form, "." as separator: 1.5, 2, 0.36.
+QString ShortestDecimalText(double x);
 int32_t IntAbs(int32_t n);
 double FloatAbs(double x);
 

@@ -37,6 +37,7 @@ inline constexpr int kMaxCurtainParts = 30;
 inline constexpr int kMaxLayers = 3;
 inline constexpr int kMaxNestedParts = 10;
 inline constexpr int kMaxNestedSurfaces = 30;
+inline constexpr int kMaxCasementParts = 9;       // part widths B1..B9 of a surface
 
 // GridLayer of a material line that is not a bar: outside -1..2, so a set
 // line, a glass line or a connector can never be taken for a grid bar.
@@ -277,6 +278,31 @@ private:
     int cols_ = 0, rows_ = 0;
 };
 
+// The values of the field being calculated: the driver prepares them for the
+// field, then the surface calculation of the field's level reads them for
+// each surface the field owns; the set expansion fills the three counters.
+struct FieldCalcValues {
+    int32_t Field = 0;  // slot of the field in Fields
+    QString SetNr, Casement;
+    int32_t PartCount = 0;  // casement parts of the set, 0..kMaxCasementParts
+    double Ds = 0, Ds2 = 0, Du2 = 0, Dw = 0;  // sets_ds, 2 x sets_ds, 2 x sets_du, sets_dw
+    // The casement profile: level width, prof_breite_aex, depth, and X = the two widths.
+    double CasementWidthInt = 0, CasementWidthAex = 0, CasementDepth = 0, CasementX = 0;
+    // The glazing beads of the width and of the height sides as written (with
+    // their marks; BeadH empty without "$"), their profiles without mark and
+    // leading "@", and the profiles' level widths.
+    QString BeadW, BeadH, BeadProfileW, BeadProfileH;
+    double BeadWidthW = 0, BeadWidthH = 0;
+    // The field's glazing row.
+    QString Gasket1, Gasket2, Gasket3, Gasket4;
+    double GlassDistH = 0, GlassDistW = 0, GasketDistW = 0, GasketDistH = 0;
+    int32_t GlassPieces = 0;
+    // Kick-plate lines found by the set pre-scan, and casement-profile lines
+    // counted by the set expansion, of one surface.
+    bool KickFound = false;
+    int32_t KickLines = 0, CasementLines = 0;
+};
+
 class WDPosition {
 public:
     WDPosition();
@@ -334,6 +360,8 @@ public:
     void CalcSurfaceLayer0(int32_t s);
     void CalcSurfaceLayer1(int32_t s);
     void CalcSurfaceLayer2(int32_t s);
+    // The nested position held by surface s on a field level (calc/NestedPosition.cpp).
+    void CalcNestedPosition(int32_t s, int32_t level, double widthAllowance, double casementHeight);
     void AddItemSetsAndExtraMaterials(int32_t level);
     double SumOperation2() const;
     double SumOperation2Cost() const;
@@ -414,7 +442,6 @@ public:
     // --- members, in the order the position has always kept them ---
     uint8_t ViewSide = 1;
     uint8_t CurtainWall = 0;
-    uint8_t KickPlateLinesFound = 0;
     uint8_t GridDefined = 0;
     int32_t PixelColumnsLast = -1;
     int32_t PixelRowsLast = -1;
@@ -426,12 +453,7 @@ public:
     int32_t Parent = -1;
     int32_t Margin = 100;
     int32_t MaxGlassValue = 0;
-    int32_t GlassPieces = 0;
-    int32_t KickPlateLineCount = 0;
     int32_t FrameDepth = 0;
-    int32_t CasementLineCount = 0;
-    int32_t CasementPartCount = 0;
-    int32_t CurrentField = 0;
     int32_t WidthPartCount = 0;
     int32_t HeightPartIndex = 0;
     int32_t NodeCount = 0;
@@ -445,9 +467,6 @@ public:
     double PvValue = 0;
     double LValue = 0;
     double ItemLength = -1.0;
-    double SetDs = 0, SetDw = 0, SetDs2 = 0, SetDu2 = 0;
-    double CasementWidthInt = 0, CasementWidthAex = 0, CasementDepth = 0, CasementFullWidth = 0;
-    double DISTANCE_H = 0, DISTANCE_W = 0, GARN_DIST_W = 0, GARN_DIST_H = 0;
     std::array<double, kMaxProfilesPerAxis> ClearColumnWidths{};
     std::array<double, kMaxProfilesPerAxis> ClearRowHeights{};
     std::array<double, kMaxProfilesPerAxis> ColumnWidths{};
@@ -469,11 +488,7 @@ public:
     QString POS_DESIGN;
     QString POS_Pv;
     QString POS_L;
-    QString CurrentSet, CurrentCasement;
-    QString GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4;
-    QString BeadCodeA, BeadCodeB;
-    QString BeadProfileA, BeadProfileB;
-    double BeadWidthA = 0, BeadWidthB = 0;
+    FieldCalcValues Calc;  // the field being calculated
     GridLines Lines;
     GridCorners Corners;
     MyFields Fields;

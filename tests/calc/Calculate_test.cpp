@@ -8,6 +8,7 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "calc/Calculate.h"
+#include "calc/SurfaceCalc.h"
 #include "model/Helpers.h"
 #include "model/ModelFixtures.h"
 #include "model/Structures.h"
@@ -108,15 +109,17 @@ protected:
         ItemGroupCache.push_back(g);
         SortItemGroupCache();
     }
-    static void Set(const QString& nr, const QString& numca = "1") {
+    static tagSET& Set(const QString& nr, const QString& numca = "1", const QString& cayn = "N") {
         tagSET s;
         s.sets_nr = nr;
         s.sets_numca = numca;
+        s.sets_cayn = cayn;
         s.sets_ds = 4;
         s.sets_du = 3;
         s.sets_dw = 2;
         SetCache.push_back(s);
         SortSetCache();
+        return SetCache[size_t(FindSet(nr))];
     }
     void Glazing(const QString& series, const QString& glass, const QString& bead, double distance, int pieces,
                  const QString& gasket = "GK") {
@@ -595,16 +598,16 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
         p.Fields.Field[0].GlazingBead = c.bead;
         p.Fields.Field[0].Casement = "CAS";
         p.Calculate();
-        EXPECT_DOUBLE_EQ(p.DISTANCE_W, c.distanceW) << c.glass << " " << c.bead;
-        EXPECT_DOUBLE_EQ(p.DISTANCE_H, c.distanceH) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.GlassPieces, c.pieces) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.GARNITURA1, c.gasket1) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.GARNITURA3, c.gasket3) << c.glass << " " << c.bead;
-        EXPECT_DOUBLE_EQ(p.CasementFullWidth, 68);
-        EXPECT_DOUBLE_EQ(p.CasementDepth, 70);
-        EXPECT_DOUBLE_EQ(p.SetDs2, 8);
-        EXPECT_DOUBLE_EQ(p.SetDu2, 6);
-        EXPECT_EQ(p.CasementPartCount, 1);
+        EXPECT_DOUBLE_EQ(p.Calc.GlassDistW, c.distanceW) << c.glass << " " << c.bead;
+        EXPECT_DOUBLE_EQ(p.Calc.GlassDistH, c.distanceH) << c.glass << " " << c.bead;
+        EXPECT_EQ(p.Calc.GlassPieces, c.pieces) << c.glass << " " << c.bead;
+        EXPECT_EQ(p.Calc.Gasket1, c.gasket1) << c.glass << " " << c.bead;
+        EXPECT_EQ(p.Calc.Gasket3, c.gasket3) << c.glass << " " << c.bead;
+        EXPECT_DOUBLE_EQ(p.Calc.CasementX, 68);
+        EXPECT_DOUBLE_EQ(p.Calc.CasementDepth, 70);
+        EXPECT_DOUBLE_EQ(p.Calc.Ds2, 8);
+        EXPECT_DOUBLE_EQ(p.Calc.Du2, 6);
+        EXPECT_EQ(p.Calc.PartCount, 1);
     }
     {
         WDPosition p;
@@ -612,10 +615,10 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
         test::AddField(p, 0, "S");
         p.Fields.Field[0].GlazingBead = "B1$@B2*";
         p.Calculate();
-        EXPECT_EQ(p.BeadCodeB, "@B2*");
-        EXPECT_EQ(p.BeadProfileB, "B2");
-        EXPECT_DOUBLE_EQ(p.BeadWidthA, 20);
-        EXPECT_DOUBLE_EQ(p.BeadWidthB, 14);
+        EXPECT_EQ(p.Calc.BeadH, "@B2*");
+        EXPECT_EQ(p.Calc.BeadProfileH, "B2");
+        EXPECT_DOUBLE_EQ(p.Calc.BeadWidthW, 20);
+        EXPECT_DOUBLE_EQ(p.Calc.BeadWidthH, 14);
     }
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
@@ -631,8 +634,8 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
     p.Fields.Field[0].Glass = "G4";
     p.MaxGlassValue = 99;
     p.Calculate();
-    EXPECT_EQ(p.GlassPieces, 0);
-    EXPECT_EQ(p.CurrentField, 2);
+    EXPECT_EQ(p.Calc.GlassPieces, 0);
+    EXPECT_EQ(p.Calc.Field, 2);
     EXPECT_EQ(p.MaxGlassValue, 4);
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(dialogs.Messages()[0], GetMessage(75));
@@ -642,6 +645,466 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
     p.Calculate();
     ASSERT_EQ(dialogs.Messages().size(), 2);
     EXPECT_TRUE(dialogs.Messages()[1].startsWith(GetMessage(1202)));
+}
+
+// --- the surface calculation ---
+
+TEST(SurfaceParts, WidthsFromThePartList) {
+    struct Case {
+        const char* name;
+        int parts;
+        double b, ds, dw, columnWidth, leftWidth;
+        bool leftOuter;
+        const char* list;
+        std::vector<double> expected;  // B1..Bn
+    };
+    const Case cases[] = {
+        {"one part: b + dw whatever the list", 1, 900, 4, 2, 1000, 50, true, "600/", {902}},
+        {"two parts, empty list: half, then the rest", 2, 901, 4, 2, 1000, 50, true, "", {451.5, 451.5}},
+        {"two parts, 600 given, outer left profile counts whole", 2, 1380, 10, 20, 1500, 60, true, "600/", {550, 850}},
+        {"two parts, 600 given, inner left profile counts half", 2, 1380, 10, 20, 1500, 60, false, "600/", {580, 820}},
+        {"three parts, 0/500: the first shares what 500 leaves", 3, 1380, 10, 20, 1500, 60, true, "0/500",
+         {450, 500, 450}},
+        // e = dw - 2 ds = -12: part 1 gains e / 2 / (n - 1), later given parts e / (n - 1).
+        {"three parts, 0/500, casement overlap", 3, 1380, 8, 4, 1500, 60, true, "0/500", {445, 494, 445}},
+        {"more entries than parts left: shared equally", 2, 1000, 0, 0, 1000, 50, true, "/1/2/3", {500, 500}},
+        {"as many entries as parts left: shared equally", 2, 1000, 0, 0, 1000, 50, true, "0/300/400", {500, 500}},
+        {"a width that reaches the rest: the others share", 3, 1000, 0, 0, 1000, 50, true, "2000/", {500, 250, 250}},
+        {"decimal comma is no number", 2, 1000, 0, 0, 1000, 50, true, "600,5/", {500, 500}},
+        {"decimal point", 2, 1000, 0, 0, 1000, 50, true, "600.5/", {550.5, 449.5}},
+        {"no parts", 0, 1000, 0, 0, 1000, 50, true, "", {}},
+        {"more parts than a surface holds", 10, 1000, 0, 0, 1000, 50, true, "", {}},
+    };
+    for (const Case& c : cases) {
+        PartWidthInput in;
+        in.Parts = c.parts;
+        in.ClearWidth = c.b;
+        in.Ds = c.ds;
+        in.Dw = c.dw;
+        in.ColumnWidth = c.columnWidth;
+        in.LeftWidth = c.leftWidth;
+        in.LeftOuter = c.leftOuter;
+        in.PartWidth = c.list;
+        std::array<double, kMaxCasementParts + 1> expected{};
+        for (size_t k = 0; k < c.expected.size(); ++k) expected[k + 1] = c.expected[k];
+        const auto got = CasementPartWidths(in);
+        for (size_t k = 0; k < expected.size(); ++k) EXPECT_DOUBLE_EQ(got[k], expected[k]) << c.name << ", part " << k;
+    }
+}
+
+// A material line as "item kind length cuts quantity colour".
+std::string BeadText(const MyNewLine& l) {
+    return QStringLiteral("%1 %2 %3 %4/%5 x%6 %7")
+        .arg(l.Item)
+        .arg(l.Kind)
+        .arg(l.Length, 0, 'f', 2)
+        .arg(l.LeftCut)
+        .arg(l.RightCut)
+        .arg(l.Quantity)
+        .arg(l.Colour)
+        .trimmed()
+        .toStdString();
+}
+
+// Opening 1000 x 800, bead widths 20 (first code) and 14 (second code),
+// gasket allowances 5 along the width and 3 along the height.
+TEST(GlazingBeads, LengthsByMarkerAndGaskets) {
+    struct Case {
+        const char* beadW;
+        const char* beadH;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"B1", "", {"B1 1 1000.00 0/0 x2 C", "B1 0 760.00 0/0 x2 C", "G1 1 965.00 0/0 x2", "G2 1 965.00 0/0 x2",
+                    "G3 0 763.00 0/0 x2", "G4 0 763.00 0/0 x2"}},
+        {"B1!", "", {"B1 1 960.00 0/0 x2 C", "B1 0 800.00 0/0 x2 C", "G1 1 925.00 0/0 x2", "G2 1 925.00 0/0 x2",
+                     "G3 0 803.00 0/0 x2", "G4 0 803.00 0/0 x2"}},
+        {"B1*", "", {"B1 1 960.00 0/0 x2 C", "B1 0 760.00 0/0 x2 C", "G1 1 925.00 0/0 x2", "G2 1 925.00 0/0 x2",
+                     "G3 0 763.00 0/0 x2", "G4 0 763.00 0/0 x2"}},
+        {"B1^", "", {"B1 1 1000.00 1/1 x2 C", "B1 0 800.00 1/1 x2 C", "G1 1 965.00 1/1 x2", "G2 1 965.00 1/1 x2",
+                     "G3 0 803.00 1/1 x2", "G4 0 803.00 1/1 x2"}},
+        // Two codes: the width gaskets are shortened by the second bead's width.
+        {"B1", "B2", {"B1 1 1000.00 0/0 x2 C", "B2 0 760.00 0/0 x2 C", "G1 1 977.00 0/0 x2", "G2 1 977.00 0/0 x2",
+                      "G3 0 763.00 0/0 x2", "G4 0 763.00 0/0 x2"}},
+        {"B1", "B2!", {"B1 1 972.00 0/0 x2 C", "B2 0 800.00 0/0 x2 C", "G1 1 949.00 0/0 x2", "G2 1 949.00 0/0 x2",
+                       "G3 0 803.00 0/0 x2", "G4 0 803.00 0/0 x2"}},
+        {"B1", "B2*", {"B1 1 972.00 0/0 x2 C", "B2 0 760.00 0/0 x2 C", "G1 1 949.00 0/0 x2", "G2 1 949.00 0/0 x2",
+                       "G3 0 763.00 0/0 x2", "G4 0 763.00 0/0 x2"}},
+        {"B1", "B2^", {"B1 1 1000.00 1/1 x2 C", "B2 0 800.00 1/1 x2 C", "G1 1 977.00 1/1 x2", "G2 1 977.00 1/1 x2",
+                       "G3 0 803.00 1/1 x2", "G4 0 803.00 1/1 x2"}},
+        // The second code's marker decides: none here.
+        {"B1!", "@B2", {"B1 1 1000.00 0/0 x2 C", "@B2 0 760.00 0/0 x2 C", "G1 1 977.00 0/0 x2",
+                        "G2 1 977.00 0/0 x2", "G3 0 763.00 0/0 x2", "G4 0 763.00 0/0 x2"}},
+    };
+    for (const Case& c : cases) {
+        GlazingBeadInput in;
+        in.Width = 1000;
+        in.Height = 800;
+        in.BeadW = c.beadW;
+        in.BeadH = c.beadH;
+        in.BeadWidthW = 20;
+        in.BeadWidthH = in.BeadH.isEmpty() ? 0 : 14;
+        in.Colour = "C";
+        in.Gaskets = {"G1", "G2", "G3", "G4"};
+        in.GasketDistW = 5;
+        in.GasketDistH = 3;
+        in.GlassPieces = 1;
+        in.SurfaceText = "3";
+        in.Level = 2;
+        std::vector<std::string> got;
+        for (const MyNewLine& l : GlazingBeadLines(in)) {
+            got.push_back(BeadText(l));
+            EXPECT_EQ(l.Surface, "3");
+            EXPECT_EQ(l.Level, 2);
+        }
+        EXPECT_EQ(got, c.expected) << c.beadW << "$" << c.beadH;
+    }
+}
+
+TEST(GlazingBeads, ColoursPanesAndMissingCodes) {
+    GlazingBeadInput in;
+    in.Width = 1000;
+    in.Height = 800;
+    in.BeadW = "B1";
+    in.BeadWidthW = 20;
+    in.Gaskets = {"G1", "", "G3", ""};
+    in.GlassPieces = 2;
+    struct Case {
+        const char* colour;
+        const char* width;
+        const char* height;
+    };
+    for (const Case& c : {Case{"W-H", "W", "H"}, Case{"-H", "", "H"}, Case{"RAL", "RAL", "RAL"}, Case{"A-B-C", "A", "B-C"}}) {
+        in.Colour = c.colour;
+        const std::vector<MyNewLine> lines = GlazingBeadLines(in);
+        ASSERT_EQ(lines.size(), 4u) << c.colour;
+        EXPECT_EQ(lines[0].Colour, c.width) << c.colour;
+        EXPECT_EQ(lines[1].Colour, c.height) << c.colour;
+        // Beads come in pairs per opening, gaskets per pane.
+        EXPECT_EQ(lines[0].Quantity, 2);
+        EXPECT_EQ(lines[2].Item, "G1");
+        EXPECT_EQ(lines[2].Quantity, 4);
+        EXPECT_EQ(lines[2].Colour, "");
+        EXPECT_EQ(lines[3].Item, "G3");
+        EXPECT_EQ(lines[3].Quantity, 4);
+    }
+    // No bead code: no bead lines, and no gaskets made from them.
+    in.BeadW.clear();
+    EXPECT_TRUE(GlazingBeadLines(in).empty());
+}
+
+TEST(GlassPanes, DimensionTextAndSurfaceText) {
+    struct Case {
+        double w, h;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1000, 800, "1000*800=0.8sm"},
+        {1200, 1500, "1200*1500=1.8sm"},
+        {600, 600, "600*600=0.36sm"},
+        {1000, 2000, "1000*2000=2sm"},
+        {999.5, 1000.4, "1000*1000=1sm"},
+        // The sides round half up, the area comes from the unrounded sides.
+        {1000, 604.5, "1000*605=0.6sm"},
+        {0, 0, "0*0=0sm"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GlassDimText(c.w, c.h), c.text) << c.w << " x " << c.h;
+    EXPECT_EQ(PartSurfaceText(0, 1, 1), "1");
+    EXPECT_EQ(PartSurfaceText(2, 2, 3), "3.2");
+    EXPECT_EQ(PartSurfaceText(4, 1, 0), "5");
+}
+
+// A material line that is not a grid bar, as "surface item kind length cuts
+// quantity colour dimension-text level".
+std::string LineText(const MyNewLine& l) {
+    return QStringLiteral("%1 %2 %3 %4 %5/%6 x%7 %8 %9 L%10")
+        .arg(l.Surface, l.Item)
+        .arg(l.Kind)
+        .arg(l.Length, 0, 'f', 2)
+        .arg(l.LeftCut)
+        .arg(l.RightCut)
+        .arg(l.Quantity)
+        .arg(l.Colour, l.DimText)
+        .arg(l.Level)
+        .toStdString();
+}
+std::vector<std::string> SurfaceLines(const WDPosition& p) {
+    std::vector<std::string> out;
+    for (int i = 0; i < p.Materials.Count; ++i)
+        if (!IsGridBar(p.Materials.Line.Get(i))) out.push_back(LineText(p.Materials.Line.Get(i)));
+    return out;
+}
+
+class Surfaces : public Calc {
+protected:
+    void SetUp() override {
+        Calc::SetUp();
+        ProfileCache[size_t(FindProfile("F"))].prof_tiefe_int = 45;
+        tagPROF& cas = Profile("CAS", 60);
+        cas.prof_breite_aex = 8;
+        cas.prof_tiefe_int = 70;
+        cas.prof_evb_b[1] = "CB";
+        tagPROF& kick = Profile("KP", 30);
+        kick.prof_breite_aex = 5;
+        kick.prof_evb_p[1] = "KPC";
+        Profile("B1", 20);
+        Profile("SL", 100);
+        Set("CS", "1", "Y");
+        Set("FS", "1", "N");
+        Set("FS0", "0", "N");
+    }
+    // A 2 x 2 frame of profile F (50 wide) with one field of level 0 on its
+    // surface, glazed with `glass` and bead B1.
+    static WDPosition Window(double width, double height, const QString& set, const QString& glass) {
+        WDPosition p;
+        Frame(p, 2, 2, width, height);
+        test::AddField(p, 0, set);
+        MyField& f = p.Fields.Field[0];
+        f.Glass = glass;
+        f.GlazingBead = "B1";
+        f.Casement = "CAS";
+        f.KickPlate = "KP";
+        f.FGB_Color = "RAL";
+        f.FGL_Color = "GC";
+        p.BuildSurfaces();
+        return p;
+    }
+};
+
+// 1000 x 1000 frame of 50: the clear opening is 900 x 900 with four insets of 50.
+TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
+    Glazing("all", "G4", "B1", 10, 1);  // glass +10 / +11, gaskets +12 / +13
+    WDPosition p = Window(1000, 1000, "CS", "G4");
+    p.Calculate();
+    ASSERT_EQ(p.Surfaces.Count, 1);
+    const MySurface& s = p.Surfaces.Surface.Get(0);
+    const SurfaceMeasures& m = s.Measures[0];
+    EXPECT_DOUBLE_EQ(m.b, 900);
+    EXPECT_DOUBLE_EQ(m.h, 900);
+    EXPECT_EQ(s.Insets[0], (SurfaceInsets{50, 50, 50, 50, 50}));
+    EXPECT_DOUBLE_EQ(m.B, 908);  // + 2 ds
+    EXPECT_DOUBLE_EQ(m.H, 906);  // + 2 du
+    EXPECT_DOUBLE_EQ(m.Bn[0], 902);  // b + dw
+    EXPECT_DOUBLE_EQ(m.C, 902);
+    EXPECT_DOUBLE_EQ(m.D, 0);
+    EXPECT_DOUBLE_EQ(m.T, 70);
+    EXPECT_DOUBLE_EQ(m.X, 68);
+    EXPECT_DOUBLE_EQ(m.KickPlateShare, 136);
+    EXPECT_DOUBLE_EQ(m.G, 4);
+    EXPECT_EQ(s.CasementParts[0], 1);
+    // Inside the casement: 902 - 2 x 68 = 766 wide, 906 - 136 = 770 high.
+    const std::vector<std::string> casement{
+        "1 B1 1 766.00 0/0 x2 RAL  L0",  "1 B1 0 730.00 0/0 x2 RAL  L0", "1 GK1 1 738.00 0/0 x2   L0",
+        "1 GK2 1 738.00 0/0 x2   L0",    "1 GK3 0 743.00 0/0 x2   L0",   "1 GK4 0 743.00 0/0 x2   L0",
+        " CB 2 0.00 4/4 x0   L0",  // a set with parts but no casement lines: count 0
+        "1 G4 2 0.61 4/4 x1  776*781=0.61sm L0",
+    };
+    EXPECT_EQ(SurfaceLines(p), casement);
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+
+    // A fixed set glazes the clear opening; T is the frame depth; X and the
+    // kick-plate share keep what they held.
+    p.Fields.Field[0].Sets_nr = "FS";
+    p.Calculate();
+    const SurfaceMeasures& f = p.Surfaces.Surface.Get(0).Measures[0];
+    EXPECT_DOUBLE_EQ(f.T, 45);
+    EXPECT_DOUBLE_EQ(f.X, 68);
+    const std::vector<std::string> fixed{
+        "1 B1 1 900.00 0/0 x2 RAL  L0", "1 B1 0 860.00 0/0 x2 RAL  L0", "1 GK1 1 872.00 0/0 x2   L0",
+        "1 GK2 1 872.00 0/0 x2   L0",   "1 GK3 0 873.00 0/0 x2   L0",   "1 GK4 0 873.00 0/0 x2   L0",
+        " CB 2 0.00 4/4 x0   L0",  // one part: the casement connectors are asked for too
+        "1 G4 2 0.83 4/4 x1  912*911=0.83sm L0",  // one part of b + dw = 902
+    };
+    EXPECT_EQ(SurfaceLines(p), fixed);
+
+    // Without parts the glass is one part of width b.
+    p.Fields.Field[0].Sets_nr = "FS0";
+    p.Calculate();
+    EXPECT_EQ(SurfaceLines(p).back(), "1 G4 2 0.83 4/4 x1  910*911=0.83sm L0");
+    EXPECT_EQ(p.Surfaces.Surface.Get(0).CasementParts[0], 1);
+    EXPECT_DOUBLE_EQ(p.Surfaces.Surface.Get(0).Measures[0].Bn[0], 900);
+
+    // A field without a set: no panes, no beads, no message; its casement
+    // height is the clear height.
+    p.Fields.Field[0].Sets_nr = "";
+    p.Calculate();
+    EXPECT_TRUE(SurfaceLines(p).empty());
+    p.Fields.Field[0].Glass = "SL-";
+    p.Calculate();
+    EXPECT_EQ(SurfaceLines(p), std::vector<std::string>{"1 SL 1 900.00 0/0 x9 GC  L0"});
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+TEST_F(Surfaces, OpenSideCountsIntoTheClearSize) {
+    WDPosition p = Window(1000, 1000, "FS", "");
+    const int32_t tl = p.Surfaces.Surface.Get(0).CornerTL;
+    const int32_t bl = p.Surfaces.Surface.Get(0).CornerBL;
+    p.Corners.Corner[tl].LINEJOS = -1;  // the left profile does not run along the surface
+    p.Corners.Corner[bl].LINEDR = -1;   // nor the bottom one
+    p.Calculate();
+    const MySurface& s = p.Surfaces.Surface.Get(0);
+    EXPECT_DOUBLE_EQ(s.Measures[0].b, 950);
+    EXPECT_DOUBLE_EQ(s.Measures[0].h, 950);
+    EXPECT_EQ(s.Insets[0], (SurfaceInsets{0, 50, 50, 0, 0}));
+}
+
+TEST_F(Surfaces, ConnectorCountsAndKickPlates) {
+    struct Case {
+        int kickLines, casementLines;
+        const char* numca;
+        int kickConnectors, casementConnectors;  // -1: none
+        bool message;
+    };
+    const Case cases[] = {
+        {0, 4, "1", -1, 4, false}, {0, 0, "1", -1, 0, false}, {0, 8, "1", -1, 8, false},
+        {0, 6, "1", -1, -1, true}, {1, 3, "1", 2, 2, false},  {2, 6, "1", 4, 4, false},
+        {1, 4, "1", 2, -1, true},  {0, 6, "0", -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        ClearCatalogCaches();
+        ResetExpandedSets();
+        SetUp();
+        tagSET& set = Set("CN", c.numca, "Y");
+        int line = 0;
+        for (int k = 0; k < c.kickLines; ++k, ++line) set.number[size_t(line)] = "2", set.piece[size_t(line)] = "1";
+        for (int k = 0; k < c.casementLines; ++k, ++line) {
+            set.number[size_t(line)] = "1";
+            set.piece[size_t(line)] = "1";
+            set.length[size_t(line)] = "B";
+        }
+        // A casement line whose piece holds "*" is not counted.
+        set.number[size_t(line)] = "1";
+        set.piece[size_t(line)] = "1*";
+        dialogs.Clear();
+        WDPosition p = Window(1000, 1000, "CN", "");
+        p.Calculate();
+        int kick = -1, cas = -1;
+        for (int i = 0; i < p.Materials.Count; ++i) {
+            const MyNewLine& l = p.Materials.Line.Get(i);
+            if (l.Item == "KPC") kick = l.Quantity;
+            if (l.Item == "CB") cas = l.Quantity;
+        }
+        const std::string name = std::to_string(c.kickLines) + " kick-plate, " + std::to_string(c.casementLines) +
+                                 " casement lines, parts " + c.numca;
+        EXPECT_EQ(kick, c.kickConnectors) << name;
+        EXPECT_EQ(cas, c.casementConnectors) << name;
+        EXPECT_EQ(dialogs.Messages(), c.message ? QStringList{GetMessage(79) + "CN"} : QStringList{}) << name;
+        // With kick-plate lines the casement height loses the casement and the kick plate.
+        EXPECT_DOUBLE_EQ(p.Surfaces.Surface.Get(0).Measures[0].KickPlateShare, c.kickLines ? 68 + 30 + 5 : 136)
+            << name;
+    }
+}
+
+TEST_F(Surfaces, SlatPanels) {
+    struct Case {
+        const char* glass;
+        std::vector<std::string> expected;
+    };
+    // The opening is 900 wide and 950 high; the slat profile is 100 wide.
+    const Case cases[] = {
+        {"SL-", {"1 SL 1 900.00 0/0 x10 GC  L0"}},
+        {" SL! ", {"1 SL 0 950.00 0/0 x9 GC  L0"}},
+        {"NOPE!", {}},
+    };
+    for (const Case& c : cases) {
+        WDPosition p = Window(1000, 1050, "FS0", c.glass);
+        p.Fields.Field[0].GlazingBead.clear();
+        p.Calculate();
+        EXPECT_EQ(SurfaceLines(p), c.expected) << c.glass;
+    }
+}
+
+TEST_F(Surfaces, PartsMarkedInTheOpeningCodeGetNoGlazing) {
+    Set("C2", "2", "Y").sets_opencode = "@";  // shorter than the two parts: part 2 is open
+    WDPosition p = Window(1000, 1000, "C2", "G9");
+    p.Fields.Field[0].Casement = "NONE";  // no casement profile: X = 0
+    p.Calculate();
+    EXPECT_EQ(p.Surfaces.Surface.Get(0).OpenCode[0], "@");
+    // Parts of 451 each; only part 2 is glazed.
+    const std::vector<std::string> expected{
+        "1 B1 1 451.00 0/0 x2 RAL  L0",
+        "1 B1 0 866.00 0/0 x2 RAL  L0",
+        "1.2 G9 2 0.41 4/4 x1  451*906=0.41sm L0",
+    };
+    EXPECT_EQ(SurfaceLines(p), expected);
+}
+
+TEST_F(Surfaces, SetsThatCannotBeUsed) {
+    Set("BIG", "10", "Y");
+    WDPosition p = Window(1000, 1000, "BIG", "G4");
+    p.Calculate();
+    EXPECT_TRUE(SurfaceLines(p).empty());
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(1301))) << dialogs.Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.Messages()[0].contains("BIG"));
+
+    // An unknown set is told once for the field, whatever it owns.
+    dialogs.Clear();
+    WDPosition two;
+    Frame(two, 2, 3, 1000, 1000);
+    test::AddField(two, 0, "UNKNOWN");
+    two.Fields.Field[0].Glass = "G4";
+    two.BuildSurfaces();
+    ASSERT_EQ(two.Surfaces.Count, 2);
+    two.Calculate();
+    EXPECT_TRUE(SurfaceLines(two).empty());
+    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(75)});
+}
+
+// The top light of a two-column window (surface 3, spanning both columns)
+// shares the width of the columns it spans, not of the column at its index.
+TEST_F(Surfaces, PartWidthsOfASurfaceOverTwoColumns) {
+    Set("F2", "2", "N");
+    WDPosition p;
+    Frame(p, 3, 3, 1500, 1600);
+    test::RemoveSegment(p, VerticalSegmentId(1, 0, 3, 3));  // no mullion in the top row
+    p.PartWidth = "750/750";
+    p.PartHeight = "1200/400";
+    p.UpdateSpans();
+    test::AddField(p, 0, "F2", "3");
+    p.Fields.Field[0].PartWidth = "0/500";
+    p.BuildSurfaces();
+    ASSERT_EQ(p.Surfaces.Count, 3);
+    p.Calculate();
+    const SurfaceMeasures& m = p.Surfaces.Surface.Get(2).Measures[0];
+    EXPECT_DOUBLE_EQ(m.b, 1400);
+    // Part 1: (1500 - 500) - 50 (outer left profile, whole) + ds 4 + (dw - 2 ds) / 2 = 951.
+    EXPECT_DOUBLE_EQ(m.Bn[0], 951);
+    EXPECT_DOUBLE_EQ(m.Bn[1], 1402 - 951);
+    EXPECT_DOUBLE_EQ(m.C, 951);
+    EXPECT_DOUBLE_EQ(m.D, 451);
+}
+
+// A fly screen (level 1) on the surface of a casement field (level 0).
+TEST_F(Surfaces, LevelOneInsideALevelZeroField) {
+    ProfileCache[size_t(FindProfile("F"))].prof_breite_int1 = 25;
+    Profile("B1", 20).prof_breite_int1 = 10;
+    Glazing("all", "G4", "B1", 0, 1);
+    WDPosition p = Window(1000, 1000, "FS", "G4");
+    test::AddField(p, 1, "FS0", "1");
+    p.Fields.Field[10].Glass = "G4";
+    p.Fields.Field[10].GlazingBead = "B1";
+    p.BuildSurfaces();
+    p.Calculate();
+    const MySurface& s = p.Surfaces.Surface.Get(0);
+    EXPECT_EQ(s.Owner[0], 0);
+    EXPECT_EQ(s.Owner[1], 10);
+    // The level-1 insets are the level-1 widths; level 0 keeps its own.
+    EXPECT_EQ(s.Insets[1], (SurfaceInsets{25, 25, 25, 25, 25}));
+    EXPECT_EQ(s.Insets[0], (SurfaceInsets{50, 50, 50, 50, 50}));
+    EXPECT_DOUBLE_EQ(s.Measures[1].b, 900);
+    EXPECT_DOUBLE_EQ(s.Measures[0].Bn[0], 902);
+    EXPECT_DOUBLE_EQ(s.Measures[1].Bn[0], 900);
+    EXPECT_EQ(s.CasementParts[1], 1);
+    std::vector<std::string> level1;
+    for (const std::string& l : SurfaceLines(p))
+        if (l.ends_with(" L1")) level1.push_back(l);
+    const std::vector<std::string> expected{
+        "1 B1 1 900.00 0/0 x2   L1",  "1 B1 0 880.00 0/0 x2   L1",  // bead width 10 on level 1
+        "1 GK1 1 882.00 0/0 x2   L1", "1 GK2 1 882.00 0/0 x2   L1", "1 GK3 0 883.00 0/0 x2   L1",
+        "1 GK4 0 883.00 0/0 x2   L1", "1 G4 2 0.81 4/4 x1  900*901=0.81sm L1",
+    };
+    EXPECT_EQ(level1, expected);
 }
 
 // --- the demo project ---
@@ -674,36 +1137,90 @@ TEST_F(Demo, EveryPositionCalculatesWithoutAMessage) {
     EXPECT_NE(missing.exitCode(), 0);
 }
 
-// W2: 1500 x 1600, columns 750/750, rows 1200 (top light) over 400; frame
+// W2: 1500 x 1600, columns 750/750, rows 400 (top light) over 1200; frame
 // K50-101 (width 50), transom and mullion K50-102 (width 70, 0.5 cleaning
-// deduction at square ends); every joint kind 1, the mullion only in the lower row.
-TEST_F(Demo, TwoCasementWindowBarsWorkedByHand) {
+// deduction at square ends); every joint kind 1, the mullion only in the
+// lower row. Surfaces 1 and 2 below: casement set DK-50 (one part, overlaps
+// ds = du = 8, casement K50-201 with X = 78 + 20 = 98); surface 3 the top
+// light, fixed set FIX-50. Glass GL4-16-4 with bead K50-401 (width 20): the
+// K50 glazing row adds 10 to the pane's sides and 20 to the gaskets', four
+// gaskets G-EPDM-4, one pane.
+TEST_F(Demo, TwoCasementWindowWholeListWorkedByHand) {
     QProcess calc;
     calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "1", "W2"});
     ASSERT_TRUE(calc.waitForFinished(60000));
     ASSERT_EQ(calc.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(calc.readAllStandardError()), "");
     QStringList lines = QString::fromUtf8(calc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.takeFirst(), "W2");
-    QStringList bars;
-    for (const QString& l : lines)
-        if (l.section('\t', 2, 2) != "2") bars << l.section('\t', 1, 6);
-    const QStringList expected{
-        // top: 1500 - 50 - 50 (runs between the outer verticals)
-        "K50-101\t1\t1400.00\t0\t0\t1",
-        // transom, two bars: 750 - 50 (outer vertical) - 70/2 (mullion below) - 2 x 0.5
-        "K50-102\t1\t664.00\t0\t0\t1",
-        "K50-102\t1\t664.00\t0\t0\t1",
-        // bottom, split by the mullion that runs over it: 750 - 50 - 35
-        "K50-101\t1\t665.00\t0\t0\t1",
-        "K50-101\t1\t665.00\t0\t0\t1",
-        // outer verticals run over the frame: the whole height
-        "K50-101\t0\t1600.00\t0\t0\t1",
-        // mullion: 400 + 70/2 (through the transom above) - 2 x 0.5
-        "K50-102\t0\t434.00\t0\t0\t1",
-        "K50-101\t0\t1600.00\t0\t0\t1",
+    std::vector<std::string> got;
+    for (const QString& l : lines) got.push_back(l.toStdString());
+
+    // Surface text, item, kind, length, cuts, quantity, colour, text, dimension text.
+    const auto casement = [](const std::string& s) {
+        return std::vector<std::string>{
+            // Clear opening: 750 - 50 - 70/2 = 665 wide, 1200 - 70/2 - 50 = 1115 high.
+            // B = 665 + 16 = 681, H = 1115 + 16 = 1131; one part B1 = b + dw = 665.
+            // Inside the casement: 665 - 2 x 98 = 469 wide, 1131 - 2 x 98 = 935 high.
+            s + "\tK50-401\t1\t469.00\t0\t0\t2\tRAL9016\t\t",  // beads across: 469
+            s + "\tK50-401\t0\t895.00\t0\t0\t2\tRAL9016\t\t",  // beads up, between them: 935 - 2 x 20
+            s + "\tG-EPDM-4\t1\t449.00\t0\t0\t2\t\t\t",         // 469 - 2 x 20 + 20
+            s + "\tG-EPDM-4\t1\t449.00\t0\t0\t2\t\t\t",
+            s + "\tG-EPDM-4\t0\t915.00\t0\t0\t2\t\t\t",  // 895 + 20
+            s + "\tG-EPDM-4\t0\t915.00\t0\t0\t2\t\t\t",
+            // The set: its hardware sub-set, then the four mitred casement bars (B and H).
+            s + "\tH-100\t2\t0.00\t4\t4\t1\t\t\t",
+            s + "\tHG-50\t2\t0.00\t4\t4\t2\t\t\t",
+            s + "\tK50-201\t1\t681.00\t1\t1\t1\tRAL9016\t\t",
+            s + "\tK50-201\t1\t681.00\t1\t1\t1\tRAL9016\t\t",
+            s + "\tK50-201\t0\t1131.00\t1\t1\t1\tRAL9016\t\t",
+            s + "\tK50-201\t0\t1131.00\t1\t1\t1\tRAL9016\t\t",
+            // Four casement lines: the casement profile's corner cleats, four of them.
+            "\tC50-01\t2\t0.00\t4\t4\t4\t\t\t",
+            // Pane 469 + 10 by 935 + 10: 0.452655 square metres.
+            s + "\tGL4-16-4\t2\t0.45\t4\t4\t1\t\t\t479*945=0.45sm",
+        };
     };
-    EXPECT_EQ(bars, expected);
+    std::vector<std::string> expected{
+        // Bars (see the driver): top 1500 - 2 x 50; transom 750 - 50 - 35 - 2 x 0.5;
+        // bottom 750 - 50 - 35; outer verticals 1600; mullion 1200 + 35 - 2 x 0.5.
+        "\tK50-101\t1\t1400.00\t0\t0\t1\tRAL9016\t\t",
+        "\tK50-102\t1\t664.00\t0\t0\t1\tRAL9016\t\t",
+        "\tK50-102\t1\t664.00\t0\t0\t1\tRAL9016\t\t",
+        "\tK50-101\t1\t665.00\t0\t0\t1\tRAL9016\t\t",
+        "\tK50-101\t1\t665.00\t0\t0\t1\tRAL9016\t\t",
+        "\tK50-101\t0\t1600.00\t0\t0\t1\tRAL9016\t\t",
+        "\tK50-102\t0\t1234.00\t0\t0\t1\tRAL9016\t\t",
+        "\tK50-101\t0\t1600.00\t0\t0\t1\tRAL9016\t\t",
+    };
+    for (const std::string& s : {"1", "2"})
+        for (const std::string& l : casement(s)) expected.push_back(l);
+    const std::vector<std::string> topLight{
+        // Fixed: b = 1500 - 2 x 50 = 1400 (over the mullion-free transom), h = 400 - 50 - 35 = 315.
+        "3\tK50-401\t1\t1400.00\t0\t0\t2\tRAL9016\t\t",
+        "3\tK50-401\t0\t275.00\t0\t0\t2\tRAL9016\t\t",  // 315 - 2 x 20
+        "3\tG-EPDM-4\t1\t1380.00\t0\t0\t2\t\t\t",       // 1400 - 40 + 20
+        "3\tG-EPDM-4\t1\t1380.00\t0\t0\t2\t\t\t",
+        "3\tG-EPDM-4\t0\t295.00\t0\t0\t2\t\t\t",  // 275 + 20
+        "3\tG-EPDM-4\t0\t295.00\t0\t0\t2\t\t\t",
+        // No casement profile on the fixed field: no casement connectors.
+        "3\tGL4-16-4\t2\t0.46\t4\t4\t1\t\t\t1410*325=0.46sm",  // 0.45825
+        // Grid joints, node by node: the outer corners a butt joint each; the
+        // transom's ends and the mullion's T nodes one T connector per side.
+        "\tP50.S\t2\t0.00\t4\t4\t1\t\t\t",   // top left
+        "\tP50.S\t2\t0.00\t4\t4\t1\t\t\t",   // top right (the top middle has no line down)
+        "\tT50-01\t2\t0.00\t4\t4\t1\t\t\t",  // transom, left end
+        "\tT50-01\t2\t0.00\t4\t4\t1\t\t\t",  // transom over the mullion, both sides
+        "\tT50-01\t2\t0.00\t4\t4\t1\t\t\t",
+        "\tT50-01\t2\t0.00\t4\t4\t1\t\t\t",  // transom, right end
+        "\tP50.S\t2\t0.00\t4\t4\t1\t\t\t",   // bottom left
+        "\tT50-01\t2\t0.00\t4\t4\t1\t\t\t",  // mullion on the bottom, both sides
+        "\tT50-01\t2\t0.00\t4\t4\t1\t\t\t",
+        "\tP50.S\t2\t0.00\t4\t4\t1\t\t\t",  // bottom right
+    };
+    for (const std::string& l : topLight) expected.push_back(l);
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace

@@ -137,10 +137,10 @@ TEST_F(PositionSetLanguage, ExpandsIntoTheMaterialList) {
     const int node = GetExpandedSet("TOP");
     ASSERT_GE(node, 0);
 
-    pos->KickPlateLinesFound = 0; pos->KickPlateLineCount = 0; pos->CasementLineCount = 0;
+    pos->Calc.KickFound = false; pos->Calc.KickLines = 0; pos->Calc.CasementLines = 0;
     PrescanSetLines(*pos, 0, 0, node, 0);
-    EXPECT_EQ(pos->KickPlateLinesFound, 1);
-    EXPECT_EQ(pos->KickPlateLineCount, 1);
+    EXPECT_TRUE(pos->Calc.KickFound);
+    EXPECT_EQ(pos->Calc.KickLines, 1);
     EXPECT_EQ(pos->Materials.Count, 0);
 
     // level 1: the surface has no field there, so "Tilt" does not hold
@@ -154,7 +154,7 @@ TEST_F(PositionSetLanguage, ExpandsIntoTheMaterialList) {
     EXPECT_EQ(b.RightCut, 0);
     EXPECT_EQ(b.Level, 1);
     EXPECT_EQ(b.Length, 0);  // no b measured on level 1
-    EXPECT_EQ(pos->CasementLineCount, 0);
+    EXPECT_EQ(pos->Calc.CasementLines, 0);
 
     pos->Materials.Clear();
     ExpandSet(*pos, 0, 0, node, 2, 0);
@@ -171,7 +171,7 @@ TEST_F(PositionSetLanguage, ExpandsIntoTheMaterialList) {
     EXPECT_EQ(a.Surface, "1");
     EXPECT_FALSE(IsGridBar(a));
     EXPECT_EQ(pos->Materials.Line[1].Length, 980);
-    EXPECT_EQ(pos->CasementLineCount, 1);
+    EXPECT_EQ(pos->Calc.CasementLines, 1);
 
     // first lines only
     pos->Materials.Clear();

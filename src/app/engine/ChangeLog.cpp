@@ -36,7 +36,8 @@ QString QuoteText(const QString& s) {
 
 QString NumberText(double d) {
     if (!std::isfinite(d)) return QStringLiteral("NULL");
-    return QLocale::c().toString(d, 'g', 17);
+    // The shortest text that reads back as the same double, without exponent.
+    return QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
 }
 
 

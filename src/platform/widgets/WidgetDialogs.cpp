@@ -9,7 +9,19 @@ namespace kesto {
 
 namespace {
 
-QWidget* Parent() { return QApplication::activeWindow(); }
+QWidget* Parent() {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    // Just after another dialog closed no window is active yet. A box without a
+    // parent would then open behind a window that stays on top (the report
+    // window), so such a window becomes the parent.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog) &&
+            w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return w;
+    }
+    return nullptr;
+}
 
 QMessageBox::Icon ToQt(MsgIcon icon) {
     switch (icon) {

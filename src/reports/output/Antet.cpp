@@ -1,13 +1,310 @@
 #include "reports/output/Antet.h"
 
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <algorithm>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "app/engine/WmfImage.h"
+#include "platform/UserDialogs.h"
+#include "reports/output/engine/LetterheadFiles.h"
+#include "reports/output/engine/ReportTexts.h"
+
 namespace kesto {
 
 TF_Antet* F_Antet = nullptr;
 
+namespace {
+
+QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& text, const QString& hint,
+                        bool checkable) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setCheckable(checkable);
+    b->setFixedSize(31, 30);
+    bar->addWidget(b);
+    return b;
+}
+
+QImage ReadAnyPicture(const QString& path) {
+    QImage img;
+    if (path.endsWith(QStringLiteral(".wmf"), Qt::CaseInsensitive)) img = LoadWmf(path);
+    if (img.isNull()) img.load(path);
+    return img;
+}
+
+}  // namespace
+
 TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Antet"));
     setWindowTitle(QStringLiteral("Antet"));
-    resize(480, 320);
+    // Closed only by its own buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(780, 319);
+
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(0, 0, 780, 36);
+    loadimg = ToolButton(ToolBar1, "loadimg", QStringLiteral("Logo"), QStringLiteral("Load a logo picture"), false);
+    ToolBar1->addSeparator();
+    bold = ToolButton(ToolBar1, "bold", QStringLiteral("B"), QStringLiteral("Bold"), true);
+    italic = ToolButton(ToolBar1, "italic", QStringLiteral("I"), QStringLiteral("Italic"), true);
+    underline = ToolButton(ToolBar1, "underline", QStringLiteral("U"), QStringLiteral("Underline"), true);
+    QFont f = bold->font();
+    f.setBold(true);
+    bold->setFont(f);
+    f = italic->font();
+    f.setItalic(true);
+    italic->setFont(f);
+    f = underline->font();
+    f.setUnderline(true);
+    underline->setFont(f);
+    ToolBar1->addSeparator();
+    all = ToolButton(ToolBar1, "all", QStringLiteral("\u2261L"), QStringLiteral("Align left"), true);
+    alc = ToolButton(ToolBar1, "alc", QStringLiteral("\u2261C"), QStringLiteral("Centre"), true);
+    alr = ToolButton(ToolBar1, "alr", QStringLiteral("\u2261R"), QStringLiteral("Align right"), true);
+    auto* align = new QButtonGroup(this);
+    align->setExclusive(true);
+    align->addButton(all);
+    align->addButton(alc);
+    align->addButton(alr);
+    all->setChecked(true);
+    ToolBar1->addSeparator();
+    Font = new QFontComboBox(ToolBar1);
+    Font->setObjectName(QStringLiteral("Font"));
+    Font->setMinimumWidth(180);
+    Font->setFocusPolicy(Qt::ClickFocus);
+    ToolBar1->addWidget(Font);
+    FontSize = new QComboBox(ToolBar1);
+    FontSize->setObjectName(QStringLiteral("FontSize"));
+    FontSize->setEditable(true);
+    for (int s : QFontDatabase::standardSizes()) FontSize->addItem(QString::number(s));
+    FontSize->setFocusPolicy(Qt::ClickFocus);
+    ToolBar1->addWidget(FontSize);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::Box);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Bevel1->setGeometry(12, 44, 153, 113);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 48, kLogoWidth, kLogoHeight);
+    Image1->setScaledContents(true);
+    Image1->setAlignment(Qt::AlignCenter);
+
+    re = new QTextEdit(this);
+    re->setObjectName(QStringLiteral("re"));
+    re->setGeometry(176, 40, kCompanyBlockWidth, kCompanyBlockHeight);
+    re->setAcceptRichText(true);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setPixelSize(19);
+    re->document()->setDefaultFont(courier);
+    re->setFont(courier);
+    re->setLineWrapMode(QTextEdit::WidgetWidth);
+    connect(re, &QTextEdit::cursorPositionChanged, this, &TF_Antet::reSelectionChange);
+    connect(re, &QTextEdit::selectionChanged, this, &TF_Antet::reSelectionChange);
+
+    // Company fields: two rows of labels and edits below the editor.
+    const struct {
+        const char* caption;
+        int x, y, w;
+    } fields[] = {
+        {"Nume firma", 16, 168, 360}, {"Cod Fiscal", 392, 168, 180}, {"Adresa", 16, 208, 556},
+        {"Telefon", 16, 248, 140},    {"Fax", 168, 248, 140},        {"E-mail", 320, 248, 180},
+        {"Web", 512, 248, 252},       {"Contact", 588, 168, 176},
+    };
+    for (int i = 1; i <= 8; ++i) {
+        const auto& d = fields[i - 1];
+        auto* label = new QLabel(QString::fromLatin1(d.caption), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i));
+        label->setGeometry(d.x, d.y, d.w, 16);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(i));
+        edit->setGeometry(d.x, d.y + 16, d.w, 22);
+        label->setBuddy(edit);
+        Label[size_t(i)] = label;
+        Edit[size_t(i)] = edit;
+    }
+    Label9 = new QLabel(QStringLiteral("* - Mandatory fields"), this);
+    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9->setStyleSheet(QStringLiteral("color: red"));
+    Label9->setGeometry(16, 292, 300, 18);
+
+    save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("save"));
+    save->setGeometry(588, 290, 86, 26);
+    save->setDefault(true);
+    BitBtn1 = new QPushButton(QStringLiteral("Cancel"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(682, 290, 86, 26);
+
+    connect(loadimg, &QToolButton::clicked, this, &TF_Antet::loadimgClick);
+    connect(bold, &QToolButton::clicked, this, &TF_Antet::boldClick);
+    connect(italic, &QToolButton::clicked, this, &TF_Antet::italicClick);
+    connect(underline, &QToolButton::clicked, this, &TF_Antet::underlineClick);
+    connect(all, &QToolButton::clicked, this, &TF_Antet::allClick);
+    connect(alc, &QToolButton::clicked, this, &TF_Antet::alcClick);
+    connect(alr, &QToolButton::clicked, this, &TF_Antet::alrClick);
+    connect(Font, &QFontComboBox::activated, this, [this] { FontClick(); });
+    connect(FontSize, &QComboBox::activated, this, [this] { FontSizeClick(); });
+    connect(FontSize->lineEdit(), &QLineEdit::returnPressed, this, &TF_Antet::FontSizeClick);
+    connect(save, &QPushButton::clicked, this, [this] { saveClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TF_Antet::BitBtn1Click);
+    reSelectionChange();
 }
+
+void TF_Antet::showEvent(QShowEvent* e) {
+    if (!placed_) {
+        // Centred on the screen the first time it is shown.
+        if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+        placed_ = true;
+    }
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_Antet::SetLogo(const QImage& picture) {
+    logo_ = picture;
+    Image1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+}
+
+void TF_Antet::FormShow() {
+    const QString dir = App().AppDir;
+    QString html;
+    if (ReadLetterheadText(LetterheadTextFile(dir), &html)) re->setHtml(html);
+    const QImage logo(LogoFile(dir));
+    if (!logo.isNull()) SetLogo(logo);
+    QStringList fields;
+    if (ReadCompanyFields(CompanyFile(dir), &fields))
+        for (int i = 1; i <= 8; ++i) Edit[size_t(i)]->setText(fields[i - 1]);
+}
+
+void TF_Antet::loadimgClick() {
+    const auto path = Dialogs().ChooseOpenFile(
+        QString(), QStringLiteral("Pictures|*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.ico;*.wmf|All files|*"));
+    if (!path || path->isEmpty()) return;
+    const QImage picture = ReadAnyPicture(*path);
+    if (picture.isNull()) {
+        Dialogs().Message(QStringLiteral("The picture could not be read: ") + *path, QString(), MsgIcon::Error);
+        return;
+    }
+    SetLogo(picture);
+}
+
+void TF_Antet::boldClick() {
+    QTextCharFormat fmt;
+    fmt.setFontWeight(bold->isChecked() ? QFont::Bold : QFont::Normal);
+    re->mergeCurrentCharFormat(fmt);
+}
+
+void TF_Antet::italicClick() {
+    QTextCharFormat fmt;
+    fmt.setFontItalic(italic->isChecked());
+    re->mergeCurrentCharFormat(fmt);
+}
+
+void TF_Antet::underlineClick() {
+    QTextCharFormat fmt;
+    fmt.setFontUnderline(underline->isChecked());
+    re->mergeCurrentCharFormat(fmt);
+}
+
+void TF_Antet::allClick() { re->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); }
+void TF_Antet::alcClick() { re->setAlignment(Qt::AlignHCenter); }
+void TF_Antet::alrClick() { re->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); }
+
+void TF_Antet::reSelectionChange() {
+    const QTextCharFormat fmt = re->currentCharFormat();
+    QFont font = fmt.font();
+    {
+        const QSignalBlocker block(Font);
+        Font->setCurrentFont(font);
+    }
+    const QSignalBlocker block(FontSize);
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF()
+                                                : font.pixelSize() * 72.0 / std::max(1, logicalDpiY());
+    FontSize->setCurrentText(QString::number(qRound(points)));
+}
+
+void TF_Antet::FontClick() {
+    QTextCharFormat fmt;
+    fmt.setFontFamilies({Font->currentFont().family()});
+    re->mergeCurrentCharFormat(fmt);
+    re->setFocus();
+}
+
+void TF_Antet::FontSizeClick() {
+    bool ok = false;
+    const double size = FontSize->currentText().toDouble(&ok);
+    if (ok && size > 0 && size <= 400) {
+        QTextCharFormat fmt;
+        fmt.setFontPointSize(size);
+        re->mergeCurrentCharFormat(fmt);
+    }
+    re->setFocus();
+}
+
+QImage TF_Antet::EditorPixels() {
+    // The text as it shows, without the selection's highlight or the caret.
+    const QTextCursor kept = re->textCursor();
+    const int caret = re->cursorWidth();
+    QTextCursor plain = kept;
+    plain.clearSelection();
+    re->setTextCursor(plain);
+    re->setCursorWidth(0);
+    re->verticalScrollBar()->setValue(0);
+    QWidget* view = re->viewport();
+    QImage shot(view->size(), QImage::Format_RGB32);
+    shot.fill(Qt::white);
+    view->render(&shot, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    re->setCursorWidth(caret);
+    re->setTextCursor(kept);
+    return shot;
+}
+
+bool TF_Antet::saveClick() {
+    QStringList fields;
+    for (int i = 1; i <= 8; ++i) fields << Edit[size_t(i)]->text();
+    if (FirstMissingCompanyField(fields) >= 0) {
+        Dialogs().Message(GetMessage(300), GetMessage(303), MsgIcon::Error);
+        return false;
+    }
+    LetterheadFiles files;
+    files.Html = re->toHtml();
+    files.Logo = MakeLogoBitmap(logo_);
+    files.CompanyBlock = MakeCompanyBlockBitmap(EditorPixels());
+    files.Fields = fields;
+    QString failedPath, error;
+    if (!SaveLetterhead(App().AppDir, files, &failedPath, &error)) {
+        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + failedPath +
+                              QStringLiteral("\n") + error,
+                          QString(), MsgIcon::Error);
+        return false;
+    }
+    close();
+    return true;
+}
+
+void TF_Antet::BitBtn1Click() { close(); }
 
 }  // namespace kesto

@@ -1,9 +1,22 @@
 #pragma once
-// The "Antet" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Antet", the letterhead editor: a logo, a block of formatted text and the
+// company fields. "Save" writes the four letterhead files (LetterheadFiles.h)
+// that the report window draws at the top of every page.
 
-#include <QString>
+#include <QImage>
 #include <QWidget>
+#include <array>
+
+class QButtonGroup;
+class QComboBox;
+class QFontComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
 
 namespace kesto {
 
@@ -11,6 +24,54 @@ class TF_Antet : public QWidget {
     Q_OBJECT
 public:
     explicit TF_Antet(QWidget* parent = nullptr);
+
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* loadimg = nullptr;
+    QToolButton* bold = nullptr;
+    QToolButton* italic = nullptr;
+    QToolButton* underline = nullptr;
+    QToolButton* all = nullptr;  // align left
+    QToolButton* alc = nullptr;  // centre
+    QToolButton* alr = nullptr;  // right
+    QFontComboBox* Font = nullptr;
+    QComboBox* FontSize = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QTextEdit* re = nullptr;
+    std::array<QLineEdit*, 9> Edit{};   // Edit[1]..Edit[8]
+    std::array<QLabel*, 9> Label{};     // Label[1]..Label[8]
+    QLabel* Label9 = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    // The logo picture as loaded (not yet stretched).
+    const QImage& Logo() const { return logo_; }
+    void SetLogo(const QImage& picture);
+
+    void FormShow();
+    void loadimgClick();
+    void boldClick();
+    void italicClick();
+    void underlineClick();
+    void allClick();
+    void alcClick();
+    void alrClick();
+    void reSelectionChange();
+    void FontClick();
+    void FontSizeClick();
+    // False (the form stays open) when a mandatory field is empty or a file could not be written.
+    bool saveClick();
+    void BitBtn1Click();
+
+    // The editor's pixels as it shows its text from the first line on.
+    QImage EditorPixels();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QImage logo_;
+    bool placed_ = false;
 };
 
 extern TF_Antet* F_Antet;

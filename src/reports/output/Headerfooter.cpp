@@ -1,13 +1,218 @@
 #include "reports/output/Headerfooter.h"
 
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "platform/UserDialogs.h"
+
 namespace kesto {
 
 TF_HeaderFooter* F_HeaderFooter = nullptr;
 
+namespace {
+
+void ReportWriteFailures(const QStringList& failed) {
+    if (failed.isEmpty()) return;
+    Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(":\n") + failed.join(QLatin1Char('\n')),
+                      QString(), MsgIcon::Error);
+}
+
+}  // namespace
+
 TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_HeaderFooter"));
     setWindowTitle(QStringLiteral("Report title and description"));
-    resize(480, 320);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    // Wide enough for the seven tabs on one row.
+    resize(660, 300);
+
+    TabControl1 = new QTabBar(this);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setExpanding(false);
+    for (const char* t : {"List Of Parts (LoP)", "Detail", "Cost", "Stocks", "General Report", "Client Report",
+                          "Prices Report"})
+        TabControl1->addTab(QString::fromLatin1(t));
+    connect(TabControl1, &QTabBar::currentChanged, this, [this](int n) {
+        TabControl1Changing(activeTab_);
+        activeTab_ = n;
+        TabControl1Change(n);
+    });
+
+    StaticText1 = new QLabel(QStringLiteral("Report Title"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFixedWidth(385);
+    StaticText1->setBuddy(Edit1);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Description"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Memo1 = new QPlainTextEdit(GroupBox1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(16);
+    Memo1->setFont(mono);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* gl = new QVBoxLayout(GroupBox1);
+    gl->addWidget(Memo1);
+
+    MyButton3 = new QPushButton(QStringLiteral("Save only this report info"), this);
+    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton1 = new QPushButton(QStringLiteral("Save All"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Close"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
+    connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
+    connect(MyButton2, &QPushButton::clicked, this, &TF_HeaderFooter::MyButton2Click);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &TF_HeaderFooter::MyButton2Click);
+
+    auto* title = new QHBoxLayout;
+    title->addWidget(StaticText1);
+    title->addWidget(Edit1);
+    title->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MyButton3);
+    buttons->addWidget(MyButton1);
+    buttons->addStretch();
+    buttons->addWidget(MyButton2);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(TabControl1);
+    top->addLayout(title);
+    top->addWidget(GroupBox1, 1);
+    top->addLayout(buttons);
+}
+
+void TF_HeaderFooter::showEvent(QShowEvent* e) {
+    if (!placed_) {
+        // Centred on the screen the first time it is shown.
+        if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+        placed_ = true;
+    }
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_HeaderFooter::closeEvent(QCloseEvent* e) {
+    FormClose();
+    QWidget::closeEvent(e);
+}
+
+void TF_HeaderFooter::FormShow() {
+    const QString dir = App().AppDir;
+    const int active = TabControl1->currentIndex();
+    activeTab_ = active;
+    for (int n = 0; n < kReportTitleCount; ++n) {
+        ReportDescriptions[size_t(n)] = LoadReportDescription(dir, n);
+        if (n == active)
+            Memo1->setPlainText(ReportDescriptions[size_t(n)].join(QLatin1Char('\n')));
+        QStringList lines;
+        if (ReadTextLines(ReportTitleFile(dir, n), &lines)) {
+            if (lines.isEmpty()) lines << QString();
+            if (n == active) Edit1->setText(lines.first());
+        } else {
+            lines = QStringList{QString()};
+        }
+        ReportTitles[size_t(n)] = lines;
+    }
+    Edit1->setFocus();
+}
+
+void TF_HeaderFooter::FormClose() {
+    for (auto& l : ReportTitles) l.clear();
+    for (auto& l : ReportDescriptions) l.clear();
+}
+
+QStringList TF_HeaderFooter::MemoLines() const {
+    const QString text = Memo1->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void TF_HeaderFooter::TakeTitle(int n) {
+    QStringList& t = ReportTitles[size_t(n)];
+    if (t.isEmpty()) t << QString();
+    t[0] = Edit1->text();
+}
+
+void TF_HeaderFooter::TabControl1Changing(int leaving) {
+    if (leaving < 0 || leaving >= kReportTitleCount) return;
+    TakeTitle(leaving);
+    ReportDescriptions[size_t(leaving)] = MemoLines();
+}
+
+void TF_HeaderFooter::TabControl1Change(int entered) {
+    if (entered < 0 || entered >= kReportTitleCount) return;
+    const QStringList& t = ReportTitles[size_t(entered)];
+    Edit1->setText(t.isEmpty() ? QString() : t.first());
+    Memo1->setPlainText(ReportDescriptions[size_t(entered)].join(QLatin1Char('\n')));
+}
+
+bool TF_HeaderFooter::MyButton3Click() {
+    const int n = TabControl1->currentIndex();
+    const QString dir = App().AppDir;
+    TakeTitle(n);
+    QStringList failed;
+    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) failed << ReportTitleFile(dir, n);
+    if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText()))
+        failed << ReportDescriptionFile(dir, n);
+    else
+        ReportDescriptions[size_t(n)] = MemoLines();
+    ReportWriteFailures(failed);
+    return failed.isEmpty();
+}
+
+bool TF_HeaderFooter::SaveTabFiles(int n, QStringList* failed) {
+    const QString dir = App().AppDir;
+    const int before = int(failed->size());
+    if (!WriteTextLines(ReportDescriptionFile(dir, n), ReportDescriptions[size_t(n)]))
+        *failed << ReportDescriptionFile(dir, n);
+    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) *failed << ReportTitleFile(dir, n);
+    return failed->size() == before;
+}
+
+bool TF_HeaderFooter::MyButton1Click() {
+    const QString dir = App().AppDir;
+    const int active = TabControl1->currentIndex();
+    QStringList failed;
+    for (int n = 0; n < kReportTitleCount; ++n) {
+        if (n == active) {
+            if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText()))
+                failed << ReportDescriptionFile(dir, n);
+            TakeTitle(n);
+            if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) failed << ReportTitleFile(dir, n);
+        } else {
+            SaveTabFiles(n, &failed);
+        }
+    }
+    if (!failed.isEmpty()) {
+        // The edits stay on screen so that nothing typed is lost.
+        ReportWriteFailures(failed);
+        return false;
+    }
+    MyButton2Click();
+    return true;
+}
+
+void TF_HeaderFooter::MyButton2Click() {
+    close();
+    Edit1->clear();
+    Memo1->clear();
 }
 
 }  // namespace kesto

@@ -190,7 +190,7 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     MyButton3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ExportToWord = button("ExportToWord", QStringLiteral("RTF"), 33);
     ExportToExcel = button("ExportToExcel", QStringLiteral("CSV"), 33);
-    // The exports come with the RTF and CSV documents; until then they stay off.
+    // The exports replay a finished report.
     ExportToWord->setEnabled(false);
     ExportToExcel->setEnabled(false);
     Label4 = label("Label4", QString());
@@ -253,6 +253,8 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
+    connect(ExportToWord, &QPushButton::clicked, this, [this] { ExportToWordClick(); });
+    connect(ExportToExcel, &QPushButton::clicked, this, [this] { ExportToExcelClick(); });
     connect(bl, &QPushButton::clicked, this, [this] { blClick(); });
     connect(br, &QPushButton::clicked, this, [this] { brClick(); });
     connect(bll, &QPushButton::clicked, this, [this] { bllClick(); });
@@ -309,6 +311,7 @@ void TFR_ListOfParts::StartReport(int n) {
     ReportCanvas::StartReport(n);
     MyButton2->setEnabled(false);
     MyButton3->setEnabled(false);
+    SetExportsEnabled(false);
     sb->show();
     sb->setCursor(Qt::WaitCursor);
     Label3->setText(QStringLiteral("1"));
@@ -331,6 +334,7 @@ void TFR_ListOfParts::FinishReport() {
     sb->unsetCursor();
     MyButton2->setEnabled(true);
     MyButton3->setEnabled(PrintAvailable);
+    SetExportsEnabled(true);
     SetPagingEnabled(true);
     PageChanged();
 }
@@ -419,6 +423,7 @@ void TFR_ListOfParts::FormClose() {
     setWindowTitle(BaseCaption());
     sb->unsetCursor();
     SetPagingEnabled(false);
+    SetExportsEnabled(false);
     if (F_PrintRange) F_PrintRange->hide();
 }
 

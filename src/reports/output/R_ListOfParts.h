@@ -57,6 +57,13 @@ public:
     void MyButton2Click();
     void Button1Click();
     void MyButton3Click();
+    // The report as a CSV file (labels and tables) and as an RTF file (labels,
+    // tables and pictures); false when nothing was written.
+    bool ExportToExcelClick();
+    bool ExportToWordClick();
+    void SetExportsEnabled(bool on);
+    // Steps the progress of an export; false when the report was closed meanwhile.
+    bool ExportStep(int index, int last);
 
     // Prints the pages chosen in the range dialog on `printer`; false (the user
     // told why, unless the range was refused) when nothing was printed.
@@ -82,6 +89,7 @@ private:
     void PageChanged();
     void ScrollBy(int dy);
     void SetPagingEnabled(bool on);
+
     ReportPageView* view_ = nullptr;
     bool relayoutPending_ = false;
 };

@@ -1,0 +1,217 @@
+#include "catalog/CatalogEditor.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, const QString& caption,
+                                   EditorSetup setup, AdminMode mode)
+    : QWidget(parent, Qt::Window), mode_(mode) {
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), this);
+
+    main_ = new QVBoxLayout(this);
+    SearchBox = new QGroupBox(QStringLiteral("Search"), this);
+    SearchBox->setObjectName(QStringLiteral("GroupBox1"));
+    topRow_ = new QHBoxLayout(SearchBox);
+    Edit1 = new QLineEdit(SearchBox);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    fields_ = new QGridLayout;
+    fields_->setHorizontalSpacing(8);
+    fields_->setVerticalSpacing(3);
+    bottomRow_ = new QHBoxLayout;
+    DBNavigator1 = new TDBNavigator(this);
+    connect(DBNavigator1, &TDBNavigator::pressed, this, [this](Button b) { PressButton(b); });
+    SButton = new QPushButton(QStringLiteral("S"), this);
+    SButton->setObjectName(QStringLiteral("Button2"));
+    SButton->setToolTip(QStringLiteral("Add similar record"));
+    SButton->setFixedWidth(28);
+    SButton->setAutoDefault(false);
+    ExitButton = new QPushButton(QStringLiteral("Exit"), this);
+    ExitButton->setObjectName(QStringLiteral("Button1"));
+    ExitButton->setAutoDefault(false);
+
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) { SearchChanged(t); });
+    connect(SButton, &QPushButton::clicked, this, [this] { CopyRecord(); });
+    connect(ExitButton, &QPushButton::clicked, this, &QWidget::close);
+    TableDataset& d = Data();
+    connect(&d, &TableDataset::currentChanged, this, [this] {
+        RefreshFields();
+        UpdateButtons();
+    });
+    connect(&d, &TableDataset::afterEdit, this, &TF_CatalogEditor::UpdateButtons);
+}
+
+QLineEdit* TF_CatalogEditor::AddField(const char* editName, const QString& column, const QString& caption,
+                                      int gridColumn, const char* labelName) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(editName));
+    QString lname = labelName ? QString::fromLatin1(labelName)
+                              : QStringLiteral("Label") + QString::fromLatin1(editName).mid(6);
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(lname);
+    l->setBuddy(e);
+    const int row = nextRow_[gridColumn]++;
+    fields_->addWidget(l, row, gridColumn * 2);
+    fields_->addWidget(e, row, gridColumn * 2 + 1);
+    edits_ << e;
+    columnOf_[e] = column;
+    connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
+        const int f = Data().FieldIndex(columnOf_[e]);
+        if (f >= 0 && Data().IsOpen() && Data().CurrentRow() >= 0) {
+            Data().SetText(f, text);
+            UpdateButtons();
+        }
+    });
+    return e;
+}
+
+QLabel* TF_CatalogEditor::AddHeading(const char* labelName, const QString& text, int gridColumn) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(QString::fromLatin1(labelName));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    fields_->addWidget(l, nextRow_[gridColumn]++, gridColumn * 2, 1, 2);
+    return l;
+}
+
+void TF_CatalogEditor::FinishForm(const QString& searchColumn, const QString& searchLabel) {
+    searchColumn_ = searchColumn;
+    // A box of its own name gets a label; the one search box of an editor
+    // goes by the group's title.
+    int at = 0;
+    if (searchLabel != SearchBox->title()) {
+        auto* label = new QLabel(searchLabel, SearchBox);
+        label->setObjectName(QStringLiteral("Label_Search"));
+        label->setBuddy(Edit1);
+        topRow_->insertWidget(at++, label);
+    }
+    topRow_->insertWidget(at, Edit1, 1);
+    main_->addWidget(SearchBox);
+    main_->addLayout(fields_);
+    main_->addStretch(1);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(DBNavigator1);
+    bar->addSpacing(8);
+    bar->addWidget(SButton);
+    bar->addLayout(bottomRow_);
+    bar->addStretch(1);
+    bar->addWidget(ExitButton);
+    main_->addLayout(bar);
+    for (int c = 0; c < fields_->columnCount(); c += 2) fields_->setColumnStretch(c + 1, 1);
+    // Tab goes from the search to the boxes, then to the buttons.
+    QWidget* last = Edit1;
+    for (QLineEdit* e : edits_) {
+        setTabOrder(last, e);
+        last = e;
+    }
+    for (Button b : TDBNavigator::AllButtons()) {
+        setTabOrder(last, NavButton(b));
+        last = NavButton(b);
+    }
+    setTabOrder(last, SButton);
+    setTabOrder(SButton, ExitButton);
+    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+}
+
+QLineEdit* TF_CatalogEditor::EditFor(const QString& column) const {
+    for (auto& [e, c] : columnOf_)
+        if (c.compare(column, Qt::CaseInsensitive) == 0) return e;
+    return nullptr;
+}
+
+QLineEdit* TF_CatalogEditor::EditNamed(const QString& name) const {
+    for (QLineEdit* e : edits_)
+        if (e->objectName() == name) return e;
+    return nullptr;
+}
+
+void TF_CatalogEditor::SetBoxWritable(QLineEdit* e, bool writable) {
+    if (!e) return;
+    e->setReadOnly(!writable);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, writable ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
+    e->setPalette(p);
+}
+
+void TF_CatalogEditor::ApplyAdminMode() {
+    if (mode_ != AdminMode::Standard) return;
+    const bool admin = App().AdministratorMode;
+    SButton->setVisible(admin);
+    if (admin)
+        ShowNavButtons(TDBNavigator::AllButtons());
+    else
+        ShowNavButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+    // An ordinary user cannot post here, so nothing can be typed either.
+    for (QLineEdit* e : edits_) SetBoxWritable(e, admin);
+}
+
+void TF_CatalogEditor::RefreshFields() {
+    for (QLineEdit* e : edits_) {
+        const QString text = Data().IsOpen() ? Data().Text(columnOf_[e]) : QString();
+        if (e->text() != text) e->setText(text);
+    }
+}
+
+void TF_CatalogEditor::UpdateButtons() {
+    DBNavigator1->UpdateFor(Data());
+    SButton->setEnabled(Data().IsOpen() && Data().CurrentRow() >= 0);
+}
+
+bool TF_CatalogEditor::PressButton(Button b) {
+    BeforeButton(b);
+    const bool done = editor_->Press(b);
+    RefreshFields();
+    UpdateButtons();
+    AfterButton(b, done);
+    return done;
+}
+
+void TF_CatalogEditor::SearchChanged(const QString& text) { editor_->Search(searchColumn_, text); }
+
+void TF_CatalogEditor::CopyRecord() {
+    editor_->CopyAsNew();
+    RefreshFields();
+    UpdateButtons();
+}
+
+void TF_CatalogEditor::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous() || Data().IsOpen()) return;
+    ApplyAdminMode();
+    Edit1->clear();
+    Edit1->setFocus();
+    editor_->SetBaseFilter(BaseFilter());
+    editor_->Open();
+    FormShown();
+    RefreshFields();
+    UpdateButtons();
+}
+
+void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
+    // A change that could be saved is not dropped unasked.
+    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden() &&
+        Dialogs().AskYesNo(QStringLiteral("Save the changes of the current record?"))) {
+        if (!PressButton(Button::Post)) {
+            e->ignore();
+            return;
+        }
+    }
+    editor_->Close();
+    RefreshFields();
+    QWidget::closeEvent(e);
+}
+
+}  // namespace kesto

@@ -1,0 +1,78 @@
+#include "catalog/Navigator.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+
+namespace kesto {
+
+QList<TDBNavigator::Button> TDBNavigator::AllButtons() {
+    return {Button::First, Button::Prior, Button::Next, Button::Last,
+            Button::Insert, Button::Delete, Button::Post, Button::Cancel};
+}
+
+TDBNavigator::TDBNavigator(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("DBNavigator1"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    struct Def {
+        Button b;
+        const char* name;
+        QStyle::StandardPixmap icon;
+        const char* text;
+        const char* hint;
+    };
+    const Def defs[] = {
+        {Button::First, "nbFirst", QStyle::SP_MediaSkipBackward, "", "First record"},
+        {Button::Prior, "nbPrior", QStyle::SP_MediaSeekBackward, "", "Prior record"},
+        {Button::Next, "nbNext", QStyle::SP_MediaSeekForward, "", "Next record"},
+        {Button::Last, "nbLast", QStyle::SP_MediaSkipForward, "", "Last record"},
+        {Button::Insert, "nbInsert", QStyle::SP_CustomBase, "+", "Insert record"},
+        {Button::Delete, "nbDelete", QStyle::SP_CustomBase, "\u2212", "Delete record"},
+        {Button::Post, "nbPost", QStyle::SP_DialogApplyButton, "", "Post edit"},
+        {Button::Cancel, "nbCancel", QStyle::SP_DialogCancelButton, "", "Cancel edit"},
+    };
+    for (const Def& def : defs) {
+        auto* t = new QToolButton(this);
+        t->setObjectName(QString::fromLatin1(def.name));
+        if (def.icon != QStyle::SP_CustomBase)
+            t->setIcon(style()->standardIcon(def.icon));
+        else
+            t->setText(QString::fromUtf8(def.text));
+        t->setToolTip(QString::fromLatin1(def.hint));
+        t->setFixedSize(25, 25);
+        row->addWidget(t);
+        buttons_[def.b] = t;
+        const Button b = def.b;
+        connect(t, &QToolButton::clicked, this, [this, b] { emit pressed(b); });
+    }
+    ShowButtons(AllButtons());
+}
+
+void TDBNavigator::ShowButtons(const QList<Button>& shown) {
+    for (auto& [b, t] : buttons_) t->setVisible(shown.contains(b));
+    setFixedWidth(25 * int(shown.size()));
+}
+
+QList<TDBNavigator::Button> TDBNavigator::ShownButtons() const {
+    QList<Button> out;
+    for (const auto& [b, t] : buttons_)
+        if (!t->isHidden()) out << b;
+    return out;
+}
+
+void TDBNavigator::UpdateFor(const TableDataset& d) {
+    const bool open = d.IsOpen();
+    const bool editing = d.IsEditing();
+    const bool any = open && d.CurrentRow() >= 0;
+    buttons_[Button::First]->setEnabled(open && (!d.IsFirst() || editing));
+    buttons_[Button::Prior]->setEnabled(open && (!d.IsFirst() || editing));
+    buttons_[Button::Next]->setEnabled(open && (!d.IsLast() || editing));
+    buttons_[Button::Last]->setEnabled(open && (!d.IsLast() || editing));
+    buttons_[Button::Insert]->setEnabled(open);
+    buttons_[Button::Delete]->setEnabled(any);
+    buttons_[Button::Post]->setEnabled(editing);
+    buttons_[Button::Cancel]->setEnabled(editing);
+}
+
+}  // namespace kesto

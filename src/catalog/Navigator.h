@@ -1,0 +1,35 @@
+#pragma once
+// The navigator bar of the catalog editors: First, Prior, Next, Last, Insert,
+// Delete, Post and Cancel, each a small button of 25 pixels; an editor shows
+// the buttons its mode allows and the bar is as wide as the buttons shown.
+
+#include <QList>
+#include <QToolButton>
+#include <QWidget>
+#include <map>
+
+#include "catalog/engine/RecordEditor.h"
+
+namespace kesto {
+
+class TDBNavigator : public QWidget {
+    Q_OBJECT
+public:
+    using Button = RecordEditor::Button;
+    explicit TDBNavigator(QWidget* parent = nullptr);
+
+    QToolButton* ButtonOf(Button b) const { return buttons_.at(b); }
+    void ShowButtons(const QList<Button>& shown);
+    QList<Button> ShownButtons() const;
+    // Enables the buttons for the state of `data`.
+    void UpdateFor(const TableDataset& data);
+    static QList<Button> AllButtons();
+
+signals:
+    void pressed(kesto::RecordEditor::Button b);
+
+private:
+    std::map<Button, QToolButton*> buttons_;
+};
+
+}  // namespace kesto

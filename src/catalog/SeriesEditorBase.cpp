@@ -1,0 +1,66 @@
+#include "catalog/SeriesEditorBase.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+
+#include "app/widgets/ItemInfoLink.h"
+#include "catalog/engine/SeriesColourCompanySetups.h"
+
+namespace kesto {
+
+TF_SeriesRowsEditor::TF_SeriesRowsEditor(QWidget* parent, const QString& formName, const QString& caption,
+                                         EditorSetup setup, QString numberColumn, const QString& numberSearchLabel,
+                                         bool showSet)
+    : TF_CatalogEditor(parent, formName, caption, std::move(setup), AdminMode::Standard),
+      numberColumn_(std::move(numberColumn)),
+      showSet_(showSet) {
+    auto* label2 = new QLabel(numberSearchLabel, SearchBox);
+    label2->setObjectName(QStringLiteral("Label_Search2"));
+    Edit2 = new QLineEdit(SearchBox);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    label2->setBuddy(Edit2);
+    TopRow()->addWidget(label2);
+    TopRow()->addWidget(Edit2, 1);
+    connect(Edit2, &QLineEdit::textEdited, this, [this] { SearchChanged(Edit1->text()); });
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    SpeedButton1->setToolTip(showSet_ ? QStringLiteral("Set picture") : QStringLiteral("Item information"));
+    BottomRow()->addWidget(SpeedButton1);
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { ShowInfo(false); });
+
+    SButton->setObjectName(QStringLiteral("Button1"));
+    ExitButton->setObjectName(QStringLiteral("MyButton1"));
+}
+
+void TF_SeriesRowsEditor::SearchChanged(const QString&) {
+    SearchColumns(Editor(), {{QStringLiteral("Series"), Edit1->text()}, {numberColumn_, Edit2->text()}});
+    if (!showSet_) ShowInfo(true);
+}
+
+void TF_SeriesRowsEditor::CopyRecord() {
+    CopyAsNewAtEnd(Editor());
+    RefreshFields();
+}
+
+void TF_SeriesRowsEditor::FormShown() { Edit2->clear(); }
+
+void TF_SeriesRowsEditor::AfterButton(Button b, bool) {
+    if (b == Button::First || b == Button::Prior || b == Button::Next || b == Button::Last) ShowInfo(true);
+}
+
+void TF_SeriesRowsEditor::ShowInfo(bool onlyWhenVisible) {
+    if (onlyWhenVisible && !ItemInfoVisible()) return;
+    if (!Data().IsOpen() || Data().CurrentRow() < 0) return;
+    const QString number = Data().Text(numberColumn_);
+    if (showSet_)
+        ShowSetInfo(number);
+    else
+        ShowItemInfo(number);
+    activateWindow();
+}
+
+}  // namespace kesto

@@ -1,0 +1,92 @@
+#include "catalog/engine/EditorSetups.h"
+
+#include "catalog/engine/GlassItems.h"
+#include "catalog/engine/ItemGroupMessages.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+EditorSetup ItemsEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("ITEMS");
+    s.keyColumn = QStringLiteral("ITEM_NO");
+    s.cache = EditorCache::Items;
+    s.cacheMissingMessage = 199;
+    s.logPost = [](const PostedRow& p) { return QStringList{ItemsPostStatement(p)}; };
+    return s;
+}
+
+EditorSetup GlassEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("ITEMS");
+    s.keyColumn = QStringLiteral("ITEM_NO");
+    s.cache = EditorCache::Items;
+    s.cacheMissingMessage = 199;
+    s.logPost = LogInsertOrUpdate(QStringLiteral("ITEMS"), QStringLiteral("item_no"), GlassInsertColumns(),
+                                  GlassUpdateColumns());
+    s.logDelete = LogDeleteByKey(QStringLiteral("ITEMS"), QStringLiteral("item_no"));
+    return s;
+}
+
+void AttachGlassCode(RecordEditor& editor) {
+    TableDataset& d = editor.Data();
+    d.BeforePost = [&d, probe = d.BeforePost] {
+        const int key = d.FieldIndex(QStringLiteral("ITEM_NO"));
+        const QString no = d.Text(key);
+        if (d.GetState() == TableDataset::State::Insert || d.StoredValues().value(key).toString() != no)
+            d.SetValue(QStringLiteral("ITEM_COD_FABRICA"), GlassCode(no));
+        return probe ? probe() : true;
+    };
+}
+
+TableDataset::RowFilter GlassRowsFilter(const TableDataset& data) {
+    const TableDataset* d = &data;
+    return [d](const QVariantList& values) {
+        return LikeMatch(values.value(d->FieldIndex(QStringLiteral("ITEM_GROUP"))).toString(),
+                         QString::fromLatin1(kGlassItemGroup));
+    };
+}
+
+EditorSetup ItemGroupsEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("Item_Groups");
+    s.keyColumn = QStringLiteral("GroupNr");
+    s.cache = EditorCache::ItemGroups;
+    s.cacheMissingMessage = 203;
+    return s;
+}
+
+void AttachItemGroupMessages(RecordEditor& editor) {
+    Database* db = &editor.Connection();
+    QObject::connect(&editor, &RecordEditor::posted, &editor, [db](const PostedRow& row) {
+        if (!row.oldRow.isEmpty()) return;  // an existing group keeps its message
+        const QString text = row.stored.value(QStringLiteral("DesigListing")).toString();
+        if (text.isEmpty()) return;
+        QString error;
+        if (AddGroupMessage(*db, text, &error) < 0) Dialogs().Message(error);
+    });
+    QObject::connect(&editor, &RecordEditor::deleted, &editor, [db](const QSqlRecord& row) {
+        QString error;
+        DeleteGroupMessage(*db, row.value(QStringLiteral("DesigListing")).toString(), &error);
+        if (!error.isEmpty()) Dialogs().Message(error);
+    });
+}
+
+EditorSetup OperationsEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("Operatii");
+    s.keyColumn = QStringLiteral("IdOp");
+    s.logPost = [](const PostedRow& p) { return QStringList{OperationPostStatement(p)}; };
+    return s;
+}
+
+EditorSetup OpCostEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("OpCost");
+    s.movesDiscardChanges = false;
+    s.logPost = &OpCostPostStatements;
+    s.logDelete = [](const QSqlRecord& row) { return QStringList{OpCostDeleteStatement(row)}; };
+    return s;
+}
+
+}  // namespace kesto

@@ -1,0 +1,31 @@
+#pragma once
+// The table, key, cache and change-log rules of each catalog editor of this
+// folder, so that the forms and their tests use the same description.
+
+#include "catalog/engine/RecordEditor.h"
+
+namespace kesto {
+
+// ITEMS: the item cache; an ordinary user's post is one update of the columns
+// open to him.
+EditorSetup ItemsEditorSetup();
+// ITEMS rows of group 29: the item cache; insert or update, and delete.
+EditorSetup GlassEditorSetup();
+// Before each post of a pane whose number is new or changed, its code
+// (ITEM_COD_FABRICA) becomes its number up to the first "."; a pane whose
+// number stays keeps the code it has.
+void AttachGlassCode(RecordEditor& editor);
+// The rows the glass editor shows: item group 29.
+TableDataset::RowFilter GlassRowsFilter(const TableDataset& data);
+// Item_Groups: the item group cache; not logged. Attach the group messages
+// with AttachItemGroupMessages.
+EditorSetup ItemGroupsEditorSetup();
+// A new group's DesigListing becomes a message in every language; a deleted
+// group's message is deleted (ItemGroupMessages.h). Errors go to the user.
+void AttachItemGroupMessages(RecordEditor& editor);
+// Operatii: the new name of an operation.
+EditorSetup OperationsEditorSetup();
+// OpCost: edited in a grid (a move posts); delete + insert of a changed row.
+EditorSetup OpCostEditorSetup();
+
+}  // namespace kesto

@@ -1,0 +1,101 @@
+#include "catalog/engine/ItemGroupMessages.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+#include "app/engine/Messages.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+namespace {
+
+auto FindInTable(int32_t id) {
+    return std::lower_bound(MessageTable.begin(), MessageTable.end(), id,
+                            [](const tagMESSAGE& m, int32_t v) { return m.ID < v; });
+}
+
+}  // namespace
+
+int32_t NextGroupMessageId(Database& settings) {
+    const auto max = settings.Scalar(QStringLiteral("SELECT MAX(ID) FROM Messages"));
+    const int64_t highest = max && !max->isNull() ? max->toLongLong() : 0;
+    return int32_t(std::max<int64_t>(highest + 1, kFirstGroupMessageId));
+}
+
+namespace {
+// The lowest group message holding `text` in any language, or -1.
+int32_t GroupMessageWithText(Database& settings, const QString& text) {
+    const auto id = settings.Scalar(QStringLiteral("SELECT MIN(ID) FROM Messages WHERE Msg = ? AND ID >= ?"),
+                                    {text, kFirstGroupMessageId});
+    return id && !id->isNull() ? id->toInt() : -1;
+}
+}  // namespace
+
+int32_t AddGroupMessage(Database& settings, const QString& text, QString* error) {
+    // Groups with one listing designation share one message.
+    const int32_t existing = GroupMessageWithText(settings, text);
+    if (existing >= 0) return existing;
+    Transaction t(settings);
+    if (!t.Ok()) {
+        if (error) *error = settings.LastError();
+        return -1;
+    }
+    const int32_t id = NextGroupMessageId(settings);
+    QSqlQuery langs = settings.Query(QStringLiteral("SELECT ID FROM Languages ORDER BY ID"));
+    if (!langs.isActive()) {
+        if (error) *error = settings.LastError();
+        return -1;
+    }
+    QList<int> ids;
+    while (langs.next()) ids << langs.value(0).toInt();
+    for (const int lang : ids) {
+        if (!settings.Exec(QStringLiteral("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, ?, ?)"),
+                           {id, lang, text})) {
+            if (error) *error = settings.LastError();
+            return -1;
+        }
+    }
+    if (!t.Commit()) {
+        if (error) *error = settings.LastError();
+        return -1;
+    }
+    // Known at once in the current language, the table kept in ID order.
+    const auto at = FindInTable(id);
+    if (at != MessageTable.end() && at->ID == id) {
+        at->MSG = text;
+    } else if (int(MessageTable.size()) < kMessageCapacity) {
+        MessageTable.insert(at, tagMESSAGE{id, text});
+    } else {
+        Dialogs().Message(QStringLiteral("The message table holds its maximum of %1 messages: the group's "
+                                         "heading is shown after the program is started again.")
+                              .arg(kMessageCapacity));
+    }
+    return id;
+}
+
+int32_t FindGroupMessageId(Database& settings, const QString& text) {
+    if (text.isEmpty()) return -1;
+    const auto users = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Item_Groups WHERE DesigListing = ?"), {text});
+    if (users && users->toInt() > 0) return -1;
+    return GroupMessageWithText(settings, text);
+}
+
+int32_t DeleteGroupMessage(Database& settings, const QString& text, QString* error) {
+    const int32_t first = FindGroupMessageId(settings, text);
+    if (first < 0) return -1;
+    // Every group message of that text (a catalog that went through other
+    // hands may hold more than one).
+    for (int32_t id = first; id >= 0; id = GroupMessageWithText(settings, text)) {
+        if (!settings.Exec(QStringLiteral("DELETE FROM Messages WHERE ID = ?"), {id})) {
+            if (error) *error = settings.LastError();
+            return -1;
+        }
+        const auto at = FindInTable(id);
+        if (at != MessageTable.end() && at->ID == id) MessageTable.erase(at);
+    }
+    return first;
+}
+
+}  // namespace kesto

@@ -1,0 +1,232 @@
+#include "catalog/engine/RecordEditor.h"
+
+#include <QSqlField>
+
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/ChangeLog.h"
+#include "app/engine/Messages.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+std::function<QStringList(const PostedRow&)> LogInsertOrUpdate(const QString& table, const QString& keyColumn,
+                                                               QStringList insertColumns, QStringList updateColumns) {
+    return [=](const PostedRow& p) {
+        if (p.inserted) return QStringList{InsertStatement(table, insertColumns, p.stored)};
+        return QStringList{UpdateStatement(table, updateColumns, p.stored, keyColumn, p.oldKey)};
+    };
+}
+
+std::function<QStringList(const QSqlRecord&)> LogDeleteByKey(const QString& table, const QString& keyColumn) {
+    return [=](const QSqlRecord& row) {
+        return QStringList{DeleteStatement(table, keyColumn, row.value(keyColumn))};
+    };
+}
+
+RecordEditor::RecordEditor(Database& db, EditorSetup setup, QObject* parent)
+    : QObject(parent), db_(db), setup_(std::move(setup)), data_(db, setup_.table, this) {
+    connect(&data_, &TableDataset::afterScroll, this, [this] {
+        currentKey_ = data_.CurrentRow() >= 0 ? KeyOf(data_.StoredValues().value(KeyField())) : QString();
+    });
+    connect(&data_, &TableDataset::afterInsert, this, [this] { currentKey_.clear(); });
+    connect(&data_, &TableDataset::afterPost, this, &RecordEditor::AfterPost);
+    connect(&data_, &TableDataset::afterDelete, this, &RecordEditor::AfterDelete);
+    // The probe: whether a row with the record's key exists before it is
+    // posted (the key it had when it became current, for an edited record).
+    data_.BeforePost = [this] {
+        const int k = KeyField();
+        if (k < 0) {
+            probeExisted_ = data_.GetState() == TableDataset::State::Edit;
+            return true;
+        }
+        const QVariant key = data_.GetState() == TableDataset::State::Insert ? data_.Value(k)
+                                                                           : data_.StoredValues().value(k);
+        probeExisted_ = KeyExists(db_, data_.Table(), data_.FieldName(k), key);
+        return true;
+    };
+}
+
+int RecordEditor::KeyField() const { return setup_.keyColumn.isEmpty() ? -1 : data_.FieldIndex(setup_.keyColumn); }
+
+QString RecordEditor::KeyOf(const QVariant& v) const { return v.isNull() ? QString() : v.toString(); }
+
+bool RecordEditor::Open() {
+    data_.SetFilter(base_);
+    if (!data_.Open()) {
+        Dialogs().Message(data_.LastError());
+        return false;
+    }
+    return true;
+}
+
+void RecordEditor::Close() {
+    data_.Close();
+    currentKey_.clear();
+}
+
+void RecordEditor::SetBaseFilter(TableDataset::RowFilter base) { base_ = std::move(base); }
+
+void RecordEditor::Search(const QString& column, const QString& text, bool contains) {
+    if (data_.IsEditing() && !setup_.movesDiscardChanges && !data_.Post()) {
+        Dialogs().Message(data_.LastError());
+        return;
+    }
+    const int field = data_.FieldIndex(column);
+    if (text.isEmpty() || field < 0) {
+        data_.SetFilter(base_);
+        return;
+    }
+    const QString pattern = (contains ? QStringLiteral("%") : QString()) + text + QStringLiteral("%");
+    TableDataset::RowFilter base = base_;
+    data_.SetFilter([base, field, pattern](const QVariantList& values) {
+        if (base && !base(values)) return false;
+        return LikeMatch(values.value(field).toString(), pattern);
+    });
+}
+
+bool RecordEditor::Press(Button b) {
+    if (!data_.IsOpen()) return false;
+    switch (b) {
+        case Button::First:
+        case Button::Prior:
+        case Button::Next:
+        case Button::Last: {
+            if (setup_.movesDiscardChanges) data_.Cancel();
+            const bool ok = b == Button::First   ? data_.First()
+                            : b == Button::Prior ? data_.Prior()
+                            : b == Button::Next  ? data_.Next()
+                                                 : data_.Last();
+            if (!ok) Dialogs().Message(data_.LastError());
+            return ok;
+        }
+        case Button::Insert:
+            if (!data_.Insert()) {
+                Dialogs().Message(data_.LastError());
+                return false;
+            }
+            return true;
+        case Button::Delete:
+            if (data_.GetState() == TableDataset::State::Insert) {
+                data_.Cancel();
+                return true;
+            }
+            if (data_.CurrentRow() < 0) return false;
+            if (!Dialogs().AskYesNo(QStringLiteral("Delete record?"))) return false;
+            if (!data_.Delete()) {
+                Dialogs().Message(data_.LastError());
+                return false;
+            }
+            return true;
+        case Button::Post:
+            if (!data_.IsEditing()) return false;
+            if (!data_.Post()) {
+                Dialogs().Message(data_.LastError());
+                return false;
+            }
+            return true;
+        case Button::Cancel:
+            if (!data_.IsEditing()) return false;
+            data_.Cancel();
+            return true;
+    }
+    return false;
+}
+
+bool RecordEditor::CopyAsNew() {
+    if (!data_.IsOpen() || data_.CurrentRow() < 0) return false;
+    const QVariantList values = data_.Values();
+    if (!Press(Button::Insert)) return false;
+    for (int i = 0; i < values.size(); ++i) data_.SetValue(i, values[i]);
+    return true;
+}
+
+QSqlRecord RecordEditor::AsRecord(const QVariantList& values) const {
+    QSqlRecord rec;
+    for (int i = 0; i < data_.FieldCount(); ++i) {
+        QSqlField f(data_.FieldName(i));
+        f.setValue(values.value(i));
+        rec.append(f);
+    }
+    return rec;
+}
+
+void RecordEditor::AfterPost() {
+    const TableDataset::Change& change = data_.PostedChange();
+    PostedRow p;
+    p.inserted = !probeExisted_;
+    p.stored = change.stored;
+    if (!change.inserted) {
+        p.oldRow = AsRecord(change.oldValues);
+        if (KeyField() >= 0) p.oldKey = change.oldValues.value(KeyField());
+    }
+    if (setup_.logPost)
+        for (const QString& s : setup_.logPost(p)) AppendChangeLog(s);
+    RefreshCache(change.stored);
+    // The posted record is the current one now, under the key it was stored with.
+    currentKey_ = KeyField() >= 0 ? KeyOf(data_.StoredValues().value(KeyField())) : QString();
+    emit posted(p);
+}
+
+void RecordEditor::AfterDelete() {
+    const QSqlRecord row = AsRecord(data_.DeletedValues());
+    if (setup_.logDelete)
+        for (const QString& s : setup_.logDelete(row)) AppendChangeLog(s);
+    if (KeyField() >= 0) RemoveFromCache(KeyOf(data_.DeletedValues().value(KeyField())));
+    emit deleted(row);
+}
+
+void RecordEditor::RefreshCache(const QSqlRecord& stored) {
+    if (setup_.cache == EditorCache::None) return;
+    struct Kind {
+        int table;
+        int capacity;
+        int (*size)();
+        int (*refresh)(const QString&, const QSqlRecord&);
+    };
+    Kind k{};
+    switch (setup_.cache) {
+        case EditorCache::Items:
+            k = {kItemsTable, kItemCapacity, [] { return int(ItemCache.size()); }, &RefreshItemSlot};
+            break;
+        case EditorCache::ItemGroups:
+            k = {kItemGroupsTable, kItemGroupCapacity, [] { return int(ItemGroupCache.size()); },
+                 &RefreshItemGroupSlot};
+            break;
+        case EditorCache::Profiles:
+            k = {kProfilesTable, kProfileCapacity, [] { return int(ProfileCache.size()); }, &RefreshProfileSlot};
+            break;
+        case EditorCache::Sets:
+            k = {kSetsTable, kSetCapacity, [] { return int(SetCache.size()); }, &RefreshSetSlot};
+            break;
+        case EditorCache::Colours:
+            k = {kColoursTable, kColourCapacity, [] { return int(ColourCache.size()); }, &RefreshColourSlot};
+            break;
+        case EditorCache::None:
+            return;
+    }
+    RequeryCatalogTable(k.table);
+    if (currentKey_.isEmpty() && k.size() >= k.capacity) {
+        Dialogs().Message(QStringLiteral("The record is saved, but the program holds at most %1 records of the "
+                                         "table %2 in memory: it is not seen before those of other records are "
+                                         "deleted and the program is started again.")
+                              .arg(k.capacity)
+                              .arg(data_.Table()));
+        return;
+    }
+    if (k.refresh(currentKey_, stored) < 0) Dialogs().Message(GetMessage(setup_.cacheMissingMessage));
+}
+
+void RecordEditor::RemoveFromCache(const QString& key) {
+    switch (setup_.cache) {
+        case EditorCache::Items: RemoveItemSlot(key); break;
+        case EditorCache::ItemGroups: RemoveItemGroupSlot(key); break;
+        case EditorCache::Profiles: RemoveProfileSlot(key); break;
+        case EditorCache::Sets: RemoveSetSlot(key); break;
+        case EditorCache::Colours: RemoveColourSlot(key); break;
+        case EditorCache::None: break;
+    }
+}
+
+}  // namespace kesto

@@ -1,0 +1,114 @@
+#pragma once
+// What every catalog editor does apart from its widgets: it holds one table
+// open (TableDataset), remembers the key of the current record (CurrentKey),
+// acts on the navigator's buttons and the "S" copy, filters by the search box,
+// asks before a delete, writes the change log after a post or a delete that
+// succeeded, and keeps the in-memory catalog cache of its table current.
+//
+// An editor describes itself once in an EditorSetup:
+//
+//     EditorSetup s;
+//     s.table = "Item_Groups";
+//     s.keyColumn = "GroupNr";
+//     s.cache = EditorCache::ItemGroups;      // refreshed after post and delete
+//     s.logPost = ...;                        // statements for a post (none: not logged)
+//     RecordEditor editor(App().ADOConnection2, s);
+//
+// and reacts to `posted` / `deleted` for what is its own.
+
+#include <QObject>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "catalog/engine/ChangeStatements.h"
+#include "catalog/engine/TableDataset.h"
+
+namespace kesto {
+
+class Database;
+
+// The catalog cache an editor keeps current.
+enum class EditorCache { None, Items, ItemGroups, Profiles, Sets, Colours };
+
+struct EditorSetup {
+    QString table;
+    QString keyColumn;  // empty for a table without a key
+    EditorCache cache = EditorCache::None;
+    // The message shown when an edited record's remembered key is not in the
+    // cache (199 items, 200 sets, 201 profiles, 203 item groups, 213 colours).
+    int cacheMissingMessage = 0;
+    // A move (First, Prior, Next, Last, a search) discards a change not yet
+    // posted; otherwise it posts it (grids that edit in place).
+    bool movesDiscardChanges = true;
+    // Change log: the statements for a post and for a delete that succeeded;
+    // an empty function logs nothing.
+    std::function<QStringList(const PostedRow&)> logPost;
+    std::function<QStringList(const QSqlRecord& deleted)> logDelete;
+};
+
+// The standard statements: insert of `insertColumns` for a new key, update of
+// `updateColumns` by the old key for an existing one.
+std::function<QStringList(const PostedRow&)> LogInsertOrUpdate(const QString& table, const QString& keyColumn,
+                                                               QStringList insertColumns, QStringList updateColumns);
+// "delete from TABLE where key = value" with the deleted row's key.
+std::function<QStringList(const QSqlRecord&)> LogDeleteByKey(const QString& table, const QString& keyColumn);
+
+class RecordEditor : public QObject {
+    Q_OBJECT
+public:
+    enum class Button { First, Prior, Next, Last, Insert, Delete, Post, Cancel };
+
+    RecordEditor(Database& db, EditorSetup setup, QObject* parent = nullptr);
+
+    TableDataset& Data() { return data_; }
+    const TableDataset& Data() const { return data_; }
+    const EditorSetup& Setup() const { return setup_; }
+    Database& Connection() const { return db_; }
+
+    // The key of the current record when it became current; empty for a new
+    // record not posted yet.
+    const QString& CurrentKey() const { return currentKey_; }
+
+    // Opens the table (filter off, first record). False with a message when it cannot.
+    bool Open();
+    void Close();
+
+    // Every search keeps only the rows that also pass the base filter.
+    void SetBaseFilter(TableDataset::RowFilter base);
+    // Keeps the rows whose `column` is LIKE `pattern` (the editors pass
+    // text + "%"); an empty `text` shows every row of the base filter.
+    void Search(const QString& column, const QString& text, bool contains = false);
+
+    // A navigator button. Moves discard (or post) a pending change first; Delete
+    // asks the user first; Post and Delete report a refusal of the database.
+    // True when the button did what it stands for.
+    bool Press(Button b);
+    // "S": a new record holding every value of the current one (not posted).
+    bool CopyAsNew();
+
+signals:
+    // After a post: the change log and the cache are done.
+    void posted(const kesto::PostedRow& row);
+    // After a delete: the change log and the cache are done.
+    void deleted(const QSqlRecord& row);
+
+private:
+    QString KeyOf(const QVariant& v) const;
+    int KeyField() const;
+    void AfterPost();
+    void AfterDelete();
+    void RefreshCache(const QSqlRecord& stored);
+    void RemoveFromCache(const QString& key);
+    QSqlRecord AsRecord(const QVariantList& values) const;
+
+    Database& db_;
+    EditorSetup setup_;
+    TableDataset data_;
+    TableDataset::RowFilter base_;
+    QString currentKey_;
+    bool probeExisted_ = false;
+};
+
+}  // namespace kesto

@@ -1,0 +1,196 @@
+#include "catalog/engine/SeriesColourCompanySetups.h"
+
+#include "app/engine/Messages.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+namespace {
+
+QVariant Field(const QSqlRecord& row, const QString& column) {
+    const int i = row.indexOf(column);
+    return i >= 0 ? row.value(i) : QVariant();
+}
+
+const QStringList& OptParamsColumns() {
+    static const QStringList c{QStringLiteral("optnr"), QStringLiteral("description"), QStringLiteral("min"),
+                               QStringLiteral("max"),   QStringLiteral("step"),        QStringLiteral("minrest")};
+    return c;
+}
+
+const QStringList& ColourColumns() {
+    static const QStringList c{QStringLiteral("cod_culoare"), QStringLiteral("descriere"), QStringLiteral("cod_pret"),
+                               QStringLiteral("rgb")};
+    return c;
+}
+
+const QStringList& GlazingColumns() {
+    static const QStringList c{QStringLiteral("id_geam"),     QStringLiteral("seria"),       QStringLiteral("geam"),
+                               QStringLiteral("bagheta"),     QStringLiteral("garnitura1"),  QStringLiteral("garnitura2"),
+                               QStringLiteral("garnitura3"),  QStringLiteral("garnitura4"),  QStringLiteral("distance_h"),
+                               QStringLiteral("distance_w"),  QStringLiteral("sp_dist"),     QStringLiteral("garn_dist_w"),
+                               QStringLiteral("garn_dist_h"), QStringLiteral("bucati_geam"), QStringLiteral("ad_profil")};
+    return c;
+}
+
+const QStringList& CompanyColumns() {
+    static const QStringList c{QStringLiteral("Company"), QStringLiteral("CodFiscal"), QStringLiteral("Address"),
+                               QStringLiteral("Tel"),     QStringLiteral("Fax"),       QStringLiteral("email"),
+                               QStringLiteral("WebSite"), QStringLiteral("Client"),    QStringLiteral("Furnizor")};
+    return c;
+}
+
+// Insert for a new key, else an update of `columns` (the key excepted) by the
+// key the row had before the edit.
+QString InsertOrUpdate(const QString& table, const QString& key, const QStringList& columns, const PostedRow& p) {
+    if (p.inserted) return InsertStatement(table, columns, p.stored);
+    QStringList rest = columns;
+    rest.removeAll(key);
+    return UpdateStatement(table, rest, p.stored, key, p.oldKey);
+}
+
+}  // namespace
+
+QString OptParamsPostStatement(const PostedRow& p) {
+    return InsertOrUpdate(QStringLiteral("OPT_PARAMS"), QStringLiteral("optnr"), OptParamsColumns(), p);
+}
+
+QString OptParamsDeleteStatement(const QSqlRecord& deleted) {
+    return DeleteStatement(QStringLiteral("OPT_PARAMS"), QStringLiteral("optnr"), Field(deleted, QStringLiteral("OptNr")));
+}
+
+QString ColourPostStatement(const PostedRow& p) {
+    return InsertOrUpdate(QStringLiteral("CULORI"), QStringLiteral("cod_culoare"), ColourColumns(), p);
+}
+
+QString ColourDeleteStatement(const QSqlRecord& deleted) {
+    return DeleteStatement(QStringLiteral("CULORI"), QStringLiteral("cod_culoare"),
+                           Field(deleted, QStringLiteral("cod_culoare")));
+}
+
+const QStringList& GlazingDistanceColumns() {
+    static const QStringList c{QStringLiteral("distance_h"), QStringLiteral("distance_w"), QStringLiteral("sp_dist"),
+                               QStringLiteral("garn_dist_w"), QStringLiteral("garn_dist_h")};
+    return c;
+}
+
+QString GlazingSetPostStatement(const PostedRow& p) {
+    if (p.inserted) return InsertStatement(QStringLiteral("GEAM"), GlazingColumns(), p.stored);
+    return UpdateStatement(QStringLiteral("GEAM"), GlazingDistanceColumns(), p.stored, QStringLiteral("id_geam"),
+                           p.oldKey);
+}
+
+QString CompanyPostStatement(const PostedRow& p) {
+    if (p.oldRow.isEmpty()) return InsertStatement(QStringLiteral("COMPANIES"), CompanyColumns(), p.stored);
+    QStringList rest = CompanyColumns();
+    rest.removeFirst();
+    return UpdateStatement(QStringLiteral("COMPANIES"), rest, p.stored, QStringLiteral("Company"),
+                           Field(p.oldRow, QStringLiteral("Company")));
+}
+
+QString CompanyDeleteStatement(const QSqlRecord& deleted) {
+    return DeleteStatement(QStringLiteral("COMPANIES"), QStringLiteral("Company"),
+                           Field(deleted, QStringLiteral("Company")));
+}
+
+EditorSetup OptParamsEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("Opt_Params");
+    s.keyColumn = QStringLiteral("OptNr");
+    s.logPost = [](const PostedRow& p) { return QStringList{OptParamsPostStatement(p)}; };
+    s.logDelete = [](const QSqlRecord& r) { return QStringList{OptParamsDeleteStatement(r)}; };
+    return s;
+}
+
+EditorSetup ColoursEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("culori");
+    s.keyColumn = QStringLiteral("cod_culoare");
+    s.cache = EditorCache::Colours;
+    s.cacheMissingMessage = 213;
+    s.logPost = [](const PostedRow& p) { return QStringList{ColourPostStatement(p)}; };
+    s.logDelete = [](const QSqlRecord& r) { return QStringList{ColourDeleteStatement(r)}; };
+    return s;
+}
+
+EditorSetup SeriiEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("Serii");
+    s.keyColumn = QStringLiteral("Seria");
+    return s;
+}
+
+EditorSetup SeriesProfilesEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("Series_Profiles");
+    return s;
+}
+
+EditorSetup SeriesSetsEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("Series_Sets");
+    return s;
+}
+
+EditorSetup GlazingSetsEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("GEAM");
+    s.keyColumn = QStringLiteral("id_geam");
+    s.logPost = [](const PostedRow& p) { return QStringList{GlazingSetPostStatement(p)}; };
+    return s;
+}
+
+EditorSetup CompaniesEditorSetup() {
+    EditorSetup s;
+    s.table = QStringLiteral("Companies");
+    s.keyColumn = QStringLiteral("Cust_ID");
+    s.logPost = [](const PostedRow& p) { return QStringList{CompanyPostStatement(p)}; };
+    s.logDelete = [](const QSqlRecord& r) { return QStringList{CompanyDeleteStatement(r)}; };
+    return s;
+}
+
+bool CopyAsNewAtEnd(RecordEditor& editor, int firstField) {
+    TableDataset& d = editor.Data();
+    if (!d.IsOpen() || d.CurrentRow() < 0) return false;
+    const QVariantList values = d.Values();
+    if (!d.Append()) {
+        Dialogs().Message(d.LastError());
+        return false;
+    }
+    for (int i = firstField; i < values.size(); ++i) d.SetValue(i, values[i]);
+    return true;
+}
+
+void SearchColumns(RecordEditor& editor, const std::vector<std::pair<QString, QString>>& columnAndText) {
+    TableDataset& d = editor.Data();
+    std::vector<std::pair<int, QString>> parts;
+    for (const auto& [column, text] : columnAndText) {
+        const int field = d.FieldIndex(column);
+        if (!text.isEmpty() && field >= 0) parts.emplace_back(field, text + QStringLiteral("%"));
+    }
+    if (parts.empty()) {
+        d.SetFilter({});
+        return;
+    }
+    d.SetFilter([parts](const QVariantList& values) {
+        for (const auto& [field, pattern] : parts)
+            if (!LikeMatch(values.value(field).toString(), pattern)) return false;
+        return true;
+    });
+}
+
+QString SeriesHyphenWarning(const QString& code) {
+    if (!code.contains(QLatin1Char('-'))) return {};
+    return GetMessage(55) + QStringLiteral("\n\r") + GetMessage(32) + QStringLiteral("\n\r") + QStringLiteral("'-'");
+}
+
+void AttachSeriesHyphenCheck(RecordEditor& editor) {
+    TableDataset& d = editor.Data();
+    d.BeforePost = [&d, probe = d.BeforePost] {
+        const QString warning = SeriesHyphenWarning(d.Text(QStringLiteral("Seria")));
+        if (!warning.isEmpty()) Dialogs().Message(warning, QString(), MsgIcon::Error);
+        return probe ? probe() : true;
+    };
+}
+
+}  // namespace kesto

@@ -1,0 +1,489 @@
+#include "catalog/engine/TableDataset.h"
+
+#include <QLocale>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <algorithm>
+#include <cmath>
+
+#include "app/engine/CatalogLookups.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+const QStringList& EditableSettingsTables() {
+    static const QStringList tables{
+        QStringLiteral("ITEMS"),           QStringLiteral("Item_Groups"),     QStringLiteral("PROFILES"),
+        QStringLiteral("SETS"),            QStringLiteral("culori"),          QStringLiteral("Opt_Params"),
+        QStringLiteral("Companies"),       QStringLiteral("Serii"),           QStringLiteral("Series_Profiles"),
+        QStringLiteral("Series_Sets"),     QStringLiteral("GEAM"),            QStringLiteral("Operatii"),
+        QStringLiteral("OpCost"),          QStringLiteral("Languages"),       QStringLiteral("Strings"),
+        QStringLiteral("Messages")};
+    return tables;
+}
+
+bool LikeMatch(QStringView value, QStringView pattern) {
+    auto fold = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') ? char16_t(u - 32) : u;
+    };
+    // Iterative match with back-tracking to the last "%".
+    qsizetype v = 0, p = 0, starP = -1, starV = 0;
+    while (v < value.size()) {
+        if (p < pattern.size() && pattern[p] == QLatin1Char('%')) {
+            starP = p++;
+            starV = v;
+        } else if (p < pattern.size() && (pattern[p] == QLatin1Char('_') || fold(pattern[p]) == fold(value[v]))) {
+            ++p;
+            ++v;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            v = ++starV;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == QLatin1Char('%')) ++p;
+    return p == pattern.size();
+}
+
+TableDataset::TableDataset(Database& db, const QString& table, QObject* parent)
+    : QAbstractTableModel(parent), db_(db), table_(table) {
+    // The fields are known before the table is opened, so a grid has its
+    // columns (and their titles) from the start.
+    ReadFields(fields_);
+}
+
+bool TableDataset::ReadFields(std::vector<Field>& out) {
+    bool known = false;
+    for (const QString& t : EditableSettingsTables()) {
+        if (t.compare(table_, Qt::CaseInsensitive) == 0) {
+            table_ = t;
+            known = true;
+        }
+    }
+    if (!known) {
+        error_ = QStringLiteral("The table %1 cannot be edited here").arg(table_);
+        return false;
+    }
+    if (!db_.HasTable(table_)) {
+        error_ = QStringLiteral("The table %1 is missing in the database").arg(table_);
+        return false;
+    }
+    const QSqlRecord rec = db_.Handle().record(table_);
+    out.clear();
+    for (int i = 0; i < rec.count(); ++i)
+        out.push_back(Field{rec.fieldName(i), QMetaType::Type(rec.field(i).metaType().id())});
+    return true;
+}
+
+TableDataset::~TableDataset() = default;
+
+QString TableDataset::FieldName(int i) const {
+    return i >= 0 && i < FieldCount() ? fields_[size_t(i)].name : QString();
+}
+
+int TableDataset::FieldIndex(const QString& name) const {
+    for (int i = 0; i < FieldCount(); ++i)
+        if (fields_[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool TableDataset::IsNumberField(int i) const {
+    if (i < 0 || i >= FieldCount()) return false;
+    const auto t = fields_[size_t(i)].type;
+    return t == QMetaType::Double || t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Float;
+}
+
+bool TableDataset::Open() {
+    Close();
+    error_.clear();
+    std::vector<Field> fields;
+    if (!ReadFields(fields)) return false;
+    QSqlQuery q = db_.Query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(SqlIdentifier(table_)));
+    if (!q.isActive()) {
+        error_ = db_.LastError();
+        return false;
+    }
+    beginResetModel();
+    fields_ = std::move(fields);
+    rows_.clear();
+    while (q.next()) {
+        Row r;
+        r.rowid = q.value(0).toLongLong();
+        for (int i = 0; i < FieldCount(); ++i) r.values.push_back(q.value(i + 1));
+        rows_.push_back(std::move(r));
+    }
+    visible_.clear();
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (Passes(rows_[size_t(i)])) visible_.push_back(i);
+    state_ = State::Browse;
+    current_ = visible_.empty() ? -1 : 0;
+    endResetModel();
+    emit afterScroll();
+    emit currentChanged();
+    return true;
+}
+
+void TableDataset::Close() {
+    if (state_ == State::Inactive) return;
+    beginResetModel();
+    rows_.clear();
+    visible_.clear();
+    buffer_.clear();
+    current_ = -1;
+    state_ = State::Inactive;
+    endResetModel();
+}
+
+bool TableDataset::Passes(const Row& r) const { return !filter_ || filter_(r.values); }
+
+void TableDataset::SetFilter(RowFilter filter) {
+    filter_ = std::move(filter);
+    Refilter();
+}
+
+void TableDataset::Refilter() {
+    if (!IsOpen()) return;
+    if (IsEditing()) Cancel();
+    beginResetModel();
+    visible_.clear();
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (Passes(rows_[size_t(i)])) visible_.push_back(i);
+    current_ = visible_.empty() ? -1 : 0;
+    endResetModel();
+    emit afterScroll();
+    emit currentChanged();
+}
+
+QVariant TableDataset::Value(int field) const {
+    if (field < 0 || field >= FieldCount() || current_ < 0) return {};
+    if (IsEditing()) return buffer_.value(field);
+    return rows_[size_t(visible_[size_t(current_)])].values.value(field);
+}
+
+QVariant TableDataset::Value(const QString& field) const { return Value(FieldIndex(field)); }
+
+namespace {
+QString DisplayText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) return {};
+        return QLocale::c().toString(d, 'g', 15);
+    }
+    return v.toString();
+}
+}  // namespace
+
+QString TableDataset::Text(int field) const { return DisplayText(Value(field)); }
+
+QVariantList TableDataset::Values() const {
+    QVariantList out;
+    for (int i = 0; i < FieldCount(); ++i) out.push_back(Value(i));
+    return out;
+}
+
+QSqlRecord TableDataset::Record() const {
+    QSqlRecord rec;
+    for (int i = 0; i < FieldCount(); ++i) {
+        QSqlField f(fields_[size_t(i)].name, QMetaType(fields_[size_t(i)].type));
+        f.setValue(Value(i));
+        rec.append(f);
+    }
+    return rec;
+}
+
+QVariantList TableDataset::StoredValues() const {
+    if (current_ < 0) return {};
+    const Row& r = rows_[size_t(visible_[size_t(current_)])];
+    if (r.rowid < 0) return {};
+    return r.values;
+}
+
+QVariantList TableDataset::RowValues(int row) const {
+    if (row < 0 || row >= RecordCount()) return {};
+    if (row == current_ && IsEditing()) return buffer_;
+    return rows_[size_t(visible_[size_t(row)])].values;
+}
+
+QVariant TableDataset::Convert(int field, const QString& text, bool* ok) const {
+    *ok = true;
+    if (!IsNumberField(field)) return text;
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QVariant(QMetaType(fields_[size_t(field)].type));  // NULL
+    bool good = false;
+    const QLocale c = QLocale::c();
+    const auto type = fields_[size_t(field)].type;
+    if (type == QMetaType::Int || type == QMetaType::LongLong) {
+        const qlonglong n = c.toLongLong(t, &good);
+        if (good) return n;
+    }
+    const double d = c.toDouble(t, &good);
+    if (good && std::isfinite(d)) return d;
+    *ok = false;
+    return text;
+}
+
+bool TableDataset::Edit() {
+    if (IsEditing()) return true;
+    if (state_ != State::Browse || current_ < 0) return false;
+    buffer_ = rows_[size_t(visible_[size_t(current_)])].values;
+    badNumber_.assign(size_t(FieldCount()), false);
+    state_ = State::Edit;
+    emit afterEdit();
+    return true;
+}
+
+bool TableDataset::SetValue(int field, const QVariant& value) {
+    if (field < 0 || field >= FieldCount()) return false;
+    if (!Edit()) return false;
+    buffer_[field] = value;
+    badNumber_[size_t(field)] = false;
+    EmitRowChanged(current_);
+    return true;
+}
+
+bool TableDataset::SetText(int field, const QString& text) {
+    if (field < 0 || field >= FieldCount()) return false;
+    if (!Edit()) return false;
+    bool ok = true;
+    buffer_[field] = Convert(field, text, &ok);
+    badNumber_[size_t(field)] = !ok;
+    EmitRowChanged(current_);
+    return true;
+}
+
+bool TableDataset::StartInsert(int at) {
+    if (!IsOpen()) return false;
+    if (!LeaveEdit()) return false;
+    Row r;
+    for (int i = 0; i < FieldCount(); ++i) r.values.push_back(QVariant(QMetaType(fields_[size_t(i)].type)));
+    rows_.push_back(r);
+    at = std::clamp(at, 0, RecordCount());
+    beginInsertRows(QModelIndex(), at, at);
+    visible_.insert(visible_.begin() + at, int(rows_.size()) - 1);
+    endInsertRows();
+    current_ = at;
+    buffer_ = r.values;
+    badNumber_.assign(size_t(FieldCount()), false);
+    state_ = State::Insert;
+    emit afterInsert();
+    emit currentChanged();
+    return true;
+}
+
+bool TableDataset::Insert() { return StartInsert(current_ < 0 ? 0 : current_); }
+bool TableDataset::Append() { return StartInsert(RecordCount()); }
+
+bool TableDataset::ReadRow(qint64 rowid, QVariantList& values, QSqlRecord* record) {
+    QSqlQuery q = db_.Query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(SqlIdentifier(table_)), {rowid});
+    if (!q.isActive() || !q.next()) return false;
+    values.clear();
+    for (int i = 0; i < FieldCount(); ++i) values.push_back(q.value(i));
+    if (record) *record = q.record();
+    return true;
+}
+
+bool TableDataset::Post() {
+    error_.clear();
+    if (!IsEditing()) return true;
+    QStringList bad;
+    for (int i = 0; i < FieldCount(); ++i)
+        if (badNumber_[size_t(i)]) bad << QStringLiteral("'%1' is not a valid value for the field %2")
+                                              .arg(buffer_.value(i).toString(), FieldName(i));
+    if (!bad.isEmpty()) {
+        error_ = bad.join(QLatin1Char('\n'));
+        return false;
+    }
+    if (BeforePost && !BeforePost()) {
+        if (error_.isEmpty()) error_ = QStringLiteral("The record was not saved");
+        return false;
+    }
+    Row& row = rows_[size_t(visible_[size_t(current_)])];
+    QStringList cols;
+    for (const Field& f : fields_) cols << SqlIdentifier(f.name);
+    const QVariantList& params = buffer_;
+    qint64 rowid = row.rowid;
+    if (state_ == State::Insert) {
+        QStringList marks;
+        for (int i = 0; i < FieldCount(); ++i) marks << QStringLiteral("?");
+        QSqlQuery q = db_.Query(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(SqlIdentifier(table_), cols.join(QLatin1Char(',')),
+                                         marks.join(QLatin1Char(','))),
+                                params);
+        if (!q.isActive()) {
+            error_ = db_.LastError();
+            return false;
+        }
+        rowid = q.lastInsertId().toLongLong();
+    } else {
+        // Only the fields that changed: another editor on the same table may
+        // have changed the others since this one read the row.
+        QStringList sets;
+        QVariantList changed;
+        for (int i = 0; i < FieldCount(); ++i) {
+            const QVariant& before = row.values.value(i);
+            const QVariant& now = buffer_.value(i);
+            if (before.isNull() == now.isNull() && (now.isNull() || before == now)) continue;
+            sets << cols[i] + QStringLiteral(" = ?");
+            changed << now;
+        }
+        changed.push_back(rowid);
+        const QString sql = sets.isEmpty()
+                                ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(SqlIdentifier(table_))
+                                : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                      .arg(SqlIdentifier(table_), sets.join(QLatin1Char(',')));
+        QSqlQuery q = db_.Query(sql, changed);
+        if (!q.isActive()) {
+            error_ = db_.LastError();
+            return false;
+        }
+        if (q.numRowsAffected() == 0) {
+            error_ = QStringLiteral("The record is no longer in the table %1").arg(table_);
+            return false;
+        }
+    }
+    Change change;
+    change.inserted = state_ == State::Insert;
+    if (!change.inserted) change.oldValues = row.values;
+    QVariantList stored;
+    if (!ReadRow(rowid, stored, &change.stored)) {
+        error_ = QStringLiteral("The saved record cannot be read back from the table %1").arg(table_);
+        return false;
+    }
+    row.rowid = rowid;
+    row.values = stored;
+    buffer_.clear();
+    state_ = State::Browse;
+    posted_ = std::move(change);
+    EmitRowChanged(current_);
+    emit afterPost();
+    emit currentChanged();
+    return true;
+}
+
+void TableDataset::Cancel() {
+    if (!IsEditing()) return;
+    if (state_ == State::Insert) {
+        const int at = current_;
+        beginRemoveRows(QModelIndex(), at, at);
+        const int index = visible_[size_t(at)];
+        visible_.erase(visible_.begin() + at);
+        rows_.erase(rows_.begin() + index);
+        for (int& v : visible_)
+            if (v > index) --v;
+        endRemoveRows();
+        current_ = visible_.empty() ? -1 : std::min(at, RecordCount() - 1);
+    }
+    const bool wasInsert = state_ == State::Insert;
+    state_ = State::Browse;
+    buffer_.clear();
+    EmitRowChanged(current_);
+    emit afterCancel();
+    // A dropped new record leaves another record current.
+    if (wasInsert) emit afterScroll();
+    emit currentChanged();
+}
+
+bool TableDataset::Delete() {
+    error_.clear();
+    if (state_ == State::Insert) {
+        Cancel();
+        return true;
+    }
+    if (!IsOpen() || current_ < 0) return false;
+    if (state_ == State::Edit) Cancel();
+    const int at = current_;
+    const int index = visible_[size_t(at)];
+    if (!db_.Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(SqlIdentifier(table_)),
+                  {rows_[size_t(index)].rowid})) {
+        error_ = db_.LastError();
+        return false;
+    }
+    deleted_ = rows_[size_t(index)].values;
+    beginRemoveRows(QModelIndex(), at, at);
+    visible_.erase(visible_.begin() + at);
+    rows_.erase(rows_.begin() + index);
+    for (int& v : visible_)
+        if (v > index) --v;
+    endRemoveRows();
+    current_ = visible_.empty() ? -1 : std::min(at, RecordCount() - 1);
+    emit afterDelete();
+    emit afterScroll();
+    emit currentChanged();
+    return true;
+}
+
+bool TableDataset::LeaveEdit() {
+    if (!IsEditing()) return true;
+    return Post();
+}
+
+void TableDataset::SetCurrent(int row, bool scrolled) {
+    const int old = current_;
+    current_ = row;
+    if (old >= 0 && old < RecordCount()) EmitRowChanged(old);
+    if (scrolled) emit afterScroll();
+    emit currentChanged();
+}
+
+bool TableDataset::MoveTo(int row) {
+    if (!IsOpen() || visible_.empty()) return IsOpen();
+    row = std::clamp(row, 0, RecordCount() - 1);
+    if (row == current_ && !IsEditing()) return true;
+    if (!LeaveEdit()) return false;
+    SetCurrent(row, true);
+    return true;
+}
+
+bool TableDataset::First() { return MoveTo(0); }
+bool TableDataset::Prior() { return MoveTo(current_ - 1); }
+bool TableDataset::Next() { return MoveTo(current_ + 1); }
+bool TableDataset::Last() { return MoveTo(RecordCount() - 1); }
+
+void TableDataset::EmitRowChanged(int row) {
+    if (row < 0 || row >= RecordCount() || FieldCount() == 0) return;
+    emit dataChanged(index(row, 0), index(row, FieldCount() - 1));
+}
+
+// --- table model ---
+
+int TableDataset::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : RecordCount(); }
+int TableDataset::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FieldCount(); }
+
+QVariant TableDataset::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= RecordCount() || index.column() >= FieldCount()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return DisplayText(RowValues(index.row()).value(index.column()));
+}
+
+bool TableDataset::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid() || !gridEditable_) return false;
+    if (index.row() != current_ && !MoveTo(index.row())) return false;
+    return SetText(index.column(), value.toString());
+}
+
+QVariant TableDataset::headerData(int section, Qt::Orientation o, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (o == Qt::Horizontal) {
+        const auto t = titles_.find(section);
+        return t != titles_.end() ? t->second : FieldName(section);
+    }
+    return section + 1;
+}
+
+bool TableDataset::setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role) {
+    if (o != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole)) return false;
+    titles_[section] = value.toString();
+    emit headerDataChanged(o, section, section);
+    return true;
+}
+
+Qt::ItemFlags TableDataset::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (gridEditable_) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+}  // namespace kesto

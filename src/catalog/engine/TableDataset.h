@@ -1,0 +1,199 @@
+#pragma once
+// One SETTINGS table open for editing, one record at a time: what the catalog
+// editors show in their edit boxes and grids. The whole table is read into
+// memory when it is opened; a filter keeps the rows that pass it on the client
+// side (no SQL is built from what a user types). The current record can be
+// edited in a buffer and posted (INSERT or UPDATE with bound values, the row
+// found again by its SQLite rowid, so tables without a key are edited too),
+// cancelled, or deleted.
+//
+// The dataset is also a table model, so a grid shows its visible rows and
+// edits the current one in place.
+//
+// Signals, in the order the editors rely on:
+//   Insert / Append      -> afterInsert, then currentChanged
+//   a move (First ...)   -> a pending change is posted first, then afterScroll
+//   Post                 -> afterPost (PostedChange() tells what was stored)
+//   Delete               -> afterDelete (DeletedValues()), then afterScroll
+//   Cancel               -> afterCancel (of a new record: then afterScroll), then currentChanged
+// currentChanged is emitted whenever what the current record shows changed.
+
+#include <QAbstractTableModel>
+#include <QMetaType>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace kesto {
+
+class Database;
+
+// The tables the catalog editors may open (table names cannot be bound, so
+// they are checked against this list).
+const QStringList& EditableSettingsTables();
+
+class TableDataset : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    // What the last successful Post stored.
+    struct Change {
+        bool inserted = false;       // a new row (else an edited one)
+        QVariantList oldValues;      // the row before the edit (empty for a new row)
+        QSqlRecord stored;           // the row as the database holds it now
+    };
+
+    // A row passes when the function returns true for its values (in field order).
+    using RowFilter = std::function<bool(const QVariantList& values)>;
+
+    TableDataset(Database& db, const QString& table, QObject* parent = nullptr);
+    ~TableDataset() override;
+
+    const QString& Table() const { return table_; }
+    Database& Connection() const { return db_; }
+
+    // Reads the table (in rowid order) and stands on the first visible row.
+    // False, with LastError, for a table not in EditableSettingsTables or one
+    // that cannot be read.
+    bool Open();
+    void Close();
+    bool IsOpen() const { return state_ != State::Inactive; }
+    State GetState() const { return state_; }
+    bool IsEditing() const { return state_ == State::Edit || state_ == State::Insert; }
+    QString LastError() const { return error_; }
+
+    // --- fields ---
+    int FieldCount() const { return int(fields_.size()); }
+    QString FieldName(int i) const;
+    // Case-insensitive; -1 when the table has no such column.
+    int FieldIndex(const QString& name) const;
+    bool IsNumberField(int i) const;
+
+    // --- filter ---
+    void SetFilter(RowFilter filter);  // an empty function shows every row
+    // Applies the filter again and stands on the first row that passes.
+    // A pending change is cancelled first (the editors never post by filtering).
+    void Refilter();
+
+    // --- the visible rows and the current one ---
+    int RecordCount() const { return int(visible_.size()); }
+    int CurrentRow() const { return current_; }  // -1 when there is no row
+    bool IsEmpty() const { return visible_.empty(); }
+    QVariant Value(int field) const;
+    QVariant Value(const QString& field) const;
+    // The value as an edit box shows it: numbers without exponent, NULL empty.
+    QString Text(int field) const;
+    QString Text(const QString& field) const { return Text(FieldIndex(field)); }
+    QVariantList Values() const;
+    QSqlRecord Record() const;
+    // The values of the current row as stored (before the edit in progress).
+    QVariantList StoredValues() const;
+    // The row of a visible position as stored.
+    QVariantList RowValues(int row) const;
+
+    // --- editing ---
+    // Puts the current row into edit (nothing when already editing). False
+    // when there is no current row.
+    bool Edit();
+    // Sets a field of the current record (entering Edit first). Numbers are
+    // taken as they are; text for a number field goes through SetText.
+    bool SetValue(int field, const QVariant& value);
+    bool SetValue(const QString& field, const QVariant& value) { return SetValue(FieldIndex(field), value); }
+    // Sets a field from what a user typed: an empty text in a number field is
+    // NULL, a number is read with "." as decimal separator; a text that is no
+    // number is kept and refused at Post.
+    bool SetText(int field, const QString& text);
+    bool SetText(const QString& field, const QString& text) { return SetText(FieldIndex(field), text); }
+
+    // A new empty record before the current row (Insert) or after the last (Append).
+    bool Insert();
+    bool Append();
+    // Writes the buffer: INSERT for a new record, UPDATE by rowid for an edited
+    // one. False, with LastError, when the database refuses (the record stays
+    // in its edit state). True in Browse state (nothing to post).
+    bool Post();
+    // Runs before every Post; returning false refuses it (set LastError there).
+    std::function<bool()> BeforePost;
+    const Change& PostedChange() const { return posted_; }
+    // Drops the buffer; a new record disappears.
+    void Cancel();
+    // Deletes the current row (a new record is only cancelled). False, with
+    // LastError, when the database refuses.
+    bool Delete();
+    QVariantList DeletedValues() const { return deleted_; }
+
+    // --- moves: a pending change is posted first (false when that fails) ---
+    bool First();
+    bool Prior();
+    bool Next();
+    bool Last();
+    bool MoveTo(int row);
+    bool IsFirst() const { return current_ <= 0; }
+    bool IsLast() const { return current_ < 0 || current_ == RecordCount() - 1; }
+
+    // --- table model ---
+    void SetGridEditable(bool e) { gridEditable_ = e; }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    // A column title of the grid in place of the field name (kept while closed).
+    bool setHeaderData(int section, Qt::Orientation o, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void afterInsert();
+    void afterScroll();
+    void afterPost();
+    void afterDelete();
+    void afterCancel();
+    void afterEdit();
+    void currentChanged();
+
+private:
+    struct Row {
+        qint64 rowid = -1;  // -1: not stored yet
+        QVariantList values;
+    };
+    struct Field {
+        QString name;
+        QMetaType::Type type = QMetaType::QString;
+    };
+
+    bool ReadFields(std::vector<Field>& out);
+    bool LeaveEdit();  // posts a pending change
+    void SetCurrent(int row, bool scrolled);
+    bool Passes(const Row& r) const;
+    bool ReadRow(qint64 rowid, QVariantList& values, QSqlRecord* record);
+    QVariant Convert(int field, const QString& text, bool* ok) const;
+    void EmitRowChanged(int row);
+    bool StartInsert(int at);
+
+    Database& db_;
+    QString table_;
+    std::vector<Field> fields_;
+    std::vector<Row> rows_;
+    std::vector<int> visible_;  // indexes into rows_
+    int current_ = -1;          // index into visible_
+    State state_ = State::Inactive;
+    QVariantList buffer_;
+    std::vector<bool> badNumber_;
+    RowFilter filter_;
+    QString error_;
+    Change posted_;
+    QVariantList deleted_;
+    bool gridEditable_ = false;
+    std::map<int, QString> titles_;
+};
+
+// SQL LIKE as the editors' search boxes use it: "%" any run of characters,
+// "_" one character, a..z equal to A..Z; the whole value must match.
+bool LikeMatch(QStringView value, QStringView pattern);
+
+}  // namespace kesto

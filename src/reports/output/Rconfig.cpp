@@ -1,0 +1,252 @@
+#include "reports/output/Rconfig.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/Translate.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+TF_RConfig* F_RConfig = nullptr;
+
+namespace {
+
+QCheckBox* Box(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(name);
+    b->setChecked(true);
+    return b;
+}
+
+}  // namespace
+
+TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_RConfig"));
+    setWindowTitle(QStringLiteral("Raports Configuration"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(true);
+    resize(334, 353);
+
+    RaportsConfig = new QTabWidget(this);
+    RaportsConfig->setObjectName(QStringLiteral("RaportsConfig"));
+
+    // Raports
+    auto* raports = new QWidget;
+    raports->setObjectName(QStringLiteral("raports"));
+    auto* rl = new QVBoxLayout(raports);
+    const char* const reportCaptions[] = {"",
+                                          "List of Parts (LoP)",
+                                          "Cutting Details",
+                                          "Profiles",
+                                          "Necessary Materials not optimised",
+                                          "Necessary Materials optimised",
+                                          "Shopping List",
+                                          "Glasses"};
+    for (int i = 1; i <= 7; ++i) {
+        r[size_t(i)] = Box(raports, QStringLiteral("r%1").arg(i), QString::fromLatin1(reportCaptions[i]));
+        rl->addWidget(r[size_t(i)]);
+        connect(r[size_t(i)], &QCheckBox::clicked, this, [this, i](bool on) { r1Click(i, on); });
+        if (i == 1) {
+            r11 = Box(raports, QStringLiteral("r11"), QStringLiteral("Interior dimensions"));
+            auto* indent = new QHBoxLayout;
+            indent->addSpacing(20);
+            indent->addWidget(r11);
+            rl->addLayout(indent);
+            connect(r11, &QCheckBox::clicked, this, [this](bool on) { state_.r11.Checked = on; });
+        }
+    }
+    rl->addSpacing(10);
+    CheckBox1 = Box(raports, QStringLiteral("CheckBox1"), QStringLiteral("All"));
+    rl->addWidget(CheckBox1);
+    rl->addStretch();
+    connect(CheckBox1, &QCheckBox::clicked, this, &TF_RConfig::CheckBox1Click);
+    RaportsConfig->addTab(raports, QStringLiteral("Raports"));
+
+    // Fields
+    auto* fields = new QWidget;
+    fields->setObjectName(QStringLiteral("fields"));
+    auto* fl = new QGridLayout(fields);
+    f1 = new TRadioGroup(QStringLiteral("Name"), {QStringLiteral("New"), QStringLiteral("Old"), QStringLiteral("Both")},
+                         fields);
+    f1->setObjectName(QStringLiteral("f1"));
+    f1->SetItemIndex(2);
+    connect(f1, &TRadioGroup::ItemIndexChanged, this, [this](int i) { state_.f1 = i; });
+    fl->addWidget(f1, 0, 0, 1, 2);
+    const char* const fieldCaptions[] = {"",         "",           "Designation",    "Color",
+                                         "Quantity", "Opimisation Unit", "Total Quantity", "Unit",
+                                         "Length",   "Weight (Kg)",      "Price",          "Price 2"};
+    for (int i = 2; i <= 11; ++i) {
+        f[size_t(i)] = Box(fields, QStringLiteral("f%1").arg(i), QString::fromLatin1(fieldCaptions[i]));
+        connect(f[size_t(i)], &QCheckBox::clicked, this, [this, i](bool on) { fieldClick(i, on); });
+    }
+    // Left column f2, f3, f4, f7, f9, f10; right column f5 (level with f3), f6, f8, f11 (level with f10).
+    const int left[] = {2, 3, 4, 7, 9, 10};
+    for (int k = 0; k < 6; ++k) fl->addWidget(f[size_t(left[k])], k + 1, 0);
+    fl->addWidget(f[5], 2, 1);
+    fl->addWidget(f[6], 3, 1);
+    fl->addWidget(f[8], 4, 1);
+    fl->addWidget(f[11], 6, 1);
+    CheckBox2 = Box(fields, QStringLiteral("CheckBox2"), QStringLiteral("All"));
+    fl->addWidget(CheckBox2, 7, 0);
+    fl->setRowStretch(8, 1);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TF_RConfig::CheckBox2Click);
+    RaportsConfig->addTab(fields, QStringLiteral("Fields"));
+
+    // Cutting Options
+    auto* config = new QWidget;
+    config->setObjectName(QStringLiteral("config"));
+    auto* cl = new QVBoxLayout(config);
+    const struct {
+        QLineEdit** edit;
+        const char* name;
+        const char* label;
+    } edits[] = {{&Edit1, "Edit1", "Front Waste :"},
+                 {&Edit2, "Edit2", "End Waste :"},
+                 {&Edit3, "Edit3", "Positioning :"},
+                 {&Edit4, "Edit4", "Blade Waste :"}};
+    int n = 1;
+    for (const auto& e : edits) {
+        auto* label = new QLabel(QString::fromLatin1(e.label), config);
+        label->setObjectName(QStringLiteral("Label%1").arg(n++));
+        QLineEdit* edit = new QLineEdit(QStringLiteral("0"), config);
+        edit->setObjectName(QString::fromLatin1(e.name));
+        label->setBuddy(edit);
+        cl->addWidget(label);
+        cl->addWidget(edit);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditChange(edit); });
+        *e.edit = edit;
+    }
+    cl->addStretch();
+    RaportsConfig->addTab(config, QStringLiteral("Cutting Options"));
+    connect(RaportsConfig, &QTabWidget::currentChanged, this, &TF_RConfig::RaportsConfigChange);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        if (Button1Click()) accept();
+    });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addStretch();
+    buttons->addWidget(Button2);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(RaportsConfig);
+    top->addLayout(buttons);
+}
+
+void TF_RConfig::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_RConfig::ShowState() {
+    const auto set = [](QCheckBox* b, const ConfigBox& s) {
+        const QSignalBlocker block(b);
+        b->setChecked(s.Checked);
+        b->setEnabled(s.Enabled);
+    };
+    for (int i = 1; i <= 7; ++i) set(r[size_t(i)], state_.r[size_t(i)]);
+    set(r11, state_.r11);
+    for (int i = 2; i <= 11; ++i) set(f[size_t(i)], state_.f[size_t(i)]);
+    const QSignalBlocker block(f1);
+    f1->SetItemIndex(state_.f1);
+}
+
+void TF_RConfig::FormShow() {
+    CuttingWastes w;
+    if (ReadCutConfig(CutConfigFile(), &w)) {
+        Edit1->setText(QString::number(w.Front));
+        Edit2->setText(QString::number(w.End));
+        Edit3->setText(QString::number(w.Positioning));
+        Edit4->setText(QString::number(w.Blade));
+    }
+    {
+        const QSignalBlocker block(RaportsConfig);
+        RaportsConfig->setCurrentIndex(0);
+    }
+    RaportsConfigChange();
+}
+
+void TF_RConfig::RaportsConfigChange() { UpdateFieldChecks(); }
+
+void TF_RConfig::UpdateFieldChecks() {
+    state_.UpdateFieldChecks(RaportsConfig->currentIndex(), HasApp() ? App().PricesIn : 0);
+    ShowState();
+}
+
+void TF_RConfig::EditChange(QLineEdit* edit) {
+    const QString canonical = QString::number(ParseWaste(edit->text()));
+    if (edit->text() != canonical) edit->setText(canonical);
+}
+
+void TF_RConfig::r1Click(int i, bool checked) {
+    state_.r[size_t(i)].Checked = checked;
+    state_.ReportClicked();
+    ShowState();
+}
+
+void TF_RConfig::poate(int tag, bool checked) {
+    state_.f[size_t(tag)].Checked = checked;
+    state_.Poate(tag);
+    ShowState();
+}
+
+void TF_RConfig::fieldClick(int i, bool checked) {
+    if (i == 4 || i == 5 || i == 6 || i == 8) {
+        poate(i, checked);
+        return;
+    }
+    state_.f[size_t(i)].Checked = checked;
+}
+
+void TF_RConfig::CheckBox1Click(bool checked) {
+    state_.CheckAllReports(checked);
+    ShowState();
+}
+
+void TF_RConfig::CheckBox2Click(bool checked) {
+    state_.CheckAllFields(checked);
+    ShowState();
+}
+
+bool TF_RConfig::Button1Click() {
+    UpdateFieldChecks();
+    SectionCount = state_.SectionCount();
+    FirstSection = true;
+    CuttingWastes w;
+    w.Front = ParseWaste(Edit1->text());
+    w.End = ParseWaste(Edit2->text());
+    w.Positioning = ParseWaste(Edit3->text());
+    w.Blade = ParseWaste(Edit4->text());
+    FrontWaste = w.Front;
+    EndWaste = w.End;
+    PositioningWaste = w.Positioning;
+    BladeWaste = w.Blade;
+    QString error;
+    const QString path = CutConfigFile();
+    if (!WriteCutConfig(path, w, &error)) {
+        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + path +
+                              QStringLiteral("\n") + error,
+                          QString(), MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kesto

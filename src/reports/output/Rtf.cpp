@@ -1,0 +1,71 @@
+#include "reports/output/Rtf.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "reports/output/engine/Csvdoc.h"
+#include "reports/output/engine/ReportExport.h"
+#include "reports/output/engine/RtfDocument.h"
+
+namespace kesto {
+
+void TFR_ListOfParts::SetExportsEnabled(bool on) {
+    ExportToWord->setEnabled(on);
+    ExportToExcel->setEnabled(on);
+}
+
+bool TFR_ListOfParts::ExportStep(int index, int last) {
+    pb->setValue(ProgressPercent(index, last));
+    Label4->setText(QString::number(ProgressPercent(index, last)) + QLatin1Char('%'));
+    QCoreApplication::processEvents();
+    return IsOpen() && IsFinished();
+}
+
+namespace {
+
+// Runs one export with the window's progress, the export buttons off meanwhile.
+template <class F>
+bool RunExport(TFR_ListOfParts& w, F&& fill) {
+    if (!w.IsOpen() || !w.IsFinished()) return false;
+    w.ExportToWord->setEnabled(false);
+    w.ExportToExcel->setEnabled(false);
+    w.Label4->clear();
+    w.pb->setRange(0, 100);
+    w.pb->show();
+    QCoreApplication::processEvents();
+    const bool done = fill([&w](int i, int last) { return w.ExportStep(i, last); });
+    w.pb->setValue(0);
+    const bool open = w.IsOpen() && w.IsFinished();
+    w.Label4->setText(done ? QStringLiteral("100%") : QString());
+    w.ExportToWord->setEnabled(open);
+    w.ExportToExcel->setEnabled(open);
+    return done;
+}
+
+}  // namespace
+
+bool TFR_ListOfParts::ExportToExcelClick() {
+    bool saved = false;
+    RunExport(*this, [&](const ExportProgress& progress) {
+        const bool filled = FillCsvFromReport(*this, CsvDoc, progress);
+        if (filled) saved = CsvDoc.SaveAs();
+        CsvDoc.Clear();
+        return filled;
+    });
+    return saved;
+}
+
+bool TFR_ListOfParts::ExportToWordClick() {
+    bool saved = false;
+    RunExport(*this, [&](const ExportProgress& progress) {
+        RtfDocument doc;
+        const bool filled = FillRtfFromReport(*this, doc, progress);
+        if (filled) saved = doc.SaveAs();
+        return filled;
+    });
+    return saved;
+}
+
+}  // namespace kesto

@@ -1,0 +1,233 @@
+// The editor forms as a user drives them: glass item numbers from name and
+// dimension, the administrator modes, the operation-cost list and grid, and
+// renaming an operation.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "CatalogFixture.h"
+#include "app/widgets/FormRegistry.h"
+#include "catalog/DataGlass.h"
+#include "catalog/DataItems.h"
+#include "catalog/ItemGroups.h"
+#include "catalog/OpCosts.h"
+#include "catalog/Operations.h"
+#include "catalog/engine/GlassItems.h"
+
+using namespace kesto;
+using Button = RecordEditor::Button;
+
+TEST(GlassItemNumbers, NameDimensionCodeAndSplit) {
+    struct Case {
+        const char* name;
+        const char* dimension;
+        const char* itemNo;
+        const char* code;
+    } cases[] = {
+        {"FLOAT4", "1000x2000", "FLOAT4.G1000x2000", "FLOAT4"},
+        {"", "33.1", "G33.1", "G33"},
+        {"", "6", "G6", "G6"},
+        {"X", "15", "X.G15", "X"},
+        {"LOWE", "4-16-4", "LOWE.G4-16-4", "LOWE"},
+    };
+    for (const Case& c : cases) {
+        const QString no = GlassItemNo(QString::fromUtf8(c.name), QString::fromUtf8(c.dimension));
+        EXPECT_EQ(no, QString::fromUtf8(c.itemNo));
+        EXPECT_EQ(GlassCode(no), QString::fromUtf8(c.code)) << c.itemNo;
+        QString name, dimension;
+        if (QString::fromUtf8(c.dimension).contains('.') || *c.name) {
+            ASSERT_TRUE(SplitGlassItemNo(no, name, dimension)) << c.itemNo;
+            EXPECT_EQ(name, QString::fromUtf8(c.name));
+            EXPECT_EQ(dimension, QString::fromUtf8(c.dimension));
+            EXPECT_EQ(GlassItemNo(name, dimension), no) << "split and made again";
+        }
+    }
+    QString name, dimension;
+    EXPECT_FALSE(SplitGlassItemNo(QStringLiteral("GL4-16-4"), name, dimension)) << "edited as it stands";
+    EXPECT_FALSE(SplitGlassItemNo(QStringLiteral("PANE"), name, dimension));
+}
+
+namespace {
+
+struct FormTest : test::CatalogFixture {
+    void TearDown() override {
+        for (QWidget* w : {static_cast<QWidget*>(F_DataGlass), static_cast<QWidget*>(F_DataItems),
+                           static_cast<QWidget*>(F_ItemGroups), static_cast<QWidget*>(F_OpCosts),
+                           static_cast<QWidget*>(F_Operations)})
+            delete w;
+        test::CatalogFixture::TearDown();
+    }
+    static int Shown(TF_CatalogEditor* f) { return int(f->DBNavigator1->ShownButtons().size()); }
+};
+
+}  // namespace
+
+TEST_F(FormTest, ANewPaneTakesItsNumberFromNameAndDimensionAndStoresItsCode) {
+    TF_DataGlass* f = ShowForm(F_DataGlass);
+    ASSERT_TRUE(f->Data().IsOpen());
+    EXPECT_FALSE(f->Edit2->isVisible());
+    ASSERT_TRUE(f->PressButton(Button::Insert));
+    EXPECT_TRUE(f->Edit2->isVisible());
+    EXPECT_FALSE(f->EditFor("ITEM_NO")->isEnabled());
+    EXPECT_EQ(f->EditFor("ITEM_MATCHCODE")->text(), "Glass");
+    EXPECT_EQ(f->EditFor("ITEM_GROUP")->text(), "29");
+    EXPECT_EQ(f->EditFor("ITEM_UNIT")->text(), "Q");
+    f->Edit3->setText(QStringLiteral("33.1"));
+    EXPECT_EQ(f->EditFor("ITEM_NO")->text(), "G33.1");
+    f->Edit2->setText(QStringLiteral("FLOAT4"));
+    f->Edit3->setText(QStringLiteral("1000x2000"));
+    EXPECT_EQ(f->EditFor("ITEM_NO")->text(), "FLOAT4.G1000x2000");
+    f->Edit2->clear();
+    EXPECT_EQ(f->EditFor("ITEM_NO")->text(), "G1000x2000") << "one rule whichever box changed";
+    f->Edit2->setText(QStringLiteral("FLOAT4"));
+    ASSERT_TRUE(f->PressButton(Button::Post)) << qPrintable(dialogs.Messages().join('\n'));
+    EXPECT_FALSE(f->Edit2->isVisible());
+    EXPECT_TRUE(f->EditFor("ITEM_NO")->isEnabled());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ITEM_COD_FABRICA FROM ITEMS WHERE ITEM_NO = 'FLOAT4.G1000x2000'")).toString(),
+              "FLOAT4");
+    ASSERT_EQ(LogLines().size(), 1);
+    EXPECT_EQ(LogLines()[0],
+              "insert into ITEMS (item_no, item_matchcode, item_group, item_unit, item_designation, item_cod_fabrica, "
+              "item_weight, item_price_unit) values ('FLOAT4.G1000x2000', 'Glass', '29', 'Q', NULL, 'FLOAT4', NULL, NULL);");
+
+    // A pane without a name: the stored code is what the log names.
+    ASSERT_TRUE(f->PressButton(Button::Insert));
+    f->Edit3->setText(QStringLiteral("33.2"));
+    ASSERT_TRUE(f->PressButton(Button::Post));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ITEM_COD_FABRICA FROM ITEMS WHERE ITEM_NO = 'G33.2'")).toString(), "G33");
+    EXPECT_TRUE(LogLines().value(1).contains(QStringLiteral("'G33.2', 'Glass', '29', 'Q', NULL, 'G33',")))
+        << qPrintable(LogLines().value(1));
+    EXPECT_GE(FindItem(QStringLiteral("G33.2")), 0);
+
+    // "S" on a named pane offers its name and dimension; on another, its number.
+    f->Editor().Search("ITEM_NO", QStringLiteral("LOWE"));
+    f->SButton->click();
+    EXPECT_TRUE(f->Edit2->isVisible());
+    EXPECT_EQ(f->Edit2->text(), "LOWE");
+    EXPECT_EQ(f->Edit3->text(), "4-16-4");
+    f->PressButton(Button::Cancel);
+    EXPECT_FALSE(f->Edit2->isVisible());
+    f->Editor().Search("ITEM_NO", QStringLiteral("GL4"));
+    f->SButton->click();
+    EXPECT_FALSE(f->Edit2->isVisible());
+    EXPECT_TRUE(f->EditFor("ITEM_NO")->isEnabled());
+    f->PressButton(Button::Cancel);
+}
+
+TEST_F(FormTest, AdministratorModesDecideButtonsAndBoxes) {
+    TF_ItemGroups* groups = ShowForm(F_ItemGroups);
+    EXPECT_EQ(Shown(groups), 4);
+    EXPECT_EQ(groups->DBNavigator1->width(), 100);
+    EXPECT_TRUE(groups->SButton->isHidden());
+    EXPECT_TRUE(groups->EditFor("GroupNr")->isReadOnly());
+
+    TF_DataItems* items = ShowForm(F_DataItems);
+    EXPECT_EQ(Shown(items), 6);
+    EXPECT_EQ(items->DBNavigator1->width(), 150);
+    EXPECT_TRUE(items->NavButton(Button::Insert)->isHidden());
+    EXPECT_TRUE(items->NavButton(Button::Post)->isVisibleTo(items));
+    for (const char* closed : {"ITEM_NO", "ITEM_DESIGNATION", "ITEM_GROUP", "ITEM_UNIT", "ITEM_PRICE"})
+        EXPECT_TRUE(items->EditFor(closed)->isReadOnly()) << closed;
+    for (const char* open : {"ITEM_PRICE_UNIT", "ITEM_PRICE_SURF10", "ITEM_OP1", "ITEM_OP10", "ITEM_OPTIMISE",
+                             "ITEM_OPTIMISE2"})
+        EXPECT_FALSE(items->EditFor(open)->isReadOnly()) << open;
+
+    // An administrator logs in: the visible editors widen at once.
+    state.AdministratorMode = true;
+    groups->ApplyAdminMode();
+    items->ApplyAdminMode();
+    EXPECT_EQ(Shown(groups), 8);
+    EXPECT_EQ(groups->DBNavigator1->width(), 200);
+    EXPECT_FALSE(groups->SButton->isHidden());
+    EXPECT_FALSE(groups->EditFor("GroupNr")->isReadOnly());
+    EXPECT_EQ(Shown(items), 8);
+    EXPECT_FALSE(items->EditFor("ITEM_DESIGNATION")->isReadOnly());
+}
+
+TEST_F(FormTest, AnItemPriceTypedAndPostedReachesCacheAndLog) {
+    TF_DataItems* items = ShowForm(F_DataItems);
+    items->Edit1->setText(QStringLiteral("H-1"));
+    items->Editor().Search("ITEM_NO", QStringLiteral("H-1"));
+    ASSERT_EQ(items->EditFor("ITEM_NO")->text(), "H-100");
+    QLineEdit* price = items->EditFor("ITEM_PRICE_UNIT");
+    price->setText(QString());
+    price->insert(QStringLiteral("7.40"));  // as typed: textEdited
+    ASSERT_TRUE(items->NavButton(Button::Post)->isEnabled());
+    items->NavButton(Button::Post)->click();
+    EXPECT_DOUBLE_EQ(ItemCache[size_t(FindItem(QStringLiteral("H-100")))].item_price_unit, 7.4);
+    ASSERT_EQ(LogLines().size(), 1);
+    EXPECT_TRUE(LogLines()[0].startsWith(QStringLiteral("update ITEMS set item_price_unit = 7.4, ")));
+    EXPECT_EQ(price->text(), "7.4");
+}
+
+TEST_F(FormTest, OperationCostsFollowTheChosenOperationAndLogAGridChange) {
+    TF_OpCosts* f = ShowForm(F_OpCosts);
+    const int all = Count(QStringLiteral("SELECT COUNT(*) FROM OpCost"));
+    EXPECT_EQ(f->Editor().Data().RecordCount(), all);
+    ASSERT_EQ(f->op->count(), 1 + Count(QStringLiteral("SELECT COUNT(*) FROM Operatii")));
+    EXPECT_EQ(f->op->itemText(0), GetMessage(FindMessageId(QStringLiteral("All"))));
+    EXPECT_EQ(f->op->currentIndex(), -1);
+
+    f->op->setCurrentIndex(2);  // the second operation
+    f->opChange();
+    const int second = Count(QStringLiteral("SELECT COUNT(*) FROM OpCost WHERE IdOp = 2"));
+    ASSERT_GE(second, 2);
+    EXPECT_EQ(f->Editor().Data().RecordCount(), second);
+    f->op->setCurrentIndex(0);
+    f->opChange();
+    EXPECT_EQ(f->Editor().Data().RecordCount(), all);
+
+    // A cost typed into the grid, posted by moving to the next row.
+    TableDataset& d = f->Editor().Data();
+    const QVariantList old = d.RowValues(0);
+    ASSERT_TRUE(d.setData(d.index(0, 2), QStringLiteral("33.5")));
+    f->DBGrid1->setCurrentIndex(d.index(1, 2));
+    EXPECT_FALSE(d.IsEditing());
+    const QStringList log = LogLines();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].contains(QStringLiteral("Cost IS %1").arg(old[2].toString()))) << qPrintable(log[0]);
+    EXPECT_TRUE(log[1].endsWith(QStringLiteral(", 33.5);"))) << qPrintable(log[1]);
+}
+
+TEST_F(FormTest, RenamingAnOperationStoresAndLogsItForAnOrdinaryUserOnly) {
+    TF_Operations* f = ShowForm(F_Operations);
+    TableDataset& d = f->Editor().Data();
+    ASSERT_GT(d.RecordCount(), 3);
+    f->DBGrid1->setCurrentIndex(d.index(3, 0));
+    EXPECT_EQ(f->DBGrid1->currentIndex().column(), 1) << "the number cannot be selected";
+    EXPECT_EQ(f->Edit1->text(), d.Text(QStringLiteral("Operatie")));
+    const int id = d.Value(QStringLiteral("IdOp")).toInt();
+    f->Edit1->setText(QStringLiteral("Fitting"));
+    f->BitBtn1->click();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Operatie FROM Operatii WHERE IdOp = ?"), {id}).toString(), "Fitting");
+    ASSERT_EQ(LogLines(), QStringList{QStringLiteral("update OPERATII set Operatie = 'Fitting' where IdOp = %1;").arg(id)});
+
+    state.AdministratorMode = true;
+    f->Edit1->setText(QStringLiteral("Fitting 2"));
+    f->BitBtn1->click();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Operatie FROM Operatii WHERE IdOp = ?"), {id}).toString(), "Fitting 2");
+    EXPECT_EQ(LogLines().size(), 1);
+}
+
+TEST_F(FormTest, ClosingWithAnUnsavedChangeAsksWhetherToSaveIt) {
+    TF_DataItems* items = ShowForm(F_DataItems);
+    items->Editor().Search("ITEM_NO", QStringLiteral("T50-01"));
+    QLineEdit* price = items->EditFor("ITEM_PRICE_UNIT");
+    price->selectAll();
+    price->insert(QStringLiteral("0.91"));
+    dialogs.AnswerYes(true);
+    items->close();
+    EXPECT_FALSE(items->isVisible());
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'T50-01'")).toDouble(), 0.91);
+    EXPECT_EQ(LogLines().size(), 1);
+
+    ShowForm(F_DataItems);
+    items->Editor().Search("ITEM_NO", QStringLiteral("T50-01"));
+    price->selectAll();
+    price->insert(QStringLiteral("5"));
+    dialogs.AnswerYes(false);
+    items->close();
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'T50-01'")).toDouble(), 0.91);
+    EXPECT_EQ(LogLines().size(), 1);
+}

@@ -1,0 +1,211 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "catalog/Companies.h"
+#include "catalog/Culori.h"
+#include "catalog/GlazingSets.h"
+#include "app/widgets/ItemInfoLink.h"
+#include "catalog/SelCuloare.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct FormsFixture : ::testing::Test {
+    test::ProgramFolder dir;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    AppState state;
+    AppState* prev = nullptr;
+
+    void SetUp() override {
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        state.FormCreate(dir.Path());
+        ASSERT_TRUE(state.ADOConnection2.IsConnected());
+        prev = SetApp(&state);
+        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2));
+        LoadColours(state.ADOConnection2);
+    }
+    void TearDown() override {
+        ColourCache.clear();
+        CloseCatalogLookups();
+        SetApp(prev);
+    }
+    QString Log() const {
+        QFile f(state.UpdateLogPath);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+};
+
+int RowOf(QTableWidget* grid, const QString& code) {
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->text() == code) return r;
+    return -1;
+}
+
+void Enter(QWidget* w) {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &in);
+}
+
+TEST_F(FormsFixture, ColourPickerPresetSwatchAndBiColourAnswer) {
+    TF_SelCuloare picker;
+    picker.PresetColour = QStringLiteral("RAL");
+    picker.show();
+    EXPECT_EQ(picker.Edit1->text(), "RAL");
+    EXPECT_EQ(picker.DBGrid1->rowCount(), 4);
+    EXPECT_TRUE(picker.PresetColour.isEmpty());
+    EXPECT_FALSE(picker.Edit2->isVisibleTo(&picker));
+    picker.MyButton1Click();
+    EXPECT_EQ(picker.ChosenColour, "RAL7016");  // the first code in order
+    EXPECT_FALSE(picker.isVisible());
+
+    // A colour added since the last showing is listed; no preset lists all.
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO culori (cod_culoare, rgb) VALUES ('RAL3000', 255)"));
+    picker.show();
+    EXPECT_TRUE(picker.Edit1->text().isEmpty());
+    EXPECT_TRUE(picker.ChosenColour.isEmpty());
+    const int red = RowOf(picker.DBGrid1, "RAL3000");
+    ASSERT_GE(red, 0);
+    picker.DBGrid1->setCurrentCell(red, 0);
+    EXPECT_TRUE(picker.SwatchPainted());
+    EXPECT_EQ(picker.SwatchColour(), QColor(255, 0, 0));
+    picker.DBGrid1->setCurrentCell(RowOf(picker.DBGrid1, "WOOD-OAK"), 0);  // rgb 0
+    EXPECT_FALSE(picker.SwatchPainted());
+
+    picker.bicolor->setChecked(true);
+    EXPECT_TRUE(picker.Edit2->isVisibleTo(&picker));
+    picker.DBGrid1->setCurrentCell(RowOf(picker.DBGrid1, "RAL9016"), 0);
+    EXPECT_EQ(picker.Edit2->text(), "RAL9016");
+    picker.MyButton1Click();  // the exterior is missing: nothing happens
+    EXPECT_TRUE(picker.isVisible());
+    EXPECT_TRUE(picker.ChosenColour.isEmpty());
+    Enter(picker.Edit3);
+    picker.DBGrid1->setCurrentCell(RowOf(picker.DBGrid1, "RAL3000"), 0);
+    EXPECT_EQ(picker.Edit2->text(), "RAL9016");
+    EXPECT_EQ(picker.Edit3->text(), "RAL3000");
+    picker.MyButton1Click();
+    EXPECT_EQ(picker.ChosenColour, "RAL9016#RAL3000");
+
+    // Cancel answers nothing.
+    picker.show();
+    picker.MyButton2Click();
+    EXPECT_TRUE(picker.ChosenColour.isEmpty());
+}
+
+TEST_F(FormsFixture, ColoursEditorSwatchFollowsTheRecord) {
+    TF_Culori form;
+    form.show();
+    TableDataset& d = form.Data();
+    auto moveTo = [&](const QString& code) {
+        for (int r = 0; r < d.RecordCount(); ++r)
+            if (d.RowValues(r).value(0).toString() == code) return d.MoveTo(r);
+        return false;
+    };
+    ASSERT_TRUE(moveTo("NONE"));  // rgb -1
+    EXPECT_FALSE(form.SwatchPainted());
+    ASSERT_TRUE(moveTo("RAL9005"));
+    EXPECT_TRUE(form.SwatchPainted());
+    EXPECT_EQ(form.SwatchColour(), QColor(0x10, 0x10, 0x10));
+    ASSERT_TRUE(moveTo("WOOD-OAK"));  // rgb 0
+    EXPECT_FALSE(form.SwatchPainted());
+    // The search keeps the codes that contain the text.
+    form.Edit1->setText("016");
+    emit form.Edit1->textEdited("016");
+    EXPECT_EQ(d.RecordCount(), 2);
+    form.close();
+}
+
+TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
+    TF_Companies form;
+    form.show();
+    ASSERT_TRUE(form.StartNewClient());
+    EXPECT_TRUE(form.DBCheckBox1->isChecked());
+    EXPECT_FALSE(form.DBCheckBox2->isChecked());
+    QLineEdit* name = form.EditFor("Company");
+    name->setText("Vasile's Glass");
+    emit name->textEdited(name->text());
+    form.DBMemo1->setPlainText("Str. Morii 2\nDej");
+    form.DBCheckBox2->setChecked(true);
+    ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Post)) << dialogs.Messages().join('|').toStdString();
+    QSqlQuery q = state.ADOConnection2.Query("SELECT Address, Client, Furnizor FROM Companies WHERE Company = ?",
+                                             {"Vasile's Glass"});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "Str. Morii 2\nDej");
+    EXPECT_EQ(q.value(1).toInt(), -1);
+    EXPECT_EQ(q.value(2).toInt(), -1);
+    const QString log = Log();
+    EXPECT_EQ(log.count('\n'), 1) << log.toStdString();
+    EXPECT_TRUE(log.startsWith("insert into COMPANIES")) << log.toStdString();
+
+    // The last search stays in force at the next showing.
+    form.Edit1->setText("Vas");
+    emit form.Edit1->textEdited("Vas");
+    form.close();
+    form.show();
+    EXPECT_EQ(form.Edit1->text(), "Vas");
+    EXPECT_EQ(form.Data().RecordCount(), 1);
+    form.close();
+
+    // Opened modally with a new client, as the project header does: the call
+    // returns when the editor is closed.
+    ASSERT_TRUE(form.StartNewClient());
+    QTimer::singleShot(0, &form, [&form] {
+        EXPECT_TRUE(form.isModal());
+        EXPECT_TRUE(form.DBCheckBox1->isChecked());
+        form.close();
+    });
+    form.ShowModal();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.isModal());
+}
+
+TEST_F(FormsFixture, GlazingSetsLeaveTheDistancesToAnOrdinaryUser) {
+    QStringList shown;
+    SetItemInfoHandlers({[&shown](const QString& item) { shown << item; }, nullptr, [] { return false; }});
+    TF_GlazingSets form;
+    form.show();
+    using B = TF_CatalogEditor::Button;
+    EXPECT_EQ(form.DBNavigator1->ShownButtons(),
+              (QList<B>{B::First, B::Prior, B::Next, B::Last, B::Post, B::Cancel}));
+    EXPECT_FALSE(form.SButton->isVisibleTo(&form));
+    EXPECT_TRUE(form.EditFor("Geam")->isReadOnly());
+    EXPECT_FALSE(form.EditFor("DISTANCE_W")->isReadOnly());
+
+    // The information button shows the bead or gasket the user stands in.
+    QLineEdit* gasket = form.EditFor("Garnitura1");
+    gasket->setFocus();
+    QApplication::setActiveWindow(&form);
+    ASSERT_EQ(QApplication::focusWidget(), gasket);
+    form.SpeedButton1->click();
+    EXPECT_EQ(shown, QStringList{"G-EPDM-4"});
+    form.EditFor("Geam")->setFocus();
+    shown.clear();
+    form.SpeedButton1->click();
+    EXPECT_TRUE(shown.isEmpty());
+
+    state.AdministratorMode = true;
+    form.ApplyAdminMode();
+    EXPECT_EQ(form.DBNavigator1->ShownButtons().size(), 8);
+    EXPECT_TRUE(form.SButton->isVisibleTo(&form));
+    EXPECT_FALSE(form.EditFor("Geam")->isReadOnly());
+    form.close();
+    SetItemInfoHandlers({});
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The report configuration: "cut.cfg", the enabling rules of the boxes, the
+// column counts, and the dialog around them.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "platform/UserDialogs.h"
+#include "reports/ReportExportSupport.h"
+#include "reports/output/Rconfig.h"
+#include "reports/output/engine/ReportConfig.h"
+
+using namespace kesto;
+
+namespace {
+
+TEST(CutConfig, BytesOfAKnownConfigurationAndTheirReadBack) {
+    const CuttingWastes w{5, 10, 3, 4};
+    const QByteArray bytes = EncodeCutConfig(w);
+    EXPECT_EQ(bytes, QByteArray("\x05\0\0\0\x0a\0\0\0\x03\0\0\0\x04\0\0\0", 16));
+    EXPECT_EQ(DecodeCutConfig(bytes), w);
+    EXPECT_EQ(EncodeCutConfig({0x01020304, 0, 0, 70000}),
+              QByteArray("\x04\x03\x02\x01\0\0\0\0\0\0\0\0\x70\x11\x01\0", 16));
+    // Short files are the defaults, not garbage; negative wastes read as 0.
+    EXPECT_EQ(DecodeCutConfig(bytes.left(15)), CuttingWastes{});
+    EXPECT_EQ(DecodeCutConfig(QByteArray()), CuttingWastes{});
+    EXPECT_EQ(DecodeCutConfig(EncodeCutConfig({-5, 10, -1, 4})), (CuttingWastes{0, 10, 0, 4}));
+    EXPECT_EQ(DecodeCutConfig(bytes + "extra"), w);
+}
+
+TEST(CutConfig, WasteTexts) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"0", 0}, {"007", 7}, {"abc", 0}, {"", 0}, {"-", 0}, {"-5", 0}, {"12", 12}, {"99999999999", 0},
+                 {"2147483647", 2147483647}, {"3.5", 0}};
+    for (const auto& c : cases) EXPECT_EQ(ParseWaste(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+// A state with only the given reports checked, after the rules ran on `tab`.
+ReportConfigState With(std::initializer_list<int> reports, int tab = ReportConfigState::kTabFields, int pricesIn = 2) {
+    ReportConfigState s;
+    s.CheckAllReports(false);
+    for (int i : reports) {
+        s.r[size_t(i)].Checked = true;
+        s.ReportClicked();
+    }
+    s.UpdateFieldChecks(tab, pricesIn);
+    return s;
+}
+
+TEST(ReportConfigRules, FieldBoxesFollowTheCheckedReports) {
+    // For each set of reports: which of f4..f11 are enabled and ticked afterwards.
+    const struct {
+        std::initializer_list<int> reports;
+        int pricesIn;
+        const char* fields;  // f4 f5 f6 f7 f8 f9 f10 f11
+    } cases[] = {
+        {{1, 2}, 2, "00000000"},
+        {{3}, 2, "00001111"},
+        {{4}, 2, "10010111"},
+        {{5}, 2, "11110111"},
+        {{6}, 2, "11110111"},
+        {{7}, 2, "10101111"},
+        {{1, 2, 3, 4, 5, 6, 7}, 0, "11111110"},
+        {{1, 2, 3, 4, 5, 6, 7}, 1, "11111101"},
+    };
+    for (const auto& c : cases) {
+        const ReportConfigState s = With(c.reports, ReportConfigState::kTabFields, c.pricesIn);
+        QString got;
+        for (int i = 4; i <= 11; ++i) {
+            EXPECT_EQ(s.f[size_t(i)].Checked, s.f[size_t(i)].Enabled) << "f" << i;
+            got += s.f[size_t(i)].Checked ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        EXPECT_EQ(got, QString::fromLatin1(c.fields)) << c.fields;
+        EXPECT_TRUE(s.f[2].Enabled && s.f[3].Enabled);
+    }
+}
+
+TEST(ReportConfigRules, UntickingANeededFieldIsUndone) {
+    const struct {
+        std::initializer_list<int> reports;
+        int tag;
+        bool stays;
+    } cases[] = {
+        {{5}, 4, true}, {{5}, 5, true}, {{5}, 6, true},  {{7}, 6, false},
+        {{7}, 4, true}, {{7}, 8, true}, {{3}, 8, true},  {{4}, 5, false},
+    };
+    for (const auto& c : cases) {
+        ReportConfigState s = With(c.reports);
+        s.f[size_t(c.tag)].Checked = false;
+        s.Poate(c.tag);
+        EXPECT_EQ(s.f[size_t(c.tag)].Checked, c.stays) << "f" << c.tag;
+    }
+}
+
+TEST(ReportConfigRules, AllBoxesInteriorDimensionsAndTheCuttingOptionsTab) {
+    ReportConfigState s;
+    s.r[1].Checked = false;
+    s.ReportClicked();
+    EXPECT_FALSE(s.r11.Checked);
+    EXPECT_FALSE(s.r11.Enabled);
+    s.r[1].Checked = true;
+    s.ReportClicked();
+    EXPECT_TRUE(s.r11.Checked && s.r11.Enabled);
+
+    // "All" on the Fields tab, cleared with r5 checked, keeps f4, f5, f6.
+    s = With({5});
+    s.CheckAllFields(false);
+    for (int i : {2, 3, 7, 9, 10, 11}) EXPECT_FALSE(s.f[size_t(i)].Checked) << "f" << i;
+    for (int i : {4, 5, 6}) EXPECT_TRUE(s.f[size_t(i)].Checked) << "f" << i;
+
+    // On the Cutting Options tab only the price boxes follow.
+    s = With({1, 2});
+    s.r[5].Checked = true;
+    s.UpdateFieldChecks(ReportConfigState::kTabCuttingOptions, 2);
+    for (int i = 4; i <= 9; ++i) EXPECT_FALSE(s.f[size_t(i)].Enabled) << "f" << i;
+    EXPECT_TRUE(s.f[10].Checked && s.f[11].Checked);
+
+    s.CheckAllReports(false);
+    EXPECT_EQ(s.SectionCount(), 0);
+    EXPECT_FALSE(s.r11.Checked);
+    s.CheckAllReports(true);
+    EXPECT_EQ(s.SectionCount(), 6);
+    EXPECT_TRUE(s.r11.Checked);
+    EXPECT_EQ(With({1, 2}).SectionCount(), 1);
+}
+
+TEST(ReportConfigRules, ColumnCounts) {
+    ReportConfigState s;  // as designed: every box ticked, "Both"
+    const int all[] = {2, 4, 4, 8, 9, 11, 11, 9};
+    for (int kind = 0; kind <= 7; ++kind) EXPECT_EQ(s.ReportColumnCount(kind), all[kind]) << kind;
+    EXPECT_EQ(s.ReportColumnCount(9), 2);
+    EXPECT_EQ(s.ReportColumnCount(-1), 2);
+    s.f1 = 0;
+    EXPECT_EQ(s.ReportColumnCount(0), 1);
+    s.f[8].Checked = false;
+    s.f[5].Checked = false;
+    EXPECT_EQ(s.ReportColumnCount(3), 6);  // f8 counts for profiles
+    EXPECT_EQ(s.ReportColumnCount(5), 9);  // f5 for materials optimised, f8 never
+    EXPECT_EQ(s.ReportColumnCount(7), 7);
+}
+
+class RConfigDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program.state.PricesIn = 2;
+        prevDialogs = SetDialogs(&dialogs);
+    }
+    void TearDown() override { SetDialogs(prevDialogs); }
+    QByteArray CutFile() {
+        QFile f(program.dir.File(QStringLiteral("cut.cfg")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    test::ScopedProgramState program;
+    ScriptedDialogs dialogs;
+    UserDialogs* prevDialogs = nullptr;
+};
+
+TEST_F(RConfigDialogTest, ShowsTheStoredWastesAndOkWritesThemBack) {
+    TF_RConfig f;
+    f.FormShow();
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("0"));
+    ASSERT_TRUE(f.Button1Click());
+    EXPECT_EQ(CutFile(), QByteArray(16, '\0'));
+
+    ASSERT_TRUE(WriteCutConfig(program.dir.File(QStringLiteral("cut.cfg")), {5, 10, 3, 4}));
+    f.FormShow();
+    EXPECT_EQ(f.Edit1->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.Edit2->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.Edit3->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("4"));
+    f.Edit4->setText(QStringLiteral("abc"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("0"));
+    f.Edit4->setText(QStringLiteral("-7"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("0"));
+    f.Edit4->setText(QStringLiteral("007"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("7"));
+    ASSERT_TRUE(f.Button1Click());
+    EXPECT_EQ(f.FrontWaste, 5);
+    EXPECT_EQ(f.EndWaste, 10);
+    EXPECT_EQ(f.PositioningWaste, 3);
+    EXPECT_EQ(f.BladeWaste, 7);
+    EXPECT_TRUE(f.FirstSection);
+    EXPECT_EQ(f.SectionCount, 6);
+    EXPECT_EQ(CutFile(), EncodeCutConfig({5, 10, 3, 7}));
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+TEST_F(RConfigDialogTest, ClicksFollowTheRulesAndAFailedWriteKeepsTheDialogOpen) {
+    TF_RConfig f;
+    f.FormShow();
+    f.r[1]->click();  // unticked: "Interior dimensions" off and disabled
+    EXPECT_FALSE(f.r11->isChecked());
+    EXPECT_FALSE(f.r11->isEnabled());
+    f.CheckBox1->click();  // "All" off
+    f.r[2]->click();
+    f.RaportsConfig->setCurrentIndex(ReportConfigState::kTabFields);
+    for (int i = 4; i <= 11; ++i) EXPECT_FALSE(f.f[size_t(i)]->isEnabled()) << "f" << i;
+    EXPECT_EQ(f.ReportColumnCount(2), 4);
+
+    f.RaportsConfig->setCurrentIndex(ReportConfigState::kTabRaports);
+    f.r[5]->click();
+    f.RaportsConfig->setCurrentIndex(ReportConfigState::kTabFields);
+    EXPECT_TRUE(f.f[4]->isChecked());
+    f.f[4]->click();  // needed by r5: ticked again
+    EXPECT_TRUE(f.f[4]->isChecked());
+    f.f[9]->click();
+    EXPECT_FALSE(f.f[9]->isChecked());
+    EXPECT_EQ(f.ReportColumnCount(5), 2 + 2 + 4 + 2);
+
+    // "cut.cfg" cannot be written: the user is told and the dialog stays.
+    QDir(program.dir.Path()).mkdir(QStringLiteral("cut.cfg"));
+    EXPECT_FALSE(f.Button1Click());
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages().first().contains(QStringLiteral("cut.cfg")));
+}
+
+}  // namespace
