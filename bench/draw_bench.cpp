@@ -1,5 +1,6 @@
 // Speed of the drawing engine: the grid of a 30 x 30 curtain wall (profile
-// bars and node joints) drawn into an 800 x 600 picture.
+// bars and node joints) drawn into an 800 x 600 picture, and whole drawings
+// (DrawPosition, labels on) of a two-casement window and of that curtain wall.
 #include "support/BenchMain.h"
 
 #include <QImage>
@@ -11,6 +12,28 @@
 
 namespace kesto {
 namespace {
+
+void AddSet(const char* nr, const char* numca, const char* opencode) {
+    tagSET s;
+    s.sets_nr = QString::fromLatin1(nr);
+    s.sets_numca = QString::fromLatin1(numca);
+    s.sets_opencode = QString::fromLatin1(opencode);
+    SetCache.push_back(s);
+    SortSetCache();
+}
+
+MyField& AddField(WDPosition& p, const char* set, const char* surfaces) {
+    const int slot = p.Fields.FieldCount(0);
+    MyField& f = p.Fields.Field[slot];
+    f.Sets_nr = QString::fromLatin1(set);
+    f.Field_nr = QString::fromLatin1(surfaces);
+    f.Layernr = QStringLiteral("0");
+    f.Glass = QStringLiteral("GL4-16-4");
+    f.GlazingBead = QStringLiteral("K50-401");
+    f.FGB_Color = QStringLiteral("RAL9016");
+    p.Fields.SetFieldCount(0, slot + 1);
+    return f;
+}
 
 void CurtainWall(WDPosition& p, int lines) {
     ColourCache.clear();
@@ -71,6 +94,57 @@ void BM_CurtainWallGridThumbnail(benchmark::State& state) {
     ClearCatalogCaches();
 }
 BENCHMARK(BM_CurtainWallGridThumbnail)->Unit(benchmark::kMillisecond);
+
+// A typical window: two casements under a fixed top light, 1500 x 1600 mm,
+// glass, beads and casement frames, opening symbols, labels and chains.
+void BM_DrawPositionWindow(benchmark::State& state) {
+    WDPosition p;
+    CurtainWall(p, 3);
+    p.CurtainWall = 0;
+    p.Width = 1500;
+    p.Height = 1600;
+    p.PartWidth = QStringLiteral("750/750");
+    p.PartHeight = QStringLiteral("400/1200");
+    p.UpdateSpans();
+    const int mullionTop = VerticalSegmentId(1, 0, 3, 3);
+    for (int k = 0; k < p.Corners.NRCORNERS; ++k) {
+        GridCorner& c = p.Corners.Corner[k];
+        for (int32_t* link : {&c.LINEJOS, &c.LINESUS, &c.LINEST, &c.LINEDR})
+            if (*link == mullionTop) *link = -1;
+    }
+    p.Lines.Line[mullionTop].DELETED = 1;
+    AddSet("FIX-50", "1", "0");
+    AddSet("DK-50", "1", "3");
+    for (const char* surface : {"1", "2"}) AddField(p, "DK-50", surface).Casement = QStringLiteral("K50-201");
+    AddField(p, "FIX-50", "3");
+    p.BuildSurfaces();
+    QImage image(800, 600, QImage::Format_RGB32);
+    Canvas canvas(image);
+    for (auto _ : state) {
+        p.DrawPosition(canvas, 0, true);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    ClearCatalogCaches();
+}
+BENCHMARK(BM_DrawPositionWindow)->Unit(benchmark::kMillisecond);
+
+// The 30 x 30 curtain wall, 841 glazed fields.
+void BM_DrawPositionCurtainWall(benchmark::State& state) {
+    WDPosition p;
+    CurtainWall(p, 30);
+    AddSet("FIX-50", "1", "0");
+    AddField(p, "FIX-50", "");
+    p.BuildSurfaces();
+    QImage image(800, 600, QImage::Format_RGB32);
+    Canvas canvas(image);
+    for (auto _ : state) {
+        p.DrawPosition(canvas, 0, true);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["surfaces"] = p.Surfaces.Count;
+    ClearCatalogCaches();
+}
+BENCHMARK(BM_DrawPositionCurtainWall)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kesto

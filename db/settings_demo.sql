@@ -510,6 +510,24 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label8', 2, 'Caption', 'PENTRU ACEST ARTICOL');
 
 -- ---------------------------------------------------------------------------
+-- Material types and project header defaults
+-- ---------------------------------------------------------------------------
+
+INSERT INTO MatType (MatType, Description) VALUES ('1', 'Profiles');
+INSERT INTO MatType (MatType, Description) VALUES ('1.1', 'Frame profiles');
+INSERT INTO MatType (MatType, Description) VALUES ('1.2', 'Glazing beads');
+INSERT INTO MatType (MatType, Description) VALUES ('2', 'Accessories');
+INSERT INTO MatType (MatType, Description) VALUES ('2.1', 'Fittings');
+INSERT INTO MatType (MatType, Description) VALUES ('2.1.1', 'Hinges');
+INSERT INTO MatType (MatType, Description) VALUES ('2.2', 'Gaskets');
+INSERT INTO MatType (MatType, Description) VALUES ('4', 'Glass');
+
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit12', '19');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit23', 'RON');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit22', '4.9');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('RadioGroup8', '1');
+
+-- ---------------------------------------------------------------------------
 -- Catalog editors: items, item groups, glass, operations and their costs
 -- ---------------------------------------------------------------------------
 
@@ -1014,3 +1032,40 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFoot
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton3', 2, 'Caption', 'Salveaza doar acest raport');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton1', 2, 'Caption', 'Salveaza tot');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFooter', 'MyButton2', 2, 'Caption', 'Inchide');
+
+-- ---------------------------------------------------------------------------
+-- Drawing of the surfaces
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1601, 1, 'The set has more casement parts than a surface can show (at most 9):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1601, 2, 'Setul are mai multe parti de canat decat poate arata o suprafata (cel mult 9):');
+
+-- ---------------------------------------------------------------------------
+-- Sets of the K50 series by opening type: fixed glazing in every series and
+-- on every level, the tilt-and-turn casement as turn and as turn-tilt on the
+-- main level, the double casement for the two-casement types on every level;
+-- a set of another series that K50 does not see
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('all', '1A', 'FIX-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DK-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4C100', 'FIX-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('X60', '1D', 'DK-50', '');
+
+-- The client of the demo projects, and the messages of the project forms
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Demo Client', '', 'Str. Lunga 1, Cluj-Napoca', '', '', '', '', -1, 0);
+INSERT INTO Messages (ID, LangID, Msg) VALUES (2, 1, ' does not exist!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (2, 2, ' nu exista!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (15, 1, 'Error!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (15, 2, 'Eroare!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (61, 1, 'A project with this name already exists!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (61, 2, 'Exista deja un proiect cu acest nume!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (62, 1, 'The project to copy from was not found!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (62, 2, 'Proiectul de copiat nu a fost gasit!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (179, 1, 'The project name may not contain "_", path separators or special characters!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (179, 2, 'Numele proiectului nu poate contine "_", separatori de cale sau caractere speciale!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (307, 1, 'Choose the glass first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (307, 2, 'Alegeti mai intai geamul!');

@@ -4,7 +4,17 @@
 
 namespace kesto::bench {
 
-BenchEnvironment::BenchEnvironment(int& argc, char** argv) : app_(argc, argv) {
+namespace {
+
+bool UseOffscreenPlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+}  // namespace
+
+BenchEnvironment::BenchEnvironment(int& argc, char** argv) : offscreen_(UseOffscreenPlatform()), app_(argc, argv) {
     UseDotDecimalSeparator();
     SetDialogs(&dialogs);
     SetSettings(&settings_);

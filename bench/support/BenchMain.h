@@ -1,9 +1,10 @@
 #pragma once
 // What every benchmark program sets up before it measures: an application
-// object, scripted user dialogs, a settings store in memory and an empty
-// application state, all living as long as the program.
+// object (a Gui one, on the offscreen platform unless another is set, so that
+// drawings can write text), scripted user dialogs, a settings store in memory
+// and an empty application state, all living as long as the program.
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include "app/engine/AppState.h"
@@ -19,7 +20,8 @@ public:
     ScriptedDialogs dialogs;
 
 private:
-    QCoreApplication app_;
+    bool offscreen_;  // set before the application is made
+    QGuiApplication app_;
     MemorySettings settings_;
     AppState state_;
 };

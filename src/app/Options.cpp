@@ -356,9 +356,7 @@ bool TF_Options::MyButton1Click() {
                 // Translating gave the main window its caption without a
                 // project, in the new language; an open project is shown again.
                 s.BaseCaption = F_Main->windowTitle();
-                if (s.CurrentProject > 0 && !s.ProjectDirName.isEmpty())
-                    F_Main->setWindowTitle(s.BaseCaption + QStringLiteral(" - [ ") + s.ProjectDirName +
-                                           QStringLiteral(" ]"));
+                if (s.CurrentProject > 0 && !s.ProjectDirName.isEmpty()) F_Main->ShowProjectCaption();
                 F_Main->KeepMenuWhole();
             }
         }

@@ -435,6 +435,21 @@ public:
     void DrawProfileBarsThumbnail(Canvas& canvas, const GridLines& lines);
     // The profile code on every bar run.
     void DrawLabels(Canvas& canvas) const;
+    // The surfaces of one field level: casement parts, fills, frames, opening
+    // symbols and the nested positions of "#" glass (designer/engine/Surfaces.cpp).
+    void DrawSurfaces(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels);
+    void DrawSurfacesMirrored(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawSurfacesThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels);
+    // The dimension chains around the last drawing, with the pixel lists and
+    // number boxes the designer hit-tests.
+    void DrawDimensionChains(Canvas& canvas);
+    // The whole position fitted into the canvas. `designerPicture`: the
+    // picture is the designer's own (its background colour is used).
+    void DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture = false);
+    void DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture = false);
+    // A nested position drawn into the box of a casement part of its parent.
+    void DrawSubPosition(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawSubPositionThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;
@@ -443,8 +458,8 @@ public:
     uint8_t ViewSide = 1;
     uint8_t CurtainWall = 0;
     uint8_t GridDefined = 0;
-    int32_t PixelColumnsLast = -1;
-    int32_t PixelRowsLast = -1;
+    int32_t ColumnLinePixelsLast = -1;
+    int32_t RowLinePixelsLast = -1;
     int32_t LastPartIndex = -1;
     int32_t ItemNSource = -1;
     int32_t PG_NR = 0;
@@ -458,8 +473,10 @@ public:
     int32_t HeightPartIndex = 0;
     int32_t NodeCount = 0;
     int32_t CurrentLayer = -1;
-    std::array<int32_t, kMaxProfilesPerAxis> PixelColumns{};
-    std::array<int32_t, kMaxProfilesPerAxis> PixelRows{};
+    // The distinct pixel x (y) of the vertical (horizontal) grid lines of the
+    // last drawing, ascending (the dimension chains write them).
+    std::array<int32_t, kMaxProfilesPerAxis> ColumnLinePixels{};
+    std::array<int32_t, kMaxProfilesPerAxis> RowLinePixels{};
     std::vector<int32_t> NodeList;  // sized by the grid, at most 8000
     int32_t OldPosNr = -1;
     int32_t FillColour = 0xFFFFFF;
@@ -501,11 +518,14 @@ public:
     ProfList ColumnProfiles;
     std::array<Layer, kMaxLayers> Layers;
     std::vector<pSinS> NestedPositions;
-    CheckedArray<TRect, 101> ColumnDimRects;
-    CheckedArray<TRect, 101> RowDimRects;
+    // The boxes of the dimension numbers of the last drawing: entry 0 the
+    // overall width (height), entry i + 1 column (row) span i.
+    CheckedArray<TRect, kMaxProfilesPerAxis + 1> WidthLabelRects;
+    CheckedArray<TRect, kMaxProfilesPerAxis + 1> HeightLabelRects;
     CheckedArray<TRect, 100> SectionDimRects;
     CheckedArray<TRect, 500> SectionMarkRects;
-    CheckedArray<TRect, 1000> SurfaceRects;
+    // The 36 x 36 px label box of each surface drawn by the last drawing.
+    CheckedArray<TRect, kMaxSurfaces> SurfaceLabelRects;
 };
 
 // Grid numbering shared by the editor, the surface detection and the bars.

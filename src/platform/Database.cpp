@@ -70,6 +70,7 @@ void Database::Close() {
         QSqlDatabase::removeDatabase(name_);
     }
     path_.clear();
+    depth_ = 0;
 }
 
 bool Database::IsConnected() const {
@@ -137,26 +138,49 @@ QStringList Database::Columns(const QString& table) const {
     return out;
 }
 
+// A unit of work inside another one is a savepoint of the outer transaction:
+// it can be undone alone, and the outer one still decides over everything.
 bool Database::Begin() {
     if (!IsConnected()) return false;
     QSqlDatabase db = Handle();
-    if (!db.transaction()) {
-        lastError_ = db.lastError().text();
+    if (depth_ == 0) {
+        if (!db.transaction()) {
+            lastError_ = db.lastError().text();
+            return false;
+        }
+    } else if (!Exec(QStringLiteral("SAVEPOINT kesto_%1").arg(depth_))) {
         return false;
     }
+    ++depth_;
     return true;
 }
 
 bool Database::Commit() {
+    if (depth_ <= 0) return false;
+    if (depth_ > 1) {
+        if (!Exec(QStringLiteral("RELEASE kesto_%1").arg(depth_ - 1))) return false;
+        --depth_;
+        return true;
+    }
     QSqlDatabase db = Handle();
     if (!db.commit()) {
         lastError_ = db.lastError().text();
         return false;
     }
+    depth_ = 0;
     return true;
 }
 
-bool Database::Rollback() { return Handle().rollback(); }
+bool Database::Rollback() {
+    if (depth_ <= 0) return false;
+    if (depth_ > 1) {
+        const int n = depth_ - 1;
+        --depth_;
+        return Exec(QStringLiteral("ROLLBACK TO kesto_%1").arg(n)) && Exec(QStringLiteral("RELEASE kesto_%1").arg(n));
+    }
+    depth_ = 0;
+    return Handle().rollback();
+}
 
 Transaction::Transaction(Database& db) : db_(db) { ok_ = db_.Begin(); }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The opening symbol of a casement part: one character of a surface's opening
+// code drawn as lines (and, for "B" and "C", half an ellipse) inside the
+// part's box. In the mirrored view (ViewSide 0) the symbols that point left
+// or right are exchanged for their mirror images.
+
+#include <QChar>
+#include <cstdint>
+
+namespace kesto {
+
+class Canvas;
+class WDPosition;
+
+// The symbol of `c` in the box (x1, y1)-(x2, y2), corners in any order, kept
+// DrawProfileOffset pixels inside it, with the canvas's pen. Characters
+// without a symbol draw nothing.
+void DrawOpeningSymbol(const WDPosition& p, Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, QChar c);
+// The same without inset, in the grey of thumbnails; the pen colour is put
+// back afterwards.
+void DrawOpeningSymbolThumbnail(const WDPosition& p, Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                QChar c);
+
+// The grey in which thumbnail symbols are drawn (the application-workspace
+// colour of the desktop).
+inline constexpr int32_t kThumbnailSymbolColour = 0xABABAB;
+
+}  // namespace kesto

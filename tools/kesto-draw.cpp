@@ -1,0 +1,213 @@
+// kesto-draw [--settings SETTINGS.mdb] [--mirrored|--thumbnail] [--size WxH]
+//            PROJECTS.mdb PROJECT POSITION OUT.png
+// Draws one position of a project (project and position given by number or
+// name) as the designer draws it, with surface numbers and profile labels,
+// into a picture of 800 x 600 px unless --size says otherwise, and writes it
+// as PNG. --mirrored draws the position seen from the other side,
+// --thumbnail the small drawing of the positions list. Messages go to
+// standard error. Exit code 0 when the picture was written, 1 when the
+// position could not be loaded or drawn, 2 on a usage error.
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
+#include "model/Structures.h"
+#include "platform/Canvas.h"
+#include "platform/Database.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDialogs.h"
+
+using namespace kesto;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kMaxPictureSide = 10000;
+
+enum class View { Normal, Mirrored, Thumbnail };
+
+struct Options {
+    QString settings;
+    View view = View::Normal;
+    int width = 800, height = 600;
+    QString projects, project, position, out;
+};
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: kesto-draw [--settings SETTINGS.mdb] [--mirrored|--thumbnail] [--size WxH] "
+                 "PROJECTS.mdb PROJECT POSITION OUT.png\n");
+    return kExitUsage;
+}
+
+void Err(const QString& text) { std::fprintf(stderr, "kesto-draw: %s\n", qPrintable(text)); }
+
+bool ParseSize(const QString& text, int& w, int& h) {
+    const QStringList parts = text.split(QLatin1Char('x'));
+    if (parts.size() != 2) return false;
+    bool okW = false, okH = false;
+    w = parts[0].toInt(&okW);
+    h = parts[1].toInt(&okH);
+    return okW && okH && w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
+}
+
+std::optional<Options> ParseArguments(QStringList args) {
+    Options o;
+    QStringList rest;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--settings") && i + 1 < args.size()) o.settings = args[++i];
+        else if (a == QLatin1String("--mirrored")) o.view = View::Mirrored;
+        else if (a == QLatin1String("--thumbnail")) o.view = View::Thumbnail;
+        else if (a == QLatin1String("--size") && i + 1 < args.size()) {
+            if (!ParseSize(args[++i], o.width, o.height)) return std::nullopt;
+        } else if (a.startsWith(QLatin1String("--"))) return std::nullopt;
+        else rest.push_back(a);
+    }
+    if (rest.size() != 4) return std::nullopt;
+    o.projects = rest[0];
+    o.project = rest[1];
+    o.position = rest[2];
+    o.out = rest[3];
+    return o;
+}
+
+// A row given by its number or, failing that, by its name.
+std::optional<int32_t> FindByNumberOrName(Database& db, const QString& byNumber, const QString& byName,
+                                          const QString& given, const QVariantList& extra) {
+    bool isNumber = false;
+    const int n = given.toInt(&isNumber);
+    if (isNumber) {
+        QVariantList params{n};
+        params += extra;
+        if (const auto v = db.Scalar(byNumber, params)) return v->toInt();
+    }
+    QVariantList params{given};
+    params += extra;
+    if (const auto v = db.Scalar(byName, params)) return v->toInt();
+    return std::nullopt;
+}
+
+int Run(AppState& state, const Options& o) {
+    const QFileInfo projects(o.projects);
+    const QString settingsPath = o.settings.isEmpty() ? projects.absolutePath() + QStringLiteral("/db2.mdb") : o.settings;
+    if (!projects.exists()) {
+        Err(QStringLiteral("no PROJECTS database %1").arg(o.projects));
+        return kExitFailed;
+    }
+    if (!state.ADOConnection1.Open(projects.absoluteFilePath(), ProjectsRequiredTables())) {
+        Err(QStringLiteral("cannot open the PROJECTS database %1: %2").arg(o.projects, state.ADOConnection1.LastError()));
+        return kExitFailed;
+    }
+    if (!state.ADOConnection2.Open(QFileInfo(settingsPath).absoluteFilePath(), SettingsRequiredTables())) {
+        Err(QStringLiteral("cannot open the SETTINGS database %1: %2").arg(settingsPath, state.ADOConnection2.LastError()));
+        return kExitFailed;
+    }
+    Database& db = state.ADOConnection1;
+    CacheProjectsConnection();
+    QString error;
+    if (!OpenCatalogLookups(&error)) {
+        Err(error);
+        return kExitFailed;
+    }
+    state.LangId = 1;
+    LoadMessages();
+    LoadProfiles();
+    LoadColours();
+    LoadSets();
+
+    const auto pg = FindByNumberOrName(db, QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NR = ?"),
+                                       QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), o.project, {});
+    if (!pg) {
+        Err(QStringLiteral("no project %1").arg(o.project));
+        return kExitFailed;
+    }
+    state.CurrentProject = *pg;
+    state.ProjectDirName = db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?"), {*pg})
+                               .value_or(QVariant())
+                               .toString()
+                               .trimmed();
+    const auto nr = FindByNumberOrName(
+        db, QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NR = ? AND PG_NR = ?"),
+        QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = ? AND PG_NR = ? ORDER BY Parent <> -1, POS_NR"),
+        o.position, {*pg});
+    if (!nr) {
+        Err(QStringLiteral("no position %1 in project %2").arg(o.position, o.project));
+        return kExitFailed;
+    }
+
+    auto p = std::make_unique<WDPosition>();
+    // From the tables: they hold what the position file holds.
+    if (!p->Load(*nr, QString(), db)) {
+        Err(QStringLiteral("position %1 could not be loaded").arg(*nr));
+        return kExitFailed;
+    }
+    p->UpdateSpans();
+    p->BuildSurfaces();
+    p->ViewSide = o.view == View::Mirrored ? 0 : 1;
+
+    QImage image(o.width, o.height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        Err(QStringLiteral("no memory for a picture of %1 x %2").arg(o.width).arg(o.height));
+        return kExitFailed;
+    }
+    Canvas canvas(image);
+    // The designer's labels on; a thumbnail is made the way the client report makes it.
+    if (o.view == View::Thumbnail) p->DrawPositionThumbnail(canvas, false);
+    else p->DrawPosition(canvas, 0, true);
+    if (!image.save(o.out, "PNG")) {
+        Err(QStringLiteral("cannot write %1").arg(o.out));
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Text needs a Gui application; a screen does not.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    const std::optional<Options> options = ParseArguments(args);
+    if (!options) return Usage();
+
+    StderrDialogs dialogs;
+    UserDialogs* previousDialogs = SetDialogs(&dialogs);
+    MemorySettings settings;
+    SettingsStore* previousSettings = SetSettings(&settings);
+    int rc = kExitOk;
+    {
+        AppState state;
+        AppState* previous = SetApp(&state);
+        const QFileInfo projects(options->projects);
+        state.AppDir = projects.absolutePath() + QLatin1Char('/');
+        state.ProjectsFolder = projects.absolutePath() + QStringLiteral("/Projects_") + projects.completeBaseName();
+        // The scratch position the nested positions are drawn in.
+        auto scratch = std::make_unique<WDPosition>();
+        WDPosition* previousScratch = SubPosition;
+        SubPosition = scratch.get();
+        rc = Run(state, *options);
+        SubPosition = previousScratch;
+        ClearCatalogCaches();
+        CloseCatalogLookups();
+        CloseProjectsConnection();
+        state.ADOConnection1.Close();
+        state.ADOConnection2.Close();
+        SetApp(previous);
+    }
+    SetSettings(previousSettings);
+    SetDialogs(previousDialogs);
+    return rc;
+}
