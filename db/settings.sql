@@ -373,14 +373,3 @@ CREATE TABLE Companies (
     Furnizor INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX Companies_Company ON Companies (Company);
-
--- ---------------------------------------------------------------------------
--- Sets of each series (set chooser)
--- ---------------------------------------------------------------------------
-
--- The sets usable in a series (Series 'all': in every series) for an opening
--- type: Coords is a row digit '1'..'5' and a column letter 'A'..'D' (the
--- chooser's buttons), optionally followed by three flags '0'/'1' for the
--- field levels 0, 1 and 2; two characters alone serve every level.
--- Prof_Code narrows the profiles the designer offers for the set.
-CREATE INDEX Series_Sets_Set ON Series_Sets (Sets_Nr);

@@ -18,10 +18,10 @@ TF_DataSets* F_DataSets = nullptr;
 TF_DataSets::TF_DataSets(QWidget* parent)
     : TF_CatalogEditor(parent, QStringLiteral("F_DataSets"), QStringLiteral("Sets"), SetsEditorSetup(),
                        AdminMode::Standard) {
-    AddField("DBEdit1", QStringLiteral("SETS_NR"), QStringLiteral("Set"));
-    AddField("DBEdit2", QStringLiteral("SETS_MATCHCODE"), QStringLiteral("Matchcode"));
-    AddField("DBEdit3", QStringLiteral("SETS_DESIGNATION"), QStringLiteral("Designation"));
-    AddField("DBEdit13", QStringLiteral("SETS_OPENCODE"), QStringLiteral("Opening-Code"));
+    AddField("DBEdit1", QStringLiteral("SETS_NR"), QStringLiteral("Set"))->setMinimumWidth(160);
+    AddField("DBEdit2", QStringLiteral("SETS_MATCHCODE"), QStringLiteral("Matchcode"))->setMinimumWidth(160);
+    AddField("DBEdit3", QStringLiteral("SETS_DESIGNATION"), QStringLiteral("Designation"))->setMinimumWidth(260);
+    AddField("DBEdit13", QStringLiteral("SETS_OPENCODE"), QStringLiteral("Opening-Code"))->setMinimumWidth(160);
     AddField("DBEdit4", QStringLiteral("SETS_NUMCA"), QStringLiteral("Num.Ca."), 1);
     AddField("DBEdit5", QStringLiteral("SETS_CAYN"), QStringLiteral("CA Y/N"), 1);
     AddField("DBEdit15", QStringLiteral("SETS_APYN"), QStringLiteral("AP Y/N"), 1);

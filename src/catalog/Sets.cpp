@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -30,6 +33,99 @@ const std::array<const char*, 20> kOpeningHints{
 constexpr int kButtonW = 60;
 constexpr int kButtonH = 36;
 
+// The opening-type symbols: a frame around one or two panes, the lines of
+// the opening drawn with their apex on the hinge side.
+enum Sym { Cross = 1, Left = 2, Right = 4, Bottom = 8, Top = 16 };
+
+void Pane(QPainter& p, const QRectF& r, int sym) {
+    p.setBrush(QColor(207, 230, 245));
+    p.drawRect(r);
+    const QPointF tl = r.topLeft(), tr = r.topRight(), bl = r.bottomLeft(), br = r.bottomRight();
+    if (sym & Cross) {
+        p.drawLine(QPointF(r.center().x(), r.top() + 3), QPointF(r.center().x(), r.bottom() - 3));
+        p.drawLine(QPointF(r.left() + 3, r.center().y()), QPointF(r.right() - 3, r.center().y()));
+    }
+    if (sym & Left) p.drawPolyline(QPolygonF{tr, QPointF(r.left(), r.center().y()), br});
+    if (sym & Right) p.drawPolyline(QPolygonF{tl, QPointF(r.right(), r.center().y()), bl});
+    if (sym & Bottom) p.drawPolyline(QPolygonF{tl, QPointF(r.center().x(), r.bottom()), tr});
+    if (sym & Top) p.drawPolyline(QPolygonF{bl, QPointF(r.center().x(), r.top()), br});
+}
+
+void Arrow(QPainter& p, QPointF a, QPointF b) {
+    p.drawLine(a, b);
+    const QPointF d = (b - a) / std::max(1.0, std::hypot(b.x() - a.x(), b.y() - a.y())) * 4.0;
+    const QPointF n(-d.y(), d.x());
+    p.drawLine(b, b - d + n);
+    p.drawLine(b, b - d - n);
+}
+
+QIcon OpeningTypeIcon(int tag) {
+    QPixmap pm(44, 28);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    const bool tall = tag >= 12 && tag <= 14;  // doors
+    const QRectF outer = tall ? QRectF(14, 1, 16, 26) : QRectF(6, 2, 32, 24);
+    const QRectF one = outer.adjusted(2, 2, -2, -2);
+    const QRectF left(one.left(), one.top(), one.width() / 2, one.height());
+    const QRectF right(one.center().x(), one.top(), one.width() / 2, one.height());
+    p.setBrush(QColor(110, 110, 110));
+    p.drawRect(outer);
+    switch (tag) {
+        case 0: Pane(p, one, Cross); break;                  // fix
+        case 1: Pane(p, one, Left); break;                   // turn
+        case 2: Pane(p, one, Top); break;                    // tilt up
+        case 3: Pane(p, one, Left | Bottom); break;          // turn tilt
+        case 4: Pane(p, one, Bottom); break;                 // tilt down
+        case 5: Pane(p, one, Top | Bottom); break;           // pivoting
+        case 8: Pane(p, left, Left); Pane(p, right, Right); break;           // turn / turn
+        case 9: Pane(p, left, Left | Bottom); Pane(p, right, Right); break;  // turn tilt / turn
+        case 10: Pane(p, one, Bottom); Arrow(p, one.center(), QPointF(one.right() - 3, one.center().y())); break;
+        case 11:                                                             // sliding
+            Pane(p, left, 0);
+            Pane(p, right, 0);
+            Arrow(p, QPointF(left.left() + 3, left.center().y()), QPointF(left.right() - 3, left.center().y()));
+            Arrow(p, QPointF(right.right() - 3, right.center().y()), QPointF(right.left() + 3, right.center().y()));
+            break;
+        case 12: Pane(p, one, Left); break;                  // door, one leaf
+        case 13: Pane(p, left, Left); Pane(p, right, Right); break;          // door, two leaves
+        case 14: {                                           // fix with kick plate
+            const QRectF glass(one.left(), one.top(), one.width(), one.height() * 0.65);
+            Pane(p, glass, Cross);
+            p.setBrush(QColor(90, 90, 90));
+            p.drawRect(QRectF(one.left(), glass.bottom(), one.width(), one.bottom() - glass.bottom()));
+            break;
+        }
+        case 16:                                             // lift and push
+            Pane(p, left, 0);
+            Pane(p, right, 0);
+            Arrow(p, QPointF(right.center().x(), right.bottom() - 3), QPointF(right.center().x(), right.top() + 3));
+            Arrow(p, QPointF(right.left() + 2, right.center().y()), QPointF(left.left() + 3, left.center().y()));
+            break;
+        case 17: {                                           // accordion
+            Pane(p, one, 0);
+            QPolygonF zig;
+            for (int i = 0; i <= 6; ++i)
+                zig << QPointF(one.left() + one.width() * i / 6, i % 2 ? one.top() + 3 : one.bottom() - 3);
+            p.drawPolyline(zig);
+            break;
+        }
+        case 18:                                             // shutters
+            Pane(p, one, 0);
+            for (double y = one.top() + 3; y < one.bottom() - 1; y += 3) p.drawLine(QPointF(one.left(), y), QPointF(one.right(), y));
+            break;
+        case 19:                                             // fly screen
+            Pane(p, one, 0);
+            p.setPen(QPen(QColor(90, 90, 90), 0.5));
+            for (double x = one.left() + 3; x < one.right(); x += 3) p.drawLine(QPointF(x, one.top()), QPointF(x, one.bottom()));
+            for (double y = one.top() + 3; y < one.bottom(); y += 3) p.drawLine(QPointF(one.left(), y), QPointF(one.right(), y));
+            break;
+        default: break;
+    }
+    return QIcon(pm);
+}
+
 }  // namespace
 
 TF_Sets::TF_Sets(QWidget* parent) : QDialog(parent) {
@@ -39,7 +135,9 @@ TF_Sets::TF_Sets(QWidget* parent) : QDialog(parent) {
 
     for (int tag = 0; tag < 20; ++tag) {
         if (!kOpeningHints[size_t(tag)]) continue;
-        auto* b = new QPushButton(OpeningTypeCode(tag), this);
+        auto* b = new QPushButton(this);
+        b->setIcon(OpeningTypeIcon(tag));
+        b->setIconSize(QSize(44, 28));
         b->setObjectName(QStringLiteral("BitBtn%1").arg(tag + 1));
         b->setToolTip(QString::fromLatin1(kOpeningHints[size_t(tag)]));
         b->setGeometry(8 + (tag % 4) * (kButtonW + 4), 8 + (tag / 4) * (kButtonH + 4), kButtonW, kButtonH);

@@ -2,12 +2,40 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <cmath>
+#include <sqlite3.h>
 #include <QSqlRecord>
 
 namespace kesto {
 
 namespace {
+
+// fix(x): x truncated toward zero; sgn(x): -1, 0 or 1. Statements of the
+// catalog's price change use them, and so do the change-log lines that replay
+// those statements on another catalog.
+void SqlFix(sqlite3_context* ctx, int, sqlite3_value** v) {
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(v[0])));
+}
+void SqlSgn(sqlite3_context* ctx, int, sqlite3_value** v) {
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const double d = sqlite3_value_double(v[0]);
+    sqlite3_result_int(ctx, d > 0 ? 1 : d < 0 ? -1 : 0);
+}
+
+void RegisterFunctions(const QSqlDatabase& db) {
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.data());
+    if (!handle) return;
+    sqlite3_create_function_v2(handle, "fix", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlFix, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "sgn", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlSgn, nullptr,
+                               nullptr, nullptr);
+}
+
 // SQLite files start with this header; anything else is refused before the
 // driver would turn it into an empty database.
 bool LooksLikeSqlite(const QString& path) {
@@ -48,6 +76,7 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
             QSqlDatabase::removeDatabase(name_);
             return false;
         }
+        RegisterFunctions(db);
     }
     for (const QString& t : requiredTables) {
         if (!HasTable(t)) {
