@@ -449,6 +449,67 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Ca
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'About1', 2, 'Caption', 'Despre...');
 
 -- ---------------------------------------------------------------------------
+-- Interface strings in language 2: options, administrator login, change of
+-- password, about box, calculator, text viewer, item information
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'F_Options', 2, 'Caption', 'Optiuni');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'GroupBox1', 2, 'Caption', 'Limba');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'GroupBox2', 2, 'Caption', 'Fundal imagine');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'GroupBox3', 2, 'Caption', 'Raport client');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'GroupBox4', 2, 'Caption', 'Monede');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'GroupBox5', 2, 'Caption', 'Calcul costuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'GroupBox6', 2, 'Caption', 'Calea bazei de date PROIECTE');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'GroupBox7', 2, 'Caption', 'Calea bazei de date SETARI');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'CheckBox1', 2, 'Caption', 'Pret detaliat');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'CheckBox2', 2, 'Caption', 'Costuri detaliate ale operatiilor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'CheckBox3', 2, 'Caption', 'Estimare timp');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'CheckBox4', 2, 'Caption', 'Mod simplu');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'Label1', 2, 'Caption', 'Implicita');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup1', 2, 'Caption', 'Preturi in');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup1', 2, 'Item(0)', 'Moneda 1');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup1', 2, 'Item(1)', 'Moneda 2');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup1', 2, 'Item(2)', 'Ambele');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup2', 2, 'Caption', 'Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup2', 2, 'Item(0)', 'Denumire in engleza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup2', 2, 'Item(1)', 'Denumire in limba implicita');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup3', 2, 'Caption', 'Mod');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup3', 2, 'Item(0)', 'Cost pe bucata');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup3', 2, 'Item(1)', 'Cost pe unitate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'Button1', 2, 'Caption', 'Rasfoire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'Button2', 2, 'Caption', 'Rasfoire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'MyButton1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'MyButton2', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Login', 'F_Login', 2, 'Caption', 'Autentificare administrator');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Login', 'Label2', 2, 'Caption', 'Parola');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Login', 'BitBtn1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Login', 'BitBtn2', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Login', 'Button1', 2, 'Caption', 'Schimba...');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ChangePass', 'F_ChangePass', 2, 'Caption', 'Schimbare parola');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ChangePass', 'Label1', 2, 'Caption', 'Parola noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ChangePass', 'Label2', 2, 'Caption', 'Confirmare parola');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ChangePass', 'BitBtn1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ChangePass', 'BitBtn2', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_About', 'F_About', 2, 'Caption', 'Despre');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_About', 'Label1', 2, 'Caption', 'Versiunea 1.8');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_About', 'Label5', 2, 'Caption', '(Compilare i.0.36-2015.02.23)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_About', 'Label6', 2, 'Caption', 'Web:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_About', 'Label7', 2, 'Caption', 'Contact:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_About', 'MyButton1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Calculator', 'F_Calculator', 2, 'Caption', 'Calculator');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Calculator', 'MyButton17', 2, 'Caption', 'C');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Calculator', 'MyButton18', 2, 'Caption', 'x²');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Help', 'MyButton1', 2, 'Caption', 'Modifica');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Help', 'MyButton2', 2, 'Caption', 'Salveaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Help', 'MyButton3', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'F_ItemInfo', 2, 'Caption', 'Informatii articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label1', 2, 'Caption', 'Cod');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label2', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label3', 2, 'Caption', 'Greutate');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label7', 2, 'Caption', 'NICIO IMAGINE');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo', 'Label8', 2, 'Caption', 'PENTRU ACEST ARTICOL');
+
+-- ---------------------------------------------------------------------------
 -- Material types and project header defaults
 -- ---------------------------------------------------------------------------
 

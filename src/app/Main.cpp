@@ -8,6 +8,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 
@@ -122,10 +123,33 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     bar->showMessage(QStringLiteral("Kesto v1.8"));
     setStatusBar(bar);
     BuildMenu();
+    // The size the window takes when it is restored from maximised: three
+    // quarters of the screen, centred, never less than the whole menu.
+    KeepMenuWhole();
+    if (const QScreen* sc = screen()) {
+        const QRect avail = sc->availableGeometry();
+        QSize normal(avail.width() * 3 / 4, avail.height() * 3 / 4);
+        normal = normal.expandedTo(minimumSize()).boundedTo(avail.size());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, normal, avail));
+    }
     // The catalog editors' information buttons show the item information window.
     SetItemInfoHandlers({[](const QString& item) { EnsureForm(F_ItemInfo)->ShowItem(item); },
                          [](const QString& set) { EnsureForm(F_ItemInfo)->ShowSetPicture(set); },
                          [] { return F_ItemInfo && F_ItemInfo->isVisible(); }});
+}
+
+void TF_Main::KeepMenuWhole() {
+    QSize least(MainMenu1->sizeHint().width(),
+                MainMenu1->sizeHint().height() + statusBar()->sizeHint().height() + 100);
+    if (const QScreen* sc = screen()) least = least.boundedTo(sc->availableGeometry().size());
+    setMinimumSize(least);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        resize(size().expandedTo(least));
+}
+
+void TF_Main::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) KeepMenuWhole();
 }
 
 void TF_Main::BuildMenu() {
@@ -281,13 +305,17 @@ bool TF_Main::Close1Click() {
         F_WD->hide();
     }
     if (F_EditPositions) F_EditPositions->hide();
+    ShowNoProject();
+    return true;
+}
+
+void TF_Main::ShowNoProject() {
     Open1->setEnabled(true);
     Edit1->menuAction()->setEnabled(false);
     Delete1->setEnabled(false);
     Close1->setEnabled(false);
     ResetClosedProject(S);
-    setWindowTitle(S.BaseCaption);
-    return true;
+    if (!S.BaseCaption.isEmpty()) setWindowTitle(S.BaseCaption);
 }
 
 void TF_Main::Delete1Click() {
@@ -339,6 +367,9 @@ void TF_Main::PreDefinedStructures1Click() {
     if (f->isVisible()) return;
     S.CurrentProject = 0;
     S.ProjectDesign = QStringLiteral("PreDefined Structures");
+    // The library has no project folder: its position files lie in the
+    // projects folder itself.
+    S.ProjectDirName.clear();
     Edit1->menuAction()->setEnabled(false);
     Delete1->setEnabled(false);
     Close1->setEnabled(true);
@@ -422,6 +453,8 @@ void TF_Main::showEvent(QShowEvent* e) {
         shown_ = true;
         FormShow();
     }
+    // The menu as translated at start-up.
+    KeepMenuWhole();
 }
 
 void TF_Main::FormShow() {

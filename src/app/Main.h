@@ -87,9 +87,17 @@ public:
 
     // Switches the project commands for an open (true) or no project.
     void EnableProjectCommands(bool open);
+    // Shows that no project is open: Open enabled; Close, Delete and the Edit
+    // menu disabled; the project forgotten; the caption without a project.
+    void ShowNoProject();
+    // Keeps the window usable when it is not maximised: a normal size never
+    // smaller than what shows the whole menu bar (also after a change of
+    // language) and the status bar.
+    void KeepMenuWhole();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

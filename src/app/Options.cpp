@@ -242,10 +242,21 @@ void TF_Options::FormShow() {
     OptionsChangePending = false;
 }
 
+namespace {
+
+void Refuse(const QString& why) { Dialogs().Message(why, QString(), MsgIcon::Error); }
+
+}  // namespace
+
 void TF_Options::Button1Click() {
     const auto f = Dialogs().ChooseOpenFile(QStringLiteral("Select the PROJECTS database..."),
                                             QStringLiteral("Database files (*.mdb)|*.mdb"), App().AppDir);
     if (!f || f->isEmpty()) return;
+    // A file that cannot serve is said so at once; the choice stays as it was.
+    if (const QString why = ProjectsDbRefusal(*f); !why.isEmpty()) {
+        Refuse(why);
+        return;
+    }
     NewProjectsDbPath = *f;
     cale->setText(ShortPathLabel(*f));
     OptionsChangePending = true;
@@ -255,6 +266,10 @@ void TF_Options::Button2Click() {
     const auto f = Dialogs().ChooseOpenFile(QStringLiteral("Select the SETTINGS database..."),
                                             QStringLiteral("Database files (*.mdb)|*.mdb"), App().AppDir);
     if (!f || f->isEmpty()) return;
+    if (const QString why = SettingsDbRefusal(*f); !why.isEmpty()) {
+        Refuse(why);
+        return;
+    }
     NewSettingsDbPath = *f;
     cale2->setText(ShortPathLabel(*f));
     OptionsChangePending = true;
@@ -281,8 +296,27 @@ bool TF_Options::MyButton1Click() {
             Dialogs().Message(GetMessage(241));
             return false;
         }
+        const bool newProjects = NewProjectsDbPath != s.ProjectsDbPath;
+        const bool newSettings = NewSettingsDbPath != s.SettingsDbPath;
+        // Both files are checked before anything changes: a refused one
+        // leaves the connections, the caches and the configuration file as
+        // they are, and the dialog open.
+        // A refused file: said why, and the current one shown again.
+        auto refused = [](const QString& why, QString& chosen, const QString& current, QLabel* label) {
+            if (why.isEmpty()) return false;
+            Refuse(why);
+            chosen = current;
+            label->setText(ShortPathLabel(current));
+            return true;
+        };
+        if (newProjects &&
+            refused(ProjectsDbRefusal(NewProjectsDbPath), NewProjectsDbPath, s.ProjectsDbPath, cale))
+            return false;
+        if (newSettings &&
+            refused(SettingsDbRefusal(NewSettingsDbPath), NewSettingsDbPath, s.SettingsDbPath, cale2))
+            return false;
         WaitCursor wait;
-        if (NewProjectsDbPath != s.ProjectsDbPath) {
+        if (newProjects) {
             s.ProjectsDbPath = NewProjectsDbPath;
             s.ProjectsFolder.clear();
             StartupAborted = false;
@@ -293,7 +327,7 @@ bool TF_Options::MyButton1Click() {
             }
             CacheProjectsConnection();
         }
-        if (NewSettingsDbPath != s.SettingsDbPath) {
+        if (newSettings) {
             s.SettingsDbPath = NewSettingsDbPath;
             StartupAborted = false;
             s.ConnectSettingsDb();
@@ -318,7 +352,17 @@ bool TF_Options::MyButton1Click() {
             }
             LoadMessages();
             TranslateAllForms(s.LangId);
+            if (F_Main) {
+                // Translating gave the main window its caption without a
+                // project, in the new language; an open project is shown again.
+                s.BaseCaption = F_Main->windowTitle();
+                if (s.CurrentProject > 0 && !s.ProjectDirName.isEmpty()) F_Main->ShowProjectCaption();
+                F_Main->KeepMenuWhole();
+            }
         }
+        // Connecting a database forgets the open project: so do the menus
+        // and the caption.
+        if ((newProjects || newSettings) && F_Main) F_Main->ShowNoProject();
         // A database chosen by dialog while connecting is kept as well.
         s.WritePendingConfig();
     }

@@ -1,6 +1,7 @@
 #include "calc/ExpandSet.h"
 
 #include <QVarLengthArray>
+#include <optional>
 
 #include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
@@ -110,6 +111,9 @@ public:
 private:
     bool Enter(int32_t node, const SetNodeRef& set, bool report);
     void Leave() { path_.removeLast(); }
+    // count x multiplier, or nothing (reported once) when the product leaves
+    // the 32-bit range of a quantity.
+    std::optional<int32_t> Quantity(int32_t count, int32_t multiplier, const SetNodeRef& set, int line);
 
     SetExpansionHost& host_;
     const SetMeasures& m_;
@@ -118,7 +122,23 @@ private:
     QVarLengthArray<int32_t, 8> path_;
     bool stopped_ = false;  // the material list is full
     bool cycleReported_ = false;
+    bool quantityReported_ = false;
 };
+
+std::optional<int32_t> Expander::Quantity(int32_t count, int32_t multiplier, const SetNodeRef& set, int line) {
+    const int64_t q = int64_t(count) * int64_t(multiplier);
+    if (q >= INT32_MIN && q <= INT32_MAX) return int32_t(q);
+    if (!quantityReported_) {
+        quantityReported_ = true;
+        Dialogs().Message(QStringLiteral("Line %1 of set %2 asks for %3 x %4 pieces, more than a quantity can "
+                                         "hold; the line was left out.")
+                              .arg(line)
+                              .arg(set.name)
+                              .arg(count)
+                              .arg(multiplier));
+    }
+    return std::nullopt;
+}
 
 // Pushes `node` on the path unless it is on it already (a cycle) or the path
 // is too deep.
@@ -175,7 +195,7 @@ void Expander::Expand(int32_t node, int32_t multiplier, int32_t lineCount) {
                     f = 1;
                 }
             }
-            Expand(set.sub[i], multiplier * f, kSetLineCount);
+            if (const auto m = Quantity(f, multiplier, set, i + 1)) Expand(set.sub[i], *m, kSetLineCount);
             continue;
         }
 
@@ -198,7 +218,9 @@ void Expander::Expand(int32_t node, int32_t multiplier, int32_t lineCount) {
         const PieceText p = ReadPieceText(piece, m_.NSource());
         if (p.NMissing)
             Dialogs().Message(NSourceMessage(condition, set.name));
-        line.Quantity = p.Count * multiplier;
+        const auto quantity = Quantity(p.Count, multiplier, set, i + 1);
+        if (!quantity) continue;
+        line.Quantity = *quantity;
         CutsOfDigit(p.HasCutDigit, p.CutDigit, line.LeftCut, line.RightCut);
         line.Kind = p.Kind;
 

@@ -301,6 +301,12 @@ double EvalLengthText(const SetMeasures& m, QStringView text, const SetContext& 
         double v = TermValue(m, terms[k], context);
         acc = RoundToPrinted(terms[k].op == u'-' ? acc - v : acc + v);
     }
+    // A length beyond every number ("1E308*10") is no length: reported like an
+    // operand that cannot be read, and 0.
+    if (!std::isfinite(acc)) {
+        ReportOperand(text, context, false);
+        return 0.0;
+    }
     return acc;
 }
 

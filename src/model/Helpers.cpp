@@ -157,6 +157,8 @@ void WDPosition::ParsePartDimensions() {
     ParseMountingList(PartPrindMontList, r, PartPrindMont, 0);
     complete(PartPrindMontList, r, 4.0);
 
+    // Without parts (an unreadable part text) there is nothing to reverse.
+    if (last < 0) return;
     for (auto* list : {&PartDimPrinderiList, &PartRostDilList, &PartPrindMontList})
         for (int k = 0; k < (last + 1) / 2; ++k) std::swap((*list)[size_t(k)], (*list)[size_t(last - k)]);
 }

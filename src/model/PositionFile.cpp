@@ -273,7 +273,7 @@ bool WDPosition::WritePrjFile() {
                    .arg(bad));
         return false;
     }
-    const QString folder = App().ProjectFolder(App().ProjectDirName);
+    const QString folder = App().PositionFilesFolder();
     if (folder.isEmpty()) {
         Refuse(QStringLiteral("The project folder \"%1\" cannot be used: the position file was not written.")
                    .arg(App().ProjectDirName));
@@ -288,7 +288,7 @@ bool WDPosition::WritePrjFile() {
     }
     // The projects folder and the project's folder are made one level each.
     QDir().mkdir(App().ProjectsFolder);
-    QDir().mkdir(folder);
+    if (folder != App().ProjectsFolder) QDir().mkdir(folder);
     const QString path = folder + QLatin1Char('/') + base + QStringLiteral(".prj");
     QString error;
     if (!WriteFileAtomically(path, EncodePrj(), &error)) {
@@ -401,7 +401,7 @@ bool WDPosition::ReadPrjFile(const QString& fileBaseName) {
     OldPosNr = -1;
     // The base name is POS_NAME or parent + "_" + POS_NAME; neither may leave the folder.
     if (!IsUsableFileName(fileBaseName)) return false;
-    const QString folder = App().ProjectFolder(App().ProjectDirName);
+    const QString folder = App().PositionFilesFolder();
     if (folder.isEmpty()) return false;
     const QString path = folder + QLatin1Char('/') + fileBaseName + QStringLiteral(".prj");
     const QFileInfo info(path);

@@ -186,7 +186,7 @@ const QStringList kChildTables{QStringLiteral("WD_Lines"),       QStringLiteral(
                                QStringLiteral("LAYER_Horizontal")};
 
 // The folder of the current project's position files; empty when unusable.
-QString ProjectFilesFolder() { return App().ProjectFolder(App().ProjectDirName); }
+QString ProjectFilesFolder() { return App().PositionFilesFolder(); }
 
 QString PrjPath(const QString& folder, const QString& base) {
     if (folder.isEmpty() || !IsUsableFileName(base)) return QString();
@@ -309,13 +309,19 @@ bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int
     Inserter ins(connection, t, cols);
     if (!ins.Ok()) return false;
     const bool log = IsSettingsConnection(connection);
+    // The lines of the rows written go to the log together (or to the save
+    // around this call, which logs them once it has landed).
+    ChangeLogBatch logged;
     for (int32_t i = 0; i < lines.NRLINES; ++i) {
         const GridLine& g = lines.Line.Get(i);
         const int32_t del = g.DELETED ? 1 : 0;
         QVariantList v{number,  i,         g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY,
                        del,     g.CORNER1, g.CORNER2,     g.LAYER1,      g.LAYER2,    g.COLOR};
         if (layer != -1) v << layer;
-        if (!ins.Run(v)) return false;
+        if (!ins.Run(v)) {
+            logged.Commit();
+            return false;
+        }
         if (log) {
             const QString st = QStringLiteral("insert into WDS_Lines values (") +
                                JoinInts({number, i, g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY, del,
@@ -327,6 +333,7 @@ bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int
                 AppendChangeLog(st);
         }
     }
+    logged.Commit();
     return true;
 }
 
@@ -346,11 +353,15 @@ bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& tabl
     Inserter ins(connection, t, cols);
     if (!ins.Ok()) return false;
     const bool log = IsSettingsConnection(connection);
+    ChangeLogBatch logged;
     for (int32_t i = 0; i < corners.NRCORNERS; ++i) {
         const GridCorner& c = corners.Corner.Get(i);
         QVariantList v{number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS, c.LAYER};
         if (layer != -1) v << layer;
-        if (!ins.Run(v)) return false;
+        if (!ins.Run(v)) {
+            logged.Commit();
+            return false;
+        }
         if (log) {
             const QString st = QStringLiteral("insert into WDS_Corners values (") +
                                JoinInts({number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS,
@@ -362,6 +373,7 @@ bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& tabl
                 AppendChangeLog(st);
         }
     }
+    logged.Commit();
     return true;
 }
 
@@ -641,6 +653,12 @@ bool WDPosition::Save(Database& connection) {
     // The file first; what it held before is kept to be put back when the
     // tables cannot be written.
     const QString path = PrjPath(ProjectFilesFolder(), PrjBaseName());
+    if (path.isEmpty()) {
+        // A name that can be no file name is refused whole: the position is
+        // not stored in the tables either (WritePrjFile says why).
+        WritePrjFile();
+        return false;
+    }
     QByteArray before;
     const bool hadFile = !path.isEmpty() && QFileInfo(path).isFile() && ReadWholeFile(path, before);
     const bool fileWritten = WritePrjFile();
@@ -661,6 +679,8 @@ bool WDPosition::Save(Database& connection) {
         return false;
     };
 
+    // Change-log lines wait for the commit: a save that is rolled back logs nothing.
+    ChangeLogBatch logged;
     Transaction tx(connection);
     if (!tx.Ok()) {
         DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
@@ -768,6 +788,7 @@ bool WDPosition::Save(Database& connection) {
         DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
         return undo();
     }
+    logged.Commit();
 
     // The tables hold the new version; a file that could not be written must
     // not stand in for them at the next load.

@@ -236,8 +236,10 @@ bool ParseNumberItem(WDPosition& p, int32_t field, const QString& item, int leve
     return true;
 }
 
+// The catalog key has no leading "@" (a marker a field's set may carry); the
+// "?? " text of an unknown set shows the number as the field holds it.
 QString OpenCodeOfSet(const QString& setNr) {
-    const int i = FindSet(setNr);
+    const int i = FindSet(setNr.startsWith(QLatin1Char('@')) ? QStringView(setNr).sliced(1) : QStringView(setNr));
     if (i < 0) return QStringLiteral("?? ") + setNr;
     return SetCache[size_t(i)].sets_opencode;
 }

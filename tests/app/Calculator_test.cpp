@@ -69,6 +69,30 @@ TEST(Calculator, ErrorStopsOperatorsAndClearKeepsTheAccumulator) {
     EXPECT_EQ(f.Accumulator(), 4.0);
 }
 
+// After "Error" the next key starts afresh: no pending operator, total or
+// repeated operand of the failed calculation is used again.
+TEST(Calculator, AfterAnErrorTheNextKeyStartsAfresh) {
+    struct Case {
+        const char* keys;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"5+1/0=|3=|", {"Error", "3"}},  // not 5 + 3 nor 1 / 3
+        {"9-2=|1/0=|4=|=|", {"7", "Error", "4", "4"}},
+        {"2*0=|1/0=|n|", {"0", "Error", "Error"}},  // "+ / -" leaves "Error" alone
+        {"1/0=|n5|", {"Error", "5"}},
+        {"1/0=|.5+1=|", {"Error", "1.5"}},
+    };
+    for (const Case& c : cases) {
+        CalculatorEngine e;
+        EXPECT_EQ(Keys(e, QString::fromLatin1(c.keys)), c.shown) << c.keys;
+    }
+    CalculatorEngine e;
+    Keys(e, "7+1/0=");
+    EXPECT_EQ(e.PendingOperator(), 0);
+    EXPECT_EQ(e.Accumulator(), 0.0);
+}
+
 TEST(Calculator, KeyboardMapsEscapeAndBackspace) {
     CalculatorEngine e;
     Keys(e, "12");

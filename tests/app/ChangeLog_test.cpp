@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
+#include "app/engine/ChangeLog.h"
 #include "app/ChangeLogCommands.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
@@ -137,6 +138,65 @@ TEST_F(ChangeLogFixture, UnwritableLogIsReported) {
     state.UpdateLogPath = dir.File("no-such-folder/update.log");
     EXPECT_FALSE(AppendChangeLog(QStringLiteral("DELETE FROM T")));
     EXPECT_EQ(dialogs.Messages().value(0), "Cannot open update log file for writing");
+}
+
+TEST_F(ChangeLogFixture, ABatchWritesOnlyWhenItsWorkHasLanded) {
+    {
+        ChangeLogBatch rolledBack;
+        EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 1")));
+        EXPECT_FALSE(QFile::exists(state.UpdateLogPath));
+    }
+    EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << "a batch without Commit logs nothing";
+    {
+        ChangeLogBatch outer;
+        AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 2"));
+        {
+            ChangeLogBatch inner;
+            AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 3"));
+            EXPECT_TRUE(inner.Commit());
+        }
+        {
+            ChangeLogBatch dropped;
+            AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 4"));
+        }
+        EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << "an inner batch hands its lines to the outer one";
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(ReadFile(state.UpdateLogPath), "DELETE FROM T WHERE K = 2;\nDELETE FROM T WHERE K = 3;\n");
+    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 5"))) << "no batch left open";
+    EXPECT_TRUE(ReadFile(state.UpdateLogPath).endsWith("K = 5;\n"));
+
+    state.UpdateLogPath = dir.File("no-such-folder/update.log");
+    ChangeLogBatch many;
+    for (int i = 0; i < 5; ++i) AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = %1").arg(i));
+    EXPECT_FALSE(many.Commit());
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Cannot open update log file for writing"});
+}
+
+// A change log changes the tables of the database it is run on and nothing else.
+TEST_F(ChangeLogFixture, StatementsReachingOutsideTheDatabaseAreNotRun) {
+    const QString other = dir.File("other.db");
+    const QByteArray file = "INSERT INTO T VALUES (1, 'a');\n"
+                            "ATTACH DATABASE '" + other.toUtf8() + "' AS x;\n"
+                            "  attach '" + other.toUtf8() + "' as y;\n"
+                            "/* c */ PRAGMA writable_schema = 1;\n"
+                            "pragma journal_mode = off;\n"
+                            "DETACH x;\n"
+                            "VACUUM INTO '" + dir.File("copy.db").toUtf8() + "';\n"
+                            "EXPLAIN ATTACH '" + other.toUtf8() + "' AS z;\n"
+                            "INSERT INTO T VALUES (2, 'pragma');\n";
+    WriteFile(dir.File("u.log"), file);
+    const auto c = ReplayChangeLog(state.ADOConnection2, dir.File("u.log"));
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->ok, 2);
+    EXPECT_EQ(c->failed, 7);
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(dir.File("copy.db")));
+    EXPECT_EQ(Rows(), 2);
+
+    for (const char* fine : {"UPDATE T SET V = 'ATTACH'", "DELETE FROM T", "INSERT INTO pragma_x VALUES (1)",
+                             "-- PRAGMA\nSELECT 1"})
+        EXPECT_FALSE(IsStatementOutsideTheTables(QString::fromUtf8(fine))) << fine;
 }
 
 TEST(SqlLiteral, Values) {

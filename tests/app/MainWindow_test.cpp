@@ -3,9 +3,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/Help.h"
@@ -59,7 +64,7 @@ struct MainFixture : ::testing::Test {
     }
     int RowsOf(int nr) {
         int n = 0;
-        for (const QString& t : ProjectTables(state.ADOConnection1))
+        for (const QString& t : ProjectTables(state.ADOConnection1).value_or(QStringList()))
             n += state.ADOConnection1.Scalar(QString("SELECT COUNT(*) FROM %1 WHERE PG_NR = ?").arg(t), {nr})->toInt();
         return n;
     }
@@ -185,6 +190,32 @@ TEST_F(MainFixture, ProjectFolderRemovalRefusesNamesOutsideTheProjectsFolder) {
     EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder + "/Nested/sub"));
 }
 
+// A schema that cannot be read deletes nothing and says so.
+TEST_F(MainFixture, DeleteReportsASchemaThatCannotBeRead) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE EXTRA_ROWS (PG_NR INTEGER, V TEXT)"));
+    MakeProject(5, "House");
+    Database& db = state.ADOConnection1;
+    const int version = db.Scalar("PRAGMA schema_version")->toInt();
+    ASSERT_TRUE(db.Exec("PRAGMA writable_schema = ON"));
+    ASSERT_TRUE(db.Exec("UPDATE sqlite_master SET sql = 'CREATE TABLE EXTRA_ROWS (' WHERE name = 'EXTRA_ROWS'"));
+    ASSERT_TRUE(db.Exec(QString("PRAGMA schema_version = %1").arg(version + 1)));
+
+    QString error;
+    EXPECT_FALSE(ProjectTables(db, &error).has_value());
+    EXPECT_FALSE(DeleteProjectRows(db, 5, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    TF_Main main(state);
+    state.CurrentProject = 5;
+    state.ProjectDirName = "House";
+    main.EnableProjectCommands(true);
+    dialogs.AnswerYes(true);
+    main.Delete1Click();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("cannot be read")) << qPrintable(dialogs.Messages()[0]);
+    EXPECT_TRUE(QFileInfo::exists(state.ProjectsFolder + "/House/p1.prj")) << "the files stay with the rows";
+}
+
 TEST_F(MainFixture, DeleteProjectRowsIsAllOrNothing) {
     ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE EXTRA_ROWS (PG_NR INTEGER, V TEXT)"));
     MakeProject(5, "House");
@@ -298,4 +329,142 @@ TEST(ItemInfo, DemoMetafileIsDrawn) {
     ASSERT_FALSE(img.isNull());
     EXPECT_GT(img.height(), img.width()) << "the frame section is drawn upright";
     EXPECT_TRUE(LoadWmf(QStringLiteral(KESTO_SOURCE_DIR "/data/help/English/index.html")).isNull());
+}
+
+TEST_F(MainFixture, DealerPriceAdditionOffersTheStoredValueAndRefusesBelowMinus100) {
+    ASSERT_TRUE(WriteDealerPriceAddition(dir.File("dpa.cfg"), 12.5));
+    dialogs.AnswerText(QStringLiteral("-100.5"));
+    dialogs.AnswerText(QStringLiteral("-100"));
+    AskDealerPriceAddition();
+    const auto& log = dialogs.Log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].kind, "input");
+    EXPECT_EQ(log[1].kind, "message");
+    EXPECT_TRUE(log[1].text.contains("-100 %")) << qPrintable(log[1].text);
+    EXPECT_EQ(log[2].kind, "input");
+    EXPECT_EQ(ReadDealerPriceAddition(dir.File("dpa.cfg")).value_or(0), -100.0);
+
+    // The value offered when the box opens is the one in force.
+    struct Offered : ScriptedDialogs {
+        QString value;
+        std::optional<QString> InputText(const QString&, const QString&, const QString& v) override {
+            value = v;
+            return std::nullopt;
+        }
+    } offered;
+    ScopedDialogs use(offered);
+    ASSERT_TRUE(WriteDealerPriceAddition(dir.File("dpa.cfg"), 7.25));
+    AskDealerPriceAddition();
+    EXPECT_EQ(offered.value, "7.25");
+    QFile::remove(dir.File("dpa.cfg"));
+    AskDealerPriceAddition();
+    EXPECT_EQ(offered.value, "");
+}
+
+// Restored from maximised, the main window keeps a size that shows its whole
+// menu bar and the status bar, also after a change to a longer language.
+TEST_F(MainFixture, RestoredMainWindowShowsTheWholeMenu) {
+    TF_Main main(state);
+    const int menuWidth = main.MainMenu1->sizeHint().width();
+    EXPECT_GE(main.minimumWidth(), menuWidth);
+    main.showMaximized();
+    main.showNormal();
+    EXPECT_GE(main.width(), menuWidth);
+    EXPECT_GT(main.height(), main.MainMenu1->sizeHint().height() + main.statusBar()->sizeHint().height());
+    main.resize(200, 100);
+    EXPECT_GE(main.width(), menuWidth) << "the window cannot be made narrower than its menu";
+
+    main.findChild<QAction*>("Programdata1")->setText("A much longer caption of the program data menu");
+    main.KeepMenuWhole();
+    EXPECT_GE(main.width(), main.MainMenu1->sizeHint().width());
+    EXPECT_GT(main.MainMenu1->sizeHint().width(), menuWidth);
+}
+
+namespace {
+
+// A PROJECTS file, a SETTINGS file and one that is neither, beside the
+// program's own databases.
+struct OptionsFixture : MainFixture {
+    void SetUp() override {
+        MainFixture::SetUp();
+        dir.MakeProjectsDb("other1.mdb");
+        dir.MakeSettingsDb("other2.mdb");
+        QSqlDatabase::addDatabase("QSQLITE", "options-make").setDatabaseName(dir.File("junk.mdb"));
+        {
+            QSqlDatabase db = QSqlDatabase::database("options-make");
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec("CREATE TABLE PROJ_GENERAL (PG_NR INTEGER)"));
+        }
+        QSqlDatabase::removeDatabase("options-make");
+        QFile::remove(dir.File("kesto.cfg"));
+    }
+};
+
+}  // namespace
+
+TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
+    TF_Main main(state);
+    F_Main = &main;
+    TF_Options options;
+    options.FormShow();
+    const QString projects = state.ProjectsDbPath, settings = state.SettingsDbPath;
+    LoadProfiles(state.ADOConnection2);
+    const size_t loaded = ProfileCache.size();
+    ASSERT_GT(loaded, 0u);
+
+    // Browse: a file that is not the PROJECTS database is reported and not taken.
+    dialogs.AnswerFile(dir.File("junk.mdb"));
+    options.Button1Click();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains(dir.File("junk.mdb")));
+    EXPECT_TRUE(dialogs.Messages()[0].contains("PROJ_PREFERENCES"));
+    EXPECT_TRUE(dialogs.Messages()[0].contains("POSITIONS"));
+    EXPECT_EQ(options.NewProjectsDbPath, projects);
+    EXPECT_FALSE(OptionsChangePending);
+
+    // OK with a PROJECTS file given as the SETTINGS database: refused whole.
+    dialogs.Clear();
+    options.NewProjectsDbPath = dir.File("other1.mdb");
+    options.NewSettingsDbPath = dir.File("other1.mdb");
+    OptionsChangePending = true;
+    EXPECT_FALSE(options.MyButton1Click());
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains(dir.File("other1.mdb")));
+    EXPECT_TRUE(dialogs.Messages()[0].contains("Languages"));
+    EXPECT_TRUE(dialogs.Messages()[0].contains("PROFILES"));
+    EXPECT_EQ(state.ProjectsDbPath, projects) << "nothing of the change is applied";
+    EXPECT_EQ(state.SettingsDbPath, settings);
+    EXPECT_EQ(state.ADOConnection1.Path(), projects);
+    EXPECT_EQ(state.ADOConnection2.Path(), settings);
+    EXPECT_EQ(ProfileCache.size(), loaded);
+    EXPECT_FALSE(QFile::exists(dir.File("kesto.cfg"))) << "the configuration is not written";
+    EXPECT_EQ(options.NewSettingsDbPath, settings);
+    F_Main = nullptr;
+}
+
+TEST_F(OptionsFixture, AnotherProjectsDatabaseClosesTheOpenProject) {
+    TF_Main main(state);
+    F_Main = &main;
+    state.BaseCaption = "Kesto";
+    state.CurrentProject = 1;
+    state.ProjectDirName = "Demo";
+    main.setWindowTitle("Kesto - [ Demo ]");
+    main.EnableProjectCommands(true);
+    TF_Options options;
+    options.FormShow();
+    dialogs.AnswerFile(dir.File("other1.mdb"));
+    options.Button1Click();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+    EXPECT_TRUE(options.MyButton1Click());
+    EXPECT_EQ(state.ADOConnection1.Path(), dir.File("other1.mdb"));
+    EXPECT_EQ(state.ProjectsFolder, dir.Path() + "Projects_other1");
+    EXPECT_EQ(state.CurrentProject, -1);
+    EXPECT_FALSE(main.Close1->isEnabled());
+    EXPECT_FALSE(main.Delete1->isEnabled());
+    EXPECT_FALSE(main.Edit1->menuAction()->isEnabled());
+    EXPECT_TRUE(main.Open1->isEnabled());
+    EXPECT_EQ(main.windowTitle(), "Kesto");
+    EXPECT_TRUE(QFile::exists(dir.File("kesto.cfg")));
+    F_Main = nullptr;
 }

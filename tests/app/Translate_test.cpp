@@ -170,6 +170,67 @@ TEST_F(TranslateFixture, NoRowsLeaveTheDesignedTexts) {
     EXPECT_EQ(f.rg4->ItemText(0), "Fixed");
 }
 
+// A change of language starts from the design texts: going back to a language
+// without rows (the design language) shows every designed text again, and a
+// language with fewer rows does not keep the previous language's others.
+TEST_F(TranslateFixture, EveryLanguageStartsFromTheDesignTexts) {
+    TestForm f;
+    QMainWindow w;
+    w.setObjectName("F_Menu");
+    w.setWindowTitle("Main");
+    QMenu* file = w.menuBar()->addMenu("&File");
+    file->menuAction()->setObjectName("File1");
+    QAction* exit = file->addAction("E&xit");
+    exit->setObjectName("End1");
+    for (const char* form : {"F_Test", "F_Menu"}) Row(form, form, "Caption", "Titlu");
+    Row("F_Test", "Label1", "Caption", "Latime");
+    Row("F_Test", "BitBtn1", "Caption", "Inchide");
+    Row("F_Test", "BitBtn1", "Hint", "Inchide formularul");
+    Row("F_Test", "RadioGroup2", "Item(0)", "Stanga");
+    Row("F_Test", "TabSheet1", "Caption", "General RO");
+    Row("F_Test", "DBGrid1", "Item(0)", "Cod");
+    Row("F_Test", "DBGrid2", "Item(0)", "X");
+    Row("F_Menu", "File1", "Caption", "&Fisier");
+    Row("F_Menu", "End1", "Caption", "I&esire");
+    Row("F_Test", "Label1", "Caption", "Breite", 3);  // language 3 translates one label only
+
+    for (int round = 0; round < 2; ++round) {
+        TranslateForm(&f.form, 2, db);
+        TranslateForm(&w, 2, db);
+        EXPECT_EQ(f.form.windowTitle(), "Titlu");
+        EXPECT_EQ(f.label->text(), "Latime");
+        EXPECT_EQ(f.button->toolTip(), "Inchide formularul");
+        EXPECT_EQ(file->title(), "&Fisier");
+        EXPECT_EQ(exit->text(), "I&esire");
+
+        TranslateForm(&f.form, 3, db);
+        TranslateForm(&w, 3, db);
+        EXPECT_EQ(f.label->text(), "Breite");
+        EXPECT_EQ(f.button->text(), "Close") << "round " << round;
+        EXPECT_EQ(f.rg2->ItemText(0), "Left");
+        EXPECT_EQ(exit->text(), "E&xit");
+
+        TranslateForm(&f.form, 1, db);
+        TranslateForm(&w, 1, db);
+        EXPECT_EQ(f.form.windowTitle(), "Test form");
+        EXPECT_EQ(w.windowTitle(), "Main");
+        EXPECT_EQ(f.label->text(), "Width");
+        EXPECT_EQ(f.button->text(), "Close");
+        EXPECT_EQ(f.button->toolTip(), "Closes the form");
+        EXPECT_EQ(f.rg2->ItemText(0), "Left");
+        EXPECT_EQ(f.tabs->tabText(0), "General");
+        EXPECT_EQ(f.table->horizontalHeaderItem(0)->text(), "Code");
+        EXPECT_EQ(f.model.headerData(0, Qt::Horizontal).toString(), "A");
+        EXPECT_EQ(file->title(), "&File");
+        EXPECT_EQ(exit->text(), "E&xit");
+    }
+    // A text that no language translates is the form's own: left as its code set it.
+    f.group->setTitle("Set by code");
+    TranslateForm(&f.form, 2, db);
+    TranslateForm(&f.form, 1, db);
+    EXPECT_EQ(f.group->title(), "Set by code");
+}
+
 TEST_F(TranslateFixture, MenusAndActions) {
     QMainWindow w;
     w.setObjectName("F_Menu");

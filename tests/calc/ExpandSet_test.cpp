@@ -193,6 +193,35 @@ TEST(ExpandSet, SubSetInPlaceWithMultiplier) {
     }
 }
 
+// Quantities stay within 32 bits: a line or a sub-set whose count times the
+// multiplier would not fit is left out with one message, never wrapped.
+TEST(ExpandSet, QuantityBeyond32BitsIsRefused) {
+    FixtureHost h = MakeHost();
+    const int top = h.Add("TOP");
+    const int mid = h.Add("MID");
+    const int sub = h.Add("SUB");
+    h.Line(sub, 0, "S1", "1000", "B");
+    h.Line(mid, 0, "*SUB", "100000", "", "", sub);  // 100000 x 100000 overflows
+    h.Line(mid, 1, "S2", "3", "H");
+    h.Line(top, 0, "I1", "2147483647", "1");          // x 2 overflows
+    h.Line(top, 1, "*MID", "50000", "", "", mid);
+    h.Line(top, 2, "I2", "5", "2");
+    ScriptedDialogs d;
+    ScopedDialogs scope(d);
+    ExpandSetLines(h, 0, 0, top, 2, 0);
+    ASSERT_EQ(Items(h), (std::vector<QString>{"S2", "I2"}));
+    EXPECT_EQ(h.lines[0].Quantity, 300000);
+    EXPECT_EQ(h.lines[1].Quantity, 10);
+    for (const SetMaterialLine& l : h.lines) EXPECT_GT(l.Quantity, 0);
+    ASSERT_EQ(d.Messages().size(), 1) << "one message per expansion";
+    EXPECT_TRUE(d.Messages()[0].contains("TOP")) << qPrintable(d.Messages()[0]);
+
+    // A huge count that fits is kept as it is.
+    h.lines.clear();
+    ExpandSetLines(h, 0, 0, top, 1, 0);
+    EXPECT_EQ(h.lines.front().Quantity, 2147483647);
+}
+
 TEST(ExpandSet, ItemSetsDropCodesThatAreNoItems) {
     FixtureHost h = MakeHost();
     h.dependent["1"] = {"CAS", "C"};

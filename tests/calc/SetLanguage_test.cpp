@@ -158,6 +158,24 @@ TEST(SetLength, MessageNamesTheSetLine) {
     EXPECT_EQ(d.Messages(), QStringList{Bad("BX", "\"BX+10\" in set S12, line 3, length field")});
 }
 
+// A length beyond every number is no length: reported like an operand that
+// cannot be read, and 0.
+TEST(SetLength, InfiniteOrNotANumberIsReportedAndZero) {
+    const SurfaceSetMeasures m = SurfaceFixture();
+    for (const char16_t* text : {u"1E308*10", u"1E308*10-1E308*10", u"B+1E308*1E308", u"-1E308*10*1"}) {
+        ScriptedDialogs d;
+        ScopedDialogs scope(d);
+        const QString t = QString::fromUtf16(text);
+        const double v = EvalLengthText(m, t, SetContext::SetLine(t, u"S12", 3, "length field"));
+        EXPECT_EQ(v, 0) << qPrintable(t);
+        EXPECT_EQ(d.Messages(), QStringList{Bad(t, "\"" + t + "\" in set S12, line 3, length field")}) << qPrintable(t);
+    }
+    ScriptedDialogs d;
+    ScopedDialogs scope(d);
+    EXPECT_EQ(EvalLengthText(m, u"1E308*1", SetContext{}), 1e308) << "the largest numbers are lengths still";
+    EXPECT_TRUE(d.Messages().isEmpty());
+}
+
 TEST(SetNumber, Reading) {
     struct C { const char* text; bool ok; double value; };
     const C cases[] = {

@@ -152,6 +152,27 @@ TEST(PartDimensions, UnreadablePartsGiveNoParts) {
     EXPECT_EQ(p.LastPartIndex, -1);
 }
 
+// With no readable part nothing is reversed: no entry before a list (the last
+// entry of the list stored in front of it) is touched.
+TEST(PartDimensions, NoPartsLeaveTheNeighbouringListsAlone) {
+    WDPosition p;
+    p.PartDimPrinderi = "x";
+    p.PartRostDil = "7/8";
+    p.PartPrindMont = "1/2";
+    p.PartDimPrinderiList.fill(11);
+    p.PartRostDilList.fill(22);
+    p.PartPrindMontList.fill(33);
+    p.ParsePartDimensions();
+    ASSERT_EQ(p.LastPartIndex, -1);
+    EXPECT_EQ(p.PartRostDilList[0], 7);
+    EXPECT_EQ(p.PartRostDilList[1], 8);
+    EXPECT_EQ(p.PartPrindMontList[0], 3);
+    EXPECT_EQ(p.PartPrindMontList[1], 4);
+    EXPECT_EQ(p.PartDimPrinderiList.back(), 11);
+    EXPECT_EQ(p.PartRostDilList.back(), 22);
+    EXPECT_EQ(p.PartPrindMontList.back(), 33);
+}
+
 TEST(Model, ResetGivesANewPositionAndKeepsTheLayers) {
     WDPosition p;
     test::MakeGrid(p, 3, 3);

@@ -495,6 +495,49 @@ TEST_F(PositionStore, AFileThatCannotBeWrittenIsReportedAndNoOldFileStays) {
     EXPECT_EQ(q.POS_PIECES, 4);
 }
 
+// The library of predefined structures (project 0) has no project folder:
+// its position files lie in the projects folder itself.
+TEST_F(PositionStore, PredefinedStructuresKeepTheirFilesInTheProjectsFolder) {
+    state.ProjectDirName.clear();
+    state.CurrentProject = 0;
+    WDPosition p = Window("S1");
+    p.PG_NR = 0;
+    ASSERT_TRUE(p.Save(db()));
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+    EXPECT_TRUE(QFileInfo(state.ProjectsFolder + "/S1.prj").isFile());
+    EXPECT_EQ(RowsOf("POSITIONS", p.POS_NR), 1);
+
+    // Read back from the file, not the tables.
+    ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_PIECES = 99 WHERE POS_NR = ?", {p.POS_NR}));
+    WDPosition q;
+    ASSERT_TRUE(q.Load(p.POS_NR, "S1", db()));
+    EXPECT_EQ(q.POS_PIECES, 2);
+    ASSERT_TRUE(q.Delete(db()));
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/S1.prj"));
+}
+
+// A position whose name can be no file name is not saved at all.
+TEST_F(PositionStore, ARefusedNameStoresNoRows) {
+    WDPosition kept = Window("W1");
+    ASSERT_TRUE(kept.Save(db()));
+    const QStringList before = Dump();
+    for (const QString& name : {QString("a/b"), QString(".."), QString()}) {
+        dialogs.Clear();
+        WDPosition p = Window(name);
+        EXPECT_FALSE(p.Save(db())) << qPrintable(name);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(name);
+        EXPECT_EQ(p.POS_NR, -1);
+        EXPECT_EQ(Dump(), before) << qPrintable(name);
+    }
+    // An existing position renamed to such a name keeps its stored version.
+    dialogs.Clear();
+    WDPosition renamed = kept;
+    renamed.POS_NAME = "x:y";
+    renamed.POS_PIECES = 7;
+    EXPECT_FALSE(renamed.Save(db()));
+    EXPECT_EQ(Dump(), before);
+}
+
 TEST_F(PositionStore, GridRowsOfStructuresGoToTheChangeLog) {
     GridCorners corners;
     GridCorner& c = corners.Corner[0];
@@ -535,6 +578,35 @@ TEST_F(PositionStore, GridRowsOfStructuresGoToTheChangeLog) {
     ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM WDS_Corners"));
     ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WDS_Corners", 7, -1, state.ADOConnection2));
     EXPECT_EQ(QFileInfo(state.UpdateLogPath).size(), logSize);
+}
+
+// A save on the SETTINGS connection logs its grid rows only once it has
+// landed, all lines together; a rolled-back save logs nothing, and a log that
+// cannot be written is reported once per save.
+TEST_F(PositionStore, ChangeLogLinesOfASaveWaitForItsCommit) {
+    folder.MakeProjectsDb("structures.mdb", false);
+    state.ADOConnection2.Close();
+    ASSERT_TRUE(state.ADOConnection2.Open(folder.File("structures.mdb")));
+    Database& settings = state.ADOConnection2;
+    ASSERT_TRUE(settings.Exec("CREATE TRIGGER refuse BEFORE INSERT ON WD_Fields BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    WDPosition p = CurtainWall("S1");
+    EXPECT_FALSE(p.Save(settings));
+    EXPECT_FALSE(QFileInfo::exists(state.UpdateLogPath)) << "a rolled-back save logs nothing";
+
+    ASSERT_TRUE(settings.Exec("DROP TRIGGER refuse"));
+    dialogs.Clear();
+    ASSERT_TRUE(p.Save(settings));
+    QFile log(state.UpdateLogPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    log.close();
+    const Layer& l0 = p.Layers[0];
+    EXPECT_EQ(lines.size(), p.Lines.NRLINES + p.Corners.NRCORNERS + l0.Lines.NRLINES + l0.Corners.NRCORNERS);
+
+    state.UpdateLogPath = folder.File("no-such-folder/update.log");
+    dialogs.Clear();
+    ASSERT_TRUE(p.Save(settings));
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Cannot open update log file for writing"});
 }
 
 TEST_F(PositionStore, LayerRowsAreReadByTheirLayerAndTableNamesAreChecked) {

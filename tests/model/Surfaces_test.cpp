@@ -154,6 +154,17 @@ TEST_F(OpeningCodes, FieldsClaimTheirSurfacesLevelByLevel) {
     EXPECT_EQ(Owners(p, 0), (std::vector<int32_t>{0, 0, 1, 1, 10}));
 }
 
+// A set number with a leading "@" is looked up without it.
+TEST_F(OpeningCodes, LeadingAtOfTheSetIsDroppedForTheLookUp) {
+    WDPosition p;
+    test::MakeGrid(p, 2, 4);
+    test::AddField(p, 0, "@S1", "1");
+    test::AddField(p, 0, "@S7", "2");
+    test::AddField(p, 0, "@@S2", "3");
+    p.BuildSurfaces();
+    EXPECT_EQ(Codes(p, 0), (std::vector<QString>{"DK", "?? @S7", "?? @@S2"}));
+}
+
 TEST_F(OpeningCodes, TenthFieldOfTheLastLevelIsKept) {
     WDPosition p;
     test::MakeGrid(p, 2, 6);

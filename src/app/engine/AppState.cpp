@@ -33,6 +33,38 @@ const QStringList& SettingsRequiredTables() {
     return t;
 }
 
+namespace {
+
+QString DbRefusal(const QString& path, const QString& which, QStringList tables) {
+    static int probes = 0;
+    Database probe(QStringLiteral("probe-%1").arg(++probes));
+    if (!probe.Open(path))
+        return QStringLiteral("The file %1 cannot be used as the %2 database: %3").arg(path, which, probe.LastError());
+    QStringList missing;
+    for (const QString& t : tables)
+        if (!probe.HasTable(t)) missing << t;
+    probe.Close();
+    if (missing.isEmpty()) return QString();
+    return QStringLiteral("The file %1 cannot be used as the %2 database: it lacks the table%3 %4.")
+        .arg(path, which, missing.size() > 1 ? QStringLiteral("s") : QString(), missing.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+QString ProjectsDbRefusal(const QString& path) {
+    QStringList tables = ProjectsRequiredTables();
+    tables << QStringLiteral("POSITIONS") << QStringLiteral("WD_Positions") << QStringLiteral("CW_Positions")
+           << QStringLiteral("WD_Lines") << QStringLiteral("WD_Corners") << QStringLiteral("WD_Vertical")
+           << QStringLiteral("WD_Horizontal") << QStringLiteral("WD_Fields");
+    return DbRefusal(path, QStringLiteral("PROJECTS"), tables);
+}
+
+QString SettingsDbRefusal(const QString& path) {
+    QStringList tables = SettingsRequiredTables();
+    for (int i = 0; i < kCatalogTableCount; ++i) tables << QString::fromLatin1(CatalogTableName(i));
+    return DbRefusal(path, QStringLiteral("SETTINGS"), tables);
+}
+
 AppState::AppState()
     : ADOConnection1(QStringLiteral("PROJECTS-%1").arg(quintptr(this))),
       ADOConnection2(QStringLiteral("SETTINGS-%1").arg(quintptr(this))) {}
@@ -195,6 +227,11 @@ QString AppState::ProjectFolder(const QString& projectName) const {
     for (const QChar ch : name)
         if (ch.unicode() < 0x20) return QString();
     return ProjectsFolder + QLatin1Char('/') + name;
+}
+
+QString AppState::PositionFilesFolder() const {
+    if (ProjectDirName.trimmed().isEmpty()) return ProjectsFolder;
+    return ProjectFolder(ProjectDirName);
 }
 
 }  // namespace kesto

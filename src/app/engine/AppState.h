@@ -86,6 +86,10 @@ struct AppState {
     // The folder of one project's position files, or empty when the name would
     // leave the projects folder.
     QString ProjectFolder(const QString& projectName) const;
+    // The folder the position files are written to and read from: that of
+    // ProjectDirName, or the projects folder itself while no project folder
+    // is named (the library of predefined structures, project 0).
+    QString PositionFilesFolder() const;
 
 private:
     enum class Which { Projects, Settings };
@@ -110,5 +114,12 @@ AppState* SetApp(AppState* s);
 // The tables without which a file is not the PROJECTS (SETTINGS) database.
 const QStringList& ProjectsRequiredTables();
 const QStringList& SettingsRequiredTables();
+
+// Why the file `path` cannot take the place of the PROJECTS (SETTINGS)
+// database while the program runs: it is missing, not a database, or lacks
+// tables the program reads (the position tables; the catalog tables). The
+// text names the file and every missing table; empty when the file will do.
+QString ProjectsDbRefusal(const QString& path);
+QString SettingsDbRefusal(const QString& path);
 
 }  // namespace kesto

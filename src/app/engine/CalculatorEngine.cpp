@@ -24,7 +24,15 @@ void CalculatorEngine::Show(double v) {
     display_ = QString::number(v, 'g', 15);
 }
 
-void CalculatorEngine::ShowError() { display_ = kError; }
+void CalculatorEngine::ShowError() {
+    // Nothing of the failed calculation survives: the next key starts afresh.
+    display_ = kError;
+    acc_ = 0;
+    op_ = None;
+    lastOperand_ = 0;
+    entry_ = false;
+    point_ = false;
+}
 
 void CalculatorEngine::Digit(int d) {
     if (d < 0 || d > 9) return;
@@ -56,7 +64,7 @@ void CalculatorEngine::Backspace() {
 }
 
 void CalculatorEngine::ChangeSign() {
-    if (display_ == QLatin1String("0")) return;
+    if (display_ == QLatin1String("0") || display_ == kError) return;
     if (display_.startsWith(QLatin1Char('-')))
         display_.remove(0, 1);
     else

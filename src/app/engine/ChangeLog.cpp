@@ -69,7 +69,16 @@ QString SqlLiteral(const QVariant& v) {
     }
 }
 
+namespace {
+// The newest open batch, each one linked to the one around it.
+ChangeLogBatch* g_batch = nullptr;
+}  // namespace
+
 bool AppendChangeLog(const QString& statement) {
+    if (g_batch) {
+        g_batch->Add(statement);
+        return true;
+    }
     const AppState& s = App();
     return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, statement);
 }
@@ -79,11 +88,16 @@ bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStri
 }
 
 bool AppendChangeLog(const QStringList& statements) {
+    if (g_batch) {
+        for (const QString& st : statements) g_batch->Add(st);
+        return true;
+    }
     const AppState& s = App();
     return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, statements);
 }
 
 bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStringList& statements) {
+    if (statements.isEmpty()) return true;
     QFile f(logPath);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         Dialogs().Message(QStringLiteral("Cannot open update log file for writing"));
@@ -105,6 +119,57 @@ bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStri
     return ok;
 }
 
+ChangeLogBatch::ChangeLogBatch() : outer_(g_batch) { g_batch = this; }
+
+ChangeLogBatch::~ChangeLogBatch() {
+    // Batches close in the reverse order of their opening.
+    if (g_batch == this) g_batch = outer_;
+}
+
+bool ChangeLogBatch::Commit() {
+    if (!open_) return true;
+    open_ = false;
+    if (g_batch == this) g_batch = outer_;
+    QStringList lines;
+    lines.swap(lines_);
+    if (outer_) {
+        for (const QString& l : lines) outer_->Add(l);
+        return true;
+    }
+    if (lines.isEmpty()) return true;
+    const AppState& s = App();
+    return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, lines) || s.AdministratorMode;
+}
+
+bool IsStatementOutsideTheTables(const QString& statement) {
+    static const QStringList outside{QStringLiteral("ATTACH"), QStringLiteral("DETACH"), QStringLiteral("PRAGMA"),
+                                     QStringLiteral("VACUUM")};
+    static const QStringList lookedThrough{QStringLiteral("EXPLAIN"), QStringLiteral("QUERY"),
+                                           QStringLiteral("PLAN")};
+    const qsizetype n = statement.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = statement[i];
+        if (c.isSpace() || c == QLatin1Char(';') || c == QLatin1Char('(')) {
+            ++i;
+        } else if (statement.mid(i, 2) == QLatin1String("--")) {
+            while (i < n && statement[i] != QLatin1Char('\n')) ++i;
+        } else if (statement.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = statement.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c.isLetter()) {
+            qsizetype j = i;
+            while (j < n && (statement[j].isLetterOrNumber() || statement[j] == QLatin1Char('_'))) ++j;
+            const QString word = statement.mid(i, j - i).toUpper();
+            if (!lookedThrough.contains(word)) return outside.contains(word);
+            i = j;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
 std::optional<ReplayCounts> ReplayChangeLog(Database& db, const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -118,7 +183,13 @@ std::optional<ReplayCounts> ReplayChangeLog(Database& db, const QString& file) {
             ++c.ignored;
             continue;
         }
-        if (db.Exec(QString::fromUtf8(raw)))
+        const QString statement = QString::fromUtf8(raw);
+        // A change log changes the database's own tables and nothing else.
+        if (IsStatementOutsideTheTables(statement)) {
+            ++c.failed;
+            continue;
+        }
+        if (db.Exec(statement))
             ++c.ok;
         else
             ++c.failed;

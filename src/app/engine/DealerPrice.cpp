@@ -37,7 +37,10 @@ std::optional<double> ReadDealerPriceAddition(const QString& path) {
 }
 
 void AskDealerPriceAddition() {
+    // The stored addition is offered, so the user sees what is in force.
     QString text;
+    if (const auto current = ReadDealerPriceAddition(DealerPriceFile()); current && std::isfinite(*current))
+        text = QLocale::c().toString(*current, 'g', 15);
     for (;;) {
         const auto typed = Dialogs().InputText(GetMessage(322), GetMessage(323), text);
         if (!typed) return;
@@ -45,6 +48,12 @@ void AskDealerPriceAddition() {
         const auto value = ParseDealerPercent(text);
         if (!value) {
             Dialogs().Message(GetMessage(324));
+            continue;
+        }
+        if (*value < kLeastDealerPercent) {
+            Dialogs().Message(QStringLiteral("The dealer price addition cannot be below %1 %: prices would "
+                                             "become negative.")
+                                  .arg(kLeastDealerPercent));
             continue;
         }
         if (!WriteDealerPriceAddition(DealerPriceFile(), *value))

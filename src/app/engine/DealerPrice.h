@@ -9,6 +9,8 @@
 namespace kesto {
 
 inline constexpr float kDealerPriceFactor = 4.0f;
+// The lowest addition: -100 % makes every price 0, less would make it negative.
+inline constexpr double kLeastDealerPercent = -100.0;
 
 QString DealerPriceFile();  // App().AppDir + "dpa.cfg"
 
@@ -22,7 +24,8 @@ bool WriteDealerPriceAddition(const QString& path, double percent);
 std::optional<double> ReadDealerPriceAddition(const QString& path);
 
 // Program data, Dealer price addition: asks for the percentage (messages 322,
-// 323; 324 and asked again when it is not a number) and stores it.
+// 323), offering the stored one; 324 and asked again when it is not a number,
+// a message and asked again when it is below -100 %; then stores it.
 void AskDealerPriceAddition();
 
 }  // namespace kesto

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include "app/engine/AppState.h"
 #include "platform/Database.h"
@@ -20,20 +22,30 @@ void ResetClosedProject(AppState& s) {
     s.ProjectExecuted = false;
 }
 
-QStringList ProjectTables(Database& db) {
-    QStringList tables;
+std::optional<QStringList> ProjectTables(Database& db, QString* error) {
+    auto fail = [&](const QString& why) -> std::optional<QStringList> {
+        if (error) *error = QStringLiteral("The tables of the PROJECTS database cannot be read: %1").arg(why);
+        return std::nullopt;
+    };
     QSqlQuery q = db.Query(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    if (!q.isActive()) return fail(db.LastError());
     QStringList all;
     while (q.next()) all << q.value(0).toString();
+    if (q.lastError().isValid()) return fail(q.lastError().text());
+    QStringList tables;
     for (const QString& t : all) {
-        for (const QString& c : db.Columns(t)) {
+        const QStringList columns = db.Columns(t);
+        if (columns.isEmpty()) return fail(QStringLiteral("table %1 shows no columns").arg(t));
+        for (const QString& c : columns) {
             if (c.compare(QLatin1String("PG_NR"), Qt::CaseInsensitive) == 0) {
                 tables << t;
                 break;
             }
         }
     }
+    if (!tables.contains(QStringLiteral("PROJ_GENERAL"), Qt::CaseInsensitive))
+        return fail(QStringLiteral("PROJ_GENERAL is missing"));
     return tables;
 }
 
@@ -42,13 +54,14 @@ bool DeleteProjectRows(Database& db, int pgNr, QString* error) {
         if (error) *error = QStringLiteral("project %1 cannot be deleted").arg(pgNr);
         return false;
     }
-    const QStringList tables = ProjectTables(db);
+    const std::optional<QStringList> tables = ProjectTables(db, error);
+    if (!tables) return false;
     Transaction t(db);
     if (!t.Ok()) {
         if (error) *error = db.LastError();
         return false;
     }
-    for (const QString& table : tables) {
+    for (const QString& table : *tables) {
         // The name comes from the schema itself; quoted all the same.
         QString quoted = table;
         quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));

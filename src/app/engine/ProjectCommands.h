@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace kesto {
 
@@ -15,8 +16,9 @@ class Database;
 void ResetClosedProject(AppState& s);
 
 // The tables of `db` that hold a PG_NR column (every table that keeps rows of
-// a project), read from the schema.
-QStringList ProjectTables(Database& db);
+// a project), read from the schema. Nothing (with `error` set) when the schema
+// cannot be read or holds no PROJ_GENERAL: a delete must not pass for done.
+std::optional<QStringList> ProjectTables(Database& db, QString* error = nullptr);
 
 // Deletes every row of project `pgNr` from every such table in one
 // transaction: all of them go, or none. Project 0 (the library of predefined

@@ -126,6 +126,67 @@ void ApplyToObject(QObject* o, const FieldMap& f, bool isRoot) {
     }
 }
 
+// The texts `o` shows now, in the fields ApplyToObject would set: what a form
+// is put back to before another language is applied.
+void CaptureObject(QObject* o, bool isRoot, FieldMap& f) {
+    const QByteArray cls = o->metaObject()->className();
+    const QString caption = QStringLiteral("Caption");
+    auto items = [&f](int count, auto text) {
+        for (int i = 0; i < count; ++i) f[ItemField(i)] = text(i);
+    };
+    bool captionTaken = true;
+    if (cls == "QLabel") {
+        f[caption] = static_cast<QLabel*>(o)->text();
+    } else if (cls == "QAction") {
+        f[caption] = static_cast<QAction*>(o)->text();
+    } else if (cls == "QMenu") {
+        f[caption] = static_cast<QMenu*>(o)->title();
+    } else if (cls == "QPushButton" || cls == "QToolButton" || cls == "QCheckBox") {
+        auto* b = static_cast<QAbstractButton*>(o);
+        f[caption] = b->text();
+        f[QStringLiteral("Hint")] = b->toolTip();
+    } else if (cls == "QRadioButton") {
+        f[caption] = static_cast<QAbstractButton*>(o)->text();
+    } else if (cls == "QGroupBox") {
+        f[caption] = static_cast<QGroupBox*>(o)->title();
+    } else if (cls == "kesto::TRadioGroup") {
+        auto* g = static_cast<TRadioGroup*>(o);
+        f[caption] = g->title();
+        items(g->Count(), [g](int i) { return g->ItemText(i); });
+    } else if (cls == "QTableWidget") {
+        auto* t = static_cast<QTableWidget*>(o);
+        items(t->columnCount(), [t](int i) {
+            if (QTableWidgetItem* h = t->horizontalHeaderItem(i)) return h->text();
+            return t->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        });
+        captionTaken = false;
+    } else if (cls == "QTableView") {
+        auto* t = static_cast<QTableView*>(o);
+        if (QAbstractItemModel* m = t->model())
+            items(m->columnCount(), [m](int i) { return m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(); });
+        captionTaken = false;
+    } else {
+        captionTaken = false;
+    }
+    if (captionTaken) return;
+    if (auto* w = qobject_cast<QWidget*>(o)) {
+        if (isRoot || (w->isWindow() && !qobject_cast<QMenu*>(w)))
+            f[caption] = w->windowTitle();
+        else if (QTabWidget* tabs = TabOfPage(w))
+            f[caption] = tabs->tabText(tabs->indexOf(w));
+    }
+}
+
+void CaptureRecursive(QObject* o, StringsMap& map, bool isRoot) {
+    const QString name = o->objectName();
+    if (!name.isEmpty()) {
+        FieldMap f;
+        CaptureObject(o, isRoot, f);
+        if (!f.empty()) map.emplace(name, std::move(f));
+    }
+    for (QObject* c : o->children()) CaptureRecursive(c, map, false);
+}
+
 void ApplyRecursive(QObject* o, const StringsMap& map, bool isRoot, const QString& rootName = QString()) {
     const QString name = (isRoot && !rootName.isEmpty()) ? rootName : o->objectName();
     if (!name.isEmpty()) {
@@ -137,19 +198,56 @@ void ApplyRecursive(QObject* o, const StringsMap& map, bool isRoot, const QStrin
     for (QObject* c : children) ApplyRecursive(c, map, false);
 }
 
-std::vector<QPointer<QWidget>>& TranslatedForms() {
-    static std::vector<QPointer<QWidget>> forms;
+// A translated form, the texts it showed as designed (before its first
+// translation) and the rows of the language it shows now.
+struct TranslatedForm {
+    QPointer<QWidget> form;
+    StringsMap design;
+    StringsMap applied;
+};
+
+std::vector<TranslatedForm>& TranslatedForms() {
+    static std::vector<TranslatedForm> forms;
     return forms;
 }
 
-void Remember(QWidget* form) {
+// The form's record, made (with its design texts) on its first translation.
+TranslatedForm& Remember(QWidget* form) {
     auto& forms = TranslatedForms();
-    for (const auto& p : forms)
-        if (p == form) return;
-    forms.emplace_back(form);
+    for (auto& f : forms)
+        if (f.form == form) return f;
+    forms.push_back({form, CaptureStrings(form), {}});
+    return forms.back();
+}
+
+// Every language starts from the design texts: what the previous language
+// translated is put back first, so that a language without rows (or with
+// fewer rows) shows the design texts, not the last language's. Texts no
+// language translated (those the form's code sets) are left alone.
+void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
+    if (!f.form) return;
+    StringsMap back;
+    for (const auto& [component, fields] : f.applied) {
+        const auto designed = f.design.find(component);
+        if (designed == f.design.end()) continue;
+        for (const auto& [field, text] : fields) {
+            (void)text;
+            const auto d = designed->second.find(field);
+            if (d != designed->second.end()) back[component].emplace(field, d->second);
+        }
+    }
+    ApplyStrings(f.form, back);
+    f.applied = LoadStringsMap(settings, f.form->objectName(), langId);
+    ApplyStrings(f.form, f.applied);
 }
 
 }  // namespace
+
+StringsMap CaptureStrings(QObject* root) {
+    StringsMap map;
+    if (root) CaptureRecursive(root, map, true);
+    return map;
+}
 
 void ApplyStrings(QObject* root, const StringsMap& map) {
     if (!root || map.empty()) return;
@@ -158,8 +256,7 @@ void ApplyStrings(QObject* root, const StringsMap& map) {
 
 void TranslateForm(QWidget* form, int32_t langId, Database& settings) {
     if (!form) return;
-    Remember(form);
-    ApplyStrings(form, LoadStringsMap(settings, form->objectName(), langId));
+    Translate(Remember(form), settings, langId);
 }
 
 void TranslateForm(QWidget* form, int32_t langId) { TranslateForm(form, langId, App().ADOConnection2); }
@@ -177,12 +274,9 @@ void TranslateDesignerStrings(QWidget* form, int32_t langId) {
 
 void TranslateAllForms(int32_t langId) {
     auto& forms = TranslatedForms();
-    std::vector<QPointer<QWidget>> alive;
-    for (const auto& p : forms)
-        if (p) alive.push_back(p);
-    forms = alive;
-    for (const auto& p : alive)
-        if (p) ApplyStrings(p, LoadStringsMap(App().ADOConnection2, p->objectName(), langId));
+    std::erase_if(forms, [](const TranslatedForm& f) { return f.form.isNull(); });
+    // Applying texts creates no form, so the list stays as it is meanwhile.
+    for (TranslatedForm& f : forms) Translate(f, App().ADOConnection2, langId);
 }
 
 // ---------------------------------------------------------------------------

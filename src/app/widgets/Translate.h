@@ -62,9 +62,15 @@ StringsMap LoadStringsMap(Database& settings, const QString& formName, int32_t l
 
 // Applies `map` to `root` and everything below it (see the table above).
 void ApplyStrings(QObject* root, const StringsMap& map);
+// The texts `root` and everything below it show now, in the same fields:
+// applying the result puts them back.
+StringsMap CaptureStrings(QObject* root);
 
 // Translates `form` with the rows of its objectName() and App().LangId from
-// App().ADOConnection2, and records it for TranslateAllForms.
+// App().ADOConnection2, and records it for TranslateAllForms. The texts it
+// shows at its first translation are kept as its design texts: every later
+// translation first puts back those the previous language replaced, so a
+// language without rows shows the design texts.
 void TranslateForm(QWidget* form);
 // The same with a given language.
 void TranslateForm(QWidget* form, int32_t langId);
