@@ -4,17 +4,23 @@
 // with one further grid, and a window holding a nested position. They are
 // stored by the program's own save, so the ".prj" files in
 // "Projects_<db>/<project>/" beside the database and the rows agree.
-#include <QCoreApplication>
+// It also fills the library of predefined structures (project 0) with a few
+// windows of the demo series and draws their pictures into "predef/".
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
+#include "projects/engine/PreDefStructures.h"
 
 using namespace kesto;
 
@@ -154,10 +160,40 @@ std::unique_ptr<WDPosition> NestedCasement(int32_t parent) {
     return p;
 }
 
+// The library of predefined structures: three windows of the demo series.
+std::unique_ptr<WDPosition> PreDefTiltTurn() {
+    auto p = std::make_unique<WDPosition>();
+    Header(*p, QStringLiteral("S1"), QStringLiteral("Tilt-and-turn window"), 900, 1400);
+    Grid(*p, 2, 2, QStringLiteral("K50-101"));
+    p->PartWidth = QStringLiteral("900");
+    p->PartHeight = QStringLiteral("1400");
+    MyField& f = Field(*p, 0, QStringLiteral("DK-50"), QStringLiteral("1"));
+    f.Casement = QStringLiteral("K50-201");
+    f.FCA_Color = QStringLiteral("RAL9016");
+    Glazed(f);
+    return p;
+}
+
+std::vector<std::unique_ptr<WDPosition>> PreDefStructureSet() {
+    std::vector<std::unique_ptr<WDPosition>> out;
+    out.push_back(FixedWindow());
+    out.push_back(PreDefTiltTurn());
+    out.push_back(CasementWindow());
+    const QStringList names{QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("S2")};
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i]->PG_NR = 0;
+        out[i]->POS_PIECES = 1;
+        out[i]->POS_NAME = names[qsizetype(i)];
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The pictures need a Gui application for their text; a screen they do not.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: kesto-mkdemo DB1.mdb DB2.mdb\n");
@@ -197,6 +233,21 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Drawing the pictures reads the catalog.
+    CacheProjectsConnection();
+    QString lookupError;
+    if (!OpenCatalogLookups(&lookupError)) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupError));
+        return 1;
+    }
+    state.LangId = 1;
+    LoadMessages();
+    LoadProfiles();
+    LoadColours();
+    LoadSets();
+    auto scratch = std::make_unique<WDPosition>();
+    SubPosition = scratch.get();
+
     int failed = 0;
     // The position read back from the tables must be the one its file holds.
     auto saveAndCheck = [&](WDPosition& p) {
@@ -226,6 +277,25 @@ int main(int argc, char** argv) {
     } else {
         failed += 2;
     }
+    // The predefined structures, saved in project 0 with their pictures.
+    const auto library =
+        db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = 0")).value_or(QVariant()).toString();
+    if (!library.trimmed().isEmpty()) {
+        state.CurrentProject = 0;
+        state.ProjectDirName = library.trimmed();
+        for (auto& p : PreDefStructureSet()) {
+            if (!saveAndCheck(*p)) {
+                ++failed;
+            } else if (!WritePreDefPicture(*p, state.AppDir)) {
+                std::fprintf(stderr, "kesto-mkdemo: the picture of %s could not be written\n", qPrintable(p->POS_NAME));
+                ++failed;
+            }
+        }
+    }
+    SubPosition = nullptr;
+    ClearCatalogCaches();
+    CloseCatalogLookups();
+    CloseProjectsConnection();
     report();
     // Every message means a file or a row the demo lacks.
     if (!dialogs.Messages().isEmpty() && failed == 0) failed = 1;
