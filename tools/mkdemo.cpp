@@ -280,6 +280,7 @@ int main(int argc, char** argv) {
     // The predefined structures, saved in project 0 with their pictures.
     const auto library =
         db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = 0")).value_or(QVariant()).toString();
+    const QString demoDir = state.ProjectDirName;
     if (!library.trimmed().isEmpty()) {
         state.CurrentProject = 0;
         state.ProjectDirName = library.trimmed();
@@ -292,6 +293,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    state.ProjectDirName = demoDir;
     SubPosition = nullptr;
     ClearCatalogCaches();
     CloseCatalogLookups();
