@@ -255,3 +255,51 @@ CREATE TABLE LAYER_Horizontal (
 );
 CREATE INDEX LAYER_Horizontal_Pos ON LAYER_Horizontal (POS_NR);
 CREATE UNIQUE INDEX LAYER_Horizontal_Nr ON LAYER_Horizontal (POS_NR, Layer_nr, Nr);
+
+-- ---------------------------------------------------------------------------
+-- Project discounts, added materials, per-project catalog lists
+-- ---------------------------------------------------------------------------
+
+-- A project's discounts: none, one general row (Type 10 percent, 11 a fixed
+-- amount, MatType empty) or one row of Type 2 per material type.
+CREATE TABLE Discounts (
+    PG_nr INTEGER,
+    MatType TEXT,
+    Discount INTEGER,
+    Type INTEGER
+);
+CREATE INDEX Discounts_Pg ON Discounts (PG_nr);
+
+-- Materials the user added by hand to a position.
+CREATE TABLE mat_add (
+    pos_nr INTEGER,
+    item TEXT,
+    diez TEXT,
+    designation TEXT,
+    dim1 TEXT,
+    dim2 TEXT,
+    quantity TEXT,
+    angle1 INTEGER,
+    n1 INTEGER,
+    angle2 INTEGER,
+    n2 INTEGER,
+    text TEXT
+);
+CREATE INDEX mat_add_Pos ON mat_add (pos_nr);
+
+-- The catalog rows that belong with a project, one row per project and name;
+-- the project number is the first column of each.
+CREATE TABLE Proj_Items (PG_nr INTEGER, Item_no TEXT);
+CREATE TABLE Proj_Profiles (PG_nr INTEGER, Prof_nr TEXT);
+CREATE TABLE Proj_Sets (PG_nr INTEGER, Sets_nr TEXT);
+CREATE TABLE Proj_GlazingSets (PG_nr INTEGER, ID_GEAM INTEGER);
+CREATE TABLE Proj_SetsHelp (PG_nr INTEGER, code TEXT);
+CREATE TABLE Proj_OptParam (PG_nr INTEGER, OptNr TEXT);
+CREATE TABLE Proj_SeriesSets (PG_nr INTEGER, series TEXT);
+CREATE INDEX Proj_Items_Pg ON Proj_Items (PG_nr);
+CREATE INDEX Proj_Profiles_Pg ON Proj_Profiles (PG_nr);
+CREATE INDEX Proj_Sets_Pg ON Proj_Sets (PG_nr);
+CREATE INDEX Proj_GlazingSets_Pg ON Proj_GlazingSets (PG_nr);
+CREATE INDEX Proj_SetsHelp_Pg ON Proj_SetsHelp (PG_nr);
+CREATE INDEX Proj_OptParam_Pg ON Proj_OptParam (PG_nr);
+CREATE INDEX Proj_SeriesSets_Pg ON Proj_SeriesSets (PG_nr);

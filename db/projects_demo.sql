@@ -24,3 +24,18 @@ INSERT INTO PROJ_PREFERENCES (PG_NR, PP_SURF, PP_GLASS, PP_GLAZ_B, PP_CORNER, PP
     VALUES (1, 'RAL9016', 'GL4-16-4', 'K50-401', 0, 1, 10,
         5, 3, 2, 24, 2, 3, 15, 0, 0,
         NULL, NULL, 4.45, 'RON', 60, 45, 30);
+
+-- A second project, with explicit discounts and per-project lists, so that
+-- the search, the copy and the header have something to show.
+INSERT INTO PROJ_GENERAL (PG_NR, PG_DESIGN, PG_DATE, PG_REF, PG_SYS, PG_SER, PG_REM, PG_NAME, PG_Pv, PG_L, Executed)
+    VALUES (2, 'Office building, curtain wall', '2015-04-02', 'Demo Client', 'DORVEX', 'K50', 'Offer', 'Office', '0.08', '12', 0);
+INSERT INTO PROJ_PREFERENCES (PG_NR, PP_SURF, PP_GLASS, PP_GLAZ_B, PP_CORNER, PP_COST_EXEC, PP_COST_EXEC_VAL,
+        PP_CUT_P, PP_CUT_A, PP_CUT_G, PP_GEN, PP_TRANSP_MP, PP_TRANSP_PR, PP_PR, PP_CHARGE, PP_GEN_COST_CFG,
+        PP_SCHEME1, PP_SCHEME2, PP_CRRV, PP_CRR, PP_c_manufactura, PP_c_montaj, PP_c_op_sup)
+    VALUES (2, 'RAL7016', 'GL4-16-4', 'K50-401', 4, 2, 0,
+        6, 3, 2, 19, 1, 2, 12, 1, 0,
+        NULL, NULL, 4.9, 'RON', 55, 40, 25);
+INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (2, '1', 10, 2);
+INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (2, '2.1', 15, 2);
+INSERT INTO Proj_Items (PG_nr, Item_no) VALUES (2, 'K50-101');
+INSERT INTO Proj_Sets (PG_nr, Sets_nr) VALUES (2, 'DK-50');

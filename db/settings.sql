@@ -248,6 +248,24 @@ CREATE INDEX WDS_Corners_Pos ON WDS_Corners (POS_NR);
 CREATE UNIQUE INDEX WDS_Corners_Nr ON WDS_Corners (POS_NR, CORNER_NR);
 
 -- ---------------------------------------------------------------------------
+-- Project header defaults and material types
+-- ---------------------------------------------------------------------------
+
+-- The values a new project's header starts with: one row per input, named by
+-- the input's component name; for an edit its text, for a choice its index.
+CREATE TABLE ProjectHeader (
+    Component TEXT,
+    Value TEXT
+);
+
+-- Material types, "."-separated levels (1, 1.1, 1.1.2); discounts are given
+-- per first- and second-level type.
+CREATE TABLE MatType (
+    MatType TEXT PRIMARY KEY COLLATE NOCASE,
+    Description TEXT
+);
+
+-- ---------------------------------------------------------------------------
 -- Work operations (catalog editors)
 -- ---------------------------------------------------------------------------
 
@@ -334,7 +352,7 @@ CREATE TABLE Serii (
 -- followed by three 0/1 flags for the field levels 0, 1 and 2.
 CREATE TABLE Series_Sets (
     Series TEXT COLLATE NOCASE,
-    Coords TEXT,
+    Coords TEXT COLLATE NOCASE,
     Sets_Nr TEXT COLLATE NOCASE,
     Prof_Code TEXT
 );

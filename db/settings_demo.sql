@@ -449,6 +449,24 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Ca
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'About1', 2, 'Caption', 'Despre...');
 
 -- ---------------------------------------------------------------------------
+-- Material types and project header defaults
+-- ---------------------------------------------------------------------------
+
+INSERT INTO MatType (MatType, Description) VALUES ('1', 'Profiles');
+INSERT INTO MatType (MatType, Description) VALUES ('1.1', 'Frame profiles');
+INSERT INTO MatType (MatType, Description) VALUES ('1.2', 'Glazing beads');
+INSERT INTO MatType (MatType, Description) VALUES ('2', 'Accessories');
+INSERT INTO MatType (MatType, Description) VALUES ('2.1', 'Fittings');
+INSERT INTO MatType (MatType, Description) VALUES ('2.1.1', 'Hinges');
+INSERT INTO MatType (MatType, Description) VALUES ('2.2', 'Gaskets');
+INSERT INTO MatType (MatType, Description) VALUES ('4', 'Glass');
+
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit12', '19');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit23', 'RON');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit22', '4.9');
+INSERT INTO ProjectHeader (Component, Value) VALUES ('RadioGroup8', '1');
+
+-- ---------------------------------------------------------------------------
 -- Catalog editors: items, item groups, glass, operations and their costs
 -- ---------------------------------------------------------------------------
 
@@ -597,6 +615,108 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
 
 -- ---------------------------------------------------------------------------
+-- More sets of the K50 series by opening type for the set chooser: the
+-- tilt-and-turn casement as turn-tilt on the main level, the double casement
+-- for the two-casement types on every level, fixed glazing with a kick plate;
+-- a set of another series that K50 does not see
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DK-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4C100', 'FIX-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('X60', '1D', 'DK-50', '');
+
+-- Messages of the sets and profiles editors
+INSERT INTO Messages (ID, LangID, Msg) VALUES (200, 1, 'The edited set is not in the set memory: restart the program to see the change!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (200, 2, 'Setul modificat nu este in memorie: reporniti programul pentru a vedea modificarea!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (201, 1, 'The edited profile is not in the profile memory: restart the program to see the change!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (201, 2, 'Profilul modificat nu este in memorie: reporniti programul pentru a vedea modificarea!');
+
+-- The sets and profiles editors, the set chooser and the glass picker in language 2
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'F_DataSets', 2, 'Caption', 'Seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Button1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Button2', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'F_DataProfiles', 2, 'Caption', 'Profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'GroupBox1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Button1', 2, 'Caption', 'Iesire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Button2', 2, 'Hint', 'Adauga inregistrare similara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'nbFirst', 2, 'Hint', 'Prima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'nbPrior', 2, 'Hint', 'Inregistrarea anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'nbNext', 2, 'Hint', 'Inregistrarea urmatoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'nbLast', 2, 'Hint', 'Ultima inregistrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'nbInsert', 2, 'Hint', 'Inregistrare noua');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'nbDelete', 2, 'Hint', 'Sterge inregistrarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'nbPost', 2, 'Hint', 'Salveaza modificarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'nbCancel', 2, 'Hint', 'Renunta la modificare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label_Search', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label1', 2, 'Caption', 'Set');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label2', 2, 'Caption', 'Cod scurt');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label3', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label13', 2, 'Caption', 'Cod deschidere');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label16', 2, 'Caption', 'Numar');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label17', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label18', 2, 'Caption', 'Bucati');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label19', 2, 'Caption', 'Lungime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label20', 2, 'Caption', 'Conditie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'SpeedButton1', 2, 'Hint', 'Imaginea setului');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label_Search', 2, 'Caption', 'Alege');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label1', 2, 'Caption', 'Nr. profil');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label20', 2, 'Caption', 'Cod tip');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label21', 2, 'Caption', 'Grupa baghete');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label22', 2, 'Caption', 'Parte (I/A)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label23', 2, 'Caption', 'Tip suprafata (/0/1/2/I/A)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label91', 2, 'Caption', 'Latime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label92', 2, 'Caption', 'Adancime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label90', 2, 'Caption', 'Valori statice');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label76', 2, 'Caption', 'Pierdere');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label80', 2, 'Caption', 'Dif. 45');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'Label81', 2, 'Caption', 'Dif. 90');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataProfiles', 'SpeedButton1', 2, 'Hint', 'Informatii articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'F_Sets', 2, 'Caption', 'Seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn1', 2, 'Hint', 'Fix');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn2', 2, 'Hint', 'Batant');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn3', 2, 'Hint', 'Rabatant sus');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn4', 2, 'Hint', 'Oscilobatant');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn5', 2, 'Hint', 'Rabatant jos');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn6', 2, 'Hint', 'Pivotant');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn9', 2, 'Hint', 'Batant/Batant');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn10', 2, 'Hint', 'Oscilobatant / Batant');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn11', 2, 'Hint', 'Glisant rabatabil (PASK)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn12', 2, 'Hint', 'Fereastra/Usa glisanta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn13', 2, 'Hint', 'Usa 1');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn14', 2, 'Hint', 'Usa 2');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn15', 2, 'Hint', 'Fix cu panou');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn17', 2, 'Hint', 'Usa glisanta ridicabila');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn18', 2, 'Hint', 'Armonica');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn19', 2, 'Hint', 'Obloane');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'BitBtn20', 2, 'Hint', 'Plasa insecte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'DBGrid1', 2, 'Item(0)', 'Set');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'DBGrid1', 2, 'Item(1)', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'Label1', 2, 'Caption', 'FARA IMAGINE');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'Label2', 2, 'Caption', 'PENTRU ACEST SET');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'MyButton1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Sets', 'MyButton2', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'F_SelectGlass', 2, 'Caption', 'Alegere geam');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'GroupBox1', 2, 'Caption', 'Cod geam');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'DBGrid2', 2, 'Item(0)', 'Articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'DBGrid2', 2, 'Item(1)', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'Button1', 2, 'Caption', 'Obloane');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'Button2', 2, 'Caption', 'Riflaj');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'RadioButton1', 2, 'Caption', 'O');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'RadioButton2', 2, 'Caption', 'V');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'MyButton1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlass', 'MyButton2', 2, 'Caption', 'Renunta');
+
 -- Calculation: connectors of the K50 series, the cleaning deduction of the
 -- door frame used as transom and mullion, the glazing sets of the demo glass
 -- and beads, and the messages of the calculation
@@ -959,3 +1079,74 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_HeaderFoot
 -- ---------------------------------------------------------------------------
 INSERT INTO Messages (ID, LangID, Msg) VALUES (1601, 1, 'The set has more casement parts than a surface can show (at most 9):');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (1601, 2, 'Setul are mai multe parti de canat decat poate arata o suprafata (cel mult 9):');
+
+-- The client of the demo projects, and the messages of the project forms
+INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
+    VALUES ('Demo Client', '', 'Str. Lunga 1, Cluj-Napoca', '', '', '', '', -1, 0);
+INSERT INTO Messages (ID, LangID, Msg) VALUES (2, 1, ' does not exist!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (2, 2, ' nu exista!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (15, 1, 'Error!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (15, 2, 'Eroare!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (61, 1, 'A project with this name already exists!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (61, 2, 'Exista deja un proiect cu acest nume!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (62, 1, 'The project to copy from was not found!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (62, 2, 'Proiectul de copiat nu a fost gasit!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (179, 1, 'The project name may not contain "_", path separators or special characters!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (179, 2, 'Numele proiectului nu poate contine "_", separatori de cale sau caractere speciale!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (307, 1, 'Choose the glass first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (307, 2, 'Alegeti mai intai geamul!');
+
+-- ---------------------------------------------------------------------------
+-- Messages of the translation tools and of the price change
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (35, 1, 'The multiple to round to must be a number greater than 0!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (35, 2, 'Multiplul de rotunjire trebuie sa fie un numar mai mare decat 0!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (37, 1, 'Every percentage must be a number!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (37, 2, 'Fiecare procent trebuie sa fie un numar!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (73, 1, 'Delete the language with all its texts?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (73, 2, 'Stergeti limba cu toate textele ei?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (232, 1, 'New language');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (232, 2, 'Limba noua');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (233, 1, 'Name of the new language:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (233, 2, 'Numele limbii noi:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'F_TranslateStrings', 2, 'Caption', 'Traducere texte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'Label1', 2, 'Caption', 'Din');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'Label2', 2, 'Caption', 'in');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'MyButton2', 2, 'Caption', 'Nou');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'MyButton3', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'Label3', 2, 'Caption', 'Editati aici:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'BitBtn1', 2, 'Caption', 'Import');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'BitBtn2', 2, 'Caption', 'Export');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateStrings', 'MyButton1', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'F_TranslateMessages', 2, 'Caption', 'Traducere mesaje');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'Label1', 2, 'Caption', 'Din');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'Label2', 2, 'Caption', 'in');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'MyButton2', 2, 'Caption', 'Nou');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'MyButton3', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_TranslateMessages', 'MyButton1', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditStrings', 'F_EditStrings', 2, 'Caption', 'Editare texte');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditStrings', 'Label1', 2, 'Caption', 'Alegeti limba:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditStrings', 'Label2', 2, 'Caption', 'Editati aici:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ModifyPrice', 'F_ModifyPrice', 2, 'Caption', 'Modificare pret');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ModifyPrice', 'MyButton1', 2, 'Caption', 'Modifica');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'F_ExpImp', 2, 'Caption', 'Export-Import ');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'rb1', 2, 'Caption', 'Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ExpImp', 'rb2', 2, 'Caption', 'Culori');
+
+-- ---------------------------------------------------------------------------
+-- Grid structure editor and section view: messages
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (23, 1, 'This structure does not exist!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (23, 2, 'Aceasta structura nu exista!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (24, 1, 'The picture of the structure could not be saved!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (24, 2, 'Imaginea structurii nu a putut fi salvata!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (72, 1, 'already exists. Overwrite it?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (72, 2, 'exista deja. Il suprascrieti?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (212, 1, 'Not enough memory to enlarge the picture!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (212, 2, 'Memorie insuficienta pentru marirea imaginii!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (226, 1, 'Save Structure');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (226, 2, 'Salvare structura');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (227, 1, 'Structure number:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (227, 2, 'Numarul structurii:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (316, 1, 'The DXF drawing holds no coordinates');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (316, 2, 'Desenul DXF nu contine coordonate');

@@ -7,6 +7,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
+#include "app/engine/PictureFiles.h"
 #include "app/engine/WmfImage.h"
 
 namespace kesto {
@@ -26,19 +27,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     return l;
 }
 }  // namespace
-
-QString PictureFile(const QString& folder, const QString& name, const QString& ext) {
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String("..") ||
-        name == QLatin1String("."))
-        return QString();
-    return App().AppDir + folder + QLatin1Char('/') + name + ext;
-}
-
-QSize ScaledPictureSize(int w, int h, int box) {
-    if (w <= 0 || h <= 0) return {};
-    if (h <= w) return {box, h * box / w};
-    return {w * box / h, box};
-}
 
 TF_ItemInfo::TF_ItemInfo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "app/engine/PictureFiles.h"
+
 class QLabel;
 
 namespace kesto {
@@ -36,12 +38,5 @@ private:
 };
 
 extern TF_ItemInfo* F_ItemInfo;
-
-// The picture files looked up for an item or a set; empty when the name cannot
-// be a file name of that folder (it would leave the folder).
-QString PictureFile(const QString& folder, const QString& name, const QString& ext);
-
-// Scaled size of a picture of w x h in a square box (the longer side becomes box).
-QSize ScaledPictureSize(int w, int h, int box);
 
 }  // namespace kesto

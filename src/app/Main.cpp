@@ -17,9 +17,10 @@
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/SharedPrinter.h"
+#include "projects/engine/Projects.h"
 #include "app/widgets/ItemInfoLink.h"
 #include "app/ItemInfo.h"
-#include "app/widgets/SharedPrinter.h"
 #include "app/Help.h"
 #include "app/Login.h"
 #include "app/engine/Messages.h"
@@ -65,10 +66,10 @@
 #include "projects/Listprojects.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
+#include "projects/Selectstruct.h"
 #include "reports/output/Antet.h"
 #include "reports/output/Headerfooter.h"
-#include "reports/output/DemoReport.h"
-#include "reports/output/R_ListOfParts.h"
+#include "reports/output/Rtf.h"
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"
@@ -108,6 +109,7 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     setObjectName(QStringLiteral("F_Main"));
     setWindowTitle(QStringLiteral("Kesto"));
     SetFormOwner(this);
+    SetMainLink(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
@@ -150,7 +152,6 @@ void TF_Main::BuildMenu() {
     file->addSeparator();
     Item(file, "ps1", QStringLiteral("Printer Setup..."), [this] { ps1Click(); },
          QKeySequence(QStringLiteral("Ctrl+P")));
-    DemoReport1 = Item(file, "DemoReport1", QStringLiteral("Demo report"), [this] { DemoReport1Click(); });
     file->addSeparator();
     Item(file, "End1", QStringLiteral("E&xit"), [this] { End1Click(); })
         ->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
@@ -238,6 +239,23 @@ void TF_Main::BuildMenu() {
     AdministratorLogout1->setEnabled(false);
 }
 
+TF_Main::~TF_Main() {
+    if (MainLink() == this) SetMainLink(nullptr);
+}
+
+void TF_Main::SetCommandEnabled(const QString& name, bool enabled) {
+    if (name == QLatin1String("Edit1"))
+        Edit1->menuAction()->setEnabled(enabled);
+    else if (name == QLatin1String("Open1"))
+        Open1->setEnabled(enabled);
+    else if (name == QLatin1String("Close1"))
+        Close1->setEnabled(enabled);
+    else if (name == QLatin1String("Delete1"))
+        Delete1->setEnabled(enabled);
+}
+
+void TF_Main::ShowProjectCaption() { setWindowTitle(ProjectCaption(S)); }
+
 void TF_Main::EnableProjectCommands(bool open) {
     Open1->setEnabled(true);
     Close1->setEnabled(open);
@@ -312,8 +330,6 @@ void TF_Main::ps1Click() {
     psd.exec();
 }
 
-void TF_Main::DemoReport1Click() { ShowDemoReport(); }
-
 void TF_Main::End1Click() { QCoreApplication::exit(0); }
 
 // --- Data2 / Program data ---
@@ -331,7 +347,8 @@ void TF_Main::PreDefinedStructures1Click() {
 
 void TF_Main::Structures1Click() {
     TF_Grid* g = EnsureForm(F_Grid);
-    g->NrLines = g->NrCorners = g->NrCols = g->NrRows = 0;
+    SetStructurePicker(&PickStructure);
+    g->Editor.ClearGrid();
     g->Button2->hide();
     g->exec();
     g->Button2->show();

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "app/widgets/MainWindowLink.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -17,10 +19,15 @@ namespace kesto {
 
 struct AppState;
 
-class TF_Main : public QMainWindow {
+class TF_Main : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 public:
     explicit TF_Main(AppState& state, QWidget* parent = nullptr);
+    ~TF_Main() override;
+
+    // MainWindowLink
+    void SetCommandEnabled(const QString& name, bool enabled) override;
+    void ShowProjectCaption() override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;

@@ -1,20 +1,25 @@
 #pragma once
-// The "Profiles" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Profiles": the editor of table PROFILES, the geometry of each profile and
+// the materials that go with it (connectors, dependent accessories and
+// profiles). Only an administrator changes profiles; nothing is logged.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/CatalogEditor.h"
 
 namespace kesto {
 
-class TF_DataProfiles : public QWidget {
+class TF_DataProfiles : public TF_CatalogEditor {
     Q_OBJECT
 public:
     explicit TF_DataProfiles(QWidget* parent = nullptr);
 
-    // Sets the form up for the current administrator mode (full editing for
-    // an administrator). The form has no controls yet, so nothing changes.
-    void ApplyAdminMode();
+    QToolButton* SpeedButton1 = nullptr;  // item information of the profile
+
+protected:
+    void SearchChanged(const QString& text) override;
+    void AfterButton(Button b, bool done) override;
+
+private:
+    void ShowInfo(bool onlyWhenVisible);
 };
 
 extern TF_DataProfiles* F_DataProfiles;

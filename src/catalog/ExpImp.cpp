@@ -1,13 +1,119 @@
 #include "catalog/ExpImp.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/Translate.h"
+#include "catalog/engine/Spreadsheet.h"
+#include "platform/UserDialogs.h"
+#include "reports/output/engine/Csvdoc.h"
+
 namespace kesto {
 
 TF_ExpImp* F_ExpImp = nullptr;
 
-TF_ExpImp::TF_ExpImp(QWidget* parent) : QWidget(parent, Qt::Window) {
+TF_ExpImp::TF_ExpImp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_ExpImp"));
-    setWindowTitle(QStringLiteral("Export-Import"));
-    resize(480, 320);
+    setWindowTitle(QStringLiteral("Export-Import "));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    auto* kinds = new QGroupBox(this);
+    auto* kl = new QVBoxLayout(kinds);
+    const QString captions[] = {QStringLiteral("Items"),    QStringLiteral("Colors"),   QStringLiteral("Item-group"),
+                                QStringLiteral("Set-help"), QStringLiteral("Messages"), QStringLiteral("Strings")};
+    for (int i = 0; i < 6; ++i) {
+        rb[i] = new QRadioButton(captions[i], kinds);
+        rb[i]->setObjectName(QStringLiteral("rb%1").arg(i + 1));
+        kl->addWidget(rb[i]);
+    }
+    rg1 = new TRadioGroup(QStringLiteral("ID"), {QStringLiteral("Old"), QStringLiteral("New")}, this);
+    rg1->setObjectName(QStringLiteral("rg1"));
+    rg2 = new TRadioGroup(QStringLiteral("Fields"), {QStringLiteral("Designation"), QStringLiteral("Prices")}, this);
+    rg2->setObjectName(QStringLiteral("rg2"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    c1 = new QProgressBar(this);
+    c1->setObjectName(QStringLiteral("c1"));
+    c1->hide();
+    BitBtn1 = new QPushButton(QStringLiteral("Import"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("Export"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    MyButton1 = new QPushButton(QStringLiteral("Close"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    auto* g = new QGridLayout(this);
+    g->addWidget(kinds, 0, 0, 3, 1);
+    g->addWidget(rg1, 0, 1);
+    g->addWidget(rg2, 1, 1);
+    g->addWidget(ComboBox1, 2, 1);
+    g->addWidget(c1, 3, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch();
+    buttons->addWidget(MyButton1);
+    g->addLayout(buttons, 4, 0, 1, 2);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(MyButton1, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void TF_ExpImp::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    rb[0]->setChecked(true);
+    rg1->SetItemIndex(0);
+    rg2->SetItemIndex(0);
+    Languages = ReadLanguageList(App().ADOConnection2);
+    ComboBox1->clear();
+    int chosen = Languages.isEmpty() ? -1 : 0;
+    for (int i = 0; i < Languages.size(); ++i) {
+        ComboBox1->addItem(Languages[i].name);
+        // The configured language, found by its number.
+        if (Languages[i].id == App().LoadedConfig.LangId) chosen = i;
+    }
+    ComboBox1->setCurrentIndex(chosen);
+}
+
+ExchangeChoice TF_ExpImp::Choice() const {
+    ExchangeChoice c;
+    for (int i = 0; i < 6; ++i)
+        if (rb[i]->isChecked()) c.kind = ExchangeKind(i);
+    c.newKey = rg1->ItemIndex() == 1;
+    c.prices = rg2->ItemIndex() == 1;
+    const int i = ComboBox1->currentIndex();
+    c.langId = i >= 0 && i < Languages.size() ? Languages[i].id : -1;
+    return c;
+}
+
+void TF_ExpImp::BitBtn2Click() {
+    const ExchangeChoice c = Choice();
+    if ((c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) && c.langId < 0) return;
+    ExportCatalog(App().ADOConnection2, c, CsvDoc);
+    CsvDoc.SaveAs();
+    CsvDoc.Clear();
+}
+
+void TF_ExpImp::BitBtn1Click() {
+    const ExchangeChoice c = Choice();
+    if ((c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) && c.langId < 0) return;
+    const auto file = Dialogs().ChooseOpenFile(QStringLiteral("Import"),
+                                               QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
+                                                              "Comma Separated File (*.csv)|*.csv"));
+    if (!file) return;
+    QString error;
+    int updated = 0;
+    const auto sheet = ReadSpreadsheet(*file, &error);
+    if (!sheet || !ImportCatalog(App().ADOConnection2, c, *sheet, &updated, &error)) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+        return;
+    }
 }
 
 }  // namespace kesto

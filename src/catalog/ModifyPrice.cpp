@@ -1,13 +1,100 @@
 #include "catalog/ModifyPrice.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "platform/UserDialogs.h"
+
 namespace kesto {
 
 TF_ModifyPrice* F_ModifyPrice = nullptr;
 
-TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QWidget(parent, Qt::Window) {
+TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_ModifyPrice"));
-    setWindowTitle(QStringLiteral("Modify price in %"));
-    resize(480, 320);
+    setWindowTitle(QStringLiteral("Modify Price"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    auto* g = new QGridLayout(this);
+    auto label = [&](const char* name, const QString& text, int row, int col, int span = 1) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        g->addWidget(l, row, col, 1, span);
+    };
+    auto edit = [&](const QString& name, const QString& text, int row, int col) {
+        auto* e = new QLineEdit(text, this);
+        e->setObjectName(name);
+        e->setMaximumWidth(80);
+        g->addWidget(e, row, col);
+        return e;
+    };
+    label("Label1", QStringLiteral("Rounding:"), 0, 0);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("None"), QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Nearest")});
+    ComboBox1->setCurrentIndex(0);
+    g->addWidget(ComboBox1, 0, 1);
+    label("Label2", QStringLiteral("to multiples of"), 0, 2);
+    Edit1 = edit(QStringLiteral("Edit1"), QStringLiteral("0.01"), 0, 3);
+    label("Label3", QStringLiteral("Item-groups"), 1, 0);
+    label("Label4", QStringLiteral("("), 1, 1);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    g->addWidget(Edit2, 1, 2, 1, 3);
+    label("Label5", QStringLiteral(")"), 1, 5);
+    label("Label6", QStringLiteral("Percentage to add (or subtract if negative)"), 2, 0, 6);
+    label("Label7", QStringLiteral("Unit price"), 3, 0);
+    Edit3 = edit(QStringLiteral("Edit3"), QStringLiteral("0"), 3, 1);
+    label("Label8", QStringLiteral("Price"), 3, 2);
+    Edit13 = edit(QStringLiteral("Edit13"), QStringLiteral("0"), 3, 3);
+    label("Label9", QStringLiteral("Surface prices:"), 4, 0, 2);
+    for (int i = 1; i <= 10; ++i) {
+        const int row = 5 + (i - 1) / 5, col = ((i - 1) % 5) * 2;
+        auto* l = new QLabel(QString::number(i), this);
+        g->addWidget(l, row, col);
+        SurfaceEdits[i] = edit(QStringLiteral("Edit%1").arg(i <= 9 ? i + 3 : 14), QStringLiteral("0"), row, col + 1);
+    }
+    label("Label10", QStringLiteral("It is a good idea to make a backup copy of the database first"), 7, 0, 8);
+    MyButton1 = new QPushButton(QStringLiteral("Modify"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    g->addWidget(MyButton1, 8, 6);
+    g->addWidget(MyButton2, 8, 8);
+    connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
+    connect(MyButton2, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+PriceChangeRequest TF_ModifyPrice::Request() const {
+    PriceChangeRequest r;
+    r.rounding = PriceRounding(ComboBox1->currentIndex());
+    r.multiple = Edit1->text();
+    r.groups = Edit2->text();
+    r.percentages[0] = Edit3->text();
+    for (int i = 1; i <= 10; ++i) r.percentages[size_t(i)] = SurfaceEdits[i]->text();
+    r.percentages[11] = Edit13->text();
+    return r;
+}
+
+void TF_ModifyPrice::MyButton1Click() {
+    const PriceStatement s = BuildPriceStatement(Request());
+    if (s.messageId) {
+        Dialogs().Message(GetMessage(s.messageId));
+        return;
+    }
+    if (!s.refusal.isEmpty()) {
+        Dialogs().Message(s.refusal);
+        return;
+    }
+    QString error;
+    if (!RunPriceChange(App().ADOConnection2, s, &error)) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+        return;
+    }
+    hide();
 }
 
 }  // namespace kesto

@@ -1,16 +1,34 @@
 #pragma once
-// The "Modify price in %" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Modify Price": the prices of many items raised or lowered at once, each of
+// the twelve price columns by its own percentage, rounded to a multiple when
+// asked, for every item or for a list of item groups.
 
-#include <QString>
-#include <QWidget>
+#include <QDialog>
+
+#include "catalog/engine/PriceChange.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 
 namespace kesto {
 
-class TF_ModifyPrice : public QWidget {
+class TF_ModifyPrice : public QDialog {
     Q_OBJECT
 public:
     explicit TF_ModifyPrice(QWidget* parent = nullptr);
+
+    QComboBox* ComboBox1 = nullptr;  // rounding
+    QLineEdit* Edit1 = nullptr;      // multiple
+    QLineEdit* Edit2 = nullptr;      // item groups
+    QLineEdit* Edit3 = nullptr;      // unit price
+    QLineEdit* SurfaceEdits[11] = {};  // 1..10: surface prices
+    QLineEdit* Edit13 = nullptr;     // price
+    QPushButton* MyButton1 = nullptr;  // "Modify"
+    QPushButton* MyButton2 = nullptr;  // Cancel
+
+    PriceChangeRequest Request() const;
+    void MyButton1Click();
 };
 
 extern TF_ModifyPrice* F_ModifyPrice;

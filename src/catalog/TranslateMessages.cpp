@@ -4,10 +4,9 @@ namespace kesto {
 
 TF_TranslateMessages* F_TranslateMessages = nullptr;
 
-TF_TranslateMessages::TF_TranslateMessages(QWidget* parent) : QWidget(parent, Qt::Window) {
+TF_TranslateMessages::TF_TranslateMessages(QWidget* parent) : TF_TranslationEditor(TextTable::Messages, parent) {
     setObjectName(QStringLiteral("F_TranslateMessages"));
     setWindowTitle(QStringLiteral("Translate Messages"));
-    resize(480, 320);
 }
 
 }  // namespace kesto

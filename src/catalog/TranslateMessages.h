@@ -1,13 +1,11 @@
 #pragma once
-// The "Translate Messages" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Translate Messages": the two-language translation editor on table Messages.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/TranslationEditor.h"
 
 namespace kesto {
 
-class TF_TranslateMessages : public QWidget {
+class TF_TranslateMessages : public TF_TranslationEditor {
     Q_OBJECT
 public:
     explicit TF_TranslateMessages(QWidget* parent = nullptr);

@@ -4,10 +4,9 @@ namespace kesto {
 
 TF_TranslateStrings* F_TranslateStrings = nullptr;
 
-TF_TranslateStrings::TF_TranslateStrings(QWidget* parent) : QWidget(parent, Qt::Window) {
+TF_TranslateStrings::TF_TranslateStrings(QWidget* parent) : TF_TranslationEditor(TextTable::Strings, parent) {
     setObjectName(QStringLiteral("F_TranslateStrings"));
-    setWindowTitle(QStringLiteral("Translate Ascii - Files"));
-    resize(480, 320);
+    setWindowTitle(QStringLiteral("Translate Strings"));
 }
 
 }  // namespace kesto

@@ -1,13 +1,11 @@
 #pragma once
-// The "Translate Ascii - Files" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Translate Strings": the two-language translation editor on table Strings.
 
-#include <QString>
-#include <QWidget>
+#include "catalog/TranslationEditor.h"
 
 namespace kesto {
 
-class TF_TranslateStrings : public QWidget {
+class TF_TranslateStrings : public TF_TranslationEditor {
     Q_OBJECT
 public:
     explicit TF_TranslateStrings(QWidget* parent = nullptr);

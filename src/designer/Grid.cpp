@@ -1,26 +1,290 @@
 #include "designer/Grid.h"
 
-#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "designer/engine/GridStructures.h"
+#include "platform/Canvas.h"
+#include "platform/UserDialogs.h"
 
 namespace kesto {
 
 TF_Grid* F_Grid = nullptr;
 
+namespace {
+StructurePicker g_picker = nullptr;
+// The largest canvas a zoom step makes (a side in pixels).
+constexpr int kMaxCanvasSide = 16000;
+}  // namespace
+
+void SetStructurePicker(StructurePicker picker) { g_picker = picker; }
+
+// The editing canvas: a picture of the grid that follows the pointer.
+class GridCanvas : public QWidget {
+public:
+    GridCanvas(TF_Grid* form, QWidget* parent) : QWidget(parent), form_(form) {
+        setObjectName(QStringLiteral("Image1"));
+        setMouseTracking(true);
+        Resize(QSize(kGridCanvasSize, kGridCanvasSize));
+    }
+    // A fresh white picture of the size; false when it cannot be made.
+    bool Resize(QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        if (img.isNull()) return false;
+        img.fill(Qt::white);
+        image_ = std::move(img);
+        setFixedSize(size);
+        return true;
+    }
+    QImage& Picture() { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(0, 0, image_);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        Canvas c(image_);
+        form_->Editor.PointerMove(c, int(e->position().x()), int(e->position().y()));
+        form_->ShowReadouts();
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {
+        const QString e3 = form_->Edit3->text(), e4 = form_->Edit4->text();
+        if (form_->Editor.Click()) {
+            form_->RedrawCanvas();
+            form_->Editor.Edit3 = e3;
+            form_->Editor.Edit4 = e4;
+            form_->ShowReadouts();
+        }
+    }
+
+private:
+    TF_Grid* form_;
+    QImage image_;
+};
+
 TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Grid"));
     setWindowTitle(QStringLiteral("Draw Structure"));
-    resize(640, 480);
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Button2 = new QPushButton(QStringLiteral("Save"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(Button2);
-    layout->addLayout(buttons);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(704, 574);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setGeometry(8, 8, 560, 560);
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    Image1 = new GridCanvas(this, ScrollBox1);
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->viewport()->installEventFilter(this);
+
+    const auto label = [&](const char* name, const QString& text, int x, int y, int w = 110) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(x, y, w, 20);
+        return l;
+    };
+    const auto button = [&](const char* name, const QString& text, int y) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(580, y, 116, 26);
+        return b;
+    };
+    const auto edit = [&](const char* name, int x, int y, int w) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(x, y, w, 22);
+        return e;
+    };
+    Label1 = label("Label1", QStringLiteral("Structure size"), 580, 10, 116);
+    Label2 = label("Label2", QStringLiteral("Rows"), 580, 34, 40);
+    Edit1 = edit("Edit1", 622, 32, 74);
+    Label3 = label("Label3", QStringLiteral("Cols"), 580, 60, 40);
+    Edit2 = edit("Edit2", 622, 58, 74);
+    Button1 = button("Button1", QStringLiteral("Draw"), 88);
+    Button3 = button("Button3", QStringLiteral("Load Structure"), 124);
+    MyButton1 = button("MyButton1", QStringLiteral("Save Structure"), 156);
+    b7 = button("b7", QStringLiteral("Perimeter"), 196);
+    b4 = button("b4", QStringLiteral("Clear Verticals"), 226);
+    b5 = button("b5", QStringLiteral("Clear Horizontals"), 256);
+    b6 = button("b6", QStringLiteral("Clear All"), 286);
+    for (QPushButton* b : {b4, b5, b6, b7}) b->hide();
+    Label4 = label("Label4", QStringLiteral("Zoom:"), 580, 322, 116);
+    const auto tool = [&](const char* name, const QString& text, const QString& hint, int x) {
+        auto* t = new QToolButton(this);
+        t->setObjectName(QLatin1String(name));
+        t->setText(text);
+        t->setToolTip(hint);
+        t->setAutoRaise(true);
+        t->setGeometry(x, 344, 36, 28);
+        return t;
+    };
+    zoomIn = tool("zoomIn", QStringLiteral("+"), QStringLiteral("Zoom In"), 580);
+    zoomOut = tool("zoomOut", QStringLiteral("-"), QStringLiteral("Zoom Out"), 620);
+    zoomAll = tool("zoomAll", QStringLiteral("[ ]"), QStringLiteral("Show All"), 660);
+    Label5 = label("Label5", QStringLiteral("Vert. Nr.:"), 580, 384, 70);
+    Edit3 = edit("Edit3", 650, 382, 46);
+    Label6 = label("Label6", QStringLiteral("Horiz. Nr.:"), 580, 410, 70);
+    Edit4 = edit("Edit4", 650, 408, 46);
+    for (QLineEdit* e : {Edit3, Edit4}) {
+        e->setReadOnly(true);
+        e->setFrame(false);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setBackgroundRole(QPalette::ToolTipBase);
+        e->setAutoFillBackground(true);
+    }
+    Button2 = button("Button2", QStringLiteral("Save"), 500);
+    MyButton2 = button("MyButton2", QStringLiteral("Close"), 536);
+
+    connect(Button1, &QPushButton::clicked, this, &TF_Grid::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &TF_Grid::Button3Click);
+    connect(MyButton1, &QPushButton::clicked, this, &TF_Grid::MyButton1Click);
+    connect(b4, &QPushButton::clicked, this, &TF_Grid::b4Click);
+    connect(b5, &QPushButton::clicked, this, &TF_Grid::b5Click);
+    connect(b6, &QPushButton::clicked, this, &TF_Grid::b6Click);
+    connect(b7, &QPushButton::clicked, this, &TF_Grid::b7Click);
+    connect(zoomIn, &QToolButton::clicked, this, &TF_Grid::zoomInClick);
+    connect(zoomOut, &QToolButton::clicked, this, &TF_Grid::zoomOutClick);
+    connect(zoomAll, &QToolButton::clicked, this, &TF_Grid::zoomAllClick);
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        Tag = 1;
+        accept();
+    });
+    connect(MyButton2, &QPushButton::clicked, this, [this] {
+        Tag = 0;
+        reject();
+    });
+    // Esc closes like "Close".
+    connect(this, &QDialog::rejected, this, [this] { Tag = 0; });
+    Button1->setDefault(true);
+}
+
+void TF_Grid::ShowReadouts() {
+    Edit3->setText(Editor.Edit3);
+    Edit4->setText(Editor.Edit4);
+}
+
+void TF_Grid::RedrawCanvas() {
+    Canvas c(Image1->Picture());
+    Editor.Redraw(c);
+    ShowReadouts();
+    Image1->update();
+}
+
+void TF_Grid::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Label6->setText(App().LangId == 2 ? QStringLiteral("Oriz. Nr.:") : QStringLiteral("Horiz. Nr.:"));
+    Edit1->clear();
+    Edit2->clear();
+    Editor.Edit3.clear();
+    Editor.Edit4.clear();
+    Editor.HoverLine = Editor.HoverCorner = -1;
+    Editor.HoverOnDeleted = false;
+    PresetStructure = -1;
+    Tag = 0;
+    zoomAllClick();
+}
+
+void TF_Grid::wheelEvent(QWheelEvent* e) {
+    if (e->angleDelta().y() <= 0)
+        zoomOutClick();
+    else
+        zoomInClick();
+    e->accept();
+}
+
+bool TF_Grid::eventFilter(QObject* o, QEvent* e) {
+    if (o == ScrollBox1->viewport() && e->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(e));
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TF_Grid::Button1Click() {
+    if (!Editor.Draw(Edit1->text(), Edit2->text())) return;
+    Image1->Resize(QSize(kGridCanvasSize, kGridCanvasSize));
+    RedrawCanvas();
+}
+
+void TF_Grid::Button3Click() {
+    int32_t id = PresetStructure;
+    if (id == -1) id = g_picker ? g_picker() : -1;
+    if (id < 0) return;
+    if (!LoadGridStructure(id, Editor, App().ADOConnection2)) return;
+    if (!isVisible()) return;
+    const QString e3 = Editor.Edit3, e4 = Editor.Edit4;
+    Editor.ZoomAll();
+    Image1->Resize(QSize(kGridCanvasSize, kGridCanvasSize));
+    RedrawCanvas();
+    Editor.Edit3 = e3;
+    Editor.Edit4 = e4;
+    ShowReadouts();
+}
+
+void TF_Grid::MyButton1Click() { SaveGridStructure(Editor, App().ADOConnection2, App().AppDir); }
+
+void TF_Grid::AfterBulk() { RedrawCanvas(); }
+
+void TF_Grid::b4Click() {
+    Editor.ClearVerticals();
+    AfterBulk();
+}
+void TF_Grid::b5Click() {
+    Editor.ClearHorizontals();
+    AfterBulk();
+}
+void TF_Grid::b6Click() {
+    Editor.ClearAll();
+    AfterBulk();
+}
+void TF_Grid::b7Click() {
+    Editor.Perimeter();
+    AfterBulk();
+}
+
+void TF_Grid::zoomAllClick() {
+    const QString e3 = Editor.Edit3, e4 = Editor.Edit4;
+    Image1->Resize(QSize(kGridCanvasSize, kGridCanvasSize));
+    Editor.ZoomAll();
+    RedrawCanvas();
+    Editor.Edit3 = e3;
+    Editor.Edit4 = e4;
+    ShowReadouts();
+}
+
+void TF_Grid::zoomInClick() {
+    const QString e3 = Editor.Edit3, e4 = Editor.Edit4;
+    const QSize size = Editor.ZoomInSize(Image1->size());
+    if (size.width() > kMaxCanvasSide || size.height() > kMaxCanvasSide || !Image1->Resize(size)) {
+        Dialogs().Message(GetMessage(212));
+        return;
+    }
+    Editor.ZoomInStep();
+    RedrawCanvas();
+    Editor.Edit3 = e3;
+    Editor.Edit4 = e4;
+    ShowReadouts();
+}
+
+void TF_Grid::zoomOutClick() {
+    const QString e3 = Editor.Edit3, e4 = Editor.Edit4;
+    const QSize size = GridEditor::ZoomOutSize(Image1->size(), ScrollBox1->size());
+    if (size.isEmpty() || !Image1->Resize(size)) return;
+    Editor.ZoomOutStep();
+    RedrawCanvas();
+    Editor.Edit3 = e3;
+    Editor.Edit4 = e4;
+    ShowReadouts();
 }
 
 }  // namespace kesto

@@ -1,26 +1,75 @@
 #pragma once
-// The "Draw Structure" grid editor of predefined grid structures.
+// "Draw Structure": the grid structure editor. The lattice, its editing rules
+// and the storage of predefined structures live in designer/engine
+// (GridEditor, GridStructures); this form shows the canvas and the controls.
+//
+// Callers: the main window's "Structures" command shows it modally with an
+// empty grid and "Save" hidden; the designer hands it a grid, shows it and
+// takes the grid back when Tag is 1 ("Save"), or calls Button1Click /
+// Button3Click on the hidden form.
 
 #include <QDialog>
+#include <QImage>
 
+#include "designer/engine/GridEditor.h"
+
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QScrollArea;
+class QToolButton;
 
 namespace kesto {
+
+// The structure picker: returns the ID the user chose, -1 for none. The
+// projects subsystem installs it at start-up.
+using StructurePicker = int (*)();
+void SetStructurePicker(StructurePicker picker);
+
+class GridCanvas;
 
 class TF_Grid : public QDialog {
     Q_OBJECT
 public:
     explicit TF_Grid(QWidget* parent = nullptr);
 
-    // The grid being edited: counts of grid lines and corners, columns and rows.
-    int NrLines = 0;
-    int NrCorners = 0;
-    int NrCols = 0;
-    int NrRows = 0;
+    GridEditor Editor;
+    int32_t PresetStructure = -1;
+    int Tag = 0;  // 1 when left by "Save", 0 by "Close"
 
-    // "Save": hands the grid back to the designer (hidden when the editor is
-    // opened on its own).
-    QPushButton* Button2 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    GridCanvas* Image1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *MyButton1 = nullptr,
+                *MyButton2 = nullptr;
+    QPushButton *b4 = nullptr, *b5 = nullptr, *b6 = nullptr, *b7 = nullptr;
+    QToolButton *zoomIn = nullptr, *zoomOut = nullptr, *zoomAll = nullptr;
+
+    void Button1Click();    // Draw
+    void Button3Click();    // Load Structure
+    void MyButton1Click();  // Save Structure
+    void b4Click();
+    void b5Click();
+    void b6Click();
+    void b7Click();
+    void zoomInClick();
+    void zoomOutClick();
+    void zoomAllClick();
+    // Draws the whole grid again on the canvas and shows the readouts.
+    void RedrawCanvas();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    // The wheel zooms over the canvas too, instead of scrolling it.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    friend class GridCanvas;
+    void ShowReadouts();
+    void AfterBulk();
 };
 
 extern TF_Grid* F_Grid;

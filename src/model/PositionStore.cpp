@@ -296,7 +296,7 @@ bool WDPosition::LoadFields(MyFields& fields, const QString& table, int32_t numb
 }
 
 bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int32_t number, int32_t layer,
-                               Database& connection) {
+                               Database& connection, QStringList* changeLog) {
     const QString t = CheckTable(table, RowKind::Lines, layer);
     if (t.isEmpty()) return false;
     if (lines.NRLINES < 0 || lines.NRLINES > kMaxGridLines) {
@@ -316,17 +316,22 @@ bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int
                        del,     g.CORNER1, g.CORNER2,     g.LAYER1,      g.LAYER2,    g.COLOR};
         if (layer != -1) v << layer;
         if (!ins.Run(v)) return false;
-        if (log)
-            AppendChangeLog(QStringLiteral("insert into WDS_Lines values (") +
-                            JoinInts({number, i, g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY, del,
-                                      g.CORNER1, g.CORNER2, g.LAYER1, g.LAYER2, g.COLOR}) +
-                            QStringLiteral(")"));
+        if (log) {
+            const QString st = QStringLiteral("insert into WDS_Lines values (") +
+                               JoinInts({number, i, g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY, del,
+                                         g.CORNER1, g.CORNER2, g.LAYER1, g.LAYER2, g.COLOR}) +
+                               QStringLiteral(")");
+            if (changeLog)
+                *changeLog << st;
+            else
+                AppendChangeLog(st);
+        }
     }
     return true;
 }
 
 bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& table, int32_t number, int32_t layer,
-                                 Database& connection) {
+                                 Database& connection, QStringList* changeLog) {
     const QString t = CheckTable(table, RowKind::Corners, layer);
     if (t.isEmpty()) return false;
     if (corners.NRCORNERS < 0 || corners.NRCORNERS > kMaxGridCorners) {
@@ -346,11 +351,16 @@ bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& tabl
         QVariantList v{number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS, c.LAYER};
         if (layer != -1) v << layer;
         if (!ins.Run(v)) return false;
-        if (log)
-            AppendChangeLog(QStringLiteral("insert into WDS_Corners values (") +
-                            JoinInts({number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS,
-                                      c.LAYER}) +
-                            QStringLiteral(")"));
+        if (log) {
+            const QString st = QStringLiteral("insert into WDS_Corners values (") +
+                               JoinInts({number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS,
+                                         c.LAYER}) +
+                               QStringLiteral(")");
+            if (changeLog)
+                *changeLog << st;
+            else
+                AppendChangeLog(st);
+        }
     }
     return true;
 }

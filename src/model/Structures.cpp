@@ -165,8 +165,8 @@ size_t WDPosition::HeapBytes() const {
             for (int j = 0; j < s.SinSurface.Allocated(); ++j) n += s.SinSurface.Get(j).PartTexts.HeapBytes();
         }
     }
-    n += WidthLabelRects.HeapBytes() + HeightLabelRects.HeapBytes() + SectionDimRects.HeapBytes() +
-         SectionMarkRects.HeapBytes() + SurfaceLabelRects.HeapBytes();
+    n += WidthLabelRects.HeapBytes() + HeightLabelRects.HeapBytes() + SectionRowPickRects.HeapBytes() +
+         SectionColumnPickRects.HeapBytes() + SurfaceLabelRects.HeapBytes();
     return n;
 }
 

@@ -11,6 +11,7 @@
 // read.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,7 @@ namespace kesto {
 
 class Database;
 class Canvas;
+class DxfSections;
 
 // --- capacities ---
 inline constexpr int kMaxGridLines = 8000;        // segments per grid
@@ -389,10 +391,13 @@ public:
     static bool LoadProfList(ProfList& list, const QString& table, int32_t number, int32_t layer,
                              Database& connection);
     static bool LoadFields(MyFields& fields, const QString& table, int32_t number, Database& connection);
+    // On the SETTINGS connection every grid row also makes a change-log line:
+    // written at once, or added to `changeLog` when given (for a caller that
+    // writes them after its transaction).
     static bool SaveGridLines(const GridLines& lines, const QString& table, int32_t number, int32_t layer,
-                              Database& connection);
+                              Database& connection, QStringList* changeLog = nullptr);
     static bool SaveGridCorners(const GridCorners& corners, const QString& table, int32_t number,
-                                int32_t layer, Database& connection);
+                                int32_t layer, Database& connection, QStringList* changeLog = nullptr);
     static bool SaveProfList(const ProfList& list, const QString& table, int32_t number, int32_t layer,
                              Database& connection);
     static bool SaveFields(const MyFields& fields, const QString& table, int32_t number, Database& connection);
@@ -450,6 +455,11 @@ public:
     // A nested position drawn into the box of a casement part of its parent.
     void DrawSubPosition(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
     void DrawSubPositionThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // The section mode's view: the chains of the reduced drawing with the
+    // span markers, and the DXF sections through row span `sectionRow` and
+    // column span `sectionColumn` (-1: none), beads from field level `level`.
+    void DrawSectionView(Canvas& canvas, int32_t level, int32_t sectionRow, int32_t sectionColumn,
+                         DxfSections& sections);
 
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;
@@ -522,10 +532,11 @@ public:
     // overall width (height), entry i + 1 column (row) span i.
     CheckedArray<TRect, kMaxProfilesPerAxis + 1> WidthLabelRects;
     CheckedArray<TRect, kMaxProfilesPerAxis + 1> HeightLabelRects;
-    CheckedArray<TRect, 100> SectionDimRects;
-    CheckedArray<TRect, 500> SectionMarkRects;
     // The 36 x 36 px label box of each surface drawn by the last drawing.
     CheckedArray<TRect, kMaxSurfaces> SurfaceLabelRects;
+    // The marker squares of the section view's row and column spans.
+    CheckedArray<TRect, kMaxProfilesPerAxis> SectionRowPickRects;
+    CheckedArray<TRect, kMaxProfilesPerAxis> SectionColumnPickRects;
 };
 
 // Grid numbering shared by the editor, the surface detection and the bars.

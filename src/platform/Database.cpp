@@ -2,12 +2,40 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <cmath>
+#include <sqlite3.h>
 #include <QSqlRecord>
 
 namespace kesto {
 
 namespace {
+
+// fix(x): x truncated toward zero; sgn(x): -1, 0 or 1. Statements of the
+// catalog's price change use them, and so do the change-log lines that replay
+// those statements on another catalog.
+void SqlFix(sqlite3_context* ctx, int, sqlite3_value** v) {
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(v[0])));
+}
+void SqlSgn(sqlite3_context* ctx, int, sqlite3_value** v) {
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const double d = sqlite3_value_double(v[0]);
+    sqlite3_result_int(ctx, d > 0 ? 1 : d < 0 ? -1 : 0);
+}
+
+void RegisterFunctions(const QSqlDatabase& db) {
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+    sqlite3* handle = *static_cast<sqlite3* const*>(h.data());
+    if (!handle) return;
+    sqlite3_create_function_v2(handle, "fix", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlFix, nullptr,
+                               nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "sgn", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlSgn, nullptr,
+                               nullptr, nullptr);
+}
+
 // SQLite files start with this header; anything else is refused before the
 // driver would turn it into an empty database.
 bool LooksLikeSqlite(const QString& path) {
@@ -48,6 +76,7 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
             QSqlDatabase::removeDatabase(name_);
             return false;
         }
+        RegisterFunctions(db);
     }
     for (const QString& t : requiredTables) {
         if (!HasTable(t)) {
@@ -70,6 +99,7 @@ void Database::Close() {
         QSqlDatabase::removeDatabase(name_);
     }
     path_.clear();
+    depth_ = 0;
 }
 
 bool Database::IsConnected() const {
@@ -137,26 +167,49 @@ QStringList Database::Columns(const QString& table) const {
     return out;
 }
 
+// A unit of work inside another one is a savepoint of the outer transaction:
+// it can be undone alone, and the outer one still decides over everything.
 bool Database::Begin() {
     if (!IsConnected()) return false;
     QSqlDatabase db = Handle();
-    if (!db.transaction()) {
-        lastError_ = db.lastError().text();
+    if (depth_ == 0) {
+        if (!db.transaction()) {
+            lastError_ = db.lastError().text();
+            return false;
+        }
+    } else if (!Exec(QStringLiteral("SAVEPOINT kesto_%1").arg(depth_))) {
         return false;
     }
+    ++depth_;
     return true;
 }
 
 bool Database::Commit() {
+    if (depth_ <= 0) return false;
+    if (depth_ > 1) {
+        if (!Exec(QStringLiteral("RELEASE kesto_%1").arg(depth_ - 1))) return false;
+        --depth_;
+        return true;
+    }
     QSqlDatabase db = Handle();
     if (!db.commit()) {
         lastError_ = db.lastError().text();
         return false;
     }
+    depth_ = 0;
     return true;
 }
 
-bool Database::Rollback() { return Handle().rollback(); }
+bool Database::Rollback() {
+    if (depth_ <= 0) return false;
+    if (depth_ > 1) {
+        const int n = depth_ - 1;
+        --depth_;
+        return Exec(QStringLiteral("ROLLBACK TO kesto_%1").arg(n)) && Exec(QStringLiteral("RELEASE kesto_%1").arg(n));
+    }
+    depth_ = 0;
+    return Handle().rollback();
+}
 
 Transaction::Transaction(Database& db) : db_(db) { ok_ = db_.Begin(); }
 

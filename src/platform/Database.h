@@ -42,9 +42,12 @@ public:
     bool HasTable(const QString& table) const;
     QStringList Columns(const QString& table) const;
 
+    // Transactions nest: a Begin inside an open transaction starts a savepoint,
+    // which its Commit releases and its Rollback undoes alone.
     bool Begin();
     bool Commit();
     bool Rollback();
+    bool InTransaction() const { return depth_ > 0; }
 
     // The Qt connection under this object's name (invalid when closed).
     QSqlDatabase Handle() const;
@@ -55,6 +58,7 @@ private:
     QString name_;
     QString path_;
     QString lastError_;
+    int depth_ = 0;
 };
 
 // Rolls back unless Commit() was called: a unit of work that either lands

@@ -1,13 +1,175 @@
 #include "projects/Editheader.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/Translate.h"
+#include "platform/UserDialogs.h"
+#include "projects/Projectheader.h"
+
 namespace kesto {
 
 TF_EditHeader* F_EditHeader = nullptr;
 
-TF_EditHeader::TF_EditHeader(QWidget* parent) : QWidget(parent, Qt::Window) {
+TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_EditHeader"));
     setWindowTitle(QStringLiteral("Header Defaults"));
-    resize(480, 320);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    PageControl1 = new QTabWidget(this);
+    auto* page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(page1, QStringLiteral("General / Discounts"));
+    PageControl1->addTab(page2, QStringLiteral("Costs"));
+    auto* g1 = new QGridLayout(page1);
+    auto* g2 = new QGridLayout(page2);
+    int r1 = 0, r2 = 0;
+
+    auto edit = [&](QWidget* page, QGridLayout* g, int& r, const char* name, const char* label, const QString& text) {
+        auto* e = new QLineEdit(text, page);
+        e->setObjectName(QString::fromLatin1(name));
+        auto* l = new QLabel(QString::fromLatin1(label), page);
+        l->setObjectName(QStringLiteral("L") + QString::fromLatin1(name));
+        g->addWidget(l, r, 0);
+        g->addWidget(e, r++, 1);
+        inputs_ << e;
+        return e;
+    };
+    auto group = [&](QWidget* page, QGridLayout* g, int& r, const char* name, const QString& title,
+                     const QStringList& items) {
+        auto* rg = new TRadioGroup(title, items, page);
+        rg->setObjectName(QString::fromLatin1(name));
+        rg->SetItemIndex(0);
+        g->addWidget(rg, r++, 0, 1, 2);
+        inputs_ << rg;
+        return rg;
+    };
+
+    g1->addWidget(new QLabel(QStringLiteral("Project general information"), page1), r1++, 0, 1, 2);
+    Edit1 = edit(page1, g1, r1, "Edit1", "Designation", QString());
+    Edit6 = edit(page1, g1, r1, "Edit6", "Remarks", QString());
+    g1->addWidget(new QLabel(QStringLiteral("Project approved discounts"), page1), r1++, 0, 1, 2);
+    tipd = group(page1, g1, r1, "tipd", QStringLiteral("Type"),
+                 {QStringLiteral("No discounts"), QStringLiteral("General discount"),
+                  QStringLiteral("Explicit discount")});
+    gdtip = group(page1, g1, r1, "gdtip", QStringLiteral("General discount type"),
+                  {QStringLiteral("Percent (%)"), QStringLiteral("Fixed")});
+    gdtip->hide();
+    Edit21 = edit(page1, g1, r1, "Edit21", "Value:", QStringLiteral("0"));
+    Label31 = page1->findChild<QLabel*>(QStringLiteral("LEdit21"));
+    Label3 = new QLabel(QStringLiteral("%"), page1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    g1->addWidget(Label3, r1 - 1, 2);
+    CornerType = group(page1, g1, r1, "CornerType", QStringLiteral("Corner Type"),
+                       {QStringLiteral("Sertizare        (720.xx.xxx.xx)"),
+                        QStringLiteral("Sertizare        (725.xx.xxx.xx)"),
+                        QStringLiteral("Bolt                (740.xx.xxx.xx)"),
+                        QStringLiteral("Bolt                (???.xx.xxx.xx)"),
+                        QStringLiteral("Mecanic        (730.xx.xxx.xx)"),
+                        QStringLiteral("Mecanic        (735.xx.xxx.xx)")});
+
+    g2->addWidget(new QLabel(QStringLiteral("Project specific preferences"), page2), r2++, 0, 1, 2);
+    Edit11 = edit(page2, g2, r2, "Edit11", "Cut-off profiles", QStringLiteral("0"));
+    Edit12 = edit(page2, g2, r2, "Edit12", "TVA %", QStringLiteral("19"));
+    Edit13 = edit(page2, g2, r2, "Edit13", "Transport Row Materials", QStringLiteral("0"));
+    Edit14 = edit(page2, g2, r2, "Edit14", "Transport Products", QStringLiteral("0"));
+    Edit15 = edit(page2, g2, r2, "Edit15", "Profit", QStringLiteral("0"));
+    Edit16 = edit(page2, g2, r2, "Edit16", "Additional charge", QStringLiteral("0"));
+    auto bit = [&](int i) {
+        CostBits[i] = group(page2, g2, r2, "", QString(), {QString(), QString()});
+        CostBits[i]->setObjectName(QStringLiteral("RadioGroup%1").arg(i + 1));
+        CostBits[i]->hide();
+    };
+    for (int i = 0; i < 4; ++i) bit(i);
+    Edit7 = edit(page2, g2, r2, "Edit7", "accesories", QStringLiteral("0"));
+    Edit9 = edit(page2, g2, r2, "Edit9", "glass", QStringLiteral("0"));
+    for (int i = 4; i < 7; ++i) bit(i);
+    RadioGroup8 = group(page2, g2, r2, "RadioGroup8", QStringLiteral("Execution Costs"),
+                        {QStringLiteral("per Proiect (EUR)"), QStringLiteral("per Proiect (%)"),
+                         QStringLiteral("per Position compact"), QStringLiteral("per Position full")});
+    Edit22 = edit(page2, g2, r2, "Edit22", "1 EUR =", QStringLiteral("1"));
+    Edit23 = edit(page2, g2, r2, "Edit23", "", QStringLiteral("EUR"));
+    Edit10 = edit(page2, g2, r2, "Edit10", "", QStringLiteral("0"));
+    Edit25 = edit(page2, g2, r2, "Edit25", "Manufacturing", QStringLiteral("0"));
+    Edit24 = edit(page2, g2, r2, "Edit24", "Fitting", QStringLiteral("0"));
+    Edit8 = edit(page2, g2, r2, "Edit8", "Other operations", QStringLiteral("0"));
+
+    MyButton1 = new QPushButton(QStringLiteral("Save"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Close"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(MyButton1);
+    buttons->addWidget(MyButton2);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(PageControl1);
+    main->addLayout(buttons);
+
+    connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
+    connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+    connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });
+    connect(tipd, &TRadioGroup::ItemIndexChanged, this, [this] { tipdClick(); });
+    tipdClick();
+}
+
+void TF_EditHeader::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_EditHeader::FormShow() {
+    PageControl1->setCurrentIndex(0);
+    RadioGroup8->SetItemIndex(1);
+    ApplyHeaderDefaults(this, LoadHeaderDefaults(App().ADOConnection2));
+}
+
+QList<HeaderDefault> TF_EditHeader::Rows() const {
+    QList<HeaderDefault> rows;
+    for (QWidget* w : inputs_) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            rows.append({e->objectName(), e->text()});
+        else if (auto* g = qobject_cast<TRadioGroup*>(w))
+            rows.append({g->objectName(), QString::number(g->ItemIndex())});
+    }
+    return rows;
+}
+
+void TF_EditHeader::MyButton1Click() {
+    QString error;
+    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), &error)) {
+        Dialogs().Message(QStringLiteral("The header defaults could not be saved: ") + error, QString(),
+                          MsgIcon::Error);
+        return;
+    }
+    hide();
+}
+
+void TF_EditHeader::MyButton2Click() { hide(); }
+
+void TF_EditHeader::RadioGroup8Click() {
+    const int i = RadioGroup8->ItemIndex();
+    if (i == 0 || i == 3) {
+        RadioGroup8->SetItemIndex(1);
+        return;
+    }
+    Edit10->setVisible(i == 1);
+}
+
+void TF_EditHeader::tipdClick() {
+    const bool general = tipd->ItemIndex() == 1;
+    if (Label31) Label31->setVisible(general);
+    Edit21->setVisible(general);
+    Label3->setVisible(general);
 }
 
 }  // namespace kesto

@@ -1,16 +1,54 @@
 #pragma once
-// The "Header Defaults" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Header Defaults": the values a new project's header starts with, kept in
+// the SETTINGS table ProjectHeader as one row per input, named like the input
+// of the project header window it applies to.
 
-#include <QString>
-#include <QWidget>
+#include <QDialog>
+#include <QList>
+
+#include "projects/engine/Projects.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 
 namespace kesto {
 
-class TF_EditHeader : public QWidget {
+class TRadioGroup;
+
+class TF_EditHeader : public QDialog {
     Q_OBJECT
 public:
     explicit TF_EditHeader(QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit6 = nullptr, *Edit21 = nullptr;
+    TRadioGroup *tipd = nullptr, *gdtip = nullptr, *CornerType = nullptr, *RadioGroup8 = nullptr;
+    QLabel *Label31 = nullptr, *Label3 = nullptr;
+    QLineEdit *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr,
+              *Edit16 = nullptr, *Edit7 = nullptr, *Edit9 = nullptr, *Edit22 = nullptr, *Edit23 = nullptr,
+              *Edit10 = nullptr, *Edit25 = nullptr, *Edit24 = nullptr, *Edit8 = nullptr;
+    TRadioGroup* CostBits[7] = {};
+    QPushButton* MyButton1 = nullptr;  // "Save"
+    QPushButton* MyButton2 = nullptr;  // "Close"
+
+    // The inputs in the order the window owns them, which is the order of the rows it saves.
+    QList<QWidget*> Inputs() const { return inputs_; }
+    // The rows the window's inputs make.
+    QList<HeaderDefault> Rows() const;
+
+    void MyButton1Click();
+    void MyButton2Click();
+    void RadioGroup8Click();
+    void tipdClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormShow();
+    QList<QWidget*> inputs_;
 };
 
 extern TF_EditHeader* F_EditHeader;

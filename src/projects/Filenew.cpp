@@ -1,13 +1,139 @@
 #include "projects/Filenew.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainWindowLink.h"
+#include "platform/UserDialogs.h"
+#include "projects/Projectheader.h"
+#include "projects/Searchname.h"
+#include "projects/engine/Projects.h"
+
 namespace kesto {
 
 TF_FileNew* F_FileNew = nullptr;
 
-TF_FileNew::TF_FileNew(QWidget* parent) : QWidget(parent, Qt::Window) {
+TF_FileNew::TF_FileNew(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_FileNew"));
     setWindowTitle(QStringLiteral("New project"));
-    resize(480, 320);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    Label1 = new QLabel(QStringLiteral("Project name"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Copy from project"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setEnabled(false);
+    Button3 = new QPushButton(QStringLiteral("Search"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(Edit1, 0, 1, 1, 2);
+    g->addWidget(CheckBox1, 1, 0);
+    g->addWidget(Edit2, 1, 1);
+    g->addWidget(Button3, 1, 2);
+    g->addWidget(Button1, 2, 1);
+    g->addWidget(Button2, 2, 2);
+    setFixedSize(sizeHint().expandedTo(QSize(420, 120)));
+}
+
+void TF_FileNew::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    Edit1->clear();
+    Edit2->clear();
+}
+
+void TF_FileNew::CheckBox1Click() { Button3->setEnabled(CheckBox1->isChecked()); }
+
+void TF_FileNew::Button3Click() {
+    AppState& s = App();
+    const QString kept = s.ProjectDirName;
+    s.ProjectDirName.clear();
+    s.SearchOpensProject = false;
+    EnsureForm(F_SearchName)->exec();
+    Edit2->setText(s.ProjectDirName);
+    s.ProjectDirName = kept;
+}
+
+void TF_FileNew::Button2Click() { close(); }
+
+void TF_FileNew::Button1Click() {
+    AppState& s = App();
+    const QString name = Edit1->text();
+    switch (CheckNewProjectName(s.ADOConnection1, name)) {
+    case ProjectNameCheck::Empty:
+        return;
+    case ProjectNameCheck::Refused:
+        Dialogs().Message(GetMessage(179));
+        return;
+    case ProjectNameCheck::Exists:
+        Dialogs().Message(GetMessage(61), GetMessage(15), MsgIcon::Error);
+        return;
+    case ProjectNameCheck::Ok:
+        break;
+    }
+
+    if (!CheckBox1->isChecked()) {
+        s.ProjectDirName = name;
+        SetMainCommandEnabled(QStringLiteral("Edit1"), true);
+        SetMainCommandEnabled(QStringLiteral("Open1"), false);
+        close();
+        s.CurrentProject = -1;
+        s.LastPositionNr.clear();
+        s.ParentPositionName.clear();
+        SetMainCommandEnabled(QStringLiteral("Delete1"), false);
+        SetMainCommandEnabled(QStringLiteral("Close1"), false);
+        ShowHeaderOfNewProject();
+        return;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    const int32_t nr = CopyProject(s, Edit2->text(), name, &error);
+    QApplication::restoreOverrideCursor();
+    if (nr < 0) {
+        // The previously open project stays current; the form stays open.
+        Dialogs().Message(error, GetMessage(15), MsgIcon::Error);
+        return;
+    }
+    close();
+    s.ProjectDirName = name;
+    s.CurrentProject = nr;
+    s.LastPositionNr.clear();
+    s.ParentPositionName.clear();
+    SetMainCommandEnabled(QStringLiteral("Delete1"), true);
+    SetMainCommandEnabled(QStringLiteral("Close1"), true);
+    ShowHeaderOfNewProject();
+}
+
+void TF_FileNew::ShowHeaderOfNewProject() {
+    TF_ProjectHeader* header = ShowForm(F_ProjectHeader);
+    // Showing the header clears the flag: it is set after.
+    header->OpenPositionsAfterSave = true;
+    SetMainCommandEnabled(QStringLiteral("Edit1"), true);
+    ShowMainProjectCaption();
 }
 
 }  // namespace kesto

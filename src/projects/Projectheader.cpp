@@ -1,13 +1,674 @@
 #include "projects/Projectheader.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/Translate.h"
+#include "catalog/Companies.h"
+#include "catalog/SelCuloare.h"
+#include "catalog/SelectGlass.h"
+#include "model/Helpers.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "projects/Searchname.h"
+
 namespace kesto {
 
 TF_ProjectHeader* F_ProjectHeader = nullptr;
 
-TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QWidget(parent, Qt::Window) {
+namespace {
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text = QString()) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+TRadioGroup* NewGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items) {
+    auto* g = new TRadioGroup(title, items, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    return g;
+}
+
+const QStringList& CornerItems() {
+    static const QStringList items{
+        QStringLiteral("Sertizare        (720.xx.xxx.xx)"), QStringLiteral("Sertizare        (725.xx.xxx.xx)"),
+        QStringLiteral("Bolt                (740.xx.xxx.xx)"), QStringLiteral("Bolt                (???.xx.xxx.xx)"),
+        QStringLiteral("Mecanic        (730.xx.xxx.xx)"),   QStringLiteral("Mecanic        (735.xx.xxx.xx)")};
+    return items;
+}
+
+}  // namespace
+
+void ApplyHeaderDefaults(QWidget* form, const QList<HeaderDefault>& rows) {
+    for (const HeaderDefault& r : rows) {
+        QWidget* w = form->findChild<QWidget*>(r.first);
+        if (!w) continue;
+        bool ok = false;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setText(r.second);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const int i = r.second.trimmed().toInt(&ok);
+            if (ok) c->setCurrentIndex(i);
+        } else if (auto* g = qobject_cast<TRadioGroup*>(w)) {
+            // A value that is not an index is skipped, not applied as 0.
+            const int i = r.second.trimmed().toInt(&ok);
+            if (ok && i >= -1 && i < g->Count()) g->SetItemIndex(i);
+        }
+    }
+}
+
+TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_ProjectHeader"));
     setWindowTitle(QStringLiteral("Project header..."));
-    resize(480, 320);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+
+    // --- General ---
+    auto* general = new QWidget;
+    general->setObjectName(QStringLiteral("TabSheet1"));
+    Label26 = NewLabel(general, "Label26", QString());
+    Edit1 = NewEdit(general, "Edit1");
+    Label3 = NewLabel(general, "Label3", QStringLiteral("Customer"));
+    ComboBox6 = new QComboBox(general);
+    ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
+    ComboBox6->setEditable(true);
+    ComboBox6->setInsertPolicy(QComboBox::NoInsert);
+    Button3 = new QPushButton(QStringLiteral("..."), general);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    cbox = new QComboBox(general);
+    cbox->setObjectName(QStringLiteral("cbox"));
+    Edit3 = NewEdit(general, "Edit3");
+    Edit5 = NewEdit(general, "Edit5");
+    Edit26 = NewEdit(general, "Edit26");
+    Edit2 = NewEdit(general, "Edit2");
+    Edit2->setEnabled(false);
+    DateTimePicker1 = new QDateEdit(QDate::currentDate(), general);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    Edit4 = NewEdit(general, "Edit4");
+    Edit4->setEnabled(false);
+    Edit4->setReadOnly(true);
+    Label27 = NewLabel(general, "Label27", QStringLiteral("Pv (kN/cm2)"));
+    Edit19 = NewEdit(general, "Edit19");
+    Label28 = NewLabel(general, "Label28", QStringLiteral("Inaltimea cladirii (m)"));
+    Edit20 = NewEdit(general, "Edit20");
+    CheckBox1 = new QCheckBox(QStringLiteral("Project Executed"), general);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CornerType = NewGroup(general, "CornerType", QStringLiteral("Corner Type"), CornerItems());
+    CornerType->SetItemIndex(4);
+    Edit6 = NewEdit(general, "Edit6");
+    ComboBox1 = new QComboBox(general);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->hide();
+    {
+        auto* f = new QGridLayout(general);
+        int r = 0;
+        auto row = [&](const char* name, const QString& text, QWidget* w, QWidget* extra = nullptr) {
+            f->addWidget(NewLabel(general, name, text), r, 0);
+            f->addWidget(w, r, 1);
+            if (extra) f->addWidget(extra, r, 2);
+            ++r;
+        };
+        f->addWidget(NewLabel(general, "Label1", QStringLiteral("Project general information")), r, 0, 1, 2);
+        f->addWidget(Label26, r++, 2);
+        row("Label2", QStringLiteral("Designation"), Edit1);
+        f->addWidget(Label3, r, 0);
+        f->addWidget(ComboBox6, r, 1);
+        f->addWidget(Button3, r++, 2);
+        row("Label4", QStringLiteral("Series"), cbox);
+        row("Label5", QStringLiteral("Color"), Edit3);
+        row("Label6", QStringLiteral("Glass"), Edit5);
+        row("Label29", QStringLiteral("Glazing bead"), Edit26);
+        auto* date = new QWidget(general);
+        auto* dl = new QHBoxLayout(date);
+        dl->setContentsMargins(0, 0, 0, 0);
+        dl->addWidget(Edit2);
+        dl->addWidget(DateTimePicker1);
+        row("Label7", QStringLiteral("Date"), date);
+        row("Label8", QStringLiteral("System"), Edit4);
+        f->addWidget(Label27, r, 0);
+        f->addWidget(Edit19, r++, 1);
+        f->addWidget(Label28, r, 0);
+        f->addWidget(Edit20, r++, 1);
+        row("Label10", QStringLiteral("Remarks"), Edit6);
+        f->addWidget(CheckBox1, r++, 1);
+        f->addWidget(CornerType, 1, 3, r - 1, 1);
+    }
+    PageControl1->addTab(general, QStringLiteral("General"));
+
+    // --- Costs ---
+    auto* costs = new QWidget;
+    costs->setObjectName(QStringLiteral("TabSheet2"));
+    Edit13 = NewEdit(costs, "Edit13", QStringLiteral("0"));
+    Edit14 = NewEdit(costs, "Edit14", QStringLiteral("0"));
+    Edit16 = NewEdit(costs, "Edit16", QStringLiteral("0"));
+    Edit15 = NewEdit(costs, "Edit15", QStringLiteral("0"));
+    Edit11 = NewEdit(costs, "Edit11", QStringLiteral("0"));
+    Edit7 = NewEdit(costs, "Edit7", QStringLiteral("0"));
+    Edit9 = NewEdit(costs, "Edit9", QStringLiteral("0"));
+    Edit12 = NewEdit(costs, "Edit12", QStringLiteral("19"));
+    for (int i = 0; i < 7; ++i) {
+        CostBits[i] = new TRadioGroup(QString(), {QString(), QString()}, costs);
+        CostBits[i]->setObjectName(QStringLiteral("RadioGroup%1").arg(i + 1));
+        CostBits[i]->SetItemIndex(0);
+        CostBits[i]->hide();
+    }
+    RadioGroup8 = NewGroup(costs, "RadioGroup8", QStringLiteral("Execution Costs"),
+                           {QStringLiteral("per Proiect (EUR)"), QStringLiteral("per Proiect (%)"),
+                            QStringLiteral("per Position compact"), QStringLiteral("per Position full")});
+    Edit10 = NewEdit(costs, "Edit10", QStringLiteral("0"));
+    Edit25 = NewEdit(costs, "Edit25", QStringLiteral("0"));
+    Edit24 = NewEdit(costs, "Edit24", QStringLiteral("0"));
+    Edit8 = NewEdit(costs, "Edit8", QStringLiteral("0"));
+    Label32 = NewLabel(costs, "Label32", QStringLiteral("1 EUR ="));
+    Edit22 = NewEdit(costs, "Edit22", QStringLiteral("1"));
+    Edit23 = NewEdit(costs, "Edit23", QStringLiteral("EUR"));
+    Edit17 = NewEdit(costs, "Edit17");
+    Edit18 = NewEdit(costs, "Edit18");
+    Edit17->hide();
+    Edit18->hide();
+    {
+        auto* f = new QGridLayout(costs);
+        int r = 0;
+        auto row = [&](const char* name, const QString& text, QWidget* w) {
+            f->addWidget(NewLabel(costs, name, text), r, 0);
+            f->addWidget(w, r++, 1);
+        };
+        f->addWidget(NewLabel(costs, "Label11", QStringLiteral("Project costs")), r++, 0, 1, 2);
+        row("Label12", QStringLiteral("Transport Row Materials"), Edit13);
+        row("Label13", QStringLiteral("Transport Products"), Edit14);
+        row("Label14", QStringLiteral("Additional charge"), Edit16);
+        row("Label15", QStringLiteral("Profit"), Edit15);
+        row("Label16", QStringLiteral("Cut-off profiles"), Edit11);
+        row("Label17", QStringLiteral("accesories"), Edit7);
+        row("Label18", QStringLiteral("glass"), Edit9);
+        row("Label19", QStringLiteral("TVA %"), Edit12);
+        f->addWidget(Label32, r, 0);
+        auto* rate = new QWidget(costs);
+        auto* rl = new QHBoxLayout(rate);
+        rl->setContentsMargins(0, 0, 0, 0);
+        rl->addWidget(Edit22);
+        rl->addWidget(Edit23);
+        f->addWidget(rate, r++, 1);
+        f->addWidget(RadioGroup8, 1, 2, 4, 1);
+        f->addWidget(Edit10, 5, 2);
+        auto* prices = new QGroupBox(QStringLiteral("Price per h :"), costs);
+        prices->setObjectName(QStringLiteral("GroupBox2"));
+        auto* pl = new QFormLayout(prices);
+        pl->addRow(NewLabel(prices, "Label20", QStringLiteral("Manufacturing")), Edit25);
+        pl->addRow(NewLabel(prices, "Label21", QStringLiteral("Fitting")), Edit24);
+        pl->addRow(NewLabel(prices, "Label22", QStringLiteral("Other operations")), Edit8);
+        f->addWidget(prices, 6, 2, 4, 1);
+    }
+    PageControl1->addTab(costs, QStringLiteral("Costs"));
+
+    // --- Discounts ---
+    auto* disc = new QWidget;
+    disc->setObjectName(QStringLiteral("TabSheet3"));
+    tipd = NewGroup(disc, "tipd", QStringLiteral("Type"),
+                    {QStringLiteral("No discounts"), QStringLiteral("General discount"),
+                     QStringLiteral("Explicit discount")});
+    gdtip = NewGroup(disc, "gdtip", QStringLiteral("General discount type"),
+                     {QStringLiteral("Percent (%)"), QStringLiteral("Fixed")});
+    gdtip->hide();
+    Label31 = NewLabel(disc, "Label31", QStringLiteral("Value:"));
+    Edit21 = NewEdit(disc, "Edit21", QStringLiteral("0"));
+    Label9 = NewLabel(disc, "Label9", QStringLiteral("%"));
+    dtv = new QTreeWidget(disc);
+    dtv->setObjectName(QStringLiteral("dtv"));
+    dtv->setHeaderHidden(true);
+    dtv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    {
+        auto* v = new QVBoxLayout(disc);
+        v->addWidget(NewLabel(disc, "Label30", QStringLiteral("Project approved discounts")));
+        v->addWidget(tipd);
+        auto* h = new QHBoxLayout;
+        h->addWidget(Label31);
+        h->addWidget(Edit21);
+        h->addWidget(Label9);
+        h->addStretch();
+        v->addLayout(h);
+        v->addWidget(dtv, 1);
+    }
+    PageControl1->addTab(disc, QStringLiteral("Discounts"));
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button6 = new QPushButton(QStringLiteral("Help"), this);
+    Button6->setObjectName(QStringLiteral("Button6"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button6);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(PageControl1);
+    main->addLayout(buttons);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    connect(cbox, qOverload<int>(&QComboBox::activated), this, [this] { cboxClick(); });
+    connect(Edit22, &QLineEdit::textChanged, this, [this] { Edit22Change(); });
+    connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });
+    connect(tipd, &TRadioGroup::ItemIndexChanged, this, [this] { tipdClick(); });
+    connect(Edit21, &QLineEdit::textChanged, this, [this] { Edit21Change(); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (App().CurrentProject == -1) Edit2->setText(d.toString(Qt::ISODate));
+    });
+    connect(dtv, &QTreeWidget::itemDoubleClicked, this, [this] { dtvDblClick(); });
+    for (QLineEdit* e : {Edit3, Edit5, Edit8, Edit24, Edit25, Edit26}) e->installEventFilter(this);
+    // The customer list is filled from what is typed each time it drops down.
+    ComboBox6->installEventFilter(this);
+    RadioGroup8->SetItemIndex(1);
+    tipd->SetItemIndex(0);
+    gdtip->SetItemIndex(0);
 }
+
+QWidget* TF_ProjectHeader::FindComponentByName(const QString& name) const {
+    return findChild<QWidget*>(name);
+}
+
+bool TF_ProjectHeader::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* e = qobject_cast<QLineEdit*>(watched)) PickTarget = e;
+    if (watched == ComboBox6 && event->type() == QEvent::MouseButtonPress) ComboBox6DropDown();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TF_ProjectHeader::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_ProjectHeader::FormShow() {
+    AppState& s = App();
+    const bool isNew = s.CurrentProject == -1;
+    // 1, 2
+    Label27->show();
+    Label28->show();
+    Edit19->show();
+    Edit20->show();
+    Label32->setText(QStringLiteral("1") + s.DefaultCurrency + QStringLiteral(" ="));
+    DiscountsInUse = OpenPositionsAfterSave = DiscountTreeLoaded = false;
+    PageControl1->setCurrentIndex(0);
+
+    const auto header = LoadProjectHeader(s);
+    ProjectHeader h = header.value_or(ProjectHeader());
+    shown_ = h.general;
+    shownRows_.clear();
+    if (!isNew) shownRows_ = LoadDiscountRows(s.ADOConnection1, s.CurrentProject);
+    // 3. The discount kind.
+    gdtip->SetItemIndex(h.generalType);
+    if (h.discountKind == DiscountKind::General) Edit21->setText(h.generalValue);
+    tipd->SetItemIndex(int(h.discountKind));
+    tipdClick();
+    tree_ = h.tree;
+
+    // 4
+    DateTimePicker1->hide();
+    DateTimePicker1->setDate(QDate::currentDate());
+    SeriesCode.clear();
+    ComboBox6->setEditText(QString());
+
+    if (isNew) {
+        // 5
+        DateTimePicker1->show();
+        Edit3->clear();
+        Edit5->clear();
+        Edit26->clear();
+        ApplyHeaderDefaults(this, LoadHeaderDefaults(s.ADOConnection2));
+    } else {
+        // 6
+        if (!header)
+            Dialogs().Message(QStringLiteral("The project %1 is no longer in the database.").arg(s.CurrentProject));
+        s.ProjectDirName = h.general.PG_NAME;
+        Edit1->setText(h.general.PG_DESIGN);
+        Edit2->setText(h.general.PG_DATE);
+        ComboBox6->setEditText(QString());
+        ComboBox6DropDown();
+        const int found = ComboBox6->findText(h.general.PG_REF.trimmed(), Qt::MatchFixedString);
+        ComboBox6->setCurrentIndex(found);
+        if (found < 0) ComboBox6->setEditText(QString());
+        Edit4->setText(h.general.PG_SYS);
+        SeriesCode = h.general.PG_SER;
+        Edit6->setText(h.general.PG_REM);
+        Edit19->setText(h.general.PG_Pv);
+        Edit20->setText(h.general.PG_L);
+        const ProjectPreferences& p = h.prefs;
+        Edit3->setText(p.PP_SURF);
+        Edit5->setText(p.PP_GLASS);
+        Edit26->setText(p.PP_GLAZ_B);
+        CornerType->SetItemIndex(p.PP_CORNER);
+        RadioGroup8->SetItemIndex(p.PP_COST_EXEC);
+        Edit10->setText(p.PP_COST_EXEC_VAL);
+        if (RadioGroup8->ItemIndex() == 0) RadioGroup8->SetItemIndex(1);
+        Edit12->setText(p.PP_GEN);
+        Edit17->setText(p.PP_SCHEME1);
+        Edit18->setText(p.PP_SCHEME2);
+        Edit22->setText(p.PP_CRRV);
+        Edit23->setText(p.PP_CRR);
+        Edit11->setText(p.PP_CUT_P);
+        Edit7->setText(p.PP_CUT_A);
+        Edit9->setText(p.PP_CUT_G);
+        Edit13->setText(p.PP_TRANSP_MP);
+        Edit14->setText(p.PP_TRANSP_PR);
+        Edit15->setText(p.PP_PR);
+        Edit16->setText(p.PP_CHARGE);
+        Edit25->setText(p.PP_c_manufactura);
+        Edit24->setText(p.PP_c_montaj);
+        Edit8->setText(p.PP_c_op_sup);
+        for (int i = 0; i < 7; ++i) CostBits[i]->SetItemIndex((p.PP_GEN_COST_CFG >> i) & 1);
+        CheckBox1->setChecked(h.general.Executed);
+    }
+    // 7, 8
+    FillSeries();
+    Label26->setText(s.ProjectDirName);
+    // 9
+    CopyShownIntoState();
+    // 10
+    if (isNew) {
+        Edit2->setText(DateTimePicker1->date().toString(Qt::ISODate));
+        CheckBox1->setChecked(false);
+    } else if (s.ProjectDate.isEmpty()) {
+        Edit2->setText(QDate::currentDate().toString(Qt::ISODate));
+    } else {
+        Edit2->setText(s.ProjectDate);
+        const QDate d = QDate::fromString(s.ProjectDate, Qt::ISODate);
+        if (d.isValid()) DateTimePicker1->setDate(d);
+    }
+    // 11, 12
+    Edit4->setText(QStringLiteral("DORVEX"));
+    if (isNew) CornerType->SetItemIndex(4);
+    // 13
+    s.ProjectExecuted = CheckBox1->isChecked();
+    s.ProjectCurrency2 = Edit23->text();
+    s.ProjectExchangeRate = Edit22->text().toDouble();
+    s.ProjectCornerType = CornerType->ItemIndex();
+}
+
+void TF_ProjectHeader::CopyShownIntoState() {
+    AppState& s = App();
+    s.ProjectDesign = Edit1->text();
+    s.ProjectDate = Edit2->text();
+    s.ProjectRef = ComboBox6->currentText();
+    s.ProjectSystem = Edit4->text();
+    s.ProjectSeries = SeriesCode;
+    s.ProjectRemarks = Edit6->text();
+    s.ProjectColour = Edit3->text();
+    s.ProjectGlass = Edit5->text();
+    s.ProjectGlazingBead = Edit26->text();
+    s.ProjectPv = Edit19->text();
+    s.ProjectHeight = Edit20->text();
+}
+
+void TF_ProjectHeader::FillSeries() {
+    cbox->clear();
+    cbox->addItem(QString());
+    int index = SeriesCode.isEmpty() ? 0 : -1;
+    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT DISTINCT Seria, Descriere FROM Serii"));
+    bool any = false;
+    while (q.next()) {
+        any = true;
+        const QString seria = q.value(0).toString();
+        cbox->addItem(seria + QStringLiteral(" - ") + q.value(1).toString());
+        if (!SeriesCode.isEmpty() && seria == SeriesCode) index = cbox->count() - 1;
+    }
+    if (!any) return;
+    if (index >= 0) {
+        cbox->setCurrentIndex(index);
+    } else {
+        cbox->setCurrentIndex(0);
+        cboxClick();
+    }
+}
+
+void TF_ProjectHeader::cboxClick() { SeriesCode = cbox->currentText().section(QLatin1Char('-'), 0, 0).trimmed(); }
+
+void TF_ProjectHeader::ComboBox6DropDown() {
+    const QString text = ComboBox6->currentText();
+    QSqlQuery q = text.isEmpty()
+                      ? App().ADOConnection2.Query(QStringLiteral("SELECT Company FROM Companies ORDER BY Company"))
+                      : App().ADOConnection2.Query(
+                            QStringLiteral("SELECT Company FROM Companies WHERE Company LIKE ? ESCAPE '\\' "
+                                           "ORDER BY Company"),
+                            {QString(text).replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+                                     .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+                                     .replace(QLatin1Char('_'), QStringLiteral("\\_")) +
+                             QLatin1Char('%')});
+    QStringList names;
+    while (q.next()) names << q.value(0).toString();
+    ComboBox6->blockSignals(true);
+    ComboBox6->clear();
+    ComboBox6->addItems(names);
+    ComboBox6->setCurrentIndex(-1);
+    ComboBox6->setEditText(text);
+    ComboBox6->blockSignals(false);
+}
+
+void TF_ProjectHeader::Button3Click() {
+    ComboBox6->setCurrentIndex(-1);
+    TF_Companies* companies = EnsureForm(F_Companies);
+    companies->OpenTable();
+    companies->StartNewClient();
+    // Shown modally: the header waits until the editor is closed.
+    companies->setWindowModality(Qt::ApplicationModal);
+    companies->show();
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&loop, companies] {
+        if (!companies->isVisible()) loop.quit();
+    });
+    poll.start(50);
+    loop.exec();
+    companies->setWindowModality(Qt::NonModal);
+}
+
+void TF_ProjectHeader::Button6Click() {
+    AppState& s = App();
+    if (PickTarget == Edit3) {
+        TF_SelCuloare* picker = EnsureForm(F_SelCuloare);
+        if (!Edit3->text().isEmpty()) picker->PresetColour = Edit3->text();
+        picker->exec();
+        if (!picker->ChosenColour.isEmpty()) Edit3->setText(picker->ChosenColour);
+    } else if (PickTarget == Edit5) {
+        if (SeriesCode.isEmpty()) {
+            Dialogs().Message(GetMessage(55));
+            return;
+        }
+        TF_SelectGlass* picker = EnsureForm(F_SelectGlass);
+        picker->SeriesCode = SeriesCode;
+        picker->exec();
+        if (!picker->ChosenGlass.isEmpty()) Edit5->setText(picker->ChosenGlass);
+    } else if (PickTarget == Edit26) {
+        if (SeriesCode.isEmpty()) {
+            Dialogs().Message(GetMessage(55));
+            return;
+        }
+        if (Edit5->text().isEmpty()) {
+            Dialogs().Message(GetMessage(307));
+            return;
+        }
+        ComboBox1->clear();
+        QSqlQuery q = s.ADOConnection2.Query(QStringLiteral("SELECT BAGHETA FROM GEAM WHERE GEAM = ? AND SERIA = ?"),
+                                             {TextAfterDot(Edit5->text()), SeriesCode});
+        while (q.next()) ComboBox1->addItem(q.value(0).toString());
+        QStringList beads;
+        for (int i = 0; i < ComboBox1->count(); ++i) beads << ComboBox1->itemText(i);
+        if (beads.isEmpty()) return;
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(this, QStringLiteral("Glazing bead"), QStringLiteral("Glazing bead"),
+                                                     beads, 0, false, &ok);
+        if (ok && !chosen.isEmpty()) Edit26->setText(chosen);
+    }
+}
+
+void TF_ProjectHeader::Edit22Change() {
+    bool ok = false;
+    const double v = Edit22->text().toDouble(&ok);
+    if (!ok || v == -1) {
+        const QSignalBlocker block(Edit22);
+        Edit22->setText(QStringLiteral("1"));
+    }
+}
+
+void TF_ProjectHeader::RadioGroup8Click() {
+    if (RadioGroup8->ItemIndex() == 0) RadioGroup8->SetItemIndex(1);
+    const int i = RadioGroup8->ItemIndex();
+    if (i == 1)
+        Edit10->show();
+    else if (i == 2 || i == 3)
+        Edit10->hide();
+}
+
+void TF_ProjectHeader::PageControl1Change(int index) {
+    if (index == 2 && !DiscountTreeLoaded) {
+        LoadDiscountTree();
+        DiscountTreeLoaded = true;
+    }
+}
+
+void TF_ProjectHeader::tipdClick() {
+    const int k = tipd->ItemIndex();
+    Label31->setVisible(k == 1);
+    Edit21->setVisible(k == 1);
+    Label9->setVisible(k == 1);
+    dtv->setVisible(k == 2);
+    DiscountsInUse = k != 0;
+}
+
+void TF_ProjectHeader::Edit21Change() {
+    const QString text = QString::number(DiscountValue(Edit21->text()));
+    if (text != Edit21->text()) {
+        const QSignalBlocker block(Edit21);
+        Edit21->setText(text);
+    }
+}
+
+void TF_ProjectHeader::LoadDiscountTree() {
+    // The tree was built for the shown project when the window was shown; the
+    // page only puts it on screen.
+    dtv->clear();
+    QList<QTreeWidgetItem*> items;
+    for (int i = 0; i < tree_.size(); ++i) {
+        const DiscountNode& n = tree_[i];
+        QTreeWidgetItem* item = n.parent >= 0 && n.parent < items.size() ? new QTreeWidgetItem(items[n.parent])
+                                                                          : new QTreeWidgetItem(dtv);
+        item->setText(0, n.Text());
+        item->setData(0, Qt::UserRole, i);
+        items << item;
+    }
+    dtv->expandAll();
+}
+
+void TF_ProjectHeader::SetNodeDiscount(int index, const QString& typed) {
+    if (index < 0 || index >= tree_.size()) return;
+    tree_[index].discount = DiscountValue(typed);
+    for (QTreeWidgetItemIterator it(dtv); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == index) (*it)->setText(0, tree_[index].Text());
+}
+
+void TF_ProjectHeader::dtvDblClick() {
+    QTreeWidgetItem* item = dtv->currentItem();
+    if (!item) return;
+    const int index = item->data(0, Qt::UserRole).toInt();
+    const auto typed = Dialogs().InputText(QString(), QStringLiteral("Insert new discount value : "),
+                                           QString::number(tree_.value(index).discount));
+    if (!typed) return;
+    SetNodeDiscount(index, *typed);
+}
+
+ProjectHeader TF_ProjectHeader::Values() const {
+    ProjectHeader h;
+    h.general = shown_;
+    h.general.PG_DESIGN = Edit1->text();
+    h.general.PG_DATE = Edit2->text();
+    h.general.PG_REF = ComboBox6->currentText();
+    h.general.PG_SYS = Edit4->text();
+    h.general.PG_SER = SeriesCode;
+    h.general.PG_REM = Edit6->text();
+    h.general.PG_Pv = Edit19->text();
+    h.general.PG_L = Edit20->text();
+    h.general.Executed = CheckBox1->isChecked();
+    ProjectPreferences& p = h.prefs;
+    p.PP_SURF = Edit3->text();
+    p.PP_GLASS = Edit5->text();
+    p.PP_GLAZ_B = Edit26->text();
+    p.PP_CORNER = CornerType->ItemIndex();
+    p.PP_COST_EXEC = RadioGroup8->ItemIndex();
+    p.PP_COST_EXEC_VAL = Edit10->text();
+    p.PP_CUT_P = Edit11->text();
+    p.PP_CUT_A = Edit7->text();
+    p.PP_CUT_G = Edit9->text();
+    p.PP_GEN = Edit12->text();
+    p.PP_TRANSP_MP = Edit13->text();
+    p.PP_TRANSP_PR = Edit14->text();
+    p.PP_PR = Edit15->text();
+    p.PP_CHARGE = Edit16->text();
+    int bits = 0;
+    for (int i = 0; i < 7; ++i)
+        if (CostBits[i]->ItemIndex() == 1) bits |= 1 << i;
+    p.PP_GEN_COST_CFG = bits;
+    p.PP_SCHEME1 = Edit17->text();
+    p.PP_SCHEME2 = Edit18->text();
+    p.PP_CRRV = Edit22->text();
+    p.PP_CRR = Edit23->text();
+    p.PP_c_manufactura = Edit25->text();
+    p.PP_c_montaj = Edit24->text();
+    p.PP_c_op_sup = Edit8->text();
+    h.discountKind = DiscountKind(std::clamp(tipd->ItemIndex(), 0, 2));
+    h.generalType = gdtip->ItemIndex() == 1 ? 1 : 0;
+    h.generalValue = Edit21->text();
+    h.tree = tree_;
+    return h;
+}
+
+void TF_ProjectHeader::Button1Click() {
+    AppState& s = App();
+    const bool wasNew = s.CurrentProject == -1;
+    const int32_t nr = SaveProjectHeader(s, Values());
+    if (nr < 0) return;  // told why; the window stays open
+    hide();
+    SetMainCommandEnabled(QStringLiteral("Delete1"), true);
+    SetMainCommandEnabled(QStringLiteral("Close1"), true);
+    if (wasNew || OpenPositionsAfterSave) ShowPositionsList();
+}
+
+void TF_ProjectHeader::Button2Click() { hide(); }
 
 }  // namespace kesto

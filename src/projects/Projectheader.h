@@ -1,18 +1,125 @@
 #pragma once
-// The "Project header..." window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Project header...": the general data, the cost preferences and the
+// discounts of the open project (CurrentProject), or of a new one (-1) that
+// its first save creates. The control names are part of the stored header
+// defaults (table ProjectHeader), which a new project's header starts from.
 
-#include <QString>
-#include <QWidget>
+#include <QDialog>
+#include <QList>
+
+#include "projects/engine/Projects.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace kesto {
 
-class TF_ProjectHeader : public QWidget {
+class TRadioGroup;
+
+class TF_ProjectHeader : public QDialog {
     Q_OBJECT
 public:
     explicit TF_ProjectHeader(QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1 = nullptr;
+    // General
+    QLabel* Label26 = nullptr;  // the project's name
+    QLineEdit* Edit1 = nullptr;  // designation
+    QLabel* Label3 = nullptr;  // "Customer"
+    QComboBox* ComboBox6 = nullptr;  // customer
+    QPushButton* Button3 = nullptr;  // new customer
+    QComboBox* cbox = nullptr;  // series
+    QLineEdit* Edit3 = nullptr;  // colour
+    QLineEdit* Edit5 = nullptr;  // glass
+    QLineEdit* Edit26 = nullptr;  // glazing bead
+    QLineEdit* Edit2 = nullptr;  // date
+    QDateEdit* DateTimePicker1 = nullptr;
+    QLineEdit* Edit4 = nullptr;  // system
+    QLabel* Label27 = nullptr;
+    QLineEdit* Edit19 = nullptr;  // Pv
+    QLabel* Label28 = nullptr;
+    QLineEdit* Edit20 = nullptr;  // building height
+    QCheckBox* CheckBox1 = nullptr;  // "Project Executed"
+    TRadioGroup* CornerType = nullptr;
+    QLineEdit* Edit6 = nullptr;  // remarks
+    QComboBox* ComboBox1 = nullptr;  // glazing beads for the picker, never shown
+    // Costs
+    QLineEdit *Edit13 = nullptr, *Edit14 = nullptr, *Edit16 = nullptr, *Edit15 = nullptr;
+    QLineEdit *Edit11 = nullptr, *Edit7 = nullptr, *Edit9 = nullptr, *Edit12 = nullptr;
+    TRadioGroup* CostBits[7] = {};  // RadioGroup1 .. RadioGroup7, never shown
+    TRadioGroup* RadioGroup8 = nullptr;  // execution costs
+    QLineEdit* Edit10 = nullptr;
+    QLineEdit *Edit25 = nullptr, *Edit24 = nullptr, *Edit8 = nullptr;
+    QLabel* Label32 = nullptr;  // "1 EUR ="
+    QLineEdit *Edit22 = nullptr, *Edit23 = nullptr;
+    QLineEdit *Edit17 = nullptr, *Edit18 = nullptr;  // never shown
+    // Discounts
+    TRadioGroup* tipd = nullptr;
+    TRadioGroup* gdtip = nullptr;  // never shown
+    QLabel* Label31 = nullptr;
+    QLineEdit* Edit21 = nullptr;
+    QLabel* Label9 = nullptr;
+    QTreeWidget* dtv = nullptr;
+    // Buttons
+    QPushButton* Button1 = nullptr;  // OK
+    QPushButton* Button2 = nullptr;  // Cancel
+    QPushButton* Button6 = nullptr;  // the picker of the field last entered
+
+    QString SeriesCode;
+    bool DiscountsInUse = false;
+    bool OpenPositionsAfterSave = false;
+    bool DiscountTreeLoaded = false;
+    QLineEdit* PickTarget = nullptr;
+
+    // The child of this window with that exact name, or none.
+    QWidget* FindComponentByName(const QString& name) const;
+    // The header as the controls show it.
+    ProjectHeader Values() const;
+    // The discount nodes as the tree shows them.
+    const QList<DiscountNode>& DiscountNodes() const { return tree_; }
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button6Click();
+    void cboxClick();
+    void ComboBox6DropDown();
+    void Edit22Change();
+    void RadioGroup8Click();
+    void PageControl1Change(int index);
+    void tipdClick();
+    void Edit21Change();
+    void LoadDiscountTree();
+    // Changes the discount of tree node `index` as a double click with that
+    // answer would; an empty answer is Cancel.
+    void SetNodeDiscount(int index, const QString& typed);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    void FillSeries();
+    void CopyShownIntoState();
+    void dtvDblClick();
+    QList<DiscountNode> tree_;
+    QList<DiscountRow> shownRows_;
+    ProjectRow shown_;
 };
 
 extern TF_ProjectHeader* F_ProjectHeader;
+
+// Applies header defaults to the inputs of `form` by their names: an edit takes
+// the value as its text, a combo box or radio group as its item index; rows
+// naming nothing of the form, or anything else, are skipped.
+void ApplyHeaderDefaults(QWidget* form, const QList<HeaderDefault>& rows);
 
 }  // namespace kesto

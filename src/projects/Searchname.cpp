@@ -1,13 +1,175 @@
 #include "projects/Searchname.h"
 
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/Translate.h"
+#include "projects/Editpositions.h"
+
 namespace kesto {
 
 TF_SearchName* F_SearchName = nullptr;
 
-TF_SearchName::TF_SearchName(QWidget* parent) : QWidget(parent, Qt::Window) {
+void ShowPositionsList() { ShowForm(F_EditPositions); }
+
+TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SearchName"));
     setWindowTitle(QStringLiteral("Search project by name"));
-    resize(480, 320);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setMinimumSize(741, 429);
+
+    DBGrid1 = new QTableWidget(0, 6, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
+                                        QStringLiteral("Date"), QStringLiteral("Ref."), QStringLiteral("Executed")});
+    const int widths[] = {25, 106, 178, 125, 193, 49};
+    for (int i = 0; i < 6; ++i) DBGrid1->setColumnWidth(i, widths[i]);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->hide();
+    connect(DBGrid1, &QTableWidget::cellClicked, this, [this] { DBGrid1CellClick(); });
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
+
+    auto* nav = new QHBoxLayout;
+    auto navButton = [&](QPushButton*& b, const char* name, const QString& text, int step) {
+        b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        nav->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, step] {
+            const int n = DBGrid1->rowCount();
+            if (n == 0) return;
+            int r = DBGrid1->currentRow();
+            if (step == -2) r = 0;
+            else if (step == 2) r = n - 1;
+            else r = std::clamp(r + step, 0, n - 1);
+            DBGrid1->selectRow(r);
+        });
+    };
+    navButton(First, "First", QStringLiteral("|<"), -2);
+    navButton(Prior, "Prior", QStringLiteral("<"), -1);
+    navButton(Next, "Next", QStringLiteral(">"), 1);
+    navButton(Last, "Last", QStringLiteral(">|"), 2);
+    Refresh = new QPushButton(QStringLiteral("Refresh"), this);
+    Refresh->setObjectName(QStringLiteral("Refresh"));
+    nav->addWidget(Refresh);
+    nav->addStretch();
+    connect(Refresh, &QPushButton::clicked, this, [this] { Edit1KeyUp(); });
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { Edit1KeyUp(); });
+    RadioGroup1 = new TRadioGroup(QStringLiteral(" Search criteria "),
+                                  {QStringLiteral("Search by name"), QStringLiteral("Search by number")}, this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->SetItemIndex(0);
+    connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup1Click(); });
+
+    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1->setDefault(true);
+    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
+    connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(Edit1);
+    side->addWidget(RadioGroup1);
+    side->addStretch();
+    side->addWidget(MyButton1);
+    side->addWidget(MyButton2);
+    auto* left = new QVBoxLayout;
+    left->addWidget(DBGrid1);
+    left->addLayout(nav);
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(left, 1);
+    main->addLayout(side);
 }
+
+void TF_SearchName::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_SearchName::FormShow() {
+    // The filter starts over; the search text and criterion stay as they were.
+    Fill(FindProjects(App().ADOConnection1, false, QString()));
+    SelectNr(App().LastProject);
+}
+
+void TF_SearchName::Fill(const QList<ProjectRow>& rows) {
+    rows_ = rows;
+    DBGrid1->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const ProjectRow& p = rows[r];
+        const QString cells[] = {QString::number(p.PG_NR), p.PG_NAME, p.PG_DESIGN, p.PG_DATE, p.PG_REF,
+                                 p.Executed ? QStringLiteral("True") : QStringLiteral("False")};
+        for (int c = 0; c < 6; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    if (!rows.isEmpty()) DBGrid1->selectRow(0);
+}
+
+int32_t TF_SearchName::SelectedNr() const {
+    const int r = DBGrid1->currentRow();
+    if (r < 0 || r >= rows_.size()) return -1;
+    return rows_[r].PG_NR;
+}
+
+void TF_SearchName::SelectNr(int32_t pgNr) {
+    for (int r = 0; r < rows_.size(); ++r)
+        if (rows_[r].PG_NR == pgNr) {
+            DBGrid1->selectRow(r);
+            return;
+        }
+}
+
+void TF_SearchName::Edit1KeyUp() {
+    Fill(FindProjects(App().ADOConnection1, RadioGroup1->ItemIndex() == 1, Edit1->text()));
+}
+
+void TF_SearchName::CopySelectionToSearch() {
+    const int r = DBGrid1->currentRow();
+    if (r < 0 || r >= rows_.size()) return;
+    Edit1->setText(RadioGroup1->ItemIndex() == 1 ? QString::number(rows_[r].PG_NR) : rows_[r].PG_NAME);
+}
+
+void TF_SearchName::RadioGroup1Click() { CopySelectionToSearch(); }
+void TF_SearchName::DBGrid1CellClick() { CopySelectionToSearch(); }
+
+void TF_SearchName::DBGrid1DblClick() {
+    CopySelectionToSearch();
+    MyButton1Click();
+}
+
+void TF_SearchName::MyButton1Click() {
+    AppState& s = App();
+    const int32_t nr = SelectedNr();
+    if (nr < 0) return;
+    const auto row = LoadProjectRow(s.ADOConnection1, nr);
+    if (!row) return;
+    s.ProjectDirName = row->PG_NAME;
+    if (!s.SearchOpensProject) {
+        accept();
+        return;
+    }
+    ApplyOpenedProject(s, *row, LoadProjectPreferences(s.ADOConnection1, nr));
+    SetMainCommandEnabled(QStringLiteral("Edit1"), true);
+    SetMainCommandEnabled(QStringLiteral("Delete1"), true);
+    SetMainCommandEnabled(QStringLiteral("Close1"), true);
+    ShowMainProjectCaption();
+    accept();
+    ShowPositionsList();
+}
+
+void TF_SearchName::MyButton2Click() { reject(); }
 
 }  // namespace kesto

@@ -3,6 +3,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/Login.h"
+#include "app/widgets/FormRegistry.h"
 #include "app/engine/Messages.h"
 #include "app/engine/Password.h"
 #include "platform/SettingsStore.h"
@@ -98,6 +99,7 @@ TEST_F(PasswordFixture, ChangeDialogKeepsOpenWhenThePasswordCannotBeStored) {
 TEST_F(PasswordFixture, LoginSetsAdministratorModeOnlyForTheRightPassword) {
     AppState state;
     AppState* prevApp = SetApp(&state);
+    const QList<QWidget*> formsBefore = RegisteredForms();
     ASSERT_TRUE(StoreAdminPassword(QStringLiteral("right1")));
     TF_Login dlg;
     dlg.show();
@@ -110,5 +112,8 @@ TEST_F(PasswordFixture, LoginSetsAdministratorModeOnlyForTheRightPassword) {
     dlg.BitBtn1Click();
     EXPECT_TRUE(state.AdministratorMode);
     EXPECT_FALSE(dlg.isVisible());
+    // The login made the catalog editors on this state's connections: they go with it.
+    for (QWidget* w : RegisteredForms())
+        if (!formsBefore.contains(w)) delete w;
     SetApp(prevApp);
 }

@@ -244,12 +244,22 @@ TEST_F(EditorsFixture, SeriesSearchCombinesItsTwoBoxes) {
     RecordEditor e(state.ADOConnection2, SeriesSetsEditorSetup());
     ASSERT_TRUE(e.Open());
     const int all = e.Data().RecordCount();
+    // The demo rows that pass each pair of boxes (DK-50, DD-50 of K50; FIX-50
+    // of K50 and all; the rows of all).
+    auto rows = [&](const char* where) {
+        const auto n = state.ADOConnection2.Scalar(QStringLiteral("SELECT COUNT(*) FROM Series_Sets WHERE ") +
+                                                   QLatin1String(where));
+        return n ? n->toInt() : -1;
+    };
     SearchColumns(e, {{"Series", "K5"}, {"Sets_Nr", "D"}});
-    EXPECT_EQ(e.Data().RecordCount(), 2);  // DK-50, DD-50 of K50
+    EXPECT_EQ(e.Data().RecordCount(), rows("Series LIKE 'K5%' AND Sets_Nr LIKE 'D%'"));
+    EXPECT_GE(e.Data().RecordCount(), 2);
     SearchColumns(e, {{"Series", ""}, {"Sets_Nr", "FIX"}});
-    EXPECT_EQ(e.Data().RecordCount(), 2);  // K50 and all
+    EXPECT_EQ(e.Data().RecordCount(), rows("Sets_Nr LIKE 'FIX%'"));
+    EXPECT_GE(e.Data().RecordCount(), 2);
     SearchColumns(e, {{"Series", "al"}, {"Sets_Nr", ""}});
-    EXPECT_EQ(e.Data().RecordCount(), 1);
+    EXPECT_EQ(e.Data().RecordCount(), rows("Series LIKE 'al%'"));
+    EXPECT_LT(e.Data().RecordCount(), all);
     SearchColumns(e, {{"Series", ""}, {"Sets_Nr", ""}});
     EXPECT_EQ(e.Data().RecordCount(), all);
 }

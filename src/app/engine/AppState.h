@@ -48,6 +48,7 @@ struct AppState {
     QString ProjectsFolder;
     int32_t PricesIn = 0;
     int32_t ProjectCornerType = 0;
+    int32_t ProjectExecutionCostMode = 1;
     QString DefaultCurrency;
     QString ProjectCurrency2;
     double ProjectExchangeRate = 0;

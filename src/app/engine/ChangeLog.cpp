@@ -75,18 +75,30 @@ bool AppendChangeLog(const QString& statement) {
 }
 
 bool AppendChangeLog(const QString& logPath, bool administratorMode, const QString& statement) {
+    return AppendChangeLog(logPath, administratorMode, QStringList{statement});
+}
+
+bool AppendChangeLog(const QStringList& statements) {
+    const AppState& s = App();
+    return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, statements);
+}
+
+bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStringList& statements) {
     QFile f(logPath);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
         Dialogs().Message(QStringLiteral("Cannot open update log file for writing"));
         return false;
     }
     if (administratorMode) return false;
-    // One statement, one line: a stray line break is never written raw.
-    QString line = statement;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    const QByteArray bytes = (line + QStringLiteral(";\n")).toUtf8();
+    QByteArray bytes;
+    for (const QString& statement : statements) {
+        // One statement, one line: a stray line break is never written raw.
+        QString line = statement;
+        line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        bytes += (line + QStringLiteral(";\n")).toUtf8();
+    }
     const bool ok = f.write(bytes) == bytes.size() && f.flush();
     f.close();
     if (!ok) Dialogs().Message(QStringLiteral("Cannot open update log file for writing"));

@@ -10,6 +10,7 @@
 // exactly the value that was stored.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -28,6 +29,10 @@ QString SqlLiteral(const QVariant& v);
 bool AppendChangeLog(const QString& statement);
 // The same for a file of one's choice and an explicit administrator flag.
 bool AppendChangeLog(const QString& logPath, bool administratorMode, const QString& statement);
+// Appends several statements, one line each, opening the log once (so a log
+// that cannot be opened is reported once). True when all were written.
+bool AppendChangeLog(const QStringList& statements);
+bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStringList& statements);
 
 struct ReplayCounts {
     int ok = 0;

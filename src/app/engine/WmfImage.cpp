@@ -1,6 +1,8 @@
 #include "app/engine/WmfImage.h"
 
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 
 extern "C" {
 #include <libwmf/api.h>
@@ -24,9 +26,17 @@ QImage LoadWmf(const QString& path) {
         if (api) wmf_api_destroy(api);
         return {};
     }
-    QImage out;
+    // The picture is played into a PNG written to a memory stream: libwmf
+    // then frees its own image when the device closes (an image handed out as
+    // a gd image could not be freed through the library).
+    char* png = nullptr;
+    size_t pngSize = 0;
+    FILE* sink = nullptr;
     bool opened = false;
+    bool played = false;
     do {
+        wmf_gd_t* dd = WMF_GD_GetData(api);
+        if (!(dd->flags & WMF_GD_SUPPORTS_PNG)) break;
         if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(data.data()), long(data.size())) != wmf_E_None)
             break;
         opened = true;
@@ -35,25 +45,26 @@ QImage LoadWmf(const QString& path) {
         unsigned int width = 0, height = 0;
         if (wmf_display_size(api, &width, &height, 72, 72) != wmf_E_None) break;
         if (width == 0 || height == 0 || width > 8000 || height > 8000) break;
-        wmf_gd_t* dd = WMF_GD_GetData(api);
-        dd->type = wmf_gd_image;
+        sink = open_memstream(&png, &pngSize);
+        if (!sink) break;
+        dd->type = wmf_gd_png;
+        dd->file = sink;
+        dd->flags |= WMF_GD_OUTPUT_FILE;
         dd->bbox = bbox;
         dd->width = width;
         dd->height = height;
-        if (wmf_play(api, 0, &bbox) != wmf_E_None || !dd->gd_image) break;
-        const int* pixels = wmf_gd_image_pixels(dd->gd_image);
-        if (!pixels) break;
-        out = QImage(int(width), int(height), QImage::Format_RGB32);
-        for (unsigned int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(out.scanLine(int(y)));
-            for (unsigned int x = 0; x < width; ++x) {
-                const unsigned int p = unsigned(pixels[y * width + x]);
-                line[x] = qRgb(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF));
-            }
-        }
+        played = wmf_play(api, 0, &bbox) == wmf_E_None;
     } while (false);
     if (opened) wmf_mem_close(api);
     wmf_api_destroy(api);
+    QImage out;
+    if (sink) {
+        fclose(sink);
+        if (played && png && pngSize > 0)
+            out = QImage::fromData(reinterpret_cast<const uchar*>(png), int(pngSize), "PNG")
+                      .convertToFormat(QImage::Format_RGB32);
+        free(png);
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designer/engine/DimensionChains.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/PixelGrid.h"
 #include "model/Helpers.h"
@@ -30,27 +31,31 @@ void AddDistinct(std::array<int32_t, kMaxProfilesPerAxis>& list, int32_t& last, 
 
 int32_t T(double v) { return PixelFromDouble(v); }
 
+constexpr int32_t kColourDarkGreen = 0x008000;  // the section markers
+
 void Label(Canvas& c, const TRect& r, int32_t x, int32_t y, const QString& text) {
     c.TextRect(r.left, r.top, r.right, r.bottom, x, y, text);
 }
 
 }  // namespace
 
-void WDPosition::DrawDimensionChains(Canvas& c) {
+void WDPosition::DrawDimensionChains(Canvas& c) { DrawChains(*this, c, nullptr); }
+
+ChainFrame DrawChains(WDPosition& p, Canvas& c, const SectionChainMarks* marks) {
     // 1. The pixel lists.
-    ColumnLinePixelsLast = -1;
-    RowLinePixelsLast = -1;
-    for (int32_t i = 0; i < PixelLines.NRLINES && i < kMaxGridLines; ++i) {
-        const GridLine& l = PixelLines.Line.Get(i);
+    p.ColumnLinePixelsLast = -1;
+    p.RowLinePixelsLast = -1;
+    for (int32_t i = 0; i < p.PixelLines.NRLINES && i < kMaxGridLines; ++i) {
+        const GridLine& l = p.PixelLines.Line.Get(i);
         if (l.DELETED) continue;
-        if (l.STARTPOINTX == l.ENDPOINTX) AddDistinct(ColumnLinePixels, ColumnLinePixelsLast, l.STARTPOINTX);
-        if (l.STARTPOINTY == l.ENDPOINTY) AddDistinct(RowLinePixels, RowLinePixelsLast, l.STARTPOINTY);
+        if (l.STARTPOINTX == l.ENDPOINTX) AddDistinct(p.ColumnLinePixels, p.ColumnLinePixelsLast, l.STARTPOINTX);
+        if (l.STARTPOINTY == l.ENDPOINTY) AddDistinct(p.RowLinePixels, p.RowLinePixelsLast, l.STARTPOINTY);
     }
-    std::sort(ColumnLinePixels.begin(), ColumnLinePixels.begin() + (ColumnLinePixelsLast + 1));
-    std::sort(RowLinePixels.begin(), RowLinePixels.begin() + (RowLinePixelsLast + 1));
+    std::sort(p.ColumnLinePixels.begin(), p.ColumnLinePixels.begin() + (p.ColumnLinePixelsLast + 1));
+    std::sort(p.RowLinePixels.begin(), p.RowLinePixels.begin() + (p.RowLinePixelsLast + 1));
 
     const int32_t iw = c.Width(), ih = c.Height();
-    if (ih <= 0) return;
+    if (ih <= 0) return ChainFrame{};
     // 2. Number boxes in the background colour.
     c.SetBrushColour(DrawBackgroundColour);
     c.SetPenStyle(PenStyle::Solid);
@@ -58,37 +63,44 @@ void WDPosition::DrawDimensionChains(Canvas& c) {
 
     // 3. The frame at the default margin.
     const double q = double(iw - 50) / double(ih);
-    const double pr = Width > 0 && Height > 0 ? double(Width) / double(Height) : 1.0;
+    const double pr = p.Width > 0 && p.Height > 0 ? double(p.Width) / double(p.Height) : 1.0;
     double sx = 1, sy = 1;
     if (pr > q) sy = q / pr;
     else sx = pr / q;
-    const double W = (iw - 150) * sx, H = (ih - 100) * sy;
-    const int32_t XR = T(50 + W), YB = T(50 + H);
+    double W = (iw - 150) * sx, H = (ih - 100) * sy;
+    int32_t XR = T(50 + W), YB = T(50 + H);
+    // The section mode draws at about 60 %.
+    if (marks) {
+        W -= 0.4 * W + 20;
+        H -= 0.4 * H + 20;
+        XR = T(XR - 0.4 * XR);
+        YB = T(YB - 0.4 * YB);
+    }
 
     // 4. Overall width.
     c.SetPenColour(kColourMagenta);
     DrawLineInclusive(c, 50 - d, 25, T(W + 50 + d), 25);
     DrawLineInclusive(c, 50 - d, 15, 50 - d, 35);
     DrawLineInclusive(c, T(W + 50 + d), 15, T(W + 50 + d), 35);
-    WidthLabelRects[0] = TRect{T(W / 2 + 35), 10, T(W / 2 + 80), 40};
-    Label(c, WidthLabelRects.Get(0), T(W / 2 + 35), 20, DimensionText(double(Width)));
+    p.WidthLabelRects[0] = TRect{T(W / 2 + 35), 10, T(W / 2 + 80), 40};
+    Label(c, p.WidthLabelRects.Get(0), T(W / 2 + 35), 20, DimensionText(double(p.Width)));
 
     // 5. Overall height.
-    const bool wall = CurtainWall != 0;
+    const bool wall = p.CurtainWall != 0;
     const int32_t X = wall ? T(W + 105) : T(W + 75);
     DrawLineInclusive(c, X, 50 - d, X, T(H + 50 + d));
     DrawLineInclusive(c, X - 10, 50 - d, X + 10, 50 - d);
     DrawLineInclusive(c, X - 10, T(H + 50 + d), X + 10, T(H + 50 + d));
-    HeightLabelRects[0] = wall ? TRect{T(W + 95), T(H / 2 + 42), T(W + 140), T(H / 2 + 58)}
+    p.HeightLabelRects[0] = wall ? TRect{T(W + 95), T(H / 2 + 42), T(W + 140), T(H / 2 + 58)}
                                : TRect{T(W + 60), T(H / 2 + 42), T(W + 100), T(H / 2 + 58)};
-    Label(c, HeightLabelRects.Get(0), wall ? T(W + 100) : T(W + 65), T(H / 2 + 42), DimensionText(double(Height)));
+    Label(c, p.HeightLabelRects.Get(0), wall ? T(W + 100) : T(W + 65), T(H / 2 + 42), DimensionText(double(p.Height)));
 
     // 6. Row chain at the left. A position of no size has no spans to show.
     c.SetPenColour(kColourBlack);
-    const bool sized = HasDrawableSize(*this);
-    const int32_t rows = sized ? std::min(NRROWS(), kMaxProfilesPerAxis) : 0;
+    const bool sized = HasDrawableSize(p);
+    const int32_t rows = sized ? std::min(p.NRROWS(), kMaxProfilesPerAxis) : 0;
     for (int32_t i = 0; i <= rows - 2; ++i) {
-        int32_t yA = T(RowToPixelY(50, YB, i + 1)), yB = T(RowToPixelY(50, YB, i + 2));
+        int32_t yA = T(p.RowToPixelY(50, YB, i + 1)), yB = T(p.RowToPixelY(50, YB, i + 2));
         if (i == 0) yA -= d;
         if (i == rows - 2) yB += d;
         DrawLineInclusive(c, 15, yA, 35, yA);
@@ -99,18 +111,37 @@ void WDPosition::DrawDimensionChains(Canvas& c) {
         DrawLineInclusive(c, 25, yB - 1, 28, yB - 4);
         if (i == rows - 2) DrawLineInclusive(c, 15, yB, 35, yB);
         const double m = (yA + yB) / 2.0;
-        HeightLabelRects[i + 1] = TRect{10, T(m - 8), 40, T(m + 8)};
-        Label(c, HeightLabelRects.Get(i + 1), 10, T(m - 8), DimensionText(RoundTo2(RowHeights[size_t(i)])));
+        p.HeightLabelRects[i + 1] = TRect{10, T(m - 8), 40, T(m + 8)};
+        Label(c, p.HeightLabelRects.Get(i + 1), 10, T(m - 8), DimensionText(RoundTo2(p.RowHeights[size_t(i)])));
+        if (marks) {
+            // The row span's marker, an arrowhead pointing left, and the band of the chosen span.
+            const int32_t a = wall ? 130 : 100, b = wall ? 140 : 110;
+            p.SectionRowPickRects[i] = TRect{T(W + a), T(m - 5), T(W + b), T(m + 5)};
+            if (i == marks->row) {
+                c.SetPenColour(kColourRed);
+                c.SetPenStyle(PenStyle::Dot);
+                DrawLineInclusive(c, 15, T(m + 10), 35, T(m - 10));
+                DrawLineInclusive(c, 35, T(m - 10), T(W + 85), T(m - 10));
+                DrawLineInclusive(c, T(W + 85), T(m - 10), T(W + 65), T(m + 10));
+                DrawLineInclusive(c, T(W + 65), T(m + 10), 15, T(m + 10));
+                c.SetPenStyle(PenStyle::Solid);
+            } else {
+                c.SetPenColour(kColourDarkGreen);
+            }
+            DrawLineInclusive(c, T(W + a), T(m), T(W + b), T(m + 5));
+            DrawLineInclusive(c, T(W + a), T(m), T(W + b), T(m - 5));
+            c.SetPenColour(kColourBlack);
+        }
     }
 
     // 7. Fastening spans of a curtain wall.
-    if (wall && sized && Height > 0) {
-        const int32_t last = std::min(LastPartIndex, kMaxCurtainParts - 1);
+    if (wall && sized && p.Height > 0) {
+        const int32_t last = std::min(p.LastPartIndex, kMaxCurtainParts - 1);
         double before = 0;
         for (int32_t k = 0; k <= last; ++k) {
-            const double span = PartDimPrinderiList[size_t(k)];
-            int32_t yA = int32_t(std::floor(50 + (YB - 50) * before / double(Height) + 0.5));
-            int32_t yB = int32_t(std::floor(50 + (YB - 50) * (before + span) / double(Height) + 0.5));
+            const double span = p.PartDimPrinderiList[size_t(k)];
+            int32_t yA = int32_t(std::floor(50 + (YB - 50) * before / double(p.Height) + 0.5));
+            int32_t yB = int32_t(std::floor(50 + (YB - 50) * (before + span) / double(p.Height) + 0.5));
             before += span;
             if (k == 0) yA -= d;
             if (k == last) yB += d;
@@ -129,11 +160,11 @@ void WDPosition::DrawDimensionChains(Canvas& c) {
     }
 
     // 8. Column chain below; it starts at the right in the mirrored view.
-    const int32_t s = ViewSide == 0 ? -1 : 1;
-    const int32_t cols = sized ? std::min(NRCOLS(), kMaxProfilesPerAxis) : 0;
+    const int32_t s = p.ViewSide == 0 ? -1 : 1;
+    const int32_t cols = sized ? std::min(p.NRCOLS(), kMaxProfilesPerAxis) : 0;
     const int32_t yl = T(H + 75);
     for (int32_t i = 0; i <= cols - 2; ++i) {
-        int32_t xA = T(ColumnToPixelX(50, XR, i + 1)), xB = T(ColumnToPixelX(50, XR, i + 2));
+        int32_t xA = T(p.ColumnToPixelX(50, XR, i + 1)), xB = T(p.ColumnToPixelX(50, XR, i + 2));
         if (i == 0) xA -= s * d;
         if (i == cols - 2) xB += s * d;
         DrawLineInclusive(c, xA, T(H + 65), xA, T(H + 85));
@@ -144,9 +175,28 @@ void WDPosition::DrawDimensionChains(Canvas& c) {
         DrawLineInclusive(c, xB - s, yl, xB - 4 * s, T(H + 78));
         if (i == cols - 2) DrawLineInclusive(c, xB, T(H + 65), xB, T(H + 85));
         const double m = (xA + xB) / 2.0;
-        WidthLabelRects[i + 1] = TRect{T(m - 18), T(H + 60), T(m + 18), T(H + 90)};
-        Label(c, WidthLabelRects.Get(i + 1), T(m - 17), T(H + 70), DimensionText(RoundTo2(ColumnWidths[size_t(i)])));
+        p.WidthLabelRects[i + 1] = TRect{T(m - 18), T(H + 60), T(m + 18), T(H + 90)};
+        Label(c, p.WidthLabelRects.Get(i + 1), T(m - 17), T(H + 70), DimensionText(RoundTo2(p.ColumnWidths[size_t(i)])));
+        if (marks) {
+            // The column span's marker, an arrowhead pointing up, and the band of the chosen span.
+            p.SectionColumnPickRects[i] = TRect{T(m - 5), T(H + 100), T(m + 5), T(H + 110)};
+            if (i == marks->column) {
+                c.SetPenColour(kColourRed);
+                c.SetPenStyle(PenStyle::Dot);
+                DrawLineInclusive(c, T(m - 10), T(H + 85), T(m + 10), T(H + 65));
+                DrawLineInclusive(c, T(m + 10), T(H + 65), T(m + 10), 15);
+                DrawLineInclusive(c, T(m + 10), 15, T(m - 10), 35);
+                DrawLineInclusive(c, T(m - 10), 35, T(m - 10), T(H + 85));
+                c.SetPenStyle(PenStyle::Solid);
+            } else {
+                c.SetPenColour(kColourDarkGreen);
+            }
+            DrawLineInclusive(c, T(m), T(H + 100), T(m + 5), T(H + 110));
+            DrawLineInclusive(c, T(m), T(H + 100), T(m - 5), T(H + 110));
+            c.SetPenColour(kColourBlack);
+        }
     }
+    return ChainFrame{W, H, XR, YB};
 }
 
 }  // namespace kesto

@@ -39,7 +39,8 @@ void CsvDocument::NewRow() {
 }
 
 void CsvDocument::SetRowCount(int row) {
-    if (!rows_ || row < 1) return;
+    // 0 after a reset: the next new row takes the place of the empty first row.
+    if (!rows_ || row < 0) return;
     rowCount_ = row;
     if (int(rows_->size()) < rowCount_) rows_->resize(size_t(rowCount_));
 }

@@ -38,7 +38,8 @@ public:
     void Clear();
 
     // Makes row `row` (1-based) the current row, as the report export does to
-    // come back to a label's row.
+    // come back to a label's row. 0 right after Reset makes the first NewRow
+    // fill the empty first row instead of starting a second one.
     void SetRowCount(int row);
     int RowCount() const { return rowCount_; }
     bool IsReady() const { return rows_ != nullptr; }

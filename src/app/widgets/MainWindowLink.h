@@ -1,0 +1,26 @@
+#pragma once
+// What the forms below the main window ask of it: to switch its project
+// commands and to show the open project in its caption. The main window
+// registers itself; without one (a form tried on its own) nothing happens.
+
+#include <QString>
+
+namespace kesto {
+
+class MainWindowLink {
+public:
+    virtual ~MainWindowLink() = default;
+    // A command by its component name: "Open1", "Close1", "Delete1", "Edit1".
+    virtual void SetCommandEnabled(const QString& name, bool enabled) = 0;
+    // The caption with the open project: BaseCaption + " - [ " + ProjectDirName + " ]".
+    virtual void ShowProjectCaption() = 0;
+};
+
+MainWindowLink* MainLink();
+void SetMainLink(MainWindowLink* link);
+
+// Shortcuts that do nothing without a main window.
+void SetMainCommandEnabled(const QString& name, bool enabled);
+void ShowMainProjectCaption();
+
+}  // namespace kesto

@@ -1,0 +1,261 @@
+#include "catalog/TranslationEditor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "catalog/engine/Spreadsheet.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "reports/output/engine/Csvdoc.h"
+
+namespace kesto {
+
+namespace {
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+QLabel* Label(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+}  // namespace
+
+TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : QDialog(parent), table_(table) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const bool strings = table == TextTable::Strings;
+    Label1 = Label(this, "Label1", QStringLiteral("From"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    Label2 = Label(this, "Label2", QStringLiteral("to"));
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    MyButton2 = Button(this, "MyButton2", QStringLiteral("New"));
+    MyButton3 = Button(this, "MyButton3", QStringLiteral("Delete"));
+    Label3 = Label(this, "Label3", QStringLiteral("Edit here:"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    MyButton4 = Button(this, "MyButton4", QStringLiteral("OK"));
+    DBGrid1 = new QTableWidget(0, strings ? 5 : 3, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    if (strings) {
+        DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Form"), QStringLiteral("Component"),
+                                            QStringLiteral("Field"), QStringLiteral("Text"),
+                                            QStringLiteral("Text2")});
+        const int w[] = {100, 100, 100, 150, 150};
+        for (int i = 0; i < 5; ++i) DBGrid1->setColumnWidth(i, w[i]);
+    } else {
+        DBGrid1->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Text"), QStringLiteral("Text2")});
+        DBGrid1->setColumnWidth(1, 296);
+        DBGrid1->setColumnWidth(2, 309);
+    }
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    BitBtn1 = Button(this, "BitBtn1", QStringLiteral("Import"));
+    BitBtn2 = Button(this, "BitBtn2", QStringLiteral("Export"));
+    c1 = new QProgressBar(this);
+    c1->setObjectName(QStringLiteral("c1"));
+    c1->hide();
+    MyButton1 = Button(this, "MyButton1", QStringLiteral("Close"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Label1);
+    top->addWidget(ComboBox1, 1);
+    top->addWidget(Label2);
+    top->addWidget(ComboBox2, 1);
+    top->addWidget(MyButton2);
+    top->addWidget(MyButton3);
+    auto* edit = new QHBoxLayout;
+    edit->addWidget(Label3);
+    edit->addWidget(Edit1, 1);
+    edit->addWidget(MyButton4);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(BitBtn1);
+    bottom->addWidget(BitBtn2);
+    bottom->addWidget(c1, 1);
+    bottom->addStretch();
+    bottom->addWidget(MyButton1);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addLayout(edit);
+    v->addWidget(DBGrid1, 1);
+    v->addLayout(bottom);
+    resize(659, strings ? 403 : 408);
+
+    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { ListChange(); });
+    connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, [this] { ListChange(); });
+    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int r) { DBGrid1CellClick(r); });
+    connect(MyButton4, &QPushButton::clicked, this, [this] { MyButton4Click(); });
+    connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+    connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(MyButton1, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void TF_TranslationEditor::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_TranslationEditor::FormShow() {
+    const int32_t s = StartLangId == 1 ? 2 : 1;
+    const int32_t t = StartLangId;
+    Languages = ReadLanguageList(App().ADOConnection2);
+    ComboBox1->clear();
+    ComboBox2->clear();
+    for (int i = 0; i < Languages.size(); ++i) {
+        ComboBox1->addItem(Languages[i].name);
+        ComboBox2->addItem(Languages[i].name);
+        if (Languages[i].id == s) ComboBox1->setCurrentIndex(i);
+        if (Languages[i].id == t) ComboBox2->setCurrentIndex(i);
+    }
+    Edit1->clear();
+    NoRowChosen = true;
+    FillGrid();
+}
+
+int32_t TF_TranslationEditor::SourceLanguage() const {
+    const int i = ComboBox1->currentIndex();
+    return i >= 0 && i < Languages.size() ? Languages[i].id : -1;
+}
+
+int32_t TF_TranslationEditor::TargetLanguage() const {
+    const int i = ComboBox2->currentIndex();
+    return i >= 0 && i < Languages.size() ? Languages[i].id : -1;
+}
+
+int TF_TranslationEditor::RowCount() const { return DBGrid1->rowCount(); }
+
+void TF_TranslationEditor::FillGrid() {
+    DBGrid1->setRowCount(0);
+    const int32_t s = SourceLanguage(), t = TargetLanguage();
+    if (s < 0 || t < 0) return;  // a list without a choice shows nothing
+    Database& db = App().ADOConnection2;
+    QSqlQuery q = table_ == TextTable::Strings
+                      ? db.Query(QStringLiteral("SELECT s2.Form, s2.Component, s2.Field, s1.[Text], s2.[Text] "
+                                                "FROM Strings s1 JOIN Strings s2 ON s1.Form = s2.Form AND "
+                                                "s1.Component = s2.Component AND s1.Field = s2.Field "
+                                                "WHERE s1.LangID = ? AND s2.LangID = ? "
+                                                "ORDER BY s1.Form, s1.Component, s1.Field"),
+                                 {s, t})
+                      : db.Query(QStringLiteral("SELECT s2.ID, s1.Msg, s2.Msg FROM Messages s1 JOIN Messages s2 "
+                                                "ON s1.ID = s2.ID WHERE s1.LangID = ? AND s2.LangID = ? "
+                                                "ORDER BY s1.ID"),
+                                 {s, t});
+    const int columns = DBGrid1->columnCount();
+    while (q.next()) {
+        const int r = DBGrid1->rowCount();
+        DBGrid1->insertRow(r);
+        for (int c = 0; c < columns; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
+    }
+}
+
+void TF_TranslationEditor::ListChange() { FillGrid(); }
+
+void TF_TranslationEditor::DBGrid1CellClick(int row) {
+    if (row < 0 || row >= DBGrid1->rowCount()) {
+        NoRowChosen = true;
+        return;
+    }
+    const int columns = DBGrid1->columnCount();
+    Edit1->setText(DBGrid1->item(row, columns - 1)->text());
+    chosenKey_.clear();
+    for (int c = 0; c < columns - 2; ++c) chosenKey_ << DBGrid1->item(row, c)->text();
+    chosenLang_ = TargetLanguage();
+    NoRowChosen = chosenLang_ < 0;
+}
+
+void TF_TranslationEditor::MyButton4Click() {
+    if (NoRowChosen) return;
+    QString error;
+    const bool ok = table_ == TextTable::Strings
+                        ? UpdateStringText(App().ADOConnection2, chosenKey_.value(0), chosenKey_.value(1),
+                                           chosenKey_.value(2), chosenLang_, Edit1->text(), &error)
+                        : UpdateMessageText(App().ADOConnection2, chosenKey_.value(0).toInt(), chosenLang_,
+                                            Edit1->text(), &error);
+    if (!ok) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+        return;
+    }
+    const int current = DBGrid1->currentRow();
+    FillGrid();
+    if (current >= 0 && current < DBGrid1->rowCount()) DBGrid1->selectRow(current);
+}
+
+void TF_TranslationEditor::MyButton2Click() {
+    const auto name = Dialogs().InputText(GetMessage(232), GetMessage(233), QString());
+    if (!name || name->trimmed().isEmpty()) return;
+    QString error;
+    const auto id = NewLanguage(App().ADOConnection2, *name, SourceLanguage(), &error);
+    if (!id) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+        return;
+    }
+    Languages.append({*id, name->trimmed()});
+    ComboBox1->addItem(name->trimmed());
+    ComboBox2->addItem(name->trimmed());
+    ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
+    NoRowChosen = true;
+    FillGrid();
+}
+
+void TF_TranslationEditor::MyButton3Click() {
+    const int32_t target = TargetLanguage();
+    if (target < 0) return;
+    if (!Dialogs().AskYesNo(GetMessage(73), GetMessage(60), MsgIcon::Question)) return;
+    QString error;
+    if (!DeleteLanguage(App().ADOConnection2, target, App().LangId, &error)) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+        return;
+    }
+    const int i = ComboBox2->currentIndex();
+    Languages.removeAt(i);
+    ComboBox1->removeItem(i);
+    ComboBox2->removeItem(i);
+    NoRowChosen = true;
+    FillGrid();
+}
+
+void TF_TranslationEditor::BitBtn2Click() {
+    const int32_t source = SourceLanguage();
+    if (source < 0) return;
+    ExportLanguageTexts(App().ADOConnection2, table_, source, CsvDoc);
+    CsvDoc.SaveAs();
+    CsvDoc.Clear();
+    NoRowChosen = true;
+}
+
+void TF_TranslationEditor::BitBtn1Click() {
+    const int32_t target = TargetLanguage();
+    if (target < 0) return;
+    const auto file = Dialogs().ChooseOpenFile(QStringLiteral("Import"),
+                                               QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
+                                                              "Comma Separated File (*.csv)|*.csv"));
+    if (!file) return;
+    QString error;
+    const auto sheet = ReadSpreadsheet(*file, &error);
+    if (!sheet || !ImportLanguageTexts(App().ADOConnection2, table_, target, sheet->mid(1), &error)) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+        return;
+    }
+    NoRowChosen = true;
+    FillGrid();
+}
+
+}  // namespace kesto

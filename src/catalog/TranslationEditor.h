@@ -1,0 +1,70 @@
+#pragma once
+// The two-language translation editor that "Translate Strings" and
+// "Translate Messages" share: a source and a target language, the texts that
+// exist in both side by side, one target text edited at a time, and the
+// language operations (new, delete, export the source, import the target).
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include "catalog/engine/Translations.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+namespace kesto {
+
+class TF_TranslationEditor : public QDialog {
+    Q_OBJECT
+public:
+    TF_TranslationEditor(TextTable table, QWidget* parent);
+
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;  // "From"
+    QLabel* Label2 = nullptr;
+    QComboBox* ComboBox2 = nullptr;  // "to"
+    QPushButton* MyButton2 = nullptr;  // "New"
+    QPushButton* MyButton3 = nullptr;  // "Delete"
+    QLabel* Label3 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* MyButton4 = nullptr;  // "OK"
+    QTableWidget* DBGrid1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // "Import"
+    QPushButton* BitBtn2 = nullptr;  // "Export"
+    QProgressBar* c1 = nullptr;
+    QPushButton* MyButton1 = nullptr;  // "Close"
+
+    QList<LanguageEntry> Languages;
+    bool NoRowChosen = true;
+
+    int32_t SourceLanguage() const;
+    int32_t TargetLanguage() const;
+    // The joined rows: key cells, then the source and the target text.
+    int RowCount() const;
+
+    void ListChange();
+    void DBGrid1CellClick(int row);
+    void MyButton4Click();
+    void MyButton2Click();
+    void MyButton3Click();
+    void BitBtn2Click();
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormShow();
+    void FillGrid();
+    TextTable table_;
+    // The row OK writes: its key cells as the grid showed them when clicked.
+    QStringList chosenKey_;
+    int32_t chosenLang_ = 0;
+};
+
+}  // namespace kesto

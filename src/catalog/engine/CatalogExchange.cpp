@@ -1,0 +1,149 @@
+#include "catalog/engine/CatalogExchange.h"
+
+#include <QSqlQuery>
+
+#include "app/engine/CatalogCache.h"
+#include "catalog/engine/PriceChange.h"
+#include "catalog/engine/Spreadsheet.h"
+#include "catalog/engine/Translations.h"
+#include "platform/Database.h"
+#include "reports/output/engine/Csvdoc.h"
+
+namespace kesto {
+
+QStringList ExchangeTitles(const ExchangeChoice& c) {
+    switch (c.kind) {
+    case ExchangeKind::Items: {
+        if (!c.prices) return {QStringLiteral("ID"), QStringLiteral("Designation")};
+        QStringList t{QStringLiteral("ID"), QStringLiteral("Price_Unit")};
+        for (int i = 1; i <= 10; ++i) t << QStringLiteral("Price_surf_%1").arg(i);
+        return t;
+    }
+    case ExchangeKind::Colours: return {QStringLiteral("Color"), QStringLiteral("Designation")};
+    case ExchangeKind::ItemGroups: return {QStringLiteral("GroupNr"), QStringLiteral("Designation")};
+    case ExchangeKind::SetHelp: return {QStringLiteral("ID"), QStringLiteral("Designation")};
+    case ExchangeKind::Messages: return {QStringLiteral("ID"), QStringLiteral("Message")};
+    case ExchangeKind::Strings:
+        return {QStringLiteral("Form"), QStringLiteral("Component"), QStringLiteral("Field"), QStringLiteral("Text")};
+    }
+    return {};
+}
+
+void ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc) {
+    if (c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) {
+        ExportLanguageTexts(settings, c.kind == ExchangeKind::Strings ? TextTable::Strings : TextTable::Messages,
+                            c.langId, doc);
+        return;
+    }
+    doc.Reset();
+    doc.SetRowCount(0);
+    auto row = [&doc](const QStringList& cells) {
+        doc.NewRow();
+        for (int i = 0; i < cells.size(); ++i) doc.PutCell(i + 1, cells[i]);
+    };
+    row(ExchangeTitles(c));
+    switch (c.kind) {
+    case ExchangeKind::Items:
+        for (const tagITEM& it : ItemCache) {
+            QStringList cells{c.newKey ? it.item_cod_fabrica : it.item_no};
+            if (!c.prices) {
+                cells << it.item_designation;
+            } else {
+                cells << CellNumberText(it.item_price_unit);
+                for (int i = 1; i <= 10; ++i) cells << CellNumberText(it.item_price_surf[size_t(i)]);
+            }
+            row(cells);
+        }
+        break;
+    case ExchangeKind::Colours:
+        for (const tagCULORI& col : ColourCache) row({col.cod_culoare, col.Descriere});
+        break;
+    case ExchangeKind::ItemGroups:
+        for (const tagITEM_GROUP& g : ItemGroupCache) row({g.GroupNr, g.DesigListing});
+        break;
+    case ExchangeKind::SetHelp: {
+        QSqlQuery q = settings.Query(QStringLiteral("SELECT ID, Caption FROM Set_Help ORDER BY rowid"));
+        while (q.next()) row({q.value(0).toString(), q.value(1).toString()});
+        break;
+    }
+    default: break;
+    }
+}
+
+bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStringList>& sheet, int* updated,
+                   QString* error) {
+    if (updated) *updated = 0;
+    const QList<QStringList> rows = sheet.mid(1);
+    if (c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) {
+        const bool ok = ImportLanguageTexts(
+            settings, c.kind == ExchangeKind::Strings ? TextTable::Strings : TextTable::Messages, c.langId, rows, error);
+        if (ok && updated) *updated = int(rows.size());
+        return ok;
+    }
+    QString sql;
+    switch (c.kind) {
+    case ExchangeKind::Items:
+        if (c.prices) {
+            QStringList sets;
+            for (int i = 0; i < 11; ++i) sets << PriceColumns()[i] + QStringLiteral(" = ?");
+            sql = QStringLiteral("UPDATE ITEMS SET %1 WHERE %2 = ?")
+                      .arg(sets.join(QStringLiteral(", ")),
+                           c.newKey ? QStringLiteral("item_cod_fabrica") : QStringLiteral("item_no"));
+        } else {
+            sql = QStringLiteral("UPDATE ITEMS SET item_designation = ? WHERE %1 = ?")
+                      .arg(c.newKey ? QStringLiteral("item_cod_fabrica") : QStringLiteral("item_no"));
+        }
+        break;
+    case ExchangeKind::Colours: sql = QStringLiteral("UPDATE culori SET Descriere = ? WHERE cod_culoare = ?"); break;
+    case ExchangeKind::ItemGroups:
+        sql = QStringLiteral("UPDATE Item_Groups SET DesigListing = ? WHERE GroupNr = ?");
+        break;
+    case ExchangeKind::SetHelp: sql = QStringLiteral("UPDATE Set_Help SET Caption = ? WHERE ID = ?"); break;
+    default: return false;
+    }
+    int count = 0;
+    {
+        Transaction tx(settings);
+        if (!tx.Ok()) {
+            if (error) *error = settings.LastError();
+            return false;
+        }
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QStringList& cells = rows[r];
+            auto cell = [&cells](int i) { return i < cells.size() ? cells[i] : QString(); };
+            QVariantList params;
+            bool ok = true;
+            if (c.kind == ExchangeKind::Items && c.prices) {
+                for (int i = 1; i <= 11 && ok; ++i) {
+                    const QString t = cell(i).trimmed();
+                    const double d = t.isEmpty() ? 0 : t.toDouble(&ok);
+                    params << d;
+                }
+            } else {
+                params << (cell(1).isEmpty() && c.kind == ExchangeKind::SetHelp ? QVariant() : QVariant(cell(1)));
+            }
+            params << cell(0);
+            if (!ok || !settings.Exec(sql, params)) {
+                if (error)
+                    *error = QStringLiteral("Row %1 of the sheet cannot be imported (%2); nothing was imported.")
+                                 .arg(r + 2)
+                                 .arg(cells.join(QStringLiteral(", ")));
+                return false;
+            }
+            const auto changed = settings.Scalar(QStringLiteral("SELECT changes()"));
+            if (changed && changed->toInt() > 0) ++count;
+        }
+        if (!tx.Commit()) {
+            if (error) *error = settings.LastError();
+            return false;
+        }
+    }
+    if (updated) *updated = count;
+    // The next calculation and report see the imported texts and prices.
+    if (c.kind == ExchangeKind::Items) LoadItems();
+    if (c.kind == ExchangeKind::Colours) LoadColours();
+    if (c.kind == ExchangeKind::ItemGroups) LoadItemGroups();
+    return true;
+}
+
+}  // namespace kesto

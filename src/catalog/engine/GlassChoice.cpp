@@ -1,0 +1,45 @@
+#include "catalog/engine/GlassChoice.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "catalog/engine/GlassItems.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+namespace {
+
+bool Fail(const QSqlQuery& q, QString* error) {
+    if (error) *error = q.lastError().text();
+    return false;
+}
+
+}  // namespace
+
+bool GlassCodesOfSeries(Database& settings, const QString& seriesCode, QStringList& out, QString* error) {
+    out.clear();
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT GEAM FROM GEAM WHERE SERIA = ? COLLATE NOCASE GROUP BY GEAM ORDER BY MIN(rowid)"),
+        {seriesCode});
+    if (!q.isActive()) return Fail(q, error);
+    while (q.next()) out << q.value(0).toString();
+    return true;
+}
+
+bool GlassItemsContaining(Database& settings, const QString& code, std::vector<GlassItem>& out, QString* error) {
+    out.clear();
+    if (code.isEmpty()) return true;
+    QString pattern = code;
+    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT ITEM_NO, ITEM_DESIGNATION FROM ITEMS "
+                                                "WHERE ITEM_GROUP = ? AND ITEM_NO LIKE ? ESCAPE '\\' ORDER BY ITEM_NO"),
+                                 {QString::fromLatin1(kGlassItemGroup), QLatin1Char('%') + pattern + QLatin1Char('%')});
+    if (!q.isActive()) return Fail(q, error);
+    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString()});
+    return true;
+}
+
+}  // namespace kesto

@@ -1,0 +1,104 @@
+#include "catalog/engine/PriceChange.h"
+
+#include <QRegularExpression>
+
+#include "app/engine/CatalogCache.h"
+#include "app/engine/ChangeLog.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+const QStringList& PriceColumns() {
+    static const QStringList columns = [] {
+        QStringList c{QStringLiteral("item_price_unit")};
+        for (int i = 1; i <= 10; ++i) c << QStringLiteral("item_price_surf%1").arg(i);
+        c << QStringLiteral("item_price");
+        return c;
+    }();
+    return columns;
+}
+
+QStringList ParseItemGroups(const QString& text, bool* ok) {
+    *ok = true;
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char(';'))) t.chop(1);
+    if (t.trimmed().isEmpty()) return {};
+    static const QRegularExpression code(QStringLiteral("^[A-Za-z0-9._-]+$"));
+    QStringList out;
+    for (const QString& part : t.split(QLatin1Char(','))) {
+        const QString p = part.trimmed();
+        if (!code.match(p).hasMatch()) {
+            *ok = false;
+            return {};
+        }
+        out << p;
+    }
+    return out;
+}
+
+PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
+    PriceStatement s;
+    QString m;
+    if (r.rounding != PriceRounding::None) {
+        bool ok = false;
+        const double d = r.multiple.trimmed().toDouble(&ok);
+        if (!ok || !(d > 0)) {
+            s.messageId = 35;
+            return s;
+        }
+        m = QString::number(d, 'g', 15);
+    }
+    QString tpl;
+    switch (r.rounding) {
+    case PriceRounding::None: tpl = QStringLiteral("%s"); break;
+    case PriceRounding::Up: tpl = QStringLiteral("fix(%s/") + m + QStringLiteral("+sgn(%s)*0.9999999)*") + m; break;
+    case PriceRounding::Down: tpl = QStringLiteral("fix(%s/") + m + QStringLiteral(")*") + m; break;
+    case PriceRounding::Nearest: tpl = QStringLiteral("round(%s/") + m + QStringLiteral(")*") + m; break;
+    }
+    QString sql = QStringLiteral("update ITEMS set item_group=item_group");
+    const QStringList& columns = PriceColumns();
+    for (int i = 0; i < columns.size(); ++i) {
+        bool ok = false;
+        const double p = r.percentages[size_t(i)].trimmed().toDouble(&ok);
+        if (!ok) {
+            s.messageId = 37;
+            return s;
+        }
+        const QString operand = columns[i] + QStringLiteral("*") + QString::number(p * 0.01 + 1, 'g', 15);
+        sql += QStringLiteral(", ") + columns[i] + QStringLiteral("=") + QString(tpl).replace(QStringLiteral("%s"), operand);
+    }
+    bool ok = false;
+    const QStringList groups = ParseItemGroups(r.groups, &ok);
+    if (!ok) {
+        s.refusal = QStringLiteral("The item groups \"%1\" are not a list of item-group codes separated by commas.")
+                        .arg(r.groups);
+        return s;
+    }
+    s.logLine = sql;
+    s.sql = sql;
+    if (!groups.isEmpty()) {
+        QStringList marks, literals;
+        for (const QString& g : groups) {
+            marks << QStringLiteral("?");
+            literals << SqlLiteral(g);
+            s.params << g;
+        }
+        s.sql += QStringLiteral(" where item_group in (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        s.logLine += QStringLiteral(" where item_group in (") + literals.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return s;
+}
+
+bool RunPriceChange(Database& settings, const PriceStatement& s, QString* error) {
+    if (s.sql.isEmpty()) return false;
+    if (!settings.Exec(s.sql, s.params)) {
+        if (error) *error = settings.LastError();
+        return false;
+    }
+    AppendChangeLog(s.logLine);
+    // The next calculation uses the new prices.
+    LoadItems();
+    return true;
+}
+
+}  // namespace kesto

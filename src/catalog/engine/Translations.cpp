@@ -1,0 +1,203 @@
+#include "catalog/engine/Translations.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "app/engine/ChangeLog.h"
+#include "platform/Database.h"
+#include "reports/output/engine/Csvdoc.h"
+
+namespace kesto {
+
+namespace {
+
+const QString& TableName(TextTable t) {
+    static const QString strings = QStringLiteral("Strings"), messages = QStringLiteral("Messages");
+    return t == TextTable::Strings ? strings : messages;
+}
+
+// The language's number on whatever catalog the log is replayed on.
+QString LanguageByName(const QString& name, const char* pick) {
+    return QStringLiteral("(select %1(ID) from LANGUAGES where [Language] = %2)")
+        .arg(QLatin1String(pick), SqlLiteral(name));
+}
+
+// How a log line names language `id`: by its name, so that the line replays
+// on a catalog that numbered its languages otherwise; by number when it has none.
+QString LanguageRef(Database& db, int32_t id) {
+    const auto name = db.Scalar(QStringLiteral("SELECT [Language] FROM Languages WHERE ID = ?"), {id});
+    if (!name || name->toString().isEmpty()) return QString::number(id);
+    return LanguageByName(name->toString(), "min");
+}
+
+bool ChangedARow(Database& db) {
+    const auto n = db.Scalar(QStringLiteral("SELECT changes()"));
+    return n && n->toInt() > 0;
+}
+
+bool Fail(Database& db, QString* error) {
+    if (error) *error = db.LastError();
+    return false;
+}
+
+}  // namespace
+
+QList<LanguageEntry> ReadLanguageList(Database& settings) {
+    QList<LanguageEntry> out;
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT ID, [Language] FROM Languages ORDER BY rowid"));
+    while (q.next()) out.append({q.value(0).toInt(), q.value(1).toString()});
+    return out;
+}
+
+bool UpdateStringText(Database& settings, const QString& form, const QString& component, const QString& field,
+                      int32_t langId, const QString& text, QString* error) {
+    if (!settings.Exec(QStringLiteral("UPDATE Strings SET [Text] = ? WHERE Form = ? AND Component = ? AND "
+                                      "LangID = ? AND Field = ?"),
+                       {text, form, component, langId, field}))
+        return Fail(settings, error);
+    if (!ChangedARow(settings)) {
+        if (error) *error = QStringLiteral("The text %1 / %2 / %3 of language %4 does not exist.")
+                                .arg(form, component, field).arg(langId);
+        return false;
+    }
+    AppendChangeLog(QStringLiteral("update STRINGS set [Text] = %1 where Form = %2 and Component = %3 and "
+                                   "LangId = %4 and Field = %5")
+                        .arg(SqlLiteral(text), SqlLiteral(form), SqlLiteral(component), LanguageRef(settings, langId),
+                             SqlLiteral(field)));
+    return true;
+}
+
+bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, QString* error) {
+    if (!settings.Exec(QStringLiteral("UPDATE Messages SET Msg = ? WHERE ID = ? AND LangID = ?"), {text, id, langId}))
+        return Fail(settings, error);
+    if (!ChangedARow(settings)) {
+        if (error) *error = QStringLiteral("Message %1 of language %2 does not exist.").arg(id).arg(langId);
+        return false;
+    }
+    AppendChangeLog(QStringLiteral("update MESSAGES set msg = %1 where id = %2 and LangID = %3")
+                        .arg(SqlLiteral(text), QString::number(id), LanguageRef(settings, langId)));
+    return true;
+}
+
+std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int32_t source, QString* error) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return std::nullopt;
+    const auto sourceName = settings.Scalar(QStringLiteral("SELECT [Language] FROM Languages WHERE ID = ?"), {source});
+    if (!sourceName) {
+        if (error) *error = QStringLiteral("The language %1 to copy from does not exist.").arg(source);
+        return std::nullopt;
+    }
+    const auto existing =
+        settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Languages WHERE [Language] = ?"), {trimmed});
+    if (existing && existing->toInt() > 0) {
+        if (error) *error = QStringLiteral("A language named \"%1\" exists already.").arg(trimmed);
+        return std::nullopt;
+    }
+    int32_t id = -1;
+    {
+        Transaction tx(settings);
+        QSqlQuery q = settings.Query(QStringLiteral("INSERT INTO Languages ([Language]) VALUES (?)"), {trimmed});
+        bool ok = tx.Ok() && q.isActive();
+        if (ok) id = q.lastInsertId().toInt();
+        ok = ok && id > 0 &&
+             settings.Exec(QStringLiteral("INSERT INTO Strings (Form, Component, LangID, Field, [Text]) "
+                                          "SELECT Form, Component, ?, Field, [Text] FROM Strings WHERE LangID = ?"),
+                           {id, source}) &&
+             settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) SELECT ID, Msg, ? FROM Messages "
+                                          "WHERE LangID = ?"),
+                           {id, source}) &&
+             tx.Commit();
+        if (!ok) {
+            Fail(settings, error);
+            return std::nullopt;
+        }
+    }
+    const QString target = LanguageByName(trimmed, "min");
+    const QString from = LanguageByName(sourceName->toString(), "min");
+    AppendChangeLog(QStringLiteral("insert into LANGUAGES ([Language]) values (%1)").arg(SqlLiteral(trimmed)));
+    AppendChangeLog(QStringLiteral("insert into STRINGS (Form, Component, LangID, Field, [Text]) select Form, "
+                                   "Component, %1, Field, [Text] from STRINGS where LangID = %2")
+                        .arg(target, from));
+    AppendChangeLog(QStringLiteral("insert into MESSAGES (ID, Msg, LangID) select ID, Msg, %1 from MESSAGES "
+                                   "where LangID = %2")
+                        .arg(target, from));
+    return id;
+}
+
+bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, QString* error) {
+    if (id == 1 || id == currentLangId) {
+        if (error)
+            *error = id == 1 ? QStringLiteral("Language 1 holds the texts every other language falls back to; it "
+                                              "cannot be deleted.")
+                             : QStringLiteral("The language in use cannot be deleted.");
+        return false;
+    }
+    const QString ref = LanguageRef(settings, id);
+    Transaction tx(settings);
+    const bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM Strings WHERE LangID = ?"), {id}) &&
+                    settings.Exec(QStringLiteral("DELETE FROM Messages WHERE LangID = ?"), {id}) &&
+                    settings.Exec(QStringLiteral("DELETE FROM Languages WHERE ID = ?"), {id}) && tx.Commit();
+    if (!ok) return Fail(settings, error);
+    AppendChangeLog(QStringLiteral("delete from STRINGS where LangID=%1").arg(ref));
+    AppendChangeLog(QStringLiteral("delete from MESSAGES where LangID=%1").arg(ref));
+    AppendChangeLog(QStringLiteral("delete from LANGUAGES where ID=%1").arg(ref));
+    return true;
+}
+
+void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, CsvDocument& doc) {
+    doc.Reset();
+    doc.SetRowCount(0);
+    const bool strings = table == TextTable::Strings;
+    const QStringList titles = strings ? QStringList{QStringLiteral("Form"), QStringLiteral("Component"),
+                                                     QStringLiteral("Field"), QStringLiteral("Text")}
+                                       : QStringList{QStringLiteral("ID"), QStringLiteral("Message")};
+    doc.NewRow();
+    for (int c = 0; c < titles.size(); ++c) doc.PutCell(c + 1, titles[c]);
+    QSqlQuery q = strings ? settings.Query(QStringLiteral("SELECT Form, Component, Field, [Text] FROM Strings "
+                                                          "WHERE LangID = ? ORDER BY rowid"),
+                                           {langId})
+                          : settings.Query(QStringLiteral("SELECT ID, Msg FROM Messages WHERE LangID = ? "
+                                                          "ORDER BY rowid"),
+                                           {langId});
+    while (q.next()) {
+        doc.NewRow();
+        for (int c = 0; c < titles.size(); ++c) doc.PutCell(c + 1, q.value(c).toString());
+    }
+}
+
+bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, const QList<QStringList>& rows,
+                         QString* error) {
+    const bool strings = table == TextTable::Strings;
+    Transaction tx(settings);
+    if (!tx.Ok() ||
+        !settings.Exec(QStringLiteral("DELETE FROM %1 WHERE LangID = ?").arg(TableName(table)), {langId}))
+        return Fail(settings, error);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QStringList& cells = rows[r];
+        auto cell = [&cells](int i) { return i < cells.size() ? cells[i] : QString(); };
+        bool ok = false;
+        if (strings) {
+            ok = !cell(0).isEmpty() &&
+                 settings.Exec(QStringLiteral("INSERT INTO Strings (Form, Component, LangID, Field, [Text]) "
+                                              "VALUES (?, ?, ?, ?, ?)"),
+                               {cell(0), cell(1), langId, cell(2), cell(3)});
+        } else {
+            bool number = false;
+            const int id = cell(0).trimmed().toInt(&number);
+            ok = number && settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) VALUES (?, ?, ?)"),
+                                         {id, cell(1), langId});
+        }
+        if (!ok) {
+            // Rows are counted as the sheet shows them, the title row being 1.
+            if (error)
+                *error = QStringLiteral("Row %1 of the sheet cannot be imported (%2); the language keeps its texts.")
+                             .arg(r + 2)
+                             .arg(cells.join(QStringLiteral(", ")));
+            return false;  // the transaction rolls back
+        }
+    }
+    if (!tx.Commit()) return Fail(settings, error);
+    return true;
+}
+
+}  // namespace kesto

@@ -1,0 +1,161 @@
+#include "designer/engine/GridStructures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSqlQuery>
+
+#include "app/engine/AppState.h"
+#include "app/engine/ChangeLog.h"
+#include "app/engine/Messages.h"
+#include "designer/engine/GridEditor.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+namespace {
+
+void Tell(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
+
+QString Joined(std::initializer_list<int64_t> values) {
+    QStringList parts;
+    for (int64_t v : values) parts << QString::number(v);
+    return parts.join(QStringLiteral(", "));
+}
+
+// The rows of one table stored for a structure must be numbered 0 .. count - 1.
+bool RowsAgree(Database& db, const QString& table, const QString& numberColumn, int32_t id, int32_t count) {
+    QSqlQuery q = db.Query(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM %2 WHERE "
+                                          "POS_NR=?")
+                               .arg(numberColumn, table),
+                           {id});
+    if (!q.isActive() || !q.next()) return false;
+    const qlonglong n = q.value(0).toLongLong();
+    if (n != count || q.value(1).toLongLong() != count) return false;
+    return count == 0 || (q.value(2).toLongLong() == 0 && q.value(3).toLongLong() == count - 1);
+}
+
+// Only the SETTINGS catalog of the program keeps a change log.
+bool IsSettings(const Database& db) { return &db == &App().ADOConnection2; }
+
+}  // namespace
+
+QString StructurePicturePath(const QString& appDir, int32_t id) {
+    return appDir + QStringLiteral("wdstruct/") + QString::number(id) + QStringLiteral(".jpg");
+}
+
+bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings) {
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT NRLINES, NRCORNERS, NRCOLS, NRROWS FROM WDStructures WHERE ID=?"), {id});
+    if (!q.isActive()) {
+        Tell(QStringLiteral("Reading WDStructures failed: %1").arg(settings.LastError()));
+        return false;
+    }
+    if (!q.next()) {
+        Dialogs().Message(GetMessage(23));
+        return false;
+    }
+    const auto num = [&](int k) {
+        bool ok = false;
+        const qlonglong v = q.value(k).toLongLong(&ok);
+        return ok && v >= INT32_MIN && v <= INT32_MAX ? int32_t(v) : int32_t(-1);
+    };
+    const int32_t nLines = num(0), nCorners = num(1), cols = num(2), rows = num(3);
+    q.finish();
+    const auto refuse = [&](const QString& why) {
+        Tell(QStringLiteral("Structure %1 cannot be loaded: %2").arg(id).arg(why));
+        return false;
+    };
+    const QString lattice = GridEditor::LatticeRefusal(rows, cols);
+    if (!lattice.isEmpty()) return refuse(lattice);
+    if (int64_t(nLines) != int64_t(rows) * (cols - 1) + int64_t(rows - 1) * cols || nCorners != rows * cols)
+        return refuse(QStringLiteral("its counts (%1 segments, %2 corners) do not make a lattice of %3 x %4 grid "
+                                     "lines.")
+                          .arg(nLines)
+                          .arg(nCorners)
+                          .arg(rows)
+                          .arg(cols));
+    if (!RowsAgree(settings, QStringLiteral("WDS_Lines"), QStringLiteral("LINE_NR"), id, nLines) ||
+        !RowsAgree(settings, QStringLiteral("WDS_Corners"), QStringLiteral("CORNER_NR"), id, nCorners))
+        return refuse(QStringLiteral("its stored segments or corners do not match its counts."));
+    GridLines lines;
+    GridCorners corners;
+    if (!WDPosition::LoadGridLines(lines, QStringLiteral("WDS_Lines"), id, -1, settings) ||
+        !WDPosition::LoadGridCorners(corners, QStringLiteral("WDS_Corners"), id, -1, settings))
+        return false;
+    lines.NRLINES = nLines;
+    corners.NRCORNERS = nCorners;
+    editor.Lines = std::move(lines);
+    editor.Corners = std::move(corners);
+    editor.RowCount = rows;
+    editor.ColCount = cols;
+    editor.HoverLine = editor.HoverCorner = -1;
+    editor.HoverOnDeleted = false;
+    return true;
+}
+
+bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings) {
+    // The statements replace the structure on any catalog: its old rows go first.
+    QStringList log{QStringLiteral("delete from WDS_Lines where POS_NR=%1").arg(id),
+                    QStringLiteral("delete from WDS_Corners where POS_NR=%1").arg(id),
+                    QStringLiteral("delete from WDStructures where ID=%1").arg(id),
+                    QStringLiteral("insert into WDStructures values (") +
+                        Joined({id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount,
+                                editor.RowCount}) +
+                        QStringLiteral(")")};
+    {
+        Transaction t(settings);
+        const bool ok =
+            t.Ok() && settings.Exec(QStringLiteral("DELETE FROM WDS_Lines WHERE POS_NR=?"), {id}) &&
+            settings.Exec(QStringLiteral("DELETE FROM WDS_Corners WHERE POS_NR=?"), {id}) &&
+            settings.Exec(QStringLiteral("DELETE FROM WDStructures WHERE ID=?"), {id}) &&
+            settings.Exec(QStringLiteral("INSERT INTO WDStructures (ID, NRLINES, NRCORNERS, NRCOLS, NRROWS) "
+                                         "VALUES (?, ?, ?, ?, ?)"),
+                          {id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount, editor.RowCount});
+        if (!ok) {
+            Tell(QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
+            return false;
+        }
+        // The row routines report their own failures.
+        if (!WDPosition::SaveGridLines(editor.Lines, QStringLiteral("WDS_Lines"), id, -1, settings, &log) ||
+            !WDPosition::SaveGridCorners(editor.Corners, QStringLiteral("WDS_Corners"), id, -1, settings, &log))
+            return false;
+        if (!t.Commit()) {
+            Tell(QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
+            return false;
+        }
+    }
+    // Logged only once stored, with the log opened once.
+    if (IsSettings(settings)) AppendChangeLog(log);
+    return true;
+}
+
+StructureSave SaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir) {
+    if (editor.Lines.NRLINES <= 0 || !GridEditor::LatticeRefusal(editor.RowCount, editor.ColCount).isEmpty()) {
+        Dialogs().Message(QStringLiteral("Draw or load a structure before saving it."));
+        return StructureSave::Cancelled;
+    }
+    const std::optional<QString> typed = Dialogs().InputText(GetMessage(226), GetMessage(227), QString());
+    if (!typed) return StructureSave::Cancelled;
+    bool ok = false;
+    const int id = typed->trimmed().toInt(&ok);
+    if (!ok || id < 0) return StructureSave::Cancelled;
+    const auto exists =
+        settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM WDStructures WHERE ID=?"), {id});
+    if (!exists) {
+        Tell(QStringLiteral("Reading WDStructures failed: %1").arg(settings.LastError()));
+        return StructureSave::Failed;
+    }
+    if (exists->toLongLong() > 0 &&
+        !Dialogs().AskYesNo(*typed + QLatin1Char(' ') + GetMessage(72), QString(), MsgIcon::Question))
+        return StructureSave::Cancelled;
+    if (!StoreGridStructure(id, editor, settings)) return StructureSave::Failed;
+    const QImage preview = editor.Preview();
+    if (!preview.save(StructurePicturePath(appDir, id), "JPG", 90)) Dialogs().Message(GetMessage(24));
+    return StructureSave::Saved;
+}
+
+}  // namespace kesto

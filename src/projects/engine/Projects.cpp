@@ -1,0 +1,653 @@
+#include "projects/engine/Projects.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <memory>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+namespace {
+
+QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// A stored number as the header shows it: its shortest decimal text.
+QString NumberText(const QVariant& v) {
+    if (v.isNull()) return QString();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok) return v.toString();
+    return QString::number(d, 'g', 15);
+}
+
+const char* const kGeneralColumns =
+    "PG_NR, PG_DESIGN, PG_DATE, PG_REF, PG_SYS, PG_SER, PG_REM, PG_NAME, PG_Pv, PG_L, Executed";
+
+ProjectRow RowFrom(const QSqlQuery& q) {
+    ProjectRow r;
+    r.PG_NR = q.value(0).toInt();
+    r.PG_DESIGN = Text(q.value(1));
+    r.PG_DATE = Text(q.value(2));
+    r.PG_REF = Text(q.value(3));
+    r.PG_SYS = Text(q.value(4));
+    r.PG_SER = Text(q.value(5));
+    r.PG_REM = Text(q.value(6));
+    r.PG_NAME = Text(q.value(7));
+    r.PG_Pv = Text(q.value(8));
+    r.PG_L = Text(q.value(9));
+    r.Executed = q.value(10).toInt() != 0;
+    return r;
+}
+
+// The per-project lists a copy carries, each with the project number first.
+const QStringList& ProjectLists() {
+    static const QStringList t{QStringLiteral("Proj_GlazingSets"), QStringLiteral("Proj_Items"),
+                               QStringLiteral("Proj_Profiles"),    QStringLiteral("Proj_Sets"),
+                               QStringLiteral("Proj_SetsHelp"),    QStringLiteral("Proj_SeriesSets"),
+                               QStringLiteral("Proj_OptParam")};
+    return t;
+}
+
+// Copies the rows of `table` whose first column is `from` under the key `to`
+// (every other column as it is). `table` is one of the fixed names above.
+bool CopyRowsWithKey(Database& db, const QString& table, int32_t from, int32_t to, int* copied = nullptr) {
+    const QStringList cols = db.Columns(table);
+    if (cols.isEmpty()) return false;
+    const QStringList rest = cols.mid(1);
+    const QString key = cols.first();
+    QString sql = QStringLiteral("INSERT INTO %1 (%2%3) SELECT ?%4 FROM %1 WHERE %2 = ?")
+                      .arg(table, key, rest.isEmpty() ? QString() : QStringLiteral(", ") + rest.join(QStringLiteral(", ")),
+                           rest.isEmpty() ? QString() : QStringLiteral(", ") + rest.join(QStringLiteral(", ")));
+    if (!db.Exec(sql, {to, from})) return false;
+    if (copied) {
+        const auto n = db.Scalar(QStringLiteral("SELECT changes()"));
+        *copied = n ? n->toInt() : 0;
+    }
+    return true;
+}
+
+// Numbers the header keeps as text but the preferences table as numbers.
+struct NumberField {
+    const char* column;
+    QString ProjectPreferences::*member;
+    const char* caption;
+};
+const NumberField kNumberFields[] = {
+    {"PP_COST_EXEC_VAL", &ProjectPreferences::PP_COST_EXEC_VAL, "Execution Costs"},
+    {"PP_CUT_P", &ProjectPreferences::PP_CUT_P, "profiles"},
+    {"PP_CUT_A", &ProjectPreferences::PP_CUT_A, "accesories"},
+    {"PP_CUT_G", &ProjectPreferences::PP_CUT_G, "glass"},
+    {"PP_GEN", &ProjectPreferences::PP_GEN, "TVA %"},
+    {"PP_TRANSP_MP", &ProjectPreferences::PP_TRANSP_MP, "Transport Row Materials"},
+    {"PP_TRANSP_PR", &ProjectPreferences::PP_TRANSP_PR, "Transport Products"},
+    {"PP_PR", &ProjectPreferences::PP_PR, "Profit"},
+    {"PP_CHARGE", &ProjectPreferences::PP_CHARGE, "Additional charge"},
+    {"PP_CRRV", &ProjectPreferences::PP_CRRV, "1 EUR ="},
+    {"PP_c_manufactura", &ProjectPreferences::PP_c_manufactura, "Manufacturing"},
+    {"PP_c_montaj", &ProjectPreferences::PP_c_montaj, "Fitting"},
+    {"PP_c_op_sup", &ProjectPreferences::PP_c_op_sup, "Other operations"},
+};
+
+// An empty text stores NULL; a number its value; anything else nothing.
+std::optional<QVariant> NumberValue(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QVariant();
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return QVariant(d);
+}
+
+void Tell(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Search and open
+// ---------------------------------------------------------------------------
+
+QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text) {
+    QString where = QStringLiteral("PG_NR <> 0");
+    QVariantList params;
+    const QString t = text.trimmed();
+    if (byNumber) {
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        if (ok) {
+            where = QStringLiteral("PG_NR = ?");
+            params << n;
+        }
+    } else if (!text.isEmpty()) {
+        // The typed text is the beginning of the name, taken literally.
+        QString pattern = text;
+        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+            .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+            .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+        where = QStringLiteral("PG_NAME LIKE ? ESCAPE '\\' AND PG_NR <> 0");
+        params << pattern + QLatin1Char('%');
+    }
+    QList<ProjectRow> out;
+    QSqlQuery q = db.Query(
+        QStringLiteral("SELECT %1 FROM PROJ_GENERAL WHERE %2 ORDER BY PG_NR").arg(QLatin1String(kGeneralColumns), where),
+        params);
+    while (q.next()) out << RowFrom(q);
+    return out;
+}
+
+std::optional<ProjectRow> LoadProjectRow(Database& db, int32_t pgNr) {
+    QSqlQuery q = db.Query(
+        QStringLiteral("SELECT %1 FROM PROJ_GENERAL WHERE PG_NR = ?").arg(QLatin1String(kGeneralColumns)), {pgNr});
+    if (!q.next()) return std::nullopt;
+    return RowFrom(q);
+}
+
+std::optional<ProjectPreferences> LoadProjectPreferences(Database& db, int32_t pgNr) {
+    QSqlQuery q = db.Query(QStringLiteral("SELECT * FROM PROJ_PREFERENCES WHERE PG_NR = ?"), {pgNr});
+    if (!q.next()) return std::nullopt;
+    const QSqlRecord r = q.record();
+    auto v = [&](const char* c) { return q.value(r.indexOf(QLatin1String(c))); };
+    ProjectPreferences p;
+    p.PP_SURF = Text(v("PP_SURF"));
+    p.PP_GLASS = Text(v("PP_GLASS"));
+    p.PP_GLAZ_B = Text(v("PP_GLAZ_B"));
+    p.PP_CORNER = v("PP_CORNER").toInt();
+    p.PP_COST_EXEC = v("PP_COST_EXEC").toInt();
+    p.PP_GEN_COST_CFG = v("PP_GEN_COST_CFG").toInt();
+    p.PP_SCHEME1 = Text(v("PP_SCHEME1"));
+    p.PP_SCHEME2 = Text(v("PP_SCHEME2"));
+    p.PP_CRR = Text(v("PP_CRR"));
+    for (const NumberField& f : kNumberFields) p.*f.member = NumberText(v(f.column));
+    return p;
+}
+
+void ApplyOpenedProject(AppState& s, const ProjectRow& row, const std::optional<ProjectPreferences>& prefs) {
+    s.CurrentProject = row.PG_NR;
+    s.ProjectDirName = row.PG_NAME;
+    s.ProjectDesign = row.PG_DESIGN;
+    s.ProjectDate = row.PG_DATE;
+    s.ProjectRef = row.PG_REF;
+    s.ProjectSystem = row.PG_SYS;
+    s.ProjectSeries = row.PG_SER;
+    s.ProjectRemarks = row.PG_REM;
+    s.ProjectPv = row.PG_Pv;
+    s.ProjectHeight = row.PG_L;
+    s.ProjectExecuted = row.Executed;
+    s.LastPositionNr.clear();
+    s.ParentPositionName.clear();
+    // A project without a preferences row opens with the defaults, never with
+    // what the previous project left.
+    const ProjectPreferences p = prefs.value_or(ProjectPreferences());
+    s.ProjectColour = p.PP_SURF;
+    s.ProjectGlass = p.PP_GLASS;
+    s.ProjectGlazingBead = p.PP_GLAZ_B;
+    s.ProjectCurrency2 = p.PP_CRR;
+    s.ProjectExchangeRate = p.PP_CRRV.toDouble();
+    s.ProjectCornerType = p.PP_CORNER;
+    s.ProjectExecutionCostMode = p.PP_COST_EXEC;
+}
+
+QString ProjectCaption(const AppState& s) {
+    return s.BaseCaption + QStringLiteral(" - [ ") + s.ProjectDirName + QStringLiteral(" ]");
+}
+
+// ---------------------------------------------------------------------------
+// New project and copy
+// ---------------------------------------------------------------------------
+
+ProjectNameCheck CheckNewProjectName(Database& db, const QString& name) {
+    if (name.isEmpty()) return ProjectNameCheck::Empty;
+    // "_" joins a nested position's name to its holder's; the rest would take
+    // the project's folder or preferences file somewhere else.
+    if (name.contains(QLatin1Char('_')) || !IsUsableFileName(name) || name.trimmed() != name)
+        return ProjectNameCheck::Refused;
+    const auto n = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME = ?"), {name});
+    if (n && n->toInt() > 0) return ProjectNameCheck::Exists;
+    return ProjectNameCheck::Ok;
+}
+
+int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, QString* error) {
+    Database& db = s.ADOConnection1;
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
+        return -1;
+    };
+    const auto srcNr = db.Scalar(QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), {sourceName});
+    if (!srcNr || srcNr->isNull()) return fail(GetMessage(62));
+    const int32_t src = srcNr->toInt();
+
+    const QString newFolder = s.ProjectFolder(newName);
+    if (newFolder.isEmpty()) return fail(GetMessage(179));
+    const bool folderExisted = QFileInfo::exists(newFolder);
+    const QString keptDirName = s.ProjectDirName;
+    const QString keptParentName = s.ParentPositionName;
+    auto restoreState = [&] {
+        s.ProjectDirName = keptDirName;
+        s.ParentPositionName = keptParentName;
+    };
+
+    int32_t newNr = -1;
+    QString why;
+    bool ok = false;
+    {
+        Transaction tx(db);
+        do {
+            if (!tx.Ok()) break;
+            // The project row: every column but the number, then the new name.
+            const QStringList cols = db.Columns(QStringLiteral("PROJ_GENERAL")).mid(1);
+            const QString list = cols.join(QStringLiteral(", "));
+            QSqlQuery q = db.Query(QStringLiteral("INSERT INTO PROJ_GENERAL (%1) SELECT %1 FROM PROJ_GENERAL "
+                                                  "WHERE PG_NR = ?")
+                                       .arg(list),
+                                   {src});
+            if (!q.isActive()) break;
+            newNr = q.lastInsertId().toInt();
+            if (newNr <= 0 ||
+                !db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET PG_NAME = ? WHERE PG_NR = ?"), {newName, newNr}))
+                break;
+
+            // Preferences: always one row, only its number when the source has none.
+            int copied = 0;
+            if (!CopyRowsWithKey(db, QStringLiteral("PROJ_PREFERENCES"), src, newNr, &copied)) break;
+            if (copied == 0 &&
+                !db.Exec(QStringLiteral("INSERT INTO PROJ_PREFERENCES (PG_NR) VALUES (?)"), {newNr}))
+                break;
+
+            bool listsOk = true;
+            for (const QString& t : ProjectLists())
+                if (db.HasTable(t) && !CopyRowsWithKey(db, t, src, newNr)) listsOk = false;
+            if (!listsOk) break;
+
+            // Positions: a holder is copied before what it holds, so every
+            // nested position points at the copy of its holder.
+            struct Source {
+                int32_t nr, parent;
+                QString name;
+            };
+            QList<Source> pending;
+            QHash<int32_t, QString> names;
+            {
+                QSqlQuery p = db.Query(QStringLiteral("SELECT POS_NR, Parent, POS_NAME, POS_TYPE FROM POSITIONS "
+                                                      "WHERE PG_NR = ? ORDER BY Parent, POS_NR"),
+                                       {src});
+                if (!p.isActive()) break;
+                while (p.next()) {
+                    names.insert(p.value(0).toInt(), Text(p.value(2)));
+                    if (p.value(3).toInt() == 3) continue;  // special positions are not copied
+                    pending.append({p.value(0).toInt(), p.value(1).toInt(), Text(p.value(2))});
+                }
+            }
+            QHash<int32_t, int32_t> renumbered;
+            auto position = std::make_unique<WDPosition>();
+            bool positionsOk = true;
+            bool progress = true;
+            while (!pending.isEmpty() && progress && positionsOk) {
+                progress = false;
+                for (qsizetype i = 0; i < pending.size() && positionsOk;) {
+                    const Source src2 = pending[i];
+                    const bool top = src2.parent == -1;
+                    if (!top && !renumbered.contains(src2.parent)) {
+                        ++i;
+                        continue;
+                    }
+                    pending.removeAt(i);
+                    progress = true;
+                    const QString parentName = top ? QString() : names.value(src2.parent);
+                    s.ProjectDirName = sourceName;
+                    position->Reset();
+                    if (!position->Load(src2.nr, top ? src2.name : parentName + QLatin1Char('_') + src2.name, db)) {
+                        positionsOk = false;
+                        why = QStringLiteral("Position \"%1\" could not be read.").arg(src2.name);
+                        break;
+                    }
+                    position->PG_NR = newNr;
+                    position->POS_NR = -1;
+                    position->Parent = top ? -1 : renumbered.value(src2.parent);
+                    s.ProjectDirName = newName;
+                    s.ParentPositionName = parentName;
+                    if (!position->Save(db)) {
+                        positionsOk = false;
+                        why = QStringLiteral("Position \"%1\" could not be written.").arg(src2.name);
+                        break;
+                    }
+                    renumbered.insert(src2.nr, position->POS_NR);
+                    if (db.HasTable(QStringLiteral("mat_add")) &&
+                        !db.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr, item, diez, designation, dim1, dim2, "
+                                                "quantity, angle1, n1, angle2, n2, text) "
+                                                "SELECT ?, item, diez, designation, dim1, dim2, quantity, angle1, "
+                                                "n1, angle2, n2, text FROM mat_add WHERE pos_nr = ?"),
+                                 {position->POS_NR, src2.nr})) {
+                        positionsOk = false;
+                        break;
+                    }
+                }
+            }
+            // What is left has no holder in the project (a row whose holder is
+            // gone): it has no file name to be read under and is not copied.
+            if (!positionsOk) break;
+            ok = tx.Commit();
+        } while (false);
+        if (!ok && why.isEmpty()) why = db.LastError();
+    }
+    restoreState();
+    if (!ok) {
+        if (!folderExisted) QDir(newFolder).removeRecursively();
+        return fail(QStringLiteral("The project \"%1\" could not be copied: %2").arg(sourceName, why));
+    }
+    return newNr;
+}
+
+// ---------------------------------------------------------------------------
+// Discounts
+// ---------------------------------------------------------------------------
+
+int CountDotParts(const QString& text) { return int(text.count(QLatin1Char('.'))) + 1; }
+
+QList<DiscountRow> LoadDiscountRows(Database& projects, int32_t pgNr) {
+    QList<DiscountRow> out;
+    QSqlQuery q = projects.Query(
+        QStringLiteral("SELECT MatType, Discount, Type FROM Discounts WHERE PG_nr = ? ORDER BY rowid"), {pgNr});
+    while (q.next()) out.append({Text(q.value(0)), q.value(1).toInt(), q.value(2).toInt()});
+    return out;
+}
+
+QString DiscountNode::Text() const {
+    QString t = code + QLatin1Char(' ') + description;
+    if (discount != 0) t += QStringLiteral(" (-%1 %)").arg(discount);
+    return t;
+}
+
+QList<MatTypeEntry> LoadMatTypes(Database& settings) {
+    QList<MatTypeEntry> out;
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT MatType, Description FROM MatType ORDER BY rowid"));
+    while (q.next()) out.append({Text(q.value(0)), Text(q.value(1))});
+    return out;
+}
+
+QList<DiscountNode> BuildDiscountTree(const QList<MatTypeEntry>& types, const QList<DiscountRow>& rows) {
+    QList<DiscountNode> nodes;
+    for (const MatTypeEntry& t : types) {
+        const QString& c = t.code;
+        if (CountDotParts(c) > 2) continue;
+        DiscountNode n;
+        n.code = c;
+        for (const DiscountRow& r : rows)
+            if (r.MatType == c) {
+                n.discount = r.Discount;
+                break;
+            }
+        // The parent: the last node before it whose code begins this one and
+        // whose text has fewer parts.
+        for (qsizetype i = nodes.size() - 1; i >= 0; --i) {
+            const QString text = nodes[i].Text();
+            const QString nodeCode = text.section(QLatin1Char(' '), 0, 0);
+            if (c.startsWith(nodeCode) && CountDotParts(text) < CountDotParts(c)) {
+                n.parent = int(i);
+                break;
+            }
+        }
+        n.description = t.description;
+        const int32_t id = FindMessageId(t.description);
+        if (id >= 0) n.description = GetMessage(id);
+        nodes.append(n);
+    }
+    return nodes;
+}
+
+int32_t DiscountValue(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+// ---------------------------------------------------------------------------
+// The project header
+// ---------------------------------------------------------------------------
+
+std::optional<ProjectHeader> LoadProjectHeader(AppState& s) {
+    ProjectHeader h;
+    QList<DiscountRow> rows;
+    if (s.CurrentProject == -1) {
+        h.general.PG_NAME = s.ProjectDirName;
+    } else {
+        const auto row = LoadProjectRow(s.ADOConnection1, s.CurrentProject);
+        if (!row) return std::nullopt;
+        h.general = *row;
+        if (const auto p = LoadProjectPreferences(s.ADOConnection1, s.CurrentProject)) h.prefs = *p;
+        rows = LoadDiscountRows(s.ADOConnection1, s.CurrentProject);
+        if (!rows.isEmpty()) {
+            const DiscountRow& first = rows.first();
+            if (first.Type == 2) {
+                h.discountKind = DiscountKind::Explicit;
+            } else {
+                h.discountKind = DiscountKind::General;
+                h.generalType = first.Type == 11 ? 1 : 0;
+                h.generalValue = QString::number(first.Discount);
+            }
+        }
+    }
+    // The tree is the shown project's own from the start, so a save writes its
+    // discounts whether or not the page was visited.
+    h.tree = BuildDiscountTree(LoadMatTypes(s.ADOConnection2), rows);
+    return h;
+}
+
+QString PreferencesFilePath(const AppState& s, const QString& projectName) {
+    return s.AppDir + QStringLiteral("Preferences/") + projectName + QStringLiteral(".pref");
+}
+
+QByteArray EncodePreferencesFile(int32_t pgNr, const ProjectPreferences& p, const QList<DiscountRow>& discounts,
+                                 const QString& generalValueText) {
+    QByteArray out;
+    auto record = [&out](const QString& text) {
+        const QByteArray b = text.toUtf8();
+        const uint32_t n = uint32_t(b.size());
+        const char count[4] = {char(n & 0xFF), char((n >> 8) & 0xFF), char((n >> 16) & 0xFF), char((n >> 24) & 0xFF)};
+        out.append(count, 4);
+        out.append(b);
+    };
+    const QString nr = QString::number(pgNr);
+    record(nr);
+    record(p.PP_SURF);
+    record(p.PP_GLASS);
+    record(p.PP_GLAZ_B);
+    record(QString::number(p.PP_CORNER));
+    record(QString::number(p.PP_COST_EXEC));
+    record(QString::number(p.PP_GEN_COST_CFG));
+    record(p.PP_CUT_P);
+    record(p.PP_CUT_A);
+    record(p.PP_CUT_G);
+    record(p.PP_GEN);
+    record(p.PP_TRANSP_MP);
+    record(p.PP_TRANSP_PR);
+    record(p.PP_PR);
+    record(p.PP_CHARGE);
+    record(p.PP_SCHEME1);
+    record(p.PP_SCHEME2);
+    record(p.PP_CRRV);
+    record(p.PP_CRR);
+    record(p.PP_c_manufactura);
+    record(p.PP_c_montaj);
+    record(p.PP_c_op_sup);
+    record(p.PP_COST_EXEC_VAL);
+    for (const DiscountRow& d : discounts) {
+        if (d.Type == 2) {
+            record(QStringLiteral("2"));
+            record(nr);
+            record(d.MatType);
+            record(QString::number(d.Discount));
+            record(QStringLiteral("2"));
+        } else {
+            record(QStringLiteral("1"));
+            record(nr);
+            record(generalValueText);
+            record(QString::number(d.Type));
+        }
+    }
+    return out;
+}
+
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
+    Database& db = s.ADOConnection1;
+    const ProjectRow& g = h.general;
+    const ProjectPreferences& p = h.prefs;
+
+    // The customer must be a company, whatever the customer list shows.
+    const auto company = s.ADOConnection2.Scalar(
+        QStringLiteral("SELECT COUNT(*) FROM Companies WHERE Company = ?"), {g.PG_REF});
+    if (!company || company->toInt() == 0) {
+        Dialogs().Message(GetMessage(15) + QLatin1Char(' ') + QStringLiteral("Customer") + QLatin1Char(' ') +
+                          g.PG_REF + QLatin1Char(' ') + GetMessage(2));
+        return -1;
+    }
+    QVariantList numbers;
+    for (const NumberField& f : kNumberFields) {
+        const auto v = NumberValue(p.*f.member);
+        if (!v) {
+            Dialogs().Message(QStringLiteral("\"%1\" is not a number (%2).")
+                                  .arg(p.*f.member, QLatin1String(f.caption)));
+            return -1;
+        }
+        numbers << *v;
+    }
+    const bool isNew = s.CurrentProject == -1;
+    if (!isNew && !LoadProjectRow(db, s.CurrentProject)) {
+        Tell(QStringLiteral("The project %1 is no longer in the database; its header was not saved.")
+                 .arg(s.CurrentProject));
+        return -1;
+    }
+    const bool executed = isNew ? false : g.Executed;
+    const QString name = isNew ? s.ProjectDirName : g.PG_NAME;
+
+    QList<DiscountRow> discounts;
+    if (h.discountKind == DiscountKind::General) {
+        discounts.append({QString(), DiscountValue(h.generalValue), 10 + (h.generalType == 1 ? 1 : 0)});
+    } else if (h.discountKind == DiscountKind::Explicit) {
+        for (const DiscountNode& n : h.tree)
+            if (n.discount != 0) discounts.append({n.code, n.discount, 2});
+    }
+
+    int32_t nr = s.CurrentProject;
+    {
+        Transaction tx(db);
+        bool ok = tx.Ok();
+        const QVariantList general{g.PG_DESIGN, g.PG_DATE, g.PG_REF, g.PG_SYS, g.PG_SER, g.PG_REM,
+                                   g.PG_Pv,     g.PG_L,    executed ? 1 : 0};
+        if (ok && isNew) {
+            QSqlQuery q = db.Query(QStringLiteral("INSERT INTO PROJ_GENERAL (PG_NAME, PG_DESIGN, PG_DATE, PG_REF, "
+                                                  "PG_SYS, PG_SER, PG_REM, PG_Pv, PG_L, Executed) "
+                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                   QVariantList{name} + general);
+            ok = q.isActive();
+            if (ok) nr = q.lastInsertId().toInt();
+            ok = ok && nr > 0;
+        } else if (ok) {
+            ok = db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET PG_DESIGN = ?, PG_DATE = ?, PG_REF = ?, PG_SYS = ?, "
+                                        "PG_SER = ?, PG_REM = ?, PG_Pv = ?, PG_L = ?, Executed = ? WHERE PG_NR = ?"),
+                         general + QVariantList{nr});
+        }
+        if (ok) {
+            QStringList cols{QStringLiteral("PP_SURF"),         QStringLiteral("PP_GLASS"),
+                             QStringLiteral("PP_GLAZ_B"),       QStringLiteral("PP_CORNER"),
+                             QStringLiteral("PP_COST_EXEC"),    QStringLiteral("PP_GEN_COST_CFG"),
+                             QStringLiteral("PP_SCHEME1"),      QStringLiteral("PP_SCHEME2"),
+                             QStringLiteral("PP_CRR")};
+            QVariantList values{p.PP_SURF,         p.PP_GLASS,   p.PP_GLAZ_B,   p.PP_CORNER, p.PP_COST_EXEC,
+                                p.PP_GEN_COST_CFG, p.PP_SCHEME1, p.PP_SCHEME2, p.PP_CRR};
+            for (const NumberField& f : kNumberFields) cols << QLatin1String(f.column);
+            values += numbers;
+            // A project whose preferences row is missing gets one.
+            const auto exists = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
+                                          {nr});
+            if (!exists) {
+                ok = false;
+            } else if (exists->toInt() == 0) {
+                QStringList marks;
+                for (int i = 0; i <= cols.size(); ++i) marks << QStringLiteral("?");
+                ok = db.Exec(QStringLiteral("INSERT INTO PROJ_PREFERENCES (PG_NR, %1) VALUES (%2)")
+                                 .arg(cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                             QVariantList{nr} + values);
+            } else {
+                ok = db.Exec(QStringLiteral("UPDATE PROJ_PREFERENCES SET %1 = ? WHERE PG_NR = ?")
+                                 .arg(cols.join(QStringLiteral(" = ?, "))),
+                             values + QVariantList{nr});
+            }
+        }
+        if (ok) ok = db.Exec(QStringLiteral("DELETE FROM Discounts WHERE PG_NR = ?"), {nr});
+        for (const DiscountRow& d : discounts) {
+            if (!ok) break;
+            ok = db.Exec(QStringLiteral("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (?, ?, ?, ?)"),
+                         {nr, d.MatType, d.Discount, d.Type});
+        }
+        if (ok) ok = tx.Commit();
+        if (!ok) {
+            Tell(QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
+            return -1;
+        }
+    }
+
+    // The preferences file is written for other programs; nothing here reads it.
+    const QString prefPath = PreferencesFilePath(s, name);
+    QDir().mkpath(QFileInfo(prefPath).absolutePath());
+    if (!IsUsableFileName(name) ||
+        !WriteFileAtomically(prefPath, EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue)))))
+        Tell(QStringLiteral("File could not be written: %1").arg(prefPath));
+
+    s.ProjectDesign = g.PG_DESIGN;
+    s.ProjectDate = g.PG_DATE;
+    s.ProjectRef = g.PG_REF;
+    s.ProjectSystem = g.PG_SYS;
+    s.ProjectSeries = g.PG_SER;
+    s.ProjectRemarks = g.PG_REM;
+    s.ProjectPv = g.PG_Pv;
+    s.ProjectHeight = g.PG_L;
+    s.ProjectColour = p.PP_SURF;
+    s.ProjectGlass = p.PP_GLASS;
+    s.ProjectGlazingBead = p.PP_GLAZ_B;
+    s.CurrentProject = nr;
+    s.ProjectExecutionCostMode = p.PP_COST_EXEC;
+    s.LastPositionNr.clear();
+    s.ParentPositionName.clear();
+    s.ProjectExecuted = executed;
+    s.ProjectCurrency2 = p.PP_CRR;
+    s.ProjectExchangeRate = p.PP_CRRV.toDouble();
+    s.ProjectCornerType = p.PP_CORNER;
+    return nr;
+}
+
+// ---------------------------------------------------------------------------
+// Header defaults
+// ---------------------------------------------------------------------------
+
+QList<HeaderDefault> LoadHeaderDefaults(Database& settings) {
+    QList<HeaderDefault> out;
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT Component, Value FROM ProjectHeader ORDER BY rowid"));
+    while (q.next()) out.append({Text(q.value(0)), Text(q.value(1))});
+    return out;
+}
+
+bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, QString* error) {
+    Transaction tx(settings);
+    bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM ProjectHeader"));
+    for (const HeaderDefault& r : rows) {
+        if (!ok) break;
+        ok = settings.Exec(QStringLiteral("INSERT INTO ProjectHeader (Component, Value) VALUES (?, ?)"),
+                           {r.first, r.second});
+    }
+    if (ok) ok = tx.Commit();
+    if (!ok && error) *error = settings.LastError();
+    return ok;
+}
+
+}  // namespace kesto

@@ -1,0 +1,149 @@
+#pragma once
+// Projects in the PROJECTS database: finding and opening a project, checking
+// the name of a new one, copying a project whole, and the project header (its
+// general row, its preferences, its discounts, the preferences file and the
+// header defaults). No widgets: the forms of the projects folder call these.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace kesto {
+
+class Database;
+struct AppState;
+
+// One row of PROJ_GENERAL (its columns in their fixed order).
+struct ProjectRow {
+    int32_t PG_NR = -1;
+    QString PG_DESIGN, PG_DATE, PG_REF, PG_SYS, PG_SER, PG_REM, PG_NAME, PG_Pv, PG_L;
+    bool Executed = false;
+};
+
+// One row of PROJ_PREFERENCES as the header shows it: texts for the edits,
+// integers for the choices.
+struct ProjectPreferences {
+    QString PP_SURF, PP_GLASS, PP_GLAZ_B;
+    int32_t PP_CORNER = 4;
+    int32_t PP_COST_EXEC = 1;
+    QString PP_COST_EXEC_VAL = QStringLiteral("0");
+    QString PP_CUT_P = QStringLiteral("0"), PP_CUT_A = QStringLiteral("0"), PP_CUT_G = QStringLiteral("0");
+    QString PP_GEN = QStringLiteral("19");
+    QString PP_TRANSP_MP = QStringLiteral("0"), PP_TRANSP_PR = QStringLiteral("0");
+    QString PP_PR = QStringLiteral("0"), PP_CHARGE = QStringLiteral("0");
+    int32_t PP_GEN_COST_CFG = 0;
+    QString PP_SCHEME1, PP_SCHEME2;
+    QString PP_CRRV = QStringLiteral("1"), PP_CRR = QStringLiteral("EUR");
+    QString PP_c_manufactura = QStringLiteral("0"), PP_c_montaj = QStringLiteral("0"),
+            PP_c_op_sup = QStringLiteral("0");
+};
+
+// --- search and open ---
+
+// The projects a search lists, by PG_NR: by the beginning of the name (an empty
+// text lists all), or by number (a text that is not a number lists all).
+// Project 0, the predefined structures, is listed only when asked by its number.
+QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text);
+std::optional<ProjectRow> LoadProjectRow(Database& db, int32_t pgNr);
+std::optional<ProjectPreferences> LoadProjectPreferences(Database& db, int32_t pgNr);
+
+// Makes the project the open one: the project fields of the state, and its
+// preferences (the defaults above when it has no preferences row).
+void ApplyOpenedProject(AppState& s, const ProjectRow& row, const std::optional<ProjectPreferences>& prefs);
+// The main window's caption with a project open.
+QString ProjectCaption(const AppState& s);
+
+// --- new project ---
+
+enum class ProjectNameCheck { Empty, Refused, Exists, Ok };
+// Empty: nothing happens. Refused (message 179): "_", path separators, "." or
+// "..", control or reserved characters, a name that could not name a folder.
+// Exists (message 61): a project of that name is there.
+ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
+
+// Copies the project `sourceName` whole as the new project `newName`: its
+// PROJ_GENERAL row (under the new name), preferences, the seven per-project
+// lists, its positions (special ones excepted) with their grids, position files
+// and added materials, nested positions pointing at the copies of their
+// holders. One unit of work: on any failure nothing is left behind (rows rolled
+// back, files of the new project removed) and `error` says why. Returns the new
+// project's number, or -1. The state's ProjectDirName and ParentPositionName
+// are put back as they were.
+int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, QString* error);
+
+// --- discounts ---
+
+// Number of "." in the text plus one.
+int CountDotParts(const QString& text);
+
+struct DiscountRow {
+    QString MatType;
+    int32_t Discount = 0;
+    int32_t Type = 0;  // 2 explicit, 10 general percent, 11 general fixed amount
+};
+QList<DiscountRow> LoadDiscountRows(Database& projects, int32_t pgNr);
+
+// One node of the discount tree: a material type of the first or second level.
+struct DiscountNode {
+    QString code;
+    QString description;  // in the current language
+    int32_t discount = 0;
+    int parent = -1;  // index of the parent node, -1 for a top-level one
+    QString Text() const;
+};
+struct MatTypeEntry {
+    QString code, description;
+};
+QList<MatTypeEntry> LoadMatTypes(Database& settings);
+// The tree of `types` (deeper than two levels left out) with the discounts of
+// `rows`; descriptions translated through the message table when a message
+// holds exactly that text.
+QList<DiscountNode> BuildDiscountTree(const QList<MatTypeEntry>& types, const QList<DiscountRow>& rows);
+// The integer a discount input means: 0 when it is not one.
+int32_t DiscountValue(const QString& text);
+
+// --- the project header ---
+
+enum class DiscountKind { None = 0, General = 1, Explicit = 2 };
+
+struct ProjectHeader {
+    ProjectRow general;  // PG_NR ignored: the project is AppState::CurrentProject
+    ProjectPreferences prefs;
+    DiscountKind discountKind = DiscountKind::None;
+    int32_t generalType = 0;  // 0 percent, 1 fixed amount
+    QString generalValue = QStringLiteral("0");
+    QList<DiscountNode> tree;  // the explicit discounts, built for this project
+};
+
+// What the header shows for the open project (CurrentProject), or for a new
+// one (-1): its rows, its discounts and its tree. Nothing when the project's
+// PROJ_GENERAL row is missing.
+std::optional<ProjectHeader> LoadProjectHeader(AppState& s);
+
+// Saves the header of the open project (CurrentProject; -1 creates the
+// project under ProjectDirName) as one unit: PROJ_GENERAL, PROJ_PREFERENCES
+// (created when missing), its Discounts rows; then the preferences file; then
+// the state takes the saved project. Refused with a message, nothing written:
+// a customer that is not a company, a number field that is not a number, an
+// existing project whose PROJ_GENERAL row is missing. Returns the project's
+// number, or -1.
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h);
+
+// The preferences file's bytes: records of a 32-bit little-endian byte count
+// and that many bytes of text.
+QByteArray EncodePreferencesFile(int32_t pgNr, const ProjectPreferences& p, const QList<DiscountRow>& discounts,
+                                 const QString& generalValueText);
+QString PreferencesFilePath(const AppState& s, const QString& projectName);
+
+// --- header defaults (SETTINGS table ProjectHeader) ---
+
+using HeaderDefault = QPair<QString, QString>;  // component name, value
+QList<HeaderDefault> LoadHeaderDefaults(Database& settings);
+// Replaces the table's rows with `rows`, in one unit of work.
+bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, QString* error);
+
+}  // namespace kesto

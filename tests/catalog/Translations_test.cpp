@@ -1,0 +1,273 @@
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/ChangeLog.h"
+#include "app/engine/Messages.h"
+#include "catalog/engine/CatalogExchange.h"
+#include "catalog/engine/PriceChange.h"
+#include "catalog/engine/Spreadsheet.h"
+#include "catalog/engine/Translations.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "reports/output/engine/Csvdoc.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+const QString kData = QStringLiteral(KESTO_SOURCE_DIR "/tests/catalog/data/");
+
+class TranslationFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prev = SetApp(&state);
+        folder.MakeSettingsDb();
+        folder.MakeSettingsDb("copy.mdb");
+        state.UpdateLogPath = folder.File("update.log");
+        ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        ASSERT_TRUE(copy.Open(folder.File("copy.mdb"), SettingsRequiredTables()));
+        LoadMessages();
+    }
+    void TearDown() override {
+        state.ADOConnection2.Close();
+        copy.Close();
+        SetApp(prev);
+    }
+    Database& db() { return state.ADOConnection2; }
+    qlonglong Count(Database& d, const QString& sql, const QVariantList& params = {}) {
+        auto v = d.Scalar(sql, params);
+        return v ? v->toLongLong() : -1;
+    }
+    QStringList Rows(Database& d, const QString& sql) {
+        QStringList out;
+        QSqlQuery q = d.Query(sql);
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i) cells << q.value(i).toString();
+            out << cells.join('|');
+        }
+        return out;
+    }
+    // The texts of every language but by name, so two catalogs compare whatever numbers they gave.
+    QStringList Texts(Database& d) {
+        return Rows(d, "SELECT l.Language, s.Form, s.Component, s.Field, s.Text FROM Strings s JOIN Languages l "
+                       "ON l.ID = s.LangID ORDER BY 1, 2, 3, 4") +
+               Rows(d, "SELECT l.Language, m.ID, m.Msg FROM Messages m JOIN Languages l ON l.ID = m.LangID "
+                       "ORDER BY 1, 2");
+    }
+    void Replay() {
+        const auto counts = ReplayChangeLog(copy, state.UpdateLogPath);
+        ASSERT_TRUE(counts.has_value());
+        EXPECT_EQ(counts->failed, 0);
+    }
+
+    AppState state;
+    AppState* prev = nullptr;
+    Database copy{"translation-copy"};
+    test::ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+};
+
+}  // namespace
+
+TEST_F(TranslationFixture, NewLanguageTranslatedAndReplayedOnAnotherCatalog) {
+    // The other catalog numbers its languages differently: the log must name the new one.
+    ASSERT_TRUE(copy.Exec("INSERT INTO Languages (ID, Language) VALUES (7, 'Klingon')"));
+    ASSERT_TRUE(db().Exec("INSERT INTO Languages (ID, Language) VALUES (5, 'Elvish')"));
+    QString error;
+    const auto id = NewLanguage(db(), "Türkçe", 2, &error);
+    ASSERT_TRUE(id) << qPrintable(error);
+    EXPECT_GT(Count(db(), "SELECT COUNT(*) FROM Strings WHERE LangID=?", {*id}), 0);
+    EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Strings WHERE LangID=?", {*id}),
+              Count(db(), "SELECT COUNT(*) FROM Strings WHERE LangID=2"));
+    EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Messages WHERE LangID=?", {*id}),
+              Count(db(), "SELECT COUNT(*) FROM Messages WHERE LangID=2"));
+    ASSERT_TRUE(UpdateStringText(db(), "F_Main", "File1", "Caption", *id, "&Dosya 'x' 100%", &error));
+    ASSERT_TRUE(UpdateMessageText(db(), 30, *id, "Proje yok\nsatır", &error));
+    EXPECT_FALSE(NewLanguage(db(), "Türkçe", 1, &error)) << "a second language of that name";
+    EXPECT_FALSE(UpdateMessageText(db(), 999999, *id, "x", &error)) << "no such message";
+
+    Replay();
+    const QStringList expected = Texts(db()).filter(QRegularExpression("^Türkçe\\|"));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(Texts(copy).filter(QRegularExpression("^Türkçe\\|")), expected);
+    EXPECT_EQ(Count(copy, "SELECT COUNT(*) FROM Strings s JOIN Languages l ON l.ID=s.LangID WHERE "
+                          "l.Language='Türkçe' AND s.Text='&Dosya ''x'' 100%'"),
+              1);
+}
+
+TEST_F(TranslationFixture, DeletingALanguage) {
+    QString error;
+    EXPECT_FALSE(DeleteLanguage(db(), 1, 2, &error)) << "language 1 stays";
+    EXPECT_FALSE(DeleteLanguage(db(), 2, 2, &error)) << "the language in use stays";
+    const auto id = NewLanguage(db(), "Scratch", 2, &error);
+    ASSERT_TRUE(id);
+    ASSERT_TRUE(DeleteLanguage(db(), *id, 1, &error)) << qPrintable(error);
+    EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Strings WHERE LangID=?", {*id}), 0);
+    EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Messages WHERE LangID=?", {*id}), 0);
+    EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Languages WHERE ID=?", {*id}), 0);
+}
+
+TEST_F(TranslationFixture, ExportAndImportThroughEverySpreadsheetKind) {
+    QString error;
+    const auto id = NewLanguage(db(), "Turkish", 2, &error);
+    ASSERT_TRUE(id);
+    // Export to CSV and import the file back: the same texts.
+    ExportLanguageTexts(db(), TextTable::Strings, *id, CsvDoc);
+    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("strings.csv"), &error)) << qPrintable(error);
+    CsvDoc.Clear();
+    const QStringList before = Rows(db(), QString("SELECT Form, Component, Field, Text FROM Strings WHERE LangID=%1 "
+                                                  "ORDER BY 1, 2, 3").arg(*id));
+    ASSERT_GT(before.size(), 10);
+    auto csv = ReadSpreadsheet(folder.File("strings.csv"), &error);
+    ASSERT_TRUE(csv) << qPrintable(error);
+    EXPECT_EQ(csv->first(), QStringList({"Form", "Component", "Field", "Text"}));
+    ASSERT_TRUE(ImportLanguageTexts(db(), TextTable::Strings, *id, csv->mid(1), &error)) << qPrintable(error);
+    EXPECT_EQ(Rows(db(), QString("SELECT Form, Component, Field, Text FROM Strings WHERE LangID=%1 ORDER BY 1, 2, 3")
+                             .arg(*id)),
+              before);
+
+    // The workbook made for the test, in both Excel formats, gives the same rows.
+    for (const QString& file : {kData + "strings.xls", kData + "strings.xlsx"}) {
+        auto sheet = ReadSpreadsheet(file, &error);
+        ASSERT_TRUE(sheet) << qPrintable(file) << " " << qPrintable(error);
+        ASSERT_EQ(sheet->size(), 4) << qPrintable(file);
+        EXPECT_EQ(sheet->at(2), QStringList({"F_Main", "Edit1", "Caption", "Düzen \"x\""})) << qPrintable(file);
+        ASSERT_TRUE(ImportLanguageTexts(db(), TextTable::Strings, *id, sheet->mid(1), &error));
+        EXPECT_EQ(Rows(db(), QString("SELECT Component, Text FROM Strings WHERE LangID=%1 ORDER BY Form, Component")
+                                 .arg(*id)),
+                  QStringList({"Edit1|Düzen \"x\"", "File1|&Dosya", "Label1|Dil"}));
+    }
+    QFile log(state.UpdateLogPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count('\n'), 3) << "the new language's three lines; imports log nothing";
+}
+
+TEST_F(TranslationFixture, AnImportWithABadRowLeavesTheLanguageAsItWas) {
+    QString error;
+    const QStringList before = Rows(db(), "SELECT ID, Msg FROM Messages WHERE LangID=2 ORDER BY ID");
+    auto sheet = ReadSpreadsheet(kData + "messages-bad.xls", &error);
+    ASSERT_TRUE(sheet) << qPrintable(error);
+    EXPECT_FALSE(ImportLanguageTexts(db(), TextTable::Messages, 2, sheet->mid(1), &error));
+    EXPECT_TRUE(error.contains("Row 3")) << qPrintable(error);
+    EXPECT_EQ(Rows(db(), "SELECT ID, Msg FROM Messages WHERE LangID=2 ORDER BY ID"), before);
+    EXPECT_FALSE(ReadSpreadsheet(folder.File("none.xls"), &error));
+    ASSERT_TRUE(QFile::copy(kData + "strings.xlsx", folder.File("broken.xls")));
+    EXPECT_FALSE(ReadSpreadsheet(folder.File("broken.xls"), &error)) << "an .xlsx is not read as .xls";
+}
+
+TEST_F(TranslationFixture, PriceStatementOfTheExampleAndItsEffect) {
+    PriceChangeRequest r;
+    r.rounding = PriceRounding::Down;
+    r.multiple = "0.05";
+    r.percentages.fill("0");
+    r.percentages[0] = "10";
+    r.groups = "20,21;";
+    const PriceStatement s = BuildPriceStatement(r);
+    ASSERT_EQ(s.messageId, 0);
+    ASSERT_TRUE(s.refusal.isEmpty());
+    EXPECT_TRUE(s.logLine.startsWith("update ITEMS set item_group=item_group, "
+                                     "item_price_unit=fix(item_price_unit*1.1/0.05)*0.05, "
+                                     "item_price_surf1=fix(item_price_surf1*1/0.05)*0.05"))
+        << qPrintable(s.logLine);
+    EXPECT_TRUE(s.logLine.endsWith("item_price=fix(item_price*1/0.05)*0.05 where item_group in ('20','21')"));
+
+    const auto other = db().Scalar("SELECT ITEM_NO FROM ITEMS WHERE ITEM_GROUP NOT IN ('20','21') LIMIT 1");
+    ASSERT_TRUE(other);
+    const double otherBefore =
+        db().Scalar("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO=?", {other->toString()})->toDouble();
+    const auto item = db().Scalar("SELECT ITEM_NO FROM ITEMS WHERE ITEM_GROUP='20' LIMIT 1");
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(db().Exec("UPDATE ITEMS SET ITEM_PRICE_UNIT=3.97 WHERE ITEM_NO=?", {item->toString()}));
+    QString error;
+    ASSERT_TRUE(RunPriceChange(db(), s, &error)) << qPrintable(error);
+    // 3.97 * 1.1 = 4.367, down to a multiple of 0.05.
+    EXPECT_NEAR(db().Scalar("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO=?", {item->toString()})->toDouble(), 4.35,
+                1e-9);
+    EXPECT_DOUBLE_EQ(
+        db().Scalar("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO=?", {other->toString()})->toDouble(),
+        otherBefore);
+    // The cache follows at once.
+    const int k = FindItem(item->toString());
+    ASSERT_GE(k, 0);
+    EXPECT_NEAR(ItemCache[size_t(k)].item_price_unit, 4.35, 1e-9);
+    // The log replays on the other catalog to the same price.
+    ASSERT_TRUE(copy.Exec("UPDATE ITEMS SET ITEM_PRICE_UNIT=3.97 WHERE ITEM_NO=?", {item->toString()}));
+    Replay();
+    EXPECT_NEAR(copy.Scalar("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO=?", {item->toString()})->toDouble(), 4.35,
+                1e-9);
+}
+
+TEST_F(TranslationFixture, PriceChangeRefusals) {
+    struct Case {
+        PriceRounding rounding;
+        QString multiple, percentage, groups;
+        int message;
+        bool refused;
+    };
+    const Case cases[] = {
+        {PriceRounding::Up, "abc", "0", "", 35, true},
+        {PriceRounding::None, "abc", "0", "", 0, false},
+        {PriceRounding::Nearest, "0", "0", "", 35, true},
+        {PriceRounding::None, "0.01", "", "", 37, true},
+        {PriceRounding::None, "0.01", "x", "", 37, true},
+        {PriceRounding::None, "0.01", "5", "1);drop table x", 0, true},
+        {PriceRounding::None, "0.01", "5", "1,2;;", 0, true},
+        {PriceRounding::None, "0.01", "5", "1, 2;", 0, false},
+        {PriceRounding::Down, "0.05); drop table ITEMS; --", "5", "", 35, true},
+    };
+    for (const Case& c : cases) {
+        PriceChangeRequest r;
+        r.rounding = c.rounding;
+        r.multiple = c.multiple;
+        r.percentages.fill("0");
+        r.percentages[11] = c.percentage;
+        r.groups = c.groups;
+        const PriceStatement s = BuildPriceStatement(r);
+        EXPECT_EQ(s.messageId, c.message) << qPrintable(c.multiple + " " + c.percentage + " " + c.groups);
+        EXPECT_EQ(s.messageId != 0 || !s.refusal.isEmpty(), c.refused)
+            << qPrintable(c.multiple + " " + c.percentage + " " + c.groups);
+    }
+    EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM sqlite_master WHERE name='ITEMS'"), 1);
+}
+
+TEST_F(TranslationFixture, CatalogExportAndImportOfItemDesignations) {
+    LoadItems();
+    ASSERT_FALSE(ItemCache.empty());
+    ExchangeChoice c;
+    c.kind = ExchangeKind::Items;
+    ExportCatalog(db(), c, CsvDoc);
+    QString error;
+    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("items.csv"), &error));
+    CsvDoc.Clear();
+    auto sheet = ReadSpreadsheet(folder.File("items.csv"), &error);
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->size(), qsizetype(ItemCache.size() + 1));
+    // Change one designation in the sheet, add an unknown key: the first is written, the second skipped.
+    (*sheet)[1][1] = "Renamed, \"quoted\"";
+    sheet->append(QStringList{"NO-SUCH-ITEM", "x"});
+    int updated = 0;
+    ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, &error)) << qPrintable(error);
+    EXPECT_EQ(updated, int(ItemCache.size()));
+    EXPECT_EQ(ItemCache[0].item_designation, "Renamed, \"quoted\"") << "the cache was reloaded";
+    EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO='NO-SUCH-ITEM'"), 0);
+
+    // Prices: a cell that is not a number stops the import and nothing is written.
+    c.prices = true;
+    ExportCatalog(db(), c, CsvDoc);
+    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("prices.csv"), &error));
+    CsvDoc.Clear();
+    sheet = ReadSpreadsheet(folder.File("prices.csv"), &error);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->first().size(), 12);
+    (*sheet)[1][1] = "99.5";
+    (*sheet)[2][1] = "cheap";
+    EXPECT_FALSE(ImportCatalog(db(), c, *sheet, &updated, &error));
+    EXPECT_NE(ItemCache[0].item_price_unit, 99.5);
+}

@@ -1,0 +1,243 @@
+// Predefined grid structures in the SETTINGS database: saving with the change
+// log and the preview picture, replaying the log, loading and its refusals.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "app/engine/ChangeLog.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+class GridStructuresTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prev = SetApp(&state);
+        folder.MakeSettingsDb();
+        state.AppDir = folder.Path();
+        state.UpdateLogPath = folder.File("update.log");
+        ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        ASSERT_TRUE(QDir(folder.Path()).mkpath("wdstruct"));
+    }
+    void TearDown() override {
+        state.ADOConnection2.Close();
+        SetApp(prev);
+    }
+    Database& db() { return state.ADOConnection2; }
+
+    // An 8 x 8 lattice with a deleted segment and a mitred corner.
+    void Make8x8() {
+        ASSERT_TRUE(ed.Draw("8", "8"));
+        ed.Lines.Line[ed.FindGridLine(2, 1, 3, 1)].DELETED = 1;
+        ed.UnlinkGridLine(ed.FindGridLine(2, 1, 3, 1));
+        ed.Corners.Corner[0].LAYER = 2;
+    }
+    StructureSave SaveAs(const QString& text) {
+        dialogs.AnswerText(text);
+        return SaveGridStructure(ed, db(), state.AppDir);
+    }
+    QStringList LogLines() const {
+        QFile f(state.UpdateLogPath);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    // Every row of the structure tables, to compare two catalogs.
+    static QStringList Dump(Database& d) {
+        QStringList out;
+        for (const char* sql : {"SELECT * FROM WDStructures ORDER BY ID",
+                                "SELECT * FROM WDS_Lines ORDER BY POS_NR, LINE_NR",
+                                "SELECT * FROM WDS_Corners ORDER BY POS_NR, CORNER_NR"}) {
+            QSqlQuery q = d.Query(sql);
+            while (q.next()) {
+                QStringList row;
+                for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
+                out << row.join(',');
+            }
+        }
+        return out;
+    }
+    qlonglong Count(const QString& sql) { return db().Scalar(sql)->toLongLong(); }
+
+    AppState state;
+    AppState* prev = nullptr;
+    kesto::test::ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+    GridEditor ed;
+};
+
+TEST_F(GridStructuresTest, SavingAnEightByEightStructureWritesItsRowsLogAndPicture) {
+    Make8x8();
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDStructures WHERE ID=5 AND NRLINES=112 AND NRCORNERS=64 AND "
+                    "NRCOLS=8 AND NRROWS=8"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Lines WHERE POS_NR=5"), 112);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Corners WHERE POS_NR=5"), 64);
+    const QImage pic(folder.File("wdstruct/5.jpg"));
+    EXPECT_EQ(pic.size(), QSize(100, 100));
+
+    // Three deletions that make the log replace the structure anywhere, then the inserts.
+    const QStringList log = LogLines();
+    ASSERT_EQ(log.size(), 3 + 1 + 112 + 64);
+    EXPECT_EQ(log[0], "delete from WDS_Lines where POS_NR=5;");
+    EXPECT_EQ(log[1], "delete from WDS_Corners where POS_NR=5;");
+    EXPECT_EQ(log[2], "delete from WDStructures where ID=5;");
+    EXPECT_EQ(log[3], "insert into WDStructures values (5, 112, 64, 8, 8);");
+    EXPECT_TRUE(log[4].startsWith("insert into WDS_Lines values (5, 0, "));
+    EXPECT_TRUE(log[116].startsWith("insert into WDS_Corners values (5, 0, 1, 1, "));
+
+    // An administrator's save writes the same rows and no log line.
+    state.AdministratorMode = true;
+    dialogs.AnswerYes(true);
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    EXPECT_EQ(LogLines().size(), log.size());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Lines WHERE POS_NR=5"), 112);
+}
+
+TEST_F(GridStructuresTest, ALogThatCannotBeOpenedIsReportedOnceAndTheStructureIsStored) {
+    state.UpdateLogPath = folder.File("no such folder/update.log");
+    Make8x8();
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Cannot open update log file for writing"});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Lines WHERE POS_NR=5"), 112);
+}
+
+TEST_F(GridStructuresTest, TheLogReplaysOnACatalogThatAlreadyHoldsTheStructure) {
+    // Structure 5 as a 3 x 3 grid on both catalogs, stored without logging.
+    state.AdministratorMode = true;
+    ASSERT_TRUE(ed.Draw("3", "3"));
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    ASSERT_TRUE(QFile::copy(folder.File("db2.mdb"), folder.File("copy.mdb")));
+    state.AdministratorMode = false;
+
+    // Overwritten here by an 8 x 8 grid (Yes to the question): the old rows go.
+    Make8x8();
+    dialogs.AnswerYes(true);
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Lines WHERE POS_NR=5"), 112);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Corners WHERE POS_NR=5"), 64);
+
+    Database copy("replay_copy");
+    ASSERT_TRUE(copy.Open(folder.File("copy.mdb")));
+    ASSERT_NE(Dump(copy), Dump(db()));
+    const auto counts = ReplayChangeLog(copy, state.UpdateLogPath);
+    ASSERT_TRUE(counts.has_value());
+    EXPECT_EQ(counts->failed, 0);
+    EXPECT_EQ(counts->ok, 180);
+    EXPECT_EQ(Dump(copy), Dump(db()));
+    // Replayed twice: still no duplicates.
+    ReplayChangeLog(copy, state.UpdateLogPath);
+    EXPECT_EQ(Dump(copy), Dump(db()));
+    copy.Close();
+}
+
+TEST_F(GridStructuresTest, EntriesThatAreNoNumberAndANoChangeNothing) {
+    Make8x8();
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    const QStringList rows = Dump(db());
+    const QStringList log = LogLines();
+    dialogs.Clear();
+    for (const char* text : {"", "abc", "-3"}) EXPECT_EQ(SaveAs(text), StructureSave::Cancelled) << text;
+    dialogs.AnswerText(std::nullopt);
+    EXPECT_EQ(SaveGridStructure(ed, db(), state.AppDir), StructureSave::Cancelled);
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+
+    ASSERT_TRUE(ed.Draw("3", "3"));
+    dialogs.AnswerYes(false);
+    EXPECT_EQ(SaveAs("5"), StructureSave::Cancelled);
+    EXPECT_EQ(Dump(db()), rows);
+    EXPECT_EQ(LogLines(), log);
+}
+
+TEST_F(GridStructuresTest, ASaveThatFailsLeavesTablesAndLogAsTheyWere) {
+    Make8x8();
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    const QStringList rows = Dump(db());
+    const QStringList log = LogLines();
+    ASSERT_TRUE(db().Exec("ALTER TABLE WDS_Corners RENAME TO WDS_Corners_gone"));
+    ASSERT_TRUE(ed.Draw("3", "3"));
+    dialogs.AnswerYes(true);
+    EXPECT_EQ(SaveAs("5"), StructureSave::Failed);
+    EXPECT_FALSE(dialogs.Messages().isEmpty());
+    ASSERT_TRUE(db().Exec("ALTER TABLE WDS_Corners_gone RENAME TO WDS_Corners"));
+    EXPECT_EQ(Dump(db()), rows);
+    EXPECT_EQ(LogLines(), log);
+}
+
+TEST_F(GridStructuresTest, AMissingPictureFolderIsReportedAfterTheStructureIsStored) {
+    ASSERT_TRUE(QDir(folder.File("wdstruct")).removeRecursively());
+    Make8x8();
+    EXPECT_EQ(SaveAs("007"), StructureSave::Saved);
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM WDS_Lines WHERE POS_NR=7"), 112);
+    // The picture is named by the number, not by the text typed.
+    ASSERT_TRUE(QDir(folder.Path()).mkpath("wdstruct"));
+    dialogs.AnswerYes(true);
+    EXPECT_EQ(SaveAs(" 007"), StructureSave::Saved);
+    EXPECT_TRUE(QFile::exists(folder.File("wdstruct/7.jpg")));
+    EXPECT_FALSE(QFile::exists(folder.File("wdstruct/007.jpg")));
+}
+
+TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
+    Make8x8();
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    const GridLines lines = ed.Lines;
+    const GridCorners corners = ed.Corners;
+
+    GridEditor other;
+    ASSERT_TRUE(other.Draw("3", "4"));
+    ASSERT_TRUE(LoadGridStructure(5, other, db()));
+    EXPECT_EQ(other.RowCount, 8);
+    EXPECT_EQ(other.ColCount, 8);
+    EXPECT_EQ(other.Lines.NRLINES, 112);
+    EXPECT_EQ(other.Corners.NRCORNERS, 64);
+    EXPECT_TRUE(other.Lines.Line == lines.Line);
+    EXPECT_TRUE(other.Corners.Corner == corners.Corner);
+    EXPECT_EQ(other.Corners.Corner.Get(0).LAYER, 2);
+
+    // Each broken form is refused with one message and leaves the editor as it was.
+    GridEditor small;
+    ASSERT_TRUE(small.Draw("2", "3"));
+    const GridLines smallLines = small.Lines;
+    struct Case {
+        const char* what;
+        const char* breakSql;
+        const char* mendSql;
+    };
+    for (const Case& c :
+         {Case{"count", "UPDATE WDStructures SET NRLINES=100 WHERE ID=5", "UPDATE WDStructures SET NRLINES=112"},
+          Case{"too big", "UPDATE WDStructures SET NRCOLS=80, NRROWS=80 WHERE ID=5",
+               "UPDATE WDStructures SET NRCOLS=8, NRROWS=8"},
+          Case{"row missing", "UPDATE WDS_Lines SET POS_NR=99 WHERE POS_NR=5 AND LINE_NR=7",
+               "UPDATE WDS_Lines SET POS_NR=5 WHERE POS_NR=99"},
+          Case{"row beyond", "UPDATE WDS_Corners SET CORNER_NR=500 WHERE POS_NR=5 AND CORNER_NR=63",
+               "UPDATE WDS_Corners SET CORNER_NR=63 WHERE CORNER_NR=500"}}) {
+        ASSERT_TRUE(db().Exec(c.breakSql)) << c.what;
+        dialogs.Clear();
+        EXPECT_FALSE(LoadGridStructure(5, small, db())) << c.what;
+        EXPECT_EQ(dialogs.Messages().size(), 1) << c.what;
+        EXPECT_EQ(small.RowCount, 2);
+        EXPECT_TRUE(small.Lines.Line == smallLines.Line) << c.what;
+        ASSERT_TRUE(db().Exec(c.mendSql)) << c.what;
+        EXPECT_TRUE(LoadGridStructure(5, other, db())) << c.what << " mended";
+    }
+    dialogs.Clear();
+    EXPECT_FALSE(LoadGridStructure(9, small, db()));
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(small.ColCount, 3);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/Translate.h"
+#include "platform/UserDialogs.h"
+#include "projects/Editheader.h"
+#include "projects/Editpositions.h"
+#include "projects/Filenew.h"
+#include "projects/Projectheader.h"
+#include "projects/Searchname.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+class ProjectForms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prev = SetApp(&state);
+        folder.MakeProjectsDb();
+        folder.MakeSettingsDb();
+        state.AppDir = folder.Path();
+        state.ProjectsFolder = folder.Path() + "Projects_db1";
+        state.DefaultCurrency = "EUR";
+        ASSERT_TRUE(state.ADOConnection1.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
+        ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        LoadMessages();
+        ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Companies (Company, Client) VALUES ('Villa Owner', 1)"));
+    }
+    void TearDown() override {
+        for (QWidget* w : {static_cast<QWidget*>(F_ProjectHeader), static_cast<QWidget*>(F_FileNew),
+                           static_cast<QWidget*>(F_SearchName), static_cast<QWidget*>(F_EditHeader),
+                           static_cast<QWidget*>(F_EditPositions)})
+            delete w;
+        state.ADOConnection1.Close();
+        state.ADOConnection2.Close();
+        SetApp(prev);
+    }
+    qlonglong Count(const QString& sql, const QVariantList& params = {}) {
+        auto v = state.ADOConnection1.Scalar(sql, params);
+        return v ? v->toLongLong() : -1;
+    }
+
+    AppState state;
+    AppState* prev = nullptr;
+    test::ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+};
+
+}  // namespace
+
+TEST_F(ProjectForms, NewProjectThroughItsHeader) {
+    TF_FileNew* form = ShowForm(F_FileNew);
+    form->Edit1->setText("a_b");
+    form->Button1->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList({GetMessage(179)}));
+    EXPECT_TRUE(form->isVisible());
+
+    form->Edit1->setText("Villa");
+    form->Button1->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(state.CurrentProject, -1);
+    EXPECT_EQ(state.ProjectDirName, "Villa");
+    ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+    TF_ProjectHeader* h = F_ProjectHeader;
+    EXPECT_TRUE(h->OpenPositionsAfterSave);
+    EXPECT_EQ(h->Label26->text(), "Villa");
+    EXPECT_EQ(h->CornerType->ItemIndex(), 4) << "a new project starts with corner type 4";
+    EXPECT_EQ(h->Edit23->text(), "RON") << "the header defaults are applied";
+    EXPECT_EQ(h->Edit4->text(), "DORVEX");
+
+    h->ComboBox6->setEditText("Villa Owner");
+    h->Edit1->setText("Villa");
+    h->Button1->click();
+    EXPECT_FALSE(h->isVisible()) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_GT(state.CurrentProject, 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME='Villa' AND PG_REF='Villa Owner'"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR=? AND PP_CRR='RON'", {state.CurrentProject}),
+              1);
+    ASSERT_TRUE(F_EditPositions);
+    EXPECT_TRUE(F_EditPositions->isVisible()) << "saving a new project opens its positions";
+}
+
+TEST_F(ProjectForms, SearchOpensAndPicks) {
+    state.LastProject = 2;
+    state.SearchOpensProject = true;
+    TF_SearchName* s = ShowForm(F_SearchName);
+    EXPECT_EQ(s->SelectedNr(), 2) << "the last project is selected";
+    s->Edit1->setText("dem");
+    s->Edit1KeyUp();
+    ASSERT_EQ(s->Rows().size(), 1);
+    s->DBGrid1->selectRow(0);
+    s->MyButton1->click();
+    EXPECT_EQ(state.CurrentProject, 1);
+    EXPECT_EQ(state.ProjectDirName, "Demo");
+    EXPECT_EQ(state.ProjectColour, "RAL9016");
+    ASSERT_TRUE(F_EditPositions);
+    EXPECT_TRUE(F_EditPositions->isVisible());
+
+    // Picker mode: the close box answers nothing, like Cancel.
+    state.SearchOpensProject = false;
+    state.ProjectDirName.clear();
+    QTimer::singleShot(0, [] { F_SearchName->close(); });
+    F_SearchName->exec();
+    EXPECT_EQ(state.ProjectDirName, "");
+    QTimer::singleShot(0, [] {
+        F_SearchName->SelectNr(2);
+        F_SearchName->MyButton1->click();
+    });
+    F_SearchName->exec();
+    EXPECT_EQ(state.ProjectDirName, "Office");
+    EXPECT_EQ(state.CurrentProject, 1) << "the picker opens nothing";
+}
+
+TEST_F(ProjectForms, HeaderOfAnExistingProjectKeepsItsDiscounts) {
+    state.CurrentProject = 2;
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    EXPECT_EQ(h->tipd->ItemIndex(), 2);
+    EXPECT_EQ(h->SeriesCode, "K50");
+    EXPECT_EQ(h->ComboBox6->currentText(), "Demo Client");
+    EXPECT_FALSE(h->DiscountTreeLoaded);
+    // Saved without visiting the discounts page.
+    h->Button1->click();
+    EXPECT_FALSE(h->isVisible()) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Discounts WHERE PG_nr=2"), 2);
+
+    // Visiting the page and changing a node's discount is what the save writes.
+    ShowForm(F_ProjectHeader);
+    h->PageControl1->setCurrentIndex(2);
+    EXPECT_TRUE(h->DiscountTreeLoaded);
+    int fittings = -1;
+    for (int i = 0; i < h->DiscountNodes().size(); ++i)
+        if (h->DiscountNodes()[i].code == "2.1") fittings = i;
+    ASSERT_GE(fittings, 0);
+    h->SetNodeDiscount(fittings, "0");
+    h->Button1->click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Discounts WHERE PG_nr=2"), 1);
+    EXPECT_EQ(Count("SELECT Discount FROM Discounts WHERE PG_nr=2 AND MatType='1'"), 10);
+}
+
+TEST_F(ProjectForms, HeaderDefaultsSaveEveryInputInOrder) {
+    TF_EditHeader* e = ShowForm(F_EditHeader);
+    EXPECT_EQ(e->RadioGroup8->ItemIndex(), 1);
+    e->RadioGroup8->SetItemIndex(3);
+    EXPECT_EQ(e->RadioGroup8->ItemIndex(), 1) << "per Position full cannot be a default";
+    e->MyButton1->click();
+    const QList<HeaderDefault> rows = LoadHeaderDefaults(state.ADOConnection2);
+    ASSERT_EQ(rows.size(), 28);
+    EXPECT_EQ(rows.first().first, "Edit1");
+    EXPECT_EQ(rows[2], HeaderDefault("tipd", "0"));
+    EXPECT_EQ(rows[21], HeaderDefault("RadioGroup8", "1"));
+    EXPECT_EQ(rows.last().first, "Edit8");
+}
