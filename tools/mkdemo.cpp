@@ -20,6 +20,8 @@
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
 #include "projects/engine/PreDefStructures.h"
 
 using namespace kesto;
@@ -188,6 +190,29 @@ std::vector<std::unique_ptr<WDPosition>> PreDefStructureSet() {
     return out;
 }
 
+// The grid editor's library: ten bare grids (a top light over two fields and
+// regular lattices), stored as an administrator stores them, without the
+// change log. Their previews are drawn by the structure picker when first shown.
+int StoreDemoGrids(Database& settings) {
+    const auto existing = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM WDStructures"));
+    if (existing && existing->toLongLong() > 0) return 0;
+    const std::vector<std::pair<int, int>> lattices{{2, 2}, {2, 3}, {3, 2}, {3, 3}, {2, 4},
+                                                    {3, 4}, {4, 3}, {4, 4}, {3, 5}, {5, 5}};
+    int failed = 0;
+    for (size_t i = 0; i < lattices.size(); ++i) {
+        GridEditor grid;
+        if (!grid.Draw(QString::number(lattices[i].first), QString::number(lattices[i].second))) {
+            ++failed;
+            continue;
+        }
+        // The fourth: a top light over two fields (the upper half of the mullion goes).
+        if (const int32_t mullion = grid.FindGridLine(2, 1, 2, 2); i == 3 && mullion >= 0)
+            grid.UnlinkGridLine(mullion);
+        if (!StoreGridStructure(int32_t(i + 1), grid, settings)) ++failed;
+    }
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -294,6 +319,9 @@ int main(int argc, char** argv) {
         }
     }
     state.ProjectDirName = demoDir;
+    state.AdministratorMode = true;
+    failed += StoreDemoGrids(state.ADOConnection2);
+    state.AdministratorMode = false;
     SubPosition = nullptr;
     ClearCatalogCaches();
     CloseCatalogLookups();

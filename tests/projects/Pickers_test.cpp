@@ -2,6 +2,7 @@
 // predefined structures' pictures and the position picker's name list.
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,9 @@
 #include "platform/UserDialogs.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
+#include "projects/Selectstruct.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
 #include "projects/engine/PickerPages.h"
 #include "projects/engine/PreDefStructures.h"
 #include "support/TestSupport.h"
@@ -272,4 +276,115 @@ TEST_F(PickerForms, PositionPickerCollectsNames) {
     f.Edit1->setText("Z;");
     f.Button7Click();
     EXPECT_EQ(f.SelectedNames, "Z;");
+}
+
+namespace {
+
+// A SETTINGS database with `count` stored grids (IDs 10, 11, ...) and a program
+// folder whose "wdstruct" folder holds no previews yet.
+class StructurePicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.MakeSettingsDb(QStringLiteral("db2.mdb"), false);
+        state.AppDir = dir.Path();
+        state.AdministratorMode = true;  // no change log
+        ASSERT_TRUE(state.ADOConnection2.Open(dir.File(QStringLiteral("db2.mdb"))));
+        prevApp = SetApp(&state);
+        prevDialogs = SetDialogs(&dialogs);
+    }
+    void TearDown() override {
+        delete F_SelectStruct;
+        SetDialogs(prevDialogs);
+        SetApp(prevApp);
+    }
+    void Store(int count) {
+        for (int i = 0; i < count; ++i) {
+            GridEditor grid;
+            ASSERT_TRUE(grid.Draw(QString::number(2 + i % 3), QStringLiteral("3")));
+            ASSERT_TRUE(StoreGridStructure(10 + i, grid, state.ADOConnection2));
+        }
+    }
+    QStringList Captions(const TF_SelectStruct& f) {
+        QStringList out;
+        for (size_t i = 0; i < f.Labels.size(); ++i)
+            if (f.Labels[i]->isVisibleTo(&f)) out << f.Labels[i]->text();
+        return out;
+    }
+
+    test::ProgramFolder dir;
+    AppState state;
+    ScriptedDialogs dialogs;
+    AppState* prevApp = nullptr;
+    UserDialogs* prevDialogs = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StructurePicker, EightToAPageAndNextNeverLeadsToAnEmptyPage) {
+    Store(8);
+    TF_SelectStruct f;
+    f.show();
+    EXPECT_EQ(Captions(f).size(), 8);
+    EXPECT_FALSE(f.MyButton1->isVisibleTo(&f));
+    EXPECT_FALSE(f.MyButton2->isVisibleTo(&f));
+    f.close();
+
+    Store(9);  // IDs 10..18: a second page of one
+    f.show();
+    EXPECT_EQ(Captions(f), QStringList({"10", "11", "12", "13", "14", "15", "16", "17"}));
+    ASSERT_TRUE(f.MyButton2->isVisibleTo(&f));
+    f.MyButton2Click();
+    EXPECT_EQ(Captions(f), QStringList({"18"}));
+    EXPECT_TRUE(f.MyButton1->isVisibleTo(&f));
+    EXPECT_FALSE(f.MyButton2->isVisibleTo(&f));
+    f.MyButton2Click();
+    EXPECT_EQ(Captions(f), QStringList({"18"}));
+
+    // OK on page 2 gives the row's ID, not its index.
+    f.LabelClick(0);
+    EXPECT_EQ(f.Selection, 8);
+    f.MyButton3Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Selection, 18);
+
+    // Every showing starts on page 1 with nothing selected; Cancel and the close box give -1.
+    f.show();
+    EXPECT_EQ(Captions(f).first(), "10");
+    f.LabelClick(2);
+    f.MyButton4Click();
+    EXPECT_EQ(f.Selection, -1);
+    f.show();
+    f.LabelClick(2);
+    f.close();
+    EXPECT_EQ(f.Selection, -1);
+}
+
+TEST_F(StructurePicker, MissingPreviewIsDrawnAndSaved) {
+    Store(3);
+    const QString preview = StructurePicturePath(state.AppDir, 12);
+    QFile::remove(preview);
+    TF_SelectStruct f;
+    f.show();
+    ASSERT_TRUE(QFile::exists(preview));
+    EXPECT_TRUE(f.Images[2]->isVisibleTo(&f));
+    const QImage drawn(preview);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.size(), QSize(100, 100));
+    // The grid's lines are on it, not a blank picture.
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qGray(drawn.pixel(x, y)) < 200) ++dark;
+    EXPECT_GT(dark, 50);
+    f.close();
+
+    // The next showing loads the file: a picture put there is what shows.
+    QImage mark(100, 100, QImage::Format_RGB32);
+    mark.fill(Qt::green);
+    ASSERT_TRUE(mark.save(preview, "JPG"));
+    f.show();
+    const QImage shown = f.Images[2]->pixmap().toImage();
+    EXPECT_GT(qGreen(shown.pixel(50, 50)), 200);
+    EXPECT_LT(qRed(shown.pixel(50, 50)), 60);
+    f.close();
 }
