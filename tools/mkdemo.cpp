@@ -7,6 +7,7 @@
 // It also fills the library of predefined structures (project 0) with a few
 // windows of the demo series and draws their pictures into "predef/".
 #include <QGuiApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
@@ -206,8 +207,10 @@ int StoreDemoGrids(Database& settings) {
             continue;
         }
         // The fourth: a top light over two fields (the upper half of the mullion goes).
-        if (const int32_t mullion = grid.FindGridLine(2, 1, 2, 2); i == 3 && mullion >= 0)
+        if (const int32_t mullion = grid.FindGridLine(2, 1, 2, 2); i == 3 && mullion >= 0) {
             grid.UnlinkGridLine(mullion);
+            grid.Lines.Line[mullion].DELETED = 1;
+        }
         if (!StoreGridStructure(int32_t(i + 1), grid, settings)) ++failed;
     }
     return failed;
@@ -322,6 +325,9 @@ int main(int argc, char** argv) {
     state.AdministratorMode = true;
     failed += StoreDemoGrids(state.ADOConnection2);
     state.AdministratorMode = false;
+    // Nothing was logged: leave no empty log behind.
+    if (QFileInfo(state.UpdateLogPath).exists() && QFileInfo(state.UpdateLogPath).size() == 0)
+        QFile::remove(state.UpdateLogPath);
     SubPosition = nullptr;
     ClearCatalogCaches();
     CloseCatalogLookups();
