@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSet>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -74,6 +75,12 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
 void TF_ListProjects::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;  // shown again after being minimised: keep the marks
+    if (!placed_) {
+        // The first showing opens centred on the screen.
+        placed_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
     r1->setChecked(true);
     DBGrid1->clearSelection();
     Sort(ProjectOrder::Number);

@@ -43,6 +43,7 @@ protected:
 
 private:
     void Sort(ProjectOrder order);
+    bool placed_ = false;
 };
 
 extern TF_ListProjects* F_ListProjects;
