@@ -23,6 +23,7 @@
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
+#include "ToolSession.h"
 
 using namespace kesto;
 
@@ -38,22 +39,6 @@ int Usage() {
 }
 
 void Err(const QString& text) { std::fprintf(stderr, "kesto-calc: %s\n", qPrintable(text)); }
-
-// A row given by its number or, failing that, by its name.
-std::optional<int32_t> FindByNumberOrName(Database& db, const QString& byNumber, const QString& byName,
-                                          const QString& given, const QVariantList& extra) {
-    bool isNumber = false;
-    const int n = given.toInt(&isNumber);
-    if (isNumber) {
-        QVariantList params{n};
-        params += extra;
-        if (const auto v = db.Scalar(byNumber, params)) return v->toInt();
-    }
-    QVariantList params{given};
-    params += extra;
-    if (const auto v = db.Scalar(byName, params)) return v->toInt();
-    return std::nullopt;
-}
 
 QString Field(QString s) {
     s.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -75,55 +60,17 @@ void Print(const WDPosition& p) {
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
 }
 
-int Run(AppState& state, const QString& projectsPath, const QString& settingsPath, const QString& project,
-        const QString& position) {
-    if (!state.ADOConnection1.Open(projectsPath, ProjectsRequiredTables())) {
-        Err(QStringLiteral("cannot open the PROJECTS database %1: %2").arg(projectsPath, state.ADOConnection1.LastError()));
-        return kExitNotLoaded;
-    }
-    if (!state.ADOConnection2.Open(settingsPath, SettingsRequiredTables())) {
-        Err(QStringLiteral("cannot open the SETTINGS database %1: %2").arg(settingsPath, state.ADOConnection2.LastError()));
-        return kExitNotLoaded;
-    }
-    Database& db = state.ADOConnection1;
-    CacheProjectsConnection();
-    QString error;
-    if (!OpenCatalogLookups(&error)) {
-        Err(error);
-        return kExitNotLoaded;
-    }
-    ResetExpandedSets();
-    state.LangId = 1;
-    LoadMessages();
-    LoadProfiles();
-    LoadItems();
-    LoadItemGroups();
-    LoadColours();
-    LoadSets();
-
-    const auto pg = FindByNumberOrName(db, QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NR = ?"),
-                                       QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), project, {});
-    if (!pg) {
-        Err(QStringLiteral("no project %1").arg(project));
-        return kExitNotLoaded;
-    }
-    state.CurrentProject = *pg;
-    state.ProjectDirName =
-        db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?"), {*pg}).value_or(QVariant()).toString().trimmed();
-    if (db.HasTable(QStringLiteral("PROJ_PREFERENCES")))
-        if (const auto c = db.Scalar(QStringLiteral("SELECT PP_CORNER FROM PROJ_PREFERENCES WHERE PG_NR = ?"), {*pg}))
-            state.ProjectCornerType = c->toInt();
+int Run(tool::ToolSession& session, const QString& projectsPath, const QString& settingsPath,
+        const QString& project, const QString& position) {
+    if (!session.Open(projectsPath, settingsPath)) return kExitNotLoaded;
+    const auto pg = session.SelectProject(project);
+    if (!pg) return kExitNotLoaded;
+    Database& db = session.State().ADOConnection1;
 
     std::vector<int32_t> positions;
     if (!position.isEmpty()) {
-        const auto nr = FindByNumberOrName(
-            db, QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NR = ? AND PG_NR = ?"),
-            QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = ? AND PG_NR = ? ORDER BY Parent <> -1, POS_NR"),
-            position, {*pg});
-        if (!nr) {
-            Err(QStringLiteral("no position %1 in project %2").arg(position, project));
-            return kExitNotLoaded;
-        }
+        const auto nr = session.FindPosition(position);
+        if (!nr) return kExitNotLoaded;
         positions.push_back(*nr);
     } else {
         QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ? AND Parent = -1 ORDER BY POS_NR"),
@@ -163,29 +110,10 @@ int main(int argc, char** argv) {
     }
     if (args.size() < 2 || args.size() > 3) return Usage();
     const QFileInfo projects(args.at(0));
-    if (settingsPath.isEmpty()) settingsPath = projects.absolutePath() + QStringLiteral("/db2.mdb");
 
-    StderrDialogs dialogs;
-    UserDialogs* previousDialogs = SetDialogs(&dialogs);
-    MemorySettings settings;
-    SettingsStore* previousSettings = SetSettings(&settings);
-    int rc = kExitOk;
-    {
-        AppState state;
-        AppState* previous = SetApp(&state);
-        state.AppDir = projects.absolutePath() + QLatin1Char('/');
-        state.ProjectsFolder = projects.absolutePath() + QStringLiteral("/Projects_") + projects.completeBaseName();
-        rc = Run(state, projects.absoluteFilePath(), QFileInfo(settingsPath).absoluteFilePath(), args.at(1),
-                 args.size() > 2 ? args.at(2) : QString());
-        FreeExpandedSets();
-        ClearCatalogCaches();
-        CloseCatalogLookups();
-        CloseProjectsConnection();
-        state.ADOConnection1.Close();
-        state.ADOConnection2.Close();
-        SetApp(previous);
-    }
-    SetSettings(previousSettings);
-    SetDialogs(previousDialogs);
+    tool::ToolSession session("kesto-calc");
+    const int rc = Run(session, projects.absoluteFilePath(),
+                       settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absoluteFilePath(), args.at(1),
+                       args.size() > 2 ? args.at(2) : QString());
     return rc;
 }

@@ -24,6 +24,7 @@
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
+#include "ToolSession.h"
 
 using namespace kesto;
 
@@ -82,69 +83,16 @@ std::optional<Options> ParseArguments(QStringList args) {
     return o;
 }
 
-// A row given by its number or, failing that, by its name.
-std::optional<int32_t> FindByNumberOrName(Database& db, const QString& byNumber, const QString& byName,
-                                          const QString& given, const QVariantList& extra) {
-    bool isNumber = false;
-    const int n = given.toInt(&isNumber);
-    if (isNumber) {
-        QVariantList params{n};
-        params += extra;
-        if (const auto v = db.Scalar(byNumber, params)) return v->toInt();
-    }
-    QVariantList params{given};
-    params += extra;
-    if (const auto v = db.Scalar(byName, params)) return v->toInt();
-    return std::nullopt;
-}
-
-int Run(AppState& state, const Options& o) {
-    const QFileInfo projects(o.projects);
-    const QString settingsPath = o.settings.isEmpty() ? projects.absolutePath() + QStringLiteral("/db2.mdb") : o.settings;
-    if (!projects.exists()) {
+int Run(tool::ToolSession& session, const Options& o) {
+    if (!QFileInfo::exists(o.projects)) {
         Err(QStringLiteral("no PROJECTS database %1").arg(o.projects));
         return kExitFailed;
     }
-    if (!state.ADOConnection1.Open(projects.absoluteFilePath(), ProjectsRequiredTables())) {
-        Err(QStringLiteral("cannot open the PROJECTS database %1: %2").arg(o.projects, state.ADOConnection1.LastError()));
-        return kExitFailed;
-    }
-    if (!state.ADOConnection2.Open(QFileInfo(settingsPath).absoluteFilePath(), SettingsRequiredTables())) {
-        Err(QStringLiteral("cannot open the SETTINGS database %1: %2").arg(settingsPath, state.ADOConnection2.LastError()));
-        return kExitFailed;
-    }
-    Database& db = state.ADOConnection1;
-    CacheProjectsConnection();
-    QString error;
-    if (!OpenCatalogLookups(&error)) {
-        Err(error);
-        return kExitFailed;
-    }
-    state.LangId = 1;
-    LoadMessages();
-    LoadProfiles();
-    LoadColours();
-    LoadSets();
-
-    const auto pg = FindByNumberOrName(db, QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NR = ?"),
-                                       QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), o.project, {});
-    if (!pg) {
-        Err(QStringLiteral("no project %1").arg(o.project));
-        return kExitFailed;
-    }
-    state.CurrentProject = *pg;
-    state.ProjectDirName = db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?"), {*pg})
-                               .value_or(QVariant())
-                               .toString()
-                               .trimmed();
-    const auto nr = FindByNumberOrName(
-        db, QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NR = ? AND PG_NR = ?"),
-        QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = ? AND PG_NR = ? ORDER BY Parent <> -1, POS_NR"),
-        o.position, {*pg});
-    if (!nr) {
-        Err(QStringLiteral("no position %1 in project %2").arg(o.position, o.project));
-        return kExitFailed;
-    }
+    if (!session.Open(o.projects, o.settings)) return kExitFailed;
+    if (!session.SelectProject(o.project)) return kExitFailed;
+    const auto nr = session.FindPosition(o.position);
+    if (!nr) return kExitFailed;
+    Database& db = session.State().ADOConnection1;
 
     auto p = std::make_unique<WDPosition>();
     // From the tables: they hold what the position file holds.
@@ -183,31 +131,12 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ParseArguments(args);
     if (!options) return Usage();
 
-    StderrDialogs dialogs;
-    UserDialogs* previousDialogs = SetDialogs(&dialogs);
-    MemorySettings settings;
-    SettingsStore* previousSettings = SetSettings(&settings);
-    int rc = kExitOk;
-    {
-        AppState state;
-        AppState* previous = SetApp(&state);
-        const QFileInfo projects(options->projects);
-        state.AppDir = projects.absolutePath() + QLatin1Char('/');
-        state.ProjectsFolder = projects.absolutePath() + QStringLiteral("/Projects_") + projects.completeBaseName();
-        // The scratch position the nested positions are drawn in.
-        auto scratch = std::make_unique<WDPosition>();
-        WDPosition* previousScratch = SubPosition;
-        SubPosition = scratch.get();
-        rc = Run(state, *options);
-        SubPosition = previousScratch;
-        ClearCatalogCaches();
-        CloseCatalogLookups();
-        CloseProjectsConnection();
-        state.ADOConnection1.Close();
-        state.ADOConnection2.Close();
-        SetApp(previous);
-    }
-    SetSettings(previousSettings);
-    SetDialogs(previousDialogs);
+    tool::ToolSession session("kesto-draw");
+    // The scratch position the nested positions are drawn in.
+    auto scratch = std::make_unique<WDPosition>();
+    WDPosition* previousScratch = SubPosition;
+    SubPosition = scratch.get();
+    const int rc = Run(session, *options);
+    SubPosition = previousScratch;
     return rc;
 }

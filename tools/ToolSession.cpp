@@ -1,0 +1,109 @@
+#include "ToolSession.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/ExpandedSets.h"
+#include "app/engine/Messages.h"
+#include "platform/Database.h"
+
+namespace kesto::tool {
+
+namespace {
+
+// A row given by its number or, failing that, by its name.
+std::optional<int32_t> FindByNumberOrName(Database& db, const QString& byNumber, const QString& byName,
+                                          const QString& given, const QVariantList& extra) {
+    bool isNumber = false;
+    const int n = given.toInt(&isNumber);
+    if (isNumber) {
+        if (const auto v = db.Scalar(byNumber, QVariantList{n} + extra)) return v->toInt();
+    }
+    if (const auto v = db.Scalar(byName, QVariantList{given} + extra)) return v->toInt();
+    return std::nullopt;
+}
+
+}  // namespace
+
+ToolSession::ToolSession(const char* name) : name_(name) {
+    previousDialogs_ = SetDialogs(&dialogs_);
+    previousSettings_ = SetSettings(&settings_);
+    previousApp_ = SetApp(&state_);
+}
+
+ToolSession::~ToolSession() {
+    FreeExpandedSets();
+    ClearCatalogCaches();
+    CloseCatalogLookups();
+    CloseProjectsConnection();
+    state_.ADOConnection1.Close();
+    state_.ADOConnection2.Close();
+    SetApp(previousApp_);
+    SetSettings(previousSettings_);
+    SetDialogs(previousDialogs_);
+}
+
+void ToolSession::Error(const QString& text) const { std::fprintf(stderr, "%s: %s\n", name_, qPrintable(text)); }
+
+bool ToolSession::Open(const QString& projectsPath, const QString& settingsPath) {
+    const QFileInfo projects(projectsPath);
+    const QString settings =
+        settingsPath.isEmpty() ? projects.absolutePath() + QStringLiteral("/db2.mdb") : settingsPath;
+    state_.AppDir = projects.absolutePath() + QLatin1Char('/');
+    state_.ProjectsFolder = projects.absolutePath() + QStringLiteral("/Projects_") + projects.completeBaseName();
+    if (!state_.ADOConnection1.Open(projects.absoluteFilePath(), ProjectsRequiredTables())) {
+        Error(QStringLiteral("cannot open the PROJECTS database %1: %2")
+                  .arg(projectsPath, state_.ADOConnection1.LastError()));
+        return false;
+    }
+    if (!state_.ADOConnection2.Open(QFileInfo(settings).absoluteFilePath(), SettingsRequiredTables())) {
+        Error(QStringLiteral("cannot open the SETTINGS database %1: %2").arg(settings, state_.ADOConnection2.LastError()));
+        return false;
+    }
+    CacheProjectsConnection();
+    QString error;
+    if (!OpenCatalogLookups(&error)) {
+        Error(error);
+        return false;
+    }
+    ResetExpandedSets();
+    state_.LangId = 1;
+    LoadMessages();
+    LoadProfiles();
+    LoadItems();
+    LoadItemGroups();
+    LoadColours();
+    LoadSets();
+    return true;
+}
+
+std::optional<int32_t> ToolSession::SelectProject(const QString& given) {
+    Database& db = state_.ADOConnection1;
+    const auto pg = FindByNumberOrName(db, QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NR = ?"),
+                                       QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), given, {});
+    if (!pg) {
+        Error(QStringLiteral("no project %1").arg(given));
+        return std::nullopt;
+    }
+    state_.CurrentProject = *pg;
+    state_.ProjectDirName = db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?"), {*pg})
+                                .value_or(QVariant())
+                                .toString()
+                                .trimmed();
+    if (const auto c = db.Scalar(QStringLiteral("SELECT PP_CORNER FROM PROJ_PREFERENCES WHERE PG_NR = ?"), {*pg}))
+        state_.ProjectCornerType = c->toInt();
+    return pg;
+}
+
+std::optional<int32_t> ToolSession::FindPosition(const QString& given) {
+    const auto nr = FindByNumberOrName(
+        state_.ADOConnection1, QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NR = ? AND PG_NR = ?"),
+        QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = ? AND PG_NR = ? ORDER BY Parent <> -1, POS_NR"),
+        given, {state_.CurrentProject});
+    if (!nr) Error(QStringLiteral("no position %1 in project %2").arg(given, state_.ProjectDirName));
+    return nr;
+}
+
+}  // namespace kesto::tool
