@@ -1,5 +1,7 @@
 // Calculate() from a prepared position (loaded, spans and surfaces made) to
-// its finished material list, on the demo catalog. Goals: a typical window of
+// its finished material list, on the demo catalog, with the position-level
+// pass (the curtain-wall profile names an item set; every profile line gets
+// its finish colour, a two-colour one in the two-colour case). Goals: a typical window of
 // two casements under 1 ms, a curtain wall of 30 x 30 grid lines under 50 ms.
 //
 //   build/bin/calc_bench [--benchmark_filter=...]
@@ -105,6 +107,7 @@ std::unique_ptr<WDPosition> CurtainWall30() {
     auto p = std::make_unique<WDPosition>();
     p->POS_NAME = QStringLiteral("CW30");
     p->POS_SERIES = QStringLiteral("K50");
+    p->POS_SURF = QStringLiteral("RAL9016");
     p->CurtainWall = 1;
     p->Width = 29 * 1200;
     p->Height = 29 * 1500;
@@ -145,6 +148,15 @@ void BM_CalculateCurtainWall30x30(benchmark::State& state) {
     Run(state, *p);
 }
 BENCHMARK(BM_CalculateCurtainWall30x30)->Unit(benchmark::kMillisecond);
+
+// The same in two colours: each profile line asks Series_Profiles for its face.
+void BM_CalculateCurtainWall30x30TwoColours(benchmark::State& state) {
+    DemoCatalog catalog;
+    auto p = CurtainWall30();
+    p->POS_SURF = QStringLiteral("RAL9016#RAL7016");
+    Run(state, *p);
+}
+BENCHMARK(BM_CalculateCurtainWall30x30TwoColours)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1045,6 +1045,50 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'MyButton2', 2, 'Caption', 'Renunta');
 
 -- ---------------------------------------------------------------------------
+-- Position-level pass, statics, nested positions (demo block of the
+-- position-level calculation)
+-- ---------------------------------------------------------------------------
+
+-- The curtain-wall profile names the item set CW-ACC (a drainage cap on each
+-- bar); silicone is the material added by hand to the demo's fixed window.
+INSERT INTO ITEMS (ITEM_NO, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT, ITEM_PRICE, ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('DC-50', 'Capac drenaj', 'Drainage cap', '20', 'S', 0.4, 0.4, 0.5);
+INSERT INTO ITEMS (ITEM_NO, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT, ITEM_PRICE, ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('SIL-300', 'Silicon 300 ml', 'Silicone 300 ml', '20', 'S', 5.2, 5.2, 0);
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION)
+    VALUES ('CW-ACC', 'CWACC', 'Curtain-wall bar accessories', '0', 'N', 'N', 'N', 'N',
+        'I', 0, 0, 0, 0, '',
+        'DC-50', '1', '', '');
+UPDATE PROFILES SET PROF_ARMG1 = '*CW-ACC' WHERE PROF_NR = 'K50-103';
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (81, 1, 'A dependent or continuation item leads back to itself:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (81, 2, 'Un articol dependent sau de continuare duce inapoi la el insusi:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (82, 1, 'The price group of the colour cannot be read for item');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (82, 2, 'Grupa de pret a culorii nu poate fi citita pentru articolul');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (83, 1, 'colour');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (83, 2, 'culoarea');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (84, 1, 'The wind pressure Pv is not a number.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (84, 2, 'Presiunea vantului Pv nu este un numar.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (85, 1, 'The building height is not a number.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (85, 2, 'Inaltimea cladirii nu este un numar.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (149, 1, 'All column profiles are stiff enough. Required Jy = ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (149, 2, 'Toate profilele verticale sunt suficient de rigide. Jy necesar = ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (150, 1, ': not stiff enough.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (150, 2, ': nu sunt suficient de rigide.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (151, 1, 'Required Jy = ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (151, 2, 'Jy necesar = ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1401, 1, 'A nested position cannot hold another nested position:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1401, 2, 'O pozitie inclusa nu poate contine alta pozitie inclusa:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1402, 1, 'The nested position has more surfaces than can be recorded (29):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1402, 2, 'Pozitia inclusa are mai multe suprafete decat se pot inregistra (29):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1403, 1, 'The added material is not in the item catalog:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1403, 2, 'Materialul adaugat nu este in catalogul de articole:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1404, 1, 'The statics check needs a span above 0:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1404, 2, 'Verificarea statica cere o deschidere mai mare ca 0:');
+
+-- ---------------------------------------------------------------------------
 -- Report exports, letterhead editor, report titles
 -- ---------------------------------------------------------------------------
 

@@ -91,6 +91,9 @@ std::unique_ptr<WDPosition> FixedWindow() {
     p->PartWidth = QStringLiteral("800");
     p->PartHeight = QStringLiteral("1000");
     Glazed(Field(*p, 0, QStringLiteral("FIX-50"), QStringLiteral("1")));
+    // Bi-coloured: white inside, anthracite outside.
+    for (int r = 0; r < 2; ++r) p->RowProfiles.Color[r] = QStringLiteral("RAL9016#RAL7016");
+    for (int c = 0; c < 2; ++c) p->ColumnProfiles.Color[c] = QStringLiteral("RAL9016#RAL7016");
     return p;
 }
 
@@ -295,6 +298,11 @@ int main(int argc, char** argv) {
     for (auto make : {FixedWindow, CasementWindow, CurtainWall}) {
         std::unique_ptr<WDPosition> p = make();
         if (!saveAndCheck(*p)) ++failed;
+        // Two cartridges of silicone added by hand to the fixed window.
+        if (p->POS_NAME == QLatin1String("F1") &&
+            !db.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr, item, quantity, text) VALUES (?, ?, ?, ?)"),
+                     {p->POS_NR, QStringLiteral("SIL-300"), QStringLiteral("2"), QStringLiteral("Sealing")}))
+            ++failed;
     }
     std::unique_ptr<WDPosition> holder = HoldingWindow();
     if (saveAndCheck(*holder)) {

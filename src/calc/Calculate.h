@@ -30,7 +30,9 @@
 // connection. A position of size 0 or with fewer than two grid lines on an
 // axis is not calculated: the list stays empty and the user is told.
 
+#include <QHash>
 #include <QString>
+#include <optional>
 #include <cstdint>
 #include <span>
 
@@ -67,6 +69,21 @@ QString ConnectorCodeForCornerType(const QString& code, int32_t cornerType);
 // divided by 60; 0 when it has none or the table cannot be read.
 double GetOperationCost(int32_t idOp);
 double GetOperationCost(Database& settings, int32_t idOp);
+// A time of hours and minutes times `factor`, the minutes carried into hours
+// while above 59: "3h 40min". Negative minutes are not carried.
+QString FormatHoursMinutes(int32_t hours, int32_t minutes, int32_t factor);
+
+// --- finish colour of a profile line ---
+// The colour a profile item is ordered in: "MILL.FINISHED" stays; a colour the
+// catalog lacks, or whose price group prices the item at 0, becomes
+// "MILL.FINISHED"; a two-face colour "A#B" gives one face when both resolve
+// alike, else the face the profile's type code in Series_Profiles names ("+"
+// the second, "-" the first), else both joined by "#". `itemIndex` is the
+// item's slot in ItemCache.
+// `typeCodes`, when given, keeps the type codes read during one pass over a
+// list (the table does not change while a position is calculated).
+QString ResolveFinishColour(const QString& item, const QString& colour, int32_t itemIndex, const QString& series,
+                            QHash<QString, std::optional<QString>>* typeCodes = nullptr);
 
 // --- glazing row of a field ---
 // The values the glazing selection takes from table GEAM.

@@ -97,3 +97,37 @@ double WDPosition::SumOperation2Cost() const {
 }
 
 }  // namespace kesto
+
+namespace kesto {
+
+double WDPosition::GetWorkTimeTotal(std::vector<totals> items, std::vector<float> quantities,
+                                    std::vector<std::vector<float>> times) const {
+    // Paired from the ends of the three lists; operation 2 is counted by the
+    // bar ends (SumOperation2), not by the items.
+    double total = 0.0;
+    while (!items.empty() && !quantities.empty() && !times.empty()) {
+        const std::vector<float>& t = times.back();
+        double sum = 0.0;
+        for (size_t k = 1; k <= 10; ++k)
+            if (k != 2 && k - 1 < t.size()) sum += double(t[k - 1]);
+        total += double(quantities.back()) * sum;
+        items.pop_back();
+        quantities.pop_back();
+        times.pop_back();
+    }
+    // A position of no pieces is taken as one piece.
+    const int32_t pieces = POS_PIECES > 0 ? POS_PIECES : 1;
+    return SumOperation2() + total / pieces;
+}
+
+QString FormatHoursMinutes(int32_t hours, int32_t minutes, int32_t factor) {
+    int64_t h = int64_t(hours) * factor;
+    int64_t m = int64_t(minutes) * factor;
+    if (m > 59) {
+        h += m / 60;
+        m %= 60;
+    }
+    return QString::number(h) + QStringLiteral("h ") + QString::number(m) + QStringLiteral("min");
+}
+
+}  // namespace kesto

@@ -259,6 +259,11 @@ struct pSinS {
     CheckedArray<SinS, kMaxNestedParts> PartRecords;
 };
 
+// One item of the computation sheet's totals (the work time counts them only).
+struct totals {
+    QString Item;
+};
+
 // The corners of the main grid laid out for the surface detection, by column
 // (0 = left) and row counted from the bottom; sized by the grid, at most 70 x 70.
 class NodeGrid {
@@ -367,6 +372,16 @@ public:
     void AddItemSetsAndExtraMaterials(int32_t level);
     double SumOperation2() const;
     double SumOperation2Cost() const;
+    // The work time of one piece: the operation-2 total plus the other
+    // operations' times of the items over all pieces, divided by POS_PIECES
+    // (calc/OperationTotals.cpp; see calc/Calculate.h).
+    double GetWorkTimeTotal(std::vector<totals> items, std::vector<float> quantities,
+                            std::vector<std::vector<float>> times) const;
+    // --- profile statics (calc/Statics.cpp) ---
+    // The check text of the whole position: the moment of inertia the
+    // mullions need for the wind, per span, and the column profiles below it.
+    QString CalcStatics();
+    QString CheckSpanInertia(double start, double span) const;
 
     // --- storage in the PROJECTS database (PositionStore.cpp) ---
     // Loads from the position file, or from the tables when the file cannot be

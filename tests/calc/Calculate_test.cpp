@@ -1130,6 +1130,12 @@ TEST_F(Demo, EveryPositionCalculatesWithoutAMessage) {
     EXPECT_EQ(calc.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(calc.readAllStandardError()), "");
     for (const char* name : {"F1", "W2", "CW1", "W3"}) EXPECT_TRUE(out.split('\n').contains(name)) << name;
+    // The position-level pass: F1's added silicone and its two-colour frame,
+    // the curtain wall's item set, W3's nested casement in its lower surface.
+    for (const char* line : {"\tSIL-300\t2\t0.00\t4\t4\t2\t\tSealing\t", "\tK50-101\t1\t700.00\t0\t0\t1\tRAL9016#RAL7016\t\t",
+                             "\tDC-50\t2\t0.00\t4\t4\t1\t\t\t", "1:1\tGL4-16-4\t2\t0.14\t4\t4\t1\t\t\t758*189=0.14sm",
+                             "1:\tK50-201\t1\t944.00\t0\t0\t1\tRAL9016\t\t"})
+        EXPECT_TRUE(out.split('\n').contains(line)) << line;
 
     QProcess missing;
     missing.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "Demo", "NO-SUCH"});
