@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <memory>
 
@@ -62,6 +63,9 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : QDialog(parent) {
 
 void TF_SelectStruct::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Opens centred on the screen.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     Ids.clear();
     if (HasApp()) {
         QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));
