@@ -4,17 +4,26 @@
 // with one further grid, and a window holding a nested position. They are
 // stored by the program's own save, so the ".prj" files in
 // "Projects_<db>/<project>/" beside the database and the rows agree.
-#include <QCoreApplication>
+// It also fills the library of predefined structures (project 0) with a few
+// windows of the demo series and draws their pictures into "predef/".
+#include <QGuiApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
+#include "projects/engine/PreDefStructures.h"
 
 using namespace kesto;
 
@@ -157,10 +166,65 @@ std::unique_ptr<WDPosition> NestedCasement(int32_t parent) {
     return p;
 }
 
+// The library of predefined structures: three windows of the demo series.
+std::unique_ptr<WDPosition> PreDefTiltTurn() {
+    auto p = std::make_unique<WDPosition>();
+    Header(*p, QStringLiteral("S1"), QStringLiteral("Tilt-and-turn window"), 900, 1400);
+    Grid(*p, 2, 2, QStringLiteral("K50-101"));
+    p->PartWidth = QStringLiteral("900");
+    p->PartHeight = QStringLiteral("1400");
+    MyField& f = Field(*p, 0, QStringLiteral("DK-50"), QStringLiteral("1"));
+    f.Casement = QStringLiteral("K50-201");
+    f.FCA_Color = QStringLiteral("RAL9016");
+    Glazed(f);
+    return p;
+}
+
+std::vector<std::unique_ptr<WDPosition>> PreDefStructureSet() {
+    std::vector<std::unique_ptr<WDPosition>> out;
+    out.push_back(FixedWindow());
+    out.push_back(PreDefTiltTurn());
+    out.push_back(CasementWindow());
+    const QStringList names{QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("S2")};
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i]->PG_NR = 0;
+        out[i]->POS_PIECES = 1;
+        out[i]->POS_NAME = names[qsizetype(i)];
+    }
+    return out;
+}
+
+// The grid editor's library: ten bare grids (a top light over two fields and
+// regular lattices), stored as an administrator stores them, without the
+// change log. Their previews are drawn by the structure picker when first shown.
+int StoreDemoGrids(Database& settings) {
+    const auto existing = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM WDStructures"));
+    if (existing && existing->toLongLong() > 0) return 0;
+    const std::vector<std::pair<int, int>> lattices{{2, 2}, {2, 3}, {3, 2}, {3, 3}, {2, 4},
+                                                    {3, 4}, {4, 3}, {4, 4}, {3, 5}, {5, 5}};
+    int failed = 0;
+    for (size_t i = 0; i < lattices.size(); ++i) {
+        GridEditor grid;
+        if (!grid.Draw(QString::number(lattices[i].first), QString::number(lattices[i].second))) {
+            ++failed;
+            continue;
+        }
+        // The fourth: a top light over two fields (the upper half of the mullion goes).
+        if (const int32_t mullion = grid.FindGridLine(2, 1, 2, 2); i == 3 && mullion >= 0) {
+            grid.UnlinkGridLine(mullion);
+            grid.Lines.Line[mullion].DELETED = 1;
+        }
+        if (!StoreGridStructure(int32_t(i + 1), grid, settings)) ++failed;
+    }
+    return failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The pictures need a Gui application for their text; a screen they do not.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: kesto-mkdemo DB1.mdb DB2.mdb\n");
@@ -200,6 +264,21 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Drawing the pictures reads the catalog.
+    CacheProjectsConnection();
+    QString lookupError;
+    if (!OpenCatalogLookups(&lookupError)) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupError));
+        return 1;
+    }
+    state.LangId = 1;
+    LoadMessages();
+    LoadProfiles();
+    LoadColours();
+    LoadSets();
+    auto scratch = std::make_unique<WDPosition>();
+    SubPosition = scratch.get();
+
     int failed = 0;
     // The position read back from the tables must be the one its file holds.
     auto saveAndCheck = [&](WDPosition& p) {
@@ -234,6 +313,33 @@ int main(int argc, char** argv) {
     } else {
         failed += 2;
     }
+    // The predefined structures, saved in project 0 with their pictures.
+    const auto library =
+        db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = 0")).value_or(QVariant()).toString();
+    const QString demoDir = state.ProjectDirName;
+    if (!library.trimmed().isEmpty()) {
+        state.CurrentProject = 0;
+        state.ProjectDirName = library.trimmed();
+        for (auto& p : PreDefStructureSet()) {
+            if (!saveAndCheck(*p)) {
+                ++failed;
+            } else if (!WritePreDefPicture(*p, state.AppDir)) {
+                std::fprintf(stderr, "kesto-mkdemo: the picture of %s could not be written\n", qPrintable(p->POS_NAME));
+                ++failed;
+            }
+        }
+    }
+    state.ProjectDirName = demoDir;
+    state.AdministratorMode = true;
+    failed += StoreDemoGrids(state.ADOConnection2);
+    state.AdministratorMode = false;
+    // Nothing was logged: leave no empty log behind.
+    if (QFileInfo(state.UpdateLogPath).exists() && QFileInfo(state.UpdateLogPath).size() == 0)
+        QFile::remove(state.UpdateLogPath);
+    SubPosition = nullptr;
+    ClearCatalogCaches();
+    CloseCatalogLookups();
+    CloseProjectsConnection();
     report();
     // Every message means a file or a row the demo lacks.
     if (!dialogs.Messages().isEmpty() && failed == 0) failed = 1;

@@ -1,5 +1,22 @@
 #include "projects/Listprojects.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/SharedPrinter.h"
+#include "platform/UserDialogs.h"
+
 namespace kesto {
 
 TF_ListProjects* F_ListProjects = nullptr;
@@ -7,7 +24,119 @@ TF_ListProjects* F_ListProjects = nullptr;
 TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_ListProjects"));
     setWindowTitle(QStringLiteral("List of projects"));
-    resize(480, 320);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setMinimumSize(741, 300);
+    resize(741, 400);
+
+    DBGrid1 = new QTableWidget(0, 5, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
+                                        QStringLiteral("Date"), QStringLiteral("Ref.")});
+    for (const auto& [column, width] : {std::pair{0, 29}, {1, 117}, {2, 180}, {3, 133}, {4, 221}})
+        DBGrid1->setColumnWidth(column, width);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+
+    auto* sortBox = new QGroupBox(QStringLiteral("Sort by"), this);
+    sortBox->setObjectName(QStringLiteral("GroupBox1"));
+    r1 = new QRadioButton(QStringLiteral("Nr"), sortBox);
+    r2 = new QRadioButton(QStringLiteral("Name"), sortBox);
+    r3 = new QRadioButton(QStringLiteral("Date"), sortBox);
+    r1->setObjectName(QStringLiteral("r1"));
+    r2->setObjectName(QStringLiteral("r2"));
+    r3->setObjectName(QStringLiteral("r3"));
+    r1->setChecked(true);
+    auto* sortRow = new QHBoxLayout(sortBox);
+    for (QRadioButton* r : {r1, r2, r3}) sortRow->addWidget(r);
+    connect(r1, &QRadioButton::clicked, this, &TF_ListProjects::r1Click);
+    connect(r2, &QRadioButton::clicked, this, &TF_ListProjects::r2Click);
+    connect(r3, &QRadioButton::clicked, this, &TF_ListProjects::r3Click);
+
+    MyButton1 = new QPushButton(QStringLiteral("Print"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    connect(MyButton1, &QPushButton::clicked, this, &TF_ListProjects::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &TF_ListProjects::MyButton2Click);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(sortBox);
+    bottom->addStretch(1);
+    bottom->addWidget(MyButton1);
+    bottom->addWidget(MyButton2);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(DBGrid1, 1);
+    root->addLayout(bottom);
 }
+
+void TF_ListProjects::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return;  // shown again after being minimised: keep the marks
+    if (!placed_) {
+        // The first showing opens centred on the screen.
+        placed_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    r1->setChecked(true);
+    DBGrid1->clearSelection();
+    Sort(ProjectOrder::Number);
+}
+
+void TF_ListProjects::Sort(ProjectOrder order) {
+    // The marks stay with their projects.
+    QSet<QString> marked;
+    for (const ProjectListRow& r : MarkedProjects()) marked.insert(r.Nr);
+    Projects = HasApp() ? LoadProjectList(App().ADOConnection1, order) : QList<ProjectListRow>();
+    DBGrid1->clearSelection();
+    DBGrid1->setRowCount(int(Projects.size()));
+    for (int row = 0; row < Projects.size(); ++row) {
+        const ProjectListRow& p = Projects[row];
+        const QStringList cells{p.Nr, p.Name, p.Design, p.Date, p.Ref};
+        for (int c = 0; c < cells.size(); ++c) DBGrid1->setItem(row, c, new QTableWidgetItem(cells[c]));
+        if (marked.contains(p.Nr))
+            DBGrid1->selectionModel()->select(DBGrid1->model()->index(row, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+QList<ProjectListRow> TF_ListProjects::MarkedProjects() const {
+    QList<int> rows;
+    for (const QModelIndex& i : DBGrid1->selectionModel()->selectedRows()) rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    QList<ProjectListRow> out;
+    for (int r : rows)
+        if (r < Projects.size()) out << Projects[r];
+    return out;
+}
+
+int TF_ListProjects::PrintTo(QPrinter& printer) {
+    const int pages = PrintProjectList(printer, MarkedProjects());
+    if (pages == 0)
+        Dialogs().Message(QStringLiteral("The list of projects could not be printed."), QString(), MsgIcon::Error);
+    return pages;
+}
+
+void TF_ListProjects::MyButton1Click() {
+    QPrinter* shared = HasSharedPrinter() ? &SharedPrinter() : nullptr;
+    // No printer to send it to (Qt then offers only PDF): into a file the user names.
+    if (shared && !(shared->outputFormat() == QPrinter::PdfFormat && shared->outputFileName().isEmpty())) {
+        PrintTo(*shared);
+        return;
+    }
+    const std::optional<QString> file = Dialogs().ChooseSaveFile(
+        windowTitle(), QStringLiteral("PDF files (*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
+    if (!file || file->isEmpty()) return;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    if (shared) pdf.setPageLayout(shared->pageLayout());
+    pdf.setOutputFileName(*file);
+    PrintTo(pdf);
+}
+
+void TF_ListProjects::MyButton2Click() { close(); }
 
 }  // namespace kesto

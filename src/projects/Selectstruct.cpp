@@ -1,10 +1,15 @@
 #include "projects/Selectstruct.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
+#include <memory>
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
@@ -15,32 +20,29 @@ namespace kesto {
 
 TF_SelectStruct* F_SelectStruct = nullptr;
 
-namespace {
-constexpr int kPageSize = 8;
-}
-
 TF_SelectStruct::TF_SelectStruct(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SelectStruct"));
     setWindowTitle(QStringLiteral("Select Structure"));
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setFixedSize(666, 374);
-    for (int i = 0; i < kPageSize; ++i) {
+    for (int i = 0; i < Pages.PageSize(); ++i) {
         const int left = 20 + (i % 4) * 170, top = 80 + (i / 4) * 150;
         auto* pic = new QLabel(this);
         pic->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         pic->setGeometry(left, top, 100, 100);
         pic->setScaledContents(true);
-        pic->setProperty("slot", i);
-        pic->installEventFilter(this);
         auto* cap = new QLabel(this);
         cap->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         cap->setGeometry(left, top - 30, 100, 20);
         cap->setAlignment(Qt::AlignCenter);
-        cap->setProperty("slot", i);
-        cap->installEventFilter(this);
-        pictures_[size_t(i)] = pic;
-        captions_[size_t(i)] = cap;
+        for (QLabel* w : {pic, cap}) {
+            w->setProperty("slot", i);
+            w->installEventFilter(this);
+            w->hide();
+        }
+        Images[size_t(i)] = pic;
+        Labels[size_t(i)] = cap;
     }
     const auto button = [&](const char* name, const QString& text, int x) {
         auto* b = new QPushButton(text, this);
@@ -52,98 +54,107 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : QDialog(parent) {
     MyButton2 = button("MyButton2", QStringLiteral("Next >>"), 140);
     MyButton3 = button("MyButton3", QStringLiteral("OK"), 416);
     MyButton4 = button("MyButton4", QStringLiteral("Cancel"), 536);
+    MyButton3->setDefault(true);
     connect(MyButton1, &QPushButton::clicked, this, &TF_SelectStruct::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_SelectStruct::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_SelectStruct::MyButton3Click);
     connect(MyButton4, &QPushButton::clicked, this, &TF_SelectStruct::MyButton4Click);
-    // The close box is Cancel.
-    connect(this, &QDialog::rejected, this, [this] { Selection = -1; });
 }
 
 void TF_SelectStruct::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    ids_.clear();
-    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));
-    while (q.isActive() && q.next()) ids_ << q.value(0).toInt();
-    PageFirst = 0;
+    // Opens centred on the screen.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    Ids.clear();
+    if (HasApp()) {
+        QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));
+        while (q.isActive() && q.next()) Ids << q.value(0).toInt();
+    }
+    Pages.Reset(int(Ids.size()));
     Selection = -1;
-    MyButton1->hide();
-    MyButton2->setVisible(ids_.size() > kPageSize);
+    MyButton1->setVisible(Pages.HasPrevious());
+    MyButton2->setVisible(Pages.HasNext());
     ShowPage();
 }
 
 void TF_SelectStruct::ShowPage() {
-    for (int i = 0; i < kPageSize; ++i) {
-        pictures_[size_t(i)]->hide();
-        captions_[size_t(i)]->hide();
+    for (size_t i = 0; i < Images.size(); ++i) {
+        Images[i]->hide();
+        Labels[i]->hide();
     }
-    int k = PageFirst;
-    for (; k < PageFirst + kPageSize && k < ids_.size(); ++k) {
-        const int slot = k - PageFirst;
-        const int id = ids_[k];
-        QLabel* cap = captions_[size_t(slot)];
+    const QString appDir = HasApp() ? App().AppDir : QString();
+    // One editor serves the whole page for the previews that have to be drawn.
+    std::unique_ptr<GridEditor> scratch;
+    for (int slot = 0; slot < Pages.SlotsShown(); ++slot) {
+        const int id = Ids[Pages.PageFirst() + slot];
+        QLabel* cap = Labels[size_t(slot)];
         cap->setText(QString::number(id));
-        cap->setStyleSheet(k == Selection ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
+        cap->setStyleSheet(slot == Pages.SelectedSlot() ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
         cap->show();
-        const QString path = StructurePicturePath(App().AppDir, id);
-        QPixmap pix(path);
-        if (pix.isNull()) {
-            // A missing preview is drawn from the structure and kept.
-            GridEditor ed;
-            if (LoadGridStructure(id, ed, App().ADOConnection2)) {
-                const QImage img = ed.Preview();
-                img.save(path, "JPG", 90);
-                pix = QPixmap::fromImage(img);
+        const QString path = StructurePicturePath(appDir, id);
+        QImage picture = QImageReader(path, "jpg").read();
+        if (picture.isNull() && HasApp()) {
+            // A missing preview is drawn from the structure and kept for the next showing.
+            if (!scratch) scratch = std::make_unique<GridEditor>();
+            if (LoadGridStructure(id, *scratch, App().ADOConnection2)) {
+                picture = scratch->Preview();
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                picture.save(path, "JPG", 90);
             }
         }
-        pictures_[size_t(slot)]->setPixmap(pix);
-        pictures_[size_t(slot)]->show();
+        if (picture.isNull()) continue;
+        Images[size_t(slot)]->setPixmap(QPixmap::fromImage(picture));
+        Images[size_t(slot)]->show();
     }
-    PageEnd = k;
 }
 
-void TF_SelectStruct::Select(int slot) {
-    if (PageFirst <= Selection && Selection < PageEnd)
-        captions_[size_t(Selection - PageFirst)]->setStyleSheet(QStringLiteral("color: black"));
-    Selection = PageFirst + slot;
-    captions_[size_t(slot)]->setStyleSheet(QStringLiteral("color: blue"));
+void TF_SelectStruct::LabelClick(int slot) {
+    const int old = Pages.SelectedSlot();
+    if (!Pages.SelectSlot(slot)) return;
+    if (old >= 0) Labels[size_t(old)]->setStyleSheet(QStringLiteral("color: black"));
+    Selection = Pages.Selected();
+    Labels[size_t(slot)]->setStyleSheet(QStringLiteral("color: blue"));
 }
 
 bool TF_SelectStruct::eventFilter(QObject* o, QEvent* e) {
     const QVariant slot = o->property("slot");
     if (slot.isValid() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
-        Select(slot.toInt());
-        if (e->type() == QEvent::MouseButtonDblClick) MyButton3Click();
+        LabelClick(slot.toInt());
+        if (e->type() == QEvent::MouseButtonDblClick && Pages.Selected() >= 0) MyButton3Click();
         return true;
     }
     return QDialog::eventFilter(o, e);
 }
 
 void TF_SelectStruct::MyButton1Click() {
-    if (PageFirst <= 0) return;
-    PageFirst -= kPageSize;
-    MyButton1->setVisible(PageFirst > 0);
-    MyButton2->show();
+    if (!Pages.Previous()) return;
+    MyButton1->setVisible(Pages.HasPrevious());
+    MyButton2->setVisible(Pages.HasNext());
     ShowPage();
 }
 
 void TF_SelectStruct::MyButton2Click() {
-    if (ids_.size() <= PageFirst + kPageSize) return;
-    MyButton1->show();
-    PageFirst += kPageSize;
-    MyButton2->setVisible(ids_.size() > PageFirst + kPageSize);
+    if (!Pages.Next()) return;
+    MyButton1->setVisible(Pages.HasPrevious());
+    MyButton2->setVisible(Pages.HasNext());
     ShowPage();
 }
 
 void TF_SelectStruct::MyButton3Click() {
-    const int chosen = Selection >= 0 && Selection < ids_.size() ? ids_[Selection] : -1;
+    // The index becomes the structure's ID.
+    const int selected = Pages.Selected();
+    Selection = selected >= 0 && selected < Ids.size() ? Ids[selected] : -1;
     done(QDialog::Accepted);
-    Selection = chosen;
 }
 
-void TF_SelectStruct::MyButton4Click() {
+void TF_SelectStruct::MyButton4Click() { reject(); }
+
+// Cancel, Escape and the close box: nothing chosen.
+void TF_SelectStruct::reject() {
+    Pages.ClearSelection();
     Selection = -1;
-    done(QDialog::Rejected);
+    QDialog::reject();
 }
 
 int PickStructure() {

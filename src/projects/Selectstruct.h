@@ -1,9 +1,13 @@
 #pragma once
 // "Select Structure": the stored grid structures of WDStructures shown by
 // their preview pictures, eight to a page; the caller reads the chosen ID.
+// A missing preview is drawn from the structure and kept as its JPEG file.
 
 #include <QDialog>
+#include <QList>
 #include <array>
+
+#include "projects/engine/PickerPages.h"
 
 class QLabel;
 class QPushButton;
@@ -16,28 +20,27 @@ public:
     explicit TF_SelectStruct(QWidget* parent = nullptr);
 
     // While shown the index of the selected structure; after OK its ID, after
-    // Cancel (or the close box) -1.
+    // Cancel, Escape or the close box -1.
     int Selection = -1;
-    int PageFirst = 0;
-    int PageEnd = 0;
+    PickerPages Pages{8};
+    QList<int> Ids;  // the structures' IDs, by index
 
     QPushButton *MyButton1 = nullptr, *MyButton2 = nullptr, *MyButton3 = nullptr, *MyButton4 = nullptr;
+    std::array<QLabel*, 8> Images{};
+    std::array<QLabel*, 8> Labels{};
 
     void ShowPage();
-    void Select(int slot);
+    void LabelClick(int slot);
     void MyButton1Click();
     void MyButton2Click();
     void MyButton3Click();
     void MyButton4Click();
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    QList<int> ids_;
-    std::array<QLabel*, 8> pictures_{};
-    std::array<QLabel*, 8> captions_{};
 };
 
 extern TF_SelectStruct* F_SelectStruct;

@@ -1,0 +1,164 @@
+#include "projects/Predefstruct.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
+
+namespace kesto {
+
+TF_PreDefStruct* F_PreDefStruct = nullptr;
+
+TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_PreDefStruct"));
+    setWindowTitle(QStringLiteral("PreDefined Structures"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setFixedSize(792, 453);
+
+    auto* caption = new QLabel(QStringLiteral("Series "), this);
+    caption->setObjectName(QStringLiteral("Label1"));
+    caption->setGeometry(20, 20, 50, 24);
+    Seria = new QComboBox(this);
+    Seria->setObjectName(QStringLiteral("Seria"));
+    Seria->setEditable(true);
+    Seria->setInsertPolicy(QComboBox::NoInsert);
+    Seria->setGeometry(72, 18, 150, 26);
+    connect(Seria, &QComboBox::activated, this, [this] { SeriaClick(); });
+
+    const auto button = [&](const char* name, const QString& text, int x) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, 16, 110, 28);
+        return b;
+    };
+    MyButton1 = button("MyButton1", QStringLiteral("<< Previous"), 250);
+    MyButton2 = button("MyButton2", QStringLiteral("Next >>"), 370);
+    MyButton3 = button("MyButton3", QStringLiteral("OK"), 540);
+    MyButton4 = button("MyButton4", QStringLiteral("Cancel"), 660);
+    MyButton3->setDefault(true);
+    connect(MyButton1, &QPushButton::clicked, this, &TF_PreDefStruct::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &TF_PreDefStruct::MyButton2Click);
+    connect(MyButton3, &QPushButton::clicked, this, &TF_PreDefStruct::MyButton3Click);
+    connect(MyButton4, &QPushButton::clicked, this, &TF_PreDefStruct::MyButton4Click);
+
+    for (int i = 0; i < 2; ++i) {
+        const int left = 50 + i * 380, top = 80;
+        auto* pic = new QLabel(this);
+        pic->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        pic->setScaledContents(true);
+        pic->setGeometry(left, top, 330, 330);
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Caption%1").arg(i + 1));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(left, top - 30, 330, 20);
+        for (QLabel* w : {pic, label}) {
+            w->setProperty("slot", i);
+            w->installEventFilter(this);
+            w->hide();
+        }
+        Images[size_t(i)] = pic;
+        Labels[size_t(i)] = label;
+    }
+}
+
+void TF_PreDefStruct::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Seria->clear();
+    if (HasApp()) Seria->addItems(PreDefSeries(App().ADOConnection1));
+    // The open project's series, whether project 0 has it or not.
+    Seria->setEditText(HasApp() ? App().ProjectSeries : QString());
+    SeriaClick();
+}
+
+void TF_PreDefStruct::SeriaClick() {
+    ChosenStructureNr = -1;
+    Structures = HasApp() ? PreDefStructuresOf(App().ADOConnection1, Seria->currentText()) : QList<PreDefStructure>();
+    Pages.Reset(int(Structures.size()));
+    MyButton1->setVisible(Pages.HasPrevious());
+    MyButton2->setVisible(Pages.HasNext());
+    ShowPage();
+}
+
+void TF_PreDefStruct::ShowPage() {
+    for (size_t i = 0; i < 2; ++i) {
+        Images[i]->hide();
+        Labels[i]->hide();
+    }
+    const QString appDir = HasApp() ? App().AppDir : QString();
+    for (int slot = 0; slot < Pages.SlotsShown(); ++slot) {
+        const PreDefStructure& s = Structures[Pages.PageFirst() + slot];
+        QLabel* label = Labels[size_t(slot)];
+        label->setText(QString::number(s.PosNr) + QLatin1Char(' ') + s.Design);
+        label->setStyleSheet(slot == Pages.SelectedSlot() ? QStringLiteral("color: blue")
+                                                          : QStringLiteral("color: black"));
+        label->show();
+        // Without a readable picture only the caption shows.
+        const QString path = PreDefPicturePath(appDir, Seria->currentText(), s.PosNr);
+        QImageReader reader(path, "jpg");
+        const QImage picture = path.isEmpty() ? QImage() : reader.read();
+        const QSize size = PreDefPictureSize(picture.size());
+        if (picture.isNull() || size.isEmpty()) continue;
+        QLabel* pic = Images[size_t(slot)];
+        pic->setPixmap(QPixmap::fromImage(picture));
+        pic->resize(size);
+        pic->show();
+    }
+}
+
+void TF_PreDefStruct::LabelClick(int slot) {
+    const int old = Pages.SelectedSlot();
+    if (!Pages.SelectSlot(slot)) return;
+    if (old >= 0) Labels[size_t(old)]->setStyleSheet(QStringLiteral("color: black"));
+    ChosenStructureNr = Structures[Pages.Selected()].PosNr;
+    Labels[size_t(slot)]->setStyleSheet(QStringLiteral("color: blue"));
+}
+
+bool TF_PreDefStruct::eventFilter(QObject* o, QEvent* e) {
+    const QVariant slot = o->property("slot");
+    if (slot.isValid() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
+        LabelClick(slot.toInt());
+        if (e->type() == QEvent::MouseButtonDblClick && Pages.Selected() >= 0) MyButton3Click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TF_PreDefStruct::MyButton1Click() {
+    if (!Pages.Previous()) return;
+    MyButton1->setVisible(Pages.HasPrevious());
+    MyButton2->setVisible(Pages.HasNext());
+    ShowPage();
+}
+
+void TF_PreDefStruct::MyButton2Click() {
+    if (!Pages.Next()) return;
+    MyButton1->setVisible(Pages.HasPrevious());
+    MyButton2->setVisible(Pages.HasNext());
+    ShowPage();
+}
+
+void TF_PreDefStruct::MyButton3Click() { done(QDialog::Accepted); }
+
+void TF_PreDefStruct::MyButton4Click() { reject(); }
+
+// Cancel, Escape and the close box: nothing chosen.
+void TF_PreDefStruct::reject() {
+    Pages.ClearSelection();
+    ChosenStructureNr = -1;
+    QDialog::reject();
+}
+
+int PickPreDefStructure() {
+    TF_PreDefStruct* f = EnsureForm(F_PreDefStruct);
+    f->ChosenStructureNr = -1;
+    f->exec();
+    return f->ChosenStructureNr;
+}
+
+}  // namespace kesto

@@ -1,0 +1,31 @@
+#pragma once
+// The list of projects: every project but the predefined-structures library
+// (number 0) in the chosen order, and its plain printout (number, name,
+// designation, date and reference, one line per project, in a fixed-pitch font).
+
+#include <QList>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace kesto {
+
+class Database;
+
+struct ProjectListRow {
+    QString Nr, Name, Design, Date, Ref;
+};
+
+enum class ProjectOrder { Number, Name, Date };
+
+// The projects in `order` (ties by number); empty when the query fails.
+QList<ProjectListRow> LoadProjectList(Database& projects, ProjectOrder order);
+
+// Prints the heading, its rule and `rows` on `device` (begun here, ended when
+// the painter ends). Coordinates in device pixels: s = page width div 700 (at
+// least 1), lines one font height apart from y = 30 s, a new page as soon as
+// the next line would end less than 30 s above the page bottom. Returns the
+// number of pages, or 0 when the device cannot be painted on.
+int PrintProjectList(QPagedPaintDevice& device, const QList<ProjectListRow>& rows);
+
+}  // namespace kesto

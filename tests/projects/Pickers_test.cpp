@@ -1,0 +1,390 @@
+// The pickers of projects: paging, selection, Cancel and the close box, the
+// predefined structures' pictures and the position picker's name list.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "platform/UserDialogs.h"
+#include "projects/Predefstruct.h"
+#include "projects/Selectposition.h"
+#include "projects/Selectstruct.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
+#include "projects/engine/PickerPages.h"
+#include "projects/engine/PreDefStructures.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct PagingCase {
+    int pageSize, count;
+    std::vector<int> shownPerPage;  // entries on each page, first to last
+};
+
+}  // namespace
+
+TEST(PickerPages, PagesForwardAndBack) {
+    const std::vector<PagingCase> cases{
+        {2, 0, {0}}, {2, 2, {2}}, {2, 3, {2, 1}}, {2, 4, {2, 2}}, {8, 8, {8}}, {8, 9, {8, 1}}, {8, 17, {8, 8, 1}},
+    };
+    for (const PagingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page size " << c.pageSize << ", " << c.count << " entries");
+        PickerPages pages(c.pageSize);
+        pages.Reset(c.count);
+        EXPECT_FALSE(pages.HasPrevious());
+        EXPECT_FALSE(pages.Previous());
+        for (size_t page = 0; page < c.shownPerPage.size(); ++page) {
+            EXPECT_EQ(pages.PageFirst(), int(page) * c.pageSize);
+            EXPECT_EQ(pages.SlotsShown(), c.shownPerPage[page]);
+            EXPECT_EQ(pages.PageEnd(), pages.PageFirst() + c.shownPerPage[page]);
+            EXPECT_EQ(pages.HasPrevious(), page > 0);
+            const bool last = page + 1 == c.shownPerPage.size();
+            EXPECT_EQ(pages.HasNext(), !last);
+            EXPECT_EQ(pages.Next(), !last);
+        }
+        // Next never leads to an empty page; back to the first.
+        EXPECT_EQ(pages.PageFirst(), int(c.shownPerPage.size() - 1) * c.pageSize);
+        while (pages.Previous()) {
+        }
+        EXPECT_EQ(pages.PageFirst(), 0);
+        EXPECT_EQ(pages.SlotsShown(), c.shownPerPage[0]);
+    }
+}
+
+TEST(PickerPages, SelectionSurvivesPagingAndEmptySlotsSelectNothing) {
+    PickerPages pages(2);
+    pages.Reset(3);
+    EXPECT_EQ(pages.Selected(), -1);
+    EXPECT_TRUE(pages.SelectSlot(1));
+    EXPECT_EQ(pages.Selected(), 1);
+    ASSERT_TRUE(pages.Next());
+    EXPECT_EQ(pages.SelectedSlot(), -1);
+    EXPECT_FALSE(pages.SelectSlot(1));  // the last page holds one entry
+    EXPECT_FALSE(pages.SelectSlot(-1));
+    EXPECT_EQ(pages.Selected(), 1);
+    ASSERT_TRUE(pages.Previous());
+    EXPECT_EQ(pages.SelectedSlot(), 1);
+    pages.Reset(3);
+    EXPECT_EQ(pages.Selected(), -1);
+}
+
+TEST(PreDefStructures, PicturePathsStayInTheFolder) {
+    const QString dir = QStringLiteral("/opt/kesto/");
+    EXPECT_EQ(PreDefPicturePath(dir, QStringLiteral("K50"), 12), QStringLiteral("/opt/kesto/predef/K50_12.jpg"));
+    EXPECT_EQ(PreDefPicturePath(dir, QStringLiteral(".."), 3), QStringLiteral("/opt/kesto/predef/.._3.jpg"));
+    for (const QString& bad : {QStringLiteral("../../etc/x"), QStringLiteral("a/b"), QStringLiteral("..\\..\\x"),
+                               QStringLiteral("C:x"), QStringLiteral("K\n50")})
+        EXPECT_EQ(PreDefPicturePath(dir, bad, 1), QString()) << bad.toStdString();
+    EXPECT_EQ(PreDefPictureSize({660, 200}), QSize(330, 100));
+    EXPECT_EQ(PreDefPictureSize({330, 500}), QSize(330, 500));
+    EXPECT_TRUE(PreDefPictureSize({0, 200}).isEmpty());
+}
+
+namespace {
+
+// A program folder with a PROJECTS database whose project 0 holds `structures`
+// of series "K50" (the first two with pictures) and one of series "K'70".
+class PickerForms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.MakeProjectsDb(QStringLiteral("db1.mdb"), false);
+        state.AppDir = dir.Path();
+        ASSERT_TRUE(state.ADOConnection1.Open(dir.File(QStringLiteral("db1.mdb"))));
+        prevApp = SetApp(&state);
+        prevDialogs = SetDialogs(&dialogs);
+        Database& db = state.ADOConnection1;
+        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO PROJ_GENERAL (PG_NR, PG_NAME) VALUES (0, 'Library'), (4, 'P4')")));
+        ASSERT_TRUE(QDir().mkpath(dir.File(QStringLiteral("predef"))));
+    }
+    void TearDown() override {
+        delete F_PreDefStruct;
+        delete F_SelectPosition;
+        SetDialogs(prevDialogs);
+        SetApp(prevApp);
+    }
+    int AddPosition(int project, const QString& name, const QString& series, int parent = -1) {
+        Database& db = state.ADOConnection1;
+        EXPECT_TRUE(db.Exec(QStringLiteral("INSERT INTO POSITIONS (POS_NAME, POS_SURF, POS_SERIES, POS_DESIGN, PG_NR, "
+                                           "Parent) VALUES (?, 'RAL9016', ?, ?, ?, ?)"),
+                            {name, series, QStringLiteral("Design ") + name, project, parent}));
+        return db.Scalar(QStringLiteral("SELECT MAX(POS_NR) FROM POSITIONS")).value_or(QVariant(-1)).toInt();
+    }
+    void Picture(const QString& series, int nr, QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::gray);
+        ASSERT_TRUE(img.save(PreDefPicturePath(state.AppDir, series, nr), "JPG"));
+    }
+
+    test::ProgramFolder dir;
+    AppState state;
+    ScriptedDialogs dialogs;
+    AppState* prevApp = nullptr;
+    UserDialogs* prevDialogs = nullptr;
+};
+
+// The captions and pictures of the shown page: "nr design" for each shown label.
+QStringList Shown(const TF_PreDefStruct& f) {
+    QStringList out;
+    for (size_t i = 0; i < 2; ++i)
+        if (f.Labels[i]->isVisibleTo(&f))
+            out << f.Labels[i]->text() + (f.Images[i]->isVisibleTo(&f) ? QStringLiteral(" [picture]") : QString());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(PickerForms, PreDefinedStructuresPageSelectAndCancel) {
+    const int a = AddPosition(0, "A", "K50");
+    const int b = AddPosition(0, "B", "K50");
+    const int c = AddPosition(0, "C", "K50");
+    AddPosition(0, "Nested", "K50", a);  // not a structure of its own
+    const int q = AddPosition(0, "Q", "K'70");
+    AddPosition(4, "Other project", "K50");
+    Picture("K50", a, {660, 200});
+    Picture("K50", c, {330, 330});
+    state.ProjectSeries = QStringLiteral("K50");
+
+    TF_PreDefStruct f;
+    f.show();
+    EXPECT_EQ(f.Seria->count(), 2);
+    EXPECT_EQ(f.Seria->currentText(), QStringLiteral("K50"));
+    const QString sa = QString::number(a) + " Design A", sb = QString::number(b) + " Design B",
+                  sc = QString::number(c) + " Design C";
+    EXPECT_EQ(Shown(f), QStringList({sa + " [picture]", sb}));
+    EXPECT_EQ(f.Images[0]->size(), QSize(330, 100));
+    EXPECT_FALSE(f.MyButton1->isVisibleTo(&f));
+    ASSERT_TRUE(f.MyButton2->isVisibleTo(&f));
+
+    f.LabelClick(1);
+    EXPECT_EQ(f.ChosenStructureNr, b);
+    f.MyButton2Click();
+    EXPECT_EQ(Shown(f), QStringList({sc + " [picture]"}));
+    EXPECT_EQ(f.Images[0]->size(), QSize(330, 330));
+    EXPECT_TRUE(f.MyButton1->isVisibleTo(&f));
+    EXPECT_FALSE(f.MyButton2->isVisibleTo(&f));
+    f.LabelClick(1);  // an empty slot selects nothing
+    EXPECT_EQ(f.ChosenStructureNr, b);
+    f.MyButton1Click();
+    EXPECT_EQ(Shown(f), QStringList({sa + " [picture]", sb}));
+    EXPECT_TRUE(f.Labels[1]->styleSheet().contains("blue"));
+    EXPECT_TRUE(f.Labels[0]->styleSheet().contains("black"));
+
+    // OK keeps the selection; Cancel and the close box choose nothing.
+    f.MyButton3Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.ChosenStructureNr, b);
+    f.show();
+    f.LabelClick(0);
+    EXPECT_EQ(f.ChosenStructureNr, a);
+    f.MyButton4Click();
+    EXPECT_EQ(f.ChosenStructureNr, -1);
+    f.show();
+    f.LabelClick(0);
+    f.close();
+    EXPECT_EQ(f.ChosenStructureNr, -1);
+
+    // A series with a quote is bound, not pasted into the query.
+    f.show();
+    f.Seria->setEditText(QStringLiteral("K'70"));
+    f.SeriaClick();
+    EXPECT_EQ(Shown(f), QStringList({QString::number(q) + " Design Q"}));
+    EXPECT_FALSE(f.MyButton2->isVisibleTo(&f));
+    // A series project 0 does not have, and one that would name a file elsewhere: nothing listed.
+    for (const QString& series : {QStringLiteral("K60"), QStringLiteral("K5_")}) {
+        f.Seria->setEditText(series);
+        f.SeriaClick();
+        EXPECT_EQ(Shown(f), QStringList()) << series.toStdString();
+        EXPECT_FALSE(f.MyButton1->isVisibleTo(&f));
+        EXPECT_FALSE(f.MyButton2->isVisibleTo(&f));
+    }
+    f.close();
+}
+
+TEST_F(PickerForms, PreDefinedStructurePictureOutsideTheFolderIsNotRead) {
+    // A series naming a path: its structure is listed, no file outside "predef" is read.
+    const int n = AddPosition(0, "X", "../up");
+    QImage img(660, 200, QImage::Format_RGB32);
+    img.fill(Qt::gray);
+    ASSERT_TRUE(img.save(dir.File(QStringLiteral("up_%1.jpg").arg(n)), "JPG"));
+    state.ProjectSeries = QStringLiteral("../up");
+    TF_PreDefStruct f;
+    f.show();
+    EXPECT_EQ(Shown(f), QStringList({QString::number(n) + " Design X"}));
+    f.close();
+}
+
+TEST_F(PickerForms, PositionPickerCollectsNames) {
+    AddPosition(4, "B", "K50");
+    AddPosition(4, "A", "K50");
+    const int parent = AddPosition(4, "AB", "K50");
+    AddPosition(4, "Child", "K50", parent);
+    AddPosition(0, "Elsewhere", "K50");
+
+    TF_SelectPosition f;
+    f.ProjectNr = 4;
+    f.show();
+    ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(f.DBGrid1->item(0, 0)->text(), "A");
+    EXPECT_EQ(f.DBGrid1->item(1, 0)->text(), "AB");
+    EXPECT_EQ(f.DBGrid1->item(2, 0)->text(), "B");
+    EXPECT_TRUE(f.DBGrid1->isColumnHidden(4));
+
+    // Rows A, B, A: three names, each followed by ";".
+    f.DBGrid1CellClick(0);
+    f.DBGrid1CellClick(2);
+    f.DBGrid1CellClick(0);
+    EXPECT_EQ(f.Edit1->text(), "A;B;A;");
+    // Typing a whole name moves the grid to it; a beginning moves nothing.
+    f.DBGrid1->setCurrentCell(0, 0);
+    f.Edit1->setText("A");
+    EXPECT_EQ(f.DBGrid1->currentRow(), 0);
+    f.Edit1->setText("AB");
+    EXPECT_EQ(f.DBGrid1->currentRow(), 1);
+    f.Edit1->setText("B;x");
+    EXPECT_EQ(f.DBGrid1->currentRow(), 1);
+    // What was typed is the new start of the list.
+    f.DBGrid1CellClick(1);
+    EXPECT_EQ(f.Edit1->text(), "B;xAB;");
+    f.Button7Click();
+    EXPECT_EQ(f.SelectedNames, "B;xAB;");
+
+    // Every showing starts empty; Cancel and the close box give the empty text.
+    f.show();
+    EXPECT_EQ(f.Edit1->text(), QString());
+    f.DBGrid1CellClick(2);
+    f.MyButton3Click();
+    EXPECT_EQ(f.SelectedNames, QString());
+    f.SelectedNames = "left over;";
+    f.show();
+    f.DBGrid1CellClick(2);
+    f.close();
+    EXPECT_EQ(f.SelectedNames, QString());
+
+    // A project without top-level positions: an empty grid, OK gives what was typed.
+    f.ProjectNr = 99;
+    f.show();
+    EXPECT_EQ(f.DBGrid1->rowCount(), 0);
+    f.Edit1->setText("Z;");
+    f.Button7Click();
+    EXPECT_EQ(f.SelectedNames, "Z;");
+}
+
+namespace {
+
+// A SETTINGS database with `count` stored grids (IDs 10, 11, ...) and a program
+// folder whose "wdstruct" folder holds no previews yet.
+class StructurePicker : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.MakeSettingsDb(QStringLiteral("db2.mdb"), false);
+        state.AppDir = dir.Path();
+        state.AdministratorMode = true;  // no change log
+        ASSERT_TRUE(state.ADOConnection2.Open(dir.File(QStringLiteral("db2.mdb"))));
+        prevApp = SetApp(&state);
+        prevDialogs = SetDialogs(&dialogs);
+    }
+    void TearDown() override {
+        delete F_SelectStruct;
+        SetDialogs(prevDialogs);
+        SetApp(prevApp);
+    }
+    void Store(int count) {
+        for (int i = 0; i < count; ++i) {
+            GridEditor grid;
+            ASSERT_TRUE(grid.Draw(QString::number(2 + i % 3), QStringLiteral("3")));
+            ASSERT_TRUE(StoreGridStructure(10 + i, grid, state.ADOConnection2));
+        }
+    }
+    QStringList Captions(const TF_SelectStruct& f) {
+        QStringList out;
+        for (size_t i = 0; i < f.Labels.size(); ++i)
+            if (f.Labels[i]->isVisibleTo(&f)) out << f.Labels[i]->text();
+        return out;
+    }
+
+    test::ProgramFolder dir;
+    AppState state;
+    ScriptedDialogs dialogs;
+    AppState* prevApp = nullptr;
+    UserDialogs* prevDialogs = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StructurePicker, EightToAPageAndNextNeverLeadsToAnEmptyPage) {
+    Store(8);
+    TF_SelectStruct f;
+    f.show();
+    EXPECT_EQ(Captions(f).size(), 8);
+    EXPECT_FALSE(f.MyButton1->isVisibleTo(&f));
+    EXPECT_FALSE(f.MyButton2->isVisibleTo(&f));
+    f.close();
+
+    Store(9);  // IDs 10..18: a second page of one
+    f.show();
+    EXPECT_EQ(Captions(f), QStringList({"10", "11", "12", "13", "14", "15", "16", "17"}));
+    ASSERT_TRUE(f.MyButton2->isVisibleTo(&f));
+    f.MyButton2Click();
+    EXPECT_EQ(Captions(f), QStringList({"18"}));
+    EXPECT_TRUE(f.MyButton1->isVisibleTo(&f));
+    EXPECT_FALSE(f.MyButton2->isVisibleTo(&f));
+    f.MyButton2Click();
+    EXPECT_EQ(Captions(f), QStringList({"18"}));
+
+    // OK on page 2 gives the row's ID, not its index.
+    f.LabelClick(0);
+    EXPECT_EQ(f.Selection, 8);
+    f.MyButton3Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Selection, 18);
+
+    // Every showing starts on page 1 with nothing selected; Cancel and the close box give -1.
+    f.show();
+    EXPECT_EQ(Captions(f).first(), "10");
+    f.LabelClick(2);
+    f.MyButton4Click();
+    EXPECT_EQ(f.Selection, -1);
+    f.show();
+    f.LabelClick(2);
+    f.close();
+    EXPECT_EQ(f.Selection, -1);
+}
+
+TEST_F(StructurePicker, MissingPreviewIsDrawnAndSaved) {
+    Store(3);
+    const QString preview = StructurePicturePath(state.AppDir, 12);
+    QFile::remove(preview);
+    TF_SelectStruct f;
+    f.show();
+    ASSERT_TRUE(QFile::exists(preview));
+    EXPECT_TRUE(f.Images[2]->isVisibleTo(&f));
+    const QImage drawn(preview);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.size(), QSize(100, 100));
+    // The grid's lines are on it, not a blank picture.
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qGray(drawn.pixel(x, y)) < 200) ++dark;
+    EXPECT_GT(dark, 50);
+    f.close();
+
+    // The next showing loads the file: a picture put there is what shows.
+    QImage mark(100, 100, QImage::Format_RGB32);
+    mark.fill(Qt::green);
+    ASSERT_TRUE(mark.save(preview, "JPG"));
+    f.show();
+    const QImage shown = f.Images[2]->pixmap().toImage();
+    EXPECT_GT(qGreen(shown.pixel(50, 50)), 200);
+    EXPECT_LT(qRed(shown.pixel(50, 50)), 60);
+    f.close();
+}
