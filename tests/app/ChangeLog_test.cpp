@@ -24,21 +24,12 @@ QByteArray ReadFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-struct ChangeLogFixture : ::testing::Test {
-    test::ProgramFolder dir;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    AppState state;
-    AppState* prev = nullptr;
+struct ChangeLogFixture : test::DemoStateFixture {
     void SetUp() override {
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
-        state.FormCreate(dir.Path());
-        ASSERT_TRUE(state.ADOConnection2.IsConnected());
-        prev = SetApp(&state);
+        DemoStateFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(state.ADOConnection2.Exec(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
     }
-    void TearDown() override { SetApp(prev); }
     int Rows() { return state.ADOConnection2.Scalar(QStringLiteral("SELECT COUNT(*) FROM T"))->toInt(); }
 };
 

@@ -37,20 +37,7 @@ void Touch(const QString& path, const QByteArray& data = "x") {
     f.write(data);
 }
 
-struct MainFixture : ::testing::Test {
-    test::ProgramFolder dir;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    AppState state;
-    AppState* prev = nullptr;
-    void SetUp() override {
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
-        state.FormCreate(dir.Path());
-        ASSERT_TRUE(state.ADOConnection1.IsConnected());
-        prev = SetApp(&state);
-    }
-    void TearDown() override { SetApp(prev); }
+struct MainFixture : test::DemoStateFixture {
 
     // A project with rows in every table that keeps project rows, and a folder.
     void MakeProject(int nr, const QString& name) {

@@ -17,20 +17,11 @@
 
 namespace kesto::test {
 
-struct CatalogFixture : ::testing::Test {
-    ProgramFolder dir;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    AppState state;
-    AppState* prev = nullptr;
-
+struct CatalogFixture : DemoStateFixture {
     void SetUp() override {
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
-        state.FormCreate(dir.Path());
-        ASSERT_TRUE(state.ADOConnection2.IsConnected());
+        DemoStateFixture::SetUp();
+        if (HasFatalFailure()) return;
         state.LangId = 1;
-        prev = SetApp(&state);
         QString error;
         ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, &error)) << qPrintable(error);
         LoadItems(state.ADOConnection2);
@@ -42,7 +33,7 @@ struct CatalogFixture : ::testing::Test {
         CloseCatalogLookups();
         ClearCatalogCaches();
         MessageTable.clear();
-        SetApp(prev);
+        DemoStateFixture::TearDown();
     }
 
     Database& Db() { return state.ADOConnection2; }

@@ -25,26 +25,17 @@ using namespace kesto;
 
 namespace {
 
-struct FormsFixture : ::testing::Test {
-    test::ProgramFolder dir;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    AppState state;
-    AppState* prev = nullptr;
-
+struct FormsFixture : test::DemoStateFixture {
     void SetUp() override {
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
-        state.FormCreate(dir.Path());
-        ASSERT_TRUE(state.ADOConnection2.IsConnected());
-        prev = SetApp(&state);
+        DemoStateFixture::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2));
         LoadColours(state.ADOConnection2);
     }
     void TearDown() override {
         ColourCache.clear();
         CloseCatalogLookups();
-        SetApp(prev);
+        DemoStateFixture::TearDown();
     }
     QString Log() const {
         QFile f(state.UpdateLogPath);

@@ -34,4 +34,15 @@ void ProgramFolder::MakeSettingsDb(const QString& name, bool demo) const {
     ASSERT_TRUE(CreateDatabaseFromScripts(File(name), SettingsScripts(demo), &error)) << qPrintable(error);
 }
 
+void DemoStateFixture::SetUp() {
+    dir.MakeProjectsDb();
+    dir.MakeSettingsDb();
+    state.FormCreate(dir.Path());
+    ASSERT_TRUE(state.ADOConnection1.IsConnected());
+    ASSERT_TRUE(state.ADOConnection2.IsConnected());
+    prev = SetApp(&state);
+}
+
+void DemoStateFixture::TearDown() { SetApp(prev); }
+
 }  // namespace kesto::test

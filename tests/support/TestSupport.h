@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
+
+#include "app/engine/AppState.h"
+#include "platform/UserDialogs.h"
 
 namespace kesto::test {
 
@@ -27,6 +31,21 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// A scratch program folder with the demo databases, scripted user dialogs and
+// an application state started on that folder (both databases connected),
+// installed for the test. Fixtures that need more add it in their own SetUp
+// after calling this one's.
+struct DemoStateFixture : ::testing::Test {
+    ProgramFolder dir;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    AppState state;
+    AppState* prev = nullptr;
+
+    void SetUp() override;
+    void TearDown() override;
 };
 
 }  // namespace kesto::test
