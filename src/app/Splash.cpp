@@ -126,8 +126,8 @@ QRegion SplashRegion(const QImage& image) {
 
 namespace {
 
-// The picture of Image1 (the Part's picture stored in the form): a drawing of
-// a two-casement aluminium window.
+// The picture the splash shows in Image1, drawn here rather than stored with
+// the form: a two-casement aluminium window.
 QPixmap DrawSplashPicture() {
     QPixmap pm(270, 165);
     pm.fill(Qt::white);

@@ -1068,7 +1068,7 @@ TEST_F(Surfaces, PartWidthsOfASurfaceOverTwoColumns) {
     p.Calculate();
     const SurfaceMeasures& m = p.Surfaces.Surface.Get(2).Measures[0];
     EXPECT_DOUBLE_EQ(m.b, 1400);
-    // Part 1: (1500 - 500) - 50 (outer left profile, whole) + ds 4 + (dw - 2 ds) / 2 = 951.
+    // Casement part 1: (1500 - 500) - 50 (outer left profile, whole) + ds 4 + (dw - 2 ds) / 2 = 951.
     EXPECT_DOUBLE_EQ(m.Bn[0], 951);
     EXPECT_DOUBLE_EQ(m.Bn[1], 1402 - 951);
     EXPECT_DOUBLE_EQ(m.C, 951);

@@ -12,8 +12,8 @@
 //   SetCache         tagSET          SETS          sets_nr       2000
 //
 // Every cache is a std::vector that holds exactly the loaded rows (slots
-// 0 .. size() - 1, sorted by key); the last-index of the Part is size() - 1
-// (ProfileCacheLast() and friends). Readers index the vectors directly after a
+// 0 .. size() - 1, sorted by key); the index of the last loaded record is
+// size() - 1 (ProfileCacheLast() and friends). Readers index the vectors directly after a
 // search:
 //
 //     const int i = FindProfile(code);

@@ -14,7 +14,8 @@
 // `Form` is the form's objectName(), `Component` the objectName() of a widget
 // or action below it (or the form's own name), `Field` is "Caption", "Hint" or
 // "Item(i)" (i = 0, 1, ...). What each kind of object takes, by its exact Qt
-// class (a subclass of one of these takes nothing, as in the Part):
+// class (a subclass of one of these takes nothing, so a custom widget keeps its
+// texts unless it is one of these classes):
 //
 //   class                        Part's role      fields
 //   QLabel                       TLabel           Caption = text
@@ -83,7 +84,7 @@ void TranslateDesignerStrings(QWidget* form, int32_t langId);
 // the order they were first translated (after a change of language).
 void TranslateAllForms(int32_t langId);
 
-// A radio group (the Part's TRadioGroup): a group box holding one radio
+// A radio group (the forms' TRadioGroup): a group box holding one radio
 // button per item, in order, at most one checked. Its items are translated
 // from "Item(0)", "Item(1)", ...
 class TRadioGroup : public QGroupBox {

@@ -2,7 +2,8 @@
 // A small Rich Text Format writer. The document keeps document, section,
 // paragraph, character, table-row and table-cell settings; each operation
 // appends the RTF text for the current settings to one buffer, which is saved
-// at the end. The control words are those of the published RTF specification.
+// at the end. Only standard RTF control words are written, so every word
+// processor that reads RTF opens the file.
 //
 // Text is escaped: "\", "{" and "}" get a backslash, characters beyond ASCII
 // become "\u" escapes, so the file is plain ASCII and every word processor
