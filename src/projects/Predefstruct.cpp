@@ -9,6 +9,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
+#include "projects/PickerSlots.h"
 
 namespace kesto {
 
@@ -80,8 +81,7 @@ void TF_PreDefStruct::SeriaClick() {
     ChosenStructureNr = -1;
     Structures = HasApp() ? PreDefStructuresOf(App().ADOConnection1, Seria->currentText()) : QList<PreDefStructure>();
     Pages.Reset(int(Structures.size()));
-    MyButton1->setVisible(Pages.HasPrevious());
-    MyButton2->setVisible(Pages.HasNext());
+    ShowPageButtons(Pages, MyButton1, MyButton2);
     ShowPage();
 }
 
@@ -112,35 +112,27 @@ void TF_PreDefStruct::ShowPage() {
 }
 
 void TF_PreDefStruct::LabelClick(int slot) {
-    const int old = Pages.SelectedSlot();
-    if (!Pages.SelectSlot(slot)) return;
-    if (old >= 0) Labels[size_t(old)]->setStyleSheet(QStringLiteral("color: black"));
+    if (!SelectPickerSlot(Pages, Labels, slot)) return;
     ChosenStructureNr = Structures[Pages.Selected()].PosNr;
-    Labels[size_t(slot)]->setStyleSheet(QStringLiteral("color: blue"));
 }
 
 bool TF_PreDefStruct::eventFilter(QObject* o, QEvent* e) {
-    const QVariant slot = o->property("slot");
-    if (slot.isValid() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
-        LabelClick(slot.toInt());
-        if (e->type() == QEvent::MouseButtonDblClick && Pages.Selected() >= 0) MyButton3Click();
+    bool doubleClick = false;
+    const int slot = ClickedPickerSlot(o, e, &doubleClick);
+    if (slot >= 0) {
+        LabelClick(slot);
+        if (doubleClick && Pages.Selected() >= 0) MyButton3Click();
         return true;
     }
     return QDialog::eventFilter(o, e);
 }
 
 void TF_PreDefStruct::MyButton1Click() {
-    if (!Pages.Previous()) return;
-    MyButton1->setVisible(Pages.HasPrevious());
-    MyButton2->setVisible(Pages.HasNext());
-    ShowPage();
+    if (TurnPickerPage(Pages, false, MyButton1, MyButton2)) ShowPage();
 }
 
 void TF_PreDefStruct::MyButton2Click() {
-    if (!Pages.Next()) return;
-    MyButton1->setVisible(Pages.HasPrevious());
-    MyButton2->setVisible(Pages.HasNext());
-    ShowPage();
+    if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
 }
 
 void TF_PreDefStruct::MyButton3Click() { done(QDialog::Accepted); }

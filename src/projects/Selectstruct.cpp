@@ -13,6 +13,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
+#include "projects/PickerSlots.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 
@@ -73,8 +74,7 @@ void TF_SelectStruct::showEvent(QShowEvent* e) {
     }
     Pages.Reset(int(Ids.size()));
     Selection = -1;
-    MyButton1->setVisible(Pages.HasPrevious());
-    MyButton2->setVisible(Pages.HasNext());
+    ShowPageButtons(Pages, MyButton1, MyButton2);
     ShowPage();
 }
 
@@ -110,35 +110,27 @@ void TF_SelectStruct::ShowPage() {
 }
 
 void TF_SelectStruct::LabelClick(int slot) {
-    const int old = Pages.SelectedSlot();
-    if (!Pages.SelectSlot(slot)) return;
-    if (old >= 0) Labels[size_t(old)]->setStyleSheet(QStringLiteral("color: black"));
+    if (!SelectPickerSlot(Pages, Labels, slot)) return;
     Selection = Pages.Selected();
-    Labels[size_t(slot)]->setStyleSheet(QStringLiteral("color: blue"));
 }
 
 bool TF_SelectStruct::eventFilter(QObject* o, QEvent* e) {
-    const QVariant slot = o->property("slot");
-    if (slot.isValid() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)) {
-        LabelClick(slot.toInt());
-        if (e->type() == QEvent::MouseButtonDblClick && Pages.Selected() >= 0) MyButton3Click();
+    bool doubleClick = false;
+    const int slot = ClickedPickerSlot(o, e, &doubleClick);
+    if (slot >= 0) {
+        LabelClick(slot);
+        if (doubleClick && Pages.Selected() >= 0) MyButton3Click();
         return true;
     }
     return QDialog::eventFilter(o, e);
 }
 
 void TF_SelectStruct::MyButton1Click() {
-    if (!Pages.Previous()) return;
-    MyButton1->setVisible(Pages.HasPrevious());
-    MyButton2->setVisible(Pages.HasNext());
-    ShowPage();
+    if (TurnPickerPage(Pages, false, MyButton1, MyButton2)) ShowPage();
 }
 
 void TF_SelectStruct::MyButton2Click() {
-    if (!Pages.Next()) return;
-    MyButton1->setVisible(Pages.HasPrevious());
-    MyButton2->setVisible(Pages.HasNext());
-    ShowPage();
+    if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
 }
 
 void TF_SelectStruct::MyButton3Click() {
