@@ -1,5 +1,7 @@
 #include "reports/output/engine/Csvdoc.h"
 
+#include "reports/output/engine/ExportFile.h"
+
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
@@ -76,18 +78,7 @@ bool CsvDocument::SaveTo(const QString& path, QString* error) const {
 }
 
 bool CsvDocument::SaveAs() {
-    const auto path = Dialogs().ChooseSaveFile(QString(), QStringLiteral("Comma Separated File|*.csv"), QString(),
-                                               QStringLiteral("csv"));
-    if (!path || path->isEmpty()) return false;
-    QString error;
-    if (!SaveTo(*path, &error)) {
-        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + *path +
-                              QStringLiteral("\n") + error,
-                          QString(), MsgIcon::Error);
-        return false;
-    }
-    Dialogs().Message(GetMessage(326));
-    return true;
+    return SaveExportAs(QStringLiteral("Comma Separated File|*.csv"), QStringLiteral("csv"), Text());
 }
 
 void CsvDocument::Clear() { rows_.reset(); }

@@ -1,5 +1,7 @@
 #include "reports/output/engine/RtfDocument.h"
 
+#include "reports/output/engine/ExportFile.h"
+
 #include <QBuffer>
 
 #include "app/engine/Messages.h"
@@ -274,18 +276,7 @@ bool RtfDocument::SaveTo(const QString& path, QString* error) const {
 }
 
 bool RtfDocument::SaveAs() {
-    const auto path =
-        Dialogs().ChooseSaveFile(QString(), QStringLiteral("Rich Text File|*.rtf"), QString(), QStringLiteral("rtf"));
-    if (!path || path->isEmpty()) return false;
-    QString error;
-    if (!SaveTo(*path, &error)) {
-        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + *path +
-                              QStringLiteral("\n") + error,
-                          QString(), MsgIcon::Error);
-        return false;
-    }
-    Dialogs().Message(GetMessage(326));
-    return true;
+    return SaveExportAs(QStringLiteral("Rich Text File|*.rtf"), QStringLiteral("rtf"), FileBytes());
 }
 
 }  // namespace kesto
