@@ -77,7 +77,7 @@ TEST_F(StockReportTest, ValuesPerKindAndTheTotal) {
     const QStringList heads{"m99", "m100", "m87", "m88", "m102", "m317", "m318"};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(t.Text(0, c), heads[c]);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].row.itemNo);
+        SCOPED_TRACE(qPrintable(cases[i].row.itemNo));
         const int r = int(i) + 1;
         EXPECT_EQ(t.Text(r, 0), cases[i].row.newCode);
         EXPECT_EQ(t.Text(r, 1), cases[i].row.itemNo);
