@@ -48,7 +48,7 @@
 #include "catalog/TranslateStrings.h"
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/Sethelp.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
@@ -67,7 +67,7 @@
 #include "projects/Listprojects.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
-#include "projects/Selectstruct.h"
+#include "projects/pickers/Selectstruct.h"
 #include "reports/output/Antet.h"
 #include "reports/output/Headerfooter.h"
 #include "reports/output/Rtf.h"
@@ -378,7 +378,6 @@ void TF_Main::PreDefinedStructures1Click() {
 
 void TF_Main::Structures1Click() {
     TF_Grid* g = EnsureForm(F_Grid);
-    SetStructurePicker(&PickStructure);
     g->Editor.ClearGrid();
     g->Button2->hide();
     g->exec();

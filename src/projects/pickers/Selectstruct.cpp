@@ -1,4 +1,4 @@
-#include "projects/Selectstruct.h"
+#include "projects/pickers/Selectstruct.h"
 
 #include <QDir>
 #include <QEvent>
@@ -13,7 +13,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
-#include "projects/PickerSlots.h"
+#include "projects/pickers/PickerSlots.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 
