@@ -10,29 +10,12 @@
 #include "model/Structures.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
+#include "reports/contents/CatalogScope.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
 
 namespace {
-
-void AddItem(const QString& no, const QString& group, const QString& designation) {
-    tagITEM it;
-    it.item_no = no;
-    it.item_cod_fabrica = QStringLiteral("N-") + no;
-    it.item_designation = designation;
-    it.item_design_1 = designation + QStringLiteral(" (en)");
-    it.item_group = group;
-    ItemCache.push_back(it);
-}
-
-void AddGroup(const QString& nr, const QString& listing, int matType) {
-    tagITEM_GROUP g;
-    g.GroupNr = nr;
-    g.DesigListing = listing;
-    g.MatType = matType;
-    ItemGroupCache.push_back(g);
-}
 
 MyNewLine& AddLine(WDPosition& p, const QString& item, const QString& group, int quantity, double length,
                    int kind = 2, const QString& colour = QString()) {
@@ -53,7 +36,7 @@ protected:
     void SetUp() override {
         DemoStateFixture::SetUp();
         ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
-        ClearCatalogCaches();
+        catalog = std::make_unique<test::CatalogScope>();
         AddGroup(QStringLiteral("1"), QStringLiteral("Profiles"), 1);
         AddGroup(QStringLiteral("2"), QStringLiteral("Accessories"), 2);
         AddItem(QStringLiteral("K7"), QStringLiteral("1"), QStringLiteral("Frame"));
@@ -61,18 +44,24 @@ protected:
         AddItem(QStringLiteral("PCS"), QStringLiteral("2"), QStringLiteral("Screw"));
         AddItem(QStringLiteral("CONT"), QStringLiteral("2"), QStringLiteral("Sealing tape"));
         AddItem(QStringLiteral("LOST"), QStringLiteral("9"), QStringLiteral("Group unknown"));
-        SortItemCache();
-        SortItemGroupCache();
-        tagCULORI white;
-        white.cod_culoare = QStringLiteral("RAL9016");
-        white.Descriere = QStringLiteral("Traffic white");
-        ColourCache.push_back(white);
-        SortColourCache();
+        catalog->Colour(QStringLiteral("RAL9016"), 1);
+        ColourCache[size_t(FindColour(QStringLiteral("RAL9016")))].Descriere = QStringLiteral("Traffic white");
         canvas.StartReport(kSheetParts);
     }
     void TearDown() override {
-        ClearCatalogCaches();
+        catalog.reset();
         DemoStateFixture::TearDown();
+    }
+
+    void AddItem(const QString& no, const QString& group, const QString& designation) {
+        tagITEM& it = catalog->Item(no, group, QStringLiteral("S"));
+        it.item_cod_fabrica = QStringLiteral("N-") + no;
+        it.item_designation = designation;
+        it.item_design_1 = designation + QStringLiteral(" (en)");
+    }
+    void AddGroup(const QString& nr, const QString& listing, int matType) {
+        catalog->Group(nr, matType);
+        ItemGroupCache[size_t(FindItemGroup(nr))].DesigListing = listing;
     }
 
     SheetContext Context() {
@@ -102,6 +91,7 @@ protected:
         return out;
     }
 
+    std::unique_ptr<test::CatalogScope> catalog;
     ReportCanvas canvas;
 };
 
