@@ -1,7 +1,10 @@
 // The computation sheet of a position laid out on a report canvas: the
 // header, the list of parts and the table of interior dimensions, over a small
 // catalog made in the test and positions built line by line.
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/engine/CatalogCache.h"
@@ -433,6 +436,82 @@ TEST_F(InteriorDimensionsTest, ErrorsAreToldAndTheRowsSoFarStay) {
     canvas.AddCell(QStringLiteral("y"));
     canvas.EndTable();
     EXPECT_EQ(canvas.Tables.back().Text(0, 0), QStringLiteral("x"));
+}
+
+// --- the sheets of the demo positions, printed by kesto-calc ---
+
+class DemoSheets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            << "pdftotext (Debian package poppler-utils) is needed to read the printed sheets back";
+        folder.MakeProjectsDb("db1.mdb", true);
+        folder.MakeSettingsDb("db2.mdb", true);
+        QProcess mk;
+        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
+        ASSERT_TRUE(mk.waitForFinished(60000));
+        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+    }
+
+    // The text of the sheet's PDF, every run of blanks made one blank.
+    QStringList Sheet(const QStringList& arguments, int* exitCode = nullptr) {
+        const QString pdf = folder.File(QStringLiteral("sheet.pdf"));
+        QFile::remove(pdf);
+        QProcess calc;
+        calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"),
+                   QStringList{"--sheet"} + arguments + QStringList{pdf});
+        EXPECT_TRUE(calc.waitForFinished(60000));
+        if (exitCode) *exitCode = calc.exitCode();
+        else EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+        QProcess text;
+        text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {"-layout", pdf, "-"});
+        if (!text.waitForFinished(30000) || text.exitCode() != 0) return {};
+        QStringList lines;
+        for (QString l : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            l = l.simplified();
+            if (!l.isEmpty()) lines << l;
+        }
+        return lines;
+    }
+
+    test::ProgramFolder folder;
+};
+
+TEST_F(DemoSheets, PartsLengthsAndClearSizesOfEveryPosition) {
+    const struct {
+        const char* position;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"F1",
+         {"Position: F1", "Size (width/height): 800/1000", "1 / window 700*900 FIX-50 1.1 700*900",
+          "5010100 K50-101 Toc 50 mm RAL9016#RAL7016 2 - 700 90°|===|90°", "SIL-300 Silicon 300 ml 2",
+          "9041640 GL4-16-4 Geam termopan 4-16-4 1 710*910=0.65sm 1",
+          "Area of one piece = 0.8 sqm x 1 pcs = 0.8 sqm"}},
+        // Worked by hand in the calculation's tests: clear 665 x 1115, sash 469 x 935.
+        {"W2",
+         {"Pieces: 2", "1 / window 665*1115 DK-50 1.1 469*935 K50-201", "3 / window 1400*315 FIX-50 3.1 1400*315",
+          "5020100 K50-201 Canat 50 mm RAL9016 4 - 681 45°/===\\45° 1", "4 | 1131 45°/===\\45° 2",
+          "9041640 GL4-16-4 Geam termopan 4-16-4 2 479*945=0.45sm 1",
+          "Area of one piece = 2.4 sqm x 2 pcs = 4.8 sqm"}},
+        {"CW1",
+         {"Inner column profiles:", "1:K50-103 2:K50-103", "1 925*1125 FIX-50 1.1 925*1125",
+          "5 950*1125 FIX-50 5.1 950*1125", "5030200 K50-302 Profil cuplare 30 mm RAL9016 6 - 955 90°|===|90°"}},
+        // The nested casement of the lower surface, with its own rows.
+        {"W3",
+         {"Inner row profiles:", "1 / window 1100*515 FIX-50 1.1 1100*515", "1:1 944*359 DK-50 1:1.1 748*179 K50-201",
+          "2 / window 1100*1315 FIX-50 2.1 1100*1315", "8000400 G-EPDM-4 Garnitura EPDM 4 mm 1 13.05 m"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        const QStringList lines = Sheet({folder.File("db1.mdb"), "Demo", c.position});
+        SCOPED_TRACE(lines.join(QLatin1Char('\n')).toStdString());
+        EXPECT_TRUE(lines.contains(QStringLiteral("Interior dimensions")));
+        for (const char* line : c.lines) EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    }
+
+    int rc = 0;
+    EXPECT_TRUE(Sheet({folder.File("db1.mdb"), "Demo", "NO-SUCH"}, &rc).isEmpty());
+    EXPECT_NE(rc, 0);
 }
 
 }  // namespace
