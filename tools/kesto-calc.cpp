@@ -172,7 +172,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
         Canvas canvas(picture);
         p->DrawPosition(canvas, 0, true);
     }
-    p->Calculate();
+    p->Calculate(ProgramCalcContext());
     SortMaterialLines(p->Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p->Materials);
 
