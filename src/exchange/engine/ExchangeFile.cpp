@@ -128,6 +128,20 @@ bool OpenExchangeFile(Database& db, const QString& path, QString* error) {
     return true;
 }
 
+bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, QString* error) {
+    out.clear();
+    QSqlQuery q = db.Query(QStringLiteral(
+        "SELECT PG_NR, PG_NAME, PG_DESIGN, PG_DATE, PG_REF FROM PROJ_GENERAL WHERE PG_NR <> 0 ORDER BY PG_NR"));
+    if (!q.isActive()) {
+        if (error) *error = db.LastError();
+        return false;
+    }
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                       q.value(4).toString()});
+    return true;
+}
+
 QString RowLabel(const QString& column, const QVariant& value) {
     return column + QLatin1Char('=') + (value.isNull() ? QStringLiteral("NULL") : value.toString());
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -75,6 +76,15 @@ private:
     Database& target_;
     std::map<QString, std::vector<Column>> columns_;  // by lower-case table name
 };
+
+// One project as the export and import lists show it.
+struct ProjectSummary {
+    int32_t nr = 0;  // PG_NR
+    QString name, design, date, ref;
+};
+// The projects of PROJ_GENERAL in `db` by number, without the library of
+// predefined structures (project 0).
+bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, QString* error);
 
 // The key values of a table's rows as text ("Item_no=K50-101"): for messages.
 QString RowLabel(const QString& column, const QVariant& value);
