@@ -104,10 +104,11 @@ struct StockResult {
     bool ok = false;
     int messageId = 0;
     QString error;
+    QString item;  // the item a refusal concerns, when the caller moved several
 
-    static StockResult Done() { return {true, 0, {}}; }
-    static StockResult Refused(int id) { return {false, id, {}}; }
-    static StockResult Failed(const QString& e) { return {false, 0, e}; }
+    static StockResult Done() { return {true, 0, {}, {}}; }
+    static StockResult Refused(int id) { return {false, id, {}, {}}; }
+    static StockResult Failed(const QString& e) { return {false, 0, e, {}}; }
 };
 
 // Raises the balance: a found row gets the pieces (pieces, bar) or the length
