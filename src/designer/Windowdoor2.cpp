@@ -31,7 +31,6 @@
 #include "model/Helpers.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
-#include "projects/engine/Projects.h"
 
 namespace kesto {
 
