@@ -1255,3 +1255,11 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (227, 1, 'Structure number:');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (227, 2, 'Numarul structurii:');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (316, 1, 'The DXF drawing holds no coordinates');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (316, 2, 'Desenul DXF nu contine coordonate');
+
+-- Messages of the cutting optimisation
+INSERT INTO Messages (ID, LangID, Msg) VALUES (11, 1, 'The item has no unit, its quantity is not counted: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (11, 2, 'Articolul nu are unitate de masura, cantitatea lui nu se numara: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (202, 1, 'The profile has no optimisation number, its bars are not cut:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (202, 2, 'Profilul nu are numar de optimizare, barele lui nu se taie:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4001, 1, 'The optimisation parameters have no step between the bar lengths; only bars of the longest length are cut:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4001, 2, 'Parametrii de optimizare nu au pas intre lungimile barelor; se taie doar bare de lungimea maxima:');
