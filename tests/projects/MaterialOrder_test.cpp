@@ -64,3 +64,38 @@ TEST(CompareMaterialLines, SortKeepsEqualLinesInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MergeEqualMaterialLines, EqualLinesAddTheirQuantitiesIntoTheFirst) {
+    MyNewLines list;
+    const auto add = [&](MyNewLine l, int quantity) {
+        l.Quantity = quantity;
+        *list.Append() = l;
+    };
+    add(Line("1", "C", "K7", 0, "W1", "1", "left", 1200), 1);
+    add(Line("1", "C", "K7", 0, "W1", "1", "left", 1200.0001), 2);  // another length
+    add(Line("1", "C", "K7", 0, "W2", "1", "left", 1200), 3);       // the position name is no key
+    add(Line("2", "", "ACC", 2, "W1", "", "", 0), 4);
+    add(Line("1", "C", "K7", 0, "W1", "1", "left", 1200), 5);  // equal to the first, not adjacent
+    MyNewLine cut = Line("1", "C", "K7", 0, "W1", "1", "left", 1200);
+    cut.RightCut = 1;
+    add(cut, 6);
+    MyNewLine dim = Line("2", "", "ACC", 2, "W1", "", "", 0);
+    dim.DimText = QStringLiteral("500*600");
+    add(dim, 7);
+    add(Line("2", "", "ACC", 2, "W1", "", "", -0.0), 8);
+
+    MergeEqualMaterialLines(list);
+    ASSERT_EQ(list.Count, 5);
+    const int quantities[] = {1 + 3 + 5, 2, 4 + 8, 6, 7};
+    for (int i = 0; i < list.Count; ++i) EXPECT_EQ(list.Line.Get(i).Quantity, quantities[i]) << i;
+    EXPECT_EQ(list.Line.Get(0).PosName, QStringLiteral("W1"));
+    EXPECT_EQ(list.Line.Get(4).DimText, QStringLiteral("500*600"));
+
+    MyNewLines empty;
+    MergeEqualMaterialLines(empty);
+    EXPECT_EQ(empty.Count, 0);
+}
+
+}  // namespace

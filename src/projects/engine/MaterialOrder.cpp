@@ -1,6 +1,8 @@
 #include "projects/engine/MaterialOrder.h"
 
+#include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -41,6 +43,33 @@ void SortMaterialLines(MyNewLines& list) {
         return CompareMaterialLines(a, b) < 0;
     });
     for (int i = 0; i < n; ++i) list.Line[i] = std::move(lines[size_t(i)]);
+}
+
+void MergeEqualMaterialLines(MyNewLines& list) {
+    const int n = std::max(0, list.Count);
+    // The first line of each set of equal lines, by the fields that make lines equal.
+    QHash<QString, int> first;
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+        const MyNewLine& l = list.Line.Get(i);
+        const double length = l.Length == 0 ? 0.0 : l.Length;  // -0 equals 0
+        uint64_t lengthBits = 0;
+        std::memcpy(&lengthBits, &length, sizeof lengthBits);
+        const QChar sep(0x1f);
+        const QString key = l.Item + sep + l.ItemGroup + sep + QString::number(l.Kind) + sep + l.Colour + sep +
+                            l.Surface + sep + l.Text + sep + QString::number(lengthBits) + sep + l.DimText + sep +
+                            QString::number(l.LeftCut) + sep + QString::number(l.RightCut);
+        const auto it = first.constFind(key);
+        if (it != first.constEnd()) {
+            list.Line[*it].Quantity += l.Quantity;
+            continue;
+        }
+        first.insert(key, kept);
+        if (kept != i) list.Line[kept] = l;
+        ++kept;
+    }
+    list.Line.Shrink(kept);
+    list.Count = kept;
 }
 
 }  // namespace kesto

@@ -23,4 +23,11 @@ int CompareMaterialLines(const MyNewLine& a, const MyNewLine& b);
 // compare equal keep their order.
 void SortMaterialLines(MyNewLines& list);
 
+// Merges equal lines of `list`, adjacent or not: lines of the same item, item
+// group, kind, colour, surface text, text, length (exactly), dimension text
+// and cut codes become the first of them, with the quantities added up; the
+// lines after a merged one move up. The first line of each group keeps its
+// place and its other fields.
+void MergeEqualMaterialLines(MyNewLines& list);
+
 }  // namespace kesto

@@ -189,11 +189,11 @@ std::vector<det_bare> GroupPieces(const MyNewLines& list, int begin, int end) {
     return pieces;
 }
 
-// A stock row serves a group of `item` (upper-cased) in `colour`: the same
-// item, letter case aside, and the same colour; a row without a colour serves
-// a group without one.
+// A stock row serves a group of `item` in `colour`: the same item and colour,
+// letter case aside; a row without a colour serves a group without one.
 bool StockServes(const StockBars& s, const QString& item, const QString& colour) {
-    return s.Pieces > 0 && QString::compare(s.Item, item, Qt::CaseInsensitive) == 0 && s.Colour == colour;
+    return s.Pieces > 0 && s.Length > 0 && QString::compare(s.Item, item, Qt::CaseInsensitive) == 0 &&
+           QString::compare(s.Colour, colour, Qt::CaseInsensitive) == 0;
 }
 
 void Tell(const CuttingContext& ctx, const QString& text) {
@@ -284,17 +284,6 @@ std::optional<OptParams> ReadOptParams(Database& settings, const QString& optNr)
     p.Step = ReadWhole(r, "Step");
     p.MinRest = ReadWhole(r, "MinRest");
     return p;
-}
-
-std::vector<StockBars> ReadStockBars(Database& projects) {
-    std::vector<StockBars> rows;
-    if (!projects.HasTable(QStringLiteral("Stocks"))) return rows;
-    QSqlQuery q = projects.Query(QStringLiteral("SELECT Item_No, cod_culoare, Length, Pieces FROM Stocks"));
-    if (!q.isActive()) throw std::runtime_error(projects.LastError().toStdString());
-    while (q.next())
-        rows.push_back({q.value(0).toString(), q.value(1).toString(), RoundHalfUp(q.value(2).toDouble()),
-                        RoundHalfUp(q.value(3).toDouble())});
-    return rows;
 }
 
 int32_t MitreAllowance(const CuttingWastes& w) { return RoundHalfUp(double(w.Blade) * std::sqrt(2.0)); }

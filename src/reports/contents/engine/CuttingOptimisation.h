@@ -41,18 +41,14 @@ struct OptParams {
 std::optional<OptParams> ReadOptParams(Database& settings, const QString& optNr);
 
 // One stock row of bars: `Pieces` bars of `Length` mm of an item in a colour
-// (empty for a row without colour, NULL or empty).
+// (empty for a row without colour, NULL or empty). Items and colours match
+// without regard to letter case, as the stock finds its rows.
 struct StockBars {
     QString Item;
     QString Colour;
     int32_t Length = 0;
     int32_t Pieces = 0;
 };
-
-// Every row of table Stocks of the PROJECTS database (a NULL colour as empty);
-// nothing when the database has no such table. A database error throws
-// std::runtime_error with the database's text.
-std::vector<StockBars> ReadStockBars(Database& projects);
 
 // One piece to cut, copied from its material line.
 struct det_bare {
