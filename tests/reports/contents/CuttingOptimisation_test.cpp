@@ -337,6 +337,12 @@ TEST_F(Optimise, RemnantsFromStock) {
     ASSERT_EQ(r.totals.nr_items(), 1);
     EXPECT_EQ(r.totals.items[0].lengths, (std::vector<int32_t>{2500, 1000}));
     EXPECT_EQ(r.totals.items[0].counts, (std::vector<int32_t>{1, 1}));
+
+    // Colours match as the stock finds its rows, letter case aside.
+    list.Clear();
+    Add("K-1", 900, 1, 0, "RAL");
+    ctx.Stock = {{"K-1", "ral", 1000, 1}};
+    EXPECT_EQ(Run().totals.items[0].lengths, std::vector<int32_t>{1000});
 }
 
 TEST_F(Optimise, ARemnantServesOneGroupOnly) {
