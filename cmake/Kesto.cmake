@@ -5,51 +5,95 @@
 #   engine              catalog caches, messages, configuration, change log,
 #                       application state, positions, calculation, drawing into
 #                       images, report page model, optimisation, stock rules
-#   forms               platform/widgets, app/widgets, the forms of each
-#                       subsystem, and app (the main window) on top
+#   forms               platform/widgets, app/widgets, then the forms ordered by
+#                       use (src/CMakeLists.txt), and app (the main window) on top
 #
 # A folder holds one library of one layer. A subsystem folder that has both
 # engine and forms keeps its engine part in an `engine/` sub-folder.
 #
 # kesto_engine_library(<name> [DEPS <libraries>...])
 # kesto_forms_library(<name> [DEPS <libraries>...])
-#   A static library kesto_<name> of the .cpp/.h files of the current folder
-#   (not its sub-folders, which hold libraries of their own), linking DEPS.
-#   Engine libraries link Qt Core, Gui and Sql; forms libraries also Widgets and
-#   PrintSupport. A folder with no code yet makes no library.
+#   A static library kesto_<name> of the .cpp/.h/.qrc files of the current
+#   folder (not its sub-folders, which hold libraries of their own). Engine
+#   libraries link Qt Core, Gui and Sql; forms libraries also Widgets and
+#   PrintSupport. DEPS names what the library's own files use: other kesto_
+#   libraries, and imported targets (PkgConfig::X, SQLite::SQLite3).
+#   A folder with no code yet is a planned library: it makes no target and is
+#   listed as such when CMake configures.
 #
-# kesto_check_layers() (called once every library exists) fails the configure
-# step when an engine library reaches Qt Widgets or a forms library, or when
-# the libraries link in a cycle.
+#   The DEPS are only recorded here; kesto_link_layers() links them once every
+#   library exists. The order in which src/CMakeLists.txt adds the folders is
+#   the order of the floors: a library may name only libraries added before it.
+#
+# kesto_link_layers() (called once, after the last library) checks every
+# declared dependency and stops the configure step, naming it, on
+#   - a name that is no library or imported target (a misspelt name),
+#   - a library that is planned but has no code yet,
+#   - a cycle among the declared dependencies,
+#   - an upward name: a library added later, or a forms library named by an
+#     engine library;
+# then links the dependencies, and fails when an engine library reaches Qt
+# Widgets, PrintSupport or a forms library by any other link.
 
 set(KESTO_ENGINE_LIBRARIES "" CACHE INTERNAL "")
 set(KESTO_FORMS_LIBRARIES "" CACHE INTERNAL "")
+set_property(GLOBAL PROPERTY KESTO_ALL_LIBRARIES "")
+set_property(GLOBAL PROPERTY KESTO_PLANNED_LIBRARIES "")
+set_property(GLOBAL PROPERTY KESTO_LAYERS_LINKED FALSE)
 
 function(_kesto_library name layer)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "kesto_${layer}_library(${name}): unexpected arguments "
+                        "${ARG_UNPARSED_ARGUMENTS} (write DEPS before the dependencies)")
+  endif()
+  get_property(linked GLOBAL PROPERTY KESTO_LAYERS_LINKED)
+  if(linked)
+    message(FATAL_ERROR "kesto_${name} is declared after kesto_link_layers(); "
+                        "add its folder in src/CMakeLists.txt before that call")
+  endif()
+  set(lib kesto_${name})
+  get_property(all GLOBAL PROPERTY KESTO_ALL_LIBRARIES)
+  if(lib IN_LIST all)
+    message(FATAL_ERROR "${lib} is declared twice")
+  endif()
+  file(RELATIVE_PATH where ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY KESTO_ALL_LIBRARIES ${lib})
+  set_property(GLOBAL PROPERTY KESTO_LAYER_${lib} ${layer})
+  set_property(GLOBAL PROPERTY KESTO_DIR_${lib} ${where})
+  # Other kesto_ libraries are linked once all exist; anything else must be an
+  # imported target visible here (imported targets are local to a folder).
+  set(libraries "")
+  set(imported "")
+  foreach(d ${ARG_DEPS})
+    if(d MATCHES "^kesto_")
+      list(APPEND libraries ${d})
+    elseif(TARGET ${d})
+      list(APPEND imported ${d})
+    else()
+      message(FATAL_ERROR "${lib} (${where}) declares ${d}, which is no library or imported target")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY KESTO_DEPS_${lib} "${libraries}")
+
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(NOT sources)
+    set_property(GLOBAL APPEND PROPERTY KESTO_PLANNED_LIBRARIES ${lib})
     return()
   endif()
-  set(deps "")
-  foreach(d ${ARG_DEPS})
-    if(TARGET ${d} OR d MATCHES "::")
-      list(APPEND deps ${d})
-    endif()
-  endforeach()
-  add_library(kesto_${name} STATIC ${sources})
-  target_include_directories(kesto_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  add_library(${lib} STATIC ${sources})
+  target_include_directories(${lib} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(layer STREQUAL "engine")
-    target_link_libraries(kesto_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Sql ${deps})
-    set(KESTO_ENGINE_LIBRARIES ${KESTO_ENGINE_LIBRARIES} kesto_${name} CACHE INTERNAL "")
+    target_link_libraries(${lib} PUBLIC Qt6::Core Qt6::Gui Qt6::Sql ${imported})
+    set(KESTO_ENGINE_LIBRARIES ${KESTO_ENGINE_LIBRARIES} ${lib} CACHE INTERNAL "")
   else()
-    target_link_libraries(kesto_${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets
-                          Qt6::PrintSupport ${deps})
-    set(KESTO_FORMS_LIBRARIES ${KESTO_FORMS_LIBRARIES} kesto_${name} CACHE INTERNAL "")
+    target_link_libraries(${lib} PUBLIC Qt6::Core Qt6::Gui Qt6::Sql Qt6::Widgets Qt6::PrintSupport
+                          ${imported})
+    set(KESTO_FORMS_LIBRARIES ${KESTO_FORMS_LIBRARIES} ${lib} CACHE INTERNAL "")
   endif()
-  target_compile_options(kesto_${name} PRIVATE -Wall -Wextra)
+  target_compile_options(${lib} PRIVATE -Wall -Wextra)
 endfunction()
 
 function(kesto_engine_library name)
@@ -60,15 +104,33 @@ function(kesto_forms_library name)
   _kesto_library(${name} forms ${ARGN})
 endfunction()
 
-# Depth-first walk of the link graph from `target`; `stack` holds the path.
-function(_kesto_walk target stack result_var)
-  list(FIND stack ${target} seen)
+# Depth-first walk of the declared dependencies from `lib`; `stack` holds the
+# path, and a library met again on it closes a cycle.
+function(_kesto_declared_walk lib stack)
+  list(FIND stack ${lib} seen)
   if(NOT seen EQUAL -1)
-    list(APPEND stack ${target})
-    string(REPLACE ";" " -> " path "${stack}")
-    message(FATAL_ERROR "Libraries link in a cycle: ${path}")
+    list(SUBLIST stack ${seen} -1 loop)
+    list(APPEND loop ${lib})
+    string(REPLACE ";" " -> " path "${loop}")
+    message(FATAL_ERROR "Libraries declare their dependencies in a cycle: ${path}")
   endif()
-  list(APPEND stack ${target})
+  get_property(done GLOBAL PROPERTY KESTO_ACYCLIC_${lib})
+  if(done)
+    return()
+  endif()
+  list(APPEND stack ${lib})
+  get_property(all GLOBAL PROPERTY KESTO_ALL_LIBRARIES)
+  get_property(deps GLOBAL PROPERTY KESTO_DEPS_${lib})
+  foreach(d ${deps})
+    if(d IN_LIST all)
+      _kesto_declared_walk(${d} "${stack}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY KESTO_ACYCLIC_${lib} TRUE)
+endfunction()
+
+# Depth-first walk of the real link graph from `target`.
+function(_kesto_link_walk target result_var)
   set(reached ${target})
   if(TARGET ${target})
     get_target_property(imported ${target} IMPORTED)
@@ -77,7 +139,7 @@ function(_kesto_walk target stack result_var)
       if(libs)
         foreach(l ${libs})
           if(TARGET ${l})
-            _kesto_walk(${l} "${stack}" sub)
+            _kesto_link_walk(${l} sub)
             list(APPEND reached ${sub})
           endif()
         endforeach()
@@ -88,26 +150,110 @@ function(_kesto_walk target stack result_var)
   set(${result_var} ${reached} PARENT_SCOPE)
 endfunction()
 
-function(kesto_check_layers)
-  foreach(lib ${KESTO_ENGINE_LIBRARIES} ${KESTO_FORMS_LIBRARIES})
-    _kesto_walk(${lib} "" reached)
-    list(FIND KESTO_ENGINE_LIBRARIES ${lib} is_engine)
-    if(is_engine EQUAL -1)
-      continue()
+function(kesto_link_layers)
+  get_property(all GLOBAL PROPERTY KESTO_ALL_LIBRARIES)
+  get_property(planned GLOBAL PROPERTY KESTO_PLANNED_LIBRARIES)
+
+  # A planned library's DEPS are an intention only: they are checked once it
+  # has code.
+  set(built ${all})
+  list(REMOVE_ITEM built ${planned})
+
+  # 1. Every declared name is known, and no library names a planned one.
+  foreach(lib ${built})
+    get_property(deps GLOBAL PROPERTY KESTO_DEPS_${lib})
+    get_property(where GLOBAL PROPERTY KESTO_DIR_${lib})
+    foreach(d ${deps})
+      if(d IN_LIST planned)
+        get_property(dwhere GLOBAL PROPERTY KESTO_DIR_${d})
+        message(FATAL_ERROR "${lib} (${where}) declares ${d}, which is planned but has no code "
+                            "yet (${dwhere}): declare it once the library is used")
+      elseif(NOT d IN_LIST all)
+        message(FATAL_ERROR "${lib} (${where}) declares ${d}, which is no library")
+      endif()
+    endforeach()
+  endforeach()
+
+  # 2. No cycle, then 3. no upward name.
+  foreach(lib ${built})
+    _kesto_declared_walk(${lib} "")
+  endforeach()
+  foreach(lib ${built})
+    get_property(deps GLOBAL PROPERTY KESTO_DEPS_${lib})
+    get_property(where GLOBAL PROPERTY KESTO_DIR_${lib})
+    get_property(layer GLOBAL PROPERTY KESTO_LAYER_${lib})
+    list(FIND all ${lib} own)
+    foreach(d ${deps})
+      if(NOT d IN_LIST all)
+        continue()
+      endif()
+      get_property(dlayer GLOBAL PROPERTY KESTO_LAYER_${d})
+      get_property(dwhere GLOBAL PROPERTY KESTO_DIR_${d})
+      if(layer STREQUAL "engine" AND dlayer STREQUAL "forms")
+        message(FATAL_ERROR "Engine library ${lib} (${where}) declares the forms library ${d} (${dwhere})")
+      endif()
+      list(FIND all ${d} other)
+      if(other GREATER own)
+        message(FATAL_ERROR "${lib} (${where}) declares ${d} (${dwhere}), which lies above it: "
+                            "src/CMakeLists.txt adds ${dwhere} after ${where}")
+      endif()
+    endforeach()
+  endforeach()
+
+  # 4. Link what is declared.
+  foreach(lib ${built})
+    get_property(deps GLOBAL PROPERTY KESTO_DEPS_${lib})
+    if(deps)
+      target_link_libraries(${lib} PUBLIC ${deps})
     endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY KESTO_LAYERS_LINKED TRUE)
+
+  # 5. Whatever else was linked by hand, the engine stays below the forms.
+  foreach(lib ${KESTO_ENGINE_LIBRARIES})
+    _kesto_link_walk(${lib} reached)
     foreach(r ${reached})
       if(r STREQUAL "Qt6::Widgets" OR r STREQUAL "Qt6::PrintSupport")
         message(FATAL_ERROR "Engine library ${lib} links ${r}")
       endif()
-      list(FIND KESTO_FORMS_LIBRARIES ${r} is_forms)
-      if(NOT is_forms EQUAL -1)
+      if(r IN_LIST KESTO_FORMS_LIBRARIES)
         message(FATAL_ERROR "Engine library ${lib} links the forms library ${r}")
       endif()
     endforeach()
   endforeach()
+
+  if(planned)
+    set(names "")
+    foreach(p ${planned})
+      get_property(pwhere GLOBAL PROPERTY KESTO_DIR_${p})
+      list(APPEND names "${p} (${pwhere})")
+    endforeach()
+    string(REPLACE ";" ", " names "${names}")
+    message(STATUS "Planned libraries with no code yet: ${names}")
+  endif()
+endfunction()
+
+# The former name of kesto_link_layers().
+function(kesto_check_layers)
+  kesto_link_layers()
 endfunction()
 
 # Every engine library, for the command-line tools and the engine's tests.
 function(kesto_link_engine target)
   target_link_libraries(${target} PRIVATE ${KESTO_ENGINE_LIBRARIES})
+endfunction()
+
+# The engine closure check: an executable that links every engine library
+# whole, with no Qt Widgets or PrintSupport, so a widget or form symbol that
+# any engine file reaches leaves an undefined reference and fails the build.
+function(kesto_engine_closure_check target main)
+  # The archives themselves go whole; linking the libraries as well brings
+  # their own dependencies (Qt Core/Gui/Sql, SQLite, ...) after them.
+  set(files "")
+  foreach(lib ${KESTO_ENGINE_LIBRARIES})
+    list(APPEND files $<TARGET_FILE:${lib}>)
+  endforeach()
+  add_executable(${target} ${main})
+  target_link_libraries(${target} PRIVATE
+      -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${KESTO_ENGINE_LIBRARIES})
 endfunction()

@@ -303,3 +303,51 @@ CREATE INDEX Proj_GlazingSets_Pg ON Proj_GlazingSets (PG_nr);
 CREATE INDEX Proj_SetsHelp_Pg ON Proj_SetsHelp (PG_nr);
 CREATE INDEX Proj_OptParam_Pg ON Proj_OptParam (PG_nr);
 CREATE INDEX Proj_SeriesSets_Pg ON Proj_SeriesSets (PG_nr);
+
+-- ---------------------------------------------------------------------------
+-- Stock
+-- ---------------------------------------------------------------------------
+
+-- One row per balance. A piece item (unit "S") keeps its count in Pieces and
+-- no Length; a bar (unit "M" in an item group of material type 1) keeps one
+-- row per bar length, Pieces bars of Length mm; any other item keeps its
+-- whole quantity in Length (mm for unit "M", hundredths of a square metre for
+-- unit "Q") and no Pieces. ITEM_COD_FABRICA is the item's new code as the
+-- Stocks form typed it when it made the row. A row is found by its item,
+-- colour and (bars) length, item and colour compared without regard to
+-- case as the catalog keys are; the colour may be empty.
+CREATE TABLE Stocks (
+    Item_No TEXT COLLATE NOCASE,
+    ITEM_COD_FABRICA TEXT,
+    Pieces INTEGER,
+    Length INTEGER,
+    cod_culoare TEXT COLLATE NOCASE
+);
+CREATE INDEX Stocks_Item ON Stocks (Item_No, cod_culoare);
+
+-- One row per stock document. Tip: 0 (or empty) receipt, 1 consumption,
+-- 2 inventory operation. Data is the document date as "yyyy-MM-dd", so that
+-- dates compare as dates. Cust_Id is the company's Cust_ID in SETTINGS.
+CREATE TABLE Transactions (
+    Id INTEGER PRIMARY KEY AUTOINCREMENT,
+    Doc TEXT,
+    Nr INTEGER,
+    Data TEXT,
+    Cust_Id INTEGER,
+    Company TEXT,
+    Tip INTEGER,
+    Observatii TEXT
+);
+
+-- The lines of the stock documents (ID is the document's Id). Qty counts
+-- pieces or bars; Length is the bar length of a bar line, the quantity of a
+-- length line. Lines of an inventory operation carry signed quantities.
+CREATE TABLE Trans_Details (
+    ID INTEGER,
+    Item_No TEXT COLLATE NOCASE,
+    Item_cod_fabrica TEXT,
+    Qty INTEGER,
+    Length INTEGER,
+    Color TEXT COLLATE NOCASE
+);
+CREATE INDEX Trans_Details_Id ON Trans_Details (ID);

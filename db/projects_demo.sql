@@ -39,3 +39,28 @@ INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (2, '1', 10, 2);
 INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (2, '2.1', 15, 2);
 INSERT INTO Proj_Items (PG_nr, Item_no) VALUES (2, 'K50-101');
 INSERT INTO Proj_Sets (PG_nr, Sets_nr) VALUES (2, 'DK-50');
+
+-- ---------------------------------------------------------------------------
+-- Stock: full bars and remnants of the K50 profiles, pieces, a gasket roll
+-- (mm) and insulating glass (hundredths of m²), with the receipt that brought
+-- part of it in.
+-- ---------------------------------------------------------------------------
+
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-101', '5010100', 4, 6000, 'RAL9016');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-101', '5010100', 1, 2300, 'RAL9016');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-101', '5010100', 2, 1250, 'RAL9016');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-101', '5010100', 1, 1800, 'RAL7016');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-201', '5020100', 2, 6000, 'RAL9016');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-201', '5020100', 1, 950, 'RAL9016');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-301', '5030100', 1, 3100, 'RAL9016');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-401', '5040100', 3, 1400, '');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('C50-01', '5090100', 40, NULL, '');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('H-100', '7010000', 12, NULL, 'RAL9016');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('G-EPDM-4', '8000400', NULL, 50000, '');
+INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('GL4-16-4', '9041640', NULL, 350, '');
+
+INSERT INTO Transactions (Id, Doc, Nr, Data, Cust_Id, Company, Tip, Observatii)
+    VALUES (1, 'Receipt', 101, '2015-03-02', 2, 'Alu Profile SRL', 0, 'Profiles for the demo project');
+INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) VALUES (1, 'K50-101', '', 4, 6000, 'RAL9016');
+INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) VALUES (1, 'K50-201', '', 2, 6000, 'RAL9016');
+INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) VALUES (1, 'C50-01', '', 40, NULL, '');

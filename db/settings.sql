@@ -358,6 +358,23 @@ CREATE TABLE Series_Sets (
 );
 CREATE INDEX Series_Sets_Series ON Series_Sets (Series);
 
+-- The set property dialogs: one row per control, the rows of one dialog share
+-- its Code; Parent is the ID of the row a control sits in (-1 at the top).
+CREATE TABLE Set_Help (
+    ID INTEGER PRIMARY KEY,
+    Code TEXT COLLATE NOCASE,
+    Type INTEGER,
+    Left INTEGER,
+    Top INTEGER,
+    Width INTEGER,
+    Height INTEGER,
+    Caption TEXT,
+    VarName TEXT,
+    Value TEXT,
+    Parent INTEGER
+);
+CREATE INDEX Set_Help_Code ON Set_Help (Code);
+
 -- Clients (Client -1), suppliers (Furnizor -1) and the workshop's own company
 -- (neither). Yes is -1, no 0.
 CREATE TABLE Companies (

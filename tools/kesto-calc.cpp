@@ -1,14 +1,21 @@
 // kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]
+// kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION OUT.pdf
 // Calculates one position, or every top-level position, of a project (given
 // by its number or its name) and prints, for each position, its name on a line
 // of its own and then one line per material line, tab-separated: surface
 // text, item, kind, length, left cut, right cut, quantity, colour, text,
 // dimension text.
+// With --sheet it prints the computation sheet of one position to a PDF file
+// instead, as the designer's report buttons lay it out: kind 0 the list of
+// parts with the interior dimensions (the default), 1 the detail sheet, 2 the
+// cost sheet.
 // Messages go to standard error. The settings database defaults to "db2.mdb"
 // beside the projects database. Exit code 0 when every position was loaded
-// and calculated, 1 when one could not be loaded, 2 on a usage error.
-#include <QCoreApplication>
+// and calculated (and the sheet printed), 1 when one could not be loaded (or
+// the sheet not written), 2 on a usage error.
+#include <QApplication>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QStringList>
 #include <cstdio>
 #include <memory>
@@ -20,9 +27,14 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
+#include "platform/Canvas.h"
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
+#include "projects/engine/MaterialOrder.h"
+#include "reports/contents/engine/ComputationSheet.h"
+#include "reports/output/ReportPrint.h"
+#include "reports/output/engine/ReportCanvas.h"
 #include "ToolSession.h"
 
 using namespace kesto;
@@ -34,7 +46,10 @@ constexpr int kExitNotLoaded = 1;
 constexpr int kExitUsage = 2;
 
 int Usage() {
-    std::fprintf(stderr, "usage: kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]\n");
+    std::fprintf(stderr,
+                 "usage: kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]\n"
+                 "       kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION "
+                 "OUT.pdf\n");
     return kExitUsage;
 }
 
@@ -96,24 +111,126 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     return rc;
 }
 
+// The report canvas of a PDF file: its pages are as high as the file's pages.
+class PdfSheetCanvas : public ReportCanvas {
+public:
+    explicit PdfSheetCanvas(const QPrinter& printer) : printer_(printer) {}
+
+protected:
+    PrinterPage QueryPrinterPage() const override {
+        PrinterPage page;
+        page.Width = printer_.width();
+        page.Height = printer_.height();
+        page.Valid = page.Width > 0 && page.Height > 0;
+        return page;
+    }
+
+private:
+    const QPrinter& printer_;
+};
+
+int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QString& settingsPath,
+             const QString& project, const QString& position, const QString& out, int kind) {
+    if (!session.Open(projectsPath, settingsPath)) return kExitNotLoaded;
+    if (!session.SelectProject(project)) return kExitNotLoaded;
+    const auto nr = session.FindPosition(position);
+    if (!nr) return kExitNotLoaded;
+    AppState& state = session.State();
+    Database& db = state.ADOConnection1;
+    // The project's currencies, as the program reads them when it opens a project.
+    QSqlQuery pref = db.Query(QStringLiteral("SELECT PP_CRR, PP_CRRV FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
+                              {state.CurrentProject});
+    if (pref.next()) {
+        state.ProjectCurrency2 = pref.value(0).toString();
+        state.ProjectExchangeRate = pref.value(1).toDouble();
+    }
+    if (state.DefaultCurrency.isEmpty()) state.DefaultCurrency = QStringLiteral("EUR");
+
+    auto p = std::make_unique<WDPosition>();
+    if (!p->Load(*nr, QString(), db)) {
+        Err(QStringLiteral("position %1 could not be loaded").arg(*nr));
+        return kExitNotLoaded;
+    }
+    p->UpdateSpans();
+    p->NormaliseOuterProfiles();
+    p->BuildSurfaces();
+    p->ViewSide = 1;
+    QImage picture(882, 630, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        Canvas canvas(picture);
+        p->DrawPosition(canvas, 0, true);
+    }
+    p->Calculate();
+    SortMaterialLines(p->Materials);
+    if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p->Materials);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    static const char* const kTitles[] = {"List of Parts", "Detail", "Cost"};
+    state.ReportTitle = QString::fromLatin1(kTitles[kind]);
+    PdfSheetCanvas canvas(printer);
+    canvas.ShowNavigation(true);
+    canvas.StartReport(kind);
+    SheetContext context{canvas, db, state.ADOConnection2, Dialogs()};
+    context.Project = state.CurrentProject;
+    context.Options = SheetOptionsOf(state);
+    ReportPosition(context, kind, *p, picture);
+    canvas.FinishReport();
+
+    QString error;
+    PageSelection all;
+    all.PrintTitleBlock = true;
+    if (PrintReportSheets(canvas, printer, all, &error) <= 0) {
+        Err(error.isEmpty() ? QStringLiteral("nothing to print") : error);
+        return kExitNotLoaded;
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments();
-    args.removeFirst();
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QString settingsPath;
-    if (!args.isEmpty() && args.front() == QLatin1String("--settings")) {
-        if (args.size() < 2) return Usage();
-        settingsPath = args.at(1);
-        args = args.mid(2);
+    bool sheet = false;
+    int kind = kSheetPartsWithInterior;
+    QStringList rest;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--settings")) {
+            if (i + 1 >= args.size()) return Usage();
+            settingsPath = args[++i];
+        } else if (a == QLatin1String("--sheet")) {
+            sheet = true;
+        } else if (a == QLatin1String("--kind")) {
+            if (i + 1 >= args.size()) return Usage();
+            bool ok = false;
+            kind = args[++i].toInt(&ok);
+            if (!ok || kind < 0 || kind > 2) return Usage();
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return Usage();
+        } else {
+            rest << a;
+        }
     }
-    if (args.size() < 2 || args.size() > 3) return Usage();
-    const QFileInfo projects(args.at(0));
+    if (sheet ? rest.size() != 4 : (rest.size() < 2 || rest.size() > 3)) return Usage();
+    if (!sheet && kind != kSheetPartsWithInterior) return Usage();
+    const QFileInfo projects(rest.at(0));
+    const QString settings = settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absoluteFilePath();
 
+    if (sheet) {
+        // The sheet is laid out with the report fonts and printed: a GUI
+        // application on the screenless platform unless another is asked for.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        tool::ToolSession session("kesto-calc");
+        return RunSheet(session, projects.absoluteFilePath(), settings, rest.at(1), rest.at(2),
+                        QFileInfo(rest.at(3)).absoluteFilePath(), kind);
+    }
+    QCoreApplication app(argc, argv);
     tool::ToolSession session("kesto-calc");
-    const int rc = Run(session, projects.absoluteFilePath(),
-                       settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absoluteFilePath(), args.at(1),
-                       args.size() > 2 ? args.at(2) : QString());
-    return rc;
+    return Run(session, projects.absoluteFilePath(), settings, rest.at(1), rest.size() > 2 ? rest.at(2) : QString());
 }

@@ -19,7 +19,7 @@ void QtSettingsStore::Remove(const QString& key) {
 }
 
 namespace {
-Installed<SettingsStore> g_store;
+Installed<SettingsStore> g_store{"settings store"};
 }  // namespace
 
 SettingsStore& Settings() { return g_store.Get(); }

@@ -9,7 +9,7 @@ namespace kesto {
 
 namespace {
 // The program, each command-line tool and each test install their own.
-Installed<UserDialogs> g_dialogs;
+Installed<UserDialogs> g_dialogs{"user dialogs"};
 }  // namespace
 
 UserDialogs& Dialogs() { return g_dialogs.Get(); }

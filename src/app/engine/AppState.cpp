@@ -15,7 +15,7 @@ int32_t StartLangId = 0;
 WDPosition* SubPosition = nullptr;
 
 namespace {
-Installed<AppState> g_app;
+Installed<AppState> g_app{"application state"};
 }
 
 AppState& App() { return g_app.Get(); }

@@ -5,7 +5,7 @@
 namespace kesto {
 
 namespace {
-Installed<QPrinter> g_printer;
+Installed<QPrinter> g_printer{"shared printer"};
 }  // namespace
 
 QPrinter& SharedPrinter() { return g_printer.Get(); }

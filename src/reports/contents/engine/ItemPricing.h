@@ -1,0 +1,44 @@
+#pragma once
+// Weight and price of materials from the item cache: the price of one unit of
+// an item in a colour (base price plus the surface price of the colour's price
+// group), the weight and value of every entry of an optimisation total, and
+// the per-metre figures of a row of the Profiles section.
+
+#include <QString>
+
+namespace kesto {
+
+struct LItemsD;
+
+// Price of one unit of item `itemIndex` (a slot of the item cache) in `colour`.
+// An empty colour: the base price item_price_unit. Otherwise the surface price
+// of the colour's price group (0 for a colour not in the cache or a group
+// outside 1..10); of a two-colour code "A#B" the side whose surface price has
+// the larger whole part (A on a tie). A positive base price gets the surface
+// price scaled by item_dev_chem x 0.001; a negative base price is a price per
+// kilogram and becomes -(|base| + surface), so it stays a price per kilogram;
+// a base price of 0 becomes the surface price. 0 for a slot outside the cache.
+double ProfilePricePerColour(int itemIndex, const QString& colour);
+
+// Appends one weight and one value per entry of `total` (its lists are
+// expected empty), by its unit letter:
+//   'M', 'P'  quantity = bars x length (or the length) in metres, rounded to 2
+//             decimals; an entry of whole metres only (length 0, a count: the
+//             materials added by length) is priced by those metres;
+//             value = quantity x price, or quantity x |price| x weight per metre
+//             for a price per kilogram
+//   'Q'       quantity = hundredths of m2 x 0.01, rounded; value = quantity x price
+//   'S'       quantity = the count; value = quantity x price
+//   other     weight and value 0
+// Weight = quantity x item_weight rounded to 2 decimals (0 without a weight);
+// value rounded to 2 decimals.
+void PriceMaterialTotal(LItemsD& total, int itemIndex);
+
+// The weight and price per metre of a row of the Profiles section.
+struct ProfileRowPrice {
+    double WeightPerMetre = 0;
+    double PricePerMetre = 0;
+};
+ProfileRowPrice PriceProfileRow(const LItemsD& total);
+
+}  // namespace kesto

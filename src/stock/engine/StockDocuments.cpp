@@ -1,0 +1,261 @@
+#include "stock/engine/StockDocuments.h"
+
+#include <QSqlQuery>
+
+#include "platform/Database.h"
+
+namespace kesto {
+
+namespace {
+
+QVariant TextValue(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
+QVariant OptionalInt(const std::optional<int>& v) {
+    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
+}
+
+const QString kDocumentColumns = QStringLiteral("Id, Doc, Nr, Data, Cust_Id, Company, Tip, Observatii");
+
+StockDocumentRow ReadDocument(const QSqlQuery& q) {
+    StockDocumentRow d;
+    d.id = q.value(0).toLongLong();
+    d.doc = q.value(1).toString();
+    d.nr = q.value(2);
+    d.date = QDate::fromString(q.value(3).toString(), Qt::ISODate);
+    d.custId = q.value(4);
+    d.company = q.value(5).toString();
+    d.tip = q.value(6).toInt();
+    d.remarks = q.value(7).toString();
+    return d;
+}
+
+// The document line an item, colour (and, for a bar, bar length) moves.
+struct LineRef {
+    qint64 rowId = 0;
+    int qty = 0;
+    int length = 0;
+};
+
+std::optional<LineRef> FindLine(Database& db, qint64 documentId, const StockMove& m, QString* error) {
+    QString sql = QStringLiteral("SELECT rowid, Qty, Length FROM Trans_Details WHERE ID = ? AND Item_No = ?");
+    QVariantList params{QVariant(documentId), TextValue(m.itemNo)};
+    if (m.kind == StockKind::Bar) {
+        sql += QStringLiteral(" AND Length = ?");
+        params << m.length;
+    }
+    if (m.colour.isEmpty()) {
+        sql += QStringLiteral(" AND (Color IS NULL OR Color = '')");
+    } else {
+        sql += QStringLiteral(" AND Color = ?");
+        params << m.colour;
+    }
+    sql += QStringLiteral(" ORDER BY rowid LIMIT 1");
+    QSqlQuery q = db.Query(sql, params);
+    if (!q.isActive()) {
+        *error = db.LastError();
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
+    return LineRef{q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt()};
+}
+
+int Amount(const StockMove& m) { return KindHasPieces(m.kind) ? m.pieces : m.length; }
+
+StockResult RefuseNegative(const StockMove& m) {
+    if (KindHasPieces(m.kind) && m.pieces < 0) return StockResult::Refused(48);
+    if (KindHasLength(m.kind) && m.length < 0) return StockResult::Refused(51);
+    return StockResult::Done();
+}
+
+}  // namespace
+
+std::vector<StockDocumentRow> LoadStockDocuments(Database& projects, const StockDocumentFilter& f, QString* error) {
+    std::vector<StockDocumentRow> out;
+    QStringList where;
+    QVariantList params;
+    if (f.nr) {
+        where << QStringLiteral("Nr = ?");
+        params << QVariant(*f.nr);
+    }
+    if (f.from) {
+        where << QStringLiteral("Data >= ?");
+        params << StockDateText(*f.from);
+    }
+    if (f.to) {
+        where << QStringLiteral("Data <= ?");
+        params << StockDateText(*f.to);
+    }
+    if (f.company) {
+        where << QStringLiteral("Company = ? COLLATE NOCASE");
+        params << TextValue(*f.company);
+    }
+    if (f.tip) {
+        where << QStringLiteral("IFNULL(Tip, 0) = ?");
+        params << *f.tip;
+    }
+    QString sql = QStringLiteral("SELECT ") + kDocumentColumns + QStringLiteral(" FROM Transactions");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY Id");
+    QSqlQuery q = projects.Query(sql, params);
+    if (!q.isActive()) {
+        if (error) *error = projects.LastError();
+        return out;
+    }
+    while (q.next()) {
+        StockDocumentRow d = ReadDocument(q);
+        if (f.docPrefix && !d.doc.startsWith(*f.docPrefix, Qt::CaseInsensitive)) continue;
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+std::optional<StockDocumentRow> LoadStockDocument(Database& projects, qint64 id, QString* error) {
+    QSqlQuery q = projects.Query(
+        QStringLiteral("SELECT ") + kDocumentColumns + QStringLiteral(" FROM Transactions WHERE Id = ?"), {QVariant(id)});
+    if (!q.isActive()) {
+        if (error) *error = projects.LastError();
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
+    return ReadDocument(q);
+}
+
+std::vector<int> StockDocumentTypes(Database& projects, QString* error) {
+    std::vector<int> out;
+    QSqlQuery q = projects.Query(QStringLiteral("SELECT DISTINCT IFNULL(Tip, 0) FROM Transactions ORDER BY 1"));
+    if (!q.isActive()) {
+        if (error) *error = projects.LastError();
+        return out;
+    }
+    while (q.next()) out.push_back(q.value(0).toInt());
+    return out;
+}
+
+qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, QString* error) {
+    const QVariant date = d.date.isValid() ? QVariant(StockDateText(d.date)) : QVariant();
+    const QVariantList values{TextValue(d.doc), d.nr, date, d.custId, TextValue(d.company), d.tip, TextValue(d.remarks)};
+    if (d.id == 0) {
+        Transaction t(projects);
+        if (t.Ok() && projects.Exec(QStringLiteral("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, Tip, "
+                                                   "Observatii) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                    values)) {
+            const std::optional<QVariant> key = projects.Scalar(QStringLiteral("SELECT MAX(Id) AS m FROM Transactions"));
+            if (key && !key->isNull() && t.Commit()) return key->toLongLong();
+        }
+        if (error) *error = projects.LastError();
+        return 0;
+    }
+    QVariantList params = values;
+    params << QVariant(d.id);
+    if (!projects.Exec(QStringLiteral("UPDATE Transactions SET Doc = ?, Nr = ?, Data = ?, Cust_Id = ?, Company = ?, "
+                                      "Tip = ?, Observatii = ? WHERE Id = ?"),
+                       params)) {
+        if (error) *error = projects.LastError();
+        return 0;
+    }
+    return d.id;
+}
+
+StockResult AddDocumentMovement(Database& projects, qint64 documentId, const StockMove& move) {
+    if (StockResult r = RefuseNegative(move); !r.ok) return r;
+    StockMove m = move;
+    m.zeroOtherColumn = true;
+    Transaction t(projects);
+    if (!t.Ok()) return StockResult::Failed(projects.LastError());
+    if (StockResult r = AddToStock(projects, m); !r.ok) return r;
+    QString e;
+    const std::optional<LineRef> line = FindLine(projects, documentId, m, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    bool ok = false;
+    if (!line) {
+        const std::optional<int> qty = KindHasPieces(m.kind) ? std::optional<int>(m.pieces) : std::nullopt;
+        const std::optional<int> length = KindHasLength(m.kind) ? std::optional<int>(m.length) : std::nullopt;
+        ok = projects.Exec(QStringLiteral("INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) "
+                                          "VALUES (?, ?, '', ?, ?, ?)"),
+                           {QVariant(documentId), TextValue(m.itemNo), OptionalInt(qty), OptionalInt(length),
+                            TextValue(m.colour)});
+    } else if (m.kind == StockKind::Pieces) {
+        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ?, Length = 0 WHERE rowid = ?"),
+                           {line->qty + m.pieces, QVariant(line->rowId)});
+    } else if (m.kind == StockKind::Length) {
+        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Length = ?, Qty = 0 WHERE rowid = ?"),
+                           {line->length + m.length, QVariant(line->rowId)});
+    } else {
+        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ? WHERE rowid = ?"),
+                           {line->qty + m.pieces, QVariant(line->rowId)});
+    }
+    if (!ok) return StockResult::Failed(projects.LastError());
+    if (!t.Commit()) return StockResult::Failed(projects.LastError());
+    return StockResult::Done();
+}
+
+StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const StockMove& m) {
+    if (StockResult r = RefuseNegative(m); !r.ok) return r;
+    const int amount = Amount(m);
+    QString e;
+    const std::optional<LineRef> line = FindLine(projects, documentId, m, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    if (!line) return StockResult::Refused(221);
+    const int onLine = KindHasPieces(m.kind) ? line->qty : line->length;
+    if (onLine < amount) return StockResult::Refused(54);
+    // The balance is checked before the line changes, so a refusal changes nothing.
+    const std::optional<StockRow> balance = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    if (!balance) return StockResult::Refused(53);
+    if (balance->Quantity(m.kind) < amount) return StockResult::Refused(54);
+
+    Transaction t(projects);
+    if (!t.Ok()) return StockResult::Failed(projects.LastError());
+    bool ok;
+    if (onLine == amount) {
+        ok = projects.Exec(QStringLiteral("DELETE FROM Trans_Details WHERE rowid = ?"), {QVariant(line->rowId)});
+    } else if (KindHasPieces(m.kind)) {
+        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ? WHERE rowid = ?"),
+                           {onLine - amount, QVariant(line->rowId)});
+    } else {
+        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Length = ? WHERE rowid = ?"),
+                           {onLine - amount, QVariant(line->rowId)});
+    }
+    if (!ok) return StockResult::Failed(projects.LastError());
+    if (StockResult r = TakeFromStock(projects, m); !r.ok) return r;
+    if (!t.Commit()) return StockResult::Failed(projects.LastError());
+    return StockResult::Done();
+}
+
+StockResult DeleteStockDocument(Database& projects, Database& settings, qint64 documentId) {
+    QString e;
+    const std::optional<StockDocumentRow> doc = LoadStockDocument(projects, documentId, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    const int tip = doc ? doc->tip : kReceipt;
+    const std::vector<StockLine> lines = LoadDocumentLines(projects, documentId, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+
+    Transaction t(projects);
+    if (!t.Ok()) return StockResult::Failed(projects.LastError());
+    for (const StockLine& l : lines) {
+        if (l.itemNo.isEmpty()) continue;
+        const std::optional<QString> unit = ItemUnitOf(settings, l.itemNo, &e);
+        if (!e.isEmpty()) return StockResult::Failed(e);
+        if (!unit) continue;
+        const StockKind kind = ItemStockKind(settings, l.itemNo, *unit, &e);
+        if (!e.isEmpty()) return StockResult::Failed(e);
+        const int qty = l.qty.value_or(0);
+        const int length = l.length.value_or(0);
+        if (KindHasPieces(kind) ? qty == 0 : qty != 0) continue;
+        if (KindHasLength(kind) ? length == 0 : length != 0) continue;
+        const StockMove m{kind, l.itemNo, l.colour, QString(), qty, length, false};
+        // What a consumption took out goes back; what any other document brought in goes out.
+        StockResult r = tip == kConsumption ? AddToStock(projects, m) : TakeFromStock(projects, m);
+        if (!r.ok) {
+            r.item = l.itemNo;
+            return r;
+        }
+    }
+    if (!projects.Exec(QStringLiteral("DELETE FROM Trans_Details WHERE ID = ?"), {QVariant(documentId)}) ||
+        !projects.Exec(QStringLiteral("DELETE FROM Transactions WHERE Id = ?"), {QVariant(documentId)}))
+        return StockResult::Failed(projects.LastError());
+    if (!t.Commit()) return StockResult::Failed(projects.LastError());
+    return StockResult::Done();
+}
+
+}  // namespace kesto

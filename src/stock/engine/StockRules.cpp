@@ -1,0 +1,262 @@
+#include "stock/engine/StockRules.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "platform/Database.h"
+
+namespace kesto {
+
+namespace {
+
+// An empty text is bound as '' (a null QString would bind as NULL).
+QVariant TextValue(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+
+QVariant OptionalInt(const std::optional<int>& v) {
+    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
+}
+
+std::optional<int> IntOrNull(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
+    return v.toInt();
+}
+
+// The colour condition: an empty colour matches empty and NULL colours.
+QString ColourCondition(const QString& column, const QString& colour, QVariantList& params) {
+    if (colour.isEmpty()) return QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column);
+    params << colour;
+    return column + QStringLiteral(" = ?");
+}
+
+const QString kStockColumns = QStringLiteral("rowid, Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare");
+
+StockRow ReadStockRow(const QSqlQuery& q) {
+    StockRow r;
+    r.rowId = q.value(0).toLongLong();
+    r.itemNo = q.value(1).toString();
+    r.newCode = q.value(2).toString();
+    r.pieces = IntOrNull(q.value(3));
+    r.length = IntOrNull(q.value(4));
+    r.colour = q.value(5).toString();
+    return r;
+}
+
+std::vector<StockRow> RunStockQuery(Database& db, const QString& where, const QVariantList& params, QString* error,
+                                    bool firstOnly = false) {
+    std::vector<StockRow> rows;
+    QString sql = QStringLiteral("SELECT ") + kStockColumns + QStringLiteral(" FROM Stocks");
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    sql += QStringLiteral(" ORDER BY rowid");
+    if (firstOnly) sql += QStringLiteral(" LIMIT 1");
+    QSqlQuery q = db.Query(sql, params);
+    if (!q.isActive()) {
+        if (error) *error = db.LastError();
+        return rows;
+    }
+    while (q.next()) rows.push_back(ReadStockRow(q));
+    return rows;
+}
+
+// Writes the new quantity of a found row (and, for the stock document form,
+// 0 into its unused quantity column).
+StockResult SetQuantity(Database& db, const StockRow& row, const StockMove& m, long long newValue) {
+    const bool pieces = KindHasPieces(m.kind);
+    QString sql;
+    if (pieces) {
+        sql = m.zeroOtherColumn && m.kind == StockKind::Pieces
+                  ? QStringLiteral("UPDATE Stocks SET Pieces = ?, Length = 0 WHERE rowid = ?")
+                  : QStringLiteral("UPDATE Stocks SET Pieces = ? WHERE rowid = ?");
+    } else {
+        sql = m.zeroOtherColumn ? QStringLiteral("UPDATE Stocks SET Length = ?, Pieces = 0 WHERE rowid = ?")
+                                : QStringLiteral("UPDATE Stocks SET Length = ? WHERE rowid = ?");
+    }
+    if (!db.Exec(sql, {QVariant(qlonglong(newValue)), QVariant(row.rowId)})) return StockResult::Failed(db.LastError());
+    return StockResult::Done();
+}
+
+StockResult DeleteRow(Database& db, const StockRow& row) {
+    if (!db.Exec(QStringLiteral("DELETE FROM Stocks WHERE rowid = ?"), {QVariant(row.rowId)}))
+        return StockResult::Failed(db.LastError());
+    return StockResult::Done();
+}
+
+int MovedAmount(const StockMove& m) { return KindHasPieces(m.kind) ? m.pieces : m.length; }
+
+// Lowers `row` by `amount` with the take-out checks.
+StockResult Lower(Database& db, const std::optional<StockRow>& row, const StockMove& m, long long amount) {
+    if (!row) return StockResult::Refused(53);
+    const long long have = row->Quantity(m.kind);
+    if (have < amount) return StockResult::Refused(54);
+    if (have == amount) return DeleteRow(db, *row);
+    return SetQuantity(db, *row, m, have - amount);
+}
+
+}  // namespace
+
+StockKind StockKindOf(const QString& unit, std::optional<int> groupMatType) {
+    if (unit == QLatin1String("S")) return StockKind::Pieces;
+    if (unit == QLatin1String("M") && groupMatType && *groupMatType == 1) return StockKind::Bar;
+    return StockKind::Length;
+}
+
+std::optional<int> ItemGroupMatType(Database& settings, const QString& itemNo, QString* error) {
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT MatType FROM Item_Groups, Items WHERE Item_Group = GroupNr AND Item_No = ?"),
+        {TextValue(itemNo)});
+    if (!q.isActive()) {
+        if (error) *error = settings.LastError();
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toInt();
+}
+
+std::optional<QString> ItemUnitOf(Database& settings, const QString& itemNo, QString* error) {
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT Item_Unit FROM Items WHERE Item_No = ?"), {TextValue(itemNo)});
+    if (!q.isActive()) {
+        if (error) *error = settings.LastError();
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
+
+StockKind ItemStockKind(Database& settings, const QString& itemNo, const QString& unit, QString* error) {
+    if (unit != QLatin1String("M")) return StockKindOf(unit, std::nullopt);
+    return StockKindOf(unit, ItemGroupMatType(settings, itemNo, error));
+}
+
+int StockRow::Quantity(StockKind kind) const {
+    const auto& v = KindHasPieces(kind) ? pieces : length;
+    return v.value_or(0);
+}
+
+std::vector<StockRow> LoadStockRows(Database& projects, const QString& itemNo, const QString& colour, QString* error) {
+    QVariantList params{TextValue(itemNo)};
+    const QString where = QStringLiteral("Item_No = ? AND ") + ColourCondition(QStringLiteral("cod_culoare"), colour, params);
+    return RunStockQuery(projects, where, params, error);
+}
+
+std::vector<StockRow> LoadAllStockRows(Database& projects, const QString& itemPrefix, QString* error) {
+    std::vector<StockRow> rows = RunStockQuery(projects, {}, {}, error);
+    if (itemPrefix.isEmpty()) return rows;
+    std::vector<StockRow> kept;
+    for (auto& r : rows)
+        if (r.itemNo.startsWith(itemPrefix, Qt::CaseInsensitive)) kept.push_back(std::move(r));
+    return kept;
+}
+
+std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo,
+                                       const QString& colour, int barLength, QString* error) {
+    QVariantList params{TextValue(itemNo)};
+    QString where = QStringLiteral("Item_No = ?");
+    if (kind == StockKind::Bar) {
+        where += QStringLiteral(" AND Length = ?");
+        params << barLength;
+    }
+    where += QStringLiteral(" AND ") + ColourCondition(QStringLiteral("cod_culoare"), colour, params);
+    QString e;
+    std::vector<StockRow> rows = RunStockQuery(projects, where, params, &e, true);
+    if (!e.isEmpty()) {
+        if (error) *error = e;
+        return std::nullopt;
+    }
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+StockResult AddToStock(Database& projects, const StockMove& m) {
+    QString e;
+    const std::optional<StockRow> row = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    const int amount = MovedAmount(m);
+    if (amount < 0) return Lower(projects, row, m, -static_cast<long long>(amount));
+    if (row) return SetQuantity(projects, *row, m, static_cast<long long>(row->Quantity(m.kind)) + amount);
+    const std::optional<int> pieces = KindHasPieces(m.kind) ? std::optional<int>(m.pieces) : std::nullopt;
+    const std::optional<int> length = KindHasLength(m.kind) ? std::optional<int>(m.length) : std::nullopt;
+    if (!projects.Exec(QStringLiteral("INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+                       {TextValue(m.itemNo), TextValue(m.newCode), OptionalInt(pieces), OptionalInt(length),
+                        TextValue(m.colour)}))
+        return StockResult::Failed(projects.LastError());
+    return StockResult::Done();
+}
+
+StockResult TakeFromStock(Database& projects, const StockMove& m) {
+    QString e;
+    const std::optional<StockRow> row = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    const int amount = MovedAmount(m);
+    if (amount < 0) {
+        StockMove back = m;
+        (KindHasPieces(m.kind) ? back.pieces : back.length) = -amount;
+        if (m.kind == StockKind::Bar) back.length = m.length;
+        return AddToStock(projects, back);
+    }
+    return Lower(projects, row, m, amount);
+}
+
+StockResult ConsumeFromStock(Database& projects, const StockMove& m) {
+    QString e;
+    const std::optional<StockRow> row = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    if (!row) return StockResult::Done();
+    const long long have = row->Quantity(m.kind);
+    const long long amount = MovedAmount(m);
+    if (amount >= have) return DeleteRow(projects, *row);
+    return SetQuantity(projects, *row, m, have - amount);
+}
+
+QString StockDateText(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
+
+qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,
+                          QString* error) {
+    auto fail = [&](const QString& e) -> qint64 {
+        if (error) *error = e;
+        return 0;
+    };
+    Transaction t(projects);
+    if (!t.Ok()) return fail(projects.LastError());
+    if (!projects.Exec(QStringLiteral("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, Tip, Observatii) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {TextValue(d.doc), d.nr, d.date.isValid() ? QVariant(StockDateText(d.date)) : QVariant(),
+                        d.custId, TextValue(d.company), d.tip, TextValue(d.remarks)}))
+        return fail(projects.LastError());
+    // The key of the document just inserted, inside the same transaction.
+    const std::optional<QVariant> key = projects.Scalar(QStringLiteral("SELECT MAX(Id) AS m FROM Transactions"));
+    if (!key || key->isNull()) return fail(projects.LastError());
+    const qint64 id = key->toLongLong();
+    for (const StockLine& l : lines) {
+        if (!projects.Exec(QStringLiteral("INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                           {QVariant(id), TextValue(l.itemNo), TextValue(l.newCode), OptionalInt(l.qty),
+                            OptionalInt(l.length), TextValue(l.colour)}))
+            return fail(projects.LastError());
+    }
+    if (!t.Commit()) return fail(projects.LastError());
+    return id;
+}
+
+std::vector<StockLine> LoadDocumentLines(Database& projects, qint64 documentId, QString* error) {
+    std::vector<StockLine> lines;
+    QSqlQuery q = projects.Query(
+        QStringLiteral("SELECT Item_No, Item_cod_fabrica, Qty, Length, Color FROM Trans_Details WHERE ID = ? ORDER BY rowid"),
+        {QVariant(documentId)});
+    if (!q.isActive()) {
+        if (error) *error = projects.LastError();
+        return lines;
+    }
+    while (q.next()) {
+        StockLine l;
+        l.itemNo = q.value(0).toString();
+        l.newCode = q.value(1).toString();
+        l.qty = IntOrNull(q.value(2));
+        l.length = IntOrNull(q.value(3));
+        l.colour = q.value(4).toString();
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+}  // namespace kesto

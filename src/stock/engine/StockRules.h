@@ -1,0 +1,161 @@
+#pragma once
+// The stock of the workshop: the balances in table Stocks, the stock documents
+// in Transactions and their lines in Trans_Details (PROJECTS database).
+//
+// Every writer of the stock goes through this file: the Stocks form, the stock
+// document form, the consumption booked by the project reports; the cutting
+// optimisation reads the bar balances of an item and colour as remnants.
+//
+// Stock kinds of an item:
+//   pieces  unit "S"                                  Pieces            key item + colour
+//   bar     unit "M", item group of material type 1   Pieces + Length   key item + length + colour
+//   length  any other unit or group                   Length            key item + colour
+// A length item keeps its whole quantity in Length: millimetres for unit "M",
+// hundredths of a square metre for unit "Q".
+//
+// A take-out never leaves a balance negative: it is refused (message 53 when
+// there is no balance, 54 when it is lower than the take-out), and a balance
+// that reaches exactly zero is deleted. Every function that changes more than
+// one row does it in one transaction (a savepoint when the caller has one
+// open), so a failure leaves the stock and the documents as they were.
+//
+// All values are bound. An empty colour finds the balances whose colour is
+// empty or NULL; item numbers and colours compare without regard to case.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace kesto {
+
+class Database;
+
+enum class StockKind { Pieces, Bar, Length };
+
+// Document types (column Tip; an empty Tip reads as a receipt).
+enum StockDocumentType { kReceipt = 0, kConsumption = 1, kInventoryOperation = 2 };
+
+inline bool KindHasPieces(StockKind k) { return k != StockKind::Length; }
+inline bool KindHasLength(StockKind k) { return k != StockKind::Pieces; }
+
+// The kind by the item's unit and the material type of its item group
+// (nothing when the item has no group row). Units compare as typed: "S", "M".
+StockKind StockKindOf(const QString& unit, std::optional<int> groupMatType);
+
+// The group test on SETTINGS: MatType of the item's group, nothing when the
+// item or its group has no row. `error` is set (and nothing returned) when the
+// query fails.
+std::optional<int> ItemGroupMatType(Database& settings, const QString& itemNo, QString* error = nullptr);
+
+// The item's unit from SETTINGS ITEMS; nothing when the item is not there (or
+// the query failed, with `error`).
+std::optional<QString> ItemUnitOf(Database& settings, const QString& itemNo, QString* error = nullptr);
+
+// The kind of an item of the given unit (the group test is made for "M" only).
+// A failing group test leaves `error` set and gives Length.
+StockKind ItemStockKind(Database& settings, const QString& itemNo, const QString& unit, QString* error = nullptr);
+
+// One balance row (a value record; rowId finds the row again).
+struct StockRow {
+    qint64 rowId = 0;
+    QString itemNo;
+    QString newCode;  // ITEM_COD_FABRICA
+    std::optional<int> pieces;
+    std::optional<int> length;
+    QString colour;
+
+    // The quantity a movement of this kind changes: Pieces, or Length for a length item (NULL reads 0).
+    int Quantity(StockKind kind) const;
+};
+
+// The balances of an item and colour in table order (for a bar item: one row
+// per bar length, the remnants and full bars the optimisation may use).
+// An empty colour matches the rows whose colour is empty or NULL.
+std::vector<StockRow> LoadStockRows(Database& projects, const QString& itemNo, const QString& colour,
+                                    QString* error = nullptr);
+
+// Every balance in table order; with a prefix, those whose item number starts
+// with it (without regard to case).
+std::vector<StockRow> LoadAllStockRows(Database& projects, const QString& itemPrefix = {}, QString* error = nullptr);
+
+// The balance row that a movement changes: the first row of the item and
+// colour (and, for a bar, of the bar length); nothing when there is none.
+std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo,
+                                       const QString& colour, int barLength, QString* error = nullptr);
+
+// One movement of the balances.
+struct StockMove {
+    StockKind kind = StockKind::Pieces;
+    QString itemNo;
+    QString colour;
+    QString newCode;    // stored in a new balance row only
+    int pieces = 0;     // pieces or bars (pieces and bar kinds)
+    int length = 0;     // bar length (bar) or quantity (length kind)
+    // The stock document form sets the unused quantity column of a found row
+    // to 0 (Length of a pieces item, Pieces of a length item).
+    bool zeroOtherColumn = false;
+};
+
+// The outcome of a change: done, refused with a message number, or failed in
+// the database (error text). A refused or failed change left nothing changed.
+struct StockResult {
+    bool ok = false;
+    int messageId = 0;
+    QString error;
+    QString item;  // the item a refusal concerns, when the caller moved several
+
+    static StockResult Done() { return {true, 0, {}, {}}; }
+    static StockResult Refused(int id) { return {false, id, {}, {}}; }
+    static StockResult Failed(const QString& e) { return {false, 0, e, {}}; }
+};
+
+// Raises the balance: a found row gets the pieces (pieces, bar) or the length
+// (length kind) added; otherwise a row is appended with Pieces (NULL for a
+// length item), Length (NULL for a pieces item), the colour and the new code.
+// An addition of a negative amount that would leave the balance below zero is
+// refused like a take-out (53 no row, 54 not enough).
+StockResult AddToStock(Database& projects, const StockMove& m);
+
+// Lowers the balance: no row 53; the row's quantity lower than the take-out
+// 54; equal: the row is deleted; greater: lowered.
+StockResult TakeFromStock(Database& projects, const StockMove& m);
+
+// A consumption: lowers the balance by what is there at most and deletes the
+// row when the consumption reaches or exceeds it; no row: nothing to do.
+StockResult ConsumeFromStock(Database& projects, const StockMove& m);
+
+// --- documents ---
+
+struct StockDocument {
+    QString doc;          // document name
+    QVariant nr;          // document number (a number, or NULL)
+    QDate date;           // stored as "yyyy-MM-dd"
+    QVariant custId;      // Cust_ID of the company in SETTINGS, or NULL
+    QString company;
+    int tip = kReceipt;
+    QString remarks;      // Observatii
+};
+
+// One line of a document. A NULL Qty or Length reads as 0.
+struct StockLine {
+    QString itemNo;
+    QString newCode;
+    std::optional<int> qty;
+    std::optional<int> length;
+    QString colour;
+};
+
+// The text stored in Transactions.Data for a date.
+QString StockDateText(const QDate& d);
+
+// Inserts the document and its lines in one transaction; the new document's
+// Id, or 0 with `error` (nothing written then).
+qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,
+                          QString* error = nullptr);
+
+// The lines of a document in table order.
+std::vector<StockLine> LoadDocumentLines(Database& projects, qint64 documentId, QString* error = nullptr);
+
+}  // namespace kesto

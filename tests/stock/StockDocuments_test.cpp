@@ -1,0 +1,260 @@
+// Stock documents: lines moved with their balances, the reversal of a deleted
+// document, failures that leave everything as it was, and the list's filters.
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include "platform/Database.h"
+#include "stock/engine/StockDocuments.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct DocumentDbs : ::testing::Test {
+    test::ProgramFolder dir;
+    Database projects{QStringLiteral("doc_projects")};
+    Database settings{QStringLiteral("doc_settings")};
+
+    void SetUp() override {
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        ASSERT_TRUE(projects.Open(dir.File("db1.mdb")));
+        ASSERT_TRUE(settings.Open(dir.File("db2.mdb")));
+    }
+
+    // Balances and lines as text, to compare whole states.
+    std::string Dump(const QString& sql) {
+        QStringList out;
+        QSqlQuery q = projects.Query(sql);
+        while (q.next()) {
+            QStringList f;
+            for (int i = 0; i < q.record().count(); ++i) f << (q.isNull(i) ? "-" : q.value(i).toString());
+            out << f.join('/');
+        }
+        return out.join(' ').toStdString();
+    }
+    std::string Stock() { return Dump("SELECT Item_No, Pieces, Length, cod_culoare FROM Stocks ORDER BY rowid"); }
+    std::string Lines(qint64 id) {
+        return Dump(QString("SELECT Item_No, Qty, Length, Color FROM Trans_Details WHERE ID = %1 ORDER BY rowid").arg(id));
+    }
+    std::string Documents() { return Dump("SELECT Id, Doc FROM Transactions ORDER BY Id"); }
+
+    qint64 NewReceipt(const QString& doc = "Receipt", qint64 nr = 5) {
+        StockDocumentRow d;
+        d.doc = doc;
+        d.nr = nr;
+        d.date = QDate(2026, 5, 10);
+        d.custId = 2;
+        d.company = "Alu Profile SRL";
+        QString error;
+        const qint64 id = SaveStockDocumentHeader(projects, d, &error);
+        EXPECT_GT(id, 0) << qPrintable(error);
+        return id;
+    }
+
+    static StockMove Bar(int pieces, int length) { return {StockKind::Bar, "K50-101", "RAL9016", "", pieces, length, false}; }
+    static StockMove Screws(int pieces) { return {StockKind::Pieces, "C50-01", "", "", pieces, 0, false}; }
+    static StockMove Gasket(int mm) { return {StockKind::Length, "G-EPDM-4", "", "", 0, mm, false}; }
+};
+
+}  // namespace
+
+TEST_F(DocumentDbs, AReceiptRaisesTheBalancesAndItsDeletionRestoresThem) {
+        const qint64 id = NewReceipt();
+    for (const StockMove& m : {Bar(3, 6000), Screws(5), Gasket(2500), Bar(2, 6500), Screws(5)}) {
+        const StockResult r = AddDocumentMovement(projects, id, m);
+        ASSERT_TRUE(r.ok) << r.messageId << qPrintable(r.error);
+    }
+    // One line per item and colour (per bar length for bars); the same key adds up.
+    EXPECT_EQ(Lines(id), "K50-101/3/6000/RAL9016 C50-01/10/0/ G-EPDM-4/-/2500/ K50-101/2/6500/RAL9016");
+    EXPECT_EQ(Stock(),
+              "K50-101/7/6000/RAL9016 K50-101/1/2300/RAL9016 K50-101/2/1250/RAL9016 K50-101/1/1800/RAL7016 "
+              "K50-201/2/6000/RAL9016 K50-201/1/950/RAL9016 K50-301/1/3100/RAL9016 K50-401/3/1400/ "
+              "C50-01/50/0/ H-100/12/-/RAL9016 G-EPDM-4/0/52500/ GL4-16-4/-/350/ K50-101/2/6500/RAL9016");
+
+    const StockResult r = DeleteStockDocument(projects, settings, id);
+    ASSERT_TRUE(r.ok) << r.messageId << qPrintable(r.error);
+    // The 6500 bars were new: their row is gone again; the other balances are back.
+    EXPECT_EQ(Stock(),
+              "K50-101/4/6000/RAL9016 K50-101/1/2300/RAL9016 K50-101/2/1250/RAL9016 K50-101/1/1800/RAL7016 "
+              "K50-201/2/6000/RAL9016 K50-201/1/950/RAL9016 K50-301/1/3100/RAL9016 K50-401/3/1400/ "
+              "C50-01/40/0/ H-100/12/-/RAL9016 G-EPDM-4/0/50000/ GL4-16-4/-/350/");
+    EXPECT_EQ(Lines(id), "");
+    EXPECT_FALSE(LoadStockDocument(projects, id).has_value());
+}
+
+TEST_F(DocumentDbs, TakeOutChecksTheLineAndTheBalanceBeforeChangingEither) {
+    const qint64 id = NewReceipt();
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Screws(10)).ok);
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Bar(2, 6000)).ok);
+    // The bars taken out elsewhere in the meantime: the balance holds fewer than the line.
+    ASSERT_TRUE(projects.Exec("UPDATE Stocks SET Pieces = 1 WHERE Item_No = 'K50-101' AND Length = 6000"));
+    const struct {
+        const char* what;
+        StockMove move;
+        int message;
+    } refusals[] = {
+        {"no line of the item in this document", Gasket(100), 221},
+        {"no line of that bar length", Bar(1, 6500), 221},
+        {"more than the line", Screws(11), 54},
+        {"more than the balance", Bar(2, 6000), 54},
+        {"a negative count", Screws(-1), 48},
+    };
+    const std::string stock = Stock(), lines = Lines(id);
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.what);
+        const StockResult r = TakeOutDocumentMovement(projects, id, c.move);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.messageId, c.message);
+        EXPECT_EQ(Stock(), stock);
+        EXPECT_EQ(Lines(id), lines);
+    }
+    // The balance row gone: 53, and the line stays.
+    ASSERT_TRUE(projects.Exec("DELETE FROM Stocks WHERE Item_No = 'C50-01'"));
+    EXPECT_EQ(TakeOutDocumentMovement(projects, id, Screws(4)).messageId, 53);
+    EXPECT_EQ(Lines(id), lines);
+    ASSERT_TRUE(AddToStock(projects, Screws(30)).ok);
+    // A part, then exactly the rest: the line goes at zero, the balance keeps the other 20.
+    ASSERT_TRUE(TakeOutDocumentMovement(projects, id, Screws(4)).ok);
+    EXPECT_EQ(Lines(id), "C50-01/6/-/ K50-101/2/6000/RAL9016");
+    ASSERT_TRUE(TakeOutDocumentMovement(projects, id, Screws(6)).ok);
+    EXPECT_EQ(Lines(id), "K50-101/2/6000/RAL9016");
+    EXPECT_EQ(LoadStockRows(projects, "C50-01", "").front().pieces, 20);
+}
+
+TEST_F(DocumentDbs, ADeletionTheStockCannotTakeIsRefusedWhole) {
+    const qint64 id = NewReceipt();
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Screws(5)).ok);
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Bar(2, 6000)).ok);
+    // Most of the bars were consumed since: the receipt can no longer be taken out.
+    ASSERT_TRUE(projects.Exec("UPDATE Stocks SET Pieces = 1 WHERE Item_No = 'K50-101' AND Length = 6000"));
+    const std::string stock = Stock(), lines = Lines(id), docs = Documents();
+    const StockResult r = DeleteStockDocument(projects, settings, id);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messageId, 54);
+    EXPECT_EQ(r.item, "K50-101");
+    EXPECT_EQ(Stock(), stock);  // the screws taken out first are back too
+    EXPECT_EQ(Lines(id), lines);
+    EXPECT_EQ(Documents(), docs);
+}
+
+TEST_F(DocumentDbs, DeletingAnInventoryOrAConsumptionUndoesItsOwnDirection) {
+    // An inventory operation: 2 bars taken out, 1000 mm of gasket added.
+    const StockDocument inv{"Inventory", 1, QDate(2026, 5, 1), 1, "Kesto Atelier", kInventoryOperation, ""};
+    ASSERT_TRUE(TakeFromStock(projects, Bar(2, 6000)).ok);
+    ASSERT_TRUE(AddToStock(projects, Gasket(1000)).ok);
+    const qint64 invId = WriteStockDocument(projects, inv, {{"K50-101", "", -2, 6000, "RAL9016"}, {"G-EPDM-4", "", 0, 1000, ""}});
+    ASSERT_GT(invId, 0);
+    ASSERT_TRUE(DeleteStockDocument(projects, settings, invId).ok);
+    EXPECT_EQ(LoadStockRows(projects, "K50-101", "RAL9016").front().pieces, 4);
+    EXPECT_EQ(LoadStockRows(projects, "G-EPDM-4", "").front().length, 50000);
+    // A consumption of 10 screws: deleting it puts them back.
+    const StockDocument use{"Consumption", 2, QDate(2026, 5, 2), 1, "Kesto Atelier", kConsumption, ""};
+    ASSERT_TRUE(TakeFromStock(projects, Screws(10)).ok);
+    const qint64 useId = WriteStockDocument(projects, use, {{"C50-01", "", 10, std::nullopt, ""}});
+    ASSERT_TRUE(DeleteStockDocument(projects, settings, useId).ok);
+    EXPECT_EQ(LoadStockRows(projects, "C50-01", "").front().pieces, 40);
+}
+
+TEST_F(DocumentDbs, AFailingStatementLeavesStockAndDocumentsAsBefore) {
+    const qint64 id = NewReceipt();
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Screws(5)).ok);
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Bar(1, 6000)).ok);
+    // Each statement of an add, a take-out and a deletion, made to fail in turn.
+    const struct {
+        const char* trigger;
+        int op;  // 0 add screws, 1 take out screws, 2 delete the document
+    } cases[] = {
+        {"BEFORE UPDATE ON Stocks", 0},        {"BEFORE UPDATE ON Trans_Details", 0},
+        {"BEFORE INSERT ON Stocks", 0},         // a first balance row (the screws' row removed below)
+        {"BEFORE UPDATE ON Trans_Details", 1}, {"BEFORE UPDATE ON Stocks", 1},
+        {"BEFORE DELETE ON Stocks", 2},         {"BEFORE UPDATE ON Stocks", 2},
+        {"BEFORE DELETE ON Trans_Details", 2}, {"BEFORE DELETE ON Transactions", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.trigger) + " op " + std::to_string(c.op));
+        const bool newRow = QString(c.trigger).contains("INSERT ON Stocks");
+        if (newRow) ASSERT_TRUE(projects.Exec("DELETE FROM Stocks WHERE Item_No = 'C50-01'"));
+        // Let the deletion's bar balance equal its line, so that the reversal deletes that row.
+        if (c.op == 2) ASSERT_TRUE(projects.Exec("UPDATE Stocks SET Pieces = 1 WHERE Item_No = 'K50-101' AND Length = 6000"));
+        const std::string stock = Stock(), lines = Lines(id), docs = Documents();
+        ASSERT_TRUE(projects.Exec(QString("CREATE TRIGGER fail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END").arg(c.trigger)));
+        StockResult r;
+        if (c.op == 0) r = AddDocumentMovement(projects, id, Screws(1));
+        if (c.op == 1) r = TakeOutDocumentMovement(projects, id, Screws(1));
+        if (c.op == 2) r = DeleteStockDocument(projects, settings, id);
+        ASSERT_TRUE(projects.Exec("DROP TRIGGER fail"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains("injected")) << qPrintable(r.error);
+        EXPECT_EQ(Stock(), stock);
+        EXPECT_EQ(Lines(id), lines);
+        EXPECT_EQ(Documents(), docs);
+        EXPECT_FALSE(projects.InTransaction());
+        if (newRow) ASSERT_TRUE(AddToStock(projects, Screws(40)).ok);
+    }
+}
+
+TEST_F(DocumentDbs, TheListFilters) {
+    ASSERT_TRUE(projects.Exec("DELETE FROM Transactions"));
+    const struct {
+        qint64 nr;
+        QDate date;
+        const char* company;
+        QVariant tip;
+    } docs[] = {
+        {12, QDate(2026, 1, 31), "Alu Profile SRL", 0},  {12, QDate(2026, 2, 1), "Kesto Atelier", 2},
+        {13, QDate(2026, 2, 15), "Alu Profile SRL", QVariant()},  // an empty type is a receipt
+        {14, QDate(2026, 2, 28), "Kesto Atelier", 1},   {12, QDate(2026, 3, 1), "Alu Profile SRL", 2},
+        {15, QDate(2026, 10, 2), "Alu Profile SRL", 0},  // "2026-10-02" sorts after "2026-09-..": dates, not day numbers
+    };
+    for (const auto& d : docs)
+        ASSERT_TRUE(projects.Exec("INSERT INTO Transactions (Doc, Nr, Data, Company, Tip) VALUES ('D', ?, ?, ?, ?)",
+                                  {d.nr, StockDateText(d.date), d.company, d.tip}));
+    auto numbers = [&](const StockDocumentFilter& f) {
+        QString error;
+        QStringList out;
+        for (const auto& d : LoadStockDocuments(projects, f, &error)) out << QString("%1@%2").arg(d.nr.toInt()).arg(d.date.toString("MMdd"));
+        EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+        return out.join(' ').toStdString();
+    };
+    StockDocumentFilter nr12;
+    nr12.nr = 12;
+    StockDocumentFilter feb;
+    feb.from = QDate(2026, 2, 1);
+    feb.to = QDate(2026, 2, 28);
+    StockDocumentFilter sept;
+    sept.from = QDate(2026, 9, 1);
+    sept.to = QDate(2026, 12, 31);
+    StockDocumentFilter alu;
+    alu.company = "alu profile srl";
+    StockDocumentFilter receipts;
+    receipts.tip = 0;
+    StockDocumentFilter combined;
+    combined.nr = 12;
+    combined.tip = 2;
+    StockDocumentFilter all4 = combined;
+    all4.from = QDate(2026, 2, 2);
+    all4.to = QDate(2026, 3, 1);
+    all4.company = "Alu Profile SRL";
+    StockDocumentFilter quote;
+    quote.company = "x' OR '1'='1";
+    const struct {
+        const char* what;
+        StockDocumentFilter f;
+        const char* expected;
+    } cases[] = {
+        {"none", {}, "12@0131 12@0201 13@0215 14@0228 12@0301 15@1002"},
+        {"number", nr12, "12@0131 12@0201 12@0301"},
+        {"dates, both days included", feb, "12@0201 13@0215 14@0228"},
+        {"dates across months", sept, "15@1002"},
+        {"company", alu, "12@0131 13@0215 12@0301 15@1002"},
+        {"type 0 takes the empty type", receipts, "12@0131 13@0215 15@1002"},
+        {"number and type", combined, "12@0201 12@0301"},
+        {"all four", all4, "12@0301"},
+        {"a quote is data", quote, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numbers(c.f), c.expected) << c.what;
+    EXPECT_EQ(StockDocumentTypes(projects), (std::vector<int>{0, 1, 2}));
+}

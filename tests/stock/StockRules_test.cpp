@@ -1,0 +1,219 @@
+// The stock engine: kinds of items, the balance rules of a movement, the
+// balances an optimisation reads, and documents written whole or not at all.
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include "platform/Database.h"
+#include "stock/engine/StockRules.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct StockDbs : ::testing::Test {
+    test::ProgramFolder dir;
+    Database projects{QStringLiteral("stock_projects")};
+    Database settings{QStringLiteral("stock_settings")};
+
+    void SetUp() override {
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        ASSERT_TRUE(projects.Open(dir.File("db1.mdb")));
+        ASSERT_TRUE(settings.Open(dir.File("db2.mdb")));
+        // Start from an empty stock; each test lays down what it needs.
+        ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
+        ASSERT_TRUE(projects.Exec("DELETE FROM Trans_Details"));
+        ASSERT_TRUE(projects.Exec("DELETE FROM Transactions"));
+    }
+
+    void Put(const QString& item, QVariant pieces, QVariant length, QVariant colour) {
+        ASSERT_TRUE(projects.Exec(
+            "INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES (?, '', ?, ?, ?)",
+            {item, pieces, length, colour}));
+    }
+
+    // Every balance as "item/pieces/length/colour", NULL as "-", in table order.
+    QStringList Balances() {
+        QStringList out;
+        for (const StockRow& r : LoadAllStockRows(projects))
+            out << QStringLiteral("%1/%2/%3/%4")
+                       .arg(r.itemNo, r.pieces ? QString::number(*r.pieces) : "-",
+                            r.length ? QString::number(*r.length) : "-", r.colour);
+        return out;
+    }
+
+    int Count(const QString& table) { return projects.Scalar("SELECT COUNT(*) FROM " + table)->toInt(); }
+};
+
+}  // namespace
+
+TEST_F(StockDbs, KindOfAnItemFollowsItsUnitAndItsGroup) {
+    // An "M" item whose group has no row is a length item.
+    ASSERT_TRUE(settings.Exec("INSERT INTO ITEMS (ITEM_NO, ITEM_GROUP, ITEM_UNIT) VALUES ('NOGRP', '99', 'M')"));
+    ASSERT_TRUE(settings.Exec("INSERT INTO ITEMS (ITEM_NO, ITEM_GROUP, ITEM_UNIT) VALUES ('NOUNIT', '10', '')"));
+    const struct {
+        const char* item;
+        StockKind kind;
+    } cases[] = {
+        {"K50-101", StockKind::Bar},      // "M", profiles group (material type 1)
+        {"G-EPDM-4", StockKind::Length},  // "M", gaskets group
+        {"S-200", StockKind::Length},     // "M", sheet metal group
+        {"NOGRP", StockKind::Length},     // "M", group missing
+        {"C50-01", StockKind::Pieces},    // "S"
+        {"GL4-16-4", StockKind::Length},  // "Q"
+        {"NOUNIT", StockKind::Length},    // empty unit, even in the profiles group
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> unit = ItemUnitOf(settings, c.item);
+        ASSERT_TRUE(unit.has_value()) << c.item;
+        QString error;
+        EXPECT_EQ(ItemStockKind(settings, c.item, *unit, &error), c.kind) << c.item;
+        EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+    }
+    EXPECT_FALSE(ItemUnitOf(settings, "NO-SUCH-ITEM").has_value());
+    EXPECT_EQ(StockKindOf("M", 1), StockKind::Bar);
+    EXPECT_EQ(StockKindOf("M", 2), StockKind::Length);
+    EXPECT_EQ(StockKindOf("Q", 1), StockKind::Length);
+}
+
+TEST_F(StockDbs, BalanceRulesPerKind) {
+    struct Case {
+        const char* what;
+        QStringList before;  // item/pieces/length/colour rows ("-" NULL)
+        StockMove move;
+        bool takeOut;
+        int message;          // 0: done
+        QStringList after;
+    };
+    auto bar = [](int pieces, int length, const char* colour = "RAL9016") {
+        return StockMove{StockKind::Bar, "K50-101", colour, "", pieces, length, false};
+    };
+    const StockMove screws{StockKind::Pieces, "C50-01", "", "", 100, 0, false};
+    const StockMove gasketMm{StockKind::Length, "G-EPDM-4", "", "", 0, 2500, false};
+    const StockMove glassQ{StockKind::Length, "GL4-16-4", "", "", 0, 125, false};  // 1.25 m²
+    const Case cases[] = {
+        {"bar: add to an existing length", {"K50-101/2/6000/RAL9016"}, bar(3, 6000), false, 0,
+         {"K50-101/5/6000/RAL9016"}},
+        {"bar: a new length is a new row", {"K50-101/2/6000/RAL9016"}, bar(1, 6500), false, 0,
+         {"K50-101/2/6000/RAL9016", "K50-101/1/6500/RAL9016"}},
+        {"bar: another colour is another row", {"K50-101/2/6000/RAL9016"}, bar(1, 6000, "RAL7016"), false, 0,
+         {"K50-101/2/6000/RAL9016", "K50-101/1/6000/RAL7016"}},
+        {"metre goods in mm land in one row", {"G-EPDM-4/-/10000/"}, gasketMm, false, 0, {"G-EPDM-4/-/12500/"}},
+        {"metre goods: a first row has no pieces", {}, gasketMm, false, 0, {"G-EPDM-4/-/2500/"}},
+        {"area goods in hundredths of m²", {"GL4-16-4/-/350/"}, glassQ, false, 0, {"GL4-16-4/-/475/"}},
+        {"pieces: a first row has no length", {}, screws, false, 0, {"C50-01/100/-/"}},
+        {"pieces: add to a row whose colour is NULL", {"C50-01/5/-/NULL"}, screws, false, 0, {"C50-01/105/-/"}},
+        {"take out part of a bar balance", {"K50-101/5/6000/RAL9016"}, bar(2, 6000), true, 0,
+         {"K50-101/3/6000/RAL9016"}},
+        {"take out exactly the balance deletes it", {"K50-101/2/6000/RAL9016", "K50-101/1/1250/RAL9016"},
+         bar(2, 6000), true, 0, {"K50-101/1/1250/RAL9016"}},
+        {"take out past the balance: 54", {"K50-101/2/6000/RAL9016"}, bar(3, 6000), true, 54,
+         {"K50-101/2/6000/RAL9016"}},
+        {"take out of a length with no balance: 53", {"K50-101/2/6000/RAL9016"}, bar(1, 5000), true, 53,
+         {"K50-101/2/6000/RAL9016"}},
+        {"take out of metre goods past the balance: 54", {"G-EPDM-4/-/2000/"}, gasketMm, true, 54,
+         {"G-EPDM-4/-/2000/"}},
+        {"take out of metre goods", {"G-EPDM-4/-/3000/"}, gasketMm, true, 0, {"G-EPDM-4/-/500/"}},
+        {"take out pieces exactly", {"C50-01/100/-/"}, screws, true, 0, {}},
+        {"take out pieces with no balance: 53", {}, screws, true, 53, {}},
+        {"a negative addition never goes below zero", {"C50-01/5/-/"},
+         StockMove{StockKind::Pieces, "C50-01", "", "", -6, 0, false}, false, 54, {"C50-01/5/-/"}},
+        {"the document form zeroes the unused column",
+         {"C50-01/5/-/"}, StockMove{StockKind::Pieces, "C50-01", "", "", 1, 0, true}, false, 0, {"C50-01/6/0/"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
+        for (const QString& row : c.before) {
+            const QStringList f = row.split('/');
+            Put(f[0], f[1] == "-" ? QVariant() : QVariant(f[1].toInt()), f[2] == "-" ? QVariant() : QVariant(f[2].toInt()),
+                f[3] == "NULL" ? QVariant() : QVariant(f[3]));
+        }
+        const StockResult r = c.takeOut ? TakeFromStock(projects, c.move) : AddToStock(projects, c.move);
+        EXPECT_TRUE(r.error.isEmpty()) << qPrintable(r.error);
+        EXPECT_EQ(r.ok, c.message == 0);
+        EXPECT_EQ(r.messageId, c.message);
+        EXPECT_EQ(Balances(), c.after);
+    }
+}
+
+TEST_F(StockDbs, StockRowsOfAnItemAndColour) {
+    Put("K50-101", 4, 6000, "RAL9016");
+    Put("K50-101", 1, 1250, "RAL9016");
+    Put("K50-101", 1, 900, "RAL7016");
+    Put("K50-101", 2, 1700, QVariant());  // colour NULL
+    Put("K50-101", 1, 800, "");
+    Put("K50-201", 1, 6000, "RAL9016");
+    auto lengths = [](const std::vector<StockRow>& rows) {
+        QList<int> out;
+        for (const auto& r : rows) out << r.length.value_or(-1);
+        return out;
+    };
+    EXPECT_EQ(lengths(LoadStockRows(projects, "K50-101", "RAL9016")), (QList<int>{6000, 1250}));
+    EXPECT_EQ(lengths(LoadStockRows(projects, "k50-101", "ral7016")), (QList<int>{900}));
+    EXPECT_EQ(lengths(LoadStockRows(projects, "K50-101", "")), (QList<int>{1700, 800}));
+    EXPECT_EQ(lengths(LoadStockRows(projects, "K50-101", QString())), (QList<int>{1700, 800}));
+    EXPECT_TRUE(LoadStockRows(projects, "K50-301", "RAL9016").empty());
+    const std::vector<StockRow> rows = LoadStockRows(projects, "K50-101", "RAL9016");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].pieces, 4);
+    EXPECT_EQ(rows[0].colour, "RAL9016");
+    // A quote in a value is data, not SQL.
+    EXPECT_TRUE(LoadStockRows(projects, "K50' OR '1'='1", "").empty());
+    // The prefix search of the balances.
+    EXPECT_EQ(LoadAllStockRows(projects, "k50-1").size(), 5u);
+}
+
+TEST_F(StockDbs, ADocumentIsWrittenWithItsLines) {
+    StockDocument d{"Inventory", 7, QDate(2026, 3, 1), 1, "Kesto Atelier", kInventoryOperation, "count"};
+    const std::vector<StockLine> lines{{"K50-101", "5010100", -4, 6000, "RAL9016"},
+                                       {"G-EPDM-4", "", 0, -2500, ""},
+                                       {"C50-01", "", 10, std::nullopt, ""}};
+    QString error;
+    const qint64 id = WriteStockDocument(projects, d, lines, &error);
+    ASSERT_GT(id, 0) << qPrintable(error);
+    QSqlQuery h = projects.Query("SELECT Doc, Nr, Data, Cust_Id, Company, Tip, Observatii FROM Transactions WHERE Id = ?", {id});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toString(), "Inventory");
+    EXPECT_EQ(h.value(1).toInt(), 7);
+    EXPECT_EQ(h.value(2).toString(), "2026-03-01");
+    EXPECT_EQ(h.value(3).toInt(), 1);
+    EXPECT_EQ(h.value(5).toInt(), 2);
+    const std::vector<StockLine> back = LoadDocumentLines(projects, id);
+    ASSERT_EQ(back.size(), 3u);
+    EXPECT_EQ(back[0].itemNo, "K50-101");
+    EXPECT_EQ(back[0].qty, -4);
+    EXPECT_EQ(back[0].length, 6000);
+    EXPECT_EQ(back[1].length, -2500);
+    EXPECT_EQ(back[2].qty, 10);
+    EXPECT_FALSE(back[2].length.has_value());
+    // A second document gets the next key.
+    EXPECT_GT(WriteStockDocument(projects, d, {}, &error), id);
+}
+
+TEST_F(StockDbs, ADocumentFailingAtAnyStatementLeavesNothing) {
+    const StockDocument d{"Inventory", 1, QDate(2026, 3, 1), 1, "Kesto Atelier", kInventoryOperation, ""};
+    const std::vector<StockLine> lines{{"A", "", 1, 0, ""}, {"B", "", 2, 0, ""}, {"C", "", 3, 0, ""}};
+    const int before = Count("Transactions");
+    // Statement 0 is the header; 1..3 the lines.
+    for (int failing = 0; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        ASSERT_TRUE(projects.Exec("DROP TRIGGER IF EXISTS fail_doc"));
+        ASSERT_TRUE(projects.Exec(failing == 0
+                                      ? QString("CREATE TRIGGER fail_doc BEFORE INSERT ON Transactions "
+                                                "BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                                      : QString("CREATE TRIGGER fail_doc BEFORE INSERT ON Trans_Details "
+                                                "WHEN NEW.Item_No = '%1' BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                                            .arg(QChar('A' + failing - 1))));
+        QString error;
+        EXPECT_EQ(WriteStockDocument(projects, d, lines, &error), 0);
+        EXPECT_TRUE(error.contains("injected")) << qPrintable(error);
+        EXPECT_EQ(Count("Transactions"), before);
+        EXPECT_EQ(Count("Trans_Details"), 0);
+        EXPECT_FALSE(projects.InTransaction());
+    }
+    ASSERT_TRUE(projects.Exec("DROP TRIGGER fail_doc"));
+    EXPECT_GT(WriteStockDocument(projects, d, lines), 0);
+    EXPECT_EQ(Count("Trans_Details"), 3);
+}
