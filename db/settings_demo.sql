@@ -918,6 +918,14 @@ INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add9
 INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add90, Other)
     VALUES ('3', 'Curtain wall bars 3000-7000', 3000, 7000, 1000, 800, 6, 4, 5);
 
+-- Messages of the cutting optimisation
+INSERT INTO Messages (ID, LangID, Msg) VALUES (11, 1, 'The item has no unit, its quantity is not counted: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (11, 2, 'Articolul nu are unitate de masura, cantitatea lui nu se numara: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (202, 1, 'The profile has no optimisation number, its bars are not cut:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (202, 2, 'Profilul nu are numar de optimizare, barele lui nu se taie:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4001, 1, 'The optimisation parameters have no step between the bar lengths; only bars of the longest length are cut:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4001, 2, 'Parametrii de optimizare nu au pas intre lungimile barelor; se taie doar bare de lungimea maxima:');
+
 INSERT INTO Serii (Seria, Descriere, tip) VALUES ('K50', 'Kesto 50 windows and doors', 1);
 INSERT INTO Serii (Seria, Descriere, tip) VALUES ('T50', 'Kesto 50 thermal break', 1);
 INSERT INTO Serii (Seria, Descriere, tip) VALUES ('C50', 'Curtain wall 50', 2);
