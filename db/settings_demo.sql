@@ -1319,8 +1319,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (116, 1, 'After discount');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (116, 2, 'Dupa discount');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (117, 1, 'Costs');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (117, 2, 'Costuri');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (118, 1, 'Weight');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (118, 2, 'Greutate');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (118, 1, 'Totals');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (118, 2, 'Totaluri');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (119, 1, 'Price addition :');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (119, 2, 'Adaos :');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (120, 1, 'Waste');
@@ -1437,3 +1437,5 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelSeriesS
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelSeriesSets', 'MyButton2', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelOptParam', 'F_SelOptParam', 1, 'Caption', 'Select Optimising Parameter');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelSeriesSets', 'F_SelSeriesSets', 1, 'Caption', 'Select Series');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1801, 1, 'The position has no pieces; the cost sheet counts it as one piece:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1801, 2, 'Pozitia nu are bucati; fisa de cost o socoteste ca o bucata:');
