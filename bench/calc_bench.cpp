@@ -15,6 +15,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
+#include "calc/CalcContext.h"
 #include "platform/SqlScript.h"
 #include "model/Structures.h"
 
@@ -127,8 +128,9 @@ std::unique_ptr<WDPosition> CurtainWall30() {
 }
 
 void Run(benchmark::State& state, WDPosition& p) {
+    const CalcContext context = ProgramCalcContext();
     for (auto _ : state) {
-        p.Calculate();
+        p.Calculate(context);
         benchmark::DoNotOptimize(p.Materials.Count);
     }
     state.counters["lines"] = p.Materials.Count;

@@ -26,6 +26,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
@@ -93,6 +94,16 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         while (q.next()) positions.push_back(q.value(0).toInt());
     }
 
+    // The calculation's messages go to standard error, one line each.
+    StderrMessageSink messages;
+    CalcContext context;
+    context.Settings = &session.State().ADOConnection2;
+    context.Projects = &db;
+    context.PositionFilesFolder = session.State().PositionFilesFolder();
+    context.CornerType = session.State().ProjectCornerType;
+    context.DetailedOpCosts = session.State().DetailedOpCosts;
+    context.Messages = &messages;
+
     int rc = kExitOk;
     for (const int32_t nr : positions) {
         auto p = std::make_unique<WDPosition>();
@@ -103,8 +114,8 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
             continue;
         }
         p->UpdateSpans();
-        p->BuildSurfaces();
-        p->Calculate();
+        p->BuildSurfaces(&messages);
+        p->Calculate(context);
         Print(*p);
     }
     std::fflush(stdout);
@@ -161,7 +172,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
         Canvas canvas(picture);
         p->DrawPosition(canvas, 0, true);
     }
-    p->Calculate();
+    p->Calculate(ProgramCalcContext());
     SortMaterialLines(p->Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p->Materials);
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <functional>
 
-#include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -164,29 +164,24 @@ bool SelectGlazingRow(Database& db, const QString& beadA, const QString& beadB, 
 
 namespace {
 
-Database* GlazingConnection() {
-    if (SettingsConnection) return SettingsConnection;
-    return HasApp() ? &App().ADOConnection2 : nullptr;
-}
-
 // Steps 7.4 to 7.9 for a field whose set is in the catalog: fills `v` (the
 // field slot, set number and counters already set). False (the user told why)
 // when the calculation cannot go on; `skip` true when only this field's
 // surfaces are left out.
 bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const QString& series, int level,
-                  bool& skip) {
+                  const CalcContext& ctx, bool& skip) {
     skip = false;
     int32_t parts = 0;
     if (!WholeNumber(set.sets_numca, parts)) {
-        Dialogs().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" '") + set.sets_numca +
-                          QStringLiteral("' is not a whole number (casement count of set ") + set.sets_nr +
-                          QStringLiteral(")."));
+        ctx.Sink().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" '") + set.sets_numca +
+                           QStringLiteral("' is not a whole number (casement count of set ") + set.sets_nr +
+                           QStringLiteral(")."));
         return false;
     }
     if (parts < 0 || parts > kMaxCasementParts) {
         // A surface holds the widths of at most nine parts.
-        Dialogs().Message(GetMessage(kMsgTooManyCasementParts) + QStringLiteral(" ") + set.sets_nr +
-                          QStringLiteral(" (") + set.sets_numca.trimmed() + QStringLiteral(")"));
+        ctx.Sink().Message(GetMessage(kMsgTooManyCasementParts) + QStringLiteral(" ") + set.sets_nr +
+                           QStringLiteral(" (") + set.sets_numca.trimmed() + QStringLiteral(")"));
         skip = true;
         return true;
     }
@@ -221,11 +216,11 @@ bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const
 
     GlazingRow row;
     QString error;
-    Database* db = GlazingConnection();
+    Database* db = ctx.Settings;
     if (!db || !SelectGlazingRow(*db, StripCodeMarker(v.BeadW), StripCodeMarker(v.BeadH), GlazingGlassCode(f.Glass),
                                  series, row, &error)) {
-        Dialogs().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: ") +
-                          (db ? error : QStringLiteral("no SETTINGS connection")));
+        ctx.Sink().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: ") +
+                           (db ? error : QStringLiteral("no SETTINGS connection")));
         return false;
     }
     v.Gasket1 = row.Gasket1;
@@ -242,16 +237,39 @@ bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const
 
 }  // namespace
 
-void WDPosition::Calculate() {
+const CalcContext& WDPosition::Context() const {
+    static const CalcContext none;
+    return calcContext_ ? *calcContext_ : none;
+}
+
+namespace {
+
+// Gives the steps of one calculation their context and takes it back after.
+class ContextDuring {
+public:
+    ContextDuring(WDPosition& p, const CalcContext& c) : p_(p), previous_(&p.Context()) { p.SetCalcContext(&c); }
+    ~ContextDuring() { p_.SetCalcContext(previous_); }
+    ContextDuring(const ContextDuring&) = delete;
+    ContextDuring& operator=(const ContextDuring&) = delete;
+
+private:
+    WDPosition& p_;
+    const CalcContext* previous_;
+};
+
+}  // namespace
+
+void WDPosition::Calculate(const CalcContext& ctx) {
+    ContextDuring during(*this, ctx);
     // 1. Reset.
     ItemNSource = -1;
     ItemLength = -1.0;
-    Materials.Clear();
+    Materials.Clear(&ctx.Sink());
 
     // A position without size or without a frame on both axes has no spans
     // to measure its bars by.
     if (!(Width > 0) || !(Height > 0) || NRCOLS() < 2 || NRROWS() < 2) {
-        Dialogs().Message(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME);
+        ctx.Sink().Message(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME);
         return;
     }
     const bool topLevel = Parent == -1;
@@ -262,7 +280,7 @@ void WDPosition::Calculate() {
         PartDimPrinderiList[0] = Height;
         PartRostDilList[0] = 0.0;
         PartPrindMontList[0] = 4.0;
-        Dialogs().Message(GetMessage(kMsgCurtainWallWithoutParts));
+        ctx.Sink().Message(GetMessage(kMsgCurtainWallWithoutParts));
     }
 
     // 3. Bars.
@@ -311,12 +329,12 @@ void WDPosition::Calculate() {
             if (!TrimControls(Calc.SetNr).isEmpty()) {
                 const int si = FindSet(Calc.SetNr);
                 if (si < 0) {
-                    Dialogs().Message(GetMessage(kMsgSetNotInCatalog));
+                    ctx.Sink().Message(GetMessage(kMsgSetNotInCatalog));
                     continue;
                 }
                 const tagSET set = SetCache[size_t(si)];
                 bool skip = false;
-                if (!PrepareField(Calc, f, set, POS_SERIES, level, skip)) return;
+                if (!PrepareField(Calc, f, set, POS_SERIES, level, ctx, skip)) return;
                 if (skip) continue;
             }
             for (int32_t s = 0; s < Surfaces.Count; ++s) {

@@ -26,8 +26,9 @@
 //   12  item codes cut at their first "#".
 //
 // Before calling it the caller has loaded the position, run UpdateSpans() and
-// BuildSurfaces(), loaded the catalog caches and opened the SETTINGS
-// connection. A position of size 0 or with fewer than two grid lines on an
+// BuildSurfaces() and loaded the catalog caches; the connections, the
+// project's options and the message sink come in a CalcContext
+// (calc/CalcContext.h). A position of size 0 or with fewer than two grid lines on an
 // axis is not calculated: the list stays empty and the user is told.
 
 #include <QHash>
@@ -39,6 +40,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 class WDPosition;
 
 // --- cut codes of the ends of a material line (LeftCut, RightCut) ---
@@ -67,7 +69,6 @@ QString ConnectorCodeForCornerType(const QString& code, int32_t cornerType);
 // --- operation cost ---
 // The cost factor of operation `idOp`: the sum of the Cost of its OpCost rows
 // divided by 60; 0 when it has none or the table cannot be read.
-double GetOperationCost(int32_t idOp);
 double GetOperationCost(Database& settings, int32_t idOp);
 // A time of hours and minutes times `factor`, the minutes carried into hours
 // while above 59: "3h 40min". Negative minutes are not carried.
@@ -80,9 +81,12 @@ QString FormatHoursMinutes(int32_t hours, int32_t minutes, int32_t factor);
 // alike, else the face the profile's type code in Series_Profiles names ("+"
 // the second, "-" the first), else both joined by "#". `itemIndex` is the
 // item's slot in ItemCache.
-// `typeCodes`, when given, keeps the type codes read during one pass over a
-// list (the table does not change while a position is calculated).
+// `settings` is where Series_Profiles is read (none: no type code), `messages`
+// hears of a colour whose price group cannot be read. `typeCodes`, when given,
+// keeps the type codes read during one pass over a list (the table does not
+// change while a position is calculated).
 QString ResolveFinishColour(const QString& item, const QString& colour, int32_t itemIndex, const QString& series,
+                            Database* settings, MessageSink& messages,
                             QHash<QString, std::optional<QString>>* typeCodes = nullptr);
 
 // --- glazing row of a field ---

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "app/engine/Messages.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
+
+MessageSink& SetExpansionHost::Messages() { return DialogsSink(); }
 
 namespace {
 
@@ -130,7 +132,7 @@ std::optional<int32_t> Expander::Quantity(int32_t count, int32_t multiplier, con
     if (q >= INT32_MIN && q <= INT32_MAX) return int32_t(q);
     if (!quantityReported_) {
         quantityReported_ = true;
-        Dialogs().Message(QStringLiteral("Line %1 of set %2 asks for %3 x %4 pieces, more than a quantity can "
+        host_.Messages().Message(QStringLiteral("Line %1 of set %2 asks for %3 x %4 pieces, more than a quantity can "
                                          "hold; the line was left out.")
                               .arg(line)
                               .arg(set.name)
@@ -147,7 +149,7 @@ bool Expander::Enter(int32_t node, const SetNodeRef& set, bool report) {
     if (cycle || path_.size() >= kMaxSetDepth) {
         if (report && !cycleReported_) {
             cycleReported_ = true;
-            Dialogs().Message(
+            host_.Messages().Message(
                 cycle ? QStringLiteral("Set %1 contains itself through its sub-sets; "
                                        "the repeated sub-set was left out.")
                             .arg(set.name)
@@ -176,7 +178,7 @@ void Expander::Expand(int32_t node, int32_t multiplier, int32_t lineCount) {
         const QString& piece = set.piece[i];
         const QString& condition = set.condition[i];
         if (!EvalConditionText(m_, condition,
-                               SetContext::SetLine(condition, set.name, i + 1, "condition field"),
+                               SetContext::SetLine(condition, set.name, i + 1, "condition field").TellingTo(host_.Messages()),
                                kind_))
             continue;
         if (number == u"1" && !piece.contains(u'*'))
@@ -188,7 +190,7 @@ void Expander::Expand(int32_t node, int32_t multiplier, int32_t lineCount) {
                 if (piece == u"N") {
                     const int32_t n = m_.NSource();
                     if (n == -1)
-                        Dialogs().Message(NSourceMessage(condition, set.name));
+                        host_.Messages().Message(NSourceMessage(condition, set.name));
                     else
                         f = n / 2;
                 } else if (!ReadWholeNumber(piece, f) || f < 1) {
@@ -217,7 +219,7 @@ void Expander::Expand(int32_t node, int32_t multiplier, int32_t lineCount) {
 
         const PieceText p = ReadPieceText(piece, m_.NSource());
         if (p.NMissing)
-            Dialogs().Message(NSourceMessage(condition, set.name));
+            host_.Messages().Message(NSourceMessage(condition, set.name));
         const auto quantity = Quantity(p.Count, multiplier, set, i + 1);
         if (!quantity) continue;
         line.Quantity = *quantity;
@@ -233,7 +235,7 @@ void Expander::Expand(int32_t node, int32_t multiplier, int32_t lineCount) {
             expr = expr.first(dollar).trimmed();
         }
         line.Length =
-            EvalLengthText(m_, expr, SetContext::SetLine(expr, set.name, i + 1, "length field"));
+            EvalLengthText(m_, expr, SetContext::SetLine(expr, set.name, i + 1, "length field").TellingTo(host_.Messages()));
         line.Level = level_;
         if (!host_.Append(line)) {
             stopped_ = true;  // the list is full
@@ -255,7 +257,7 @@ void Expander::Prescan(int32_t node) {
             continue;
         const QString& condition = set.condition[i];
         if (!EvalConditionText(m_, condition,
-                               SetContext::SetLine(condition, set.name, i + 1, "condition field"),
+                               SetContext::SetLine(condition, set.name, i + 1, "condition field").TellingTo(host_.Messages()),
                                kind_))
             continue;
         if (number.startsWith(u'*')) {

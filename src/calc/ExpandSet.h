@@ -27,6 +27,8 @@
 
 namespace kesto {
 
+class MessageSink;
+
 inline constexpr int kSetLineCount = 16;
 // Deepest nesting of sub-sets followed; a set nested deeper is left out with a message.
 inline constexpr int kMaxSetDepth = 32;
@@ -72,6 +74,8 @@ public:
     // The counters the surface calculation reads.
     virtual void CountCasementLine() = 0;
     virtual void CountKickPlateLine() = 0;
+    // Hears what the expansion has to tell (the user through the dialogs unless overridden).
+    virtual MessageSink& Messages();
 };
 
 // The piece text of a set line, read.

@@ -2,8 +2,8 @@
 // connector kind, in the variant that fits the project's corner type, and the
 // connectors of every node of the main grid.
 
-#include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -45,7 +45,7 @@ void WDPosition::AddJointSets(const QString& profile, const QString& kind, int32
     const std::array<QString, 8>* found = ConnectorEntries(ProfileCache[size_t(pi)], kind);
     if (!found) return;
     const std::array<QString, 8> entries = *found;
-    const int32_t cornerType = HasApp() ? App().ProjectCornerType : 0;
+    const int32_t cornerType = Context().CornerType;
     for (int k = 1; k <= 7; ++k) {
         const QString& entry = entries[size_t(k)];
         if (entry.isEmpty()) continue;

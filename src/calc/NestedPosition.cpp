@@ -9,15 +9,14 @@
 
 #include <memory>
 
-#include "app/engine/AppState.h"
-#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "calc/SurfaceCalc.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -25,11 +24,6 @@ inline constexpr int kMsgNestedInNested = 1401;
 inline constexpr int kMsgNestedTooLarge = 1402;
 
 namespace {
-
-Database* PositionsConnection() {
-    if (ProjectsConnection) return ProjectsConnection;
-    return HasApp() ? &App().ADOConnection1 : nullptr;
-}
 
 QString SizeText(double a, double b) {
     return ShortestDecimalText(RoundTo2(a)) + QLatin1Char('*') + ShortestDecimalText(RoundTo2(b));
@@ -78,11 +72,12 @@ void WDPosition::CalcNestedPosition(int32_t s, int32_t level, double widthAllowa
 
     // A nested position is calculated inside its holder only: one level deep.
     if (Parent != -1) {
-        Dialogs().Message(GetMessage(kMsgNestedInNested) + QLatin1Char(' ') + POS_NAME + QStringLiteral(" / ") +
-                          name);
+        Context().Sink().Message(GetMessage(kMsgNestedInNested) + QLatin1Char(' ') + POS_NAME +
+                                 QStringLiteral(" / ") + name);
         return;
     }
-    Database* db = PositionsConnection();
+    const CalcContext& ctx = Context();
+    Database* db = ctx.Projects;
     if (!db || !db->IsConnected()) return;
     const std::optional<QVariant> nr = db->Scalar(
         QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ? ORDER BY Pos_Nr"),
@@ -90,7 +85,7 @@ void WDPosition::CalcNestedPosition(int32_t s, int32_t level, double widthAllowa
     if (!nr || nr->isNull()) return;
 
     auto child = std::make_unique<WDPosition>();
-    if (!child->Load(nr->toInt(), POS_NAME + QLatin1Char('_') + name, *db)) return;
+    if (!child->Load(nr->toInt(), ctx.PositionFilesFolder, POS_NAME + QLatin1Char('_') + name, *db)) return;
     // Whatever its stored parent field says, the child is calculated as a child.
     child->Parent = parentNr;
     if (child->POS_SURF.isEmpty()) child->POS_SURF = POS_SURF;
@@ -114,13 +109,13 @@ void WDPosition::CalcNestedPosition(int32_t s, int32_t level, double widthAllowa
         child->Width = float(RoundTo2(m.Bn[size_t(k - 1)] - widthAllowance));
         m.b = child->Width;
         child->UpdateSpans();
-        child->BuildSurfaces();
+        child->BuildSurfaces(&ctx.Sink());
         if (child->Surfaces.Count >= kMaxNestedSurfaces) {
-            Dialogs().Message(GetMessage(kMsgNestedTooLarge) + QLatin1Char(' ') + name + QStringLiteral(" (") +
-                              QString::number(child->Surfaces.Count) + QLatin1Char(')'));
+            ctx.Sink().Message(GetMessage(kMsgNestedTooLarge) + QLatin1Char(' ') + name + QStringLiteral(" (") +
+                               QString::number(child->Surfaces.Count) + QLatin1Char(')'));
             return;
         }
-        child->Calculate();
+        child->Calculate(ctx);
 
         const QString prefix = PartSurfaceText(s, k, n) + QLatin1Char(':');
         for (int32_t i = 0; i < child->Materials.Count; ++i) {

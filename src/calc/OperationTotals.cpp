@@ -4,8 +4,8 @@
 #include <QHash>
 #include <set>
 
-#include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -22,11 +22,6 @@ double GetOperationCost(Database& settings, int32_t idOp) {
         any = true;
     }
     return any ? sum * (1.0 / 60.0) : 0.0;
-}
-
-double GetOperationCost(int32_t idOp) {
-    if (!HasApp()) return 0.0;
-    return GetOperationCost(App().ADOConnection2, idOp);
 }
 
 namespace {
@@ -59,10 +54,10 @@ private:
 
 bool InCache(const ProfList& list, int32_t line) { return FindProfile(list.Prof_nr.Get(line)) >= 0; }
 
-double SumEnds(const WDPosition& p, double factor) {
+double SumEnds(const WDPosition& p, Database* settings, double factor) {
     const int32_t cols = p.NRCOLS(), rows = p.NRROWS();
     if (cols <= 0 || rows <= 0) return 0.0;
-    Op2Values op2(HasApp() ? &App().ADOConnection2 : nullptr);
+    Op2Values op2(settings);
     auto joint = [&](int32_t k) { return p.Corners.Corner.Get(k).LAYER; };
     double total = 0.0;
     // The pieces of a split curtain-wall mullion keep the bar's end corners:
@@ -89,19 +84,19 @@ double SumEnds(const WDPosition& p, double factor) {
 
 }  // namespace
 
-double WDPosition::SumOperation2() const { return SumEnds(*this, 1.0); }
+double WDPosition::SumOperation2(const CalcContext& context) const { return SumEnds(*this, context.Settings, 1.0); }
 
-double WDPosition::SumOperation2Cost() const {
-    if (!HasApp() || !App().DetailedOpCosts) return SumOperation2();
-    return SumEnds(*this, GetOperationCost(2));
+double WDPosition::SumOperation2Cost(const CalcContext& context) const {
+    if (!context.DetailedOpCosts || !context.Settings) return SumOperation2(context);
+    return SumEnds(*this, context.Settings, GetOperationCost(*context.Settings, 2));
 }
 
 }  // namespace kesto
 
 namespace kesto {
 
-double WDPosition::GetWorkTimeTotal(std::vector<totals> items, std::vector<float> quantities,
-                                    std::vector<std::vector<float>> times) const {
+double WDPosition::GetWorkTimeTotal(const CalcContext& context, std::vector<totals> items,
+                                    std::vector<float> quantities, std::vector<std::vector<float>> times) const {
     // Paired from the ends of the three lists; operation 2 is counted by the
     // bar ends (SumOperation2), not by the items.
     double total = 0.0;
@@ -117,7 +112,7 @@ double WDPosition::GetWorkTimeTotal(std::vector<totals> items, std::vector<float
     }
     // A position of no pieces is taken as one piece.
     const int32_t pieces = POS_PIECES > 0 ? POS_PIECES : 1;
-    return SumOperation2() + total / pieces;
+    return SumOperation2(context) + total / pieces;
 }
 
 QString FormatHoursMinutes(int32_t hours, int32_t minutes, int32_t factor) {

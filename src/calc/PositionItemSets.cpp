@@ -15,16 +15,16 @@
 #include <QSqlQuery>
 #include <vector>
 
-#include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "app/engine/SeriesProfiles.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -48,15 +48,6 @@ bool ToInt(const QString& text, int32_t& out) {
     return ok;
 }
 
-Database* SettingsDb() {
-    if (SettingsConnection) return SettingsConnection;
-    return HasApp() ? &App().ADOConnection2 : nullptr;
-}
-
-Database* ProjectsDb() {
-    if (ProjectsConnection) return ProjectsConnection;
-    return HasApp() ? &App().ADOConnection1 : nullptr;
-}
 
 // The lines a pass appended remember the line they were copied from, so that
 // a chain that comes back to one of its own items is seen.
@@ -87,14 +78,14 @@ QString SetName(QString s) {
 // One colour code for an item: the code, or "MILL.FINISHED" when the item is
 // not offered in the code's price group (or the code is no colour). `ok`
 // false when the price group cannot be read.
-QString ResolveOneColour(const QString& item, const QString& code, int32_t itemIndex) {
+QString ResolveOneColour(const QString& item, const QString& code, int32_t itemIndex, MessageSink& messages) {
     const int ci = FindColour(code);
     if (ci < 0) return kMillFinished;
     const int32_t group = ColourCache[size_t(ci)].cod_pret;
     if (group == 0) return code;
     if (group < 1 || group > 10 || itemIndex < 0 || itemIndex > ItemCacheLast()) {
-        Dialogs().Message(GetMessage(kMsgPriceGroupOfItem) + item + QLatin1Char(' ') +
-                          GetMessage(kMsgPriceGroupColour) + QLatin1Char(' ') + code);
+        messages.Message(GetMessage(kMsgPriceGroupOfItem) + item + QLatin1Char(' ') +
+                         GetMessage(kMsgPriceGroupColour) + QLatin1Char(' ') + code);
         return QString();
     }
     return ItemCache[size_t(itemIndex)].item_price_surf[size_t(group)] == 0.0 ? kMillFinished : code;
@@ -103,18 +94,19 @@ QString ResolveOneColour(const QString& item, const QString& code, int32_t itemI
 }  // namespace
 
 QString ResolveFinishColour(const QString& item, const QString& colour, int32_t itemIndex, const QString& series,
+                            Database* settings, MessageSink& messages,
                             QHash<QString, std::optional<QString>>* typeCodes) {
     if (colour == kMillFinished) return colour;
     const qsizetype hash = colour.indexOf(QLatin1Char('#'));
-    if (hash < 0) return ResolveOneColour(item, colour, itemIndex);
-    const QString a = ResolveOneColour(item, colour.left(hash), itemIndex);
-    const QString b = ResolveOneColour(item, colour.mid(hash + 1), itemIndex);
+    if (hash < 0) return ResolveOneColour(item, colour, itemIndex, messages);
+    const QString a = ResolveOneColour(item, colour.left(hash), itemIndex, messages);
+    const QString b = ResolveOneColour(item, colour.mid(hash + 1), itemIndex, messages);
     if (a == b) return a;
     std::optional<QString> type;
     if (typeCodes && typeCodes->contains(item)) {
         type = typeCodes->value(item);
-    } else if (Database* db = SettingsDb()) {
-        type = SeriesProfileTypeCode(*db, item, series);
+    } else if (settings) {
+        type = SeriesProfileTypeCode(*settings, item, series);
         if (typeCodes) typeCodes->insert(item, type);
     }
     if (type && !type->isEmpty()) {
@@ -125,6 +117,7 @@ QString ResolveFinishColour(const QString& item, const QString& colour, int32_t 
 }
 
 void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
+    const CalcContext& ctx = Context();
     Origins origins;
 
     // Pass 1: dependent items of the profiles.
@@ -140,7 +133,7 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
             if (star >= 1 && ToInt(entry.mid(star + 1), count)) entry = entry.left(star);
             if (entry.isEmpty()) continue;
             if (entry == line.Item || origins.LeadsBack(Materials, i, entry)) {
-                Dialogs().Message(GetMessage(kMsgItemLeadsToItself) + line.Item);
+                ctx.Sink().Message(GetMessage(kMsgItemLeadsToItself) + line.Item);
                 return;
             }
             MyNewLine* copy = Materials.Append();
@@ -163,7 +156,7 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
     }
 
     // Pass 2: materials added to the position.
-    if (Database* db = ProjectsDb(); db && db->IsConnected() && POS_NR != -1) {
+    if (Database* db = ctx.Projects; db && db->IsConnected() && POS_NR != -1) {
         QSqlQuery q = db->Query(QStringLiteral("SELECT item, diez, dim1, dim2, quantity, angle1, angle2, text "
                                                "FROM mat_add WHERE pos_nr = ? ORDER BY rowid"),
                                 {POS_NR});
@@ -183,7 +176,7 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
             } else {
                 // Not in the catalog: it is listed, as metres, and the user is told.
                 l->ItemGroup = QStringLiteral("??");
-                Dialogs().Message(GetMessage(kMsgAddedMaterialUnknown) + QLatin1Char(' ') + l->Item);
+                ctx.Sink().Message(GetMessage(kMsgAddedMaterialUnknown) + QLatin1Char(' ') + l->Item);
             }
             int32_t surface = -1;
             const QString diez = q.value(1).toString().trimmed();
@@ -342,7 +335,7 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
             int32_t count = 1;
             if (star >= 0 && !ToInt(entry.mid(star + 1), count)) count = 1;
             if (origins.LeadsBack(Materials, i, code)) {
-                if (!cycleReported) Dialogs().Message(GetMessage(kMsgItemLeadsToItself) + line.Item);
+                if (!cycleReported) ctx.Sink().Message(GetMessage(kMsgItemLeadsToItself) + line.Item);
                 cycleReported = true;
                 continue;
             }
@@ -371,7 +364,7 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
             const int gi = FindItemGroup(ItemCache[size_t(ii)].item_group);
             if (gi >= 0 && ItemGroupCache[size_t(gi)].MatType == 1)
                 l.Colour = ResolveFinishColour(l.Item, l.Colour.isEmpty() ? surf : l.Colour, ii, POS_SERIES,
-                                               &typeCodes);
+                                               ctx.Settings, ctx.Sink(), &typeCodes);
         }
         if (l.ItemGroup == QLatin1String("29")) GlassArea += double(l.Quantity) * l.Length;
     }

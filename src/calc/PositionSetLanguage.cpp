@@ -2,6 +2,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
+#include "calc/CalcContext.h"
 #include "calc/DependentCode.h"
 #include "calc/ExpandSet.h"
 #include "model/Structures.h"
@@ -41,13 +42,13 @@ PositionMeasures::PositionMeasures(const WDPosition& pos, int32_t surface, int32
 double EvalLength(const WDPosition& pos, int32_t surface, const QString& text,
                   const QString& context, int32_t /*kind*/, int32_t level) {
     PositionMeasures m(pos, surface, level);
-    return EvalLengthText(m.Get(), text, SetContext::Plain(context));
+    return EvalLengthText(m.Get(), text, SetContext::Plain(context).TellingTo(pos.Context().Sink()));
 }
 
 bool EvalCondition(const WDPosition& pos, int32_t surface, const QString& text,
                    const QString& context, int32_t kind, int32_t level) {
     PositionMeasures m(pos, surface, level);
-    return EvalConditionText(m.Get(), text, SetContext::Plain(context), kind);
+    return EvalConditionText(m.Get(), text, SetContext::Plain(context).TellingTo(pos.Context().Sink()), kind);
 }
 
 namespace {
@@ -125,6 +126,7 @@ public:
         pos_.Calc.KickFound = true;
         ++pos_.Calc.KickLines;
     }
+    MessageSink& Messages() override { return pos_.Context().Sink(); }
 
 private:
     WDPosition& pos_;

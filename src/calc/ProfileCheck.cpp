@@ -4,7 +4,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -17,17 +17,18 @@ bool OnBorder(int32_t k, int32_t cols, int32_t rows) {
 
 // Checks the mitred corner `k` against the profiles of its row and column line;
 // shows the one message and returns false when it fails.
-bool CheckCorner(const GridCorner& k, const ProfList& rowProfiles, const ProfList& columnProfiles) {
+bool CheckCorner(const GridCorner& k, const ProfList& rowProfiles, const ProfList& columnProfiles,
+                 MessageSink& messages) {
     const QString rowCode = rowProfiles.Prof_nr.Get(k.POINTY - 1);
     const QString colCode = columnProfiles.Prof_nr.Get(k.POINTX - 1);
     const int ri = FindProfile(rowCode);
     if (ri < 0) {
-        Dialogs().Message(GetMessage(42) + rowCode);
+        messages.Message(GetMessage(42) + rowCode);
         return false;
     }
     const int ci = FindProfile(colCode);
     if (ci < 0) {
-        Dialogs().Message(GetMessage(42) + colCode);
+        messages.Message(GetMessage(42) + colCode);
         return false;
     }
     const tagPROF& a = ProfileCache[size_t(ri)];
@@ -39,8 +40,8 @@ bool CheckCorner(const GridCorner& k, const ProfList& rowProfiles, const ProfLis
         a.prof_breite_aex != b.prof_breite_aex)
         ok = false;
     if (!ok) {
-        Dialogs().Message(GetMessage(15) + QStringLiteral(" ") + rowCode + QStringLiteral(" , ") + colCode +
-                          QStringLiteral(" ") + GetMessage(246));
+        messages.Message(GetMessage(15) + QStringLiteral(" ") + rowCode + QStringLiteral(" , ") + colCode +
+                         QStringLiteral(" ") + GetMessage(246));
         return false;
     }
     return true;
@@ -48,21 +49,21 @@ bool CheckCorner(const GridCorner& k, const ProfList& rowProfiles, const ProfLis
 
 }  // namespace
 
-bool WDPosition::CheckProfiles() {
+bool WDPosition::CheckProfiles(MessageSink& messages) {
     const int32_t cols = NRCOLS(), rows = NRROWS();
     // A nested position's outer corners meet its holder's frame and are not its own.
     for (int32_t k = 0; k < Corners.NRCORNERS; ++k) {
         const GridCorner& c = Corners.Corner.Get(k);
         if (c.LAYER < 2) continue;
         if (Parent != -1 && OnBorder(k, cols, rows)) continue;
-        if (!CheckCorner(c, RowProfiles, ColumnProfiles)) return false;
+        if (!CheckCorner(c, RowProfiles, ColumnProfiles, messages)) return false;
     }
     if (CurtainWall == 1)
         for (const Layer& l : Layers) {
             if (!l.struct_defined) continue;
             for (int32_t k = 0; k < l.Corners.NRCORNERS; ++k) {
                 const GridCorner& c = l.Corners.Corner.Get(k);
-                if (c.LAYER >= 2 && !CheckCorner(c, l.RowProfiles, l.ColumnProfiles)) return false;
+                if (c.LAYER >= 2 && !CheckCorner(c, l.RowProfiles, l.ColumnProfiles, messages)) return false;
             }
         }
     return true;

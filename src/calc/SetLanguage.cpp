@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/engine/Messages.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -37,7 +37,7 @@ QString OperandMessage(QStringView operand, const SetContext& context, bool nSou
 namespace {
 
 void ReportOperand(QStringView operand, const SetContext& context, bool nSource) {
-    Dialogs().Message(OperandMessage(operand, context, nSource));
+    (context.messages ? *context.messages : DialogsSink()).Message(OperandMessage(operand, context, nSource));
 }
 
 // ---------------------------------------------------------------------------

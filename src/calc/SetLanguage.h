@@ -39,6 +39,8 @@
 
 namespace kesto {
 
+class MessageSink;
+
 // The measure letters that an operand can name.
 enum class SetLetter : uint8_t {
     B, C, D, H, T, b, h, X, G, M,
@@ -100,6 +102,8 @@ struct SetContext {
     QStringView setName;
     int line = 0;
     const char* field = nullptr;  // "condition field" or "length field"; null: plain
+    // Hears the operand messages; null: the user through the dialogs.
+    MessageSink* messages = nullptr;
 
     static SetContext Plain(QStringView text) {
         SetContext c;
@@ -115,6 +119,10 @@ struct SetContext {
         return c;
     }
     QString Text() const;
+    SetContext& TellingTo(MessageSink& sink) {
+        messages = &sink;
+        return *this;
+    }
 };
 
 // Tolerance of every comparison of a condition.

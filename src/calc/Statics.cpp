@@ -11,7 +11,7 @@
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -57,29 +57,29 @@ double SpanFactor(double r, double l) {
 
 }  // namespace
 
-QString WDPosition::CalcStatics() {
+QString WDPosition::CalcStatics(MessageSink& messages) {
     // Both values are needed: without them the check has nothing to weigh.
     if (!ReadNumber(POS_Pv, PvValue)) {
-        Dialogs().Message(GetMessage(kMsgWindPressureNotANumber));
+        messages.Message(GetMessage(kMsgWindPressureNotANumber));
         return QString();
     }
     if (!ReadNumber(POS_L, LValue)) {
-        Dialogs().Message(GetMessage(kMsgBuildingHeightNotANumber));
+        messages.Message(GetMessage(kMsgBuildingHeightNotANumber));
         return QString();
     }
-    if (LastPartIndex == -1) return CheckSpanInertia(0, Height);
+    if (LastPartIndex == -1) return CheckSpanInertia(0, Height, messages);
     QString text;
     double start = 0;
     for (int32_t i = 0; i <= LastPartIndex && i < kMaxCurtainParts; ++i) {
-        text += QLatin1Char('\n') + CheckSpanInertia(start, PartDimPrinderiList[size_t(i)]);
+        text += QLatin1Char('\n') + CheckSpanInertia(start, PartDimPrinderiList[size_t(i)], messages);
         start += PartDimPrinderiList[size_t(i)];
     }
     return text;
 }
 
-QString WDPosition::CheckSpanInertia(double start, double span) const {
+QString WDPosition::CheckSpanInertia(double start, double span, MessageSink& messages) const {
     if (!(span > 0) || !std::isfinite(span) || !std::isfinite(start)) {
-        Dialogs().Message(GetMessage(kMsgStaticsSpanZero) + QLatin1Char(' ') + ShortestDecimalText(span));
+        messages.Message(GetMessage(kMsgStaticsSpanZero) + QLatin1Char(' ') + ShortestDecimalText(span));
         return QString();
     }
     const int32_t cols = NRCOLS();

@@ -13,7 +13,8 @@
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Spans.h"
-#include "platform/UserDialogs.h"
+#include "calc/CalcContext.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -376,7 +377,7 @@ private:
             count = c.CasementLines;
         }
         if (count < 0) {
-            Dialogs().Message(GetMessage(kMsgCasementLinesDoNotFit) + c.SetNr);
+            p_.Context().Sink().Message(GetMessage(kMsgCasementLinesDoNotFit) + c.SetNr);
             return;
         }
         c.CasementLines = count;

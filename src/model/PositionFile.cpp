@@ -399,9 +399,14 @@ void WDPosition::TakeStoredMembers(WDPosition& t) {
 
 bool WDPosition::ReadPrjFile(const QString& fileBaseName) {
     OldPosNr = -1;
+    if (!IsUsableFileName(fileBaseName)) return false;
+    return ReadPrjFile(App().PositionFilesFolder(), fileBaseName);
+}
+
+bool WDPosition::ReadPrjFile(const QString& folder, const QString& fileBaseName) {
+    OldPosNr = -1;
     // The base name is POS_NAME or parent + "_" + POS_NAME; neither may leave the folder.
     if (!IsUsableFileName(fileBaseName)) return false;
-    const QString folder = App().PositionFilesFolder();
     if (folder.isEmpty()) return false;
     const QString path = folder + QLatin1Char('/') + fileBaseName + QStringLiteral(".prj");
     const QFileInfo info(path);

@@ -436,13 +436,18 @@ bool WDPosition::SaveFields(const MyFields& fields, const QString& table, int32_
 // ---------------------------------------------------------------------------
 
 bool WDPosition::Load(int32_t posNr, const QString& fileBaseName, Database& connection) {
+    return Load(posNr, IsUsableFileName(fileBaseName) ? App().PositionFilesFolder() : QString(), fileBaseName,
+                connection);
+}
+
+bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileBaseName, Database& connection) {
     OldPosNr = -1;
     POS_NR = posNr;
     Materials.Clear();
     Surfaces.Count = 0;
     Margin = 100;
     CurrentLayer = -1;
-    if (ReadPrjFile(fileBaseName)) return true;
+    if (ReadPrjFile(folder, fileBaseName)) return true;
 
     // The tables are read into a scratch position: a position that cannot be
     // read whole leaves this one as it was.

@@ -1,6 +1,6 @@
 #include "model/Structures.h"
 
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -77,10 +77,11 @@ MyNewLine* MyNewLines::Append() {
     if (Count >= kMaxMaterials) {
         if (!fullReported_) {
             fullReported_ = true;
-            Dialogs().Message(QStringLiteral("The material list is full: a position cannot have more than %1 "
-                                             "material lines. The list is incomplete.")
-                                  .arg(kMaxMaterials),
-                              QString(), MsgIcon::Error);
+            (reportTo_ ? *reportTo_ : DialogsSink())
+                .Message(QStringLiteral("The material list is full: a position cannot have more than %1 "
+                                        "material lines. The list is incomplete.")
+                             .arg(kMaxMaterials),
+                         MsgIcon::Error);
         }
         return nullptr;
     }

@@ -24,6 +24,8 @@ namespace kesto {
 class Database;
 class Canvas;
 class DxfSections;
+class MessageSink;
+struct CalcContext;
 
 // --- capacities ---
 inline constexpr int kMaxGridLines = 8000;        // segments per grid
@@ -212,15 +214,18 @@ struct MyNewLines {
     int32_t Count = 0;
 
     // Appends a fresh line (GridLayer kNoGridLayer); nullptr when the list is
-    // full, after telling the user once per calculation (see Clear).
+    // full, after telling the sink given to Clear (the user when none) once
+    // per calculation.
     MyNewLine* Append();
-    void Clear() {
+    void Clear(MessageSink* reportTo = nullptr) {
         Count = 0;
         fullReported_ = false;
+        reportTo_ = reportTo;
     }
 
 private:
     bool fullReported_ = false;
+    MessageSink* reportTo_ = nullptr;
 };
 
 // The profiles of the lines of one grid axis.
@@ -334,6 +339,8 @@ public:
     // Reads the position file; false when it cannot be opened or is damaged,
     // in which case the position is unchanged except OldPosNr.
     bool ReadPrjFile(const QString& fileBaseName);
+    // The same from the folder given (empty: no file is read).
+    bool ReadPrjFile(const QString& folder, const QString& fileBaseName);
     // The file's bytes, and their reading; used by the two above.
     QByteArray EncodePrj() const;
     // Takes over the stored members (header, grid, profile lists, fields and,
@@ -354,8 +361,16 @@ public:
     QString SurfaceSetNrB(int32_t s) const;
     QString SurfaceSetNrC(int32_t s) const;
 
-    // --- calculation (calc/; see calc/Calculate.h) ---
-    void Calculate();
+    // --- calculation (calc/; see calc/Calculate.h and calc/CalcContext.h) ---
+    // Calculates the material list with the connections, options and message
+    // sink of `context`.
+    void Calculate(const CalcContext& context);
+    // The context the steps below read: the one Calculate was given while it
+    // runs, or the one set here for running single steps (tests, tools);
+    // without one the steps read no connection, corner type 0, and tell the
+    // user through the dialogs.
+    void SetCalcContext(const CalcContext* context) { calcContext_ = context; }
+    const CalcContext& Context() const;
     void CalcClearSizes();
     double GetLineDistance(int32_t i, int32_t j, int32_t axis) const;
     double GetClearSpan(int32_t i, int32_t j, int32_t axis) const;
@@ -370,23 +385,28 @@ public:
     // The nested position held by surface s on a field level (calc/NestedPosition.cpp).
     void CalcNestedPosition(int32_t s, int32_t level, double widthAllowance, double casementHeight);
     void AddItemSetsAndExtraMaterials(int32_t level);
-    double SumOperation2() const;
-    double SumOperation2Cost() const;
+    // Operation 2 of the grid bars' ends, as counted (SumOperation2) or priced
+    // by OpCost in the detailed operation-cost mode (SumOperation2Cost); ITEM_OP2
+    // is read on the context's SETTINGS connection.
+    double SumOperation2(const CalcContext& context) const;
+    double SumOperation2Cost(const CalcContext& context) const;
     // The work time of one piece: the operation-2 total plus the other
     // operations' times of the items over all pieces, divided by POS_PIECES
     // (calc/OperationTotals.cpp; see calc/Calculate.h).
-    double GetWorkTimeTotal(std::vector<totals> items, std::vector<float> quantities,
+    double GetWorkTimeTotal(const CalcContext& context, std::vector<totals> items, std::vector<float> quantities,
                             std::vector<std::vector<float>> times) const;
     // --- profile statics (calc/Statics.cpp) ---
     // The check text of the whole position: the moment of inertia the
     // mullions need for the wind, per span, and the column profiles below it.
-    QString CalcStatics();
-    QString CheckSpanInertia(double start, double span) const;
+    QString CalcStatics(MessageSink& messages);
+    QString CheckSpanInertia(double start, double span, MessageSink& messages) const;
 
     // --- storage in the PROJECTS database (PositionStore.cpp) ---
     // Loads from the position file, or from the tables when the file cannot be
     // read; false (the user told why) when neither holds the position.
     bool Load(int32_t posNr, const QString& fileBaseName, Database& connection);
+    // The same with the position file read from `folder` (empty: the tables only).
+    bool Load(int32_t posNr, const QString& folder, const QString& fileBaseName, Database& connection);
     // Writes the position file and all rows of the position in one transaction;
     // false (the user told why) when the tables could not be written, in which
     // case neither the tables nor the file changed.
@@ -420,11 +440,12 @@ public:
     // --- grid bars, surfaces, opening codes ---
     void AddGridBars();
     void NormaliseOuterProfiles();
-    void BuildSurfaces();
+    // Tells `messages` (the user when none) when the grid is too large to search.
+    void BuildSurfaces(MessageSink* messages = nullptr);
     void AssignOpeningCodes(int level);
 
     // --- profile check and curtain-wall layer bars ---
-    bool CheckProfiles();
+    bool CheckProfiles(MessageSink& messages);
     void AddLayerBars(int layer);
 
     // --- set language on this position (the language lives in calc/) ---
@@ -552,6 +573,9 @@ public:
     // The marker squares of the section view's row and column spans.
     CheckedArray<TRect, kMaxProfilesPerAxis> SectionRowPickRects;
     CheckedArray<TRect, kMaxProfilesPerAxis> SectionColumnPickRects;
+
+private:
+    const CalcContext* calcContext_ = nullptr;
 };
 
 // Grid numbering shared by the editor, the surface detection and the bars.

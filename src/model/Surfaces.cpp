@@ -8,7 +8,7 @@
 #include "app/engine/CatalogCache.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -146,17 +146,18 @@ void MarkSurfaceNodes(WDPosition& p, int c0, int r0, int c1, int r1) {
         for (int c = c0; c < c1; ++c) DropNode(p, CellId(p, c, r));
 }
 
-void WDPosition::BuildSurfaces() {
+void WDPosition::BuildSurfaces(MessageSink* messages) {
     const int cols = NRCOLS(), rows = NRROWS();
     Surfaces.Count = 0;
     if (cols > kMaxNodeAxis || rows > kMaxNodeAxis) {
-        Dialogs().Message(QStringLiteral("The grid of position \"%1\" has %2 x %3 lines; openings are found "
-                                         "only in grids of at most %4 lines each way.")
-                              .arg(POS_NAME)
-                              .arg(cols)
-                              .arg(rows)
-                              .arg(kMaxNodeAxis),
-                          QString(), MsgIcon::Warning);
+        (messages ? *messages : DialogsSink())
+            .Message(QStringLiteral("The grid of position \"%1\" has %2 x %3 lines; openings are found "
+                                    "only in grids of at most %4 lines each way.")
+                         .arg(POS_NAME)
+                         .arg(cols)
+                         .arg(rows)
+                         .arg(kMaxNodeAxis),
+                     MsgIcon::Warning);
     }
     if (cols <= 0 || rows <= 0 || cols > kMaxNodeAxis || rows > kMaxNodeAxis) {
         NodeCount = 0;

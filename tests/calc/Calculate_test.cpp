@@ -7,6 +7,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "calc/SurfaceCalc.h"
 #include "model/Helpers.h"
@@ -334,12 +335,12 @@ TEST_F(CurtainWall, MullionSplitAtTheFasteningPoints) {
 TEST_F(CurtainWall, WithoutPartsTheDriverUsesOnePartAndSaysSoOnce) {
     WDPosition p = Wall({}, {});
     p.LastPartIndex = -1;
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(dialogs.Messages()[0], GetMessage(74));
     EXPECT_EQ(p.LastPartIndex, 0);
     EXPECT_EQ(Pieces(p, 0, -1), (std::vector<std::tuple<double, int, int, int>>{{6000, 0, 0, 4}}));
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     EXPECT_EQ(dialogs.Messages().size(), 1);
 }
 
@@ -368,7 +369,9 @@ TEST_F(Calc, ConnectorSuffixByCornerType) {
     tagPROF& prof = Profile("P", 50);
     prof.prof_t_verb = {"", "Z*3", "*A", "K*x", "K", "", "", ""};
     WDPosition p;
-    state.ProjectCornerType = 1;
+    CalcContext context;
+    context.CornerType = 1;
+    p.SetCalcContext(&context);
     p.AddJointSets("P", "T_VERB", 1, 2);
     ASSERT_EQ(p.Materials.Count, 4);
     const std::vector<std::pair<QString, int>> expected{{"Z", 6}, {"*A", 2}, {"K*x", 2}, {"K.SS", 2}};
@@ -443,35 +446,35 @@ protected:
         for (int r = 0; r < rows; ++r) p.RowProfiles.Prof_nr[r] = "R";
         for (int c = 0; c < cols; ++c) p.ColumnProfiles.Prof_nr[c] = "C";
         for (int k = 0; k < p.Corners.NRCORNERS; ++k) p.Corners.Corner[k].LAYER = kind;
-        p.Calculate();
+        p.Calculate(ProgramCalcContext());
         return p;
     }
 };
 
 TEST_F(Op2, EndsThatMeetACrossingProfile) {
     // R: ITEM_OP2 2, C: 3.
-    EXPECT_DOUBLE_EQ(FrameOf(1).SumOperation2(), 4 * 2.0);  // top and bottom at both ends
-    EXPECT_DOUBLE_EQ(FrameOf(0).SumOperation2(), 4 * 3.0);  // the verticals at both ends
-    EXPECT_DOUBLE_EQ(FrameOf(2).SumOperation2(), 0.0);      // mitred: none
+    EXPECT_DOUBLE_EQ(FrameOf(1).SumOperation2(ProgramCalcContext()), 4 * 2.0);  // top and bottom at both ends
+    EXPECT_DOUBLE_EQ(FrameOf(0).SumOperation2(ProgramCalcContext()), 4 * 3.0);  // the verticals at both ends
+    EXPECT_DOUBLE_EQ(FrameOf(2).SumOperation2(ProgramCalcContext()), 0.0);      // mitred: none
     // A mullion (C) between top and bottom with joint kind 1 everywhere: the
     // four horizontal bars count at both ends, the mullion at neither.
-    EXPECT_DOUBLE_EQ(FrameOf(1, 2, 3).SumOperation2(), 8 * 2.0);
+    EXPECT_DOUBLE_EQ(FrameOf(1, 2, 3).SumOperation2(ProgramCalcContext()), 8 * 2.0);
 
     // A bar whose item has no ITEMS row adds nothing.
     WDPosition p = FrameOf(1);
     p.Materials.Line[0].Item = "NO-ROW";
-    EXPECT_DOUBLE_EQ(p.SumOperation2(), 2 * 2.0);
+    EXPECT_DOUBLE_EQ(p.SumOperation2(ProgramCalcContext()), 2 * 2.0);
 }
 
 TEST_F(Op2, CostedTotals) {
     const WDPosition p = FrameOf(1);
     state.DetailedOpCosts = false;
-    EXPECT_DOUBLE_EQ(p.SumOperation2Cost(), p.SumOperation2());
+    EXPECT_DOUBLE_EQ(p.SumOperation2Cost(ProgramCalcContext()), p.SumOperation2(ProgramCalcContext()));
     state.DetailedOpCosts = true;
-    EXPECT_DOUBLE_EQ(p.SumOperation2Cost(), 0.0);  // no OpCost row for operation 2
+    EXPECT_DOUBLE_EQ(p.SumOperation2Cost(ProgramCalcContext()), 0.0);  // no OpCost row for operation 2
     ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'a', 30), (2, 'b', 12), (3, 'c', 99)"));
-    EXPECT_DOUBLE_EQ(GetOperationCost(2), 0.7);
-    EXPECT_NEAR(p.SumOperation2Cost(), 8 * 0.7, 1e-12);
+    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 2), 0.7);
+    EXPECT_NEAR(p.SumOperation2Cost(ProgramCalcContext()), 8 * 0.7, 1e-12);
 }
 
 TEST_F(Op2, SplitMullionCountsItsEndsOnce) {
@@ -483,11 +486,11 @@ TEST_F(Op2, SplitMullionCountsItsEndsOnce) {
     p.CurtainWall = 1;
     p.LastPartIndex = 1;
     p.PartDimPrinderiList[0] = p.PartDimPrinderiList[1] = 3000;
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     int pieces = 0;
     for (int i = 0; i < p.Materials.Count; ++i) pieces += p.Materials.Line.Get(i).Kind == 0;
     EXPECT_EQ(pieces, 6);
-    EXPECT_DOUBLE_EQ(p.SumOperation2(), 3 * 2 * 3.0);  // three vertical bars, both ends each
+    EXPECT_DOUBLE_EQ(p.SumOperation2(ProgramCalcContext()), 3 * 2 * 3.0);  // three vertical bars, both ends each
 }
 
 // --- the driver ---
@@ -503,7 +506,7 @@ TEST_F(Calc, PositionWithoutSizeOrGridIsNotCalculated) {
         WDPosition p;
         Frame(p, c.rows, c.cols, c.width, c.height);
         p.Materials.Append()->Item = "stale";
-        p.Calculate();
+        p.Calculate(ProgramCalcContext());
         EXPECT_EQ(p.Materials.Count, 0);
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(1201)));
@@ -519,7 +522,7 @@ TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
     WDPosition p;
     Frame(p, 2, 2, 1000, 1000, "M");
     Joint(p, {0, 1, 2, 3}, 2);
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     for (const Bar& b : BarsOf(p)) EXPECT_DOUBLE_EQ(b.length, 1000 + 2 * 5 - 2 * 1) << b;
     EXPECT_EQ(p.Materials.Line.Get(0).ItemGroup, "10");
 
@@ -529,7 +532,7 @@ TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
     Frame(q, 2, 2, 1000, 1000, "M");
     q.ColumnProfiles.Prof_nr[0] = "@M";
     Joint(q, {0, 2}, 2);
-    q.Calculate();
+    q.Calculate(ProgramCalcContext());
     const std::vector<Bar> bars = BarsOf(q);
     EXPECT_DOUBLE_EQ(bars[0].length, 1000 - 50 + 5 - 1 - 0.5);  // top: mitred left, square right
     EXPECT_DOUBLE_EQ(bars[2].length, 1000 + 5 + 5);              // "@M": allowance, no deduction
@@ -539,7 +542,7 @@ TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
     Frame(nested, 2, 2, 1000, 1000, "M");
     Joint(nested, {0, 1, 2, 3}, 2);
     nested.Parent = 7;
-    nested.Calculate();
+    nested.Calculate(ProgramCalcContext());
     for (const Bar& b : BarsOf(nested)) EXPECT_DOUBLE_EQ(b.length, 1000) << b;
     EXPECT_EQ(nested.Materials.Line.Get(0).ItemGroup, "");
 
@@ -548,7 +551,7 @@ TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
     Frame(h, 2, 2, 1000, 1000, "F#12");
     h.RowProfiles.Prof_nr[0] = "#x";
     h.Parent = 3;
-    h.Calculate();
+    h.Calculate(ProgramCalcContext());
     EXPECT_EQ(h.Materials.Line.Get(0).Item, "");
     EXPECT_EQ(h.Materials.Line.Get(1).Item, "F");
     EXPECT_TRUE(dialogs.Messages().isEmpty());
@@ -597,7 +600,7 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
         p.Fields.Field[0].Glass = c.glass;
         p.Fields.Field[0].GlazingBead = c.bead;
         p.Fields.Field[0].Casement = "CAS";
-        p.Calculate();
+        p.Calculate(ProgramCalcContext());
         EXPECT_DOUBLE_EQ(p.Calc.GlassDistW, c.distanceW) << c.glass << " " << c.bead;
         EXPECT_DOUBLE_EQ(p.Calc.GlassDistH, c.distanceH) << c.glass << " " << c.bead;
         EXPECT_EQ(p.Calc.GlassPieces, c.pieces) << c.glass << " " << c.bead;
@@ -614,7 +617,7 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
         Frame(p, 2, 2, 1000, 1000);
         test::AddField(p, 0, "S");
         p.Fields.Field[0].GlazingBead = "B1$@B2*";
-        p.Calculate();
+        p.Calculate(ProgramCalcContext());
         EXPECT_EQ(p.Calc.BeadH, "@B2*");
         EXPECT_EQ(p.Calc.BeadProfileH, "B2");
         EXPECT_DOUBLE_EQ(p.Calc.BeadWidthW, 20);
@@ -633,7 +636,7 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
     test::AddField(p, 0, "UNKNOWN");
     p.Fields.Field[0].Glass = "G4";
     p.MaxGlassValue = 99;
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     EXPECT_EQ(p.Calc.GlassPieces, 0);
     EXPECT_EQ(p.Calc.Field, 2);
     EXPECT_EQ(p.MaxGlassValue, 4);
@@ -642,7 +645,7 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
 
     dialogs.Clear();
     test::AddField(p, 0, "BAD");
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     ASSERT_EQ(dialogs.Messages().size(), 2);
     EXPECT_TRUE(dialogs.Messages()[1].startsWith(GetMessage(1202)));
 }
@@ -875,7 +878,7 @@ protected:
 TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
     Glazing("all", "G4", "B1", 10, 1);  // glass +10 / +11, gaskets +12 / +13
     WDPosition p = Window(1000, 1000, "CS", "G4");
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     ASSERT_EQ(p.Surfaces.Count, 1);
     const MySurface& s = p.Surfaces.Surface.Get(0);
     const SurfaceMeasures& m = s.Measures[0];
@@ -905,7 +908,7 @@ TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
     // A fixed set glazes the clear opening; T is the frame depth; X and the
     // kick-plate share keep what they held.
     p.Fields.Field[0].Sets_nr = "FS";
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     const SurfaceMeasures& f = p.Surfaces.Surface.Get(0).Measures[0];
     EXPECT_DOUBLE_EQ(f.T, 45);
     EXPECT_DOUBLE_EQ(f.X, 68);
@@ -919,7 +922,7 @@ TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
 
     // Without parts the glass is one part of width b.
     p.Fields.Field[0].Sets_nr = "FS0";
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     EXPECT_EQ(SurfaceLines(p).back(), "1 G4 2 0.83 4/4 x1  910*911=0.83sm L0");
     EXPECT_EQ(p.Surfaces.Surface.Get(0).CasementParts[0], 1);
     EXPECT_DOUBLE_EQ(p.Surfaces.Surface.Get(0).Measures[0].Bn[0], 900);
@@ -927,10 +930,10 @@ TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
     // A field without a set: no panes, no beads, no message; its casement
     // height is the clear height.
     p.Fields.Field[0].Sets_nr = "";
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     EXPECT_TRUE(SurfaceLines(p).empty());
     p.Fields.Field[0].Glass = "SL-";
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     EXPECT_EQ(SurfaceLines(p), std::vector<std::string>{"1 SL 1 900.00 0/0 x9 GC  L0"});
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
@@ -941,7 +944,7 @@ TEST_F(Surfaces, OpenSideCountsIntoTheClearSize) {
     const int32_t bl = p.Surfaces.Surface.Get(0).CornerBL;
     p.Corners.Corner[tl].LINEJOS = -1;  // the left profile does not run along the surface
     p.Corners.Corner[bl].LINEDR = -1;   // nor the bottom one
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     const MySurface& s = p.Surfaces.Surface.Get(0);
     EXPECT_DOUBLE_EQ(s.Measures[0].b, 950);
     EXPECT_DOUBLE_EQ(s.Measures[0].h, 950);
@@ -977,7 +980,7 @@ TEST_F(Surfaces, ConnectorCountsAndKickPlates) {
         set.piece[size_t(line)] = "1*";
         dialogs.Clear();
         WDPosition p = Window(1000, 1000, "CN", "");
-        p.Calculate();
+        p.Calculate(ProgramCalcContext());
         int kick = -1, cas = -1;
         for (int i = 0; i < p.Materials.Count; ++i) {
             const MyNewLine& l = p.Materials.Line.Get(i);
@@ -1009,7 +1012,7 @@ TEST_F(Surfaces, SlatPanels) {
     for (const Case& c : cases) {
         WDPosition p = Window(1000, 1050, "FS0", c.glass);
         p.Fields.Field[0].GlazingBead.clear();
-        p.Calculate();
+        p.Calculate(ProgramCalcContext());
         EXPECT_EQ(SurfaceLines(p), c.expected) << c.glass;
     }
 }
@@ -1018,7 +1021,7 @@ TEST_F(Surfaces, PartsMarkedInTheOpeningCodeGetNoGlazing) {
     Set("C2", "2", "Y").sets_opencode = "@";  // shorter than the two parts: part 2 is open
     WDPosition p = Window(1000, 1000, "C2", "G9");
     p.Fields.Field[0].Casement = "NONE";  // no casement profile: X = 0
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     EXPECT_EQ(p.Surfaces.Surface.Get(0).OpenCode[0], "@");
     // Parts of 451 each; only part 2 is glazed.
     const std::vector<std::string> expected{
@@ -1032,7 +1035,7 @@ TEST_F(Surfaces, PartsMarkedInTheOpeningCodeGetNoGlazing) {
 TEST_F(Surfaces, SetsThatCannotBeUsed) {
     Set("BIG", "10", "Y");
     WDPosition p = Window(1000, 1000, "BIG", "G4");
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     EXPECT_TRUE(SurfaceLines(p).empty());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(1301))) << dialogs.Messages()[0].toStdString();
@@ -1046,7 +1049,7 @@ TEST_F(Surfaces, SetsThatCannotBeUsed) {
     two.Fields.Field[0].Glass = "G4";
     two.BuildSurfaces();
     ASSERT_EQ(two.Surfaces.Count, 2);
-    two.Calculate();
+    two.Calculate(ProgramCalcContext());
     EXPECT_TRUE(SurfaceLines(two).empty());
     EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(75)});
 }
@@ -1065,7 +1068,7 @@ TEST_F(Surfaces, PartWidthsOfASurfaceOverTwoColumns) {
     p.Fields.Field[0].PartWidth = "0/500";
     p.BuildSurfaces();
     ASSERT_EQ(p.Surfaces.Count, 3);
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     const SurfaceMeasures& m = p.Surfaces.Surface.Get(2).Measures[0];
     EXPECT_DOUBLE_EQ(m.b, 1400);
     // Casement part 1: (1500 - 500) - 50 (outer left profile, whole) + ds 4 + (dw - 2 ds) / 2 = 951.
@@ -1085,7 +1088,7 @@ TEST_F(Surfaces, LevelOneInsideALevelZeroField) {
     p.Fields.Field[10].Glass = "G4";
     p.Fields.Field[10].GlazingBead = "B1";
     p.BuildSurfaces();
-    p.Calculate();
+    p.Calculate(ProgramCalcContext());
     const MySurface& s = p.Surfaces.Surface.Get(0);
     EXPECT_EQ(s.Owner[0], 0);
     EXPECT_EQ(s.Owner[1], 10);

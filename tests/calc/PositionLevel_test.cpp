@@ -8,6 +8,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/ModelFixtures.h"
@@ -176,7 +177,7 @@ protected:
 TEST_F(Nested, EachCasementPartHoldsTheChildAtItsWidth) {
     auto p = Holder("CS2");
     Child(*p);
-    p->Calculate();
+    p->Calculate(ProgramCalcContext());
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
     // Four bars and a pane per part.
     const std::vector<QString> want{"1.1:", "1.1:", "1.1:", "1.1:", "1.1:1", "1.2:", "1.2:", "1.2:", "1.2:", "1.2:1"};
@@ -202,7 +203,7 @@ TEST_F(Nested, EachCasementPartHoldsTheChildAtItsWidth) {
     EXPECT_EQ(m.Bn[8], 900);
 
     // Calculated again: still one record.
-    p->Calculate();
+    p->Calculate(ProgramCalcContext());
     EXPECT_EQ(p->NestedPositions.size(), 1u);
 }
 
@@ -220,7 +221,7 @@ TEST_F(Nested, FixedFieldWholeOpeningAndMissingChild) {
         state.ADOConnection1.Exec("DELETE FROM POSITIONS");
         auto p = Holder("FS0");
         Child(*p, c.childName);
-        p->Calculate();
+        p->Calculate(ProgramCalcContext());
         EXPECT_EQ(Surfaces(*p), c.surfaces);
         EXPECT_TRUE(dialogs.Messages().isEmpty());
         if (!c.surfaces.empty()) {
@@ -241,7 +242,7 @@ TEST_F(Nested, ASecondLevelIsRefused) {
     Frame(d, 300, 300);
     d.BuildSurfaces();
     Save(d, "C");
-    p->Calculate();
+    p->Calculate(ProgramCalcContext());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].startsWith("M1401")) << dialogs.Messages()[0].toStdString();
     EXPECT_TRUE(dialogs.Messages()[0].contains("D"));
@@ -254,13 +255,13 @@ TEST_F(Nested, NameIsBoundAndUnsavedHolderTakesItAsGlass) {
     auto p = Holder("FS0");
     Child(*p, "C' OR '1'='1");
     p->Fields.Field[0].Glass = "#C' OR '1'='1";
-    p->Calculate();
+    p->Calculate(ProgramCalcContext());
     EXPECT_EQ(Surfaces(*p).size(), 5u);  // found by its very name
 
     auto unsaved = Holder("FS0");
     unsaved->POS_NR = -1;
     unsaved->OldPosNr = -1;
-    unsaved->Calculate();
+    unsaved->Calculate(ProgramCalcContext());
     EXPECT_TRUE(Surfaces(*unsaved).empty());
 }
 
@@ -348,6 +349,13 @@ TEST_F(PositionLevel, AddedMaterials) {
                                               "angle2, text) VALUES (7, ?, '', ?, ?, ?, ?, ?, 'T')",
                                               {c.item, c.dim1, c.dim2, c.quantity, c.angle1, c.angle2}));
     ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO mat_add (pos_nr, item, quantity) VALUES (8, 'MS', '1')"));
+    // The step reads the connections of the context it is given, and tells its sink.
+    CollectedMessages messages;
+    CalcContext context;
+    context.Settings = &state.ADOConnection2;
+    context.Projects = &state.ADOConnection1;
+    context.Messages = &messages;
+    w.SetCalcContext(&context);
     w.AddItemSetsAndExtraMaterials(0);
     ASSERT_EQ(w.Materials.Count, int(cases.size()));
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -365,8 +373,8 @@ TEST_F(PositionLevel, AddedMaterials) {
         EXPECT_EQ(l.PosName, w.POS_NAME);
     }
     EXPECT_EQ(w.Materials.Line.Get(int(cases.size()) - 1).ItemGroup, "??");
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_EQ(dialogs.Messages()[0], "M1403 NOPE");
+    EXPECT_EQ(messages.Texts, QStringList{"M1403 NOPE"});
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
 TEST_F(PositionLevel, ItemSetsByKindOfLine) {
@@ -510,7 +518,8 @@ TEST_F(PositionLevel, FinishColours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.colour + " " + c.series);
         dialogs.Clear();
-        EXPECT_EQ(ResolveFinishColour(c.item, c.colour, FindItem(QString(c.item)), c.series), c.want);
+        EXPECT_EQ(ResolveFinishColour(c.item, c.colour, FindItem(QString(c.item)), c.series, &state.ADOConnection2,
+                                      DialogsSink()), c.want);
         EXPECT_EQ(dialogs.Messages().size(), c.message ? 1 : 0);
         if (c.message) EXPECT_TRUE(dialogs.Messages()[0].startsWith(QStringLiteral("M82") + c.item + " M83 "));
     }
@@ -534,7 +543,7 @@ TEST_F(PositionLevel, NestedPositionGetsNoPassOfItsOwn) {
     Frame(w, 1000, 1000);
     w.BuildSurfaces();
     w.Parent = 3;
-    w.Calculate();
+    w.Calculate(ProgramCalcContext());
     const std::vector<QString> items = Items(w);
     EXPECT_TRUE(std::all_of(items.begin(), items.end(), [](const QString& i) { return i == "F"; }));
     EXPECT_TRUE(w.Materials.Line.Get(0).PosName.isEmpty());
@@ -573,7 +582,7 @@ TEST_F(PositionLevel, StaticsRequiredInertiaAndWeakProfiles) {
         w.BuildSurfaces();
         w.POS_Pv = c.pv;
         w.POS_L = c.l;
-        EXPECT_EQ(w.CalcStatics(), c.want);
+        EXPECT_EQ(w.CalcStatics(DialogsSink()), c.want);
         EXPECT_TRUE(dialogs.Messages().isEmpty());
     }
 }
@@ -599,7 +608,7 @@ TEST_F(PositionLevel, StaticsThatCannotBeWorkedOut) {
         w.Height = c.height;
         w.POS_Pv = c.pv;
         w.POS_L = c.l;
-        EXPECT_EQ(w.CalcStatics(), "");
+        EXPECT_EQ(w.CalcStatics(DialogsSink()), "");
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].startsWith(c.message));
     }
@@ -644,13 +653,13 @@ TEST_F(PositionLevel, WorkTimeTotalAndOperationCost) {
     for (const Case& c : cases) {
         w.POS_PIECES = c.pieces;
         std::vector<totals> items(c.quantities.size());
-        EXPECT_DOUBLE_EQ(w.GetWorkTimeTotal(items, c.quantities, c.times), c.want);
+        EXPECT_DOUBLE_EQ(w.GetWorkTimeTotal(ProgramCalcContext(), items, c.quantities, c.times), c.want);
     }
 
     ASSERT_TRUE(state.ADOConnection2.Exec(
         "INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (3, 'Labour', 30), (3, 'Energy', 12)"));
-    EXPECT_DOUBLE_EQ(GetOperationCost(3), 0.7);
-    EXPECT_DOUBLE_EQ(GetOperationCost(4), 0.0);
+    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 3), 0.7);
+    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 4), 0.0);
 }
 
 }  // namespace

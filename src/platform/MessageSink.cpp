@@ -1,0 +1,21 @@
+#include "platform/MessageSink.h"
+
+#include <cstdio>
+
+
+namespace kesto {
+
+void DialogsMessageSink::Message(const QString& text, MsgIcon icon) { Dialogs().Message(text, QString(), icon); }
+
+MessageSink& DialogsSink() {
+    static DialogsMessageSink sink;
+    return sink;
+}
+
+void StderrMessageSink::Message(const QString& text, MsgIcon) {
+    const QByteArray line = QStringLiteral("message: ").toUtf8() + text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace kesto

@@ -1,0 +1,42 @@
+#pragma once
+// Where a use case of the engine sends the messages it has for the user while
+// it runs: the program shows each in a message box, a command-line tool
+// prints it, a test keeps it. The engine never decides which.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void Message(const QString& text, MsgIcon icon = MsgIcon::None) = 0;
+};
+
+// Shows every message through the installed user dialogs (a message box in
+// the program, standard error in a tool, the script in a test).
+class DialogsMessageSink : public MessageSink {
+public:
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override;
+};
+// The one DialogsMessageSink.
+MessageSink& DialogsSink();
+
+// Keeps every message, in order.
+class CollectedMessages : public MessageSink {
+public:
+    void Message(const QString& text, MsgIcon = MsgIcon::None) override { Texts.append(text); }
+    QStringList Texts;
+};
+
+// Writes every message as a line "message: TEXT" to standard error, as the
+// command-line tools' dialogs write a message box.
+class StderrMessageSink : public MessageSink {
+public:
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override;
+};
+
+}  // namespace kesto

@@ -1,0 +1,170 @@
+// The calculation run with no application state installed: everything it
+// reads from outside the position comes from the context it is given.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <memory>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/ExpandedSets.h"
+#include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
+#include "calc/Calculate.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "platform/UserDialogs.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+// The demo databases opened by the test itself, the catalog loaded from them.
+class EngineOnly : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // No state at all: a use of it would fail the test.
+        prevApp = SetApp(nullptr);
+        ASSERT_FALSE(HasApp());
+        folder.MakeProjectsDb("db1.mdb", true);
+        folder.MakeSettingsDb("db2.mdb", true);
+        QProcess mk;
+        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
+        ASSERT_TRUE(mk.waitForFinished(60000));
+        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
+        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        ASSERT_TRUE(OpenCatalogLookups(settings));
+        savedMessages = MessageTable;
+        LoadMessages(settings, 0);
+        ResetExpandedSets();
+        LoadProfiles(settings);
+        LoadItems(settings);
+        LoadItemGroups(settings);
+        LoadColours(settings);
+        LoadSets(settings);
+        context.Settings = &settings;
+        context.Projects = &projects;
+        context.Messages = &messages;
+    }
+    void TearDown() override {
+        FreeExpandedSets();
+        ClearCatalogCaches();
+        CloseCatalogLookups();
+        MessageTable = savedMessages;
+        SetApp(prevApp);
+    }
+
+    // The position's material list as kesto-calc prints it.
+    static QString Printed(const WDPosition& p) {
+        QString out = p.POS_NAME + '\n';
+        for (int32_t i = 0; i < p.Materials.Count; ++i) {
+            const MyNewLine& l = p.Materials.Line.Get(i);
+            out += QStringList{l.Surface, l.Item, QString::number(l.Kind), QString::number(l.Length, 'f', 2),
+                               QString::number(l.LeftCut), QString::number(l.RightCut),
+                               QString::number(l.Quantity), l.Colour, l.Text, l.DimText}
+                       .join('\t') +
+                   '\n';
+        }
+        return out;
+    }
+
+    test::ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    Database projects{QStringLiteral("engine-only projects")};
+    Database settings{QStringLiteral("engine-only settings")};
+    CollectedMessages messages;
+    CalcContext context;
+    decltype(MessageTable) savedMessages;
+    AppState* prevApp = nullptr;
+};
+
+TEST_F(EngineOnly, DemoProjectGivesWhatTheToolPrints) {
+    QString engine;
+    QSqlQuery q = projects.Query("SELECT POS_NR FROM POSITIONS WHERE PG_NR = 1 AND Parent = -1 ORDER BY POS_NR");
+    int count = 0;
+    while (q.next()) {
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(q.value(0).toInt(), QString(), QString(), projects));
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        p->Calculate(context);
+        EXPECT_GT(p->Materials.Count, 0) << p->POS_NAME.toStdString();
+        engine += Printed(*p);
+        ++count;
+    }
+    EXPECT_EQ(count, 4);
+    EXPECT_TRUE(engine.contains("1:\tK50-201\t1\t944.00\t0\t0\t1\tRAL9016\t\t"));  // W3's nested casement
+    EXPECT_EQ(messages.Texts, QStringList());
+    EXPECT_TRUE(dialogs.Log().empty());
+
+    QProcess calc;
+    calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "1"});
+    ASSERT_TRUE(calc.waitForFinished(60000));
+    ASSERT_EQ(calc.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(calc.readAllStandardOutput()), engine);
+}
+
+TEST_F(EngineOnly, MessagesGoToTheSinkAndMissingConnectionsStopOrSkip) {
+    auto p = std::make_unique<WDPosition>();
+    const std::optional<QVariant> w2 = projects.Scalar("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W2'");
+    ASSERT_TRUE(w2);
+    ASSERT_TRUE(p->Load(w2->toInt(), QString(), QString(), projects));
+    p->UpdateSpans();
+    p->BuildSurfaces(&messages);
+
+    // Without a SETTINGS connection the glazing rows cannot be read: the run stops, and says so.
+    CalcContext noSettings = context;
+    noSettings.Settings = nullptr;
+    p->Calculate(noSettings);
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].startsWith(GetMessage(1202))) << messages.Texts[0].toStdString();
+    EXPECT_TRUE(messages.Texts[0].endsWith("GEAM: no SETTINGS connection"));
+
+    // With both it runs through; a second sink hears the next run only.
+    CollectedMessages second;
+    CalcContext full = context;
+    full.Messages = &second;
+    p->Calculate(full);
+    EXPECT_GT(p->Materials.Count, 10);
+    EXPECT_TRUE(second.Texts.isEmpty());
+
+    // A position without size is refused with a message to the sink.
+    p->Width = 0;
+    p->Calculate(full);
+    EXPECT_EQ(p->Materials.Count, 0);
+    ASSERT_EQ(second.Texts.size(), 1);
+    EXPECT_TRUE(second.Texts[0].startsWith(GetMessage(1201)));
+    EXPECT_TRUE(dialogs.Log().empty());
+
+    // The context is the run's only: afterwards the position holds none.
+    EXPECT_EQ(p->Context().Settings, nullptr);
+}
+
+TEST_F(EngineOnly, OperationCostModeComesFromTheContext) {
+    auto p = std::make_unique<WDPosition>();
+    const std::optional<QVariant> w2 = projects.Scalar("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W2'");
+    ASSERT_TRUE(w2);
+    ASSERT_TRUE(p->Load(w2->toInt(), QString(), QString(), projects));
+    p->UpdateSpans();
+    p->BuildSurfaces(&messages);
+    p->Calculate(context);
+    ASSERT_TRUE(settings.Exec("DELETE FROM OpCost WHERE IdOp = 2"));
+    ASSERT_TRUE(settings.Exec("INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'a', 90)"));
+    const double counted = p->SumOperation2(context);
+    EXPECT_GT(counted, 0.0);
+    CalcContext detailed = context;
+    detailed.DetailedOpCosts = false;
+    EXPECT_DOUBLE_EQ(p->SumOperation2Cost(detailed), counted);
+    detailed.DetailedOpCosts = true;
+    EXPECT_DOUBLE_EQ(p->SumOperation2Cost(detailed), counted * 1.5);
+    // Without a SETTINGS connection no item's operation 2 can be read.
+    detailed.Settings = nullptr;
+    EXPECT_DOUBLE_EQ(p->SumOperation2Cost(detailed), 0.0);
+}
+
+}  // namespace
+}  // namespace kesto
