@@ -12,6 +12,7 @@
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 #include "platform/Database.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/DetailSheet.h"
@@ -74,7 +75,7 @@ protected:
     }
 
     SheetContext Context() {
-        SheetContext c{canvas, state.ADOConnection1, state.ADOConnection2, dialogs};
+        SheetContext c{canvas, state.ADOConnection1, state.ADOConnection2, messages};
         c.Project = 1;
         c.Options.DefaultCurrency = QStringLiteral("EUR");
         c.Options.SecondCurrency = QStringLiteral("RON");
@@ -99,6 +100,7 @@ protected:
     }
 
     std::unique_ptr<test::CatalogScope> catalog;
+    CollectedMessages messages;
     ReportCanvas canvas;
 };
 
@@ -280,7 +282,7 @@ TEST_F(DetailSheetTest, OperationTimesOneRecordPerItem) {
                 EXPECT_TRUE(records[i].Times.empty());
         }
     }
-    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
 TEST_F(DetailSheetTest, CostParametersClearedAndPerMinute) {
@@ -289,7 +291,7 @@ TEST_F(DetailSheetTest, CostParametersClearedAndPerMinute) {
         "PP_c_manufactura, PP_c_montaj, PP_c_op_sup, PP_COST_EXEC, PP_COST_EXEC_VAL) "
         "VALUES (5, 1, 2, 3, 4, 5, 19, 60, 30, 0, 2, 12.5)")));
     CostParameters cp;
-    ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, 5, cp, dialogs));
+    ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, 5, cp, messages));
     EXPECT_DOUBLE_EQ(cp.pp_c_manufactura, 1.0);
     EXPECT_DOUBLE_EQ(cp.pp_c_montaj, 0.5);
     EXPECT_DOUBLE_EQ(cp.pp_c_op_sup, 0.0);
@@ -299,17 +301,17 @@ TEST_F(DetailSheetTest, CostParametersClearedAndPerMinute) {
     EXPECT_DOUBLE_EQ(cp.PP_GEN, 19);
 
     // A project without preferences: zeros, nothing kept of project 5.
-    ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, 99, cp, dialogs));
+    ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, 99, cp, messages));
     EXPECT_EQ(cp.pp_cost_exec, 0);
     EXPECT_DOUBLE_EQ(cp.PP_GEN, 0);
     EXPECT_DOUBLE_EQ(cp.pp_c_manufactura, 0);
 
     // A value that is no number: message 17 once, the fields before it filled,
     // the others 0 rather than an earlier project's.
-    ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, 5, cp, dialogs));
+    ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, 5, cp, messages));
     ASSERT_TRUE(state.ADOConnection1.Exec(QStringLiteral("UPDATE PROJ_PREFERENCES SET PP_GEN = 'abc' WHERE PG_NR = 5")));
-    EXPECT_FALSE(LoadCostParameters(state.ADOConnection1, 5, cp, dialogs));
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(kMsgCostsNotComputed)});
+    EXPECT_FALSE(LoadCostParameters(state.ADOConnection1, 5, cp, messages));
+    EXPECT_EQ(messages.Texts, QStringList{GetMessage(kMsgCostsNotComputed)});
     EXPECT_DOUBLE_EQ(cp.PP_CUT_P, 5);
     EXPECT_DOUBLE_EQ(cp.PP_GEN, 0);
     EXPECT_DOUBLE_EQ(cp.pp_c_manufactura, 0);
@@ -457,7 +459,7 @@ TEST_F(DetailSheetTest, SummaryRowsOfTheHandWorkedPosition) {
     canvas.StartReport(kSheetCost);
     WriteTimeAndCostSummary(ctx, *p, 2, {}, c.m);
     EXPECT_TRUE(Labels().isEmpty());
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(kMsgCostsNotComputed)});
+    EXPECT_EQ(messages.Texts, QStringList{GetMessage(kMsgCostsNotComputed)});
 }
 
 TEST_F(DetailSheetTest, NoPiecesCountAsOneWithAMessage) {
@@ -469,8 +471,8 @@ TEST_F(DetailSheetTest, NoPiecesCountAsOneWithAMessage) {
     SheetContext ctx = Context();
     ctx.Options.DetailedOpCosts = false;
     ReportPosition(ctx, kSheetCost, *p, QImage());
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages().front().endsWith(QStringLiteral(" W0")));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts.front().endsWith(QStringLiteral(" W0")));
     const QStringList labels = Labels();
     EXPECT_TRUE(labels.filter(QStringLiteral("Without the general percentage:")).front().contains(QStringLiteral(" x 1 = ")));
     EXPECT_TRUE(labels.contains(QStringLiteral("Area of one piece = 1 sqm x 1 pcs = 1 sqm")));

@@ -6,7 +6,7 @@
 
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -31,7 +31,7 @@ bool ReadNumber(const QSqlQuery& q, bool hasRow, const char* column, double& out
 
 }  // namespace
 
-bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, UserDialogs& dialogs) {
+bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages) {
     out = CostParameters{};
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT pp_cost_exec,pp_cost_exec_val,pp_c_manufactura,pp_c_montaj,pp_c_op_sup,PP_TRANSP_MP,"
@@ -39,7 +39,7 @@ bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out
                        "FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
         {project});
     if (!q.isActive()) {
-        dialogs.Message(projects.LastError(), QString(), MsgIcon::Error);
+        messages.Message(projects.LastError(), MsgIcon::Error);
         return false;
     }
     const bool row = q.next();
@@ -65,7 +65,7 @@ bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out
                     number("pp_c_montaj", out.pp_c_montaj, perMinute) &&
                     number("pp_c_op_sup", out.pp_c_op_sup, perMinute) && whole("pp_cost_exec", out.pp_cost_exec) &&
                     number("pp_cost_exec_val", out.pp_cost_exec_val);
-    if (!ok) dialogs.Message(GetMessage(kMsgCostsNotComputed));
+    if (!ok) messages.Message(GetMessage(kMsgCostsNotComputed));
     return ok;
 }
 

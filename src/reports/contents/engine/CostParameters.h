@@ -9,7 +9,7 @@
 namespace kesto {
 
 class Database;
-class UserDialogs;
+class MessageSink;
 
 // Fields named after their columns. Percentages are plain numbers (15 means
 // 15 %), applied as value x percentage x 0.01.
@@ -41,6 +41,6 @@ inline constexpr int kMsgCostsNotComputed = 17;
 // an earlier project. False when the statement cannot run (the user is told
 // the database's error) or a value is not a number (message 17 is told; the
 // fields before it are filled, the others stay 0).
-bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, UserDialogs& dialogs);
+bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages);
 
 }  // namespace kesto

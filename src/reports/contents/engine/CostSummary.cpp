@@ -10,7 +10,8 @@
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
-#include "platform/UserDialogs.h"
+#include "calc/CalcContext.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/engine/DetailSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
 
@@ -32,8 +33,7 @@ double RecordTime(const OperationRecord& r, Factor&& factor) {
 
 int32_t SheetPieces(SheetContext& c, const WDPosition& p) {
     if (p.POS_PIECES > 0) return p.POS_PIECES;
-    c.Dialogs.Message(GetMessage(kMsgPiecesCountedAsOne) + QLatin1Char(' ') + p.POS_NAME, QString(),
-                      MsgIcon::Warning);
+    c.Messages.Message(GetMessage(kMsgPiecesCountedAsOne) + QLatin1Char(' ') + p.POS_NAME, MsgIcon::Warning);
     return 1;
 }
 
@@ -91,7 +91,7 @@ void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t piece
                              const std::vector<OperationRecord>& operations, const MaterialTotals& m) {
     ReportCanvas& f = c.Canvas;
     CostParameters cp;
-    if (!LoadCostParameters(c.Projects, c.Project, cp, c.Dialogs)) {
+    if (!LoadCostParameters(c.Projects, c.Project, cp, c.Messages)) {
         f.AddTextLines(QString());
         return;
     }
@@ -102,8 +102,14 @@ void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t piece
         if (!slot) slot = GetOperationCost(c.Settings, k);
         return *slot;
     };
+    // The operation-2 time of the bar ends, counted as time.
+    CalcContext calc;
+    calc.Settings = &c.Settings;
+    calc.Projects = &c.Projects;
+    calc.DetailedOpCosts = false;
+    calc.Messages = &c.Messages;
     const CostBuildUp r = ComputeCostBuildUp(m, cp, p, pieces, operations, c.Options.DetailedOpCosts,
-                                             p.SumOperation2(), operationCost);
+                                             p.SumOperation2(calc), operationCost);
 
     const float tm = float(r.Tm);
     if (tm != 0 || p.POS_t_montaj != 0 || p.POS_t_op_sup != 0) {

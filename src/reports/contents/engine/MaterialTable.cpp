@@ -12,7 +12,7 @@
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/engine/DetailSheet.h"
 #include "reports/contents/engine/ItemPricing.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -74,7 +74,7 @@ MaterialTotals WriteMaterialTable(SheetContext& c, int kind, const WDPosition& p
     std::vector<DiscountRow> discounts;
     QSqlQuery dq = c.Projects.Query(QStringLiteral("SELECT MatType, Type, Discount FROM Discounts WHERE PG_nr = ?"),
                                     {p.PG_NR});
-    if (!dq.isActive()) c.Dialogs.Message(c.Projects.LastError(), QString(), MsgIcon::Error);
+    if (!dq.isActive()) c.Messages.Message(c.Projects.LastError(), MsgIcon::Error);
     bool firstRow = true;
     while (dq.isActive() && dq.next()) {
         if (firstRow) {

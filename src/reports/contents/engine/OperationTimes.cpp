@@ -11,7 +11,7 @@
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/engine/DetailSheet.h"
 
 namespace kesto {
@@ -23,7 +23,7 @@ inline constexpr int kOperations = 10;
 // ITEM_OP1 .. ITEM_OP10 of the items, read once per item.
 class OperationTimesOf {
 public:
-    OperationTimesOf(Database& settings, UserDialogs& dialogs) : db_(settings), dialogs_(dialogs) {}
+    OperationTimesOf(Database& settings, MessageSink& messages) : db_(settings), messages_(messages) {}
 
     std::vector<float> Of(const QString& item) {
         const auto it = cache_.constFind(item);
@@ -34,7 +34,7 @@ public:
                                                "WHERE item_no = ? COLLATE NOCASE"),
                                 {item});
         if (!q.isActive()) {
-            if (!told_) dialogs_.Message(db_.LastError(), QString(), MsgIcon::Error);
+            if (!told_) messages_.Message(db_.LastError(), MsgIcon::Error);
             told_ = true;
         } else if (q.next()) {
             times.resize(kOperations);
@@ -46,7 +46,7 @@ public:
 
 private:
     Database& db_;
-    UserDialogs& dialogs_;
+    MessageSink& messages_;
     QHash<QString, std::vector<float>> cache_;
     bool told_ = false;
 };
@@ -55,7 +55,7 @@ private:
 
 std::vector<OperationRecord> CollectOperationTimes(SheetContext& c, const WDPosition& p, int32_t pieces) {
     std::vector<OperationRecord> out;
-    OperationTimesOf times(c.Settings, c.Dialogs);
+    OperationTimesOf times(c.Settings, c.Messages);
     const int32_t n = p.Materials.Count;
     for (int32_t i = 0; i < n; ++i) {
         const MyNewLine& l = p.Materials.Line.Get(i);
