@@ -918,6 +918,14 @@ INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add9
 INSERT INTO Opt_Params (OptNr, Description, Min, Max, Step, MinRest, Add45, Add90, Other)
     VALUES ('3', 'Curtain wall bars 3000-7000', 3000, 7000, 1000, 800, 6, 4, 5);
 
+-- Messages of the cutting optimisation
+INSERT INTO Messages (ID, LangID, Msg) VALUES (11, 1, 'The item has no unit, its quantity is not counted: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (11, 2, 'Articolul nu are unitate de masura, cantitatea lui nu se numara: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (202, 1, 'The profile has no optimisation number, its bars are not cut:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (202, 2, 'Profilul nu are numar de optimizare, barele lui nu se taie:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4001, 1, 'The optimisation parameters have no step between the bar lengths; only bars of the longest length are cut:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4001, 2, 'Parametrii de optimizare nu au pas intre lungimile barelor; se taie doar bare de lungimea maxima:');
+
 INSERT INTO Serii (Seria, Descriere, tip) VALUES ('K50', 'Kesto 50 windows and doors', 1);
 INSERT INTO Serii (Seria, Descriere, tip) VALUES ('T50', 'Kesto 50 thermal break', 1);
 INSERT INTO Serii (Seria, Descriere, tip) VALUES ('C50', 'Curtain wall 50', 2);
@@ -1389,6 +1397,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (320, 1, 'shutter');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (320, 2, 'rulou');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (321, 1, 'window');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (321, 2, 'fereastra');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1801, 1, 'The position has no pieces; the cost sheet counts it as one piece:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1801, 2, 'Pozitia nu are bucati; fisa de cost o socoteste ca o bucata:');
 -- The catalog pickers.
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelItem', 'F_SelItem', 2, 'Caption', 'Alegere articol');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelItem', 'Label1', 2, 'Caption', 'Articol (vechi)');
@@ -1437,5 +1447,52 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelSeriesS
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelSeriesSets', 'MyButton2', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelOptParam', 'F_SelOptParam', 1, 'Caption', 'Select Optimising Parameter');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelSeriesSets', 'F_SelSeriesSets', 1, 'Caption', 'Select Series');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (1801, 1, 'The position has no pieces; the cost sheet counts it as one piece:');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (1801, 2, 'Pozitia nu are bucati; fisa de cost o socoteste ca o bucata:');
+
+-- The project exchange: export and the per-project catalog lists.
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'F_Export', 2, 'Caption', 'Export');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(0)', 'Nr.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(1)', 'Nume');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(2)', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(3)', 'Data');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(4)', 'Ref.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'RadioGroup1', 2, 'Caption', 'Sortare dupa');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'RadioGroup1', 2, 'Item(0)', 'Nr');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'RadioGroup1', 2, 'Item(1)', 'Nume');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'RadioGroup1', 2, 'Item(2)', 'Data');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'MyButton1', 2, 'Caption', 'Export');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'MyButton2', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjItems', 'F_ProjItems', 2, 'Caption', 'Proiect-Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjItems', 'DBGrid1', 2, 'Item(0)', 'Articol');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjItems', 'MyButton1', 2, 'Caption', 'Adauga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjItems', 'MyButton2', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjItems', 'MyButton3', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjProfiles', 'F_ProjProfiles', 2, 'Caption', 'Proiect-Profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjProfiles', 'DBGrid1', 2, 'Item(0)', 'Profil');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjProfiles', 'MyButton1', 2, 'Caption', 'Adauga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjProfiles', 'MyButton2', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjProfiles', 'MyButton3', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets', 'F_ProjSets', 2, 'Caption', 'Proiect-Seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets', 'DBGrid1', 2, 'Item(0)', 'Nr. set');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets', 'MyButton1', 2, 'Caption', 'Adauga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets', 'MyButton2', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets', 'MyButton3', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'F_ProjGlazingSets', 2, 'Caption', 'Proiect-Seturi de vitrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'DBGrid1', 2, 'Item(0)', 'ID geam');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'MyButton1', 2, 'Caption', 'Adauga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'MyButton2', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'MyButton3', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'F_ProjSetsHelp', 2, 'Caption', 'Proiect-Dialoguri de set');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'DBGrid1', 2, 'Item(0)', 'Cod');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'MyButton1', 2, 'Caption', 'Adauga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'MyButton2', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'MyButton3', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptParam', 'F_ProjOptParam', 2, 'Caption', 'Proiect-Parametri optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptParam', 'DBGrid1', 2, 'Item(0)', 'Nr. param.');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptParam', 'MyButton1', 2, 'Caption', 'Adauga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptParam', 'MyButton2', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptParam', 'MyButton3', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'F_ProjSeriesSets', 2, 'Caption', 'Proiect-Seturi de serie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'DBGrid1', 2, 'Item(0)', 'Serie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'MyButton1', 2, 'Caption', 'Adauga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'MyButton2', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'MyButton3', 2, 'Caption', 'Inchide');
