@@ -329,10 +329,13 @@ TEST_F(ProjectReport, ProfileSummaries) {
     EXPECT_NEAR(s[0].loss, 0.124, 1e-9);
     EXPECT_NEAR(s[0].offcut, 0.6, 1e-9);
 
-    // No trims: two positionings per bar.
-    ctx->Wastes = {0, 0, 5, 0};
-    s = SummariseProfiles(*ctx, {Pattern(0, 3, 6000, 1000, {})}, totals);
+    // No trims: two positionings per bar (rest 6000 - 10 - 5000).
+    s = SummariseProfiles(*ctx, {Pattern(0, 3, 6000, 990, {Cut(1, 5000, 0, 0)})}, totals);
     EXPECT_NEAR(s[0].loss, 0.03, 1e-9);
+    EXPECT_NEAR(s[0].offcut, 2.97, 1e-9);
+    // Straight pieces in a row share their cuts: 20 + 8 + 4 + 4 of 6000 - 4000 - 1964.
+    s = SummariseProfiles(*ctx, {Pattern(0, 1, 6000, 1964, {Cut(3, 1000, 0, 0), Cut(1, 1000, 0, 0)})}, totals);
+    EXPECT_NEAR(s[0].loss, 0.036, 1e-9);
 }
 
 TEST_F(ProjectReport, ProfilesSection) {

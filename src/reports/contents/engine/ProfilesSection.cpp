@@ -1,7 +1,6 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
-#include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/ItemPricing.h"
 #include "reports/contents/engine/OptimisationResults.h"
 #include "reports/contents/engine/ProjectSections.h"
@@ -10,12 +9,8 @@
 
 namespace kesto {
 
-std::vector<ProfileSummary> SummariseProfiles(const ProjectReportContext& ctx, const std::vector<cut_details>& patterns,
+std::vector<ProfileSummary> SummariseProfiles(const ProjectReportContext&, const std::vector<cut_details>& patterns,
                                               const ListaItems& totals) {
-    const CuttingWastes& w = ctx.Wastes;
-    const double F = w.Front, E = w.End, B = w.Blade, P = w.Positioning, M = MitreAllowance(w);
-    auto endAllowance = [&](int32_t cut) { return cut == 0 ? B : (cut == 1 || cut == 10 || cut == 11 ? M : 0.0); };
-
     std::vector<ProfileSummary> list;
     size_t i = 0;
     while (i < patterns.size()) {
@@ -25,17 +20,14 @@ std::vector<ProfileSummary> SummariseProfiles(const ProjectReportContext& ctx, c
         for (; i < patterns.size() && patterns[i].group_index == s.group_index; ++i) {
             const cut_details& pat = patterns[i];
             const double n = pat.nr_bars;
-            // Every bar of the pattern is cut alike: each per-bar term counts n
-            // times, so used + loss + offcut is the length of the bars.
-            s.loss += (F + E) * n;
-            if (w.Front == 0) s.loss += P * n;
-            if (w.End == 0) s.loss += P * n;
-            if (!pat.cuts.empty()) s.loss -= P * n;
-            for (const cut_details_int& cut : pat.cuts) {
-                s.loss += cut.pieces * P * n;
-                s.used += cut.length * n * cut.pieces;
-                s.loss += cut.pieces * (endAllowance(cut.left_cut) + endAllowance(cut.right_cut)) * n;
-            }
+            double pieces = 0;
+            for (const cut_details_int& cut : pat.cuts) pieces += cut.length * cut.pieces;
+            // What a bar loses to the trims, the positioning and the blade is
+            // what is left of it besides its pieces and its rest (the rest that
+            // the cutting computed with the same wastes), so that used + loss +
+            // offcut is the length of the bars cut.
+            s.used += pieces * n;
+            s.loss += (pat.bar_length - pieces - pat.rest) * n;
             if (total.min_rest > pat.rest)
                 s.loss += n * pat.rest;
             else

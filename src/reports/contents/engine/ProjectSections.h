@@ -40,7 +40,10 @@ QImage ProfileSectionPicture(const QString& appDir, const QString& item);
 // offcuts and their sum (metres, weight, value), and the consumption line.
 void ReportProfiles(ProjectReportContext& ctx, const std::vector<cut_details>& patterns, ListaItems& totals);
 
-// One profile's lengths in metres: used + loss + offcut is the length of its bars.
+// One profile's lengths in metres: used + loss + offcut is the length of its
+// bars. The loss of a bar is its length less its pieces and its rest (trims,
+// positioning and blades as the cutting counted them), plus a rest shorter
+// than the profile's shortest offcut.
 struct ProfileSummary {
     int32_t group_index = 0;
     double used = 0;
