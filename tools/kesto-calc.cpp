@@ -1,10 +1,20 @@
 // kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]
+// kesto-calc [--settings SETTINGS.mdb] --cut PROJECTS.mdb PROJECT
 // kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION OUT.pdf
 // Calculates one position, or every top-level position, of a project (given
 // by its number or its name) and prints, for each position, its name on a line
 // of its own and then one line per material line, tab-separated: surface
 // text, item, kind, length, left cut, right cut, quantity, colour, text,
 // dimension text.
+// With --cut it optimises the cutting of the whole project instead (every
+// top-level position times its pieces, the remnants of table Stocks first, the
+// wastes of "cut.cfg" beside the projects database) and prints, tab-separated:
+//   total   item  colour  unit  item group          one per group, then
+//   bars    length  count  weight  value            one per entry of the total
+//   pattern bar length  bars  rest                  one per distinct cut bar,
+//   cut     pieces  length  left cut  right cut  position   with its cuts
+//   offcut  item  length  colour                    at the end, one per offcut
+//   sum     weight  value                           the whole project
 // With --sheet it prints the computation sheet of one position to a PDF file
 // instead, as the designer's report buttons lay it out: kind 0 the list of
 // parts with the interior dimensions (the default), 1 the detail sheet, 2 the
@@ -27,12 +37,16 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/MaterialOrder.h"
+#include "reports/contents/engine/CuttingOptimisation.h"
+#include "reports/output/engine/ReportConfig.h"
+#include "stock/engine/StockRules.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/output/ReportPrint.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -49,6 +63,7 @@ constexpr int kExitUsage = 2;
 int Usage() {
     std::fprintf(stderr,
                  "usage: kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]\n"
+                 "       kesto-calc [--settings SETTINGS.mdb] --cut PROJECTS.mdb PROJECT\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION "
                  "OUT.pdf\n");
     return kExitUsage;
@@ -76,8 +91,38 @@ void Print(const WDPosition& p) {
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
 }
 
+QString Num(double x) { return ShortestDecimalText(x); }
+
+void PrintCutting(const OptimisationResults& r) {
+    QByteArray out;
+    auto line = [&](const QStringList& fields) { out += fields.join(QLatin1Char('\t')).toUtf8() + '\n'; };
+    double weight = 0, value = 0;
+    for (int32_t g = 0; g < r.totals.nr_items(); ++g) {
+        const LItemsD& t = r.totals.items[size_t(g)];
+        line({QStringLiteral("total"), Field(t.item), Field(t.colour), t.unit.isNull() ? QString() : QString(t.unit),
+              Field(t.group)});
+        for (int32_t e = 0; e < t.nr_entries(); ++e) {
+            line({QStringLiteral("bars"), QString::number(t.lengths[size_t(e)]), QString::number(t.counts[size_t(e)]),
+                  Num(t.weights[size_t(e)]), Num(t.values[size_t(e)])});
+            weight += t.weights[size_t(e)];
+            value += t.values[size_t(e)];
+        }
+        for (const cut_details& p : r.patterns) {
+            if (p.group_index != g) continue;
+            line({QStringLiteral("pattern"), Num(p.bar_length), QString::number(p.nr_bars), Num(p.rest)});
+            for (const cut_details_int& c : p.cuts)
+                line({QStringLiteral("cut"), QString::number(c.pieces), Num(c.length), QString::number(c.left_cut),
+                      QString::number(c.right_cut), Field(c.position)});
+        }
+    }
+    for (const resturi_materiale& o : r.offcuts)
+        line({QStringLiteral("offcut"), Field(o.item), QString::number(o.length), Field(o.colour)});
+    line({QStringLiteral("sum"), Num(RoundTo2(weight)), Num(RoundTo2(value))});
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+}
+
 int Run(tool::ToolSession& session, const QString& projectsPath, const QString& settingsPath,
-        const QString& project, const QString& position) {
+        const QString& project, const QString& position, bool cut) {
     if (!session.Open(projectsPath, settingsPath)) return kExitNotLoaded;
     const auto pg = session.SelectProject(project);
     if (!pg) return kExitNotLoaded;
@@ -105,6 +150,7 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     context.Messages = &messages;
 
     int rc = kExitOk;
+    MyNewLines merged;
     for (const int32_t nr : positions) {
         auto p = std::make_unique<WDPosition>();
         // From the tables: they hold what the position file holds.
@@ -116,7 +162,32 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
         p->Calculate(context);
-        Print(*p);
+        if (!cut) {
+            Print(*p);
+            continue;
+        }
+        for (int32_t i = 0; i < p->Materials.Count; ++i) {
+            MyNewLine* l = merged.Append();
+            if (!l) break;
+            *l = p->Materials.Line.Get(i);
+            l->Quantity *= p->POS_PIECES;
+            l->Level = 0;
+        }
+    }
+    if (cut) {
+        SortMaterialLines(merged);
+        CuttingContext ctx;
+        ReadCutConfig(CutConfigFile(), &ctx.Wastes);
+        Database& settings = session.State().ADOConnection2;
+        ctx.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
+        QString error;
+        for (const StockRow& row : LoadAllStockRows(db, QString(), &error))
+            if (row.pieces && row.length) ctx.Stock.push_back({row.itemNo, row.colour, *row.length, *row.pieces});
+        if (!error.isEmpty()) Err(error);
+        ctx.Dialogs = &Dialogs();
+        OptimisationResults results;
+        OptimiseCutting(merged, results, ctx);
+        PrintCutting(results);
     }
     std::fflush(stdout);
     return rc;
@@ -207,6 +278,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QString settingsPath;
     bool sheet = false;
+    bool cut = false;
     int kind = kSheetPartsWithInterior;
     QStringList rest;
     for (int i = 0; i < args.size(); ++i) {
@@ -216,6 +288,8 @@ int main(int argc, char** argv) {
             settingsPath = args[++i];
         } else if (a == QLatin1String("--sheet")) {
             sheet = true;
+        } else if (a == QLatin1String("--cut")) {
+            cut = true;
         } else if (a == QLatin1String("--kind")) {
             if (i + 1 >= args.size()) return Usage();
             bool ok = false;
@@ -227,7 +301,8 @@ int main(int argc, char** argv) {
             rest << a;
         }
     }
-    if (sheet ? rest.size() != 4 : (rest.size() < 2 || rest.size() > 3)) return Usage();
+    if (sheet && cut) return Usage();
+    if (sheet ? rest.size() != 4 : (rest.size() < 2 || rest.size() > (cut ? 2 : 3))) return Usage();
     if (!sheet && kind != kSheetPartsWithInterior) return Usage();
     const QFileInfo projects(rest.at(0));
     const QString settings = settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absoluteFilePath();
@@ -243,5 +318,6 @@ int main(int argc, char** argv) {
     }
     QCoreApplication app(argc, argv);
     tool::ToolSession session("kesto-calc");
-    return Run(session, projects.absoluteFilePath(), settings, rest.at(1), rest.size() > 2 ? rest.at(2) : QString());
+    return Run(session, projects.absoluteFilePath(), settings, rest.at(1), rest.size() > 2 ? rest.at(2) : QString(),
+               cut);
 }

@@ -13,6 +13,8 @@
 #include "app/Main.h"
 #include "app/Options.h"
 #include "app/engine/AppState.h"
+#include "designer/Windowdoor2.h"
+#include "projects/Editpositions.h"
 #include "app/widgets/Translate.h"
 #include "platform/Database.h"
 #include "support/TestSupport.h"
@@ -37,6 +39,8 @@ TEST(DemoStrings, EveryTextOfTheBuiltFormsHasARowInLanguage2) {
     forms.emplace_back(new TF_Calculator());
     forms.emplace_back(new TF_Help());
     forms.emplace_back(new TF_ItemInfo());
+    forms.emplace_back(new TF_WD());
+    forms.emplace_back(new TF_EditPositions());
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     for (const auto& form : forms) {
         const QString name = form->objectName();
