@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Selectstruct.h"
 
 #include <QDir>
@@ -152,7 +153,7 @@ void TF_SelectStruct::reject() {
 int PickStructure() {
     TF_SelectStruct* f = EnsureForm(F_SelectStruct);
     f->Selection = -1;
-    f->exec();
+    ExecModal(f);
     return f->Selection;
 }
 
