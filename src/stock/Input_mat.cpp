@@ -227,7 +227,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     main->addLayout(types);
     main->addLayout(header);
     main->addLayout(lines, 1);
-    resize(720, 540);
+    resize(640, 520);
 
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, Edit11, Edit1, Edit6, Edit5}) w->installEventFilter(this);
     connect(Edit4, &QLineEdit::textChanged, this, &TF_Input_mat::Edit4KeyUp);

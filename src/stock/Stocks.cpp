@@ -163,7 +163,7 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* main = new QVBoxLayout(this);
     main->addLayout(top, 1);
     main->addLayout(bottom);
-    resize(760, 420);
+    resize(600, 400);
 
     for (QLineEdit* e : {Edit1, Edit5, Edit6}) e->installEventFilter(this);
     connect(Edit4, &QLineEdit::textChanged, this, &TF_Stocks::Edit4Change);

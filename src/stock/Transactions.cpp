@@ -153,7 +153,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     auto* main = new QVBoxLayout(this);
     main->addLayout(top, 1);
     main->addLayout(bottom);
-    resize(900, 380);
+    resize(733, 357);
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TF_Transactions::SpeedButton1Click);
     connect(Edit1, &QLineEdit::textChanged, this, &TF_Transactions::Edit1Change);
