@@ -23,7 +23,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/ItemInfoLink.h"
 #include "catalog/Companies.h"
-#include "catalog/SelCuloare.h"
+#include "catalog/pickers/SelCuloare.h"
 #include "exchange/pickers/CatalogPicker.h"
 #include "exchange/pickers/SelItem.h"
 #include "platform/Database.h"
