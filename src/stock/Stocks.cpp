@@ -295,7 +295,7 @@ void TF_Stocks::MyButton1Click(bool takeOut) {
         return Say(52);
     }
 
-    const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l, false};
+    const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l};
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
     if (r.messageId) return Say(r.messageId);
     if (!r.ok) return Dialogs().Message(r.error, QString(), MsgIcon::Error);

@@ -70,6 +70,9 @@ public:
     void ComboBox1Click();
     // Builds the filter from the ticked parts and reads the list again.
     void ApplyFilter();
+    // Reads the list again under the filter in force (a document was added,
+    // changed or deleted elsewhere).
+    void Refresh();
     void DBGrid1DblClick();
     void MyButton3Click();
 
