@@ -40,4 +40,9 @@ QPointer<QWidget> g_owner;
 QWidget* FormOwner() { return g_owner.data(); }
 void SetFormOwner(QWidget* owner) { g_owner = owner; }
 
+void PlaceOver(QWidget* form, QWidget* over) {
+    if (!form || !over || form->parentWidget() == over) return;
+    form->setParent(over, form->windowFlags());
+}
+
 }  // namespace kesto

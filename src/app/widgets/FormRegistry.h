@@ -37,6 +37,11 @@ T* EnsureForm(T*& global) {
     return global;
 }
 
+// Makes `form` a window of `over` (keeping its window flags), so that a modal
+// form asked for by `over` shows above it, also above a window that stays on
+// top. Nothing when `over` is null or already its parent.
+void PlaceOver(QWidget* form, QWidget* over);
+
 // EnsureForm, then shown without waiting and brought to the front.
 template <class T>
 T* ShowForm(T*& global) {
