@@ -28,6 +28,7 @@ public:
     // MainWindowLink
     void SetCommandEnabled(const QString& name, bool enabled) override;
     void ShowProjectCaption() override;
+    void ShowNoProject() override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;
@@ -89,13 +90,20 @@ public:
     void EnableProjectCommands(bool open);
     // Shows that no project is open: Open enabled; Close, Delete and the Edit
     // menu disabled; the project forgotten; the caption without a project.
-    void ShowNoProject();
+    // (ShowNoProject, above, is also what the forms below ask for.)
+
+    // Closes every other visible form as its close box does (an editor with
+    // an unsaved record asks first); false when one of them stays open.
+    bool CloseOtherForms();
+    // The program's version, kept in the status bar whatever it shows meanwhile.
+    QLabel* VersionLabel = nullptr;
     // Keeps the window usable when it is not maximised: a normal size never
     // smaller than what shows the whole menu bar (also after a change of
     // language) and the status bar.
     void KeepMenuWhole();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -104,6 +112,7 @@ private:
     void FormShow();
     void BuildMenu();
     bool shown_ = false;
+    bool windowMenuPending_ = false;
 };
 
 extern TF_Main* F_Main;

@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Filenew.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ void TF_FileNew::Button3Click() {
     const QString kept = s.ProjectDirName;
     s.ProjectDirName.clear();
     s.SearchOpensProject = false;
-    EnsureForm(F_SearchName)->exec();
+    ExecModal(EnsureForm(F_SearchName), this);
     Edit2->setText(s.ProjectDirName);
     s.ProjectDirName = kept;
 }

@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Selectposition.h"
 
 #include <QGroupBox>
@@ -108,7 +109,7 @@ QString PickPositions(int projectNr, QWidget* over) {
     PlaceOver(f, over);
     f->ProjectNr = projectNr;
     f->SelectedNames.clear();
-    f->exec();
+    ExecModal(f);
     return f->SelectedNames;
 }
 

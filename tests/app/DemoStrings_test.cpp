@@ -29,7 +29,7 @@ TEST(DemoStrings, EveryTextOfTheBuiltFormsHasARowInLanguage2) {
 
     // Texts the forms' code sets, and names and addresses that no language changes.
     const QStringList ownTexts{"F_About/Label2", "F_About/Label3", "F_About/Label4", "F_Help/F_Help",
-                               "F_Main/F_Main"};
+                               "F_Main/F_Main", "F_Main/VersionLabel"};
     std::vector<std::unique_ptr<QWidget>> forms;
     forms.emplace_back(new TF_Main(state));
     forms.emplace_back(new TF_Options());

@@ -17,4 +17,8 @@ void ShowMainProjectCaption() {
     if (g_link) g_link->ShowProjectCaption();
 }
 
+void ShowMainNoProject() {
+    if (g_link) g_link->ShowNoProject();
+}
+
 }  // namespace kesto

@@ -14,6 +14,9 @@ public:
     virtual void SetCommandEnabled(const QString& name, bool enabled) = 0;
     // The caption with the open project: BaseCaption + " - [ " + ProjectDirName + " ]".
     virtual void ShowProjectCaption() = 0;
+    // No project open any more: the project commands as at start, the project
+    // forgotten, the caption without a project.
+    virtual void ShowNoProject() = 0;
 };
 
 MainWindowLink* MainLink();
@@ -22,5 +25,6 @@ void SetMainLink(MainWindowLink* link);
 // Shortcuts that do nothing without a main window.
 void SetMainCommandEnabled(const QString& name, bool enabled);
 void ShowMainProjectCaption();
+void ShowMainNoProject();
 
 }  // namespace kesto

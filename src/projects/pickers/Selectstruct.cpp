@@ -1,4 +1,4 @@
-#include "projects/Selectstruct.h"
+#include "projects/pickers/Selectstruct.h"
 
 #include <QDir>
 #include <QEvent>
@@ -13,7 +13,8 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
-#include "projects/PickerSlots.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "projects/pickers/PickerSlots.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 
@@ -152,7 +153,7 @@ void TF_SelectStruct::reject() {
 int PickStructure() {
     TF_SelectStruct* f = EnsureForm(F_SelectStruct);
     f->Selection = -1;
-    f->exec();
+    ExecModal(f);
     return f->Selection;
 }
 
