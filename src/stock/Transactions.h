@@ -76,6 +76,9 @@ public:
     void DBGrid1DblClick();
     void MyButton3Click();
 
+    // The designed size; the boxes can shrink below what they would ask for.
+    QSize sizeHint() const override { return {733, 357}; }
+
 protected:
     void showEvent(QShowEvent* e) override;
 
