@@ -91,6 +91,19 @@ void Print(const WDPosition& p) {
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
 }
 
+// The calculation's context in the tool: the session's connections and
+// project, messages to standard error, one line each.
+CalcContext ToolCalcContext(tool::ToolSession& session, MessageSink& messages) {
+    CalcContext context;
+    context.Settings = &session.State().ADOConnection2;
+    context.Projects = &session.State().ADOConnection1;
+    context.PositionFilesFolder = session.State().PositionFilesFolder();
+    context.CornerType = session.State().ProjectCornerType;
+    context.DetailedOpCosts = session.State().DetailedOpCosts;
+    context.Messages = &messages;
+    return context;
+}
+
 QString Num(double x) { return ShortestDecimalText(x); }
 
 void PrintCutting(const OptimisationResults& r) {
@@ -139,15 +152,8 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         while (q.next()) positions.push_back(q.value(0).toInt());
     }
 
-    // The calculation's messages go to standard error, one line each.
     StderrMessageSink messages;
-    CalcContext context;
-    context.Settings = &session.State().ADOConnection2;
-    context.Projects = &db;
-    context.PositionFilesFolder = session.State().PositionFilesFolder();
-    context.CornerType = session.State().ProjectCornerType;
-    context.DetailedOpCosts = session.State().DetailedOpCosts;
-    context.Messages = &messages;
+    const CalcContext context = ToolCalcContext(session, messages);
 
     int rc = kExitOk;
     MyNewLines merged;
@@ -233,9 +239,10 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
         Err(QStringLiteral("position %1 could not be loaded").arg(*nr));
         return kExitNotLoaded;
     }
+    StderrMessageSink messages;
     p->UpdateSpans();
     p->NormaliseOuterProfiles();
-    p->BuildSurfaces();
+    p->BuildSurfaces(&messages);
     p->ViewSide = 1;
     QImage picture(882, 630, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -243,7 +250,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
         Canvas canvas(picture);
         p->DrawPosition(canvas, 0, true);
     }
-    p->Calculate(ProgramCalcContext());
+    p->Calculate(ToolCalcContext(session, messages));
     SortMaterialLines(p->Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p->Materials);
 
@@ -255,7 +262,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     PdfSheetCanvas canvas(printer);
     canvas.ShowNavigation(true);
     canvas.StartReport(kind);
-    SheetContext context{canvas, db, state.ADOConnection2, Dialogs()};
+    SheetContext context{canvas, db, state.ADOConnection2, messages};
     context.Project = state.CurrentProject;
     context.Options = SheetOptionsOf(state);
     ReportPosition(context, kind, *p, picture);

@@ -50,7 +50,7 @@
 #include "catalog/TranslateStrings.h"
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/Sethelp.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
@@ -69,7 +69,7 @@
 #include "projects/Listprojects.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
-#include "projects/Selectstruct.h"
+#include "projects/pickers/Selectstruct.h"
 #include "reports/output/Antet.h"
 #include "reports/output/DemoReport.h"
 #include "reports/output/Headerfooter.h"
@@ -405,7 +405,6 @@ void TF_Main::PreDefinedStructures1Click() {
 
 void TF_Main::Structures1Click() {
     TF_Grid* g = EnsureForm(F_Grid);
-    SetStructurePicker(&PickStructure);
     g->Editor.ClearGrid();
     g->Button2->hide();
     g->exec();

@@ -18,7 +18,7 @@
 #include "app/Splash.h"
 #include "app/widgets/SharedPrinter.h"
 #include "designer/Windowdoor2.h"
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "model/Structures.h"
 #include "platform/Locale.h"
 #include "platform/SettingsStore.h"

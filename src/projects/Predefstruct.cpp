@@ -10,7 +10,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
-#include "projects/PickerSlots.h"
+#include "projects/pickers/PickerSlots.h"
 
 namespace kesto {
 

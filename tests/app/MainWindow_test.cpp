@@ -30,7 +30,7 @@
 #include "app/engine/ProjectCommands.h"
 #include "app/engine/WmfImage.h"
 #include "catalog/DataItems.h"
-#include "catalog/SelCuloare.h"
+#include "catalog/pickers/SelCuloare.h"
 #include "app/Calculator.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "reports/output/R_ListOfParts.h"

@@ -16,7 +16,7 @@
 #include "catalog/Culori.h"
 #include "catalog/GlazingSets.h"
 #include "app/widgets/ItemInfoLink.h"
-#include "catalog/SelCuloare.h"
+#include "catalog/pickers/SelCuloare.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"

@@ -16,7 +16,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "catalog/DataProfiles.h"
 #include "catalog/DataSets.h"
-#include "catalog/SelectGlass.h"
+#include "catalog/pickers/SelectGlass.h"
 #include "catalog/Sets.h"
 #include "catalog/engine/GlassChoice.h"
 #include "catalog/engine/SetChooser.h"

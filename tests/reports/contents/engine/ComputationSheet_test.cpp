@@ -11,6 +11,7 @@
 #include "app/engine/Messages.h"
 #include "calc/Calculate.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "reports/contents/CatalogScope.h"
@@ -68,7 +69,7 @@ protected:
     }
 
     SheetContext Context() {
-        SheetContext c{canvas, state.ADOConnection1, state.ADOConnection2, dialogs};
+        SheetContext c{canvas, state.ADOConnection1, state.ADOConnection2, messages};
         c.Project = 1;
         c.Config.f1 = 1;  // old name only
         c.Config.f[2].Checked = false;
@@ -95,6 +96,7 @@ protected:
     }
 
     std::unique_ptr<test::CatalogScope> catalog;
+    CollectedMessages messages;
     ReportCanvas canvas;
 };
 
@@ -428,8 +430,8 @@ TEST_F(InteriorDimensionsTest, ErrorsAreToldAndTheRowsSoFarStay) {
     position->Surfaces.Surface[1].CasementParts[0] = 12;
     const QStringList rows = Table();
     EXPECT_EQ(rows.mid(1), (QStringList{"1 / window|1000*1200|DK-50||||"}));
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages().front().startsWith(QStringLiteral("Interior dimensions: surface 2 has 12")));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts.front().startsWith(QStringLiteral("Interior dimensions: surface 2 has 12")));
     // The sheet goes on: a later table opens normally.
     canvas.BeginTable(50, canvas.PageY, 2, false);
     canvas.AddCell(QStringLiteral("x"));
