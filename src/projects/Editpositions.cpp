@@ -23,7 +23,7 @@
 #include "app/engine/Messages.h"
 #include "app/engine/ProjectCommands.h"
 #include "app/widgets/FormRegistry.h"
-#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/MainServices.h"
 #include "designer/Windowdoor2.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -262,7 +262,7 @@ void TF_EditPositions::FormShow() {
     // 7. An executed project stays executed and cannot be deleted.
     CheckBox1->setChecked(s.ProjectExecuted);
     CheckBox1->setEnabled(!s.ProjectExecuted);
-    if (s.ProjectExecuted) SetMainCommandEnabled(QStringLiteral("Delete1"), false);
+    if (s.ProjectExecuted) Main().SetCommandEnabled(QStringLiteral("Delete1"), false);
     // 8.
     ClosesProject = true;
 }
@@ -524,10 +524,10 @@ void TF_EditPositions::hideEvent(QHideEvent* e) {
 void TF_EditPositions::FormClose() {
     if (!ClosesProject) return;
     AppState& s = App();
-    SetMainCommandEnabled(QStringLiteral("Open1"), true);
-    SetMainCommandEnabled(QStringLiteral("Edit1"), false);
-    SetMainCommandEnabled(QStringLiteral("Delete1"), false);
-    SetMainCommandEnabled(QStringLiteral("Close1"), false);
+    Main().SetCommandEnabled(QStringLiteral("Open1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Edit1"), false);
+    Main().SetCommandEnabled(QStringLiteral("Delete1"), false);
+    Main().SetCommandEnabled(QStringLiteral("Close1"), false);
     ResetClosedProject(s);
     s.ProjectColour.clear();
     s.ProjectGlass.clear();

@@ -20,7 +20,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
-#include "app/widgets/ItemInfoLink.h"
+#include "app/widgets/MainServices.h"
 #include "catalog/Companies.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "exchange/pickers/CatalogPicker.h"
@@ -526,7 +526,7 @@ void TF_Input_mat::DBGrid1CellClick(int row) {
     for (int c = 0; c < 5; ++c) boxes[c]->setText(DBGrid1->item(row, c) ? DBGrid1->item(row, c)->text() : QString());
 }
 
-void TF_Input_mat::SpeedButton1Click() { ShowItemInfo(Edit1->text()); }
+void TF_Input_mat::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
 
 void TF_Input_mat::MyButton1Click(bool takeOut) {
     if (current_ < 0 || inserting_) return;

@@ -21,7 +21,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
-#include "app/widgets/ItemInfoLink.h"
+#include "app/widgets/MainServices.h"
 #include "catalog/Companies.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "exchange/pickers/CatalogPicker.h"
@@ -236,7 +236,7 @@ void TF_Stocks::DBGrid1CellClick(int row) {
     Edit5->setText(s.colour);
 }
 
-void TF_Stocks::SpeedButton1Click() { ShowItemInfo(Edit1->text()); }
+void TF_Stocks::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
 
 void TF_Stocks::MyButton5Click() {
     PickerActive = true;
