@@ -1,6 +1,7 @@
 // kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]
 // kesto-calc [--settings SETTINGS.mdb] --cut PROJECTS.mdb PROJECT
 // kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION OUT.pdf
+// kesto-calc [--settings SETTINGS.mdb] --report PROJECTS.mdb PROJECT OUT.pdf
 // Calculates one position, or every top-level position, of a project (given
 // by its number or its name) and prints, for each position, its name on a line
 // of its own and then one line per material line, tab-separated: surface
@@ -15,6 +16,9 @@
 //   cut     pieces  length  left cut  right cut  position   with its cuts
 //   offcut  item  length  colour                    at the end, one per offcut
 //   sum     weight  value                           the whole project
+// With --report it prints the project report of the whole project to a PDF
+// file: the cutting optimisation as --cut makes it, then Cutting Details,
+// Profiles and Glasses, every column chosen.
 // With --sheet it prints the computation sheet of one position to a PDF file
 // instead, as the designer's report buttons lay it out: kind 0 the list of
 // parts with the interior dimensions (the default), 1 the detail sheet, 2 the
@@ -45,6 +49,8 @@
 #include "platform/UserDialogs.h"
 #include "projects/engine/MaterialOrder.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
+#include "reports/contents/engine/ReportDriver.h"
+#include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportConfig.h"
 #include "stock/engine/StockRules.h"
 #include "reports/contents/engine/ComputationSheet.h"
@@ -64,6 +70,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --cut PROJECTS.mdb PROJECT\n"
+                 "       kesto-calc [--settings SETTINGS.mdb] --report PROJECTS.mdb PROJECT OUT.pdf\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION "
                  "OUT.pdf\n");
     return kExitUsage;
@@ -134,8 +141,11 @@ void PrintCutting(const OptimisationResults& r) {
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
 }
 
+int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, const QString& out);
+
 int Run(tool::ToolSession& session, const QString& projectsPath, const QString& settingsPath,
-        const QString& project, const QString& position, bool cut) {
+        const QString& project, const QString& position, bool cut, const QString& reportOut = QString()) {
+    const bool report = !reportOut.isEmpty();
     if (!session.Open(projectsPath, settingsPath)) return kExitNotLoaded;
     const auto pg = session.SelectProject(project);
     if (!pg) return kExitNotLoaded;
@@ -168,7 +178,7 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
         p->Calculate(context);
-        if (!cut) {
+        if (!cut && !report) {
             Print(*p);
             continue;
         }
@@ -179,6 +189,11 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
             l->Quantity *= p->POS_PIECES;
             l->Level = 0;
         }
+    }
+    if (report) {
+        SortMaterialLines(merged);
+        const int printed = PrintProjectReport(session, merged, reportOut);
+        return rc != kExitOk ? rc : printed;
     }
     if (cut) {
         SortMaterialLines(merged);
@@ -278,6 +293,49 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     return kExitOk;
 }
 
+// The project report of the merged list with every section chosen, as the
+// positions list's Reports command lays it out, printed to a PDF file.
+int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, const QString& out) {
+    AppState& state = session.State();
+    Database& db = state.ADOConnection1;
+    QSqlQuery pref = db.Query(QStringLiteral("SELECT PP_CRR, PP_CRRV FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
+                              {state.CurrentProject});
+    if (pref.next()) {
+        state.ProjectCurrency2 = pref.value(0).toString();
+        state.ProjectExchangeRate = pref.value(1).toDouble();
+    }
+    if (state.DefaultCurrency.isEmpty()) state.DefaultCurrency = QStringLiteral("EUR");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    state.ReportTitle = QStringLiteral("General Report");
+    PdfSheetCanvas canvas(printer);
+    canvas.ShowNavigation(true);
+    canvas.StartReport(4);
+    ProjectReportContext context{canvas, db, state.ADOConnection2, Dialogs()};
+    context.Project = state.CurrentProject;
+    context.Options = SheetOptionsOf(state);
+    context.AppDir = state.AppDir;
+    ReadCutConfig(CutConfigFile(), &context.Wastes);
+    try {
+        BuildReports(context, merged);
+    } catch (const std::exception& e) {
+        Err(QString::fromStdString(e.what()));
+        return kExitNotLoaded;
+    }
+    canvas.FinishReport();
+
+    QString error;
+    PageSelection all;
+    all.PrintTitleBlock = true;
+    if (PrintReportSheets(canvas, printer, all, &error) <= 0) {
+        Err(error.isEmpty() ? QStringLiteral("nothing to print") : error);
+        return kExitNotLoaded;
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -286,6 +344,7 @@ int main(int argc, char** argv) {
     QString settingsPath;
     bool sheet = false;
     bool cut = false;
+    bool report = false;
     int kind = kSheetPartsWithInterior;
     QStringList rest;
     for (int i = 0; i < args.size(); ++i) {
@@ -297,6 +356,8 @@ int main(int argc, char** argv) {
             sheet = true;
         } else if (a == QLatin1String("--cut")) {
             cut = true;
+        } else if (a == QLatin1String("--report")) {
+            report = true;
         } else if (a == QLatin1String("--kind")) {
             if (i + 1 >= args.size()) return Usage();
             bool ok = false;
@@ -308,8 +369,10 @@ int main(int argc, char** argv) {
             rest << a;
         }
     }
-    if (sheet && cut) return Usage();
-    if (sheet ? rest.size() != 4 : (rest.size() < 2 || rest.size() > (cut ? 2 : 3))) return Usage();
+    if (int(sheet) + int(cut) + int(report) > 1) return Usage();
+    if (sheet ? rest.size() != 4
+              : report ? rest.size() != 3 : (rest.size() < 2 || rest.size() > (cut ? 2 : 3)))
+        return Usage();
     if (!sheet && kind != kSheetPartsWithInterior) return Usage();
     const QFileInfo projects(rest.at(0));
     const QString settings = settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absoluteFilePath();
@@ -322,6 +385,13 @@ int main(int argc, char** argv) {
         tool::ToolSession session("kesto-calc");
         return RunSheet(session, projects.absoluteFilePath(), settings, rest.at(1), rest.at(2),
                         QFileInfo(rest.at(3)).absoluteFilePath(), kind);
+    }
+    if (report) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        tool::ToolSession session("kesto-calc");
+        return Run(session, projects.absoluteFilePath(), settings, rest.at(1), QString(), false,
+                   QFileInfo(rest.at(2)).absoluteFilePath());
     }
     QCoreApplication app(argc, argv);
     tool::ToolSession session("kesto-calc");

@@ -22,7 +22,6 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
 #include "projects/engine/Projects.h"
-#include "app/widgets/ItemInfoLink.h"
 #include "app/ItemInfo.h"
 #include "app/Help.h"
 #include "app/Login.h"
@@ -50,7 +49,7 @@
 #include "catalog/TranslateStrings.h"
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/Sethelp.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
@@ -69,7 +68,7 @@
 #include "projects/Listprojects.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
-#include "projects/Selectstruct.h"
+#include "projects/pickers/Selectstruct.h"
 #include "reports/output/Antet.h"
 #include "reports/output/DemoReport.h"
 #include "reports/output/Headerfooter.h"
@@ -113,7 +112,6 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     setObjectName(QStringLiteral("F_Main"));
     setWindowTitle(QStringLiteral("Kesto"));
     SetFormOwner(this);
-    SetMainLink(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
@@ -139,10 +137,6 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
         normal = normal.expandedTo(minimumSize()).boundedTo(avail.size());
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, normal, avail));
     }
-    // The catalog editors' information buttons show the item information window.
-    SetItemInfoHandlers({[](const QString& item) { EnsureForm(F_ItemInfo)->ShowItem(item); },
-                         [](const QString& set) { EnsureForm(F_ItemInfo)->ShowSetPicture(set); },
-                         [] { return F_ItemInfo && F_ItemInfo->isVisible(); }});
 }
 
 void TF_Main::KeepMenuWhole() {
@@ -275,7 +269,7 @@ void TF_Main::BuildMenu() {
 }
 
 TF_Main::~TF_Main() {
-    if (MainLink() == this) SetMainLink(nullptr);
+    if (&Main() == this) InstallMainServices(nullptr);
 }
 
 void TF_Main::SetCommandEnabled(const QString& name, bool enabled) {
@@ -290,6 +284,23 @@ void TF_Main::SetCommandEnabled(const QString& name, bool enabled) {
 }
 
 void TF_Main::ShowProjectCaption() { setWindowTitle(ProjectCaption(S)); }
+
+// The catalog editors' information buttons show the item information window.
+void TF_Main::ShowItemInfo(const QString& itemNo) { EnsureForm(F_ItemInfo)->ShowItem(itemNo); }
+
+void TF_Main::ShowSetInfo(const QString& setNo) { EnsureForm(F_ItemInfo)->ShowSetPicture(setNo); }
+
+bool TF_Main::ItemInfoVisible() { return F_ItemInfo && F_ItemInfo->isVisible(); }
+
+void TF_Main::ShowPositionsList() { ShowForm(F_EditPositions); }
+
+void TF_Main::OpenDesigner(int32_t posNr, const QString& name) {
+    if (!F_WD) return;
+    F_WD->SetPosition(posNr, name, -1, 0.0, 0.0);
+    F_WD->DockAndShow();
+}
+
+WDPosition* TF_Main::DesignerPosition() { return F_WD && F_WD->isVisible() ? &F_WD->EditedPosition : nullptr; }
 
 void TF_Main::EnableProjectCommands(bool open) {
     Open1->setEnabled(true);
@@ -311,7 +322,7 @@ bool TF_Main::Close1Click() {
     if (F_WD && F_WD->isVisible()) {
         if (Dialogs().AskYesNo(GetMessage(235), QString(), MsgIcon::Question)) {
             // A position that could not be saved keeps the designer and the project open.
-            if (DesignerSave && !DesignerSave()) return false;
+            if (!F_WD->Button18Click()) return false;
         }
         F_WD->hide();
     }
@@ -405,7 +416,6 @@ void TF_Main::PreDefinedStructures1Click() {
 
 void TF_Main::Structures1Click() {
     TF_Grid* g = EnsureForm(F_Grid);
-    SetStructurePicker(&PickStructure);
     g->Editor.ClearGrid();
     g->Button2->hide();
     g->exec();

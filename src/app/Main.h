@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/MainServices.h"
 
 class QAction;
 class QLabel;
@@ -19,16 +19,22 @@ namespace kesto {
 
 struct AppState;
 
-class TF_Main : public QMainWindow, public MainWindowLink {
+class TF_Main : public QMainWindow, public MainServices {
     Q_OBJECT
 public:
     explicit TF_Main(AppState& state, QWidget* parent = nullptr);
     ~TF_Main() override;
 
-    // MainWindowLink
+    // What the forms ask of the main window (installed by start-up).
     void SetCommandEnabled(const QString& name, bool enabled) override;
     void ShowProjectCaption() override;
     void ShowNoProject() override;
+    void ShowItemInfo(const QString& itemNo) override;
+    void ShowSetInfo(const QString& setNo) override;
+    bool ItemInfoVisible() override;
+    void ShowPositionsList() override;
+    void OpenDesigner(int32_t posNr, const QString& name) override;
+    WDPosition* DesignerPosition() override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;
@@ -43,10 +49,6 @@ public:
     QAction* AdministratorLogout1 = nullptr;
     QMenu* Window1 = nullptr;
     QAction* Help2 = nullptr;
-
-    // The designer's save command; false when the position was not saved. Set
-    // by the designer; without it there is nothing to save.
-    std::function<bool()> DesignerSave;
 
     // --- File ---
     void New1Click();

@@ -10,7 +10,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
-#include "projects/PickerSlots.h"
+#include "projects/pickers/PickerSlots.h"
 
 namespace kesto {
 
@@ -147,8 +147,9 @@ void TF_PreDefStruct::reject() {
     QDialog::reject();
 }
 
-int PickPreDefStructure() {
+int PickPreDefStructure(QWidget* over) {
     TF_PreDefStruct* f = EnsureForm(F_PreDefStruct);
+    PlaceOver(f, over);
     f->ChosenStructureNr = -1;
     ExecModal(f);
     return f->ChosenStructureNr;

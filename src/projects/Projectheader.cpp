@@ -24,11 +24,11 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
-#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/MainServices.h"
 #include "app/widgets/Translate.h"
 #include "catalog/Companies.h"
-#include "catalog/SelCuloare.h"
-#include "catalog/SelectGlass.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "catalog/pickers/SelectGlass.h"
 #include "model/Helpers.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -665,8 +665,8 @@ void TF_ProjectHeader::Button1Click() {
     const int32_t nr = SaveProjectHeader(s, Values());
     if (nr < 0) return;  // told why; the window stays open
     hide();
-    SetMainCommandEnabled(QStringLiteral("Delete1"), true);
-    SetMainCommandEnabled(QStringLiteral("Close1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Delete1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Close1"), true);
     if (wasNew || OpenPositionsAfterSave) ShowPositionsList();
 }
 
@@ -675,7 +675,7 @@ void TF_ProjectHeader::Button2Click() { reject(); }
 void TF_ProjectHeader::reject() {
     AppState& s = App();
     if (s.CurrentProject == -1 && !s.ProjectDirName.isEmpty()) {
-        ShowMainNoProject();
+        Main().ShowNoProject();
         s.ProjectDirName.clear();
     }
     QDialog::reject();

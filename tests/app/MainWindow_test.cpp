@@ -30,7 +30,7 @@
 #include "app/engine/ProjectCommands.h"
 #include "app/engine/WmfImage.h"
 #include "catalog/DataItems.h"
-#include "catalog/SelCuloare.h"
+#include "catalog/pickers/SelCuloare.h"
 #include "app/Calculator.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "reports/output/R_ListOfParts.h"
@@ -78,6 +78,7 @@ struct MainFixture : test::DemoStateFixture {
 TEST_F(MainFixture, FormOpenedTwiceIsTheSameWindow) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     TF_Stocks* first = ShowForm(F_Stocks);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->objectName(), "F_Stocks");
@@ -238,7 +239,6 @@ TEST_F(MainFixture, CloseKeepsTheProjectWhenThePositionCannotBeSaved) {
     state.CurrentProject = 5;
     state.ProjectDesign = "House";
     main.EnableProjectCommands(true);
-    main.DesignerSave = [] { return false; };
     // Without a visible designer there is nothing to save: the project closes.
     EXPECT_TRUE(main.Close1Click());
     EXPECT_EQ(state.CurrentProject, -1);
@@ -409,6 +409,7 @@ struct OptionsFixture : MainFixture {
 TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     TF_Options options;
     options.FormShow();
     const QString projects = state.ProjectsDbPath, settings = state.SettingsDbPath;
@@ -449,6 +450,7 @@ TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
 TEST_F(OptionsFixture, AnotherProjectsDatabaseClosesTheOpenProject) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     state.BaseCaption = "Kesto";
     state.CurrentProject = 1;
     state.ProjectDirName = "Demo";
@@ -572,6 +574,7 @@ TEST_F(MainFixture, EveryMenuTableEntryExistsAndIsConnected) {
 TEST_F(MainFixture, WindowMenuIsFilledWhileFormsOpenAndClose) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     main.show();
     EXPECT_TRUE(main.Window1->isEmpty());
     TF_Stocks* stocks = ShowForm(F_Stocks);
@@ -596,6 +599,7 @@ TEST_F(MainFixture, WindowMenuIsFilledWhileFormsOpenAndClose) {
 TEST_F(MainFixture, CaptionNamesTheProjectOnceAndForgetsItOnClose) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     LoadMessages(state.ADOConnection2, 1);
     state.LangId = 1;
     state.BaseCaption = main.windowTitle();
@@ -628,6 +632,7 @@ TEST_F(MainFixture, CaptionNamesTheProjectOnceAndForgetsItOnClose) {
 TEST_F(MainFixture, ExitAsksAboutAnUnsavedRecord) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     LoadMessages(state.ADOConnection2, 1);
     state.AdministratorMode = true;
     TF_DataItems* items = ShowForm(F_DataItems);
@@ -658,6 +663,7 @@ TEST_F(MainFixture, ExitAsksAboutAnUnsavedRecord) {
 TEST_F(MainFixture, CancelledNewProjectHeaderLeavesNoProjectOpen) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     LoadMessages(state.ADOConnection2, 1);
     state.BaseCaption = "Kesto";
     const int before = state.ADOConnection1.Scalar("SELECT COUNT(*) FROM PROJ_GENERAL")->toInt();
@@ -706,6 +712,7 @@ TEST_F(MainFixture, VersionStaysInTheStatusBar) {
 TEST_F(MainFixture, FormsOpenBelowTheMenusAndWhereTheyWereLast) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     main.setGeometry(100, 100, 900, 700);
     main.show();
     QCoreApplication::processEvents();
@@ -758,6 +765,7 @@ TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
     ScopedDialogs useReal(real);
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     LoadMessages(state.ADOConnection2, 1);
     main.show();
 
@@ -784,3 +792,27 @@ TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
     delete F_Calculator;
     delete FR_ListOfParts;
 }
+
+namespace {
+
+// The forms reach the main window through the installed services only: the
+// quiet default before, the window while installed, the default again once
+// the window is gone (never a dangling window).
+TEST_F(MainFixture, FormsReachTheMainWindowOnlyWhileItIsInstalled) {
+    MainServices& quiet = Main();
+    EXPECT_FALSE(quiet.ItemInfoVisible());
+    EXPECT_EQ(quiet.DesignerPosition(), nullptr);
+    quiet.SetCommandEnabled(QStringLiteral("Close1"), true);  // nothing to switch
+
+    auto* main = new TF_Main(state);
+    EXPECT_FALSE(main->Close1->isEnabled());
+    EXPECT_EQ(InstallMainServices(main), nullptr);
+    EXPECT_EQ(&Main(), main);
+    Main().SetCommandEnabled(QStringLiteral("Close1"), true);
+    EXPECT_TRUE(main->Close1->isEnabled());
+    EXPECT_EQ(Main().DesignerPosition(), nullptr) << "no designer shown";
+    delete main;
+    EXPECT_EQ(&Main(), &quiet);
+}
+
+}  // namespace

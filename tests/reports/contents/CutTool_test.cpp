@@ -1,8 +1,13 @@
 // kesto-calc --cut: the cutting optimisation of the demo project from the
 // command line.
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
+#include "model/Helpers.h"
 #include "reports/output/engine/ReportConfig.h"
 #include "support/TestSupport.h"
 
@@ -77,6 +82,58 @@ TEST_F(CutTool, DemoProject) {
     EXPECT_GT(listed, 50);
     EXPECT_EQ(cutPieces, listed);
     EXPECT_EQ(patternBars, bars);
+}
+
+TEST_F(CutTool, GeneralReportPrintedToPdf) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        << "pdftotext (Debian package poppler-utils) is needed to read the printed report back";
+    ASSERT_TRUE(WriteCutConfig(folder.File("cut.cfg"), {10, 10, 0, 4}));
+    const QString pdf = folder.File("report.pdf");
+    int rc = -1;
+    QString err;
+    Run({"--report", folder.File("db1.mdb"), "Demo", pdf}, &rc, &err);
+    ASSERT_EQ(rc, 0) << err.toStdString();
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    QStringList lines;
+    for (QString l : QString::fromUtf8(text.readAllStandardOutput()).split('\n')) {
+        l = l.simplified();
+        if (!l.isEmpty()) lines << l;
+    }
+    for (const char* title : {"Cutting Details", "Profiles", "Length of the bars cut", "Glass"})
+        EXPECT_TRUE(lines.contains(title)) << title;
+
+    // Every profile group of kesto-calc --cut: its bars' metres in the last Profiles
+    // table, its bar patterns in Cutting Details.
+    const QStringList cut = Run({"--cut", folder.File("db1.mdb"), "Demo"});
+    std::map<QString, double> metres;  // item + " " + colour
+    QString key;
+    int patterns = 0;
+    for (const QString& l : cut) {
+        const QStringList f = l.split('\t');
+        if (f[0] == "total") key = f[3] == "P" ? f[1] + " " + f[2] : QString();
+        if (f[0] == "bars" && !key.isEmpty()) metres[key] += f[1].toDouble() * f[2].toInt() * 0.001;
+        if (f[0] == "pattern") ++patterns;
+    }
+    ASSERT_FALSE(metres.empty());
+    const qsizetype table4 = lines.indexOf("Length of the bars cut");
+    ASSERT_GE(table4, 0);
+    for (const auto& [k, m] : metres) {
+        const QString row = k + " " + ShortestDecimalText(RoundTo2(m));
+        bool found = false;
+        for (qsizetype i = table4; i < lines.size() && !found; ++i) {
+            const QStringList w = lines[i].split(' ');
+            found = w.size() > 4 && w.contains(k.section(' ', 0, 0)) && w.contains(k.section(' ', 1)) &&
+                    w.contains(ShortestDecimalText(RoundTo2(m)));
+        }
+        EXPECT_TRUE(found) << row.toStdString();
+    }
+    int patternLines = 0;
+    for (const QString& l : lines) patternLines += l.endsWith(" :") && l.front().isDigit();
+    EXPECT_EQ(patternLines, patterns);
+    // The glass of the demo: one glass item with its panes and its total.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.contains("GL4-16-4"); }));
 }
 
 TEST_F(CutTool, Usage) {

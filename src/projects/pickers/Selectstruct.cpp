@@ -1,5 +1,4 @@
-#include "platform/widgets/WidgetDialogs.h"
-#include "projects/Selectstruct.h"
+#include "projects/pickers/Selectstruct.h"
 
 #include <QDir>
 #include <QEvent>
@@ -14,7 +13,8 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
-#include "projects/PickerSlots.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "projects/pickers/PickerSlots.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 

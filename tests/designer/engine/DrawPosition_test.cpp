@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include "DrawFixtures.h"
+#include "designer/DrawFixtures.h"
 #include "designer/engine/Primitives.h"
 #include "app/engine/AppState.h"
 #include "model/Structures.h"

@@ -1,4 +1,4 @@
-#include "catalog/SelCuloare.h"
+#include "catalog/pickers/SelCuloare.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
-#include "catalog/ColourSwatch.h"
+#include "catalog/pickers/ColourSwatch.h"
 
 namespace kesto {
 

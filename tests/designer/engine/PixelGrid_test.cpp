@@ -1,7 +1,7 @@
 // The pixel copy of the grid and the joints painted at its nodes.
 #include <gtest/gtest.h>
 
-#include "DrawFixtures.h"
+#include "designer/DrawFixtures.h"
 #include "designer/engine/Drawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "DrawFixtures.h"
+#include "designer/DrawFixtures.h"
 #include "designer/engine/Primitives.h"
 #include "app/engine/AppState.h"
 #include "designer/engine/OpeningSymbols.h"

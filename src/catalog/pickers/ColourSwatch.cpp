@@ -1,4 +1,4 @@
-#include "catalog/ColourSwatch.h"
+#include "catalog/pickers/ColourSwatch.h"
 
 #include <QFrame>
 #include <QLabel>

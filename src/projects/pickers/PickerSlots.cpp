@@ -1,4 +1,4 @@
-#include "projects/PickerSlots.h"
+#include "projects/pickers/PickerSlots.h"
 
 #include <QEvent>
 #include <QPushButton>

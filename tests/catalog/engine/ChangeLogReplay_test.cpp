@@ -1,6 +1,6 @@
 // The change log the editors write, replayed on a second copy of the demo
 // catalog, gives the same rows; and the item-group messages.
-#include "CatalogFixture.h"
+#include "catalog/CatalogFixture.h"
 #include "app/engine/ChangeLog.h"
 #include "catalog/engine/EditorSetups.h"
 #include "catalog/engine/ItemGroupMessages.h"

@@ -11,7 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "projects/engine/Projects.h"
 #include "support/TestSupport.h"
-#include "../model/ModelFixtures.h"
+#include "model/ModelFixtures.h"
 
 using namespace kesto;
 

@@ -1,7 +1,7 @@
 // Casement frames, glazing-bead bands and panel fills inside a surface.
 #include <gtest/gtest.h>
 
-#include "DrawFixtures.h"
+#include "designer/DrawFixtures.h"
 #include "designer/engine/Primitives.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"

@@ -1,4 +1,4 @@
-#include "catalog/SelectGlass.h"
+#include "catalog/pickers/SelectGlass.h"
 
 #include <QComboBox>
 #include <QEvent>

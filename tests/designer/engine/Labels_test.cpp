@@ -2,7 +2,7 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
-#include "DrawFixtures.h"
+#include "designer/DrawFixtures.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 

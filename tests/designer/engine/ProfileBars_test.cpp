@@ -1,7 +1,7 @@
 // Profile bars of the grid and the two-colour rule of Series_Profiles.
 #include <gtest/gtest.h>
 
-#include "DrawFixtures.h"
+#include "designer/DrawFixtures.h"
 #include "app/engine/AppState.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"

@@ -1,4 +1,4 @@
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 
 namespace kesto {
 

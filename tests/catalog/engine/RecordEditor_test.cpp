@@ -1,7 +1,7 @@
 // The editor frame without widgets: search, moves, post, copy, delete, the
 // change log after a post or delete that succeeded, and the catalog caches
 // kept findable.
-#include "CatalogFixture.h"
+#include "catalog/CatalogFixture.h"
 #include "catalog/engine/EditorSetups.h"
 #include "catalog/engine/RecordEditor.h"
 
