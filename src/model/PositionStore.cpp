@@ -446,7 +446,6 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
     Materials.Clear();
     Surfaces.Count = 0;
     Margin = 100;
-    CurrentLayer = -1;
     if (ReadPrjFile(folder, fileBaseName)) return true;
 
     // The tables are read into a scratch position: a position that cannot be
