@@ -48,6 +48,19 @@ inline constexpr int kMaxCasementParts = 9;       // part widths B1..B9 of a sur
 // line, a glass line or a connector can never be taken for a grid bar.
 inline constexpr int32_t kNoGridLayer = -1000;
 
+// Where a position's file is kept: the folder of the open project's position
+// files (made, with the projects folder above it, when a file is written) and,
+// for a nested position, the name of the position that holds it (the file is
+// "PARENT_NAME.prj"). `ProjectDirName` only names the folder in messages.
+struct PositionFileLocation {
+    QString Folder;
+    QString ParentName;
+    QString ProjectDirName;
+};
+// The location the installed application state names (its open project and
+// parent position).
+PositionFileLocation ProgramFileLocation();
+
 struct TRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
     bool operator==(const TRect&) const = default;
@@ -334,9 +347,11 @@ public:
     // The file name of the position without folder and extension, or empty
     // when POS_NAME (or the parent's name) cannot be a file name.
     QString PrjBaseName() const;
+    QString PrjBaseName(const QString& parentName) const;
     // Writes the position file; false (and the user is told) when the name is
     // unusable or the file could not be written whole.
     bool WritePrjFile();
+    bool WritePrjFile(const PositionFileLocation& location);
     // Reads the position file; false when it cannot be opened or is damaged,
     // in which case the position is unchanged except OldPosNr.
     bool ReadPrjFile(const QString& fileBaseName);
@@ -412,9 +427,13 @@ public:
     // false (the user told why) when the tables could not be written, in which
     // case neither the tables nor the file changed.
     bool Save(Database& connection);
+    // The same with the file written at `location` (the others use the
+    // application state's).
+    bool Save(Database& connection, const PositionFileLocation& location);
     // Removes every row of the position and of its nested children, then
     // their position files.
     bool Delete(Database& connection);
+    bool Delete(Database& connection, const PositionFileLocation& location);
 
     // Grid, profile-list and field rows of one table. `layer` -1: the table has
     // no Layer_nr column. Readers place rows by their number and set no count;
