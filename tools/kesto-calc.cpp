@@ -1,10 +1,24 @@
 // kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]
+// kesto-calc [--settings SETTINGS.mdb] --cut PROJECTS.mdb PROJECT
 // kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION OUT.pdf
+// kesto-calc [--settings SETTINGS.mdb] --report PROJECTS.mdb PROJECT OUT.pdf
 // Calculates one position, or every top-level position, of a project (given
 // by its number or its name) and prints, for each position, its name on a line
 // of its own and then one line per material line, tab-separated: surface
 // text, item, kind, length, left cut, right cut, quantity, colour, text,
 // dimension text.
+// With --cut it optimises the cutting of the whole project instead (every
+// top-level position times its pieces, the remnants of table Stocks first, the
+// wastes of "cut.cfg" beside the projects database) and prints, tab-separated:
+//   total   item  colour  unit  item group          one per group, then
+//   bars    length  count  weight  value            one per entry of the total
+//   pattern bar length  bars  rest                  one per distinct cut bar,
+//   cut     pieces  length  left cut  right cut  position   with its cuts
+//   offcut  item  length  colour                    at the end, one per offcut
+//   sum     weight  value                           the whole project
+// With --report it prints the project report of the whole project to a PDF
+// file: the cutting optimisation as --cut makes it, then Cutting Details,
+// Profiles and Glasses, every column chosen.
 // With --sheet it prints the computation sheet of one position to a PDF file
 // instead, as the designer's report buttons lay it out: kind 0 the list of
 // parts with the interior dimensions (the default), 1 the detail sheet, 2 the
@@ -27,12 +41,18 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/MaterialOrder.h"
+#include "reports/contents/engine/CuttingOptimisation.h"
+#include "reports/contents/engine/ReportDriver.h"
+#include "reports/contents/engine/ReportSections.h"
+#include "reports/output/engine/ReportConfig.h"
+#include "stock/engine/StockRules.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/output/ReportPrint.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -49,6 +69,8 @@ constexpr int kExitUsage = 2;
 int Usage() {
     std::fprintf(stderr,
                  "usage: kesto-calc [--settings SETTINGS.mdb] PROJECTS.mdb PROJECT [POSITION]\n"
+                 "       kesto-calc [--settings SETTINGS.mdb] --cut PROJECTS.mdb PROJECT\n"
+                 "       kesto-calc [--settings SETTINGS.mdb] --report PROJECTS.mdb PROJECT OUT.pdf\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION "
                  "OUT.pdf\n");
     return kExitUsage;
@@ -76,8 +98,54 @@ void Print(const WDPosition& p) {
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
 }
 
+// The calculation's context in the tool: the session's connections and
+// project, messages to standard error, one line each.
+CalcContext ToolCalcContext(tool::ToolSession& session, MessageSink& messages) {
+    CalcContext context;
+    context.Settings = &session.State().ADOConnection2;
+    context.Projects = &session.State().ADOConnection1;
+    context.PositionFilesFolder = session.State().PositionFilesFolder();
+    context.CornerType = session.State().ProjectCornerType;
+    context.DetailedOpCosts = session.State().DetailedOpCosts;
+    context.Messages = &messages;
+    return context;
+}
+
+QString Num(double x) { return ShortestDecimalText(x); }
+
+void PrintCutting(const OptimisationResults& r) {
+    QByteArray out;
+    auto line = [&](const QStringList& fields) { out += fields.join(QLatin1Char('\t')).toUtf8() + '\n'; };
+    double weight = 0, value = 0;
+    for (int32_t g = 0; g < r.totals.nr_items(); ++g) {
+        const LItemsD& t = r.totals.items[size_t(g)];
+        line({QStringLiteral("total"), Field(t.item), Field(t.colour), t.unit.isNull() ? QString() : QString(t.unit),
+              Field(t.group)});
+        for (int32_t e = 0; e < t.nr_entries(); ++e) {
+            line({QStringLiteral("bars"), QString::number(t.lengths[size_t(e)]), QString::number(t.counts[size_t(e)]),
+                  Num(t.weights[size_t(e)]), Num(t.values[size_t(e)])});
+            weight += t.weights[size_t(e)];
+            value += t.values[size_t(e)];
+        }
+        for (const cut_details& p : r.patterns) {
+            if (p.group_index != g) continue;
+            line({QStringLiteral("pattern"), Num(p.bar_length), QString::number(p.nr_bars), Num(p.rest)});
+            for (const cut_details_int& c : p.cuts)
+                line({QStringLiteral("cut"), QString::number(c.pieces), Num(c.length), QString::number(c.left_cut),
+                      QString::number(c.right_cut), Field(c.position)});
+        }
+    }
+    for (const resturi_materiale& o : r.offcuts)
+        line({QStringLiteral("offcut"), Field(o.item), QString::number(o.length), Field(o.colour)});
+    line({QStringLiteral("sum"), Num(RoundTo2(weight)), Num(RoundTo2(value))});
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+}
+
+int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, const QString& out);
+
 int Run(tool::ToolSession& session, const QString& projectsPath, const QString& settingsPath,
-        const QString& project, const QString& position) {
+        const QString& project, const QString& position, bool cut, const QString& reportOut = QString()) {
+    const bool report = !reportOut.isEmpty();
     if (!session.Open(projectsPath, settingsPath)) return kExitNotLoaded;
     const auto pg = session.SelectProject(project);
     if (!pg) return kExitNotLoaded;
@@ -94,17 +162,11 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         while (q.next()) positions.push_back(q.value(0).toInt());
     }
 
-    // The calculation's messages go to standard error, one line each.
     StderrMessageSink messages;
-    CalcContext context;
-    context.Settings = &session.State().ADOConnection2;
-    context.Projects = &db;
-    context.PositionFilesFolder = session.State().PositionFilesFolder();
-    context.CornerType = session.State().ProjectCornerType;
-    context.DetailedOpCosts = session.State().DetailedOpCosts;
-    context.Messages = &messages;
+    const CalcContext context = ToolCalcContext(session, messages);
 
     int rc = kExitOk;
+    MyNewLines merged;
     for (const int32_t nr : positions) {
         auto p = std::make_unique<WDPosition>();
         // From the tables: they hold what the position file holds.
@@ -116,7 +178,37 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
         p->Calculate(context);
-        Print(*p);
+        if (!cut && !report) {
+            Print(*p);
+            continue;
+        }
+        for (int32_t i = 0; i < p->Materials.Count; ++i) {
+            MyNewLine* l = merged.Append();
+            if (!l) break;
+            *l = p->Materials.Line.Get(i);
+            l->Quantity *= p->POS_PIECES;
+            l->Level = 0;
+        }
+    }
+    if (report) {
+        SortMaterialLines(merged);
+        const int printed = PrintProjectReport(session, merged, reportOut);
+        return rc != kExitOk ? rc : printed;
+    }
+    if (cut) {
+        SortMaterialLines(merged);
+        CuttingContext ctx;
+        ReadCutConfig(CutConfigFile(), &ctx.Wastes);
+        Database& settings = session.State().ADOConnection2;
+        ctx.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
+        QString error;
+        for (const StockRow& row : LoadAllStockRows(db, QString(), &error))
+            if (row.pieces && row.length) ctx.Stock.push_back({row.itemNo, row.colour, *row.length, *row.pieces});
+        if (!error.isEmpty()) Err(error);
+        ctx.Dialogs = &Dialogs();
+        OptimisationResults results;
+        OptimiseCutting(merged, results, ctx);
+        PrintCutting(results);
     }
     std::fflush(stdout);
     return rc;
@@ -162,9 +254,10 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
         Err(QStringLiteral("position %1 could not be loaded").arg(*nr));
         return kExitNotLoaded;
     }
+    StderrMessageSink messages;
     p->UpdateSpans();
     p->NormaliseOuterProfiles();
-    p->BuildSurfaces();
+    p->BuildSurfaces(&messages);
     p->ViewSide = 1;
     QImage picture(882, 630, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -172,7 +265,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
         Canvas canvas(picture);
         p->DrawPosition(canvas, 0, true);
     }
-    p->Calculate(ProgramCalcContext());
+    p->Calculate(ToolCalcContext(session, messages));
     SortMaterialLines(p->Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p->Materials);
 
@@ -184,10 +277,53 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     PdfSheetCanvas canvas(printer);
     canvas.ShowNavigation(true);
     canvas.StartReport(kind);
-    SheetContext context{canvas, db, state.ADOConnection2, Dialogs()};
+    SheetContext context{canvas, db, state.ADOConnection2, messages};
     context.Project = state.CurrentProject;
     context.Options = SheetOptionsOf(state);
     ReportPosition(context, kind, *p, picture);
+    canvas.FinishReport();
+
+    QString error;
+    PageSelection all;
+    all.PrintTitleBlock = true;
+    if (PrintReportSheets(canvas, printer, all, &error) <= 0) {
+        Err(error.isEmpty() ? QStringLiteral("nothing to print") : error);
+        return kExitNotLoaded;
+    }
+    return kExitOk;
+}
+
+// The project report of the merged list with every section chosen, as the
+// positions list's Reports command lays it out, printed to a PDF file.
+int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, const QString& out) {
+    AppState& state = session.State();
+    Database& db = state.ADOConnection1;
+    QSqlQuery pref = db.Query(QStringLiteral("SELECT PP_CRR, PP_CRRV FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
+                              {state.CurrentProject});
+    if (pref.next()) {
+        state.ProjectCurrency2 = pref.value(0).toString();
+        state.ProjectExchangeRate = pref.value(1).toDouble();
+    }
+    if (state.DefaultCurrency.isEmpty()) state.DefaultCurrency = QStringLiteral("EUR");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    state.ReportTitle = QStringLiteral("General Report");
+    PdfSheetCanvas canvas(printer);
+    canvas.ShowNavigation(true);
+    canvas.StartReport(4);
+    ProjectReportContext context{canvas, db, state.ADOConnection2, Dialogs()};
+    context.Project = state.CurrentProject;
+    context.Options = SheetOptionsOf(state);
+    context.AppDir = state.AppDir;
+    ReadCutConfig(CutConfigFile(), &context.Wastes);
+    try {
+        BuildReports(context, merged);
+    } catch (const std::exception& e) {
+        Err(QString::fromStdString(e.what()));
+        return kExitNotLoaded;
+    }
     canvas.FinishReport();
 
     QString error;
@@ -207,6 +343,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QString settingsPath;
     bool sheet = false;
+    bool cut = false;
+    bool report = false;
     int kind = kSheetPartsWithInterior;
     QStringList rest;
     for (int i = 0; i < args.size(); ++i) {
@@ -216,6 +354,10 @@ int main(int argc, char** argv) {
             settingsPath = args[++i];
         } else if (a == QLatin1String("--sheet")) {
             sheet = true;
+        } else if (a == QLatin1String("--cut")) {
+            cut = true;
+        } else if (a == QLatin1String("--report")) {
+            report = true;
         } else if (a == QLatin1String("--kind")) {
             if (i + 1 >= args.size()) return Usage();
             bool ok = false;
@@ -227,7 +369,10 @@ int main(int argc, char** argv) {
             rest << a;
         }
     }
-    if (sheet ? rest.size() != 4 : (rest.size() < 2 || rest.size() > 3)) return Usage();
+    if (int(sheet) + int(cut) + int(report) > 1) return Usage();
+    if (sheet ? rest.size() != 4
+              : report ? rest.size() != 3 : (rest.size() < 2 || rest.size() > (cut ? 2 : 3)))
+        return Usage();
     if (!sheet && kind != kSheetPartsWithInterior) return Usage();
     const QFileInfo projects(rest.at(0));
     const QString settings = settingsPath.isEmpty() ? QString() : QFileInfo(settingsPath).absoluteFilePath();
@@ -241,7 +386,15 @@ int main(int argc, char** argv) {
         return RunSheet(session, projects.absoluteFilePath(), settings, rest.at(1), rest.at(2),
                         QFileInfo(rest.at(3)).absoluteFilePath(), kind);
     }
+    if (report) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        tool::ToolSession session("kesto-calc");
+        return Run(session, projects.absoluteFilePath(), settings, rest.at(1), QString(), false,
+                   QFileInfo(rest.at(2)).absoluteFilePath());
+    }
     QCoreApplication app(argc, argv);
     tool::ToolSession session("kesto-calc");
-    return Run(session, projects.absoluteFilePath(), settings, rest.at(1), rest.size() > 2 ? rest.at(2) : QString());
+    return Run(session, projects.absoluteFilePath(), settings, rest.at(1), rest.size() > 2 ? rest.at(2) : QString(),
+               cut);
 }

@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "app/Help.h"
 
 #include <QAction>
@@ -165,7 +166,7 @@ void PrepareTextFile(TF_Help* viewer, const QString& fileName, bool updatesMode)
 
 void LoadTextFile(TF_Help* viewer, const QString& fileName, bool updatesMode) {
     PrepareTextFile(viewer, fileName, updatesMode);
-    viewer->exec();
+    ExecModal(viewer);
 }
 
 }  // namespace kesto

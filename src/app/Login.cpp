@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "app/Login.h"
 
 #include <QGridLayout>
@@ -5,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
@@ -82,9 +85,31 @@ void TF_Login::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Edit2->clear();
     Edit2->setFocus();
+    // Asked once the dialog is on the screen, so the question opens over it.
+    if (!e->spontaneous() && !HasAdminPassword())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) OfferFirstPassword();
+        });
+}
+
+bool TF_Login::OfferFirstPassword() {
+    if (HasAdminPassword()) return false;
+    if (!Dialogs().AskYesNo(QStringLiteral("No administrator password has been set yet.\nSet it now?"),
+                            windowTitle(), MsgIcon::Question))
+        return false;
+    ExecModal(EnsureForm(F_ChangePass), this);
+    if (!HasAdminPassword()) return false;
+    App().AdministratorMode = true;
+    accept();
+    return true;
 }
 
 void TF_Login::BitBtn1Click() {
+    if (!HasAdminPassword() && !CheckServiceCode(Edit2->text())) {
+        // Nothing could match yet: the first password is set instead.
+        if (!OfferFirstPassword()) Dialogs().Message(GetMessage(222));
+        return;
+    }
     if (AcceptLogin(Edit2->text())) {
         App().AdministratorMode = true;
         accept();
@@ -95,11 +120,15 @@ void TF_Login::BitBtn1Click() {
 }
 
 void TF_Login::Button1Click() {
+    if (!HasAdminPassword()) {
+        OfferFirstPassword();
+        return;
+    }
     if (!AcceptLogin(Edit2->text())) {
         Dialogs().Message(GetMessage(222));
         return;
     }
-    EnsureForm(F_ChangePass)->exec();
+    ExecModal(EnsureForm(F_ChangePass), this);
 }
 
 void TF_Login::done(int r) {

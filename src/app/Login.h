@@ -19,6 +19,10 @@ public:
 
     void BitBtn1Click();
     void Button1Click();
+    // No administrator password stored yet (a fresh installation): asks
+    // whether to set it now and, when one is set, logs the administrator in.
+    // True when the password was set.
+    bool OfferFirstPassword();
     // After the dialog closes: enables the logout for an administrator and puts
     // the catalog editors into the current mode.
     void FormClose();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLabel>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
@@ -20,7 +22,6 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
 #include "projects/engine/Projects.h"
-#include "app/widgets/ItemInfoLink.h"
 #include "app/ItemInfo.h"
 #include "app/Help.h"
 #include "app/Login.h"
@@ -48,7 +49,7 @@
 #include "catalog/TranslateStrings.h"
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/Sethelp.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
@@ -67,8 +68,9 @@
 #include "projects/Listprojects.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
-#include "projects/Selectstruct.h"
+#include "projects/pickers/Selectstruct.h"
 #include "reports/output/Antet.h"
+#include "reports/output/DemoReport.h"
 #include "reports/output/Headerfooter.h"
 #include "reports/output/Rtf.h"
 #include "stock/Input_mat.h"
@@ -110,7 +112,6 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     setObjectName(QStringLiteral("F_Main"));
     setWindowTitle(QStringLiteral("Kesto"));
     SetFormOwner(this);
-    SetMainLink(this);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAutoFillBackground(true);
@@ -120,7 +121,11 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     setCentralWidget(Panel1);
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->showMessage(QStringLiteral("Kesto v1.8"));
+    // A permanent label: the hints of the menus (temporary messages) do not
+    // wipe it.
+    VersionLabel = new QLabel(QStringLiteral("Kesto v1.8"), bar);
+    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    bar->addPermanentWidget(VersionLabel, 1);
     setStatusBar(bar);
     BuildMenu();
     // The size the window takes when it is restored from maximised: three
@@ -132,10 +137,6 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
         normal = normal.expandedTo(minimumSize()).boundedTo(avail.size());
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, normal, avail));
     }
-    // The catalog editors' information buttons show the item information window.
-    SetItemInfoHandlers({[](const QString& item) { EnsureForm(F_ItemInfo)->ShowItem(item); },
-                         [](const QString& set) { EnsureForm(F_ItemInfo)->ShowSetPicture(set); },
-                         [] { return F_ItemInfo && F_ItemInfo->isVisible(); }});
 }
 
 void TF_Main::KeepMenuWhole() {
@@ -176,6 +177,7 @@ void TF_Main::BuildMenu() {
     file->addSeparator();
     Item(file, "ps1", QStringLiteral("Printer Setup..."), [this] { ps1Click(); },
          QKeySequence(QStringLiteral("Ctrl+P")));
+    DemoReport1 = Item(file, "DemoReport1", QStringLiteral("Demo report"), [this] { DemoReport1Click(); });
     file->addSeparator();
     Item(file, "End1", QStringLiteral("E&xit"), [this] { End1Click(); })
         ->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
@@ -248,6 +250,9 @@ void TF_Main::BuildMenu() {
     Window1 = SubMenu(MainMenu1, "Window1", QStringLiteral("&Window"));
     Window1->addSeparator();
     connect(Window1, &QMenu::aboutToShow, this, &TF_Main::update_menu);
+    // A menu holding only its separator does not open at all, so the list is
+    // kept current whenever a window is shown or hidden, not only on opening.
+    qApp->installEventFilter(this);
 
     QMenu* help = SubMenu(MainMenu1, "Help1", QStringLiteral("&Help"));
     Help2 = Item(help, "Help2", QStringLiteral("&Help"), [this] { Help2Click(); }, QKeySequence(Qt::Key_F1));
@@ -264,7 +269,7 @@ void TF_Main::BuildMenu() {
 }
 
 TF_Main::~TF_Main() {
-    if (MainLink() == this) SetMainLink(nullptr);
+    if (&Main() == this) InstallMainServices(nullptr);
 }
 
 void TF_Main::SetCommandEnabled(const QString& name, bool enabled) {
@@ -279,6 +284,23 @@ void TF_Main::SetCommandEnabled(const QString& name, bool enabled) {
 }
 
 void TF_Main::ShowProjectCaption() { setWindowTitle(ProjectCaption(S)); }
+
+// The catalog editors' information buttons show the item information window.
+void TF_Main::ShowItemInfo(const QString& itemNo) { EnsureForm(F_ItemInfo)->ShowItem(itemNo); }
+
+void TF_Main::ShowSetInfo(const QString& setNo) { EnsureForm(F_ItemInfo)->ShowSetPicture(setNo); }
+
+bool TF_Main::ItemInfoVisible() { return F_ItemInfo && F_ItemInfo->isVisible(); }
+
+void TF_Main::ShowPositionsList() { ShowForm(F_EditPositions); }
+
+void TF_Main::OpenDesigner(int32_t posNr, const QString& name) {
+    if (!F_WD) return;
+    F_WD->SetPosition(posNr, name, -1, 0.0, 0.0);
+    F_WD->DockAndShow();
+}
+
+WDPosition* TF_Main::DesignerPosition() { return F_WD && F_WD->isVisible() ? &F_WD->EditedPosition : nullptr; }
 
 void TF_Main::EnableProjectCommands(bool open) {
     Open1->setEnabled(true);
@@ -300,7 +322,7 @@ bool TF_Main::Close1Click() {
     if (F_WD && F_WD->isVisible()) {
         if (Dialogs().AskYesNo(GetMessage(235), QString(), MsgIcon::Question)) {
             // A position that could not be saved keeps the designer and the project open.
-            if (DesignerSave && !DesignerSave()) return false;
+            if (!F_WD->Button18Click()) return false;
         }
         F_WD->hide();
     }
@@ -358,7 +380,23 @@ void TF_Main::ps1Click() {
     psd.exec();
 }
 
-void TF_Main::End1Click() { QCoreApplication::exit(0); }
+void TF_Main::DemoReport1Click() { ShowDemoReport(); }
+
+void TF_Main::End1Click() {
+    // An editor with an unsaved record asks, as its close box does; a record
+    // that could not be saved keeps the program running.
+    if (!CloseOtherForms()) return;
+    QCoreApplication::exit(0);
+}
+
+bool TF_Main::CloseOtherForms() {
+    for (QWidget* w : RegisteredForms()) {
+        if (w == this || !w->isVisible()) continue;
+        w->close();
+        if (w->isVisible()) return false;
+    }
+    return true;
+}
 
 // --- Data2 / Program data ---
 
@@ -378,7 +416,6 @@ void TF_Main::PreDefinedStructures1Click() {
 
 void TF_Main::Structures1Click() {
     TF_Grid* g = EnsureForm(F_Grid);
-    SetStructurePicker(&PickStructure);
     g->Editor.ClearGrid();
     g->Button2->hide();
     g->exec();
@@ -433,11 +470,31 @@ void TF_Main::update_menu() {
         QPointer<QWidget> target(w);
         connect(a, &QAction::triggered, this, [target] {  // Fermenuclick
             if (!target) return;
-            target->show();
+            if (target->isMinimized())
+                target->showNormal();
+            else
+                target->show();
             target->raise();
             target->activateWindow();
         });
     }
+}
+
+bool TF_Main::eventFilter(QObject* watched, QEvent* e) {
+    const auto isForm = [this](QObject* o) {
+        if (o == this || !o->isWidgetType()) return false;
+        const Qt::WindowType type = static_cast<QWidget*>(o)->windowType();
+        return type == Qt::Window || type == Qt::Dialog;  // not menus, tool tips
+    };
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide || e->type() == QEvent::WindowTitleChange) &&
+        !windowMenuPending_ && isForm(watched)) {
+        windowMenuPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            windowMenuPending_ = false;
+            update_menu();
+        });
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 int TF_Main::CountOpenWindows() {
@@ -469,6 +526,10 @@ void TF_Main::FormShow() {
 }
 
 void TF_Main::closeEvent(QCloseEvent* e) {
+    if (!CloseOtherForms()) {
+        e->ignore();
+        return;
+    }
     S.FormClose();
     e->accept();
     QCoreApplication::quit();

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <functional>
 
-#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/MainServices.h"
 
 class QAction;
 class QLabel;
@@ -19,15 +19,22 @@ namespace kesto {
 
 struct AppState;
 
-class TF_Main : public QMainWindow, public MainWindowLink {
+class TF_Main : public QMainWindow, public MainServices {
     Q_OBJECT
 public:
     explicit TF_Main(AppState& state, QWidget* parent = nullptr);
     ~TF_Main() override;
 
-    // MainWindowLink
+    // What the forms ask of the main window (installed by start-up).
     void SetCommandEnabled(const QString& name, bool enabled) override;
     void ShowProjectCaption() override;
+    void ShowNoProject() override;
+    void ShowItemInfo(const QString& itemNo) override;
+    void ShowSetInfo(const QString& setNo) override;
+    bool ItemInfoVisible() override;
+    void ShowPositionsList() override;
+    void OpenDesigner(int32_t posNr, const QString& name) override;
+    WDPosition* DesignerPosition() override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;
@@ -42,10 +49,6 @@ public:
     QAction* AdministratorLogout1 = nullptr;
     QMenu* Window1 = nullptr;
     QAction* Help2 = nullptr;
-
-    // The designer's save command; false when the position was not saved. Set
-    // by the designer; without it there is nothing to save.
-    std::function<bool()> DesignerSave;
 
     // --- File ---
     void New1Click();
@@ -89,13 +92,20 @@ public:
     void EnableProjectCommands(bool open);
     // Shows that no project is open: Open enabled; Close, Delete and the Edit
     // menu disabled; the project forgotten; the caption without a project.
-    void ShowNoProject();
+    // (ShowNoProject, above, is also what the forms below ask for.)
+
+    // Closes every other visible form as its close box does (an editor with
+    // an unsaved record asks first); false when one of them stays open.
+    bool CloseOtherForms();
+    // The program's version, kept in the status bar whatever it shows meanwhile.
+    QLabel* VersionLabel = nullptr;
     // Keeps the window usable when it is not maximised: a normal size never
     // smaller than what shows the whole menu bar (also after a change of
     // language) and the status bar.
     void KeepMenuWhole();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -104,6 +114,7 @@ private:
     void FormShow();
     void BuildMenu();
     bool shown_ = false;
+    bool windowMenuPending_ = false;
 };
 
 extern TF_Main* F_Main;

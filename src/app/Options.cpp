@@ -351,6 +351,9 @@ bool TF_Options::MyButton1Click() {
                 s.LanguageName = ComboBox1->itemText(i);
             }
             LoadMessages();
+            // The caption is translated from the program's name alone; the
+            // open project is added once afterwards.
+            if (F_Main && !s.BaseCaption.isEmpty()) F_Main->setWindowTitle(s.BaseCaption);
             TranslateAllForms(s.LangId);
             if (F_Main) {
                 // Translating gave the main window its caption without a

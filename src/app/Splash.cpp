@@ -20,7 +20,7 @@
 #include "app/Main.h"
 #include "app/widgets/Translate.h"
 #include "designer/Windowdoor2.h"
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/R_ListOfParts.h"

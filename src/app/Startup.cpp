@@ -18,7 +18,7 @@
 #include "app/Splash.h"
 #include "app/widgets/SharedPrinter.h"
 #include "designer/Windowdoor2.h"
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "model/Structures.h"
 #include "platform/Locale.h"
 #include "platform/SettingsStore.h"
@@ -85,6 +85,7 @@ public:
     }
     ~Program() {
         if (StartupFinished) FreeExpandedSets();
+        if (mainInstalled_) InstallMainServices(prevMain_);
         DestroyStartupForms();
         FreeSubPosition();
         CloseProjectsConnection();
@@ -97,6 +98,11 @@ public:
         SetSharedPrinter(prevPrinter_);
     }
     AppState& State() { return state_; }
+    // The main window answers what the forms ask of it, for the whole run.
+    void InstallMain(MainServices* main) {
+        prevMain_ = InstallMainServices(main);
+        mainInstalled_ = true;
+    }
 
 private:
     std::unique_ptr<QPrinter> printer_;
@@ -108,6 +114,8 @@ private:
     UserDialogs* prevDialogs_ = nullptr;
     SettingsStore* prevSettings_ = nullptr;
     AppState* prevApp_ = nullptr;
+    MainServices* prevMain_ = nullptr;
+    bool mainInstalled_ = false;
     AppState state_;
 };
 
@@ -128,6 +136,7 @@ int RunProgramIn(const ProgramEnvironment& env) {
         AppState& state = program.State();
         state.FormCreate(env.appDir.isEmpty() ? QCoreApplication::applicationDirPath() : env.appDir);
         CreateStartupForms(state);
+        program.InstallMain(F_Main);
 
         // 5. The splash, shown and painted at once.
         F_Splash = new TF_Splash(state.AppDir);

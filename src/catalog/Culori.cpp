@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "catalog/ColourSwatch.h"
+#include "catalog/pickers/ColourSwatch.h"
 #include "catalog/engine/ColourChoice.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
 

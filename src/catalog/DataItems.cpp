@@ -6,7 +6,7 @@
 #include <QStyle>
 
 #include "app/engine/AppState.h"
-#include "app/widgets/ItemInfoLink.h"
+#include "app/widgets/MainServices.h"
 #include "catalog/engine/EditorSetups.h"
 
 namespace kesto {
@@ -95,9 +95,9 @@ void TF_DataItems::SearchChanged(const QString& text) {
 }
 
 void TF_DataItems::ShowInfo(bool onlyWhenVisible) {
-    if (onlyWhenVisible && !ItemInfoVisible()) return;
+    if (onlyWhenVisible && !Main().ItemInfoVisible()) return;
     if (!Data().IsOpen() || Data().CurrentRow() < 0) return;
-    ShowItemInfo(Data().Text(QStringLiteral("ITEM_NO")));
+    Main().ShowItemInfo(Data().Text(QStringLiteral("ITEM_NO")));
     activateWindow();
 }
 

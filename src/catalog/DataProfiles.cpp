@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QStyle>
 
-#include "app/widgets/ItemInfoLink.h"
+#include "app/widgets/MainServices.h"
 #include "catalog/engine/SetsEditor.h"
 
 namespace kesto {
@@ -85,9 +85,9 @@ TF_DataProfiles::TF_DataProfiles(QWidget* parent)
 }
 
 void TF_DataProfiles::ShowInfo(bool onlyWhenVisible) {
-    if (onlyWhenVisible && !ItemInfoVisible()) return;
+    if (onlyWhenVisible && !Main().ItemInfoVisible()) return;
     if (!Data().IsOpen() || Data().CurrentRow() < 0) return;
-    ShowItemInfo(Data().Text(QStringLiteral("PROF_NR")));
+    Main().ShowItemInfo(Data().Text(QStringLiteral("PROF_NR")));
     activateWindow();
 }
 

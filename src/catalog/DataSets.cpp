@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
-#include "app/widgets/ItemInfoLink.h"
+#include "app/widgets/MainServices.h"
 #include "catalog/engine/SetLineMeaning.h"
 #include "catalog/engine/SetsRebuild.h"
 
@@ -139,9 +139,9 @@ void TF_DataSets::ShowMeanings() {
 }
 
 void TF_DataSets::ShowPicture(bool onlyWhenVisible) {
-    if (onlyWhenVisible && !ItemInfoVisible()) return;
+    if (onlyWhenVisible && !Main().ItemInfoVisible()) return;
     if (!Data().IsOpen() || Data().CurrentRow() < 0) return;
-    ShowSetInfo(Data().Text(QStringLiteral("SETS_NR")));
+    Main().ShowSetInfo(Data().Text(QStringLiteral("SETS_NR")));
     activateWindow();
 }
 
@@ -179,7 +179,7 @@ bool TF_DataSets::eventFilter(QObject* watched, QEvent* event) {
 void TF_DataSets::closeEvent(QCloseEvent* e) {
     TF_CatalogEditor::closeEvent(e);
     // Only an administrator can have changed sets.
-    if (App().AdministratorMode) RebuildExpandedSets(VisibleDesignerPosition());
+    if (App().AdministratorMode) RebuildExpandedSets(Main().DesignerPosition());
 }
 
 }  // namespace kesto

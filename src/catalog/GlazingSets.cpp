@@ -7,7 +7,7 @@
 #include <QStyle>
 
 #include "app/engine/AppState.h"
-#include "app/widgets/ItemInfoLink.h"
+#include "app/widgets/MainServices.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
 
 namespace kesto {
@@ -96,7 +96,7 @@ void TF_GlazingSets::ShowFocusedItem() {
     for (const char* column : {"Bagheta", "Garnitura1", "Garnitura2", "GARNITURA3", "GARNITURA4"}) {
         QLineEdit* e = EditFor(QString::fromLatin1(column));
         if (e && e == focused) {
-            ShowItemInfo(e->text());
+            Main().ShowItemInfo(e->text());
             return;
         }
     }

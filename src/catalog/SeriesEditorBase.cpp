@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "app/widgets/ItemInfoLink.h"
+#include "app/widgets/MainServices.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
 
 namespace kesto {
@@ -53,13 +53,13 @@ void TF_SeriesRowsEditor::AfterButton(Button b, bool) {
 }
 
 void TF_SeriesRowsEditor::ShowInfo(bool onlyWhenVisible) {
-    if (onlyWhenVisible && !ItemInfoVisible()) return;
+    if (onlyWhenVisible && !Main().ItemInfoVisible()) return;
     if (!Data().IsOpen() || Data().CurrentRow() < 0) return;
     const QString number = Data().Text(numberColumn_);
     if (showSet_)
-        ShowSetInfo(number);
+        Main().ShowSetInfo(number);
     else
-        ShowItemInfo(number);
+        Main().ShowItemInfo(number);
     activateWindow();
 }
 

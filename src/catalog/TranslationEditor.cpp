@@ -218,7 +218,10 @@ void TF_TranslationEditor::MyButton2Click() {
 void TF_TranslationEditor::MyButton3Click() {
     const int32_t target = TargetLanguage();
     if (target < 0) return;
-    if (!Dialogs().AskYesNo(GetMessage(73), GetMessage(60), MsgIcon::Question)) return;
+    // Captioned by the form's own Delete button and the language it deletes
+    // (the project delete's caption does not fit here).
+    const QString caption = MyButton3->text().remove(QLatin1Char('&')) + QStringLiteral(" - ") + ComboBox2->currentText();
+    if (!Dialogs().AskYesNo(GetMessage(73), caption, MsgIcon::Question)) return;
     QString error;
     if (!DeleteLanguage(App().ADOConnection2, target, App().LangId, &error)) {
         Dialogs().Message(error, QString(), MsgIcon::Error);

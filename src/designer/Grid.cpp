@@ -14,18 +14,16 @@
 #include "designer/engine/GridStructures.h"
 #include "platform/Canvas.h"
 #include "platform/UserDialogs.h"
+#include "projects/pickers/Selectstruct.h"
 
 namespace kesto {
 
 TF_Grid* F_Grid = nullptr;
 
 namespace {
-StructurePicker g_picker = nullptr;
 // The largest canvas a zoom step makes (a side in pixels).
 constexpr int kMaxCanvasSide = 16000;
 }  // namespace
-
-void SetStructurePicker(StructurePicker picker) { g_picker = picker; }
 
 // The editing canvas: a picture of the grid that follows the pointer.
 class GridCanvas : public QWidget {
@@ -218,7 +216,7 @@ void TF_Grid::Button1Click() {
 
 void TF_Grid::Button3Click() {
     int32_t id = PresetStructure;
-    if (id == -1) id = g_picker ? g_picker() : -1;
+    if (id == -1) id = PickStructure();
     if (id < 0) return;
     if (!LoadGridStructure(id, Editor, App().ADOConnection2)) return;
     if (!isVisible()) return;

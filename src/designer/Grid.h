@@ -21,11 +21,6 @@ class QToolButton;
 
 namespace kesto {
 
-// The structure picker: returns the ID the user chose, -1 for none. The
-// projects subsystem installs it at start-up.
-using StructurePicker = int (*)();
-void SetStructurePicker(StructurePicker picker);
-
 class GridCanvas;
 
 class TF_Grid : public QDialog {

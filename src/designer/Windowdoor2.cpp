@@ -1,12 +1,853 @@
 #include "designer/Windowdoor2.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
+#include "designer/engine/LayerRadios.h"
+#include "model/Helpers.h"
+#include "platform/Canvas.h"
+#include "platform/Database.h"
+
 namespace kesto {
 
 TF_WD* F_WD = nullptr;
+QString TF_WD::InheritedSurfaceColour;
 
-TF_WD::TF_WD(QWidget* parent) : QWidget(parent, Qt::Window) {
+// ---------------------------------------------------------------------------
+// The drawing
+// ---------------------------------------------------------------------------
+
+TDesignerImage::TDesignerImage(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMouseTracking(true);
+}
+
+void TDesignerImage::ShowPicture() {
+    setPixmap(QPixmap::fromImage(Picture));
+    resize(Picture.size());
+}
+
+void TDesignerImage::mousePressEvent(QMouseEvent* ev) {
+    const QPoint p = ev->position().toPoint();
+    emit Pressed(p.x(), p.y(), ev->button());
+    QLabel::mousePressEvent(ev);
+}
+
+void TDesignerImage::mouseReleaseEvent(QMouseEvent* ev) {
+    const QPoint p = ev->position().toPoint();
+    emit Released(p.x(), p.y(), ev->button());
+    if (ev->button() == Qt::LeftButton && rect().contains(p)) emit Clicked();
+    QLabel::mouseReleaseEvent(ev);
+}
+
+void TDesignerImage::mouseMoveEvent(QMouseEvent* ev) {
+    const QPoint p = ev->position().toPoint();
+    emit Moved(p.x(), p.y());
+    QLabel::mouseMoveEvent(ev);
+}
+
+void TDesignerImage::mouseDoubleClickEvent(QMouseEvent* ev) {
+    if (ev->button() == Qt::LeftButton) emit DoubleClicked();
+    QLabel::mouseDoubleClickEvent(ev);
+}
+
+void TDesignerImage::contextMenuEvent(QContextMenuEvent* ev) { emit ContextMenu(ev->globalPos()); }
+
+// ---------------------------------------------------------------------------
+// The window
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The opening-type buttons from top to bottom: name, tag, hint.
+struct OpeningButton {
+    const char* name;
+    int tag;
+    const char* hint;
+};
+const OpeningButton kOpeningButtons[] = {
+    {"BitBtn1", 0, "Fix"},          {"BitBtn2", 1, "Turn"},
+    {"BitBtn3", 2, "Tilt Up"},      {"BitBtn5", 4, "Tilt Down"},
+    {"BitBtn4", 3, "Turn Tilt"},    {"BitBtn6", 5, "Pivoting"},
+    {"BitBtn7", 8, "Turn/Turn"},    {"BitBtn8", 9, "Turn Tilt / Turn"},
+    {"BitBtn9", 10, "Lift Tilt"},   {"BitBtn13", 16, "Lift Push Door"},
+    {"BitBtn10", 11, "Sliding Window/Door"}, {"BitBtn14", 17, "Accordion"},
+    {"BitBtn11", 12, "Door 1"},     {"BitBtn12", 13, "Door 2"},
+    {"BitBtn19", 18, "Shutters"},   {"BitBtn20", 19, "Fly screen"},
+};
+
+// The glyph of an opening-type button: its coordinate code ("1A" for tag 0)
+// on a framed pane.
+QIcon OpeningGlyph(int tag) {
+    QPixmap pm(25, 25);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(2, 2, 20, 20);
+    p.setPen(Qt::black);
+    QFont font = p.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    const QString code = QString(QChar('1' + tag / 4)) + QChar('A' + tag % 4);
+    p.drawText(QRect(2, 2, 21, 21), Qt::AlignCenter, code);
+    return QIcon(pm);
+}
+
+void SetEditColour(QLineEdit* edit, bool white) {
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Base, white ? QColor(Qt::white) : QColor(192, 192, 192));
+    edit->setPalette(pal);
+}
+
+QString ProjectCaptionText() {
+    const AppState& s = App();
+    return s.BaseCaption + QStringLiteral(" - [ ") + s.ProjectDirName + QStringLiteral(" ]");
+}
+
+}  // namespace
+
+TF_WD::TF_WD(QWidget* parent) : QWidget(parent, parent ? Qt::Widget : Qt::Window) {
     setObjectName(QStringLiteral("F_WD"));
     setWindowTitle(QStringLiteral("Window/Door"));
+    BuildToolbar();
+    BuildLeftPanel();
+    BuildDrawing();
+    BuildRightPanel();
+    BuildBottomBar();
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(2);
+    middle->addWidget(Panel1);
+    middle->addWidget(ScrollBox1, 1);
+    middle->addWidget(Panel2);
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(2);
+    main->addWidget(Panel3);
+    main->addLayout(middle, 1);
+    main->addWidget(Panel4);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->hide();
 }
+
+TF_WD::~TF_WD() {
+    if (F_WD == this) F_WD = nullptr;
+}
+
+QToolButton* TF_WD::Tool(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+void TF_WD::BuildToolbar() {
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* row = new QHBoxLayout(Panel3);
+    row->setContentsMargins(2, 2, 2, 2);
+    ToggleButton = Tool(Panel3, "ToggleButton", QStringLiteral("Tools"), QStringLiteral("Show or hide the tools"));
+    ToggleButton->setCheckable(true);
+    ToggleButton->setChecked(true);
+    Button1 = Tool(Panel3, "Button1", QStringLiteral("Header"), QStringLiteral("Project header"));
+    Button2 = Tool(Panel3, "Button2", QStringLiteral("Positions"), QStringLiteral("Positions list"));
+    Button9 = Tool(Panel3, "Button9", QStringLiteral("General"), QStringLiteral("General data"));
+    Button5 = Tool(Panel3, "Button5", QStringLiteral("Properties"), QStringLiteral("Properties of the set"));
+    Button4 = Tool(Panel3, "Button4", QStringLiteral("Materials"), QStringLiteral("Added materials"));
+    Button3 = Tool(Panel3, "Button3", QStringLiteral("Statics"), QStringLiteral("Static check"));
+    Button6 = Tool(Panel3, "Button6", QStringLiteral("Parts"), QStringLiteral("List of parts"));
+    Button7 = Tool(Panel3, "Button7", QStringLiteral("Detail"), QStringLiteral("Detail report"));
+    Button8 = Tool(Panel3, "Button8", QStringLiteral("Cost"), QStringLiteral("Cost report"));
+    Button21 = Tool(Panel3, "Button21", QStringLiteral("Delete"), QStringLiteral("Delete the position"));
+    Button18 = Tool(Panel3, "Button18", QStringLiteral("Save"), QStringLiteral("Save the position"));
+    Button19 = Tool(Panel3, "Button19", QStringLiteral("Save && Close"), QStringLiteral("Save and close"));
+    Button20 = Tool(Panel3, "Button20", QStringLiteral("Close"), QStringLiteral("Close without saving"));
+    for (QToolButton* b : {ToggleButton, Button1, Button2, Button9, Button5, Button4, Button3, Button6, Button7,
+                           Button8})
+        row->addWidget(b);
+    row->addStretch();
+    for (QToolButton* b : {Button21, Button18, Button19, Button20}) row->addWidget(b);
+
+    connect(ToggleButton, &QToolButton::clicked, this, [this] { ToggleButtonClick(); });
+    connect(Button1, &QToolButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QToolButton::clicked, this, [this] { Button2Click(); });
+    connect(Button9, &QToolButton::clicked, this, [this] { Button9Click(); });
+    connect(Button5, &QToolButton::clicked, this, [this] { Button5Click(); });
+    connect(Button4, &QToolButton::clicked, this, [this] { Button4Click(); });
+    connect(Button3, &QToolButton::clicked, this, [this] { Button3Click(); });
+    connect(Button6, &QToolButton::clicked, this, [this] { Button6Click(); });
+    connect(Button7, &QToolButton::clicked, this, [this] { Button7Click(); });
+    connect(Button8, &QToolButton::clicked, this, [this] { Button8Click(); });
+    connect(Button21, &QToolButton::clicked, this, [this] { Button21Click(); });
+    connect(Button18, &QToolButton::clicked, this, [this] { Button18Click(); });
+    connect(Button19, &QToolButton::clicked, this, [this] { Button19Click(); });
+    connect(Button20, &QToolButton::clicked, this, [this] { Button20Click(); });
+}
+
+void TF_WD::BuildBottomBar() {
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* row = new QHBoxLayout(Panel4);
+    row->setContentsMargins(2, 2, 2, 2);
+    zoomIn = Tool(Panel4, "zoomIn", QStringLiteral("+"), QStringLiteral("Zoom in"));
+    zoomOut = Tool(Panel4, "zoomOut", QStringLiteral("-"), QStringLiteral("Zoom out"));
+    ViewAll = Tool(Panel4, "ViewAll", QStringLiteral("[ ]"), QStringLiteral("Fit the drawing"));
+    View = Tool(Panel4, "View", QStringLiteral("Side"), QStringLiteral("Seen from the other side"));
+    View->setCheckable(true);
+    Button22 = Tool(Panel4, "Button22", QStringLiteral("Nested"), QStringLiteral("Structure in structure"));
+    Label6 = new QLabel(QStringLiteral("Profiles"), Panel4);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Button12 = Tool(Panel4, "Button12", QStringLiteral("F"), QStringLiteral("Frame"));
+    Button13 = Tool(Panel4, "Button13", QStringLiteral("C"), QStringLiteral("Casement"));
+    SpeedButton2 = Tool(Panel4, "SpeedButton2", QStringLiteral("A"), QStringLiteral("Adjoining profile"));
+    Button14 = Tool(Panel4, "Button14", QStringLiteral("T"), QStringLiteral("Transom"));
+    Button15 = Tool(Panel4, "Button15", QStringLiteral("M"), QStringLiteral("Mullion"));
+    Button16 = Tool(Panel4, "Button16", QStringLiteral("K"), QStringLiteral("Kickplate"));
+    Button17 = Tool(Panel4, "Button17", QStringLiteral("G"), QStringLiteral("Glazing bead"));
+    SpeedButton3 = Tool(Panel4, "SpeedButton3", QStringLiteral("R"), QStringLiteral("Meeting rail"));
+    Bevel10 = new QFrame(Panel4);
+    Bevel10->setObjectName(QStringLiteral("Bevel10"));
+    Bevel10->setFrameShape(QFrame::VLine);
+    Button23 = Tool(Panel4, "Button23", QStringLiteral("Fastenings"), QStringLiteral("Fastenings"));
+    Label5 = new QLabel(QStringLiteral("Glass"), Panel4);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Edit3 = new QLineEdit(Panel4);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setMaximumWidth(120);
+    list1 = new QComboBox(Panel4);
+    list1->setObjectName(QStringLiteral("list1"));
+    list1->setMinimumWidth(140);
+    selgeam = new QLabel(Panel4);
+    selgeam->setObjectName(QStringLiteral("selgeam"));
+
+    for (QWidget* w : std::initializer_list<QWidget*>{zoomIn, zoomOut, ViewAll, View, Button22, Label6, Button12,
+                                                      Button13, SpeedButton2, Button14, Button15, Button16, Button17,
+                                                      SpeedButton3, Bevel10, Button23, Label5, Edit3, list1, selgeam})
+        row->addWidget(w);
+    row->addStretch();
+
+    connect(zoomIn, &QToolButton::clicked, this, [this] { zoomInClick(); });
+    connect(zoomOut, &QToolButton::clicked, this, [this] { zoomOutClick(); });
+    connect(ViewAll, &QToolButton::clicked, this, [this] { ViewAllClick(); });
+    connect(View, &QToolButton::clicked, this, [this] { ViewClick(); });
+    connect(Button22, &QToolButton::clicked, this, [this] { Button22Click(); });
+    for (QToolButton* b : {Button12, Button13, SpeedButton2, Button14, Button15, Button16, Button17, SpeedButton3})
+        connect(b, &QToolButton::clicked, this, [this, b] { ProfileButtonClick(b); });
+    connect(Button23, &QToolButton::clicked, this, [this] { Button23Click(); });
+    // Upper case, as the glass codes are.
+    connect(Edit3, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int pos = Edit3->cursorPosition();
+            Edit3->setText(t.toUpper());
+            Edit3->setCursorPosition(pos);
+        }
+    });
+    connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
+    connect(list1, &QComboBox::activated, this, [this] { list1Change(); });
+}
+
+void TF_WD::BuildLeftPanel() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedWidth(128);
+    auto* col = new QVBoxLayout(Panel1);
+    col->setContentsMargins(2, 2, 2, 2);
+    SpeedButton1 = Tool(Panel1, "SpeedButton1", QStringLiteral("Grid"), QStringLiteral("Grid editor"));
+    Button10 = Tool(Panel1, "Button10", QString(), QStringLiteral("Regular grid of Row x Col"));
+    Button10->setMinimumWidth(40);
+    Label2 = new QLabel(QStringLiteral("Row"), Panel1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Edit1 = new QLineEdit(Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label3 = new QLabel(QStringLiteral("Col"), Panel1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Edit2 = new QLineEdit(Panel1);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto* grid = new QHBoxLayout;
+    grid->addWidget(SpeedButton1);
+    grid->addWidget(Button10);
+    col->addLayout(grid);
+    auto* rc = new QHBoxLayout;
+    rc->addWidget(Label2);
+    rc->addWidget(Edit1);
+    rc->addWidget(Label3);
+    rc->addWidget(Edit2);
+    col->addLayout(rc);
+
+    auto radio = [&](QRadioButton*& r, const char* name, const QString& text) {
+        r = new QRadioButton(text, Panel1);
+        r->setObjectName(QString::fromLatin1(name));
+        col->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, [this] { UpdateLayerButtons(); });
+    };
+    radio(l1, "l1", QStringLiteral("Main Layer"));
+    radio(l2, "l2", QStringLiteral("Layer1"));
+    radio(l3, "l3", QStringLiteral("Layer2"));
+    radio(l4, "l4", QStringLiteral("Layer3"));
+    radio(l5, "l5", QStringLiteral("Fly Screen"));
+    radio(l6, "l6", QStringLiteral("Shutters"));
+    l1->setChecked(true);
+    butClear = Tool(Panel1, "butClear", QStringLiteral("Clear"), QStringLiteral("Clear the layer"));
+    butClear->hide();
+    col->addWidget(butClear);
+
+    sc1 = new QScrollArea(Panel1);
+    sc1->setObjectName(QStringLiteral("sc1"));
+    sc1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sc1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    sc1Contents = new QWidget;
+    sc1Contents->setObjectName(QStringLiteral("sc1Contents"));
+    sc1->setWidget(sc1Contents);
+    sc1->setWidgetResizable(false);
+    col->addWidget(sc1, 1);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(Button10, &QToolButton::clicked, this, [this] { Button10Click(); });
+    connect(butClear, &QToolButton::clicked, this, [this] { butClearClick(); });
+}
+
+void TF_WD::BuildRightPanel() {
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* col = new QVBoxLayout(Panel2);
+    col->setContentsMargins(2, 2, 2, 2);
+    col->setSpacing(3);
+    for (const OpeningButton& o : kOpeningButtons) {
+        QToolButton* b = Tool(Panel2, o.name, QString(), QString::fromLatin1(o.hint));
+        b->setIcon(OpeningGlyph(o.tag));
+        b->setIconSize(QSize(25, 25));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setProperty("Tag", o.tag);
+        col->addWidget(b);
+        OpeningButtons.push_back(b);
+        const int tag = o.tag;
+        connect(b, &QToolButton::clicked, this, [this, tag] { BitBtn1Click(tag); });
+    }
+    col->addStretch();
+}
+
+void TF_WD::BuildDrawing() {
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    QPalette pal = ScrollBox1->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Window, Qt::white);
+    ScrollBox1->setPalette(pal);
+    ScrollBox1->setWidgetResizable(false);
+    Image1 = new TDesignerImage;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->viewport()->installEventFilter(this);
+
+    auto editor = [&](QLineEdit*& ed, const char* name, bool readOnly) {
+        ed = new QLineEdit(Image1);
+        ed->setObjectName(QString::fromLatin1(name));
+        ed->setFrame(false);
+        ed->setReadOnly(readOnly);
+        QFont font = ed->font();
+        font.setBold(true);
+        ed->setFont(font);
+        QPalette p = ed->palette();
+        p.setColor(QPalette::Text, Qt::red);
+        ed->setPalette(p);
+        ed->hide();
+    };
+    editor(e, "e", false);
+    editor(f, "f", true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [&](QAction*& a, const char* name, const QString& text, void (TF_WD::*handler)()) {
+        a = PopupMenu1->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    item(Edit4, "Edit4", QStringLiteral("Edit General"), &TF_WD::Edit4Click);
+    item(EditStructure1, "EditStructure1", QStringLiteral("Edit Structure"), &TF_WD::EditStructure1Click);
+    item(EditFrame1, "EditFrame1", QStringLiteral("Edit Frame"), &TF_WD::EditFrame1Click);
+    item(EditFields1, "EditFields1", QStringLiteral("Edit Fields"), &TF_WD::EditFields1Click);
+    item(Structureinstructure1, "Structureinstructure1", QStringLiteral("Structure in structure"),
+         &TF_WD::Structureinstructure1Click);
+    item(ProfilesColor1, "ProfilesColor1", QStringLiteral("Profiles Colors"), &TF_WD::ProfilesColor1Click);
+
+    connect(Image1, &TDesignerImage::Pressed, this,
+            [this](int x, int y, Qt::MouseButton b) { Image1MouseDown(x, y, b); });
+    connect(Image1, &TDesignerImage::Released, this,
+            [this](int x, int y, Qt::MouseButton b) { Image1MouseUp(x, y, b); });
+    connect(Image1, &TDesignerImage::Moved, this, [this](int x, int y) { Image1MouseMove(x, y); });
+    connect(Image1, &TDesignerImage::Clicked, this, [this] { Image1Click(); });
+    connect(Image1, &TDesignerImage::DoubleClicked, this, [this] { Image1DblClick(); });
+    connect(Image1, &TDesignerImage::ContextMenu, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
+}
+
+// ---------------------------------------------------------------------------
+// Opening and showing a position
+// ---------------------------------------------------------------------------
+
+void TF_WD::SetPosition(int32_t posNr, const QString& name, int32_t parentPosNr, double width, double height) {
+    PosNrToOpen = posNr;
+    NameToOpen = name;
+    ParentPosNr = parentPosNr;
+    SubPositionWidth = width;
+    SubPositionHeight = height;
+}
+
+// The window opens a position when it is shown itself, and closes it when it
+// is hidden itself; a main window that is hidden or shown again (minimised,
+// restored) takes the designer along without reopening anything.
+void TF_WD::showEvent(QShowEvent* ev) {
+    QWidget::showEvent(ev);
+    if (!open_) {
+        open_ = true;
+        FormShow();
+    }
+}
+
+void TF_WD::hideEvent(QHideEvent* ev) {
+    QWidget::hideEvent(ev);
+    if (open_ && isHidden()) {
+        open_ = false;
+        FormClose();
+    }
+}
+
+bool TF_WD::eventFilter(QObject* watched, QEvent* ev) {
+    if (auto* thumb = qobject_cast<QLabel*>(watched); thumb && thumb->parent() == sc1Contents) {
+        if (ev->type() == QEvent::MouseButtonPress) LeftImgClick(thumb);
+        else if (ev->type() == QEvent::MouseButtonDblClick) LeftImgDbClick(thumb);
+    }
+    // The drawing follows the size of its scroll box.
+    if (watched == ScrollBox1->viewport() && ev->type() == QEvent::Resize && isVisible()) Redraw();
+    return QWidget::eventFilter(watched, ev);
+}
+
+void TF_WD::ShowCaption(bool withPosition) {
+    QWidget* owner = FormOwner();
+    if (!owner || owner == this) return;
+    QString caption = ProjectCaptionText();
+    if (withPosition) caption += QStringLiteral(" - < ") + App().ParentPositionName + QStringLiteral(" >");
+    owner->setWindowTitle(caption);
+}
+
+void TF_WD::FitImageToScrollBox() {
+    const QSize box = ScrollBox1->viewport()->size();
+    const int w = std::max(1, box.width() - 4);
+    const int h = std::max(1, box.height() - 4);
+    if (Image1->Picture.size() != QSize(w, h)) Image1->Picture = QImage(w, h, QImage::Format_RGB32);
+}
+
+void TF_WD::Redraw() {
+    FitImageToScrollBox();
+    Image1->Picture.fill(Qt::white);
+    Canvas canvas(Image1->Picture);
+    EditedPosition.CurtainWall = CurtainWallMode;
+    EditedPosition.DrawPosition(canvas, Layout, 0, true, true);
+    Image1->ShowPicture();
+    UpdateExtraLayerButtons(EditedPosition);
+}
+
+void TF_WD::ReadChildren() {
+    ChildPosNrs.clear();
+    if (EditedPosition.POS_NR < 0) return;
+    QSqlQuery q = App().ADOConnection1.Query(
+        QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE Parent = ? ORDER BY POS_NR"), {EditedPosition.POS_NR});
+    while (q.next()) ChildPosNrs.append(q.value(0).toInt());
+}
+
+void TF_WD::FormShow() {
+    AppState& s = App();
+    WDPosition& p = EditedPosition;
+
+    // 1. The caption names the position.
+    ShowCaption(true);
+
+    // 2. Every tool back to its starting state.
+    for (QToolButton* b : {Button6, Button7, Button8, Button10, Button23, Button13, SpeedButton2, SpeedButton3,
+                           Button16, Button17, Button22})
+        b->setEnabled(true);
+    Button10->setText(QString());
+    butClear->hide();
+    View->setChecked(false);
+    sc1->setFrameShape(QFrame::StyledPanel);
+    Structureinstructure1->setEnabled(true);
+    list1->setEnabled(true);
+    list1->clear();
+    for (QLineEdit* ed : {Edit1, Edit2, Edit3}) {
+        ed->setEnabled(true);
+        SetEditColour(ed, true);
+    }
+    for (QToolButton* b : OpeningButtons) b->setEnabled(true);
+
+    // 3. The drawing fills the scroll box; the in-place editors are closed.
+    FitImageToScrollBox();
+    Button3->show();
+    e->hide();
+    f->hide();
+    Edit1->clear();
+    Edit2->clear();
+
+    // 4. The further layers' profile lists start empty.
+    for (Layer& layer : p.Layers)
+        for (int i = 0; i < 59 && i < kMaxProfilesPerAxis; ++i) {
+            layer.RowProfiles.Prof_nr[i].clear();
+            layer.RowProfiles.Color[i].clear();
+            layer.ColumnProfiles.Prof_nr[i].clear();
+            layer.ColumnProfiles.Color[i].clear();
+        }
+    Layout.Layer = -1;
+    butClear->hide();
+
+    // 6. The layer radios of the mode (5, the strip's place, is the layout's).
+    for (Layer& layer : p.Layers) layer.struct_defined = 0;
+    l1->setVisible(true);
+    if (p.Parent == -1 || CurtainWallMode) l1->setChecked(true);
+    for (QRadioButton* r : {l2, l3, l4}) r->setVisible(CurtainWallMode != 0);
+    for (QRadioButton* r : {l5, l6}) r->setVisible(CurtainWallMode == 0);
+    Button12->setEnabled(CurtainWallMode == 0);
+
+    // 7. The thumbnails, the glass edit and the part dimensions.
+    PozeShow();
+    f->clear();
+    Edit3->clear();
+    Edit3Change();
+    p.LastPartIndex = -1;
+    p.PartDimPrinderi.clear();
+    p.PartRostDil.clear();
+    p.PartPrindMont.clear();
+    OldPosNr = -1;
+
+    // 8. A new position from the project's defaults, or the stored one.
+    if (PosNrToOpen == -1) {
+        p.GridDefined = 0;
+        p.Reset();
+        p.PG_NR = s.CurrentProject;
+        p.POS_NAME = NameToOpen;
+        p.POS_SERIES = s.ProjectSeries;
+        p.POS_Pv = s.ProjectPv;
+        p.POS_L = s.ProjectHeight;
+        p.Parent = ParentPosNr;
+        p.POS_SURF = s.ProjectColour;
+    } else {
+        p.GridDefined = 1;
+        const QString file =
+            ParentPosNr == -1 ? NameToOpen : s.ParentPositionName + QLatin1Char('_') + NameToOpen;
+        // A position that cannot be read is told by the load; what it read is shown.
+        p.Load(PosNrToOpen, file, s.ADOConnection1);
+    }
+    ReadChildren();
+
+    // 9. A top-level position is seen from the inside.
+    if (p.Parent == -1) p.ViewSide = 1;
+
+    // 10. A nested position takes the size of its surface.
+    if (SubPositionWidth != 0.0) {
+        p.Width = float(RoundTo2(SubPositionWidth));
+        p.Height = float(RoundTo2(SubPositionHeight));
+    }
+
+    // 11. The layer radios a position of this kind may use.
+    if (CurtainWallMode) {
+        for (QRadioButton* r : {l2, l3, l4}) r->setEnabled(PosNrToOpen != -1);
+    } else {
+        for (QRadioButton* r : {l1, l5, l6}) r->setEnabled(ParentPosNr == -1);
+        l4->setEnabled(false);
+    }
+
+    // 12. The series, and the field level the set picker offers.
+    if (p.POS_SERIES.trimmed().isEmpty()) p.POS_SERIES = s.ProjectSeries;
+    LayerRadio checked = LayerRadio::Main;
+    if (l5->isChecked()) checked = LayerRadio::FlyScreen;
+    else if (l6->isChecked()) checked = LayerRadio::Shutters;
+    SetPickerLevel = FieldLevelOf(CurtainWallMode != 0, checked);
+
+    // 13. A nested position inherits the surface colour handed over by its holder.
+    if (p.Parent != -1) {
+        if (p.POS_SURF.isEmpty()) {
+            p.POS_SURF = InheritedSurfaceColour;
+            InheritedSurfaceColour.clear();
+        }
+        if (p.POS_SERIES.isEmpty()) p.POS_SERIES = s.ProjectSeries;
+    }
+
+    // 14. Spans: the typed widths and heights are fixed, the rest shared.
+    p.ParsePartSizes();
+    FixedColumn.fill(0);
+    FixedRow.fill(0);
+    for (int i = 0; i < p.ColumnProfiles.Count && i < kMaxProfilesPerAxis; ++i)
+        FixedColumn[size_t(i)] = p.ColumnWidths[size_t(i)] != 0.0 ? 1 : 0;
+    for (int i = 0; i < p.RowProfiles.Count && i < kMaxProfilesPerAxis; ++i)
+        FixedRow[size_t(i)] = p.RowHeights[size_t(i)] != 0.0 ? 1 : 0;
+    p.DistributeSpans();
+    p.BuildSurfaces();
+
+    // 15. The drawing.
+    Redraw();
+
+    // 16. The further field levels: none for a new position.
+    if (PosNrToOpen == -1) {
+        l5->setEnabled(false);
+        l6->setEnabled(false);
+    } else {
+        UpdateExtraLayerButtons(p);
+    }
+
+    // 17. Fastenings only for a curtain wall.
+    ChildPosNr = -1;
+    Button23->setVisible(CurtainWallMode != 0);
+    Bevel10->setVisible(CurtainWallMode != 0);
+
+    // 18. An executed project is not changed.
+    for (QToolButton* b : {Button18, Button19, Button21}) b->setEnabled(!s.ProjectExecuted);
+
+    // 19. No pan; the fit is of the present size.
+    Panning = 0;
+    FitWidth = ScrollBox1->viewport()->width();
+    FitHeight = ScrollBox1->viewport()->height();
+}
+
+void TF_WD::DockAndShow() {
+    QWidget* owner = FormOwner();
+    QWidget* panel = owner && owner != this ? owner->findChild<QWidget*>(QStringLiteral("Panel1"),
+                                                                          Qt::FindDirectChildrenOnly)
+                                            : nullptr;
+    if (panel && parentWidget() != panel) {
+        setParent(panel, Qt::Widget);
+        if (!panel->layout()) {
+            auto* l = new QVBoxLayout(panel);
+            l->setContentsMargins(0, 0, 0, 0);
+        }
+        panel->layout()->addWidget(this);
+    }
+    show();
+    raise();
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+// ---------------------------------------------------------------------------
+
+void TF_WD::Button20Click() {
+    if (F_WD == this && ApplicationEventsTag == 3) return;  // a nested designer is open over it
+    if (e->isVisible() || f->isVisible()) return;
+    const bool topLevel = ParentPosNr == -1;
+    hide();
+    if (topLevel) emit ClosedToPositionsList();
+}
+
+void TF_WD::FormClose() {
+    ShowCaption(false);
+    ClearThumbnails();
+    if (F_WD) F_WD->ApplicationEventsTag = 2;
+}
+
+// ---------------------------------------------------------------------------
+// The thumbnail strip
+// ---------------------------------------------------------------------------
+
+void TF_WD::ClearThumbnails() {
+    // From the last to the first.
+    for (auto it = Thumbnails.rbegin(); it != Thumbnails.rend(); ++it) delete *it;
+    Thumbnails.clear();
+    SelectedThumbnail = nullptr;
+    LastThumbnail = -1;
+    sc1Contents->resize(0, 0);
+}
+
+void TF_WD::PozeShow() {
+    ClearThumbnails();
+    if (!HasApp()) return;
+    AppState& s = App();
+    struct Row {
+        int32_t id, rows, cols;
+    };
+    QList<Row> rows;
+    {
+        QSqlQuery q = s.ADOConnection2.Query(QStringLiteral("SELECT ID, NRROWS, NRCOLS FROM WDStructures ORDER BY ID"));
+        while (q.next()) rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()});
+    }
+    std::unique_ptr<GridEditor> scratch;
+    for (const Row& r : rows) {
+        const QString path = StructurePicturePath(s.AppDir, r.id);
+        QImage picture = QImageReader(path, "jpg").read();
+        if (picture.isNull()) {
+            // A missing picture is drawn from the structure and kept for the next showing.
+            if (!scratch) scratch = std::make_unique<GridEditor>();
+            if (LoadGridStructure(r.id, *scratch, s.ADOConnection2)) {
+                picture = scratch->Preview();
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                picture.save(path, "JPG", 90);
+            }
+        }
+        if (picture.isNull()) continue;  // this structure gets no thumbnail
+        auto* thumb = new QLabel(sc1Contents);
+        thumb->setObjectName(QStringLiteral("Thumbnail%1").arg(r.id));
+        thumb->setScaledContents(true);
+        thumb->setGeometry(1, 103 * int(Thumbnails.size()), 101, 101);
+        thumb->setPixmap(QPixmap::fromImage(picture));
+        thumb->setProperty("Tag", r.id);
+        thumb->setToolTip(QStringLiteral("%1*%2").arg(r.rows).arg(r.cols));
+        thumb->installEventFilter(this);
+        thumb->show();
+        Thumbnails.push_back(thumb);
+        LastThumbnail = int32_t(Thumbnails.size()) - 1;
+    }
+    sc1Contents->resize(103, 103 * int(Thumbnails.size()));
+}
+
+// ---------------------------------------------------------------------------
+// Layers
+// ---------------------------------------------------------------------------
+
+void TF_WD::SetMainGridToolsEnabled(bool enabled) {
+    for (QToolButton* b : OpeningButtons) b->setEnabled(enabled);
+    list1->setEnabled(enabled);
+    for (QLineEdit* ed : {Edit1, Edit2, Edit3}) {
+        ed->setEnabled(enabled);
+        SetEditColour(ed, enabled);
+    }
+    Structureinstructure1->setEnabled(enabled);
+    for (QToolButton* b : {Button13, SpeedButton2, SpeedButton3, Button16, Button17, Button22, Button10, Button23})
+        b->setEnabled(enabled);
+    for (QLabel* t : Thumbnails) t->setVisible(enabled);
+    sc1->setFrameShape(enabled ? QFrame::StyledPanel : QFrame::NoFrame);
+    butClear->setVisible(!enabled);
+}
+
+void TF_WD::UpdateLayerButtons() {
+    Image1->setCursor(Qt::ArrowCursor);
+    LayerRadio checked = LayerRadio::Main;
+    if (l2->isChecked()) checked = LayerRadio::Layer1;
+    else if (l3->isChecked()) checked = LayerRadio::Layer2;
+    else if (l4->isChecked()) checked = LayerRadio::Layer3;
+    else if (l5->isChecked()) checked = LayerRadio::FlyScreen;
+    else if (l6->isChecked()) checked = LayerRadio::Shutters;
+    Layout.Layer = CurrentLayerOf(CurtainWallMode != 0, checked);
+    SetMainGridToolsEnabled(Layout.Layer == -1);
+    Redraw();
+}
+
+void TF_WD::UpdateExtraLayerButtons(const WDPosition& position) {
+    if (!F_WD || !F_WD->isVisible()) return;
+    const ExtraLevels levels = ExtraLevelsOf(position);
+    F_WD->l5->setEnabled(levels.FlyScreen);
+    F_WD->l6->setEnabled(levels.Shutters);
+}
+
+// ---------------------------------------------------------------------------
+// Mouse bookkeeping and helpers
+// ---------------------------------------------------------------------------
+
+void TF_WD::Image1MouseDown(int, int, Qt::MouseButton) { InPlaceEditDone = 1; }
+
+void TF_WD::Image1MouseUp(int x, int y, Qt::MouseButton) {
+    MouseX = x;
+    MouseY = y;
+    InPlaceEditDone = 0;
+}
+
+void TF_WD::Image1MouseMove(int x, int y) {
+    MouseX = x;
+    MouseY = y;
+}
+
+bool TF_WD::IsMouseInRect(int left, int top, int right, int bottom) const {
+    return MouseX >= left && MouseX <= right && MouseY >= top && MouseY <= bottom;
+}
+
+bool TF_WD::IsDesignerOnTop() {
+    if (!F_WD) return false;
+    int count = 1;
+    QWidget* main = FormOwner();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != main && !w->isMinimized() && !qobject_cast<QMenu*>(w)) ++count;
+    // A docked designer is no window of its own: it counts as one.
+    if (!F_WD->isWindow() && F_WD->isVisible()) ++count;
+    return count == F_WD->ApplicationEventsTag;
+}
+
+bool TF_WD::IsSubPositionRef(const QString& text) {
+    return text.size() > 1 && text.startsWith(QLatin1Char('#'));
+}
+
+void TF_WD::AppendQueryColumn(const QString& sql, const QString& column) {
+    QSqlQuery q = App().ADOConnection2.Query(sql);
+    while (q.next()) ComboBox1->addItem(q.value(column).toString());
+}
+
+// ---------------------------------------------------------------------------
+// Handlers of the designer's other tools: each comes with its own part of the
+// designer and does nothing yet.
+// ---------------------------------------------------------------------------
+
+void TF_WD::Button1Click() { emit ProjectHeaderRequested(); }
+void TF_WD::Button2Click() { emit PositionsListRequested(); }
+void TF_WD::Button9Click() {}
+void TF_WD::Button5Click() {}
+void TF_WD::Button4Click() {}
+void TF_WD::Button3Click() {}
+void TF_WD::Button6Click() {}
+void TF_WD::Button7Click() {}
+void TF_WD::Button8Click() {}
+void TF_WD::Button21Click() {}
+bool TF_WD::Button18Click() { return false; }
+void TF_WD::Button19Click() {
+    if (Button18Click()) Button20Click();
+}
+void TF_WD::ToggleButtonClick() { Panel1->setVisible(ToggleButton->isChecked()); }
+void TF_WD::zoomInClick() {}
+void TF_WD::zoomOutClick() {}
+void TF_WD::ViewAllClick() {}
+void TF_WD::ViewClick() {}
+void TF_WD::Button22Click() {}
+void TF_WD::ProfileButtonClick(QToolButton*) {}
+void TF_WD::Button23Click() {}
+void TF_WD::Edit3Change() {}
+void TF_WD::list1Change() {}
+void TF_WD::SpeedButton1Click() {}
+void TF_WD::Button10Click() {}
+void TF_WD::butClearClick() {}
+void TF_WD::LeftImgClick(QLabel*) {}
+void TF_WD::LeftImgDbClick(QLabel*) {}
+void TF_WD::BitBtn1Click(int) {}
+void TF_WD::Image1Click() {}
+void TF_WD::Image1DblClick() {}
+void TF_WD::Edit4Click() {}
+void TF_WD::EditStructure1Click() {}
+void TF_WD::EditFrame1Click() {}
+void TF_WD::EditFields1Click() {}
+void TF_WD::Structureinstructure1Click() {}
+void TF_WD::ProfilesColor1Click() {}
 
 }  // namespace kesto

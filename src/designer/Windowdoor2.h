@@ -1,14 +1,286 @@
 #pragma once
-// The window/door designer, in which one position is created and edited.
+// "Window/Door": the designer, in which one position is created and edited.
+// One window (F_WD) lives for the whole run and is reused for every position;
+// it docks into the main window's work area. The positions list hands it the
+// position with SetPosition and shows it; showing loads the position (or
+// starts a new one from the project's defaults), resets every tool and draws
+// it. A second, temporary window serves a nested position.
+//
+// The window's tools belong to several parts of the designer; the handlers of
+// those still to come are here, named, and do nothing yet.
 
+#include <QLabel>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "designer/engine/DrawingLayout.h"
+#include "model/Structures.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
 
 namespace kesto {
+
+// The drawing of the designer: a picture the size of the scroll box less 4
+// pixels each way, redrawn by the designer; it reports the mouse to it.
+class TDesignerImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TDesignerImage(QWidget* parent = nullptr);
+    QImage Picture;  // what is shown
+    void ShowPicture();
+
+signals:
+    void Pressed(int x, int y, Qt::MouseButton button);
+    void Released(int x, int y, Qt::MouseButton button);
+    void Moved(int x, int y);
+    void Clicked();
+    void DoubleClicked();
+    void ContextMenu(const QPoint& global);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+};
 
 class TF_WD : public QWidget {
     Q_OBJECT
 public:
     explicit TF_WD(QWidget* parent = nullptr);
+    ~TF_WD() override;
+
+    // --- top toolbar Panel3 ---
+    QWidget* Panel3 = nullptr;
+    QToolButton* ToggleButton = nullptr;  // shows or hides the left panel
+    QToolButton* Button1 = nullptr;       // project header
+    QToolButton* Button2 = nullptr;       // positions list
+    QToolButton* Button9 = nullptr;       // general data
+    QToolButton* Button5 = nullptr;       // properties of the chosen surface's set
+    QToolButton* Button4 = nullptr;       // added materials
+    QToolButton* Button3 = nullptr;       // static check
+    QToolButton* Button6 = nullptr;       // list of parts
+    QToolButton* Button7 = nullptr;       // detail
+    QToolButton* Button8 = nullptr;       // cost
+    QToolButton* Button21 = nullptr;      // delete
+    QToolButton* Button18 = nullptr;      // save
+    QToolButton* Button19 = nullptr;      // save and close
+    QToolButton* Button20 = nullptr;      // close
+
+    // --- bottom bar Panel4 ---
+    QWidget* Panel4 = nullptr;
+    QToolButton* zoomIn = nullptr;
+    QToolButton* zoomOut = nullptr;
+    QToolButton* ViewAll = nullptr;
+    QToolButton* View = nullptr;      // the other side (toggles)
+    QToolButton* Button22 = nullptr;  // structure in structure
+    QLabel* Label6 = nullptr;         // "Profiles"
+    QToolButton* Button12 = nullptr;  // frame
+    QToolButton* Button13 = nullptr;  // casement
+    QToolButton* SpeedButton2 = nullptr;  // adjoining profile
+    QToolButton* Button14 = nullptr;  // transom
+    QToolButton* Button15 = nullptr;  // mullion
+    QToolButton* Button16 = nullptr;  // kick plate
+    QToolButton* Button17 = nullptr;  // glazing bead
+    QToolButton* SpeedButton3 = nullptr;  // meeting rail
+    QFrame* Bevel10 = nullptr;
+    QToolButton* Button23 = nullptr;  // fastenings of a curtain wall
+    QLabel* Label5 = nullptr;         // "Glass"
+    QLineEdit* Edit3 = nullptr;
+    QComboBox* list1 = nullptr;
+    QLabel* selgeam = nullptr;
+
+    // --- left panel Panel1 ---
+    QWidget* Panel1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;  // grid editor
+    QToolButton* Button10 = nullptr;      // regular grid of Row x Col
+    QLabel* Label2 = nullptr;             // "Row"
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label3 = nullptr;             // "Col"
+    QLineEdit* Edit2 = nullptr;
+    QRadioButton* l1 = nullptr;  // "Main Layer"
+    QRadioButton* l2 = nullptr;  // "Layer1"
+    QRadioButton* l3 = nullptr;  // "Layer2"
+    QRadioButton* l4 = nullptr;  // "Layer3"
+    QRadioButton* l5 = nullptr;  // "Fly Screen"
+    QRadioButton* l6 = nullptr;  // "Shutters"
+    QToolButton* butClear = nullptr;  // clears a curtain-wall layer
+    QScrollArea* sc1 = nullptr;       // strip of grid structure thumbnails
+    QWidget* sc1Contents = nullptr;
+
+    // --- right panel Panel2: the opening-type buttons, top to bottom ---
+    QWidget* Panel2 = nullptr;
+    std::vector<QToolButton*> OpeningButtons;  // BitBtn1 ... BitBtn14, BitBtn19, BitBtn20
+
+    // --- the drawing ---
+    QScrollArea* ScrollBox1 = nullptr;
+    TDesignerImage* Image1 = nullptr;
+    QLineEdit* e = nullptr;  // in-place dimension editor
+    QLineEdit* f = nullptr;  // in-place surface number
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Edit4 = nullptr;  // "Edit General"
+    QAction* EditStructure1 = nullptr;
+    QAction* EditFrame1 = nullptr;
+    QAction* EditFields1 = nullptr;
+    QAction* Structureinstructure1 = nullptr;
+    QAction* ProfilesColor1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;  // hidden list the profile and set queries fill
+
+    // --- members ---
+    // The thumbnails of the grid structures in sc1, one per row of
+    // WDStructures; each carries the structure's ID in its "Tag" property and
+    // NRROWS*NRCOLS as its hint.
+    std::vector<QLabel*> Thumbnails;
+    QLabel* SelectedThumbnail = nullptr;
+    QString NameToOpen;
+    QString SavedProjectSeries, SavedProjectPv, SavedProjectL;
+    int32_t LastThumbnail = -1;
+    uint8_t ShowPropertyDialog = 1;
+    uint8_t Panning = 0;
+    int32_t PanLastX = 0, PanLastY = 0;
+    uint8_t CurtainWallMode = 0;
+    double SubPositionWidth = 0.0, SubPositionHeight = 0.0;
+    std::array<uint8_t, kMaxProfilesPerAxis> FixedColumn{};
+    std::array<uint8_t, kMaxProfilesPerAxis> FixedRow{};
+    int32_t MouseX = 0, MouseY = 0;
+    uint8_t InPlaceEditDone = 0;
+    WDPosition EditedPosition;
+    // Where the last drawing put things; its Layer is the curtain-wall layer being edited.
+    DrawingLayout Layout;
+    int32_t PosNrToOpen = -1;
+    int32_t ChildPosNr = -1;
+    int32_t ParentPosNr = -1;
+    int32_t OldPosNr = -1;
+    QString NameBeforeGeneral, PartWidthBeforeGeneral, PartHeightBeforeGeneral;
+    QString PreselectedProfile;
+    int32_t FitWidth = 0, FitHeight = 0;
+    // The field level the set picker offers for the checked layer radio.
+    int32_t SetPickerLevel = 0;
+    // The surface colour a holder hands to the nested position it opens; a
+    // nested position without a colour takes it, and it is cleared.
+    static QString InheritedSurfaceColour;
+    // The nested positions of the edited one (rows of POSITIONS with Parent =
+    // its number), read when it is opened.
+    QList<int32_t> ChildPosNrs;
+
+    // The number of windows visible while the designer is on top: 2 (the main
+    // window and the designer), 3 while a nested designer is open. Kept by the
+    // global designer; every close sets it back to 2.
+    int32_t ApplicationEventsTag = 2;
+
+    // --- opening, showing, closing ---
+    void SetPosition(int32_t posNr, const QString& name, int32_t parentPosNr, double width, double height);
+    void FormShow();
+    void FormClose();
+    // Close: does nothing while a nested designer is open over the global one
+    // or while an in-place editor is open; otherwise hides the window and, for
+    // a top-level position, asks for the positions list again. Never saves.
+    void Button20Click();
+    // Docks the window into the main window's work area ("Panel1" of the
+    // form owner) when there is one, else shows it as a window of its own.
+    void DockAndShow();
+
+    // --- layers ---
+    void UpdateLayerButtons();
+    // Enables "Fly Screen" and "Shutters" of the global designer by the frame
+    // profile of `position`, only while that window is visible.
+    static void UpdateExtraLayerButtons(const WDPosition& position);
+    // Draws the edited position into Image1 at its size, layer 0 with labels.
+    void Redraw();
+    // Gives Image1 the size of the scroll box less 4 pixels each way.
+    void FitImageToScrollBox();
+
+    // --- mouse bookkeeping and small helpers ---
+    void Image1MouseDown(int x, int y, Qt::MouseButton button);
+    void Image1MouseUp(int x, int y, Qt::MouseButton button);
+    void Image1MouseMove(int x, int y);
+    bool IsMouseInRect(int left, int top, int right, int bottom) const;
+    static bool IsDesignerOnTop();
+    static bool IsSubPositionRef(const QString& text);
+    // Runs `sql` on the SETTINGS connection and appends column `column` of
+    // every row to ComboBox1.
+    void AppendQueryColumn(const QString& sql, const QString& column);
+
+    // --- handlers of the designer's other tools (each comes with its part) ---
+    void Button1Click();   // project header window
+    void Button2Click();   // positions list
+    void Button9Click();   // general data dialog
+    void Button5Click();   // set property dialog of the chosen surface
+    void Button4Click();   // added materials dialog
+    void Button3Click();   // static check dialog
+    void Button6Click();   // list-of-parts report
+    void Button7Click();   // detail report
+    void Button8Click();   // cost report
+    void Button21Click();  // delete the position
+    // Saves the position; false when it was not saved.
+    bool Button18Click();
+    void Button19Click();  // save and close
+    void ToggleButtonClick();
+    void zoomInClick();
+    void zoomOutClick();
+    void ViewAllClick();
+    void ViewClick();
+    void Button22Click();  // nested position
+    void ProfileButtonClick(QToolButton* sender);  // frame, casement, ... meeting rail
+    void Button23Click();  // fastenings dialog
+    void Edit3Change();    // glass code
+    void list1Change();
+    void SpeedButton1Click();  // grid editor
+    void Button10Click();      // regular grid
+    void butClearClick();
+    // The thumbnail strip: one thumbnail per stored grid structure, its
+    // picture read from "wdstruct/<ID>.jpg" (drawn from the structure and kept
+    // when missing); a structure without a picture gets no thumbnail.
+    void PozeShow();
+    void LeftImgClick(QLabel* thumbnail);
+    void LeftImgDbClick(QLabel* thumbnail);
+    void BitBtn1Click(int tag);  // opening-type buttons
+    void Image1Click();
+    void Image1DblClick();
+    void Edit4Click();
+    void EditStructure1Click();
+    void EditFrame1Click();
+    void EditFields1Click();
+    void Structureinstructure1Click();
+    void ProfilesColor1Click();
+
+signals:
+    // A top-level position was closed: the positions list shows again.
+    void ClosedToPositionsList();
+    // The toolbar asks for the positions list or the project header.
+    void PositionsListRequested();
+    void ProjectHeaderRequested();
+
+protected:
+    void showEvent(QShowEvent* ev) override;
+    void hideEvent(QHideEvent* ev) override;
+    bool eventFilter(QObject* watched, QEvent* ev) override;
+
+private:
+    QToolButton* Tool(QWidget* parent, const char* name, const QString& text, const QString& hint);
+    void BuildToolbar();
+    void BuildBottomBar();
+    void BuildLeftPanel();
+    void BuildRightPanel();
+    void BuildDrawing();
+    void SetMainGridToolsEnabled(bool enabled);
+    void ShowCaption(bool withPosition);
+    void ReadChildren();
+    void ClearThumbnails();
+    bool open_ = false;
 };
 
 extern TF_WD* F_WD;

@@ -1,5 +1,22 @@
 #include "exchange/Export.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/Translate.h"
+#include "exchange/engine/ProjectExport.h"
+#include "platform/UserDialogs.h"
+
 namespace kesto {
 
 TF_Export* F_Export = nullptr;
@@ -7,7 +24,173 @@ TF_Export* F_Export = nullptr;
 TF_Export::TF_Export(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Export"));
     setWindowTitle(QStringLiteral("Export"));
-    resize(480, 320);
+    setMinimumSize(741, 437);
+
+    DBGrid1 = new QTableWidget(0, 5, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
+                                        QStringLiteral("Date"), QStringLiteral("Ref.")});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    const int widths[] = {40, 107, 180, 127};
+    for (int c = 0; c < 4; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+
+    RadioGroup1 = new TRadioGroup(QStringLiteral("Sort by"),
+                                  {QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Date")}, this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->SetItemIndex(0);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    p = new QProgressBar(this);
+    p->setObjectName(QStringLiteral("p"));
+    Label1->hide();
+    p->hide();
+
+    MyButton1 = new QPushButton(QStringLiteral("Export"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(RadioGroup1);
+    auto* progress = new QVBoxLayout;
+    progress->addWidget(Label1);
+    progress->addWidget(p);
+    bottom->addLayout(progress, 1);
+    bottom->addWidget(MyButton1, 0, Qt::AlignBottom);
+    bottom->addWidget(MyButton2, 0, Qt::AlignBottom);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(DBGrid1, 1);
+    main->addLayout(bottom);
+
+    connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, [this](int i) { SortBy(i); });
+    connect(MyButton1, &QPushButton::clicked, this, &TF_Export::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &TF_Export::MyButton2Click);
+}
+
+void TF_Export::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous() || running_) return;
+    Label1->clear();
+    RadioGroup1->SetItemIndex(0);
+    Reload();
+}
+
+void TF_Export::Reload() {
+    QString error;
+    if (!ReadProjectSummaries(App().ADOConnection1, projects_, &error))
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+    SortBy(std::max(0, RadioGroup1->ItemIndex()));
+}
+
+void TF_Export::SortBy(int column) {
+    const QList<int32_t> selected = SelectedProjects();
+    std::stable_sort(projects_.begin(), projects_.end(), [column](const ProjectSummary& a, const ProjectSummary& b) {
+        if (column == 1) return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        if (column == 2) return a.date < b.date;
+        return a.nr < b.nr;
+    });
+    Fill();
+    Select(selected);
+}
+
+void TF_Export::Fill() {
+    DBGrid1->clearSelection();
+    DBGrid1->setRowCount(int(projects_.size()));
+    for (int r = 0; r < int(projects_.size()); ++r) {
+        const ProjectSummary& s = projects_[size_t(r)];
+        const QString cells[] = {QString::number(s.nr), s.name, s.design, s.date, s.ref};
+        for (int c = 0; c < 5; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+QList<int32_t> TF_Export::SelectedProjects() const {
+    QList<int32_t> out;
+    for (int r = 0; r < DBGrid1->rowCount() && r < int(projects_.size()); ++r)
+        if (DBGrid1->item(r, 0) && DBGrid1->item(r, 0)->isSelected()) out << projects_[size_t(r)].nr;
+    return out;
+}
+
+void TF_Export::Select(const QList<int32_t>& projects) {
+    DBGrid1->clearSelection();
+    for (int r = 0; r < int(projects_.size()); ++r)
+        if (projects.contains(projects_[size_t(r)].nr))
+            for (int c = 0; c < DBGrid1->columnCount(); ++c)
+                if (DBGrid1->item(r, c)) DBGrid1->item(r, c)->setSelected(true);
+}
+
+void TF_Export::MyButton1Click() {
+    if (running_) return;
+    const auto target = Dialogs().ChooseSaveFile(windowTitle(), QStringLiteral("Kesto projects (*.kpr)|*.kpr"),
+                                                 QString(), QStringLiteral("kpr"));
+    if (!target || target->isEmpty()) return;
+    QString path = *target;
+    if (!path.endsWith(QLatin1String(".kpr"), Qt::CaseInsensitive)) path += QStringLiteral(".kpr");
+    if (ExportTo(path)) close();
+}
+
+bool TF_Export::ExportTo(const QString& target) {
+    if (running_) return false;
+    running_ = true;
+    stop_ = false;
+    closeAfter_ = false;
+    MyButton1->setEnabled(false);
+    DBGrid1->setEnabled(false);
+    Label1->clear();
+    p->setRange(0, 1);
+    p->setValue(0);
+    Label1->show();
+    p->show();
+    ExportCallbacks cb;
+    cb.project = [this](const QString& name) {
+        Label1->setText(name);
+        p->setValue(0);
+        QApplication::processEvents();
+    };
+    cb.step = [this](int done, int total) {
+        p->setRange(0, std::max(1, total));
+        p->setValue(done);
+        QApplication::processEvents();
+        return !stop_;
+    };
+    QString error;
+    const bool ok = ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, &error);
+    running_ = false;
+    MyButton1->setEnabled(true);
+    DBGrid1->setEnabled(true);
+    Label1->hide();
+    p->hide();
+    // A stop asked for by the user needs no message.
+    if (!ok && !stop_) Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+    if (closeAfter_) {
+        closeAfter_ = false;
+        close();
+    }
+    return ok;
+}
+
+void TF_Export::MyButton2Click() {
+    if (running_) {
+        stop_ = true;
+        return;
+    }
+    close();
+}
+
+void TF_Export::closeEvent(QCloseEvent* e) {
+    // Closing while an export runs stops it; the window closes once it has.
+    if (running_) {
+        stop_ = true;
+        closeAfter_ = true;
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 }  // namespace kesto

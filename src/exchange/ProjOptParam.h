@@ -1,18 +1,21 @@
 #pragma once
-// The "Project - Opt param" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Project-OptParam": the Proj_OptParam list of a project (see ProjectCatalogList).
 
-#include <QString>
-#include <QWidget>
+#include <cstdint>
+
+#include "exchange/ProjectCatalogList.h"
 
 namespace kesto {
 
-class TF_ProjOptParam : public QWidget {
+class TF_ProjOptParam : public ProjectCatalogList {
     Q_OBJECT
 public:
     explicit TF_ProjOptParam(QWidget* parent = nullptr);
 };
 
 extern TF_ProjOptParam* F_ProjOptParam;
+
+// Shows the list of project `pgNr` (created on first use).
+TF_ProjOptParam* ShowProjOptParam(int32_t pgNr);
 
 }  // namespace kesto

@@ -1,18 +1,21 @@
 #pragma once
-// The "Project - Profiles" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Project-Profiles": the Proj_Profiles list of a project (see ProjectCatalogList).
 
-#include <QString>
-#include <QWidget>
+#include <cstdint>
+
+#include "exchange/ProjectCatalogList.h"
 
 namespace kesto {
 
-class TF_ProjProfiles : public QWidget {
+class TF_ProjProfiles : public ProjectCatalogList {
     Q_OBJECT
 public:
     explicit TF_ProjProfiles(QWidget* parent = nullptr);
 };
 
 extern TF_ProjProfiles* F_ProjProfiles;
+
+// Shows the list of project `pgNr` (created on first use).
+TF_ProjProfiles* ShowProjProfiles(int32_t pgNr);
 
 }  // namespace kesto

@@ -1,18 +1,21 @@
 #pragma once
-// The "Project - Series Sets" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Project-Series Sets": the Proj_SeriesSets list of a project (see ProjectCatalogList).
 
-#include <QString>
-#include <QWidget>
+#include <cstdint>
+
+#include "exchange/ProjectCatalogList.h"
 
 namespace kesto {
 
-class TF_ProjSeriesSets : public QWidget {
+class TF_ProjSeriesSets : public ProjectCatalogList {
     Q_OBJECT
 public:
     explicit TF_ProjSeriesSets(QWidget* parent = nullptr);
 };
 
 extern TF_ProjSeriesSets* F_ProjSeriesSets;
+
+// Shows the list of project `pgNr` (created on first use).
+TF_ProjSeriesSets* ShowProjSeriesSets(int32_t pgNr);
 
 }  // namespace kesto

@@ -1,18 +1,21 @@
 #pragma once
-// The "Project - Sets" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Project-Sets": the Proj_Sets list of a project (see ProjectCatalogList).
 
-#include <QString>
-#include <QWidget>
+#include <cstdint>
+
+#include "exchange/ProjectCatalogList.h"
 
 namespace kesto {
 
-class TF_ProjSets : public QWidget {
+class TF_ProjSets : public ProjectCatalogList {
     Q_OBJECT
 public:
     explicit TF_ProjSets(QWidget* parent = nullptr);
 };
 
 extern TF_ProjSets* F_ProjSets;
+
+// Shows the list of project `pgNr` (created on first use).
+TF_ProjSets* ShowProjSets(int32_t pgNr);
 
 }  // namespace kesto

@@ -1,18 +1,21 @@
 #pragma once
-// The "Project - Sets Help" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Project-Sets Help": the Proj_SetsHelp list of a project (see ProjectCatalogList).
 
-#include <QString>
-#include <QWidget>
+#include <cstdint>
+
+#include "exchange/ProjectCatalogList.h"
 
 namespace kesto {
 
-class TF_ProjSetsHelp : public QWidget {
+class TF_ProjSetsHelp : public ProjectCatalogList {
     Q_OBJECT
 public:
     explicit TF_ProjSetsHelp(QWidget* parent = nullptr);
 };
 
 extern TF_ProjSetsHelp* F_ProjSetsHelp;
+
+// Shows the list of project `pgNr` (created on first use).
+TF_ProjSetsHelp* ShowProjSetsHelp(int32_t pgNr);
 
 }  // namespace kesto

@@ -1,13 +1,558 @@
 #include "projects/Editpositions.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "app/engine/ProjectCommands.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
+#include "designer/Windowdoor2.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "projects/Predefstruct.h"
+#include "projects/Projectheader.h"
+#include "projects/Searchname.h"
+#include "projects/Selectposition.h"
+
 namespace kesto {
 
 TF_EditPositions* F_EditPositions = nullptr;
 
+namespace {
+
+// Messages of the list.
+constexpr int kMsgError = 15;               // "Error!"
+constexpr int kMsgNoSuchProject = 63;       // the source project is not there
+constexpr int kMsgNoSuchPosition = 64;      // the source position is not there
+constexpr int kMsgSaveBeforeClosing = 235;  // save the designer's position first?
+constexpr int kMsgNotAvailableYet = 3101;
+constexpr int kMsgReplaceOnCopy = 3102;     // a copy's name is taken: replace?
+constexpr int kMsgNotCopied = 3103;         // names not copied
+constexpr int kMsgCopyFailed = 3104;
+constexpr int kMsgSaveBeforeOpening = 3105;  // another position is open in the designer
+
+QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = QString()) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+template <class B>
+B* NamedButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new B(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    return b;
+}
+
+}  // namespace
+
 TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_EditPositions"));
     setWindowTitle(QStringLiteral("Positions"));
-    resize(480, 320);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setMinimumSize(730, 572);
+
+    // The project's header data.
+    auto* header = new QGridLayout;
+    const std::pair<const char*, const char*> fixed[] = {
+        {"Label7", "No."},     {"Label9", "Designation"}, {"Label15", "Date"},  {"Label17", "Customer"},
+        {"Label19", "System"}, {"Label20", "Series"},     {"Label21", "Color"}, {"Label22", "Glass"}};
+    QLabel** values[] = {&Label8, &Label10, &Label11, &Label12, &Label13, &Label14, &Label16, &Label18};
+    const char* valueNames[] = {"Label8", "Label10", "Label11", "Label12", "Label13", "Label14", "Label16", "Label18"};
+    for (int i = 0; i < 8; ++i) {
+        header->addWidget(NamedLabel(this, fixed[i].first, QString::fromLatin1(fixed[i].second)), i % 4,
+                          (i / 4) * 2);
+        *values[i] = NamedLabel(this, valueNames[i]);
+        QFont bold = (*values[i])->font();
+        bold.setBold(true);
+        (*values[i])->setFont(bold);
+        header->addWidget(*values[i], i % 4, (i / 4) * 2 + 1);
+    }
+    header->setColumnStretch(1, 1);
+    header->setColumnStretch(3, 1);
+
+    DBGrid1 = new QTableWidget(0, kPositionColumns, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Position"), QStringLiteral("Surf"), QStringLiteral("Series"),
+                                        QStringLiteral("Design"), QStringLiteral("Pos_nr"), QStringLiteral("Pieces")});
+    DBGrid1->setColumnHidden(kHiddenNumberColumn, true);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setColumnWidth(0, 120);
+    DBGrid1->setColumnWidth(3, 220);
+    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row) { DBGrid1CellClick(row); });
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        DBGrid1CellClick(row);
+        Button7Click();
+    });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { DBGrid1TitleClick(column); });
+
+    // Open or create.
+    auto* open = new QGroupBox(QStringLiteral("Input / Edit"), this);
+    open->setObjectName(QStringLiteral("GroupBox2"));
+    Edit1 = new QLineEdit(open);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    RadioButton1 = NamedButton<QRadioButton>(open, "RadioButton1", QStringLiteral("Window / Door-Position"));
+    RadioButton2 = NamedButton<QRadioButton>(open, "RadioButton2", QStringLiteral("Curtain Walls - Sky-Light"));
+    RadioButton3 = NamedButton<QRadioButton>(open, "RadioButton3", QStringLiteral("Special-Position"));
+    RadioButton1->setChecked(true);
+    RadioButton3->setEnabled(false);
+    Button7 = NamedButton<QPushButton>(open, "Button7", QStringLiteral("OK"));
+    Button7->setDefault(true);
+    connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button7Click(); });
+    auto* openLayout = new QVBoxLayout(open);
+    openLayout->addWidget(Edit1);
+    openLayout->addWidget(RadioButton1);
+    openLayout->addWidget(RadioButton2);
+    openLayout->addWidget(RadioButton3);
+    openLayout->addWidget(Button7);
+
+    // Copy from another project.
+    GroupBox1 = new QGroupBox(QStringLiteral("Copy from project"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Edit2 = new QLineEdit(GroupBox1);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Button8 = NamedButton<QPushButton>(GroupBox1, "Button8", QStringLiteral("Search"));
+    Edit3 = new QLineEdit(GroupBox1);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Button9 = NamedButton<QPushButton>(GroupBox1, "Button9", QStringLiteral("Search"));
+    BitBtn2 = NamedButton<QPushButton>(GroupBox1, "BitBtn2", QStringLiteral("PreDef"));
+    auto* copy = new QGridLayout(GroupBox1);
+    copy->addWidget(NamedLabel(GroupBox1, "Label1", QStringLiteral("Project")), 0, 0);
+    copy->addWidget(Edit2, 0, 1);
+    copy->addWidget(Button8, 0, 2);
+    copy->addWidget(NamedLabel(GroupBox1, "Label2", QStringLiteral("Position")), 1, 0);
+    copy->addWidget(Edit3, 1, 1);
+    copy->addWidget(Button9, 1, 2);
+    copy->addWidget(BitBtn2, 2, 2);
+    connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
+    connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+
+    // Selection, reports, the project's state.
+    MyButton4 = NamedButton<QPushButton>(this, "MyButton4", QStringLiteral("Select All"));
+    MyButton2 = NamedButton<QPushButton>(this, "MyButton2", QStringLiteral("Client Report"));
+    butRaport = NamedButton<QToolButton>(this, "butRaport", QStringLiteral("Reports"));
+    butRaport->setToolTip(QStringLiteral("Reports"));
+    CheckBox1 = NamedButton<QCheckBox>(this, "CheckBox1", QStringLiteral("Executed"));
+    BitBtn1 = NamedButton<QPushButton>(this, "BitBtn1", QStringLiteral("Close"));
+    connect(MyButton4, &QPushButton::clicked, this, [this] { MyButton4Click(); });
+    connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+    connect(butRaport, &QToolButton::clicked, this, [this] { butRaportClick(); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancel, &QShortcut::activated, this, [this] { BitBtn1Click(); });
+
+    // The project's catalog lists.
+    auto* lists = new QGroupBox(this);
+    lists->setObjectName(QStringLiteral("GroupBox3"));
+    auto* listsLayout = new QVBoxLayout(lists);
+    const std::pair<QPushButton**, std::pair<const char*, const char*>> listButtons[] = {
+        {&Button1, {"Button1", "Project-Items"}},         {&Button2, {"Button2", "Project-Profiles"}},
+        {&Button3, {"Button3", "Project-Sets"}},          {&Button5, {"Button5", "Project-GlazingSets"}},
+        {&Button4, {"Button4", "Project-Sets Help"}},     {&Button10, {"Button10", "Project-Opt param"}},
+        {&Button6, {"Button6", "Project-Series Sets"}}};
+    for (const auto& [button, text] : listButtons) {
+        *button = NamedButton<QPushButton>(lists, text.first, QString::fromLatin1(text.second));
+        listsLayout->addWidget(*button);
+    }
+    listsLayout->addStretch();
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(open);
+    side->addWidget(GroupBox1);
+    side->addStretch();
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(MyButton4);
+    actions->addWidget(MyButton2);
+    actions->addWidget(butRaport);
+    actions->addWidget(CheckBox1);
+    actions->addStretch();
+    actions->addWidget(BitBtn1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(header);
+    left->addWidget(DBGrid1, 1);
+    left->addLayout(actions);
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(left, 1);
+    main->addLayout(side);
+    main->addWidget(lists);
 }
+
+// ---------------------------------------------------------------------------
+// Showing
+// ---------------------------------------------------------------------------
+
+void TF_EditPositions::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!open_) {
+        open_ = true;
+        FormShow();
+    }
+}
+
+void TF_EditPositions::FormShow() {
+    AppState& s = App();
+    // 1. The tools of a project; the library of predefined structures copies from none.
+    RadioButton2->setVisible(true);
+    RadioButton3->setVisible(true);
+    MyButton2->setEnabled(true);
+    MyButton4->setEnabled(true);
+    butRaport->setEnabled(true);
+    BitBtn2->setVisible(s.CurrentProject != 0);
+    // 2, 3.
+    s.LastProject = s.CurrentProject;
+    for (QLineEdit* ed : {Edit1, Edit2, Edit3}) ed->clear();
+    // 4, 5. The positions by name, the one opened last selected.
+    sortText_ = QStringLiteral("POS_NAME ASC");
+    rows_ = ListTopLevelPositions(s.ADOConnection1, s.CurrentProject);
+    Fill();
+    SelectedPosNr = -1;
+    if (!s.LastPositionNr.isEmpty()) {
+        bool ok = false;
+        const int32_t nr = s.LastPositionNr.toInt(&ok);
+        if (ok && FindPositionRowByNr(rows_, nr) >= 0) {
+            SelectRowOf(nr);
+            SelectedPosNr = nr;
+        }
+    }
+    // 6. The project's header data.
+    Label8->setText(QString::number(s.CurrentProject));
+    Label10->setText(s.ProjectDesign);
+    Label11->setText(s.ProjectDate);
+    Label12->setText(s.ProjectRef);
+    Label13->setText(s.ProjectSystem);
+    Label14->setText(s.ProjectSeries);
+    Label16->setText(s.ProjectColour);
+    Label18->setText(s.ProjectGlass);
+    // 7. An executed project stays executed and cannot be deleted.
+    CheckBox1->setChecked(s.ProjectExecuted);
+    CheckBox1->setEnabled(!s.ProjectExecuted);
+    if (s.ProjectExecuted) Main().SetCommandEnabled(QStringLiteral("Delete1"), false);
+    // 8.
+    ClosesProject = true;
+}
+
+void TF_EditPositions::Fill() {
+    const QSignalBlocker block(DBGrid1);
+    DBGrid1->clearSelection();
+    DBGrid1->setRowCount(int(rows_.size()));
+    for (int r = 0; r < rows_.size(); ++r) {
+        const PositionRow& p = rows_[r];
+        const QString cells[kPositionColumns] = {p.Name,   p.Surf, p.Series, p.Design, QString::number(p.PosNr),
+                                                 QString::number(p.Pieces)};
+        for (int c = 0; c < kPositionColumns; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void TF_EditPositions::SelectRowOf(int32_t posNr) {
+    const int row = FindPositionRowByNr(rows_, posNr);
+    if (row < 0) return;
+    DBGrid1->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    DBGrid1->scrollToItem(DBGrid1->item(row, 0));
+}
+
+void TF_EditPositions::Requery(int32_t posNr) {
+    rows_ = ListTopLevelPositions(App().ADOConnection1, App().CurrentProject);
+    SortPositionRows(rows_, sortText_);
+    Fill();
+    if (posNr >= 0) SelectRowOf(posNr);
+}
+
+QList<PositionRow> TF_EditPositions::SelectedRows() const {
+    QList<PositionRow> out;
+    for (int r = 0; r < rows_.size(); ++r)
+        if (DBGrid1->selectionModel()->isRowSelected(r, QModelIndex())) out.append(rows_[r]);
+    return out;
+}
+
+void TF_EditPositions::CheckTypeRadio(int32_t type) {
+    if (type == kWindowDoorPosition) RadioButton1->setChecked(true);
+    else if (type == kCurtainWallPosition) RadioButton2->setChecked(true);
+    else if (type == kSpecialPosition) RadioButton3->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+// Choosing and typing
+// ---------------------------------------------------------------------------
+
+void TF_EditPositions::DBGrid1CellClick(int row) {
+    if (row < 0 || row >= rows_.size()) return;
+    const PositionRow p = rows_[row];
+    // The clicked row stays chosen, even when another row bears the same name.
+    settingName_ = true;
+    Edit1->setText(p.Name);
+    settingName_ = false;
+    SelectedPosNr = p.PosNr;
+    CheckTypeRadio(p.Type);
+}
+
+void TF_EditPositions::Edit1Change() {
+    if (settingName_) return;
+    SelectedPosNr = -1;
+    const int row = FindPositionRow(rows_, Edit1->text());
+    if (row < 0) return;
+    SelectedPosNr = rows_[row].PosNr;
+    const QSignalBlocker block(DBGrid1);
+    DBGrid1->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TF_EditPositions::DBGrid1TitleClick(int column) {
+    const QString next = NextSortText(sortText_, column);
+    if (next.isEmpty()) return;
+    const int32_t current = DBGrid1->currentRow() >= 0 && DBGrid1->currentRow() < rows_.size()
+                                ? rows_[DBGrid1->currentRow()].PosNr
+                                : -1;
+    sortText_ = next;
+    SortPositionRows(rows_, sortText_);
+    Fill();
+    if (current >= 0) SelectRowOf(current);
+}
+
+void TF_EditPositions::MyButton4Click() { DBGrid1->selectAll(); }
+
+void TF_EditPositions::CheckBox1Click() {}
+
+// ---------------------------------------------------------------------------
+// Opening, creating, copying
+// ---------------------------------------------------------------------------
+
+void TF_EditPositions::Button7Click() {
+    AppState& s = App();
+    if (Edit1->text().isEmpty()) return;
+    bool copied = false;
+    if (SelectedPosNr != -1) {
+        // 2. An existing position.
+        const int row = FindPositionRowByNr(rows_, SelectedPosNr);
+        if (row < 0) return;
+        CheckTypeRadio(rows_[row].Type);
+        QApplication::processEvents();
+    } else if (!Edit2->text().isEmpty() && !Edit3->text().isEmpty()) {
+        // 3, 4. A copy; a source project that is not there ends everything.
+        if (!RunCopy()) return;
+        copied = true;
+    }
+    // 5. The position for the designer and for the next showing of the list.
+    if (SelectedPosNr == -1) {
+        s.LastPositionNr.clear();
+        s.ParentPositionName.clear();
+    } else {
+        s.LastPositionNr = QString::number(SelectedPosNr);
+        s.ParentPositionName = Edit1->text();
+    }
+    // 6. A window or door, or a curtain wall, opens in the designer; after a
+    // copy only a single one (a list of copies stays in the list).
+    if (copied && Edit1->text().contains(QLatin1Char(';'))) return;
+    if (RadioButton1->isChecked() || RadioButton2->isChecked()) OpenDesigner();
+}
+
+bool TF_EditPositions::RunCopy() {
+    AppState& s = App();
+    const QList<PositionCopyPair> pairs = PairCopyNames(Edit3->text(), Edit1->text());
+    if (pairs.isEmpty()) return true;
+    const auto source = s.ADOConnection1.Scalar(QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"),
+                                                {Edit2->text()});
+    if (!source) {
+        Dialogs().Message(GetMessage(kMsgNoSuchProject), GetMessage(kMsgError), MsgIcon::Error);
+        return false;
+    }
+    // A name the project holds already is replaced only when the user says so.
+    QSet<QString> replace;
+    for (const QString& name : ClashingCopyNames(s.ADOConnection1, s.CurrentProject, pairs))
+        if (Dialogs().AskYesNo(GetMessage(kMsgReplaceOnCopy) + QStringLiteral("\n") + name, QString(),
+                               MsgIcon::Question))
+            replace.insert(name);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PositionCopyResult r = CopyPositions(s, Edit2->text(), pairs, replace);
+    QApplication::restoreOverrideCursor();
+    if (!r.SourceProjectFound) {
+        Dialogs().Message(GetMessage(kMsgNoSuchProject), GetMessage(kMsgError), MsgIcon::Error);
+        return false;
+    }
+    for (const QString& name : r.MissingSources)
+        Dialogs().Message(GetMessage(kMsgNoSuchPosition) + QStringLiteral("\n") + name, GetMessage(kMsgError),
+                          MsgIcon::Error);
+    if (!r.SkippedTargets.isEmpty())
+        Dialogs().Message(GetMessage(kMsgNotCopied) + QStringLiteral("\n") + r.SkippedTargets.join(QStringLiteral(", ")),
+                          QString(), MsgIcon::Warning);
+    for (const QString& why : r.Failures)
+        Dialogs().Message(GetMessage(kMsgCopyFailed) + QStringLiteral("\n") + why, GetMessage(kMsgError),
+                          MsgIcon::Error);
+    if (r.LastPosNr != -1) {
+        SelectedPosNr = r.LastPosNr;
+        (r.LastIsCurtainWall ? RadioButton2 : RadioButton1)->setChecked(true);
+    }
+    QApplication::processEvents();
+    Requery(SelectedPosNr);
+    return true;
+}
+
+void TF_EditPositions::OpenDesigner() {
+    TF_WD* wd = F_WD;
+    if (!wd) return;
+    // Another position open in the designer is saved first, or left as the user says.
+    if (wd->isVisible()) {
+        if (Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeOpening), QString(), MsgIcon::Question) &&
+            !wd->Button18Click())
+            return;
+        wd->hide();
+    }
+    ClosesProject = false;
+    NameForDesigner = Edit1->text();
+    hide();
+    wd->CurtainWallMode = RadioButton2->isChecked() ? 1 : 0;
+    wd->SetPosition(SelectedPosNr, NameForDesigner, -1, 0.0, 0.0);
+    connect(wd, &TF_WD::ClosedToPositionsList, this, &TF_EditPositions::DesignerClosed, Qt::UniqueConnection);
+    connect(wd, &TF_WD::PositionsListRequested, this, &TF_EditPositions::DesignerClosed, Qt::UniqueConnection);
+    connect(wd, &TF_WD::ProjectHeaderRequested, this, &TF_EditPositions::ShowProjectHeader, Qt::UniqueConnection);
+    wd->DockAndShow();
+}
+
+void TF_EditPositions::DesignerClosed() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TF_EditPositions::ShowProjectHeader() { ShowForm(F_ProjectHeader); }
+
+// ---------------------------------------------------------------------------
+// Sources of a copy
+// ---------------------------------------------------------------------------
+
+void TF_EditPositions::Button8Click() {
+    AppState& s = App();
+    s.SearchOpensProject = false;
+    const QString kept = s.ProjectDirName;
+    s.ProjectDirName.clear();
+    EnsureForm(F_SearchName)->exec();
+    Edit2->setText(s.ProjectDirName);
+    s.ProjectDirName = kept;
+}
+
+void TF_EditPositions::Button9Click() {
+    const auto source = App().ADOConnection1.Scalar(
+        QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), {Edit2->text()});
+    if (!source) {
+        Dialogs().Message(GetMessage(kMsgNoSuchProject), GetMessage(kMsgError), MsgIcon::Error);
+        return;
+    }
+    Edit3->setText(PickPositions(source->toInt()));
+}
+
+void TF_EditPositions::BitBtn2Click() {
+    Edit2->clear();
+    Edit3->clear();
+    const int nr = PickPreDefStructure();
+    if (nr == -1) return;
+    Database& db = App().ADOConnection1;
+    const auto name = db.Scalar(QStringLiteral("SELECT POS_NAME FROM POSITIONS WHERE POS_NR = ?"), {nr});
+    const auto library = db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = 0"));
+    if (!name || !library) return;
+    Edit2->setText(library->toString());
+    Edit3->setText(name->toString());
+}
+
+// ---------------------------------------------------------------------------
+// Closing
+// ---------------------------------------------------------------------------
+
+void TF_EditPositions::BitBtn1Click() { close(); }
+
+bool TF_EditPositions::ConfirmCloseProject() {
+    if (!ClosesProject || !F_WD || !F_WD->isVisible()) return true;
+    // The position open in the designer is not lost without a question.
+    F_WD->e->hide();
+    F_WD->f->hide();
+    if (Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) && !F_WD->Button18Click())
+        return false;
+    F_WD->hide();
+    return true;
+}
+
+void TF_EditPositions::closeEvent(QCloseEvent* e) {
+    if (!ConfirmCloseProject()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void TF_EditPositions::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (open_ && isHidden()) {
+        open_ = false;
+        FormClose();
+    }
+}
+
+void TF_EditPositions::FormClose() {
+    if (!ClosesProject) return;
+    AppState& s = App();
+    Main().SetCommandEnabled(QStringLiteral("Open1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Edit1"), false);
+    Main().SetCommandEnabled(QStringLiteral("Delete1"), false);
+    Main().SetCommandEnabled(QStringLiteral("Close1"), false);
+    ResetClosedProject(s);
+    s.ProjectColour.clear();
+    s.ProjectGlass.clear();
+    s.ProjectGlazingBead.clear();
+    if (QWidget* owner = FormOwner(); owner && !s.BaseCaption.isEmpty()) owner->setWindowTitle(s.BaseCaption);
+}
+
+// ---------------------------------------------------------------------------
+// Reports and catalog lists
+// ---------------------------------------------------------------------------
+
+void TF_EditPositions::NotAvailableYet(QAbstractButton* button) {
+    QString name = button->text();
+    if (name.isEmpty()) name = button->toolTip();
+    name.remove(QLatin1Char('&'));
+    Dialogs().Message(name + QStringLiteral(": ") + GetMessage(kMsgNotAvailableYet), QString(), MsgIcon::Information);
+}
+void TF_EditPositions::MyButton2Click() { NotAvailableYet(MyButton2); }
+void TF_EditPositions::butRaportClick() { NotAvailableYet(butRaport); }
+void TF_EditPositions::Button1Click() { NotAvailableYet(Button1); }
+void TF_EditPositions::Button2Click() { NotAvailableYet(Button2); }
+void TF_EditPositions::Button3Click() { NotAvailableYet(Button3); }
+void TF_EditPositions::Button5Click() { NotAvailableYet(Button5); }
+void TF_EditPositions::Button4Click() { NotAvailableYet(Button4); }
+void TF_EditPositions::Button10Click() { NotAvailableYet(Button10); }
+void TF_EditPositions::Button6Click() { NotAvailableYet(Button6); }
 
 }  // namespace kesto

@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Filenew.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
-#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/MainServices.h"
 #include "platform/UserDialogs.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
@@ -72,7 +73,7 @@ void TF_FileNew::Button3Click() {
     const QString kept = s.ProjectDirName;
     s.ProjectDirName.clear();
     s.SearchOpensProject = false;
-    EnsureForm(F_SearchName)->exec();
+    ExecModal(EnsureForm(F_SearchName), this);
     Edit2->setText(s.ProjectDirName);
     s.ProjectDirName = kept;
 }
@@ -97,14 +98,14 @@ void TF_FileNew::Button1Click() {
 
     if (!CheckBox1->isChecked()) {
         s.ProjectDirName = name;
-        SetMainCommandEnabled(QStringLiteral("Edit1"), true);
-        SetMainCommandEnabled(QStringLiteral("Open1"), false);
+        Main().SetCommandEnabled(QStringLiteral("Edit1"), true);
+        Main().SetCommandEnabled(QStringLiteral("Open1"), false);
         close();
         s.CurrentProject = -1;
         s.LastPositionNr.clear();
         s.ParentPositionName.clear();
-        SetMainCommandEnabled(QStringLiteral("Delete1"), false);
-        SetMainCommandEnabled(QStringLiteral("Close1"), false);
+        Main().SetCommandEnabled(QStringLiteral("Delete1"), false);
+        Main().SetCommandEnabled(QStringLiteral("Close1"), false);
         ShowHeaderOfNewProject();
         return;
     }
@@ -123,8 +124,8 @@ void TF_FileNew::Button1Click() {
     s.CurrentProject = nr;
     s.LastPositionNr.clear();
     s.ParentPositionName.clear();
-    SetMainCommandEnabled(QStringLiteral("Delete1"), true);
-    SetMainCommandEnabled(QStringLiteral("Close1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Delete1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Close1"), true);
     ShowHeaderOfNewProject();
 }
 
@@ -132,8 +133,8 @@ void TF_FileNew::ShowHeaderOfNewProject() {
     TF_ProjectHeader* header = ShowForm(F_ProjectHeader);
     // Showing the header clears the flag: it is set after.
     header->OpenPositionsAfterSave = true;
-    SetMainCommandEnabled(QStringLiteral("Edit1"), true);
-    ShowMainProjectCaption();
+    Main().SetCommandEnabled(QStringLiteral("Edit1"), true);
+    Main().ShowProjectCaption();
 }
 
 }  // namespace kesto

@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Predefstruct.h"
 
 #include <QComboBox>
@@ -9,7 +10,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
-#include "projects/PickerSlots.h"
+#include "projects/pickers/PickerSlots.h"
 
 namespace kesto {
 
@@ -149,7 +150,7 @@ void TF_PreDefStruct::reject() {
 int PickPreDefStructure() {
     TF_PreDefStruct* f = EnsureForm(F_PreDefStruct);
     f->ChosenStructureNr = -1;
-    f->exec();
+    ExecModal(f);
     return f->ChosenStructureNr;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Projectheader.h"
 
 #include <QCheckBox>
@@ -23,11 +24,11 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
-#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/MainServices.h"
 #include "app/widgets/Translate.h"
 #include "catalog/Companies.h"
-#include "catalog/SelCuloare.h"
-#include "catalog/SelectGlass.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "catalog/pickers/SelectGlass.h"
 #include "model/Helpers.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -504,7 +505,7 @@ void TF_ProjectHeader::Button6Click() {
     if (PickTarget == Edit3) {
         TF_SelCuloare* picker = EnsureForm(F_SelCuloare);
         if (!Edit3->text().isEmpty()) picker->PresetColour = Edit3->text();
-        picker->exec();
+        ExecModal(picker, this);
         if (!picker->ChosenColour.isEmpty()) Edit3->setText(picker->ChosenColour);
     } else if (PickTarget == Edit5) {
         if (SeriesCode.isEmpty()) {
@@ -513,7 +514,7 @@ void TF_ProjectHeader::Button6Click() {
         }
         TF_SelectGlass* picker = EnsureForm(F_SelectGlass);
         picker->SeriesCode = SeriesCode;
-        picker->exec();
+        ExecModal(picker, this);
         if (!picker->ChosenGlass.isEmpty()) Edit5->setText(picker->ChosenGlass);
     } else if (PickTarget == Edit26) {
         if (SeriesCode.isEmpty()) {
@@ -664,11 +665,20 @@ void TF_ProjectHeader::Button1Click() {
     const int32_t nr = SaveProjectHeader(s, Values());
     if (nr < 0) return;  // told why; the window stays open
     hide();
-    SetMainCommandEnabled(QStringLiteral("Delete1"), true);
-    SetMainCommandEnabled(QStringLiteral("Close1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Delete1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Close1"), true);
     if (wasNew || OpenPositionsAfterSave) ShowPositionsList();
 }
 
-void TF_ProjectHeader::Button2Click() { hide(); }
+void TF_ProjectHeader::Button2Click() { reject(); }
+
+void TF_ProjectHeader::reject() {
+    AppState& s = App();
+    if (s.CurrentProject == -1 && !s.ProjectDirName.isEmpty()) {
+        Main().ShowNoProject();
+        s.ProjectDirName.clear();
+    }
+    QDialog::reject();
+}
 
 }  // namespace kesto

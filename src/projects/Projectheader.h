@@ -87,6 +87,9 @@ public:
 
     void Button1Click();
     void Button2Click();
+    // Cancel, Escape and the close box: a new project whose header was never
+    // saved has no row, so no project stays open.
+    void reject() override;
     void Button3Click();
     void Button6Click();
     void cboxClick();

@@ -10,7 +10,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
-#include "app/widgets/MainWindowLink.h"
+#include "app/widgets/MainServices.h"
 #include "app/widgets/Translate.h"
 #include "projects/Editpositions.h"
 
@@ -162,10 +162,10 @@ void TF_SearchName::MyButton1Click() {
         return;
     }
     ApplyOpenedProject(s, *row, LoadProjectPreferences(s.ADOConnection1, nr));
-    SetMainCommandEnabled(QStringLiteral("Edit1"), true);
-    SetMainCommandEnabled(QStringLiteral("Delete1"), true);
-    SetMainCommandEnabled(QStringLiteral("Close1"), true);
-    ShowMainProjectCaption();
+    Main().SetCommandEnabled(QStringLiteral("Edit1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Delete1"), true);
+    Main().SetCommandEnabled(QStringLiteral("Close1"), true);
+    Main().ShowProjectCaption();
     accept();
     ShowPositionsList();
 }

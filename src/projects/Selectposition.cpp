@@ -1,3 +1,4 @@
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Selectposition.h"
 
 #include <QGroupBox>
@@ -107,7 +108,7 @@ QString PickPositions(int projectNr) {
     TF_SelectPosition* f = EnsureForm(F_SelectPosition);
     f->ProjectNr = projectNr;
     f->SelectedNames.clear();
-    f->exec();
+    ExecModal(f);
     return f->SelectedNames;
 }
 

@@ -1,13 +1,574 @@
 #include "stock/Input_mat.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
+#include "catalog/Companies.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "exchange/pickers/CatalogPicker.h"
+#include "exchange/pickers/SelItem.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+
 namespace kesto {
 
 TF_Input_mat* F_Input_mat = nullptr;
 
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString IntText(const std::optional<int>& v) { return v ? QString::number(*v) : QString(); }
+
+std::optional<int> ParseCount(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+void Say(int message) { Dialogs().Message(GetMessage(message)); }
+
+}  // namespace
+
 TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Input_mat"));
     setWindowTitle(QStringLiteral("Input materials"));
-    resize(480, 320);
+
+    auto* label4 = MakeLabel(this, "Label4", QStringLiteral("Search"));
+    Edit4 = MakeEdit(this, "Edit4");
+    label4->setBuddy(Edit4);
+
+    DBNavigator1 = new QWidget(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto* nav = new QHBoxLayout(DBNavigator1);
+    nav->setContentsMargins(0, 0, 0, 0);
+    nav->setSpacing(1);
+    const char* navNames[] = {"NavFirst", "NavPrior", "NavNext", "NavLast", "NavInsert", "NavDelete", "NavPost", "NavCancel"};
+    const QString navTexts[] = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|"),
+                                QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("\u2713"), QStringLiteral("\u2715")};
+    const QString navHints[] = {QStringLiteral("First document"), QStringLiteral("Prior document"),
+                                QStringLiteral("Next document"), QStringLiteral("Last document"),
+                                QStringLiteral("New document"), QStringLiteral("Delete document"),
+                                QStringLiteral("Save the header"), QStringLiteral("Cancel the changes")};
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QToolButton(DBNavigator1);
+        b->setObjectName(QLatin1String(navNames[i]));
+        b->setText(navTexts[i]);
+        b->setToolTip(navHints[i]);
+        b->setAutoRaise(true);
+        b->setMinimumWidth(28);
+        nav->addWidget(b);
+        NavButtons[i] = b;
+        connect(b, &QToolButton::clicked, this, [this, i] { Navigate(static_cast<NavButton>(i)); });
+    }
+    MyButton3 = MakeButton(this, "MyButton3", QStringLiteral("Exit"));
+
+    Label11 = MakeLabel(this, "Label11", QStringLiteral("Fisa de intrare"));
+    Label12 = MakeLabel(this, "Label12", QStringLiteral("Bon de consum"));
+    Label13 = MakeLabel(this, "Label13", QStringLiteral("Operatie inventar"));
+    for (QLabel* l : {Label11, Label12, Label13}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->hide();
+    }
+
+    auto* label14 = MakeLabel(this, "Label14", QStringLiteral("Document:"));
+    DBEdit5 = MakeEdit(this, "DBEdit5");
+    auto* label3 = MakeLabel(this, "Label3", QStringLiteral("Number:"));
+    DBEdit1 = MakeEdit(this, "DBEdit1");
+    DBEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,9}")), DBEdit1));
+    auto* label1 = MakeLabel(this, "Label1", QStringLiteral("Date :"));
+    DBEdit2 = new QDateEdit(this);
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    DBEdit2->setCalendarPopup(true);
+    DBEdit2->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    auto* label2 = MakeLabel(this, "Label2", QStringLiteral("Supplier :"));
+    Edit11 = MakeEdit(this, "Edit11");
+    Edit11->setReadOnly(true);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->hide();
+    auto* label10 = MakeLabel(this, "Label10", QStringLiteral("Observations:"));
+    DBEdit3 = MakeEdit(this, "DBEdit3");
+    label14->setBuddy(DBEdit5);
+    label3->setBuddy(DBEdit1);
+    label1->setBuddy(DBEdit2);
+    label2->setBuddy(Edit11);
+    label10->setBuddy(DBEdit3);
+
+    auto* label9 = MakeLabel(this, "Label9", QStringLiteral("Materials: "));
+    DBGrid1 = new QTableWidget(0, 5, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Item_No"), QStringLiteral("Item_No(New)"), QStringLiteral("Qty"),
+                                        QStringLiteral("Length"), QStringLiteral("Color")});
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* label5 = MakeLabel(this, "Label5", QStringLiteral("Item:"));
+    Edit1 = MakeEdit(this, "Edit1");
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("i"));
+    SpeedButton1->setToolTip(QStringLiteral("Item information"));
+    auto* label15 = MakeLabel(this, "Label15", QStringLiteral("Item(New):"));
+    Edit6 = MakeEdit(this, "Edit6");
+    auto* label6 = MakeLabel(this, "Label6", QStringLiteral("Pieces:"));
+    Edit2 = MakeEdit(this, "Edit2");
+    auto* label7 = MakeLabel(this, "Label7", QStringLiteral("Length (mm):"));
+    Edit3 = MakeEdit(this, "Edit3");
+    auto* label8 = MakeLabel(this, "Label8", QStringLiteral("Color"));
+    Edit5 = MakeEdit(this, "Edit5");
+    label5->setBuddy(Edit1);
+    label15->setBuddy(Edit6);
+    label6->setBuddy(Edit2);
+    label7->setBuddy(Edit3);
+    label8->setBuddy(Edit5);
+    MyButton5 = MakeButton(this, "MyButton5", QStringLiteral("Help"));
+    MyButton5->setToolTip(QStringLiteral("Choose for the box last entered"));
+    MyButton5->setFocusPolicy(Qt::NoFocus);
+    MyButton1 = MakeButton(this, "MyButton1", QStringLiteral("Add"));
+    MyButton2 = MakeButton(this, "MyButton2", QStringLiteral("Take Out (Delete)"));
+    linePanel_ = {label5, label6, label7, label8, label9, label15, DBGrid1, Edit1, Edit6, Edit2, Edit3, Edit5, SpeedButton1};
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label4);
+    top->addWidget(Edit4, 1);
+    top->addWidget(DBNavigator1);
+    top->addStretch(1);
+    top->addWidget(MyButton3);
+    auto* types = new QHBoxLayout;
+    types->addWidget(Label11);
+    types->addWidget(Label12);
+    types->addWidget(Label13);
+    types->addStretch(1);
+    auto* header = new QGridLayout;
+    header->addWidget(label14, 0, 0);
+    header->addWidget(DBEdit5, 0, 1);
+    header->addWidget(label3, 0, 2);
+    header->addWidget(DBEdit1, 0, 3);
+    header->addWidget(label1, 1, 0);
+    header->addWidget(DBEdit2, 1, 1);
+    header->addWidget(label2, 1, 2);
+    auto* supplier = new QVBoxLayout;
+    supplier->setSpacing(0);
+    supplier->addWidget(Edit11);
+    supplier->addWidget(ComboBox1);
+    header->addLayout(supplier, 1, 3);
+    header->addWidget(label10, 2, 0);
+    header->addWidget(DBEdit3, 2, 1, 1, 3);
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(label5, 0, 0);
+    auto* itemRow = new QHBoxLayout;
+    itemRow->addWidget(Edit1, 1);
+    itemRow->addWidget(SpeedButton1);
+    boxes->addLayout(itemRow, 0, 1);
+    boxes->addWidget(label15, 1, 0);
+    boxes->addWidget(Edit6, 1, 1);
+    boxes->addWidget(label6, 2, 0);
+    boxes->addWidget(Edit2, 2, 1);
+    boxes->addWidget(label7, 3, 0);
+    boxes->addWidget(Edit3, 3, 1);
+    boxes->addWidget(label8, 4, 0);
+    boxes->addWidget(Edit5, 4, 1);
+    auto* side = new QVBoxLayout;
+    side->addLayout(boxes);
+    side->addWidget(MyButton5);
+    side->addWidget(MyButton1);
+    side->addWidget(MyButton2);
+    side->addStretch(1);
+    auto* linesBox = new QVBoxLayout;
+    linesBox->addWidget(label9);
+    linesBox->addWidget(DBGrid1, 1);
+    auto* lines = new QHBoxLayout;
+    lines->addLayout(linesBox, 3);
+    lines->addLayout(side, 2);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(types);
+    main->addLayout(header);
+    main->addLayout(lines, 1);
+    resize(640, 520);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, Edit11, Edit1, Edit6, Edit5}) w->installEventFilter(this);
+    connect(Edit4, &QLineEdit::textChanged, this, &TF_Input_mat::Edit4KeyUp);
+    for (QLineEdit* e : {DBEdit5, DBEdit1, DBEdit3}) connect(e, &QLineEdit::textEdited, this, &TF_Input_mat::StartEdit);
+    connect(DBEdit2, &QDateEdit::dateChanged, this, [this] {
+        if (!loading_) StartEdit();
+    });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int i) { ChooseSupplier(ComboBox1->itemText(i)); });
+    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DBGrid1CellClick(row); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &TF_Input_mat::SpeedButton1Click);
+    connect(MyButton5, &QPushButton::clicked, this, &TF_Input_mat::MyButton5Click);
+    connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(false); });
+    connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton1Click(true); });
+    connect(MyButton3, &QPushButton::clicked, this, &TF_Input_mat::MyButton3Click);
 }
+
+void TF_Input_mat::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+bool TF_Input_mat::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) LastEntered = static_cast<QWidget*>(watched);
+    return QWidget::eventFilter(watched, e);
+}
+
+qint64 TF_Input_mat::CurrentId() const { return current_ >= 0 ? docs_[current_].id : -1; }
+
+bool TF_Input_mat::LinePanelShown() const { return !DBGrid1->isHidden(); }
+
+void TF_Input_mat::FormShow() {
+    editing_ = inserting_ = false;
+    Edit4->blockSignals(true);
+    Edit4->clear();
+    Edit4->blockSignals(false);
+    bool ok = false;
+    const qint64 wanted = DocumentId.toLongLong(&ok);
+    LoadDocuments(ok ? wanted : -1);
+    DocumentId = QString::number(CurrentId());
+    ShowHeader();
+    ShowLines();
+    SetLinePanel(current_ >= 0);
+    TypeState();
+}
+
+void TF_Input_mat::LoadDocuments(qint64 keepId) {
+    StockDocumentFilter f;
+    if (!Edit4->text().isEmpty()) f.docPrefix = Edit4->text();
+    QString error;
+    docs_ = LoadStockDocuments(App().ADOConnection1, f, &error);
+    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+    current_ = docs_.empty() ? -1 : 0;
+    for (int i = 0; i < int(docs_.size()); ++i)
+        if (docs_[i].id == keepId) current_ = i;
+}
+
+void TF_Input_mat::ShowHeader() {
+    loading_ = true;
+    ComboBox1->hide();
+    if (current_ < 0 || inserting_) {
+        DBEdit5->clear();
+        DBEdit1->clear();
+        DBEdit2->setDate(QDate::currentDate());
+        Edit11->clear();
+        DBEdit3->clear();
+        CustId = QVariant();
+    } else {
+        const StockDocumentRow& d = docs_[current_];
+        DBEdit5->setText(d.doc);
+        DBEdit1->setText(d.nr.isNull() ? QString() : d.nr.toString());
+        DBEdit2->setDate(d.date.isValid() ? d.date : QDate::currentDate());
+        DBEdit3->setText(d.remarks);
+        CustId = d.custId;
+        // The supplier's name as the companies table has it now; the stored name otherwise.
+        Edit11->setText(d.company);
+        if (!d.custId.isNull()) {
+            QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT Company FROM Companies WHERE Cust_ID = ?"),
+                                                     {d.custId});
+            if (q.next()) Edit11->setText(q.value(0).toString());
+        }
+    }
+    loading_ = false;
+}
+
+void TF_Input_mat::ShowLines() {
+    std::vector<StockLine> lines;
+    if (!inserting_ && current_ >= 0) {
+        QString error;
+        lines = LoadDocumentLines(App().ADOConnection1, docs_[current_].id, &error);
+        if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+    }
+    DBGrid1->setRowCount(int(lines.size()));
+    for (int r = 0; r < int(lines.size()); ++r) {
+        const StockLine& l = lines[r];
+        const QString cells[] = {l.itemNo, l.newCode, IntText(l.qty), IntText(l.length), l.colour};
+        for (int c = 0; c < 5; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void TF_Input_mat::TypeState() {
+    const int tip = current_ >= 0 && !inserting_ ? docs_[current_].tip : -1;
+    Label11->setVisible(tip == kReceipt);
+    Label12->setVisible(tip == kConsumption);
+    Label13->setVisible(tip == kInventoryOperation);
+    // A consumption is booked by the reports, not by hand; a header being
+    // entered has no lines yet.
+    const bool moves = current_ >= 0 && tip != kConsumption && !inserting_;
+    MyButton1->setEnabled(moves);
+    MyButton2->setEnabled(moves);
+    NavButtons[int(NavButton::Post)]->setEnabled(editing_);
+    NavButtons[int(NavButton::Cancel)]->setEnabled(editing_);
+    NavButtons[int(NavButton::Delete)]->setEnabled(current_ >= 0 && !inserting_);
+}
+
+void TF_Input_mat::SetLinePanel(bool shown) {
+    for (QWidget* w : linePanel_) w->setVisible(shown);
+    if (shown)
+        for (QLineEdit* e : {Edit1, Edit3, Edit6, Edit5, Edit2}) e->clear();
+}
+
+void TF_Input_mat::StartEdit() {
+    if (loading_ || editing_) return;
+    if (current_ < 0 && !inserting_) {
+        // Typing into an empty form starts a new document.
+        inserting_ = true;
+    }
+    editing_ = true;
+    TypeState();
+}
+
+void TF_Input_mat::CancelEdit() {
+    editing_ = inserting_ = false;
+    ShowHeader();
+    ShowLines();
+    SetLinePanel(current_ >= 0);
+    TypeState();
+}
+
+bool TF_Input_mat::PostHeader() {
+    StockDocumentRow d;
+    if (!inserting_ && current_ >= 0) d = docs_[current_];
+    d.id = inserting_ ? 0 : CurrentId();
+    d.doc = DBEdit5->text();
+    d.nr = DBEdit1->text().isEmpty() ? QVariant() : QVariant(DBEdit1->text().toLongLong());
+    d.date = DBEdit2->date();
+    d.custId = CustId;
+    d.company = Edit11->text();
+    if (inserting_) d.tip = kReceipt;
+    QString error;
+    const qint64 id = SaveStockDocumentHeader(App().ADOConnection1, d, &error);
+    if (id == 0) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+        return false;
+    }
+    editing_ = inserting_ = false;
+    LoadDocuments(id);
+    DocumentId = QString::number(CurrentId());
+    ShowHeader();
+    ShowLines();
+    SetLinePanel(current_ >= 0);
+    TypeState();
+    return true;
+}
+
+void TF_Input_mat::DeleteDocument() {
+    if (current_ < 0) return;
+    if (!Dialogs().AskYesNo(QStringLiteral("Delete record?"))) return;
+    const qint64 id = docs_[current_].id;
+    const StockResult r = DeleteStockDocument(App().ADOConnection1, App().ADOConnection2, id);
+    if (r.messageId) {
+        Dialogs().Message(GetMessage(r.messageId) + (r.item.isEmpty() ? QString() : QStringLiteral(" (") + r.item + QStringLiteral(")")));
+        return;
+    }
+    if (!r.ok) {
+        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        return;
+    }
+    const int row = current_;
+    LoadDocuments(-1);
+    if (!docs_.empty()) current_ = std::min(row, int(docs_.size()) - 1);
+    DocumentId = QString::number(CurrentId());
+    ShowHeader();
+    ShowLines();
+    SetLinePanel(current_ >= 0);
+    TypeState();
+}
+
+void TF_Input_mat::Navigate(NavButton b) {
+    switch (b) {
+        case NavButton::First:
+        case NavButton::Prior:
+        case NavButton::Next:
+        case NavButton::Last: {
+            if (editing_) CancelEdit();
+            if (docs_.empty()) return;
+            const int last = int(docs_.size()) - 1;
+            if (b == NavButton::First) current_ = 0;
+            if (b == NavButton::Prior) current_ = std::max(0, current_ - 1);
+            if (b == NavButton::Next) current_ = std::min(last, current_ + 1);
+            if (b == NavButton::Last) current_ = last;
+            DocumentId = QString::number(CurrentId());
+            ShowHeader();
+            ShowLines();
+            TypeState();
+            return;
+        }
+        case NavButton::Insert:
+            inserting_ = true;
+            editing_ = true;
+            SetLinePanel(false);
+            ShowHeader();
+            ShowLines();
+            TypeState();
+            DBEdit5->setFocus();
+            return;
+        case NavButton::Delete:
+            if (editing_) CancelEdit();
+            DeleteDocument();
+            return;
+        case NavButton::Post:
+            if (editing_) PostHeader();
+            return;
+        case NavButton::Cancel:
+            CancelEdit();
+            return;
+    }
+}
+
+void TF_Input_mat::Edit4KeyUp() {
+    editing_ = inserting_ = false;
+    LoadDocuments(-1);
+    DocumentId = QString::number(CurrentId());
+    ShowHeader();
+    ShowLines();
+    TypeState();
+    SetLinePanel(current_ >= 0);
+}
+
+void TF_Input_mat::ChooseSupplier(const QString& company) {
+    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT Cust_ID FROM Companies WHERE Company = ?"), {company});
+    ComboBox1->hide();
+    if (!q.next()) return;
+    StartEdit();
+    Edit11->setText(company);
+    CustId = q.value(0);
+    DBEdit3->setFocus();
+}
+
+void TF_Input_mat::MyButton5Click() {
+    QWidget* target = LastEntered;
+    LastEntered = nullptr;
+    DBGrid1->blockSignals(true);  // the click that closes a picker over the grid copies no line
+    if (target == Edit5) {
+        TF_SelCuloare* picker = EnsureForm(F_SelCuloare);
+        if (!Edit5->text().isEmpty()) picker->PresetColour = Edit5->text();
+        ExecPickerOver(picker, this);
+        if (!picker->ChosenColour.isEmpty()) Edit5->setText(picker->ChosenColour);
+    } else if (target == Edit1 || target == Edit6) {
+        const std::optional<ItemChoice> c = target == Edit1 ? PickItem(this, Edit1->text(), QString())
+                                                            : PickItem(this, QString(), Edit6->text());
+        if (c) {
+            Edit1->setText(c->itemNo);
+            Edit6->setText(c->newCode);
+            Edit2->clear();
+            Edit3->clear();
+            Edit5->clear();
+        }
+    } else if (target == DBEdit2) {
+        DBEdit2->setFocus();
+    } else if (target == Edit11) {
+        ComboBox1->clear();
+        QSqlQuery q = App().ADOConnection2.Query(
+            QStringLiteral("SELECT Company FROM Companies WHERE Furnizor = -1 ORDER BY Cust_ID"));
+        QStringList names;
+        while (q.next()) names << q.value(0).toString();
+        if (names.isEmpty()) {
+            Say(177);
+            TF_Companies* companies = EnsureForm(F_Companies);
+            companies->OpenTable();
+            companies->ShowModal();
+        } else {
+            ComboBox1->addItems(names);
+            ComboBox1->setCurrentIndex(std::max(0, int(names.indexOf(Edit11->text()))));
+            ComboBox1->show();
+            ComboBox1->setFocus();
+            ComboBox1->showPopup();
+        }
+    }
+    QCoreApplication::processEvents();
+    DBGrid1->blockSignals(false);
+}
+
+void TF_Input_mat::DBGrid1CellClick(int row) {
+    if (row < 0 || row >= DBGrid1->rowCount()) return;
+    QLineEdit* boxes[] = {Edit1, Edit6, Edit2, Edit3, Edit5};
+    for (int c = 0; c < 5; ++c) boxes[c]->setText(DBGrid1->item(row, c) ? DBGrid1->item(row, c)->text() : QString());
+}
+
+void TF_Input_mat::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
+
+void TF_Input_mat::MyButton1Click(bool takeOut) {
+    if (current_ < 0 || inserting_) return;
+    AppState& s = App();
+    const QString typed = Edit1->text();
+    if (typed.isEmpty()) return Say(45);
+    QString error;
+    const std::optional<QString> unit = ItemUnitOf(s.ADOConnection2, typed, &error);
+    if (!error.isEmpty()) return Dialogs().Message(error, QString(), MsgIcon::Error);
+    if (!unit) return Say(46);
+    const int cached = FindItem(typed);
+    const QString itemNo = cached >= 0 ? ItemCache[cached].item_no : typed;
+    const StockKind kind = ItemStockKind(s.ADOConnection2, itemNo, *unit, &error);
+    if (!error.isEmpty()) return Dialogs().Message(error, QString(), MsgIcon::Error);
+
+    int p = 0, l = 0;
+    if (KindHasPieces(kind)) {
+        if (Edit2->text().isEmpty()) return Say(47);
+        const std::optional<int> v = ParseCount(Edit2->text());
+        if (!v) return Say(48);
+        p = *v;
+    } else if (!Edit2->text().isEmpty() && Edit2->text() != QLatin1String("0")) {
+        return Say(49);
+    }
+    if (KindHasLength(kind)) {
+        if (Edit3->text().isEmpty()) return Say(50);
+        const std::optional<int> v = ParseCount(Edit3->text());
+        if (!v) return Say(51);
+        l = *v;
+    } else if (!Edit3->text().isEmpty() && Edit3->text() != QLatin1String("0")) {
+        return Say(52);
+    }
+    const StockMove m{kind, itemNo, Edit5->text(), QString(), p, l, true};
+    const qint64 id = docs_[current_].id;
+    const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)
+                                  : AddDocumentMovement(s.ADOConnection1, id, m);
+    if (r.messageId) return Say(r.messageId);
+    if (!r.ok) return Dialogs().Message(r.error, QString(), MsgIcon::Error);
+    ShowLines();
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit6}) e->clear();
+}
+
+void TF_Input_mat::MyButton3Click() { close(); }
 
 }  // namespace kesto

@@ -1,9 +1,24 @@
 #pragma once
-// The "Input materials" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Input materials": the stock documents. A navigator browses, inserts, posts,
+// cancels and deletes the document headers (name, number, date, supplier,
+// remarks); the lines of the shown document are listed below it. "Add" and
+// "Take Out (Delete)" move one item between the document and the stock at
+// once; deleting a document takes what its lines brought in back out of the
+// stock, or refuses when the stock can no longer give it.
 
 #include <QString>
 #include <QWidget>
+#include <vector>
+
+#include "stock/engine/StockDocuments.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
 
 namespace kesto {
 
@@ -11,6 +26,82 @@ class TF_Input_mat : public QWidget {
     Q_OBJECT
 public:
     explicit TF_Input_mat(QWidget* parent = nullptr);
+
+    enum class NavButton { First, Prior, Next, Last, Insert, Delete, Post, Cancel };
+
+    QLineEdit* Edit4 = nullptr;  // Search on the document name
+    QWidget* DBNavigator1 = nullptr;
+    QToolButton* NavButtons[8] = {};
+    QPushButton* MyButton3 = nullptr;  // Exit
+    QLabel* Label11 = nullptr;         // "Fisa de intrare"
+    QLabel* Label12 = nullptr;         // "Bon de consum"
+    QLabel* Label13 = nullptr;         // "Operatie inventar"
+    QLineEdit* DBEdit5 = nullptr;      // Doc
+    QLineEdit* DBEdit1 = nullptr;      // Nr
+    QDateEdit* DBEdit2 = nullptr;      // Data (with its calendar)
+    QLineEdit* Edit11 = nullptr;       // supplier's name, read-only
+    QComboBox* ComboBox1 = nullptr;    // the suppliers, shown by the chooser
+    QLineEdit* DBEdit3 = nullptr;      // Observatii
+    QTableWidget* DBGrid1 = nullptr;   // the lines
+    QLineEdit* Edit1 = nullptr;        // Item
+    QLineEdit* Edit6 = nullptr;        // Item (New)
+    QLineEdit* Edit2 = nullptr;        // Pieces
+    QLineEdit* Edit3 = nullptr;        // Length
+    QLineEdit* Edit5 = nullptr;        // Color
+    QToolButton* SpeedButton1 = nullptr;
+    QPushButton* MyButton5 = nullptr;  // chooser of the box last entered
+    QPushButton* MyButton1 = nullptr;  // Add
+    QPushButton* MyButton2 = nullptr;  // Take Out (Delete)
+
+    // The Id of the shown document as text; "-1" when there is none; empty
+    // before the first showing. The list of documents sets it before showing.
+    QString DocumentId;
+    QWidget* LastEntered = nullptr;
+
+    // The header's Cust_Id being edited (NULL when none).
+    QVariant CustId;
+
+    // The documents shown (under the search) and the current one.
+    const std::vector<StockDocumentRow>& Documents() const { return docs_; }
+    int CurrentRow() const { return current_; }
+    bool Editing() const { return editing_; }
+    bool Inserting() const { return inserting_; }
+    // Whether the line panel is shown.
+    bool LinePanelShown() const;
+
+    void Navigate(NavButton b);
+    void Edit4KeyUp();
+    void MyButton5Click();
+    void ChooseSupplier(const QString& company);
+    void DBGrid1CellClick(int row);
+    void SpeedButton1Click();
+    // Add (takeOut false) or Take Out (Delete) (true) with the line boxes.
+    void MyButton1Click(bool takeOut);
+    void MyButton3Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FormShow();
+    void LoadDocuments(qint64 keepId);
+    void ShowHeader();
+    void ShowLines();
+    void TypeState();
+    void SetLinePanel(bool shown);
+    void StartEdit();
+    void CancelEdit();
+    bool PostHeader();
+    void DeleteDocument();
+    qint64 CurrentId() const;
+
+    std::vector<StockDocumentRow> docs_;
+    int current_ = -1;
+    bool editing_ = false;
+    bool inserting_ = false;
+    bool loading_ = false;
+    std::vector<QWidget*> linePanel_;
 };
 
 extern TF_Input_mat* F_Input_mat;

@@ -1,13 +1,376 @@
 #include "stock/Stocks.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
+#include "catalog/Companies.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "exchange/pickers/CatalogPicker.h"
+#include "exchange/pickers/SelItem.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "reports/output/R_ListOfParts.h"
+#include "stock/Input_mat.h"
+#include "stock/Stocks_op.h"
+#include "stock/Transactions.h"
+#include "stock/engine/StockReport.h"
+
 namespace kesto {
 
 TF_Stocks* F_Stocks = nullptr;
 
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString IntText(const std::optional<int>& v) { return v ? QString::number(*v) : QString(); }
+
+// A whole number as typed (blanks around it allowed).
+std::optional<int> ParseCount(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+void Say(int message) { Dialogs().Message(GetMessage(message)); }
+
+}  // namespace
+
 TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Stocks"));
     setWindowTitle(QStringLiteral("Stocks"));
-    resize(480, 320);
+
+    auto* label4 = MakeLabel(this, "Label4", QStringLiteral("Search"));
+    Edit4 = MakeEdit(this, "Edit4");
+    label4->setBuddy(Edit4);
+
+    DBGrid1 = new QTableWidget(0, 5, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Item_No"), QStringLiteral("Item_No (New)"),
+                                        QStringLiteral("Pieces"), QStringLiteral("Length"), QStringLiteral("Color")});
+    const int widths[] = {92, 105, 66, 111, 89};
+    for (int c = 0; c < 5; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto* label1 = MakeLabel(this, "Label1", QStringLiteral("Item:"));
+    Edit1 = MakeEdit(this, "Edit1");
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("i"));
+    SpeedButton1->setToolTip(QStringLiteral("Item information"));
+    auto* label6 = MakeLabel(this, "Label6", QStringLiteral("Item (New):"));
+    Edit6 = MakeEdit(this, "Edit6");
+    auto* label2 = MakeLabel(this, "Label2", QStringLiteral("Pieces:"));
+    Edit2 = MakeEdit(this, "Edit2");
+    auto* label3 = MakeLabel(this, "Label3", QStringLiteral("Length (mm/sm*100):"));
+    Edit3 = MakeEdit(this, "Edit3");
+    auto* label5 = MakeLabel(this, "Label5", QStringLiteral("Color"));
+    Edit5 = MakeEdit(this, "Edit5");
+    label1->setBuddy(Edit1);
+    label6->setBuddy(Edit6);
+    label2->setBuddy(Edit2);
+    label3->setBuddy(Edit3);
+    label5->setBuddy(Edit5);
+
+    MyButton5 = MakeButton(this, "MyButton5", QStringLiteral("Help"));
+    MyButton5->setToolTip(QStringLiteral("Choose the item or the colour of the box last entered"));
+    MyButton5->setFocusPolicy(Qt::NoFocus);  // the box last entered keeps the focus
+    MyButton1 = MakeButton(this, "MyButton1", QStringLiteral("Add"));
+    MyButton2 = MakeButton(this, "MyButton2", QStringLiteral("Take Out"));
+    MyButton4 = MakeButton(this, "MyButton4", QStringLiteral("Report"));
+    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Transactions"));
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("Materials"));
+    MyButton3 = MakeButton(this, "MyButton3", QStringLiteral("Exit"));
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(label4);
+    search->addWidget(Edit4, 1);
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(label1, 0, 0);
+    auto* itemRow = new QHBoxLayout;
+    itemRow->addWidget(Edit1, 1);
+    itemRow->addWidget(SpeedButton1);
+    boxes->addLayout(itemRow, 0, 1);
+    boxes->addWidget(label6, 1, 0);
+    boxes->addWidget(Edit6, 1, 1);
+    boxes->addWidget(label2, 2, 0);
+    boxes->addWidget(Edit2, 2, 1);
+    boxes->addWidget(label3, 3, 0);
+    boxes->addWidget(Edit3, 3, 1);
+    boxes->addWidget(label5, 4, 0);
+    boxes->addWidget(Edit5, 4, 1);
+    auto* side = new QVBoxLayout;
+    side->addLayout(boxes);
+    side->addWidget(MyButton5);
+    auto* moves = new QHBoxLayout;
+    moves->addWidget(MyButton1);
+    moves->addWidget(MyButton2);
+    side->addLayout(moves);
+    side->addStretch(1);
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(search);
+    left->addWidget(DBGrid1, 1);
+    top->addLayout(left, 3);
+    top->addLayout(side, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(MyButton4);
+    bottom->addWidget(BitBtn2);
+    bottom->addWidget(BitBtn1);
+    bottom->addStretch(1);
+    bottom->addWidget(MyButton3);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top, 1);
+    main->addLayout(bottom);
+    resize(600, 400);
+
+    for (QLineEdit* e : {Edit1, Edit5, Edit6}) e->installEventFilter(this);
+    connect(Edit4, &QLineEdit::textChanged, this, &TF_Stocks::Edit4Change);
+    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DBGrid1CellClick(row); });
+    connect(SpeedButton1, &QToolButton::clicked, this, &TF_Stocks::SpeedButton1Click);
+    connect(MyButton5, &QPushButton::clicked, this, &TF_Stocks::MyButton5Click);
+    connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(false); });
+    connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton1Click(true); });
+    connect(MyButton4, &QPushButton::clicked, this, &TF_Stocks::MyButton4Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TF_Stocks::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TF_Stocks::BitBtn2Click);
+    connect(MyButton3, &QPushButton::clicked, this, &TF_Stocks::MyButton3Click);
+}
+
+void TF_Stocks::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_Stocks::FormShow() {
+    // Movements not yet written (their document was refused) stay pending.
+    for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->clear();
+    Edit4->blockSignals(true);
+    Edit4->clear();
+    Edit4->blockSignals(false);
+    Edit4->setFocus();
+    Edit5->clear();
+    Edit6->clear();
+    LastEntered = nullptr;
+    PickerActive = false;
+    RefreshGrid();
+}
+
+void TF_Stocks::closeEvent(QCloseEvent* e) {
+    WriteStockDocument();
+    QWidget::closeEvent(e);
+}
+
+bool TF_Stocks::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && (watched == Edit1 || watched == Edit5 || watched == Edit6))
+        LastEntered = static_cast<QLineEdit*>(watched);
+    return QWidget::eventFilter(watched, e);
+}
+
+void TF_Stocks::RefreshGrid() {
+    QString error;
+    rows_ = LoadAllStockRows(App().ADOConnection1, Edit4->text(), &error);
+    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+    DBGrid1->setRowCount(int(rows_.size()));
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        const StockRow& s = rows_[r];
+        const QString cells[] = {s.itemNo, s.newCode, IntText(s.pieces), IntText(s.length), s.colour};
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c == 2 || c == 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            DBGrid1->setItem(r, c, item);
+        }
+    }
+}
+
+void TF_Stocks::Edit4Change() { RefreshGrid(); }
+
+void TF_Stocks::DBGrid1CellClick(int row) {
+    if (PickerActive || row < 0 || row >= int(rows_.size())) return;
+    const StockRow& s = rows_[row];
+    Edit1->setText(s.itemNo);
+    Edit6->setText(s.newCode);
+    Edit2->setText(IntText(s.pieces));
+    Edit3->setText(IntText(s.length));
+    Edit5->setText(s.colour);
+}
+
+void TF_Stocks::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
+
+void TF_Stocks::MyButton5Click() {
+    PickerActive = true;
+    if (LastEntered == Edit5) {
+        TF_SelCuloare* picker = EnsureForm(F_SelCuloare);
+        if (!Edit5->text().isEmpty()) picker->PresetColour = Edit5->text();
+        ExecPickerOver(picker, this);
+        if (!picker->ChosenColour.isEmpty()) Edit5->setText(picker->ChosenColour);
+    } else if (LastEntered == Edit1 || LastEntered == Edit6) {
+        const std::optional<ItemChoice> c = LastEntered == Edit1 ? PickItem(this, Edit1->text(), QString())
+                                                                 : PickItem(this, QString(), Edit6->text());
+        if (c) {
+            Edit1->setText(c->itemNo);
+            Edit6->setText(c->newCode);
+            Edit2->clear();
+            Edit3->clear();
+            Edit5->clear();
+        }
+    }
+    LastEntered = nullptr;
+    // The click that closed the picker must not reach the grid.
+    QCoreApplication::processEvents();
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(20);
+    }
+    QCoreApplication::processEvents();
+    PickerActive = false;
+}
+
+void TF_Stocks::MyButton1Click(bool takeOut) {
+    AppState& s = App();
+    const QString typed = Edit1->text();
+    if (typed.isEmpty()) return Say(45);
+    const int i = FindItem(typed);
+    if (i < 0) return Say(46);
+    const tagITEM& item = ItemCache[i];
+    const QString itemNo = item.item_no;
+    QString error;
+    const StockKind kind = ItemStockKind(s.ADOConnection2, itemNo, item.item_unit, &error);
+    if (!error.isEmpty()) return Dialogs().Message(error, QString(), MsgIcon::Error);
+
+    int p = 0, l = 0;
+    if (KindHasPieces(kind)) {
+        if (Edit2->text().isEmpty()) return Say(47);
+        const std::optional<int> v = ParseCount(Edit2->text());
+        if (!v) return Say(48);
+        p = *v;
+    } else if (!Edit2->text().isEmpty() && Edit2->text() != QLatin1String("0")) {
+        return Say(49);
+    }
+    if (KindHasLength(kind)) {
+        if (Edit3->text().isEmpty()) return Say(50);
+        const std::optional<int> v = ParseCount(Edit3->text());
+        if (!v) return Say(51);
+        l = *v;
+    } else if (!Edit3->text().isEmpty() && Edit3->text() != QLatin1String("0")) {
+        return Say(52);
+    }
+
+    const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l, false};
+    const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
+    if (r.messageId) return Say(r.messageId);
+    if (!r.ok) return Dialogs().Message(r.error, QString(), MsgIcon::Error);
+
+    stock_details d{itemNo, Edit5->text(), Edit6->text(), 0, 0};
+    const int sign = takeOut ? -1 : 1;
+    switch (kind) {
+        case StockKind::Pieces: d.pieces = sign * p; break;
+        case StockKind::Bar: d.pieces = sign * p; d.length = l; break;
+        case StockKind::Length: d.length = sign * l; break;
+    }
+    Movements.push_back(d);
+    RefreshGrid();
+}
+
+void TF_Stocks::MyButton4Click() {
+    if (!FR_ListOfParts) return;
+    App().ReportTitle = windowTitle();
+    QString error;
+    BuildStockReport(*FR_ListOfParts, App().ADOConnection2, rows_, [](int id) { return GetMessage(id); }, &error);
+    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+}
+
+void TF_Stocks::BitBtn1Click() { ShowForm(F_Input_mat); }
+
+void TF_Stocks::BitBtn2Click() { ShowForm(F_Transactions); }
+
+void TF_Stocks::MyButton3Click() { close(); }
+
+bool TF_Stocks::WriteStockDocument() {
+    if (Movements.empty()) return true;
+    AppState& s = App();
+    // The own company: neither client nor supplier.
+    auto findOwn = [&] {
+        QSqlQuery q = s.ADOConnection2.Query(
+            QStringLiteral("SELECT Cust_ID, Company FROM Companies WHERE Client = 0 AND Furnizor = 0 ORDER BY Cust_ID"));
+        HeaderCustId.clear();
+        HeaderCompany.clear();
+        if (q.next()) {
+            HeaderCustId = q.value(0).toString();
+            HeaderCompany = q.value(1).toString();
+        }
+    };
+    findOwn();
+    if (HeaderCustId.isEmpty()) {
+        Say(204);
+        TF_Companies* companies = EnsureForm(F_Companies);
+        companies->OpenTable();
+        companies->ShowModal();
+        findOwn();
+        if (HeaderCustId.isEmpty()) return false;  // kept for the next closing
+    }
+    TF_Stocks_op* dialog = EnsureForm(F_Stocks_op);
+    dialog->CustId = HeaderCustId;
+    if (dialog->parentWidget() != this) dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+    if (dialog->exec() != QDialog::Accepted) return false;
+    HeaderDoc = dialog->Doc;
+    HeaderNr = dialog->Nr;
+    HeaderObservatii = dialog->Observatii;
+
+    StockDocument doc{HeaderDoc, HeaderNr.toLongLong(), QDate::currentDate(), HeaderCustId.toLongLong(),
+                      HeaderCompany, kInventoryOperation, HeaderObservatii};
+    std::vector<StockLine> lines;
+    for (const stock_details& m : Movements) lines.push_back({m.itemNo, m.newCode, m.pieces, m.length, m.colour});
+    QString error;
+    if (kesto::WriteStockDocument(s.ADOConnection1, doc, lines, &error) == 0) {
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+        return false;
+    }
+    Movements.clear();
+    return true;
 }
 
 }  // namespace kesto

@@ -1,16 +1,94 @@
 #pragma once
-// The "Stocks" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Stocks": the stock balances, searched by item number and moved by hand.
+// "Add" raises a balance and "Take Out" lowers it at once, by the stock rules;
+// every movement is also kept, and closing the form writes them all as one
+// inventory-operation document (its header asked in "Stock Operation"). From
+// here the stock report, the stock documents and their list are opened.
 
 #include <QString>
 #include <QWidget>
+#include <vector>
+
+#include "stock/engine/StockRules.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
 
 namespace kesto {
+
+// One movement made in the form, as its document line will carry it: signed
+// pieces and length (a take-out is negative; a bar keeps its length).
+struct stock_details {
+    QString itemNo;
+    QString colour;
+    QString newCode;
+    int pieces = 0;
+    int length = 0;
+};
 
 class TF_Stocks : public QWidget {
     Q_OBJECT
 public:
     explicit TF_Stocks(QWidget* parent = nullptr);
+
+    QLineEdit* Edit4 = nullptr;  // Search
+    QTableWidget* DBGrid1 = nullptr;
+    QLineEdit* Edit1 = nullptr;  // Item
+    QToolButton* SpeedButton1 = nullptr;
+    QLineEdit* Edit6 = nullptr;  // Item (New)
+    QLineEdit* Edit2 = nullptr;  // Pieces
+    QLineEdit* Edit3 = nullptr;  // Length
+    QLineEdit* Edit5 = nullptr;  // Color
+    QPushButton* MyButton5 = nullptr;  // picker of the box last entered
+    QPushButton* MyButton1 = nullptr;  // Add
+    QPushButton* MyButton2 = nullptr;  // Take Out
+    QPushButton* MyButton4 = nullptr;  // Report
+    QPushButton* BitBtn2 = nullptr;    // Transactions
+    QPushButton* BitBtn1 = nullptr;    // Materials
+    QPushButton* MyButton3 = nullptr;  // Exit
+
+    // The movements made since they were last written as a document.
+    std::vector<stock_details> Movements;
+    // The box among Edit1, Edit6, Edit5 that last had the focus.
+    QLineEdit* LastEntered = nullptr;
+    // The header of the pending document; the company is the own company.
+    QString HeaderDoc, HeaderCustId, HeaderObservatii, HeaderNr, HeaderCompany;
+    // True while a picker runs (and half a second after), so that the click
+    // that closed it does not reach the grid.
+    bool PickerActive = false;
+
+    // The balances the grid shows (under the search), in its order.
+    const std::vector<StockRow>& Rows() const { return rows_; }
+
+    void Edit4Change();
+    void DBGrid1CellClick(int row);
+    void SpeedButton1Click();
+    void MyButton5Click();
+    // Add (takeOut false) or Take Out (true) with the boxes' values.
+    void MyButton1Click(bool takeOut);
+    void MyButton4Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void MyButton3Click();
+    // Writes the movements as one inventory-operation document (nothing when
+    // there are none). False when they stay pending: no own company, the
+    // header dialog was closed without Ok, or the database refused; the next
+    // closing tries again.
+    bool WriteStockDocument();
+    // Reads the balances again under the current search.
+    void RefreshGrid();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FormShow();
+    std::vector<StockRow> rows_;
 };
 
 extern TF_Stocks* F_Stocks;

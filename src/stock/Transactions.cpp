@@ -1,5 +1,29 @@
 #include "stock/Transactions.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "stock/Input_mat.h"
+
 namespace kesto {
 
 TF_Transactions* F_Transactions = nullptr;
@@ -7,7 +31,277 @@ TF_Transactions* F_Transactions = nullptr;
 TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Transactions"));
     setWindowTitle(QStringLiteral("Transactions"));
-    resize(480, 320);
+
+    SpeedButton1 = new QPushButton(QStringLiteral("Filter"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setCheckable(true);
+    SpeedButton1->setAutoDefault(false);
+
+    DBGrid1 = new QTableWidget(0, 6, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Doc"), QStringLiteral("Nr"), QStringLiteral("Data"),
+                                        QStringLiteral("Compania"), QStringLiteral("Tip"), QStringLiteral("Observatii")});
+    const int widths[] = {103, 70, 80, 99, 27, 300};
+    for (int c = 0; c < 6; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    DBNavigator1 = new QWidget(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    auto* nav = new QHBoxLayout(DBNavigator1);
+    nav->setContentsMargins(0, 0, 0, 0);
+    nav->setSpacing(1);
+    const char* navNames[] = {"NavFirst", "NavPrior", "NavNext", "NavLast"};
+    const QString navTexts[] = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    const QString navHints[] = {QStringLiteral("First document"), QStringLiteral("Prior document"),
+                                QStringLiteral("Next document"), QStringLiteral("Last document")};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QToolButton(DBNavigator1);
+        b->setObjectName(QLatin1String(navNames[i]));
+        b->setText(navTexts[i]);
+        b->setToolTip(navHints[i]);
+        b->setAutoRaise(true);
+        nav->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, i] {
+            const int last = int(rows_.size()) - 1;
+            if (last < 0) return;
+            const int now = CurrentRow();
+            SetCurrentRow(i == 0 ? 0 : i == 1 ? std::max(0, now - 1) : i == 2 ? std::min(last, now + 1) : last);
+        });
+    }
+    MyButton3 = new QPushButton(QStringLiteral("Exit"), this);
+    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton3->setAutoDefault(false);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Fields for filter"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto makeCheck = [this](const char* name, const QString& text) {
+        auto* c = new QCheckBox(text, GroupBox1);
+        c->setObjectName(QLatin1String(name));
+        c->setEnabled(false);
+        connect(c, &QCheckBox::clicked, this, &TF_Transactions::CheckBoxClick);
+        return c;
+    };
+    CheckBox1 = makeCheck("CheckBox1", QStringLiteral("Nr"));
+    CheckBox2 = makeCheck("CheckBox2", QStringLiteral("Data"));
+    CheckBox3 = makeCheck("CheckBox3", QStringLiteral("Compania"));
+    CheckBox4 = makeCheck("CheckBox4", QStringLiteral("Tip"));
+    auto* checks = new QVBoxLayout(GroupBox1);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) checks->addWidget(c);
+
+    auto makeLabel = [this](const char* name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    Label1 = makeLabel("Label1", QStringLiteral("Nr: "));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,9}")), Edit1));
+    Label2 = makeLabel("Label2", QStringLiteral("De la :"));
+    DTP1 = new QDateEdit(this);
+    DTP1->setObjectName(QStringLiteral("DTP1"));
+    Label3 = makeLabel("Label3", QStringLiteral("Pana la:"));
+    DTP2 = new QDateEdit(this);
+    DTP2->setObjectName(QStringLiteral("DTP2"));
+    for (QDateEdit* d : {DTP1, DTP2}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    }
+    Label5 = makeLabel("Label5", QStringLiteral("Compania"));
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    Label4 = makeLabel("Label4", QStringLiteral("Tip:"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(DTP1);
+    Label3->setBuddy(DTP2);
+    Label5->setBuddy(ComboBox2);
+    Label4->setBuddy(ComboBox1);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, Label2, DTP1, Label3, DTP2, Label5, ComboBox2,
+                                                      Label4, ComboBox1})
+        w->hide();
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(Label1, 0, 0);
+    fields->addWidget(Edit1, 0, 1);
+    fields->addWidget(Label2, 1, 0);
+    fields->addWidget(DTP1, 1, 1);
+    fields->addWidget(Label3, 2, 0);
+    fields->addWidget(DTP2, 2, 1);
+    fields->addWidget(Label5, 3, 0);
+    fields->addWidget(ComboBox2, 3, 1);
+    fields->addWidget(Label4, 4, 0);
+    fields->addWidget(ComboBox1, 4, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(SpeedButton1);
+    side->addWidget(GroupBox1);
+    side->addLayout(fields);
+    side->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(DBGrid1, 1);
+    top->addLayout(side);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(DBNavigator1);
+    bottom->addStretch(1);
+    bottom->addWidget(MyButton3);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top, 1);
+    main->addLayout(bottom);
+    resize(733, 357);
+
+    connect(SpeedButton1, &QPushButton::clicked, this, &TF_Transactions::SpeedButton1Click);
+    connect(Edit1, &QLineEdit::textChanged, this, &TF_Transactions::Edit1Change);
+    connect(DTP1, &QDateEdit::dateChanged, this, &TF_Transactions::DTP1Change);
+    connect(DTP2, &QDateEdit::dateChanged, this, &TF_Transactions::DTP2Change);
+    connect(ComboBox2, &QComboBox::activated, this, &TF_Transactions::ComboBox2Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TF_Transactions::ComboBox1Click);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TF_Transactions::DBGrid1DblClick);
+    connect(MyButton3, &QPushButton::clicked, this, &TF_Transactions::MyButton3Click);
 }
+
+void TF_Transactions::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_Transactions::FormShow() {
+    // The filter still set when the form was closed applies again.
+    for (QDateEdit* d : {DTP1, DTP2}) {
+        d->blockSignals(true);
+        d->setDate(QDate::currentDate());
+        d->blockSignals(false);
+    }
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) c->setEnabled(false);
+    FilterNr.reset();
+    FilterDateFrom.reset();
+    FilterDateTo.reset();
+    FilterCompany.reset();
+    FilterTip.reset();
+    FilterMode = false;
+    SpeedButton1->setChecked(false);
+    ComboBox1->clear();
+    for (int t : StockDocumentTypes(App().ADOConnection1)) ComboBox1->addItem(QString::number(t));
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox2->clear();
+    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies ORDER BY Company"));
+    while (q.next()) ComboBox2->addItem(q.value(0).toString());
+    ComboBox2->setCurrentIndex(-1);
+    FillGrid();
+}
+
+void TF_Transactions::FillGrid() {
+    QString error;
+    rows_ = LoadStockDocuments(App().ADOConnection1, active_, &error);
+    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+    DBGrid1->setRowCount(int(rows_.size()));
+    const QLocale locale;
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        const StockDocumentRow& d = rows_[r];
+        const QString cells[] = {d.doc, d.nr.isNull() ? QString() : d.nr.toString(),
+                                 d.date.isValid() ? locale.toString(d.date, QLocale::ShortFormat) : QString(),
+                                 d.company, QString::number(d.tip), d.remarks};
+        for (int c = 0; c < 6; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    if (!rows_.empty()) DBGrid1->setCurrentCell(0, 0);
+}
+
+int TF_Transactions::CurrentRow() const { return rows_.empty() ? -1 : std::max(0, DBGrid1->currentRow()); }
+
+void TF_Transactions::SetCurrentRow(int row) {
+    if (row >= 0 && row < int(rows_.size())) DBGrid1->setCurrentCell(row, DBGrid1->currentColumn() < 0 ? 0 : DBGrid1->currentColumn());
+}
+
+void TF_Transactions::CheckBoxClick() {
+    Label1->setVisible(CheckBox1->isChecked());
+    Edit1->setVisible(CheckBox1->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, DTP1, Label3, DTP2}) w->setVisible(CheckBox2->isChecked());
+    Label5->setVisible(CheckBox3->isChecked());
+    ComboBox2->setVisible(CheckBox3->isChecked());
+    Label4->setVisible(CheckBox4->isChecked());
+    ComboBox1->setVisible(CheckBox4->isChecked());
+    ApplyFilter();
+}
+
+void TF_Transactions::Edit1Change() {
+    bool ok = false;
+    const qint64 n = Edit1->text().toLongLong(&ok);
+    FilterNr = ok ? std::optional<qint64>(n) : std::nullopt;
+    ApplyFilter();
+}
+
+void TF_Transactions::DTP1Change() {
+    FilterDateFrom = DTP1->date();
+    ApplyFilter();
+}
+
+void TF_Transactions::DTP2Change() {
+    FilterDateTo = DTP2->date();
+    ApplyFilter();
+}
+
+void TF_Transactions::ComboBox2Click() {
+    if (ComboBox2->currentIndex() >= 0) FilterCompany = ComboBox2->currentText();
+    ApplyFilter();
+}
+
+void TF_Transactions::ComboBox1Click() {
+    bool ok = false;
+    const int t = ComboBox1->currentText().toInt(&ok);
+    FilterTip = ok ? std::optional<int>(t) : std::nullopt;
+    ApplyFilter();
+}
+
+void TF_Transactions::ApplyFilter() {
+    StockDocumentFilter f;
+    if (CheckBox1->isChecked()) f.nr = FilterNr;
+    if (CheckBox2->isChecked() && FilterDateFrom && FilterDateTo) {
+        f.from = FilterDateFrom;
+        f.to = FilterDateTo;
+    }
+    if (CheckBox3->isChecked()) f.company = FilterCompany;
+    if (CheckBox4->isChecked()) f.tip = FilterTip;
+    active_ = f;
+    FillGrid();
+}
+
+void TF_Transactions::SpeedButton1Click() {
+    if (rows_.empty()) {
+        SpeedButton1->setChecked(FilterMode);
+        return;
+    }
+    FilterMode = !FilterMode;
+    SpeedButton1->setChecked(FilterMode);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) {
+        c->setEnabled(FilterMode);
+        c->setChecked(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, Label2, DTP1, Label3, DTP2, Label5, ComboBox2,
+                                                      Label4, ComboBox1})
+        w->hide();
+    // Unticked boxes narrow nothing: every document is listed again.
+    active_ = {};
+    FillGrid();
+}
+
+void TF_Transactions::DBGrid1DblClick() {
+    const int row = CurrentRow();
+    if (row < 0) return;
+    TF_Input_mat* form = EnsureForm(F_Input_mat);
+    if (form->isVisible()) {
+        form->raise();
+        form->activateWindow();
+        return;
+    }
+    form->DocumentId = QString::number(rows_[row].id);
+    ShowForm(F_Input_mat);
+}
+
+void TF_Transactions::MyButton3Click() { close(); }
 
 }  // namespace kesto

@@ -1,9 +1,25 @@
 #pragma once
-// The "Transactions" window. Opened from the main window's menu; its contents come
-// with the rest of its subsystem.
+// "Transactions": the list of stock documents, narrowed by number, date range
+// (both days included), company and type. The Filter button makes the four
+// check boxes usable (and, pressed again, clears every filter); a double
+// click opens the document in "Input materials".
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
+#include <vector>
+
+#include "stock/engine/StockDocuments.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
 
 namespace kesto {
 
@@ -11,6 +27,60 @@ class TF_Transactions : public QWidget {
     Q_OBJECT
 public:
     explicit TF_Transactions(QWidget* parent = nullptr);
+
+    QPushButton* SpeedButton1 = nullptr;  // Filter
+    QTableWidget* DBGrid1 = nullptr;
+    QWidget* DBNavigator1 = nullptr;
+    QPushButton* MyButton3 = nullptr;  // Exit
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;  // Nr
+    QCheckBox* CheckBox2 = nullptr;  // Data
+    QCheckBox* CheckBox3 = nullptr;  // Compania
+    QCheckBox* CheckBox4 = nullptr;  // Tip
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QDateEdit* DTP1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QDateEdit* DTP2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* ComboBox2 = nullptr;  // companies
+    QLabel* Label4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;  // types
+
+    // The parts of the filter; an unset one narrows nothing. The date range
+    // counts only once both ends were picked since the form was shown.
+    std::optional<qint64> FilterNr;
+    std::optional<QDate> FilterDateFrom;
+    std::optional<QDate> FilterDateTo;
+    std::optional<QString> FilterCompany;
+    std::optional<int> FilterTip;
+    bool FilterMode = false;
+
+    const std::vector<StockDocumentRow>& Rows() const { return rows_; }
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+
+    void SpeedButton1Click();
+    void CheckBoxClick();
+    void Edit1Change();
+    void DTP1Change();
+    void DTP2Change();
+    void ComboBox2Click();
+    void ComboBox1Click();
+    // Builds the filter from the ticked parts and reads the list again.
+    void ApplyFilter();
+    void DBGrid1DblClick();
+    void MyButton3Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormShow();
+    void FillGrid();
+    StockDocumentFilter active_;
+    std::vector<StockDocumentRow> rows_;
 };
 
 extern TF_Transactions* F_Transactions;

@@ -13,6 +13,8 @@
 #include "app/Main.h"
 #include "app/Options.h"
 #include "app/engine/AppState.h"
+#include "designer/Windowdoor2.h"
+#include "projects/Editpositions.h"
 #include "app/widgets/Translate.h"
 #include "platform/Database.h"
 #include "support/TestSupport.h"
@@ -27,7 +29,7 @@ TEST(DemoStrings, EveryTextOfTheBuiltFormsHasARowInLanguage2) {
 
     // Texts the forms' code sets, and names and addresses that no language changes.
     const QStringList ownTexts{"F_About/Label2", "F_About/Label3", "F_About/Label4", "F_Help/F_Help",
-                               "F_Main/F_Main"};
+                               "F_Main/F_Main", "F_Main/VersionLabel"};
     std::vector<std::unique_ptr<QWidget>> forms;
     forms.emplace_back(new TF_Main(state));
     forms.emplace_back(new TF_Options());
@@ -37,6 +39,8 @@ TEST(DemoStrings, EveryTextOfTheBuiltFormsHasARowInLanguage2) {
     forms.emplace_back(new TF_Calculator());
     forms.emplace_back(new TF_Help());
     forms.emplace_back(new TF_ItemInfo());
+    forms.emplace_back(new TF_WD());
+    forms.emplace_back(new TF_EditPositions());
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     for (const auto& form : forms) {
         const QString name = form->objectName();

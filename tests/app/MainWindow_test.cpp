@@ -1,4 +1,13 @@
+#include <QCoreApplication>
 #include <QDir>
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -21,6 +30,13 @@
 #include "app/engine/ProjectCommands.h"
 #include "app/engine/WmfImage.h"
 #include "catalog/DataItems.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "app/Calculator.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "reports/output/R_ListOfParts.h"
+#include "app/widgets/Translate.h"
+#include "projects/Filenew.h"
+#include "projects/Projectheader.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
 #include "projects/Editpositions.h"
@@ -62,6 +78,7 @@ struct MainFixture : test::DemoStateFixture {
 TEST_F(MainFixture, FormOpenedTwiceIsTheSameWindow) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     TF_Stocks* first = ShowForm(F_Stocks);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->objectName(), "F_Stocks");
@@ -222,7 +239,6 @@ TEST_F(MainFixture, CloseKeepsTheProjectWhenThePositionCannotBeSaved) {
     state.CurrentProject = 5;
     state.ProjectDesign = "House";
     main.EnableProjectCommands(true);
-    main.DesignerSave = [] { return false; };
     // Without a visible designer there is nothing to save: the project closes.
     EXPECT_TRUE(main.Close1Click());
     EXPECT_EQ(state.CurrentProject, -1);
@@ -393,6 +409,7 @@ struct OptionsFixture : MainFixture {
 TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     TF_Options options;
     options.FormShow();
     const QString projects = state.ProjectsDbPath, settings = state.SettingsDbPath;
@@ -433,6 +450,7 @@ TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
 TEST_F(OptionsFixture, AnotherProjectsDatabaseClosesTheOpenProject) {
     TF_Main main(state);
     F_Main = &main;
+    ScopedMainServices installed(&main);
     state.BaseCaption = "Kesto";
     state.CurrentProject = 1;
     state.ProjectDirName = "Demo";
@@ -455,3 +473,346 @@ TEST_F(OptionsFixture, AnotherProjectsDatabaseClosesTheOpenProject) {
     EXPECT_TRUE(QFile::exists(dir.File("kesto.cfg")));
     F_Main = nullptr;
 }
+
+namespace {
+
+// Reads whether an action's triggered signal reaches any handler.
+struct ConnectionPeek : QAction {
+    static bool Triggers(QAction* a) {
+        return static_cast<ConnectionPeek*>(a)->isSignalConnected(QMetaMethod::fromSignal(&QAction::triggered));
+    }
+};
+
+}  // namespace
+
+// Every command of the main menu, in its menu, with its caption and a handler:
+// a merge that drops an entry or its connection fails here.
+TEST_F(MainFixture, EveryMenuTableEntryExistsAndIsConnected) {
+    TF_Main main(state);
+    struct Entry {
+        const char* menu;
+        const char* item;
+        const char* caption;
+    };
+    const Entry table[] = {
+        {"File1", "New1", "&New"},
+        {"File1", "Open1", "&Open"},
+        {"File1", "Close1", "&Close"},
+        {"File1", "Delete1", "&Delete"},
+        {"File1", "Listofprojects1", "List of projects"},
+        {"File1", "Takeprojectsout1", "Take projects out"},
+        {"File1", "Takeprojectsin1", "Take projects in"},
+        {"File1", "ps1", "Printer Setup..."},
+        {"File1", "DemoReport1", "Demo report"},
+        {"File1", "End1", "E&xit"},
+        {"Edit1", "Header1", "Header"},
+        {"Edit1", "Positions1", "Positions"},
+        {"Edit1", "ProjectItems1", "Project - Items"},
+        {"Edit1", "ProjectProfiles1", "Project - Profiles"},
+        {"Edit1", "ProjectSets1", "Project - Sets"},
+        {"Edit1", "ProjectGlazingsets1", "Project - Glazing sets"},
+        {"Edit1", "ProjectSetsHelp1", "Project - Sets Help"},
+        {"Edit1", "ProjectSeriesSets1", "Project - Series Sets"},
+        {"Edit1", "ProjectOptparam1", "Project - Opt param"},
+        {"Data1", "Items1", "Items"},
+        {"Data1", "Profiles1", "Profiles"},
+        {"Data1", "Sets1", "Sets"},
+        {"Data1", "Glasses1", "Glasses"},
+        {"Data1", "EditProjectheader1", "Edit Project header"},
+        {"Data1", "Itemgroups1", "Item-groups"},
+        {"Data1", "Optimisingparameters1", "Optimising parameters"},
+        {"Data1", "Clientsandsuppliers1", "Clients and suppliers"},
+        {"Data1", "Colors1", "Colors"},
+        {"Data1", "Stocks1", "Stocks"},
+        {"Data1", "Transactions1", "Transactions"},
+        {"Data1", "Inputmaterials1", "Input materials"},
+        {"Data1", "Viewupdates1", "View updates"},
+        {"Data1", "Runupdates1", "Run updates"},
+        {"Data1", "Chooseupdate1", "Choose update..."},
+        {"Data21", "Series1", "Series"},
+        {"Data21", "Seriesprofiles1", "Series-profiles"},
+        {"Data21", "Seriessets1", "Series-sets"},
+        {"Data21", "Glazingsets1", "Glazing sets"},
+        {"Data21", "PreDefinedStructures1", "PreDefined Structures"},
+        {"Data21", "HeaderTrailer1", "Header / Trailer"},
+        {"Data21", "Antet1", "Antet"},
+        {"Programdata1", "Structures1", "Structures"},
+        {"Programdata1", "Sections1", "Sections"},
+        {"Programdata1", "EditAsciiFiles1", "Edit Ascii - Files"},
+        {"Programdata1", "TranslateAsciiFiles1", "Translate Ascii - Files"},
+        {"Programdata1", "TranslateMessages1", "Translate Messages"},
+        {"Programdata1", "Sethelp1", "Set help"},
+        {"Programdata1", "ExportImport1", "Export-Import"},
+        {"Programdata1", "Modifypricein1", "Modify price in %"},
+        {"Programdata1", "Externalprices1", "Dealer price addition"},
+        {"Programdata1", "Operations1", "Operations"},
+        {"Programdata1", "OperationsCosts1", "Operations Costs"},
+        {"Programdata1", "Options1", "Options"},
+        {"Programdata1", "AdministratorLogin1", "Administrator Login..."},
+        {"Programdata1", "AdministratorLogout1", "Administrator Logout"},
+        {"Help1", "Help2", "&Help"},
+        {"Help1", "Calculator1", "Calculator"},
+        {"Help1", "About1", "About..."},
+    };
+    for (const Entry& e : table) {
+        SCOPED_TRACE(e.item);
+        auto* menu = main.findChild<QMenu*>(QString::fromLatin1(e.menu) + "Menu");
+        ASSERT_NE(menu, nullptr) << e.menu;
+        QAction* found = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(e.item)) found = a;
+        ASSERT_NE(found, nullptr) << e.item << " is missing from " << e.menu;
+        EXPECT_EQ(found->text(), QString::fromUtf8(e.caption));
+        EXPECT_TRUE(ConnectionPeek::Triggers(found)) << e.item << " does nothing";
+    }
+    EXPECT_NE(main.findChild<QMenu*>("Window1Menu"), nullptr);
+}
+
+// The Window menu lists the open forms before it is ever opened (a menu with
+// only its separator does not open at all), and a chosen entry brings the form
+// back.
+TEST_F(MainFixture, WindowMenuIsFilledWhileFormsOpenAndClose) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();
+    EXPECT_TRUE(main.Window1->isEmpty());
+    TF_Stocks* stocks = ShowForm(F_Stocks);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(main.Window1->isEmpty());
+    ASSERT_EQ(main.Window1->actions().size(), 2);
+    QAction* entry = main.Window1->actions()[1];
+    EXPECT_EQ(entry->text(), stocks->windowTitle());
+    stocks->showMinimized();
+    entry->trigger();
+    EXPECT_FALSE(stocks->isMinimized());
+    EXPECT_TRUE(stocks->isVisible());
+    stocks->hide();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.Window1->isEmpty());
+    F_Main = nullptr;
+    delete F_Stocks;
+}
+
+// A language change with a project open shows the project once; closing it
+// leaves the program's name alone.
+TEST_F(MainFixture, CaptionNamesTheProjectOnceAndForgetsItOnClose) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    LoadMessages(state.ADOConnection2, 1);
+    state.LangId = 1;
+    state.BaseCaption = main.windowTitle();
+    state.CurrentProject = 1;
+    state.ProjectDirName = "P";
+    main.EnableProjectCommands(true);
+    main.ShowProjectCaption();
+    ASSERT_EQ(main.windowTitle(), "Kesto - [ P ]");
+    for (int lang : {2, 1}) {
+        TF_Options options;
+        options.FormShow();
+        options.NewLangId = lang;
+        for (int i = 0; i < options.ComboBox1->count(); ++i)
+            if (options.LangIds[size_t(i)] == lang) options.ComboBox1->setCurrentIndex(i);
+        OptionsChangePending = true;
+        ASSERT_TRUE(options.MyButton1Click()) << qPrintable(dialogs.Messages().join("\n"));
+        EXPECT_EQ(state.LangId, lang);
+        EXPECT_EQ(main.windowTitle().count("[ P ]"), 1) << qPrintable(main.windowTitle());
+        EXPECT_FALSE(state.BaseCaption.contains("P ]")) << qPrintable(state.BaseCaption);
+    }
+    EXPECT_TRUE(main.Close1Click());
+    EXPECT_EQ(main.windowTitle(), state.BaseCaption);
+    EXPECT_FALSE(main.windowTitle().contains("[")) << qPrintable(main.windowTitle());
+    F_Main = nullptr;
+    TranslateAllForms(1);
+}
+
+// File > Exit asks about an unsaved record of an editor as its close box does;
+// a record that cannot be saved keeps the program (and the editor) open.
+TEST_F(MainFixture, ExitAsksAboutAnUnsavedRecord) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    LoadMessages(state.ADOConnection2, 1);
+    state.AdministratorMode = true;
+    TF_DataItems* items = ShowForm(F_DataItems);
+    ASSERT_TRUE(items->PressButton(TF_CatalogEditor::Button::Insert));
+    ASSERT_TRUE(items->Data().IsEditing());
+    // Yes: the record has no key, it cannot be saved and the editor stays.
+    dialogs.AnswerYes(true);
+    EXPECT_FALSE(main.CloseOtherForms());
+    ASSERT_FALSE(dialogs.Log().empty());
+    EXPECT_EQ(dialogs.Log()[0].text, "Save the changes of the current record?");
+    EXPECT_TRUE(items->isVisible());
+    dialogs.AnswerYes(true);
+    main.End1Click();
+    EXPECT_TRUE(items->isVisible()) << "Exit asks the same and stops";
+    EXPECT_EQ(dialogs.Log().size(), 4u) << "asked again, then told again why the record was not saved";
+    // No: the change is dropped and every form closes.
+    dialogs.Clear();
+    dialogs.AnswerYes(false);
+    EXPECT_TRUE(main.CloseOtherForms());
+    EXPECT_FALSE(items->isVisible());
+    EXPECT_EQ(dialogs.Log().size(), 1u);
+    F_Main = nullptr;
+    delete F_DataItems;
+}
+
+// Cancelling the header of a new project (never saved, no row) leaves no
+// project open.
+TEST_F(MainFixture, CancelledNewProjectHeaderLeavesNoProjectOpen) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    LoadMessages(state.ADOConnection2, 1);
+    state.BaseCaption = "Kesto";
+    const int before = state.ADOConnection1.Scalar("SELECT COUNT(*) FROM PROJ_GENERAL")->toInt();
+    TF_FileNew* fileNew = ShowForm(F_FileNew);
+    fileNew->Edit1->setText("Brand new");
+    fileNew->Button1Click();
+    ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+    EXPECT_EQ(main.windowTitle(), "Kesto - [ Brand new ]");
+    EXPECT_FALSE(main.Open1->isEnabled());
+    F_ProjectHeader->Button2Click();
+    EXPECT_FALSE(F_ProjectHeader->isVisible());
+    EXPECT_EQ(state.CurrentProject, -1);
+    EXPECT_TRUE(state.ProjectDirName.isEmpty());
+    EXPECT_TRUE(main.Open1->isEnabled());
+    EXPECT_FALSE(main.Close1->isEnabled());
+    EXPECT_FALSE(main.Delete1->isEnabled());
+    EXPECT_FALSE(main.Edit1->menuAction()->isEnabled());
+    EXPECT_EQ(main.windowTitle(), "Kesto");
+    EXPECT_EQ(state.ADOConnection1.Scalar("SELECT COUNT(*) FROM PROJ_GENERAL")->toInt(), before);
+
+    // The header of a project that exists closes without closing the project.
+    state.CurrentProject = 1;
+    state.ProjectDirName = "Demo";
+    main.EnableProjectCommands(true);
+    ShowForm(F_ProjectHeader)->Button2Click();
+    EXPECT_EQ(state.CurrentProject, 1);
+    EXPECT_TRUE(main.Close1->isEnabled());
+    F_Main = nullptr;
+    delete F_ProjectHeader;
+    delete F_FileNew;
+}
+
+// The version stays in the status bar when a menu hint is shown there.
+TEST_F(MainFixture, VersionStaysInTheStatusBar) {
+    TF_Main main(state);
+    main.show();
+    main.statusBar()->showMessage("Opens the items");
+    QCoreApplication::processEvents();
+    ASSERT_NE(main.VersionLabel, nullptr);
+    EXPECT_TRUE(main.VersionLabel->isVisible());
+    EXPECT_EQ(main.VersionLabel->text(), "Kesto v1.8");
+}
+
+// A form opens in the work area below the menu bar, and is shown again where
+// it was last.
+TEST_F(MainFixture, FormsOpenBelowTheMenusAndWhereTheyWereLast) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.setGeometry(100, 100, 900, 700);
+    main.show();
+    QCoreApplication::processEvents();
+    TF_Stocks* stocks = ShowForm(F_Stocks);
+    const int workTop = main.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    EXPECT_GE(stocks->pos().y(), workTop) << "over the menu bar";
+    EXPECT_GE(stocks->pos().x(), main.pos().x());
+    stocks->move(333, 444);
+    stocks->hide();
+    ShowForm(F_Stocks);
+    EXPECT_EQ(stocks->pos(), QPoint(333, 444));
+    stocks->hide();
+    ShowForm(F_Stocks);
+    EXPECT_EQ(stocks->pos(), QPoint(333, 444)) << "no drift when shown again";
+    F_Main = nullptr;
+    delete F_Stocks;
+}
+
+namespace {
+
+// The window the modal open now is transient for, or null.
+QWindow* ModalTransientParent() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->windowHandle()) return nullptr;
+    return modal->windowHandle()->transientParent();
+}
+
+// Runs `open` (which opens a modal) and records whom the modal belongs to,
+// then closes it.
+QWindow* TransientParentOfModalFrom(const std::function<void()>& open) {
+    QWindow* parent = nullptr;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        seen = true;
+        parent = ModalTransientParent();
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    open();
+    EXPECT_TRUE(seen) << "no modal opened";
+    return parent;
+}
+
+}  // namespace
+
+// A modal opened for a window that stays on top belongs to that window, so it
+// opens in front of it: the pickers of the project header, a message shown
+// while the calculator is up, the printer setup's refusal over the report.
+TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
+    WidgetDialogs real;
+    ScopedDialogs useReal(real);
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    LoadMessages(state.ADOConnection2, 1);
+    main.show();
+
+    TF_ProjectHeader* header = ShowForm(F_ProjectHeader);
+    ASSERT_TRUE(header->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    header->PickTarget = header->Edit3;
+    EXPECT_EQ(TransientParentOfModalFrom([&] { header->Button6Click(); }), header->windowHandle());
+    header->hide();
+
+    TF_Calculator* calc = ShowForm(F_Calculator);
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TransientParentOfModalFrom([] { Dialogs().Message(GetMessage(241)); }), calc->windowHandle());
+    calc->hide();
+
+    ShowForm(FR_ListOfParts);
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TransientParentOfModalFrom([&] { main.ps1Click(); }), FR_ListOfParts->windowHandle());
+    FR_ListOfParts->hide();
+    F_Main = nullptr;
+    delete F_ProjectHeader;
+    delete F_SelCuloare;
+    delete F_Calculator;
+    delete FR_ListOfParts;
+}
+
+namespace {
+
+// The forms reach the main window through the installed services only: the
+// quiet default before, the window while installed, the default again once
+// the window is gone (never a dangling window).
+TEST_F(MainFixture, FormsReachTheMainWindowOnlyWhileItIsInstalled) {
+    MainServices& quiet = Main();
+    EXPECT_FALSE(quiet.ItemInfoVisible());
+    EXPECT_EQ(quiet.DesignerPosition(), nullptr);
+    quiet.SetCommandEnabled(QStringLiteral("Close1"), true);  // nothing to switch
+
+    auto* main = new TF_Main(state);
+    EXPECT_FALSE(main->Close1->isEnabled());
+    EXPECT_EQ(InstallMainServices(main), nullptr);
+    EXPECT_EQ(&Main(), main);
+    Main().SetCommandEnabled(QStringLiteral("Close1"), true);
+    EXPECT_TRUE(main->Close1->isEnabled());
+    EXPECT_EQ(Main().DesignerPosition(), nullptr) << "no designer shown";
+    delete main;
+    EXPECT_EQ(&Main(), &quiet);
+}
+
+}  // namespace

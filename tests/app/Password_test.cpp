@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -58,20 +59,59 @@ TEST_F(PasswordFixture, StoredAsSaltedHashAndVerified) {
     EXPECT_NE(HashSecret(QStringLiteral("secret1")), HashSecret(QStringLiteral("secret1")));
 }
 
-TEST_F(PasswordFixture, ServiceCodeDefaultsAndCanBeReplaced) {
-    EXPECT_FALSE(CheckServiceCode(QStringLiteral("12345678901")));
-    // Without a password stored, the default service code logs in, and is kept
-    // only as a hash.
-    EXPECT_TRUE(AcceptLogin(QString::fromLatin1(kDefaultServiceCode)));
-    const QString seeded = store.Value(QString::fromLatin1(kServiceCodeHashKey), {}).toString();
-    EXPECT_TRUE(seeded.startsWith(QStringLiteral("$argon2")));
-    EXPECT_FALSE(seeded.contains(QString::fromLatin1(kDefaultServiceCode)));
+// The program carries no service code: none is accepted (the former built-in
+// one included) until an installation configures its own, kept as a hash.
+TEST_F(PasswordFixture, ServiceCodeWorksOnlyWhereConfigured) {
+    for (const char* code : {"KESTO-SRV-1", "12345678901", "K3sto-Srv01", ""})
+        EXPECT_FALSE(AcceptLogin(QString::fromLatin1(code))) << code;
+    EXPECT_FALSE(store.Value(QString::fromLatin1(kServiceCodeHashKey), {}).isValid()) << "nothing seeded";
     ASSERT_TRUE(StoreServiceCode(QStringLiteral("K3sto-Srv01")));
-    EXPECT_FALSE(CheckServiceCode(QString::fromLatin1(kDefaultServiceCode)));
+    const QString stored = store.Value(QString::fromLatin1(kServiceCodeHashKey), {}).toString();
+    EXPECT_TRUE(stored.startsWith(QStringLiteral("$argon2")));
+    EXPECT_FALSE(stored.contains(QStringLiteral("K3sto-Srv01")));
     EXPECT_TRUE(CheckServiceCode(QStringLiteral("K3sto-Srv01")));
     EXPECT_TRUE(AcceptLogin(QStringLiteral("K3sto-Srv01")));
+    EXPECT_FALSE(CheckServiceCode(QStringLiteral("KESTO-SRV-1")));
     EXPECT_FALSE(CheckServiceCode(QStringLiteral("K3sto-Srv0")));
     EXPECT_FALSE(StoreServiceCode(QStringLiteral("short")));
+}
+
+// A fresh installation (no password): the login offers to set the password and
+// logs the administrator in with it; declined, nothing changes.
+TEST_F(PasswordFixture, FirstLoginOffersToSetThePassword) {
+    AppState state;
+    AppState* prevApp = SetApp(&state);
+    const QList<QWidget*> formsBefore = RegisteredForms();
+    TF_Login dlg;
+    dlg.show();
+    dlg.Edit2->setText(QStringLiteral("KESTO-SRV-1"));
+    dlg.BitBtn1Click();  // declined (no scripted Yes)
+    EXPECT_FALSE(state.AdministratorMode);
+    ASSERT_FALSE(dialogs.Log().empty());
+    EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+    EXPECT_TRUE(dialogs.Log()[0].text.contains("password")) << qPrintable(dialogs.Log()[0].text);
+    EXPECT_FALSE(HasAdminPassword());
+
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(F_ChangePass && F_ChangePass->isVisible());
+        EXPECT_EQ(F_ChangePass->parentWidget(), F_Login ? static_cast<QWidget*>(F_Login) : nullptr);
+        F_ChangePass->Edit1->setText(QStringLiteral("first1"));
+        F_ChangePass->Edit2->setText(QStringLiteral("first1"));
+        F_ChangePass->BitBtn1Click();
+    });
+    F_Login = &dlg;
+    EXPECT_TRUE(dlg.OfferFirstPassword());
+    F_Login = nullptr;
+    EXPECT_TRUE(state.AdministratorMode);
+    EXPECT_TRUE(HasAdminPassword());
+    EXPECT_TRUE(AcceptLogin(QStringLiteral("first1")));
+    EXPECT_FALSE(dlg.OfferFirstPassword()) << "asked only while no password is set";
+    delete F_ChangePass;
+    for (QWidget* w : RegisteredForms())
+        if (!formsBefore.contains(w)) delete w;
+    SetApp(prevApp);
 }
 
 TEST_F(PasswordFixture, ChangeDialogKeepsOpenWhenThePasswordCannotBeStored) {

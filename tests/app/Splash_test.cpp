@@ -12,7 +12,7 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "designer/Windowdoor2.h"
-#include "dialogs/Selectprofile.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/R_ListOfParts.h"

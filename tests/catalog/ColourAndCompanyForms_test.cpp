@@ -15,8 +15,8 @@
 #include "catalog/Companies.h"
 #include "catalog/Culori.h"
 #include "catalog/GlazingSets.h"
-#include "app/widgets/ItemInfoLink.h"
-#include "catalog/SelCuloare.h"
+#include "app/widgets/MainServices.h"
+#include "catalog/pickers/SelCuloare.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
@@ -167,8 +167,13 @@ TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
 }
 
 TEST_F(FormsFixture, GlazingSetsLeaveTheDistancesToAnOrdinaryUser) {
-    QStringList shown;
-    SetItemInfoHandlers({[&shown](const QString& item) { shown << item; }, nullptr, [] { return false; }});
+    // The main window's item information, as the editor asks it.
+    struct ItemInfo : MainServices {
+        QStringList shown;
+        void ShowItemInfo(const QString& item) override { shown << item; }
+    } main;
+    ScopedMainServices installed(&main);
+    QStringList& shown = main.shown;
     TF_GlazingSets form;
     form.show();
     using B = TF_CatalogEditor::Button;
@@ -196,7 +201,6 @@ TEST_F(FormsFixture, GlazingSetsLeaveTheDistancesToAnOrdinaryUser) {
     EXPECT_TRUE(form.SButton->isVisibleTo(&form));
     EXPECT_FALSE(form.EditFor("Geam")->isReadOnly());
     form.close();
-    SetItemInfoHandlers({});
 }
 
 }  // namespace

@@ -14,9 +14,10 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/WmfImage.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
 #include "catalog/DataProfiles.h"
 #include "catalog/DataSets.h"
-#include "catalog/SelectGlass.h"
+#include "catalog/pickers/SelectGlass.h"
 #include "catalog/Sets.h"
 #include "catalog/engine/GlassChoice.h"
 #include "catalog/engine/SetChooser.h"
@@ -42,7 +43,6 @@ struct SetsTest : test::CatalogFixture {
                            static_cast<QWidget*>(F_Sets), static_cast<QWidget*>(F_SelectGlass)})
             delete w;
         FreeExpandedSets();
-        SetDesignerPositionSource({});
         test::CatalogFixture::TearDown();
     }
     void Exec(const QString& sql, const QVariantList& params = {}) { ASSERT_TRUE(Db().Exec(sql, params)) << qPrintable(sql); }
@@ -180,7 +180,12 @@ TEST_F(SetsTest, ClosingTheEditorAsAdministratorMakesTheCalculationExpandTheChan
     shown.Fields.SetFieldCount(0, 1);
     shown.Fields.Field[0].Sets_nr = QStringLiteral("DK-50");
     shown.Fields.Field[0].ExpandedSetIndex = 77;
-    SetDesignerPositionSource([&shown] { return &shown; });
+    struct Designer : MainServices {
+        WDPosition* shown = nullptr;
+        WDPosition* DesignerPosition() override { return shown; }
+    } main;
+    main.shown = &shown;
+    ScopedMainServices installed(&main);
 
     const int before = GetExpandedSet(QStringLiteral("DK-50"));
     ASSERT_GE(before, 0);

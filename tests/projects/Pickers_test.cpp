@@ -14,7 +14,7 @@
 #include "platform/UserDialogs.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
-#include "projects/Selectstruct.h"
+#include "projects/pickers/Selectstruct.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "projects/engine/PickerPages.h"

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "platform/SqlScript.h"
@@ -24,14 +26,36 @@ ProgramFolder::ProgramFolder() : dir_(std::make_unique<QTemporaryDir>()) {}
 
 QString ProgramFolder::Path() const { return dir_->path() + QLatin1Char('/'); }
 
-void ProgramFolder::MakeProjectsDb(const QString& name, bool demo) const {
+namespace {
+
+// Copies the demo database `prepared` of this test run (made once by the
+// test MakeTestDemoDatabases) to `target`; false when there is none, or when
+// one of its scripts is newer (a test run on its own after an edit).
+bool CopyPreparedDemo(const QString& prepared, const QStringList& scripts, const QString& target) {
+    const QFileInfo made(QStringLiteral(KESTO_TEST_DEMO_DIR "/") + prepared);
+    if (!made.exists()) return false;
+    for (const QString& s : scripts) {
+        if (QFileInfo(s).lastModified() > made.lastModified()) return false;
+    }
+    QFile::remove(target);
+    if (!QFile::copy(made.filePath(), target)) return false;
+    return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void MakeDb(const QString& target, const QStringList& scripts, const QString& prepared, bool demo) {
+    if (demo && CopyPreparedDemo(prepared, scripts, target)) return;
     QString error;
-    ASSERT_TRUE(CreateDatabaseFromScripts(File(name), ProjectsScripts(demo), &error)) << qPrintable(error);
+    ASSERT_TRUE(CreateDatabaseFromScripts(target, scripts, &error)) << qPrintable(error);
+}
+
+}  // namespace
+
+void ProgramFolder::MakeProjectsDb(const QString& name, bool demo) const {
+    MakeDb(File(name), ProjectsScripts(demo), QStringLiteral("db1.mdb"), demo);
 }
 
 void ProgramFolder::MakeSettingsDb(const QString& name, bool demo) const {
-    QString error;
-    ASSERT_TRUE(CreateDatabaseFromScripts(File(name), SettingsScripts(demo), &error)) << qPrintable(error);
+    MakeDb(File(name), SettingsScripts(demo), QStringLiteral("db2.mdb"), demo);
 }
 
 void DemoStateFixture::SetUp() {

@@ -56,15 +56,7 @@ bool StoreAdminPassword(const QString& password) {
 
 bool CheckServiceCode(const QString& text) {
     if (text.size() != 11) return false;
-    QString hash = StoredHash(kServiceCodeHashKey);
-    if (hash.isEmpty()) {
-        // An installation that has no code of its own yet gets the program's
-        // default one, kept from then on only as a hash in the settings store.
-        if (!StoreServiceCode(QString::fromLatin1(kDefaultServiceCode)))
-            return text == QLatin1String(kDefaultServiceCode);
-        hash = StoredHash(kServiceCodeHashKey);
-    }
-    return VerifySecret(text, hash);
+    return VerifySecret(text, StoredHash(kServiceCodeHashKey));
 }
 
 bool StoreServiceCode(const QString& code) {
@@ -73,6 +65,8 @@ bool StoreServiceCode(const QString& code) {
     if (hash.isEmpty()) return false;
     return Settings().SetValue(QString::fromLatin1(kServiceCodeHashKey), hash);
 }
+
+bool HasAdminPassword() { return !StoredHash(kPasswordHashKey).isEmpty(); }
 
 bool AcceptLogin(const QString& text) {
     if (CheckServiceCode(text)) return true;

@@ -1,8 +1,9 @@
 #pragma once
 // The administrator password and the service code. Neither is kept in the
 // clear: the settings store holds a salted slow hash of each (libsodium's
-// crypto_pwhash_str). The service code starts as the program's default code
-// and can be replaced per installation.
+// crypto_pwhash_str). The program has no service code of its own: an
+// installation that wants one stores its hash in the settings; without one,
+// no service code is accepted.
 
 #include <QString>
 
@@ -11,8 +12,6 @@ namespace kesto {
 // Settings keys of the two hashes.
 inline constexpr const char* kPasswordHashKey = "AdminPasswordHash";
 inline constexpr const char* kServiceCodeHashKey = "ServiceCodeHash";
-// The service code of an installation that has not set one of its own.
-inline constexpr const char* kDefaultServiceCode = "KESTO-SRV-1";
 
 // The rules of a new password: 0 when it may be stored, else the message
 // number to show: 223 shorter than 5 characters, 224 longer than 11, 225 the
@@ -27,12 +26,15 @@ bool VerifySecret(const QString& secret, const QString& hash);
 // False when it could not be hashed or written (nothing is changed then).
 bool StoreAdminPassword(const QString& password);
 
-// A valid service code: exactly 11 characters matching the installation's
-// service code (the default one until another is stored). Works whether or
-// not an administrator password was set.
+// A valid service code: exactly 11 characters matching the service code the
+// installation has configured (false when it has none). Works whether or not
+// an administrator password was set.
 bool CheckServiceCode(const QString& text);
 // Stores the hash of the installation's service code (exactly 11 characters).
 bool StoreServiceCode(const QString& code);
+
+// True when an administrator password has been stored.
+bool HasAdminPassword();
 
 // The text typed in the login dialog is accepted: the service code or the
 // stored administrator password.

@@ -1,5 +1,11 @@
 #include "app/widgets/FormRegistry.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
 #include "app/widgets/Translate.h"
 
 namespace kesto {
@@ -35,7 +41,58 @@ QList<QWidget*> RegisteredForms() {
 
 namespace {
 QPointer<QWidget> g_owner;
+
+const char* const kLastPos = "kestoLastPos";
+
+// Remembers where a form was when it is hidden.
+class PlaceKeeper : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide && o->isWidgetType() && !e->spontaneous()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow()) w->setProperty(kLastPos, w->pos());
+        }
+        return false;
+    }
+};
+
+PlaceKeeper& Keeper() {
+    static PlaceKeeper keeper;
+    return keeper;
+}
+
+// The top left corner of the area below the main window's menu bar.
+QPoint WorkAreaTopLeft() {
+    QWidget* owner = g_owner.data();
+    if (!owner || !owner->isVisible()) {
+        const QScreen* sc = QGuiApplication::primaryScreen();
+        return sc ? sc->availableGeometry().topLeft() + QPoint(20, 80) : QPoint(20, 80);
+    }
+    if (auto* mw = qobject_cast<QMainWindow*>(owner); mw && mw->centralWidget())
+        return mw->centralWidget()->mapToGlobal(QPoint(8, 8));
+    return owner->geometry().topLeft() + QPoint(8, 8);
+}
 }  // namespace
+
+void PlaceForm(QWidget* form) {
+    if (!form || !form->isWindow()) return;
+    if (!form->property("kestoPlaced").toBool()) {
+        form->setProperty("kestoPlaced", true);
+        form->installEventFilter(&Keeper());
+        QPoint at = WorkAreaTopLeft();
+        // Kept on the screen when the form is larger than what is left below.
+        if (const QScreen* sc = form->screen()) {
+            const QRect avail = sc->availableGeometry();
+            const QSize size = form->frameGeometry().size().expandedTo(form->sizeHint());
+            at.setX(std::max(avail.left(), std::min(at.x(), avail.right() - size.width())));
+            at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() - size.height())));
+        }
+        form->move(at);
+        return;
+    }
+    const QVariant last = form->property(kLastPos);
+    if (last.isValid()) form->move(last.toPoint());
+}
 
 QWidget* FormOwner() { return g_owner.data(); }
 void SetFormOwner(QWidget* owner) { g_owner = owner; }

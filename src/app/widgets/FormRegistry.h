@@ -37,10 +37,16 @@ T* EnsureForm(T*& global) {
     return global;
 }
 
+// Before a hidden form is shown: the first time it goes into the work area
+// below the main window's menus; afterwards back where it was when it was
+// last hidden (the user may have moved it).
+void PlaceForm(QWidget* form);
+
 // EnsureForm, then shown without waiting and brought to the front.
 template <class T>
 T* ShowForm(T*& global) {
     T* form = EnsureForm(global);
+    if (!form->isVisible()) PlaceForm(form);
     form->show();
     form->raise();
     form->activateWindow();

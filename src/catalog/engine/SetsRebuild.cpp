@@ -9,18 +9,6 @@
 
 namespace kesto {
 
-namespace {
-// The one hook of the run, set by the program's owner before any form runs.
-std::function<WDPosition*()>& DesignerSource() {
-    static std::function<WDPosition*()> source;
-    return source;
-}
-}  // namespace
-
-void SetDesignerPositionSource(std::function<WDPosition*()> source) { DesignerSource() = std::move(source); }
-
-WDPosition* VisibleDesignerPosition() { return DesignerSource() ? DesignerSource()() : nullptr; }
-
 int RebuildExpandedSets(WDPosition* shown) {
     FreeExpandedSets();
     ResetExpandedSets();

@@ -4,16 +4,10 @@
 // as they now stand. The position the designer shows keeps, for each field,
 // the index of its expanded set; those indexes are looked up again.
 
-#include <functional>
 
 namespace kesto {
 
 class WDPosition;
-
-// The position the designer window shows while it is visible, null otherwise.
-// The designer registers it; until then there is none.
-void SetDesignerPositionSource(std::function<WDPosition*()> source);
-WDPosition* VisibleDesignerPosition();
 
 // Empties the expanded-set cache, re-reads SETS into the set cache and gives
 // every field of `shown` (when not null) the index of its set's expanded set

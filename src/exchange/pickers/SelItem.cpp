@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "app/engine/AppState.h"
-#include "app/widgets/ItemInfoLink.h"
+#include "app/widgets/MainServices.h"
 
 namespace kesto {
 
@@ -75,22 +75,22 @@ void TF_SelItem::DBGrid1CellClick(int row) {
     if (row < 0 || DBGrid1->isRowHidden(row)) return;
     Choice = ValueAt(row, ItemNo);
     ChoiceNewCode = ValueAt(row, NewCode);
-    if (ItemInfoVisible()) {
-        ShowItemInfo(Choice);
+    if (Main().ItemInfoVisible()) {
+        Main().ShowItemInfo(Choice);
         activateWindow();
     }
 }
 
 void TF_SelItem::DBGrid1RowMoved(int row) {
-    if (row < 0 || !ItemInfoVisible()) return;
-    ShowItemInfo(ValueAt(row, ItemNo));
+    if (row < 0 || !Main().ItemInfoVisible()) return;
+    Main().ShowItemInfo(ValueAt(row, ItemNo));
     activateWindow();
 }
 
 void TF_SelItem::ShowImgClick() {
     const QString item = CurrentValue(ItemNo);
     if (item.isEmpty()) return;
-    ShowItemInfo(item);
+    Main().ShowItemInfo(item);
 }
 
 void TF_SelItem::MyButton1Click() {

@@ -1,6 +1,8 @@
 #include "platform/widgets/WidgetDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -9,19 +11,29 @@ namespace kesto {
 
 namespace {
 
-QWidget* Parent() {
-    if (QWidget* w = QApplication::activeWindow()) return w;
-    // Just after another dialog closed no window is active yet. A box without a
-    // parent would then open behind a window that stays on top (the report
-    // window), so such a window becomes the parent.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = w->windowType();
-        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog) &&
-            w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-            return w;
-    }
-    return nullptr;
+bool StaysOnTop(const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    return w->isVisible() && (type == Qt::Window || type == Qt::Dialog) &&
+           w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
+
+QPointer<QWidget>& LastOnTop() {
+    static QPointer<QWidget> last;
+    return last;
+}
+
+// Follows which stay-on-top window was active last.
+void TrackActivation() {
+    static bool tracking = false;
+    if (tracking || !qApp) return;
+    tracking = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget*) {
+        QWidget* w = QApplication::activeWindow();
+        if (w && StaysOnTop(w)) LastOnTop() = w;
+    });
+}
+
+QWidget* Parent() { return DialogParent(); }
 
 QMessageBox::Icon ToQt(MsgIcon icon) {
     switch (icon) {
@@ -39,6 +51,29 @@ QString CaptionOr(const QString& caption) {
 }
 
 }  // namespace
+
+QWidget* DialogParent() {
+    TrackActivation();
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+    QWidget* active = QApplication::activeWindow();
+    if (active && StaysOnTop(active)) return active;
+    if (QWidget* last = LastOnTop(); last && StaysOnTop(last)) return last;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (StaysOnTop(w) && !w->isMinimized()) return w;
+    return active;
+}
+
+int ExecModal(QDialog* dialog, QWidget* served) {
+    if (!served) served = DialogParent();
+    if (served) served = served->window();
+    if (served && served != dialog && dialog->parentWidget() != served) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        dialog->setParent(served, flags);
+    }
+    return dialog->exec();
+}
+
+WidgetDialogs::WidgetDialogs() { TrackActivation(); }
 
 void WidgetDialogs::Message(const QString& text, const QString& caption, MsgIcon icon) {
     QMessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Ok, Parent());

@@ -4,10 +4,24 @@
 
 #include "platform/UserDialogs.h"
 
+class QDialog;
+class QWidget;
+
 namespace kesto {
+
+// The window a modal dialog or message serves and is made transient for: a
+// modal window already open; else the active window when it stays on top;
+// else the stay-on-top window the user worked in last (a command of the main
+// window's menu leaves the main window active, and a box parented to it would
+// open behind every stay-on-top form); else the active window.
+QWidget* DialogParent();
+// Runs `dialog` modally as a transient of `served` (DialogParent() when null),
+// keeping its window flags.
+int ExecModal(QDialog* dialog, QWidget* served = nullptr);
 
 class WidgetDialogs : public UserDialogs {
 public:
+    WidgetDialogs();
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
     bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,

@@ -11,6 +11,7 @@
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
+#include "reports/contents/engine/DetailSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
 
 namespace kesto {
@@ -151,6 +152,8 @@ void ReportPosition(SheetContext& c, int kind, const WDPosition& p, const QImage
         WritePartsList(c, p);
         break;
     case kSheetParts: WritePartsList(c, p); break;
+    case kSheetDetail:
+    case kSheetCost: WriteDetailSheet(c, kind, p); break;
     default: break;
     }
 }

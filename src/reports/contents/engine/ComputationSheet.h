@@ -21,7 +21,7 @@ namespace kesto {
 
 class Database;
 class ReportCanvas;
-class UserDialogs;
+class MessageSink;
 class WDPosition;
 struct AppState;
 
@@ -50,7 +50,7 @@ struct SheetContext {
     ReportCanvas& Canvas;
     Database& Projects;   // discounts and cost preferences of the project
     Database& Settings;   // message look-ups and operation times of the items
-    UserDialogs& Dialogs;  // where failures of the sheet are told
+    MessageSink& Messages;  // where failures of the sheet are told
     int32_t Project = 0;  // PG_NR of the open project
     ReportConfigState Config;  // the name, designation and colour columns
     SheetOptions Options;

@@ -9,7 +9,7 @@
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
 
@@ -156,8 +156,8 @@ void WriteInteriorDimensions(SheetContext& c, const WDPosition& p) {
         InteriorTable(c, p).Write();
     } catch (const std::exception& e) {
         f.EndTable();
-        c.Dialogs.Message(GetMessage(97) + QStringLiteral(": ") + QString::fromStdString(e.what()), QString(),
-                          MsgIcon::Warning);
+        c.Messages.Message(GetMessage(97) + QStringLiteral(": ") + QString::fromStdString(e.what()),
+                           MsgIcon::Warning);
     }
 }
 

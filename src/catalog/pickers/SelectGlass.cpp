@@ -1,0 +1,179 @@
+#include "catalog/pickers/SelectGlass.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "catalog/engine/GlassChoice.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+TF_SelectGlass* F_SelectGlass = nullptr;
+
+TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_SelectGlass"));
+    setWindowTitle(QStringLiteral("Select Glass"));
+
+    g = new QComboBox(this);
+    g->setObjectName(QStringLiteral("g"));
+    g->setMinimumWidth(200);
+    GroupBox1 = new QGroupBox(QStringLiteral("Glass Code"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Cod = new QLabel(GroupBox1);
+    Cod->setObjectName(QStringLiteral("Cod"));
+    Cod->setMinimumWidth(200);
+    QFont bold = Cod->font();
+    bold.setBold(true);
+    Cod->setFont(bold);
+    auto* codLayout = new QHBoxLayout(GroupBox1);
+    codLayout->addWidget(Cod);
+
+    DBGrid2 = new QTableWidget(0, 2, this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setHorizontalHeaderLabels({QStringLiteral("ITEM_NO"), QStringLiteral("ITEM_DESIGNATION")});
+    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid2->verticalHeader()->hide();
+    DBGrid2->setColumnWidth(0, 180);
+    DBGrid2->setColumnWidth(1, 266);
+    DBGrid2->setMinimumSize(470, 220);
+
+    Button1 = new QPushButton(QStringLiteral("Shutters"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Riflaj"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    RadioButton1 = new QRadioButton(QStringLiteral("H"), this);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("V"), this);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    for (QPushButton* b : {Button1, Button2, MyButton2}) b->setAutoDefault(false);
+    MyButton1->setDefault(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(g);
+    top->addWidget(GroupBox1, 1);
+    auto* infill = new QHBoxLayout;
+    infill->addWidget(Button1);
+    infill->addWidget(Button2);
+    infill->addSpacing(12);
+    infill->addWidget(RadioButton1);
+    infill->addWidget(RadioButton2);
+    infill->addStretch(1);
+    infill->addWidget(MyButton1);
+    infill->addWidget(MyButton2);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addWidget(DBGrid2, 1);
+    main->addLayout(infill);
+
+    connect(g, &QComboBox::activated, this, &TF_SelectGlass::gChange);
+    // A double click on the list's closed box takes its code.
+    g->installEventFilter(this);
+    connect(DBGrid2, &QTableWidget::cellClicked, this, [this] { DBGrid2CellClick(); });
+    connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid2DblClick(); });
+    connect(MyButton1, &QPushButton::clicked, this, &TF_SelectGlass::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &TF_SelectGlass::MyButton2Click);
+    connect(Button1, &QPushButton::clicked, this, &TF_SelectGlass::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TF_SelectGlass::Button2Click);
+}
+
+void TF_SelectGlass::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    if (!captionsDone_) {
+        // The two infill buttons end in "..." in every language: added once,
+        // after the form has been translated.
+        Button1->setText(Button1->text() + QStringLiteral("..."));
+        Button2->setText(Button2->text() + QStringLiteral("..."));
+        captionsDone_ = true;
+    }
+    LathDirection = LathDirectionOf(RadioButton1->isChecked());
+    ChosenGlass.clear();
+    Cod->clear();
+    g->clear();
+    DBGrid2->setRowCount(0);
+    QStringList codes;
+    QString error;
+    if (!GlassCodesOfSeries(App().ADOConnection2, SeriesCode, codes, &error)) {
+        Dialogs().Message(error);
+        return;
+    }
+    g->addItems(codes);
+    g->setCurrentIndex(-1);
+}
+
+void TF_SelectGlass::gChange(int index) {
+    if (index < 0 || index >= g->count()) return;
+    const QString code = g->itemText(index);
+    std::vector<GlassItem> items;
+    DBGrid2->setRowCount(0);
+    if (GlassItemsContaining(App().ADOConnection2, code, items)) {
+        DBGrid2->setRowCount(int(items.size()));
+        for (int r = 0; r < int(items.size()); ++r) {
+            DBGrid2->setItem(r, 0, new QTableWidgetItem(items[size_t(r)].itemNo));
+            DBGrid2->setItem(r, 1, new QTableWidgetItem(items[size_t(r)].designation));
+        }
+    }
+    Cod->setText(code);
+}
+
+bool TF_SelectGlass::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == g && event->type() == QEvent::MouseButtonDblClick && g->currentIndex() >= 0) {
+        gDblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TF_SelectGlass::gDblClick() {
+    ChosenGlass = g->currentText();
+    accept();
+}
+
+void TF_SelectGlass::DBGrid2CellClick() {
+    const int row = DBGrid2->currentRow();
+    if (row >= 0 && DBGrid2->item(row, 0)) Cod->setText(DBGrid2->item(row, 0)->text());
+}
+
+void TF_SelectGlass::DBGrid2DblClick() {
+    const int row = DBGrid2->currentRow();
+    if (row >= 0 && DBGrid2->item(row, 0)) ChosenGlass = DBGrid2->item(row, 0)->text();
+    accept();
+}
+
+void TF_SelectGlass::MyButton1Click() {
+    ChosenGlass = Cod->text();
+    accept();
+}
+
+void TF_SelectGlass::MyButton2Click() {
+    ChosenGlass.clear();
+    reject();
+}
+
+void TF_SelectGlass::ChooseInfill(const QString& infill) {
+    LathDirection = LathDirectionOf(RadioButton1->isChecked());
+    ChosenGlass = infill;
+    accept();
+}
+
+void TF_SelectGlass::Button1Click() { ChooseInfill(QStringLiteral("Obloane")); }
+void TF_SelectGlass::Button2Click() { ChooseInfill(QStringLiteral("Riflaj")); }
+
+}  // namespace kesto

@@ -1,0 +1,111 @@
+#include "exchange/ProjectCatalogList.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+ProjectCatalogList::ProjectCatalogList(QWidget* parent, const QString& formName, const QString& caption,
+                                       const QString& listTable, const QString& columnTitle,
+                                       std::function<std::optional<QString>(QWidget*)> pick)
+    : QWidget(parent, Qt::Window), Pick(std::move(pick)), list_(*FindCatalogList(listTable)) {
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    DBGrid1 = new QTableWidget(0, 1, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({columnTitle});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+
+    MyButton1 = new QPushButton(QStringLiteral("Add"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Delete"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton3 = new QPushButton(QStringLiteral("Close"), this);
+    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton3->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(MyButton1);
+    buttons->addWidget(MyButton2);
+    buttons->addStretch(1);
+    buttons->addWidget(MyButton3);
+    auto* main = new QHBoxLayout(this);
+    main->addWidget(DBGrid1, 1);
+    main->addLayout(buttons);
+    resize(300, 320);
+
+    connect(MyButton1, &QPushButton::clicked, this, &ProjectCatalogList::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &ProjectCatalogList::MyButton2Click);
+    connect(MyButton3, &QPushButton::clicked, this, &ProjectCatalogList::MyButton3Click);
+}
+
+void ProjectCatalogList::ShowForProject(int32_t pgNr) {
+    Project = pgNr;
+    projectGiven_ = true;
+    if (isVisible()) Reload();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ProjectCatalogList::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return;
+    if (!projectGiven_) Project = App().CurrentProject;
+    projectGiven_ = false;
+    Reload();
+}
+
+void ProjectCatalogList::Reload() {
+    QString error;
+    if (!ReadListRows(App().ADOConnection1, list_, Project, rows_, &error)) Dialogs().Message(error, QString(), MsgIcon::Error);
+    DBGrid1->setRowCount(0);
+    DBGrid1->setRowCount(int(rows_.size()));
+    for (int r = 0; r < int(rows_.size()); ++r) DBGrid1->setItem(r, 0, new QTableWidgetItem(rows_[size_t(r)].key));
+    if (!rows_.empty()) DBGrid1->setCurrentCell(0, 0);
+}
+
+QStringList ProjectCatalogList::Keys() const {
+    QStringList out;
+    for (const ListRow& r : rows_) out << r.key;
+    return out;
+}
+
+void ProjectCatalogList::MyButton1Click() {
+    if (!Pick || Project < 0) return;
+    const std::optional<QString> key = Pick(this);
+    if (!key || key->isEmpty()) return;
+    QString error;
+    if (!AddListRow(App().ADOConnection1, list_, Project, *key, &error)) Dialogs().Message(error, QString(), MsgIcon::Error);
+    Reload();
+    // The new key stands in its sorted place and becomes the current row.
+    for (int r = 0; r < int(rows_.size()); ++r)
+        if (rows_[size_t(r)].key == *key) DBGrid1->setCurrentCell(r, 0);
+}
+
+void ProjectCatalogList::MyButton2Click() {
+    const int row = DBGrid1->currentRow();
+    if (row < 0 || row >= int(rows_.size())) return;
+    QString error;
+    if (!DeleteListRow(App().ADOConnection1, list_, rows_[size_t(row)].rowid, &error))
+        Dialogs().Message(error, QString(), MsgIcon::Error);
+    Reload();
+    if (!rows_.empty()) DBGrid1->setCurrentCell(std::min(row, int(rows_.size()) - 1), 0);
+}
+
+void ProjectCatalogList::MyButton3Click() { close(); }
+
+}  // namespace kesto

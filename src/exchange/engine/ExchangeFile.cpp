@@ -1,0 +1,252 @@
+#include "exchange/engine/ExchangeFile.h"
+
+#include <QFile>
+#include <QSqlField>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "platform/Database.h"
+#include "platform/SqlScript.h"
+
+// The schema script lives in this library's resources; a static library's
+// resources are linked only when something names them.
+static void InitExchangeResources() { Q_INIT_RESOURCE(exchange); }
+
+namespace kesto {
+
+const QStringList& ExchangeProjectTables() {
+    static const QStringList t{
+        "PROJ_GENERAL", "PROJ_PREFERENCES", "Discounts",     "POSITIONS",     "WD_Positions",  "WD_Lines",
+        "WD_Corners",   "WD_Horizontal",    "WD_Vertical",   "WD_Fields",     "MAT_ADD",       "CW_Positions",
+        "LAYER_Lines",  "LAYER_Corners",    "LAYER_Horizontal", "LAYER_Vertical"};
+    return t;
+}
+
+const QStringList& ExchangeCatalogTables() {
+    static const QStringList t{"Items", "Profiles", "Sets", "GEAM", "Opt_Params", "Set_Help", "Series_Sets"};
+    return t;
+}
+
+const std::vector<CatalogList>& CatalogLists() {
+    static const std::vector<CatalogList> lists{
+        {"Proj_Items", "Item_no", "Items", "ITEM_NO", false},
+        {"Proj_Profiles", "Prof_nr", "Profiles", "PROF_NR", false},
+        {"Proj_Sets", "Sets_nr", "Sets", "SETS_NR", false},
+        {"Proj_GlazingSets", "ID_GEAM", "GEAM", "ID_GEAM", false},
+        {"Proj_OptParam", "OptNr", "Opt_Params", "OptNr", false},
+        {"Proj_SetsHelp", "code", "Set_Help", "Code", true},
+        {"Proj_SeriesSets", "series", "Series_Sets", "Series", true},
+    };
+    return lists;
+}
+
+QString ExchangeSchemaPath() {
+    InitExchangeResources();
+    return QStringLiteral(":/kesto/exchange.sql");
+}
+
+bool CreateExchangeFile(Database& db, const QString& path, QString* error) {
+    db.Close();
+    if (!CreateDatabaseFromScripts(path, {ExchangeSchemaPath()}, error)) return false;
+    if (!db.Open(path)) {
+        if (error) *error = db.LastError();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The columns every reader relies on, per table.
+const std::map<QString, QStringList>& KeyColumns() {
+    static const std::map<QString, QStringList> keys{
+        {"PROJ_GENERAL", {"PG_NR", "PG_NAME"}},
+        {"PROJ_PREFERENCES", {"PG_NR"}},
+        {"Discounts", {"PG_NR"}},
+        {"POSITIONS", {"POS_NR", "PG_NR", "Parent", "POS_TYPE"}},
+        {"WD_Positions", {"POS_NR"}},
+        {"WD_Lines", {"POS_NR"}},
+        {"WD_Corners", {"POS_NR"}},
+        {"WD_Horizontal", {"POS_NR"}},
+        {"WD_Vertical", {"POS_NR"}},
+        {"WD_Fields", {"POS_NR"}},
+        {"MAT_ADD", {"POS_NR"}},
+        {"CW_Positions", {"POS_NR"}},
+        {"LAYER_Lines", {"POS_NR"}},
+        {"LAYER_Corners", {"POS_NR"}},
+        {"LAYER_Horizontal", {"POS_NR"}},
+        {"LAYER_Vertical", {"POS_NR"}},
+        {"Items", {"ITEM_NO"}},
+        {"Profiles", {"PROF_NR"}},
+        {"Sets", {"SETS_NR"}},
+        {"GEAM", {"ID_GEAM"}},
+        {"Opt_Params", {"OptNr"}},
+        {"Set_Help", {"ID", "Code", "Parent"}},
+        {"Series_Sets", {"Series"}},
+    };
+    return keys;
+}
+
+bool HasColumn(const QStringList& columns, const QString& name) {
+    for (const QString& c : columns)
+        if (c.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool OpenExchangeFile(Database& db, const QString& path, QString* error) {
+    auto fail = [&](const QString& text) {
+        db.Close();
+        if (error) *error = text;
+        return false;
+    };
+    if (!QFile::exists(path)) return fail(QStringLiteral("The file %1 does not exist.").arg(path));
+    if (!db.Open(path)) return fail(QStringLiteral("%1 is not a project exchange file: %2").arg(path, db.LastError()));
+    // A damaged or truncated database is refused before anything is read from it.
+    {
+        QSqlQuery q = db.Query(QStringLiteral("PRAGMA quick_check"));
+        if (!q.isActive() || !q.next() || q.value(0).toString() != QLatin1String("ok"))
+            return fail(QStringLiteral("%1 is damaged: %2")
+                            .arg(path, q.isActive() ? q.value(0).toString() : db.LastError()));
+    }
+    const auto version = db.Scalar(QStringLiteral("PRAGMA user_version"));
+    if (!version) return fail(QStringLiteral("%1 cannot be read: %2").arg(path, db.LastError()));
+    if (version->toInt() > kExchangeLayout)
+        return fail(QStringLiteral("%1 was written by a newer version of the program (layout %2; this one reads up "
+                                   "to %3).")
+                        .arg(path)
+                        .arg(version->toInt())
+                        .arg(kExchangeLayout));
+    for (const auto& [table, keys] : KeyColumns()) {
+        if (!db.HasTable(table)) return fail(QStringLiteral("%1 lacks the table %2.").arg(path, table));
+        const QStringList columns = db.Columns(table);
+        for (const QString& k : keys)
+            if (!HasColumn(columns, k))
+                return fail(QStringLiteral("%1: the table %2 lacks the column %3.").arg(path, table, k));
+    }
+    return true;
+}
+
+bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, QString* error) {
+    out.clear();
+    QSqlQuery q = db.Query(QStringLiteral(
+        "SELECT PG_NR, PG_NAME, PG_DESIGN, PG_DATE, PG_REF FROM PROJ_GENERAL WHERE PG_NR <> 0 ORDER BY PG_NR"));
+    if (!q.isActive()) {
+        if (error) *error = db.LastError();
+        return false;
+    }
+    while (q.next())
+        out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                       q.value(4).toString()});
+    return true;
+}
+
+QString RowLabel(const QString& column, const QVariant& value) {
+    return column + QLatin1Char('=') + (value.isNull() ? QStringLiteral("NULL") : value.toString());
+}
+
+const std::vector<RowCopier::Column>* RowCopier::ColumnsOf(const QString& table, QString* error) {
+    const QString key = table.toLower();
+    auto it = columns_.find(key);
+    if (it != columns_.end()) return &it->second;
+    std::vector<Column> cols;
+    QSqlQuery q = target_.Query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
+    while (q.next()) {
+        const QString type = q.value(1).toString().toUpper();
+        cols.push_back({q.value(0).toString(), type.contains(QLatin1String("INT")) || type.contains(QLatin1String("REAL")) ||
+                                                   type.contains(QLatin1String("FLOA")) ||
+                                                   type.contains(QLatin1String("DOUB"))});
+    }
+    if (cols.empty()) {
+        if (error) *error = QStringLiteral("The table %1 is missing in %2.").arg(table, target_.Path());
+        return nullptr;
+    }
+    return &columns_.emplace(key, std::move(cols)).first->second;
+}
+
+namespace {
+
+// A text that a number column can hold as a number (or an empty text).
+bool FitsNumberColumn(const QVariant& v) {
+    if (v.isNull()) return true;
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty()) return true;
+        bool ok = false;
+        t.toDouble(&ok);
+        return ok;
+    }
+    case QMetaType::QByteArray: return false;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVariantMap& set, const QStringList& skip,
+                     const QString& rowLabel, qint64* newId, QString* error) {
+    const std::vector<Column>* cols = ColumnsOf(table, error);
+    if (!cols) return false;
+    auto find = [&](const QString& name) -> const Column* {
+        for (const Column& c : *cols)
+            if (c.name.compare(name, Qt::CaseInsensitive) == 0) return &c;
+        return nullptr;
+    };
+    auto listed = [](const QStringList& list, const QString& name) {
+        for (const QString& s : list)
+            if (s.compare(name, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    auto fail = [&](const QString& column, const QString& why) {
+        if (error)
+            *error = QStringLiteral("Table %1, row %2, column %3: %4").arg(table, rowLabel, column, why);
+        return false;
+    };
+    QStringList names;
+    QVariantList values;
+    const QStringList setNames = set.keys();
+    for (int i = 0; i < source.count(); ++i) {
+        const QString name = source.fieldName(i);
+        if (listed(skip, name) || listed(setNames, name)) continue;
+        const QVariant v = source.value(i);
+        const Column* c = find(name);
+        if (!c) {
+            if (v.isNull()) continue;
+            return fail(name, QStringLiteral("the value %1 cannot be stored: the target has no such column.")
+                                  .arg(v.toString().left(40)));
+        }
+        if (c->number && !FitsNumberColumn(v))
+            return fail(name, QStringLiteral("the value \"%1\" is not a number.").arg(v.toString().left(40)));
+        if (listed(names, c->name)) continue;
+        names << c->name;
+        values << v;
+    }
+    for (auto it = set.begin(); it != set.end(); ++it) {
+        const Column* c = find(it.key());
+        if (!c) return fail(it.key(), QStringLiteral("the target has no such column."));
+        names << c->name;
+        values << it.value();
+    }
+    QStringList quoted, marks;
+    for (const QString& n : names) {
+        quoted << QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        marks << QStringLiteral("?");
+    }
+    const QString sql = names.isEmpty()
+                            ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table)
+                            : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                  .arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    QSqlQuery q(target_.Handle());
+    if (!q.prepare(sql)) return fail(QStringLiteral("-"), q.lastError().text());
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec()) {
+        if (error) *error = QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text());
+        return false;
+    }
+    if (newId) *newId = q.lastInsertId().toLongLong();
+    return true;
+}
+
+}  // namespace kesto

@@ -1,0 +1,36 @@
+#pragma once
+// Writes projects of the PROJECTS database into a new project exchange file:
+// for each project its header, preferences and discounts, its positions with
+// every table of their grids, fields, layers and added materials, and the
+// catalog rows of SETTINGS that its per-project catalog lists name. Projects
+// and positions get the file's own numbers; a nested position points to its
+// holder's file number (holders are written first); catalog rows keep their
+// keys and are written once per file.
+//
+// The file is built under a temporary name beside the target and renamed
+// over it only when complete: a failure (or a stop asked for by `step`)
+// leaves an existing file at the target as it was.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace kesto {
+
+class Database;
+
+struct ExportCallbacks {
+    // A project begins (its name).
+    std::function<void(const QString& name)> project;
+    // A position of the current project was written: done of total. Returning
+    // false stops the export.
+    std::function<bool(int done, int total)> step;
+};
+
+// Exports `projects` (PG_NR values, in this order) to `target`. False, with a
+// message in `error`, when anything fails; then nothing is written at `target`.
+bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int32_t>& projects,
+                    const QString& target, const ExportCallbacks& callbacks, QString* error);
+
+}  // namespace kesto

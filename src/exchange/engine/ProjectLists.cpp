@@ -1,0 +1,46 @@
+#include "exchange/engine/ProjectLists.h"
+
+#include <QSqlQuery>
+
+#include "platform/Database.h"
+
+namespace kesto {
+
+const CatalogList* FindCatalogList(const QString& listTable) {
+    for (const CatalogList& l : CatalogLists())
+        if (l.listTable.compare(listTable, Qt::CaseInsensitive) == 0) return &l;
+    return nullptr;
+}
+
+bool ReadListRows(Database& projects, const CatalogList& list, int32_t pgNr, std::vector<ListRow>& rows,
+                  QString* error) {
+    rows.clear();
+    QSqlQuery q = projects.Query(
+        QStringLiteral("SELECT rowid, \"%1\" FROM \"%2\" WHERE PG_nr = ? ORDER BY \"%1\" COLLATE NOCASE, rowid").arg(list.listKey, list.listTable),
+        {pgNr});
+    if (!q.isActive()) {
+        if (error) *error = projects.LastError();
+        return false;
+    }
+    while (q.next()) rows.push_back({q.value(0).toLongLong(), q.value(1).toString()});
+    return true;
+}
+
+bool AddListRow(Database& projects, const CatalogList& list, int32_t pgNr, const QString& key, QString* error) {
+    if (!projects.Exec(QStringLiteral("INSERT INTO \"%1\" (PG_nr, \"%2\") VALUES (?, ?)").arg(list.listTable, list.listKey),
+                       {pgNr, key})) {
+        if (error) *error = projects.LastError();
+        return false;
+    }
+    return true;
+}
+
+bool DeleteListRow(Database& projects, const CatalogList& list, qint64 rowid, QString* error) {
+    if (!projects.Exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(list.listTable), {rowid})) {
+        if (error) *error = projects.LastError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kesto

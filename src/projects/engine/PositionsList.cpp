@@ -1,0 +1,318 @@
+#include "projects/engine/PositionsList.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <algorithm>
+#include <memory>
+
+#include "app/engine/AppState.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+namespace {
+
+QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// The name of a project (PG_NAME) as its folder is named: the predefined
+// structures (project 0) have no folder of their own.
+QString FolderNameOf(int32_t pgNr, const QString& pgName) { return pgNr == 0 ? QString() : pgName; }
+
+const char* const kColumnNames[kPositionColumns] = {"POS_NAME", "POS_SURF", "POS_SERIES", "POS_DESIGN", "Pos_nr",
+                                                    "POS_PIECES"};
+
+// Puts the state's file-naming values back when the copy ends, however it ends.
+class KeepFileNaming {
+public:
+    explicit KeepFileNaming(AppState& s) : s_(s), dir_(s.ProjectDirName), parent_(s.ParentPositionName) {}
+    ~KeepFileNaming() {
+        s_.ProjectDirName = dir_;
+        s_.ParentPositionName = parent_;
+    }
+    KeepFileNaming(const KeepFileNaming&) = delete;
+    KeepFileNaming& operator=(const KeepFileNaming&) = delete;
+    const QString& DirName() const { return dir_; }
+    const QString& ParentName() const { return parent_; }
+
+private:
+    AppState& s_;
+    QString dir_, parent_;
+};
+
+struct SourcePosition {
+    int32_t nr = -1;
+    int32_t type = kWindowDoorPosition;
+};
+
+const QString kCopyAddedMaterials = QStringLiteral(
+    "INSERT INTO mat_add (pos_nr, item, diez, designation, dim1, dim2, quantity, angle1, n1, angle2, n2, text) "
+    "SELECT ?, item, diez, designation, dim1, dim2, quantity, angle1, n1, angle2, n2, text FROM mat_add "
+    "WHERE pos_nr = ?");
+
+}  // namespace
+
+QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr) {
+    QList<PositionRow> rows;
+    QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_NAME, POS_SURF, POS_SERIES, POS_DESIGN, "
+                                                "POS_PIECES, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
+                                                "Parent = -1"),
+                                 {pgNr});
+    while (q.next()) {
+        PositionRow r;
+        r.PosNr = q.value(0).toInt();
+        r.Name = Text(q.value(1));
+        r.Surf = Text(q.value(2));
+        r.Series = Text(q.value(3));
+        r.Design = Text(q.value(4));
+        r.Pieces = q.value(5).isNull() ? 1 : q.value(5).toInt();
+        r.Type = q.value(6).toInt();
+        rows.append(r);
+    }
+    SortPositionRows(rows, QStringLiteral("POS_NAME ASC"));
+    return rows;
+}
+
+QString NextSortText(const QString& current, int column) {
+    if (column < 0 || column >= kPositionColumns || column == kHiddenNumberColumn) return QString();
+    // The letter three places before the end: "D" of " DESC", " " of " ASC".
+    const QChar c = current.size() >= 4 ? current.at(current.size() - 4) : QChar();
+    const bool ascending = column == 0 ? c == QLatin1Char('D') : (c == QLatin1Char('D') || c == QLatin1Char('N'));
+    return QString::fromLatin1(kColumnNames[column]) + (ascending ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
+}
+
+void SortPositionRows(QList<PositionRow>& rows, const QString& sortText) {
+    const QStringList parts = sortText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int column = 0;
+    bool descending = false;
+    if (parts.size() == 2) {
+        for (int c = 0; c < kPositionColumns; ++c)
+            if (parts[0].compare(QLatin1String(kColumnNames[c]), Qt::CaseInsensitive) == 0) column = c;
+        descending = parts[1] == QLatin1String("DESC");
+    }
+    auto key = [column](const PositionRow& r) -> QString {
+        switch (column) {
+        case 1: return r.Surf;
+        case 2: return r.Series;
+        case 3: return r.Design;
+        default: return r.Name;
+        }
+    };
+    std::stable_sort(rows.begin(), rows.end(), [&](const PositionRow& a, const PositionRow& b) {
+        int c = 0;
+        if (column == 5) c = a.Pieces < b.Pieces ? -1 : (a.Pieces > b.Pieces ? 1 : 0);
+        else if (column == kHiddenNumberColumn) c = a.PosNr < b.PosNr ? -1 : (a.PosNr > b.PosNr ? 1 : 0);
+        else c = key(a).compare(key(b));
+        if (descending) c = -c;
+        if (c != 0) return c < 0;
+        if (const int n = a.Name.compare(b.Name); n != 0) return n < 0;
+        return a.PosNr < b.PosNr;
+    });
+}
+
+int FindPositionRow(const QList<PositionRow>& rows, const QString& text) {
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].Name == text) return i;
+    return -1;
+}
+
+int FindPositionRowByNr(const QList<PositionRow>& rows, int32_t posNr) {
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows[i].PosNr == posNr) return i;
+    return -1;
+}
+
+QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& targets) {
+    QString s = sources, n = targets;
+    if (!s.isEmpty() && !s.endsWith(QLatin1Char(';'))) s += QLatin1Char(';');
+    if (!n.isEmpty() && !n.endsWith(QLatin1Char(';'))) n += QLatin1Char(';');
+    QList<PositionCopyPair> pairs;
+    // Both next names must be non-empty: an empty element ends the list.
+    for (;;) {
+        const qsizetype a = s.indexOf(QLatin1Char(';'));
+        const qsizetype b = n.indexOf(QLatin1Char(';'));
+        if (a <= 0 || b <= 0) break;
+        pairs.append({s.left(a), n.left(b)});
+        s.remove(0, a + 1);
+        n.remove(0, b + 1);
+    }
+    return pairs;
+}
+
+QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs) {
+    QStringList clashes;
+    QSet<QString> seen;
+    for (const PositionCopyPair& p : pairs) {
+        bool clash = seen.contains(p.Target);
+        seen.insert(p.Target);
+        if (!clash) {
+            const auto n = projects.Scalar(QStringLiteral("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = ? AND "
+                                                          "POS_NAME = ? AND Parent = -1"),
+                                           {pgNr, p.Target});
+            clash = n && n->toLongLong() > 0;
+        }
+        if (clash && !clashes.contains(p.Target)) clashes.append(p.Target);
+    }
+    return clashes;
+}
+
+PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, const QList<PositionCopyPair>& pairs,
+                                 const QSet<QString>& replace) {
+    PositionCopyResult result;
+    if (pairs.isEmpty()) return result;
+    Database& db = s.ADOConnection1;
+    const int32_t target = s.CurrentProject;
+
+    QSqlQuery pq = db.Query(QStringLiteral("SELECT PG_NR, PG_NAME FROM PROJ_GENERAL WHERE PG_NAME = ?"),
+                            {sourceProject});
+    if (!pq.next()) {
+        result.SourceProjectFound = false;
+        return result;
+    }
+    const int32_t sourceNr = pq.value(0).toInt();
+    const QString sourceFolder = FolderNameOf(sourceNr, Text(pq.value(1)));
+    pq = QSqlQuery();
+
+    KeepFileNaming kept(s);
+    const QString targetFolder = kept.DirName();
+    const bool hasAddedMaterials = db.HasTable(QStringLiteral("mat_add"));
+    QSet<QString> copiedNames;
+    auto position = std::make_unique<WDPosition>();
+
+    for (const PositionCopyPair& pair : pairs) {
+        SourcePosition src;
+        {
+            QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
+                                                  "POS_NAME = ? AND Parent = -1 ORDER BY POS_NR"),
+                                   {sourceNr, pair.Source});
+            if (!q.next()) {
+                result.MissingSources.append(pair.Source);
+                continue;
+            }
+            src = {q.value(0).toInt(), q.value(1).toInt()};
+        }
+        if (src.type == kSpecialPosition) continue;  // special positions are not copied
+        if (copiedNames.contains(pair.Target)) {
+            result.SkippedTargets.append(pair.Target);
+            continue;
+        }
+        // A position of the target name that is there already.
+        QList<int32_t> existing;
+        {
+            QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ? AND POS_NAME = ? "
+                                                  "AND Parent = -1"),
+                                   {target, pair.Target});
+            while (q.next()) existing.append(q.value(0).toInt());
+        }
+        if (!existing.isEmpty() && !replace.contains(pair.Target)) {
+            result.SkippedTargets.append(pair.Target);
+            continue;
+        }
+
+        // The nested positions of the source, by number.
+        struct Child {
+            int32_t nr;
+            QString name;
+        };
+        QList<Child> children;
+        {
+            QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent = ? "
+                                                  "ORDER BY POS_NR"),
+                                   {src.nr});
+            while (q.next()) children.append({q.value(0).toInt(), Text(q.value(1))});
+        }
+
+        QStringList writtenFiles;
+        QString why;
+        bool ok = false;
+        int32_t newNr = -1;
+        bool curtainWall = false;
+        {
+            Transaction tx(db);
+            do {
+                if (!tx.Ok()) break;
+                for (int32_t nr : existing) {
+                    position->Reset();
+                    position->POS_NR = nr;
+                    position->POS_NAME = pair.Target;
+                    position->Parent = -1;
+                    s.ProjectDirName = targetFolder;
+                    if (!position->Delete(db)) {
+                        why = QStringLiteral("the position \"%1\" it replaces could not be deleted").arg(pair.Target);
+                        break;
+                    }
+                }
+                if (!why.isEmpty()) break;
+
+                // The holder first, so that its children point at its copy.
+                s.ProjectDirName = sourceFolder;
+                position->Reset();
+                if (!position->Load(src.nr, pair.Source, db)) {
+                    why = QStringLiteral("\"%1\" could not be read").arg(pair.Source);
+                    break;
+                }
+                curtainWall = position->CurtainWall == 1;
+                position->PG_NR = target;
+                position->POS_NR = -1;
+                position->Parent = -1;
+                position->POS_NAME = pair.Target;
+                s.ProjectDirName = targetFolder;
+                if (!position->Save(db)) {
+                    why = QStringLiteral("\"%1\" could not be written").arg(pair.Target);
+                    break;
+                }
+                newNr = position->POS_NR;
+                writtenFiles << s.PositionFilesFolder() + QLatin1Char('/') + position->PrjBaseName() +
+                                    QStringLiteral(".prj");
+                if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {newNr, src.nr})) {
+                    why = db.LastError();
+                    break;
+                }
+
+                for (const Child& c : children) {
+                    s.ProjectDirName = sourceFolder;
+                    s.ParentPositionName = pair.Source;
+                    position->Reset();
+                    if (!position->Load(c.nr, pair.Source + QLatin1Char('_') + c.name, db)) {
+                        why = QStringLiteral("\"%1\" in \"%2\" could not be read").arg(c.name, pair.Source);
+                        break;
+                    }
+                    s.ProjectDirName = targetFolder;
+                    s.ParentPositionName = pair.Target;
+                    position->PG_NR = target;
+                    position->POS_NR = -1;
+                    position->Parent = newNr;
+                    if (!position->Save(db)) {
+                        why = QStringLiteral("\"%1\" in \"%2\" could not be written").arg(c.name, pair.Target);
+                        break;
+                    }
+                    writtenFiles << s.PositionFilesFolder() + QLatin1Char('/') + position->PrjBaseName() +
+                                        QStringLiteral(".prj");
+                    if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {position->POS_NR, c.nr})) {
+                        why = db.LastError();
+                        break;
+                    }
+                }
+                if (!why.isEmpty()) break;
+                ok = tx.Commit();
+                if (!ok) why = db.LastError();
+            } while (false);
+            if (!ok && why.isEmpty()) why = db.LastError();
+        }
+        s.ProjectDirName = kept.DirName();
+        s.ParentPositionName = kept.ParentName();
+        if (!ok) {
+            // The rows are rolled back; the files written for them go too.
+            for (const QString& f : writtenFiles) QFile::remove(f);
+            result.Failures.append(QStringLiteral("\"%1\" -> \"%2\": %3").arg(pair.Source, pair.Target, why));
+            continue;
+        }
+        copiedNames.insert(pair.Target);
+        ++result.Copied;
+        result.LastPosNr = newNr;
+        result.LastIsCurtainWall = curtainWall;
+    }
+    return result;
+}
+
+}  // namespace kesto

@@ -1,0 +1,90 @@
+#pragma once
+// What the positions list of the open project works on, without widgets: the
+// top-level positions of a project with their sorting, the name box's lookup,
+// and the copy of positions from another project (or from the predefined
+// structures) into the open one.
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace kesto {
+
+class Database;
+struct AppState;
+
+// POS_TYPE of a position.
+inline constexpr int32_t kWindowDoorPosition = 1;
+inline constexpr int32_t kCurtainWallPosition = 2;
+inline constexpr int32_t kSpecialPosition = 3;
+
+// One row of the list: a top-level position (Parent -1) of the project.
+struct PositionRow {
+    int32_t PosNr = -1;
+    QString Name, Surf, Series, Design;
+    int32_t Pieces = 1;
+    int32_t Type = kWindowDoorPosition;
+};
+
+// The top-level positions of project `pgNr`, by name ascending (ties by number).
+QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr);
+
+// The grid's columns, in order: "Position", "Surf", "Series", "Design", the
+// hidden number, "Pieces".
+inline constexpr int kPositionColumns = 6;
+inline constexpr int kHiddenNumberColumn = 4;
+// The sort text a click on column `column`'s title makes from `current`
+// ("POS_NAME ASC" and the like): the column's name with " ASC" or " DESC",
+// the direction the opposite of the current text's, whichever column that
+// sorts (so a column clicked after an ascending sort first sorts descending).
+// Empty for the hidden column and unknown columns (nothing changes).
+QString NextSortText(const QString& current, int column);
+// Sorts the rows by a sort text as NextSortText makes it (ties by name, then
+// number); an unknown text sorts by name ascending.
+void SortPositionRows(QList<PositionRow>& rows, const QString& sortText);
+
+// The index of the first row whose name is exactly `text` (case included), -1 none.
+int FindPositionRow(const QList<PositionRow>& rows, const QString& text);
+int FindPositionRowByNr(const QList<PositionRow>& rows, int32_t posNr);
+
+// One copy: the source position's name and the name of the copy.
+struct PositionCopyPair {
+    QString Source, Target;
+};
+// The pairs of a ";" list of source names and a ";" list of new names, taken
+// side by side while both have a next name; the longer list's rest is ignored.
+QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& targets);
+// The target names that are top-level positions of project `pgNr` already,
+// and the names given twice in the list, each once, in list order.
+QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs);
+
+struct PositionCopyResult {
+    // False when the source project does not exist (nothing was copied).
+    bool SourceProjectFound = true;
+    // Source names the source project holds no top-level position of.
+    QStringList MissingSources;
+    // Target names that clashed and were not to be replaced: not copied.
+    QStringList SkippedTargets;
+    // Pairs that failed to copy, each with why (the pair left nothing behind).
+    QStringList Failures;
+    int Copied = 0;
+    // The number of the last copy and whether it is a curtain wall.
+    int32_t LastPosNr = -1;
+    bool LastIsCurtainWall = false;
+};
+
+// Copies the pairs from project `sourceProject` (by name) into the open
+// project (s.CurrentProject): each source top-level position with its nested
+// positions (after their holder, pointing at the copy) and the added
+// materials of both, under new numbers. Special positions are skipped. A
+// target name that is a top-level position of the open project already is
+// replaced (the old position deleted first) when it is in `replace`, else
+// skipped; a name copied earlier in the same run is skipped. Each pair is one
+// unit of work. Every value is bound. The state's ProjectDirName and
+// ParentPositionName are put back as they were.
+PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, const QList<PositionCopyPair>& pairs,
+                                 const QSet<QString>& replace);
+
+}  // namespace kesto

@@ -1,0 +1,160 @@
+#include "projects/pickers/Selectstruct.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <memory>
+
+#include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "projects/pickers/PickerSlots.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
+
+namespace kesto {
+
+TF_SelectStruct* F_SelectStruct = nullptr;
+
+TF_SelectStruct::TF_SelectStruct(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_SelectStruct"));
+    setWindowTitle(QStringLiteral("Select Structure"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setFixedSize(666, 374);
+    for (int i = 0; i < Pages.PageSize(); ++i) {
+        const int left = 20 + (i % 4) * 170, top = 80 + (i / 4) * 150;
+        auto* pic = new QLabel(this);
+        pic->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        pic->setGeometry(left, top, 100, 100);
+        pic->setScaledContents(true);
+        auto* cap = new QLabel(this);
+        cap->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        cap->setGeometry(left, top - 30, 100, 20);
+        cap->setAlignment(Qt::AlignCenter);
+        for (QLabel* w : {pic, cap}) {
+            w->setProperty("slot", i);
+            w->installEventFilter(this);
+            w->hide();
+        }
+        Images[size_t(i)] = pic;
+        Labels[size_t(i)] = cap;
+    }
+    const auto button = [&](const char* name, const QString& text, int x) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, 16, 110, 28);
+        return b;
+    };
+    MyButton1 = button("MyButton1", QStringLiteral("<< Previous"), 20);
+    MyButton2 = button("MyButton2", QStringLiteral("Next >>"), 140);
+    MyButton3 = button("MyButton3", QStringLiteral("OK"), 416);
+    MyButton4 = button("MyButton4", QStringLiteral("Cancel"), 536);
+    MyButton3->setDefault(true);
+    connect(MyButton1, &QPushButton::clicked, this, &TF_SelectStruct::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &TF_SelectStruct::MyButton2Click);
+    connect(MyButton3, &QPushButton::clicked, this, &TF_SelectStruct::MyButton3Click);
+    connect(MyButton4, &QPushButton::clicked, this, &TF_SelectStruct::MyButton4Click);
+}
+
+void TF_SelectStruct::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Opens centred on the screen.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    Ids.clear();
+    if (HasApp()) {
+        QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));
+        while (q.isActive() && q.next()) Ids << q.value(0).toInt();
+    }
+    Pages.Reset(int(Ids.size()));
+    Selection = -1;
+    ShowPageButtons(Pages, MyButton1, MyButton2);
+    ShowPage();
+}
+
+void TF_SelectStruct::ShowPage() {
+    for (size_t i = 0; i < Images.size(); ++i) {
+        Images[i]->hide();
+        Labels[i]->hide();
+    }
+    const QString appDir = HasApp() ? App().AppDir : QString();
+    // One editor serves the whole page for the previews that have to be drawn.
+    std::unique_ptr<GridEditor> scratch;
+    for (int slot = 0; slot < Pages.SlotsShown(); ++slot) {
+        const int id = Ids[Pages.PageFirst() + slot];
+        QLabel* cap = Labels[size_t(slot)];
+        cap->setText(QString::number(id));
+        cap->setStyleSheet(slot == Pages.SelectedSlot() ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
+        cap->show();
+        const QString path = StructurePicturePath(appDir, id);
+        QImage picture = QImageReader(path, "jpg").read();
+        if (picture.isNull() && HasApp()) {
+            // A missing preview is drawn from the structure and kept for the next showing.
+            if (!scratch) scratch = std::make_unique<GridEditor>();
+            if (LoadGridStructure(id, *scratch, App().ADOConnection2)) {
+                picture = scratch->Preview();
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                picture.save(path, "JPG", 90);
+            }
+        }
+        if (picture.isNull()) continue;
+        Images[size_t(slot)]->setPixmap(QPixmap::fromImage(picture));
+        Images[size_t(slot)]->show();
+    }
+}
+
+void TF_SelectStruct::LabelClick(int slot) {
+    if (!SelectPickerSlot(Pages, Labels, slot)) return;
+    Selection = Pages.Selected();
+}
+
+bool TF_SelectStruct::eventFilter(QObject* o, QEvent* e) {
+    bool doubleClick = false;
+    const int slot = ClickedPickerSlot(o, e, &doubleClick);
+    if (slot >= 0) {
+        LabelClick(slot);
+        if (doubleClick && Pages.Selected() >= 0) MyButton3Click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TF_SelectStruct::MyButton1Click() {
+    if (TurnPickerPage(Pages, false, MyButton1, MyButton2)) ShowPage();
+}
+
+void TF_SelectStruct::MyButton2Click() {
+    if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
+}
+
+void TF_SelectStruct::MyButton3Click() {
+    // The index becomes the structure's ID.
+    const int selected = Pages.Selected();
+    Selection = selected >= 0 && selected < Ids.size() ? Ids[selected] : -1;
+    done(QDialog::Accepted);
+}
+
+void TF_SelectStruct::MyButton4Click() { reject(); }
+
+// Cancel, Escape and the close box: nothing chosen.
+void TF_SelectStruct::reject() {
+    Pages.ClearSelection();
+    Selection = -1;
+    QDialog::reject();
+}
+
+int PickStructure() {
+    TF_SelectStruct* f = EnsureForm(F_SelectStruct);
+    f->Selection = -1;
+    ExecModal(f);
+    return f->Selection;
+}
+
+}  // namespace kesto

@@ -1,0 +1,164 @@
+// The end of the Detail and Cost sheets: the working times of the position
+// and the build-up of its price from the value of its materials (waste,
+// charge, transport, execution, addition, discount, general percentage), for
+// one piece and for all pieces.
+
+#include <array>
+#include <optional>
+
+#include "app/engine/Messages.h"
+#include "calc/Calculate.h"
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "calc/CalcContext.h"
+#include "platform/MessageSink.h"
+#include "reports/contents/engine/DetailSheet.h"
+#include "reports/output/engine/ReportCanvas.h"
+
+namespace kesto {
+
+namespace {
+
+// Operation times of a record added up, operation 2 left out (it is counted
+// at the bar ends of the position), each time weighted by `factor(k)`.
+template <class Factor>
+double RecordTime(const OperationRecord& r, Factor&& factor) {
+    double sum = 0;
+    for (size_t k = 1; k <= r.Times.size() && k <= 10; ++k)
+        if (k != 2) sum += double(r.Times[k - 1]) * factor(int(k));
+    return sum;
+}
+
+}  // namespace
+
+int32_t SheetPieces(SheetContext& c, const WDPosition& p) {
+    if (p.POS_PIECES > 0) return p.POS_PIECES;
+    c.Messages.Message(GetMessage(kMsgPiecesCountedAsOne) + QLatin1Char(' ') + p.POS_NAME, MsgIcon::Warning);
+    return 1;
+}
+
+CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp, const WDPosition& p,
+                               int32_t pieces, const std::vector<OperationRecord>& operations, bool detailedOpCosts,
+                               double operation2Time, const std::function<double(int)>& operationCost) {
+    CostBuildUp r;
+    const double M = m.MaterialPriceTotal;
+    r.wP = m.ProfilesTotal * cp.PP_CUT_P * 0.01;
+    r.wA = m.AccessoriesTotal * cp.PP_CUT_A * 0.01;
+    r.wG = m.GlassTotal * cp.PP_CUT_G * 0.01;
+    r.B = M + r.wP + r.wA + r.wG;
+    r.C = r.B * cp.PP_CHARGE * 0.01;
+    r.R1 = r.B * cp.PP_TRANSP_MP * 0.01;
+    r.R2 = r.B * cp.PP_TRANSP_PR * 0.01;
+
+    const double mounting = double(p.POS_t_montaj) * cp.pp_c_montaj;
+    const double supplementary = double(p.POS_t_op_sup) * cp.pp_c_op_sup;
+    switch (cp.pp_cost_exec) {
+    case 1:
+        r.Tm = double(p.POS_t_manufactura);
+        r.E = M * cp.pp_cost_exec_val * 0.01;
+        break;
+    case 2:
+        r.Tm = double(p.POS_t_manufactura);
+        r.E = double(p.POS_t_manufactura) * cp.pp_c_manufactura + mounting + supplementary;
+        break;
+    case 3: {
+        double work = 0;
+        for (const OperationRecord& o : operations) work += double(o.Quantity) * RecordTime(o, [](int) { return 1.0; });
+        r.Tm = work / pieces + operation2Time;
+        if (!detailedOpCosts) {
+            r.E = RoundTo2(r.Tm * cp.pp_c_manufactura + mounting + supplementary);
+        } else {
+            double cost = 0;
+            for (const OperationRecord& o : operations) cost += double(o.Quantity) * RecordTime(o, operationCost);
+            r.E = RoundTo2(cost / pieces + operation2Time * operationCost(2) + mounting + supplementary);
+        }
+        break;
+    }
+    default: break;
+    }
+
+    r.S = r.B + r.C + r.R1 + r.R2 + r.E;
+    r.X = r.S * cp.PP_PR * 0.01;
+    r.TBeforeDiscount = r.S + r.X;
+    r.T = r.TBeforeDiscount;
+    if (m.DiscountType == 2) r.T -= M - m.DiscountedPriceTotal;
+    else if (m.DiscountType != -1) r.T -= m.DiscountPercent * r.T * 0.01;
+    r.V = (0.01 * cp.PP_GEN + 1) * r.T;
+    return r;
+}
+
+void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t pieces,
+                             const std::vector<OperationRecord>& operations, const MaterialTotals& m) {
+    ReportCanvas& f = c.Canvas;
+    CostParameters cp;
+    if (!LoadCostParameters(c.Projects, c.Project, cp, c.Messages)) {
+        f.AddTextLines(QString());
+        return;
+    }
+    // Operation costs asked once per operation for this sheet.
+    std::array<std::optional<double>, 11> costs;
+    const auto operationCost = [&](int k) {
+        auto& slot = costs[size_t(k)];
+        if (!slot) slot = GetOperationCost(c.Settings, k);
+        return *slot;
+    };
+    // The operation-2 time of the bar ends, counted as time.
+    CalcContext calc;
+    calc.Settings = &c.Settings;
+    calc.Projects = &c.Projects;
+    calc.DetailedOpCosts = false;
+    calc.Messages = &c.Messages;
+    const CostBuildUp r = ComputeCostBuildUp(m, cp, p, pieces, operations, c.Options.DetailedOpCosts,
+                                             p.SumOperation2(calc), operationCost);
+
+    const float tm = float(r.Tm);
+    if (tm != 0 || p.POS_t_montaj != 0 || p.POS_t_op_sup != 0) {
+        f.AddTextLines(GetMessage(295));
+        const std::pair<float, int> rows[] = {{tm, 296}, {p.POS_t_montaj, 297}, {p.POS_t_op_sup, 298}};
+        for (const auto& [t, message] : rows)
+            f.AddTextLines(QString(6, QLatin1Char(' ')) + GetMessage(message) + QLatin1Char(' ') +
+                           HoursMinutesText(t));
+        f.AddTextLines(QString());
+    }
+
+    const PriceFormat money = PriceFormatOf(c.Options);
+    const auto price = [&](double v) { return FormatPrice(v, money); };
+    const QString b5(5, QLatin1Char(' ')), b10(10, QLatin1Char(' '));
+    const QString colon = QStringLiteral(" : ");
+    const auto msg = [](int id) { return GetMessage(id); };
+    f.AddTextLines(msg(117));
+    f.AddTextLines(b5 + msg(118) + QLatin1Char(' ') + SheetNumber(RoundTo2(m.WeightTotal)) + QLatin1Char(' ') +
+                   msg(113));
+    f.AddTextLines(b5 + msg(112) + colon + price(m.MaterialPriceTotal));
+    f.AddTextLines(b5 + msg(120) + colon);
+    f.AddTextLines(b10 + msg(282) + colon + price(r.wP));
+    f.AddTextLines(b10 + msg(283) + colon + price(r.wA));
+    f.AddTextLines(b10 + msg(254) + colon + price(r.wG));
+    f.AddTextLines(b5 + msg(122) + colon + price(r.C));
+    f.AddTextLines(b5 + msg(280) + colon + price(r.R1));
+    f.AddTextLines(b5 + msg(281) + colon + price(r.R2));
+    f.AddTextLines(b5 + msg(287) + QLatin1Char(' ') + price(r.E));
+    f.AddTextLines(QString(34, QLatin1Char('-')));
+    f.AddTextLines(b5 + msg(291) + QLatin1Char(' ') + price(r.S));
+    f.AddTextLines(b5 + msg(119) + QLatin1Char(' ') + price(r.X));
+    f.AddTextLines(b5 + msg(124) + QLatin1Char(' ') + price(r.TBeforeDiscount));
+    if (m.DiscountType != -1) f.AddTextLines(b5 + msg(116) + colon + price(r.T));
+    f.AddTextLines(b5 + msg(123) + QLatin1Char(' ') + SheetNumber(cp.PP_GEN) + QStringLiteral("% = ") +
+                   price(r.T * cp.PP_GEN * 0.01));
+    f.AddTextLines(b5 + msg(125) + QLatin1Char(' ') + price(r.V));
+    f.AddTextLines(QString());
+    f.AddTextLines(msg(126));
+    const QString times = QStringLiteral(" x ") + QString::number(pieces) + QStringLiteral(" = ");
+    f.AddTextLines(b5 + msg(127) + QStringLiteral("  ") + SheetNumber(RoundTo2(r.T)) + times + price(pieces * r.T));
+    f.AddTextLines(b5 + msg(128) + QStringLiteral("  ") + SheetNumber(RoundTo2(r.V)) + times + price(r.V * pieces));
+    f.AddTextLines(QString());
+}
+
+void WriteDetailSheet(SheetContext& c, int kind, const WDPosition& p) {
+    const int32_t pieces = SheetPieces(c, p);
+    const std::vector<OperationRecord> operations = CollectOperationTimes(c, p, pieces);
+    const MaterialTotals totals = WriteMaterialTable(c, kind, p, pieces);
+    WriteTimeAndCostSummary(c, p, pieces, operations, totals);
+}
+
+}  // namespace kesto

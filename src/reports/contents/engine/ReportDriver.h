@@ -1,0 +1,33 @@
+#pragma once
+// The project report: over the merged, sorted material list of the chosen
+// positions, the cutting optimisation (when a section needs it) and the
+// chosen sections in their fixed order: Cutting Details, Profiles, Necessary
+// Materials not optimised and optimised, Shopping List, Glasses.
+
+#include <QSize>
+#include <optional>
+
+#include "reports/contents/engine/OptimisationResults.h"
+
+namespace kesto {
+
+struct MyNewLines;
+struct ProjectReportContext;
+struct OptimisationResults;
+
+// Reads the project's general price addition into ctx.ReportPpGen, optimises
+// when Cutting Details, Profiles, Necessary Materials optimised or the
+// Shopping List is chosen, and runs the chosen sections, each under its guard.
+// `list` is sorted with CompareMaterialLines; it is not changed. The results
+// of the optimisation are returned (empty when it did not run). A database
+// failure of the optimisation throws std::runtime_error.
+OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list);
+
+// The general price addition (PP_GEN) of a project, 0 without a row or on a failure.
+int ReadReportPpGen(ProjectReportContext& ctx);
+
+// The size of the report window on a small screen (narrower than 1024 or lower
+// than 768 px): 90 % of its width and 80 % of its height; nothing on a larger screen.
+std::optional<QSize> SmallScreenReportSize(QSize screen);
+
+}  // namespace kesto

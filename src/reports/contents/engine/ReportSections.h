@@ -1,0 +1,91 @@
+#pragma once
+// What the sections of the project report share: the inputs of one report,
+// the start of a section, the head and total rows of their tables, the cells
+// of a table row, and the guard every section runs under.
+//
+// Table kinds (the numbers the heads, totals and ReportColumnCount take):
+// 2 the item table of Cutting Details, 3 Profiles, 4 Necessary Materials not
+// optimised, 5 Necessary Materials optimised, 6 Shopping List, 7 Glasses.
+//
+// Numbers in cells are written in their shortest form ("." as separator, no
+// trailing zeros): 2.5, 3.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "reports/contents/engine/ComputationSheet.h"
+#include "reports/output/engine/ReportConfig.h"
+
+namespace kesto {
+
+class Database;
+class ReportCanvas;
+class UserDialogs;
+struct LItemsD;
+struct ListaItems;
+
+// The inputs of one project report.
+struct ProjectReportContext {
+    ReportCanvas& Canvas;
+    Database& Projects;    // project preferences, stock
+    Database& Settings;    // optimisation parameters, message look-ups
+    UserDialogs& Dialogs;  // where failing sections are told
+    int32_t Project = 0;   // PG_NR of the open project
+    ReportConfigState Config;  // the chosen sections and columns
+    // The next section continues the current page (set when the user confirms
+    // the configuration, cleared when List of Parts sheets come first);
+    // BeginReportSection clears it.
+    bool FirstSection = true;
+    CuttingWastes Wastes;
+    SheetOptions Options;  // currencies, the designation language
+    QString AppDir;        // the program folder (profile pictures), ends with "/"
+    // The project's general price addition in percent (PP_GEN), read by BuildReports.
+    int32_t ReportPpGen = 0;
+    // The progress display of the report window: its text, one step of its bar.
+    std::function<void(const QString&)> ProgressText;
+    std::function<void()> ProgressStep;
+    // Keeps a window alive during long steps.
+    std::function<void()> Pump;
+};
+
+// A number as the cells show it: shortest form, up to 15 significant digits.
+QString ReportNumber(double value);
+
+// A section starts on the current page when it is the first one, else on a new page.
+void BeginReportSection(ProjectReportContext& ctx);
+
+// Runs one section's body under its guard: at the normal end the progress
+// advances and shows "100%"; any failure (an exception) shows message 7 and the
+// section's suffix, takes back what the section had placed on the report and
+// empties the progress text. The report goes on in either case.
+bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const std::function<void()>& body);
+
+// Head row of a materials table (kind 4, 5 or 6) just opened by the caller.
+// `unitText` (kinds 5 and 6) is shown in the user's language when table
+// Messages holds it as a message text.
+void WriteMaterialsTableHead(ProjectReportContext& ctx, int kind, const QString& unitText);
+// Opens a Profiles (3) or Glasses (7) table at x 50 and writes its head row.
+void WriteProfilesTableHead(ProjectReportContext& ctx, int kind);
+// Last row of a table of kind 4, 5, 6 or 7.
+void WriteMaterialsTotalRow(ProjectReportContext& ctx, int kind, double weightTotal, double priceTotal);
+// Last row of a Profiles table; none when the price total is 0.
+void WriteProfilesTotalRow(ProjectReportContext& ctx, int nameMode, double lengthTotal, double weightTotal,
+                           double priceTotal);
+// The total of `index` (a pattern's group_index or an index below nr_items).
+LItemsD& MaterialTotalAt(ListaItems& totals, int index);
+
+// --- cells of one table row, in this order; only the chosen columns ---
+// Name mode 0 new code, 1 old code, 2 both; designation (f2); colour (f3).
+void WriteItemIdentityCells(ProjectReportContext& ctx, int nameMode, const QString& newCode, const QString& oldCode,
+                            const QString& designation, const QString& colour);
+// Optimisation units (f5, empty without units), quantity of one unit in
+// metres (f4), total quantity in metres (f6), unit (f7).
+void WriteQuantityCells(ProjectReportContext& ctx, int32_t count, int32_t length, const QString& unit);
+// Weight (f9, empty when 0), price (f10), price in the second currency (f11).
+void WriteWeightPriceCells(ProjectReportContext& ctx, double weight, double price);
+
+// The designation an item shows: item_design_1 with English designations, else item_designation.
+QString ItemDesignation(const ProjectReportContext& ctx, int itemIndex);
+
+}  // namespace kesto

@@ -1,0 +1,78 @@
+#include "stock/Stocks_op.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+TF_Stocks_op* F_Stocks_op = nullptr;
+
+TF_Stocks_op::TF_Stocks_op(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_Stocks_op"));
+    setWindowTitle(QStringLiteral("Stock Operation"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* grid = new QGridLayout;
+    const char* labels[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+    const QString texts[] = {QStringLiteral("Document:"), QStringLiteral("Nr"), QStringLiteral("Data"),
+                             QStringLiteral("Compania"), QStringLiteral("Observatii")};
+    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
+    for (int i = 0; i < 5; ++i) {
+        auto* label = new QLabel(texts[i], this);
+        label->setObjectName(QLatin1String(labels[i]));
+        *edits[i] = new QLineEdit(this);
+        (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        label->setBuddy(*edits[i]);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(*edits[i], i, 1);
+    }
+    // The number is stored as a number.
+    Edit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,9}")), Edit2));
+    Edit3->setReadOnly(true);
+    Edit4->setReadOnly(true);
+    SpeedButton1 = new QPushButton(QStringLiteral("Ok"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setDefault(true);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(grid);
+    main->addWidget(SpeedButton1, 0, Qt::AlignRight);
+    resize(372, 192);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TF_Stocks_op::SpeedButton1Click);
+}
+
+void TF_Stocks_op::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_Stocks_op::FormShow() {
+    Edit1->clear();
+    Edit2->clear();
+    Edit5->clear();
+    Edit3->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    Edit4->clear();
+    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT Company FROM Companies WHERE Cust_ID = ?"), {CustId});
+    if (q.next()) Edit4->setText(q.value(0).toString());
+    Edit1->setFocus();
+}
+
+void TF_Stocks_op::SpeedButton1Click() {
+    if (Edit1->text().isEmpty() || Edit2->text().isEmpty()) return;
+    Doc = Edit1->text();
+    Nr = Edit2->text();
+    Observatii = Edit5->text();
+    accept();
+}
+
+}  // namespace kesto

@@ -1,0 +1,43 @@
+#pragma once
+// "Stock Operation": the header of the inventory-operation document that the
+// Stocks form writes when it closes: document name and number (both needed),
+// today's date and the own company (shown only), remarks.
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kesto {
+
+class TF_Stocks_op : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Stocks_op(QWidget* parent = nullptr);
+
+    QLineEdit* Edit1 = nullptr;  // Document
+    QLineEdit* Edit2 = nullptr;  // Nr (digits only)
+    QLineEdit* Edit3 = nullptr;  // Data, read-only
+    QLineEdit* Edit4 = nullptr;  // Compania, read-only
+    QLineEdit* Edit5 = nullptr;  // Observatii
+    QPushButton* SpeedButton1 = nullptr;  // Ok
+
+    // The company shown: the Cust_ID of the own company.
+    QString CustId;
+    // What Ok accepted.
+    QString Doc, Nr, Observatii;
+
+    // Ok: accepts when the document and the number are both filled in.
+    void SpeedButton1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormShow();
+};
+
+extern TF_Stocks_op* F_Stocks_op;
+
+}  // namespace kesto

@@ -1,0 +1,221 @@
+// The designer window: the further-level radios by the frame profile, the
+// tools enabled per curtain-wall layer, closing, a nested designer opened on
+// a surface, the thumbnail strip and the small hit-test helpers.
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "designer/Windowdoor2.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
+#include "designer/engine/LayerRadios.h"
+#include "support/DemoProject.h"
+
+using namespace kesto;
+
+namespace {
+
+class DesignerWindow : public test::DemoProjectFixture {
+protected:
+    void BeforeCatalog() override {
+        // Frame profiles with room for one further level each.
+        ASSERT_TRUE(state.ADOConnection2.Exec(
+            "INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2) VALUES "
+            "('T-FS', 50, 20, 0), ('T-SH', 50, 0, 32), ('T-BOTH', 50, 20, 32)"));
+    }
+    void SetUp() override {
+        test::DemoProjectFixture::SetUp();
+        if (HasFatalFailure()) return;
+        F_WD = new TF_WD();
+        F_WD->resize(1000, 700);
+    }
+    void TearDown() override {
+        delete F_WD;
+        test::DemoProjectFixture::TearDown();
+    }
+    int32_t PosNr(const QString& name) {
+        const auto v = state.ADOConnection1.Scalar("SELECT POS_NR FROM POSITIONS WHERE PG_NR = 1 AND POS_NAME = ?",
+                                                   {name});
+        return v ? v->toInt() : -1;
+    }
+    void Open(TF_WD* wd, const QString& name, bool curtainWall = false) {
+        wd->CurtainWallMode = curtainWall;
+        state.ParentPositionName = name;
+        wd->SetPosition(PosNr(name), name, -1, 0.0, 0.0);
+        wd->show();
+    }
+};
+
+}  // namespace
+
+TEST_F(DesignerWindow, FurtherLevelsFollowTheFrameProfile) {
+    struct Case {
+        QString frame;
+        bool flyScreen, shutters;
+    };
+    const std::vector<Case> cases{{"T-FS", true, false}, {"T-SH", false, true}, {"T-BOTH", true, true},
+                                  {"K50-101", false, false}, {"NO-SUCH", false, false}, {"", false, false}};
+    WDPosition p;
+    p.ColumnProfiles.Count = 2;
+    for (const Case& c : cases) {
+        p.ColumnProfiles.Prof_nr[0] = c.frame;
+        const ExtraLevels levels = ExtraLevelsOf(p);
+        EXPECT_EQ(levels.FlyScreen, c.flyScreen) << c.frame.toStdString();
+        EXPECT_EQ(levels.Shutters, c.shutters) << c.frame.toStdString();
+    }
+
+    // On the window, only while it is shown.
+    p.ColumnProfiles.Prof_nr[0] = "T-SH";
+    F_WD->l5->setEnabled(true);
+    F_WD->l6->setEnabled(false);
+    TF_WD::UpdateExtraLayerButtons(p);
+    EXPECT_TRUE(F_WD->l5->isEnabled()) << "a hidden designer keeps its radios";
+    EXPECT_FALSE(F_WD->l6->isEnabled());
+    Open(F_WD, "F1");
+    EXPECT_FALSE(F_WD->l5->isEnabled()) << "K50-101 has no room for a further level";
+    EXPECT_FALSE(F_WD->l6->isEnabled());
+    TF_WD::UpdateExtraLayerButtons(p);
+    EXPECT_FALSE(F_WD->l5->isEnabled());
+    EXPECT_TRUE(F_WD->l6->isEnabled());
+}
+
+TEST(DesignerLayerRadios, CurrentLayerAndFieldLevelOfTheCheckedRadio) {
+    EXPECT_EQ(CurrentLayerOf(true, LayerRadio::Main), -1);
+    EXPECT_EQ(CurrentLayerOf(true, LayerRadio::Layer1), 0);
+    EXPECT_EQ(CurrentLayerOf(true, LayerRadio::Layer3), 2);
+    EXPECT_EQ(CurrentLayerOf(false, LayerRadio::Layer2), -1);
+    EXPECT_EQ(FieldLevelOf(false, LayerRadio::FlyScreen), 1);
+    EXPECT_EQ(FieldLevelOf(false, LayerRadio::Shutters), 2);
+    EXPECT_EQ(FieldLevelOf(true, LayerRadio::Shutters), 0);
+    EXPECT_EQ(FieldLevelOf(false, LayerRadio::Main), 0);
+}
+
+TEST_F(DesignerWindow, ACurtainWallLayerDisablesTheMainGridTools) {
+    Open(F_WD, "CW1", true);
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_FALSE(F_WD->butClear->isVisibleTo(F_WD));
+    F_WD->l2->setChecked(true);
+    F_WD->UpdateLayerButtons();
+    EXPECT_EQ(F_WD->Layout.Layer, 0);
+    for (QToolButton* b : F_WD->OpeningButtons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{F_WD->Edit1, F_WD->Edit2, F_WD->Edit3, F_WD->Button13,
+                                                      F_WD->Button22, F_WD->Button10, F_WD->Button23})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(F_WD->Edit1->palette().color(QPalette::Base), QColor(192, 192, 192));
+    EXPECT_FALSE(F_WD->Structureinstructure1->isEnabled());
+    EXPECT_TRUE(F_WD->butClear->isVisibleTo(F_WD));
+    for (QLabel* t : F_WD->Thumbnails) EXPECT_FALSE(t->isVisibleTo(F_WD));
+
+    F_WD->l4->setChecked(true);
+    F_WD->UpdateLayerButtons();
+    EXPECT_EQ(F_WD->Layout.Layer, 2);
+
+    F_WD->l1->setChecked(true);
+    F_WD->UpdateLayerButtons();
+    EXPECT_EQ(F_WD->Layout.Layer, -1);
+    for (QToolButton* b : F_WD->OpeningButtons) EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(F_WD->Edit1->isEnabled());
+    EXPECT_EQ(F_WD->Edit1->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_FALSE(F_WD->butClear->isVisibleTo(F_WD));
+}
+
+TEST_F(DesignerWindow, CloseRefusesWhileAnEditorOrANestedDesignerIsOpen) {
+    int back = 0;
+    QObject::connect(F_WD, &TF_WD::ClosedToPositionsList, [&back] { ++back; });
+    Open(F_WD, "W2");
+    F_WD->e->show();
+    F_WD->Button20Click();
+    EXPECT_TRUE(F_WD->isVisible()) << "the dimension editor is open";
+    F_WD->e->hide();
+    F_WD->ApplicationEventsTag = 3;
+    F_WD->Button20Click();
+    EXPECT_TRUE(F_WD->isVisible()) << "a nested designer is open over it";
+    F_WD->ApplicationEventsTag = 2;
+    F_WD->Button20Click();
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(F_WD->ApplicationEventsTag, 2);
+    EXPECT_TRUE(F_WD->Thumbnails.empty()) << "the thumbnails go with the window";
+}
+
+TEST_F(DesignerWindow, ANestedDesignerIsASecondWindowSizedToItsSurface) {
+    Open(F_WD, "W3");
+    const int32_t w3 = PosNr("W3");
+    const int32_t a = state.ADOConnection1.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ?", {w3})->toInt();
+    EXPECT_EQ(F_WD->ChildPosNrs, QList<int32_t>({a}));
+
+    // A new nested position takes the size of its surface, rounded to two decimals.
+    TF_WD child;
+    child.resize(800, 600);
+    int back = 0;
+    QObject::connect(&child, &TF_WD::ClosedToPositionsList, [&back] { ++back; });
+    TF_WD::InheritedSurfaceColour = "RAL7016";
+    child.EditedPosition.Parent = w3;
+    child.SetPosition(-1, "B", w3, 500.126, 300.004);
+    child.show();
+    EXPECT_EQ(child.EditedPosition.Parent, w3);
+    EXPECT_FLOAT_EQ(child.EditedPosition.Width, 500.13f);
+    EXPECT_FLOAT_EQ(child.EditedPosition.Height, 300.0f);
+    EXPECT_EQ(child.EditedPosition.POS_SURF, "RAL9016") << "a new position has the project's colour";
+    EXPECT_FALSE(child.l1->isEnabled());
+    EXPECT_FALSE(child.l5->isEnabled());
+    child.Button20Click();
+    EXPECT_EQ(back, 0) << "a nested position does not return to the list";
+    TF_WD::InheritedSurfaceColour.clear();
+
+    // A stored nested position loads from its holder's file name and keeps its size.
+    child.SetPosition(a, "A", w3, 0.0, 0.0);
+    child.show();
+    EXPECT_EQ(child.EditedPosition.POS_NR, a);
+    EXPECT_EQ(child.EditedPosition.POS_NAME, "A");
+    EXPECT_EQ(child.EditedPosition.Width, 1000.0f);
+    EXPECT_EQ(child.EditedPosition.Height, 1200.0f);
+    child.hide();
+    EXPECT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition.POS_NAME, "W3") << "the holder's designer is untouched";
+}
+
+TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStoredStructure) {
+    // More structures than the strip ever had room for.
+    for (int id = 11; id <= 60; ++id) {
+        GridEditor grid;
+        ASSERT_TRUE(grid.Draw(QString::number(2 + id % 3), QString::number(2 + id % 4)));
+        ASSERT_TRUE(StoreGridStructure(id, grid, state.ADOConnection2));
+    }
+    Open(F_WD, "F1");
+    ASSERT_EQ(F_WD->Thumbnails.size(), 60u);
+    EXPECT_EQ(F_WD->LastThumbnail, 59);
+    QLabel* last = F_WD->Thumbnails.back();
+    EXPECT_EQ(last->property("Tag").toInt(), 60);
+    EXPECT_EQ(last->toolTip(), QString("%1*%2").arg(2 + 60 % 3).arg(2 + 60 % 4));
+    EXPECT_EQ(last->geometry(), QRect(1, 103 * 59, 101, 101));
+    EXPECT_TRUE(QFile::exists(StructurePicturePath(state.AppDir, 60))) << "a missing picture is drawn and kept";
+
+    // Reopening builds the strip anew.
+    F_WD->hide();
+    F_WD->show();
+    EXPECT_EQ(F_WD->Thumbnails.size(), 60u);
+}
+
+TEST(DesignerHelpers, MouseRectsAndNestedReferences) {
+    TF_WD wd;
+    wd.MouseX = 10;
+    wd.MouseY = 20;
+    EXPECT_TRUE(wd.IsMouseInRect(10, 20, 10, 20)) << "edges included";
+    EXPECT_TRUE(wd.IsMouseInRect(0, 0, 100, 100));
+    EXPECT_FALSE(wd.IsMouseInRect(11, 0, 100, 100));
+    EXPECT_FALSE(wd.IsMouseInRect(0, 21, 100, 100));
+    wd.Image1MouseDown(1, 2, Qt::LeftButton);
+    EXPECT_EQ(wd.InPlaceEditDone, 1);
+    wd.Image1MouseUp(30, 40, Qt::LeftButton);
+    EXPECT_EQ(wd.InPlaceEditDone, 0);
+    EXPECT_EQ(wd.MouseX, 30);
+    EXPECT_EQ(wd.MouseY, 40);
+
+    EXPECT_TRUE(TF_WD::IsSubPositionRef("#A"));
+    EXPECT_FALSE(TF_WD::IsSubPositionRef("#"));
+    EXPECT_FALSE(TF_WD::IsSubPositionRef("GL4-16-4"));
+    EXPECT_FALSE(TF_WD::IsSubPositionRef(""));
+}

@@ -1,0 +1,190 @@
+// The project exchange file and the project export: the file's tables, every
+// row of the demo project carried with its numbers mapped, catalog rows once,
+// and a failure that leaves the previous file as it was.
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "exchange/engine/ExchangeFile.h"
+#include "exchange/engine/ProjectExport.h"
+#include "ExchangeFixture.h"
+
+using namespace kesto;
+
+namespace {
+
+struct ExportTest : test::ExchangeFixture {
+    void SetUp() override {
+        ExchangeFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The demo project's catalog lists name one row of each catalog table,
+        // an item twice and a profile the catalog does not hold.
+        ASSERT_TRUE(settings.Exec("INSERT INTO Set_Help (ID, Code, Type, Caption, Parent) VALUES "
+                                  "(7, 'DLG1', 1, 'Frame', -1), (8, 'DLG1', 2, 'Check', 7), (9, 'DLG2', 2, 'x', -1)"));
+        for (const auto& [table, key] : std::vector<std::pair<QString, QVariant>>{
+                 {"Proj_Items", "K50-101"}, {"Proj_Items", "k50-101"}, {"Proj_Items", "K50-201"},
+                 {"Proj_Profiles", "K50-101"}, {"Proj_Profiles", "NO-SUCH"}, {"Proj_Sets", "DK-50"},
+                 {"Proj_GlazingSets", firstGlazingSet()}, {"Proj_SetsHelp", "DLG1"}, {"Proj_OptParam", firstOptParam()},
+                 {"Proj_SeriesSets", "K50"}}) {
+            const QString column = projects.Columns(table).value(1);
+            ASSERT_TRUE(projects.Exec(QString("INSERT INTO %1 (PG_nr, %2) VALUES (1, ?)").arg(table, column), {key}));
+        }
+        target = folder.File("out.kpr");
+    }
+    QVariant firstGlazingSet() { return *settings.Scalar("SELECT id_geam FROM GEAM ORDER BY id_geam"); }
+    QVariant firstOptParam() { return *settings.Scalar("SELECT OptNr FROM Opt_Params ORDER BY OptNr"); }
+
+    bool Export(const QList<int32_t>& pgs, ExportCallbacks cb = {}) {
+        error.clear();
+        return ExportProjects(projects, settings, pgs, target, cb, &error);
+    }
+    // The files of the folder: no temporary file is left behind.
+    QStringList Files() { return QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QString target;
+    QString error;
+};
+
+}  // namespace
+
+TEST(ExchangeSchema, EveryTableHasTheColumnsOfItsSourceInOrder) {
+    test::ProgramFolder dir;
+    dir.MakeProjectsDb("p.mdb", false);
+    dir.MakeSettingsDb("s.mdb", false);
+    Database p("schema-p"), s("schema-s"), x("schema-x");
+    ASSERT_TRUE(p.Open(dir.File("p.mdb")));
+    ASSERT_TRUE(s.Open(dir.File("s.mdb")));
+    QString error;
+    ASSERT_TRUE(CreateExchangeFile(x, dir.File("x.kpr"), &error)) << qPrintable(error);
+    auto upper = [](QStringList l) {
+        for (QString& c : l) c = c.toUpper();
+        return l;
+    };
+    for (const QString& t : ExchangeProjectTables()) EXPECT_EQ(upper(x.Columns(t)), upper(p.Columns(t))) << qPrintable(t);
+    for (const QString& t : ExchangeCatalogTables()) EXPECT_EQ(upper(x.Columns(t)), upper(s.Columns(t))) << qPrintable(t);
+    EXPECT_EQ(x.Scalar("PRAGMA user_version")->toInt(), kExchangeLayout);
+    // Every catalog list names a catalog table of the file and its key column.
+    for (const CatalogList& l : CatalogLists()) {
+        EXPECT_TRUE(ExchangeCatalogTables().contains(l.catalogTable)) << qPrintable(l.catalogTable);
+        EXPECT_TRUE(upper(x.Columns(l.catalogTable)).contains(l.catalogKey.toUpper())) << qPrintable(l.catalogKey);
+        EXPECT_TRUE(upper(p.Columns(l.listTable)).contains(l.listKey.toUpper())) << qPrintable(l.listTable);
+    }
+}
+
+TEST_F(ExportTest, TheDemoProjectTravelsWholeWithItsCatalogRows) {
+    const int positions = Count(projects, "SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1");
+    ASSERT_GE(positions, 4);
+    ASSERT_GT(Count(projects, "SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1 AND Parent >= 0"), 0);
+    ASSERT_GT(Count(projects, "SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1 AND POS_TYPE = 2"), 0);
+    ASSERT_GT(Count(projects, "SELECT COUNT(*) FROM mat_add"), 0);
+    QStringList names;
+    std::vector<std::pair<int, int>> steps;
+    ASSERT_TRUE(Export({1}, {[&](const QString& n) { names << n; },
+                             [&](int done, int total) {
+                                 steps.emplace_back(done, total);
+                                 return true;
+                             }}))
+        << qPrintable(error);
+    EXPECT_EQ(names, QStringList{"Demo"});
+    ASSERT_EQ(int(steps.size()), positions);
+    EXPECT_EQ(steps.back(), std::make_pair(positions, positions));
+
+    Database file("xtest-file");
+    ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
+    ASSERT_EQ(Count(file, "SELECT COUNT(*) FROM PROJ_GENERAL"), 1);
+    const int filePg = file.Scalar("SELECT PG_NR FROM PROJ_GENERAL")->toInt();
+    const auto map = ExpectSameProject(projects, 1, file, filePg);
+    EXPECT_EQ(int(map.size()), positions);
+
+    // Catalog rows: each named key once, equal to SETTINGS; a key the catalog
+    // lacks is left out.
+    EXPECT_EQ(RowsOf(file, "Items", "", {}), RowsOf(settings, "ITEMS", "", {}).filter(QRegularExpression("^ITEM_NO=K50-(101|201)\\|")));
+    EXPECT_EQ(RowsOf(file, "Profiles", "", {}), RowsOf(settings, "PROFILES", "PROF_NR", "K50-101"));
+    EXPECT_EQ(RowsOf(file, "Sets", "", {}), RowsOf(settings, "SETS", "SETS_NR", "DK-50"));
+    EXPECT_EQ(RowsOf(file, "GEAM", "", {}), RowsOf(settings, "GEAM", "id_geam", firstGlazingSet()));
+    EXPECT_EQ(RowsOf(file, "Opt_Params", "", {}), RowsOf(settings, "Opt_Params", "OptNr", firstOptParam()));
+    EXPECT_EQ(RowsOf(file, "Set_Help", "", {}), RowsOf(settings, "Set_Help", "Code", "DLG1"));
+    EXPECT_EQ(RowsOf(file, "Series_Sets", "", {}), RowsOf(settings, "Series_Sets", "Series", "K50"));
+    EXPECT_EQ(Count(file, "SELECT COUNT(*) FROM Set_Help"), 2);
+    // The file holds no list of its own and nothing of the other projects.
+    EXPECT_FALSE(file.HasTable("Proj_Items"));
+    EXPECT_EQ(Count(file, "SELECT COUNT(*) FROM POSITIONS"), positions);
+    EXPECT_EQ(Files().filter(QRegularExpression("^\\.")), QStringList());
+}
+
+TEST_F(ExportTest, SeveralProjectsShareCatalogRowsAndHoldersComeFirst) {
+    // Project 2 names an item of project 1 too; a holder with a higher
+    // number than its nested position; a special position.
+    ASSERT_TRUE(projects.Exec("INSERT INTO Proj_Items (PG_nr, Item_no) VALUES (2, 'K50-201')"));
+    ASSERT_TRUE(projects.Exec("INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, Parent) VALUES ('S1', 3, 2, -1)"));
+    const qint64 special = projects.Scalar("SELECT MAX(POS_NR) FROM POSITIONS")->toLongLong();
+    ASSERT_TRUE(projects.Exec("INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, Parent) VALUES ('Z', 3, 2, -1)"));
+    const qint64 holder = projects.Scalar("SELECT MAX(POS_NR) FROM POSITIONS")->toLongLong();
+    ASSERT_TRUE(projects.Exec("UPDATE POSITIONS SET Parent = ? WHERE POS_NR = ?", {holder, special}));
+    ASSERT_TRUE(projects.Exec("INSERT INTO mat_add (pos_nr, item) VALUES (?, 'K50-101')", {special}));
+
+    ASSERT_TRUE(Export({2, 1})) << qPrintable(error);
+    Database file("xtest-file");
+    ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
+    EXPECT_EQ(RowsOf(file, "PROJ_GENERAL", "", {}, {"PG_NR"}).size(), 2);
+    const int pg2 = file.Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'Office'")->toInt();
+    const int pg1 = file.Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'Demo'")->toInt();
+    EXPECT_NE(pg1, pg2);
+    const auto map2 = ExpectSameProject(projects, 2, file, pg2);
+    ExpectSameProject(projects, 1, file, pg1);
+    ASSERT_TRUE(map2.count(special) && map2.count(holder));
+    EXPECT_EQ(file.Scalar("SELECT Parent FROM POSITIONS WHERE POS_NR = ?", {map2.at(special)})->toLongLong(),
+              map2.at(holder));
+    // A special position travels as its POSITIONS row alone.
+    EXPECT_EQ(Count(file, "SELECT COUNT(*) FROM MAT_ADD WHERE POS_NR = ?", {map2.at(special)}), 0);
+    EXPECT_EQ(Count(file, "SELECT COUNT(*) FROM Items WHERE ITEM_NO = 'K50-201'"), 1);
+    EXPECT_EQ(Count(file, "SELECT COUNT(*) FROM Items WHERE ITEM_NO = 'K50-101'"), 1);
+}
+
+TEST_F(ExportTest, NoProjectGivesAnEmptyValidFile) {
+    ASSERT_TRUE(Export({})) << qPrintable(error);
+    Database file("xtest-file");
+    ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
+    for (const QString& t : ExchangeProjectTables() + ExchangeCatalogTables())
+        EXPECT_EQ(Count(file, QString("SELECT COUNT(*) FROM %1").arg(t)), 0) << qPrintable(t);
+}
+
+TEST_F(ExportTest, AFailureHalfWayLeavesThePreviousFile) {
+    ASSERT_TRUE(Export({2})) << qPrintable(error);
+    const QByteArray before = Bytes(target);
+    ASSERT_FALSE(before.isEmpty());
+
+    // A value the file cannot take, in a position's fields: the message names
+    // the table, the row and the column, and the old file stays.
+    ASSERT_TRUE(projects.Exec("ALTER TABLE WD_Fields ADD COLUMN Extra TEXT"));
+    const qint64 pos = projects.Scalar("SELECT MAX(POS_NR) FROM WD_Fields WHERE POS_NR IN (SELECT POS_NR FROM POSITIONS WHERE PG_NR = 1)")->toLongLong();
+    ASSERT_TRUE(projects.Exec("UPDATE WD_Fields SET Extra = 'kept' WHERE POS_NR = ?", {pos}));
+    EXPECT_FALSE(Export({1}));
+    EXPECT_TRUE(error.contains("WD_Fields") && error.contains("Extra") && error.contains(QString("POS_NR=%1").arg(pos)))
+        << qPrintable(error);
+    EXPECT_EQ(Bytes(target), before);
+
+    // A text where the file keeps a number.
+    ASSERT_TRUE(projects.Exec("UPDATE WD_Fields SET Extra = NULL"));
+    ASSERT_TRUE(projects.Exec("UPDATE WD_Lines SET STARTPOINTX = 'left' WHERE POS_NR = ?", {pos}));
+    EXPECT_FALSE(Export({1}));
+    EXPECT_TRUE(error.contains("WD_Lines") && error.contains("STARTPOINTX")) << qPrintable(error);
+    EXPECT_EQ(Bytes(target), before);
+    ASSERT_TRUE(projects.Exec("UPDATE WD_Lines SET STARTPOINTX = 0 WHERE STARTPOINTX = 'left'"));
+
+    // Stopped after the second position.
+    EXPECT_FALSE(Export({1}, {{}, [](int done, int) { return done < 2; }}));
+    EXPECT_EQ(Bytes(target), before);
+    // A project that does not exist.
+    EXPECT_FALSE(Export({2, 99}));
+    EXPECT_TRUE(error.contains("99")) << qPrintable(error);
+    EXPECT_EQ(Bytes(target), before);
+    EXPECT_EQ(Files().filter(QRegularExpression("^\\.")), QStringList());
+
+    // And a good export replaces the file whole.
+    ASSERT_TRUE(Export({1})) << qPrintable(error);
+    Database file("xtest-file");
+    ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
+    EXPECT_EQ(RowsOf(file, "PROJ_GENERAL", "", {}, {"PG_NR"}), RowsOf(projects, "PROJ_GENERAL", "PG_NR", 1, {"PG_NR"}));
+}

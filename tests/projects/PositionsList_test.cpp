@@ -1,0 +1,469 @@
+// The positions list of the open project: its rows and sorting, the name box,
+// opening and creating positions in the designer, copying positions from
+// another project and from the predefined structures, and closing the project.
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/widgets/FormRegistry.h"
+#include "designer/Windowdoor2.h"
+#include "platform/Canvas.h"
+#include "projects/Editpositions.h"
+#include "projects/engine/PositionsList.h"
+#include "support/DemoProject.h"
+
+using namespace kesto;
+
+namespace {
+
+QStringList Names(const QList<PositionRow>& rows) {
+    QStringList out;
+    for (const PositionRow& r : rows) out << r.Name;
+    return out;
+}
+
+QStringList GridNames(QTableWidget* grid) {
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) out << grid->item(r, 0)->text();
+    return out;
+}
+
+class PositionsList : public test::DemoProjectFixture {
+protected:
+    void SetUp() override {
+        test::DemoProjectFixture::SetUp();
+        if (HasFatalFailure()) return;
+        F_WD = new TF_WD();
+        F_WD->resize(1000, 700);
+    }
+    void TearDown() override {
+        delete F_EditPositions;
+        delete F_WD;
+        test::DemoProjectFixture::TearDown();
+    }
+    TF_EditPositions* List() { return ShowForm(F_EditPositions); }
+    int32_t PosNr(const QString& name, int32_t pgNr = 1) {
+        const auto v = state.ADOConnection1.Scalar(
+            "SELECT POS_NR FROM POSITIONS WHERE PG_NR = ? AND POS_NAME = ? AND Parent = -1", {pgNr, name});
+        return v ? v->toInt() : -1;
+    }
+    // The position as the drawing engine draws it on its own, from the tables.
+    QImage DrawnAlone(int32_t posNr, QSize size) {
+        auto p = std::make_unique<WDPosition>();
+        EXPECT_TRUE(p->Load(posNr, QString(), state.ADOConnection1));
+        p->UpdateSpans();
+        p->BuildSurfaces();
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        Canvas c(img);
+        p->DrawPosition(c, 0, true, true);
+        return img;
+    }
+};
+
+}  // namespace
+
+// --- without widgets ---
+
+TEST_F(PositionsList, TopLevelPositionsByNameWithoutNestedOnes) {
+    const QList<PositionRow> rows = ListTopLevelPositions(state.ADOConnection1, 1);
+    EXPECT_EQ(Names(rows), QStringList({"CW1", "F1", "W2", "W3"})) << "the nested A of W3 is not listed";
+    const int cw = FindPositionRow(rows, "CW1");
+    ASSERT_GE(cw, 0);
+    EXPECT_EQ(rows[cw].Type, kCurtainWallPosition);
+    EXPECT_EQ(rows[FindPositionRow(rows, "W2")].Pieces, 2);
+    EXPECT_EQ(FindPositionRow(rows, "w2"), -1) << "names are matched case and all";
+    EXPECT_EQ(Names(ListTopLevelPositions(state.ADOConnection1, 0)), QStringList({"S0", "S1", "S2"}));
+}
+
+TEST(PositionsListSort, EachClickTurnsTheDirectionOfTheLastSort) {
+    struct Case {
+        QString current;
+        int column;
+        QString next;
+    };
+    const std::vector<Case> cases{
+        {"POS_NAME ASC", 0, "POS_NAME DESC"},     {"POS_NAME DESC", 0, "POS_NAME ASC"},
+        {"POS_NAME ASC", 5, "POS_PIECES DESC"},   {"POS_NAME DESC", 1, "POS_SURF ASC"},
+        {"POS_SURF DESC", 2, "POS_SERIES ASC"},   {"POS_SERIES ASC", 3, "POS_DESIGN DESC"},
+        {"POS_NAME ASC", 4, ""},                  {"POS_NAME ASC", 6, ""},
+        {"POS_NAME ASC", -1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextSortText(c.current, c.column), c.next) << c.current.toStdString() << " / " << c.column;
+
+    QList<PositionRow> rows{{1, "B", "S2", "", "", 3, 1}, {2, "A", "S1", "", "", 1, 1}, {3, "C", "S1", "", "", 2, 1}};
+    SortPositionRows(rows, "POS_PIECES DESC");
+    EXPECT_EQ(Names(rows), QStringList({"B", "C", "A"}));
+    SortPositionRows(rows, "POS_SURF ASC");
+    EXPECT_EQ(Names(rows), QStringList({"A", "C", "B"})) << "ties by name";
+    SortPositionRows(rows, "POS_NAME DESC");
+    EXPECT_EQ(Names(rows), QStringList({"C", "B", "A"}));
+}
+
+TEST(PositionsListCopyNames, PairsWhileBothListsHaveANextName) {
+    struct Case {
+        QString sources, targets;
+        QStringList pairs;  // "source>target"
+    };
+    const std::vector<Case> cases{
+        {"A;B", "X;Y", {"A>X", "B>Y"}},
+        {"A;B;", "X", {"A>X"}},
+        {"A", "X;Y", {"A>X"}},
+        {"A;;B", "X;Y;Z", {"A>X"}},
+        {"", "X", {}},
+        {"A", "", {}},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const PositionCopyPair& p : PairCopyNames(c.sources, c.targets)) got << p.Source + ">" + p.Target;
+        EXPECT_EQ(got, c.pairs) << c.sources.toStdString() << " / " << c.targets.toStdString();
+    }
+}
+
+// --- the window ---
+
+TEST_F(PositionsList, ShowsTheProjectAndSortsByTitleClicks) {
+    TF_EditPositions* list = List();
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"CW1", "F1", "W2", "W3"}));
+    EXPECT_TRUE(list->DBGrid1->isColumnHidden(kHiddenNumberColumn));
+    EXPECT_EQ(list->Label8->text(), "1");
+    EXPECT_EQ(list->Label14->text(), "K50");
+    EXPECT_EQ(list->Label16->text(), "RAL9016");
+    EXPECT_EQ(list->Label18->text(), "GL4-16-4");
+    EXPECT_TRUE(list->BitBtn2->isVisible()) << "a project copies from the predefined structures";
+    EXPECT_FALSE(list->CheckBox1->isChecked());
+    EXPECT_TRUE(list->ClosesProject);
+    EXPECT_EQ(state.LastProject, 1);
+
+    list->DBGrid1TitleClick(0);
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"W3", "W2", "F1", "CW1"}));
+    list->DBGrid1TitleClick(0);
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"CW1", "F1", "W2", "W3"}));
+    list->DBGrid1TitleClick(5);
+    EXPECT_EQ(list->SortText(), "POS_PIECES DESC");
+    EXPECT_EQ(GridNames(list->DBGrid1).first(), "W2") << "W2 has two pieces";
+    list->DBGrid1TitleClick(kHiddenNumberColumn);
+    EXPECT_EQ(list->SortText(), "POS_PIECES DESC");
+
+    list->MyButton4Click();
+    EXPECT_EQ(list->SelectedRows().size(), 4);
+}
+
+TEST_F(PositionsList, NameBoxAndRowClickChooseThePosition) {
+    TF_EditPositions* list = List();
+    list->Edit1->setText("W2");
+    EXPECT_EQ(list->SelectedPosNr, PosNr("W2"));
+    list->Edit1->setText("w2");
+    EXPECT_EQ(list->SelectedPosNr, -1) << "another case is a new position";
+    const int cw = FindPositionRow(list->Rows(), "CW1");
+    list->DBGrid1CellClick(cw);
+    EXPECT_EQ(list->Edit1->text(), "CW1");
+    EXPECT_EQ(list->SelectedPosNr, PosNr("CW1"));
+    EXPECT_TRUE(list->RadioButton2->isChecked());
+    // OK with an empty name does nothing.
+    list->Edit1->clear();
+    list->Button7Click();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(F_WD->isVisible());
+}
+
+TEST_F(PositionsList, OpensAPositionDrawnAsTheEngineDrawsItAndCloseReturns) {
+    TF_EditPositions* list = List();
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "W2"));
+    list->Button7Click();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(list->ClosesProject);
+    EXPECT_EQ(state.CurrentProject, 1) << "handing over to the designer keeps the project open";
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition.POS_NAME, "W2");
+    EXPECT_EQ(F_WD->EditedPosition.POS_NR, PosNr("W2"));
+    EXPECT_EQ(state.LastPositionNr, QString::number(PosNr("W2")));
+    EXPECT_EQ(state.ParentPositionName, "W2");
+    EXPECT_FALSE(F_WD->CurtainWallMode);
+    EXPECT_TRUE(F_WD->l5->isVisibleTo(F_WD));
+    EXPECT_FALSE(F_WD->l2->isVisibleTo(F_WD));
+
+    const QImage shown = F_WD->Image1->Picture;
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), F_WD->ScrollBox1->viewport()->size() - QSize(4, 4));
+    EXPECT_EQ(shown, DrawnAlone(PosNr("W2"), shown.size()));
+
+    // A new size is drawn at once.
+    F_WD->resize(800, 560);
+    const QImage resized = F_WD->Image1->Picture;
+    EXPECT_NE(resized.size(), shown.size());
+    EXPECT_EQ(resized, DrawnAlone(PosNr("W2"), resized.size()));
+
+    // Closing does not save and shows the list again, on the position.
+    F_WD->Button20Click();
+    EXPECT_FALSE(F_WD->isVisible());
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->ClosesProject);
+    EXPECT_EQ(list->SelectedPosNr, PosNr("W2"));
+    EXPECT_EQ(list->DBGrid1->currentRow(), FindPositionRow(list->Rows(), "W2"));
+
+    // A curtain wall opens in curtain-wall mode with its layer radios.
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "CW1"));
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_TRUE(F_WD->CurtainWallMode);
+    EXPECT_TRUE(F_WD->l2->isVisibleTo(F_WD));
+    EXPECT_TRUE(F_WD->l2->isEnabled()) << "a stored curtain wall may use its layers";
+    EXPECT_FALSE(F_WD->l5->isVisibleTo(F_WD));
+    EXPECT_FALSE(F_WD->Button12->isEnabled()) << "no frame tool for a curtain wall";
+    EXPECT_TRUE(F_WD->Button23->isVisibleTo(F_WD));
+}
+
+TEST_F(PositionsList, ANewPositionStartsFromTheProjectDefaults) {
+    TF_EditPositions* list = List();
+    list->Edit1->setText("NEW1");
+    EXPECT_EQ(list->SelectedPosNr, -1);
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    const WDPosition& p = F_WD->EditedPosition;
+    EXPECT_EQ(p.POS_NR, -1);
+    EXPECT_EQ(p.POS_NAME, "NEW1");
+    EXPECT_EQ(p.PG_NR, 1);
+    EXPECT_EQ(p.POS_SERIES, "K50");
+    EXPECT_EQ(p.POS_Pv, "0.06");
+    EXPECT_EQ(p.POS_L, "6");
+    EXPECT_EQ(p.POS_SURF, "RAL9016");
+    EXPECT_EQ(p.Parent, -1);
+    EXPECT_EQ(p.Width, 1000.0f);
+    EXPECT_EQ(p.Height, 1000.0f);
+    EXPECT_EQ(p.Lines.NRLINES, 0);
+    EXPECT_EQ(p.GridDefined, 0);
+    EXPECT_FALSE(F_WD->l5->isEnabled());
+    EXPECT_FALSE(F_WD->l6->isEnabled());
+    EXPECT_TRUE(state.LastPositionNr.isEmpty());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NAME = 'NEW1'"), 0) << "nothing is stored before a save";
+
+    // A new curtain wall: its layers wait for the first save.
+    F_WD->Button20Click();
+    list->Edit1->setText("NEW2");
+    list->RadioButton2->setChecked(true);
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_TRUE(F_WD->CurtainWallMode);
+    EXPECT_FALSE(F_WD->l2->isEnabled());
+    EXPECT_FALSE(F_WD->l4->isEnabled());
+}
+
+TEST_F(PositionsList, AnExecutedProjectOpensWithoutSaveAndDelete) {
+    state.ProjectExecuted = true;
+    TF_EditPositions* list = List();
+    EXPECT_TRUE(list->CheckBox1->isChecked());
+    EXPECT_FALSE(list->CheckBox1->isEnabled());
+    list->Edit1->setText("F1");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_FALSE(F_WD->Button18->isEnabled());
+    EXPECT_FALSE(F_WD->Button19->isEnabled());
+    EXPECT_FALSE(F_WD->Button21->isEnabled());
+}
+
+TEST_F(PositionsList, CopiesPositionsWithChildrenAndAddedMaterialsUnderNewNumbers) {
+    Database& db = state.ADOConnection1;
+    const int32_t w3 = PosNr("W3"), f1 = PosNr("F1");
+    const int32_t a = db.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ?", {w3})->toInt();
+    ASSERT_TRUE(db.Exec("INSERT INTO mat_add (pos_nr, item, dim1, quantity, text) VALUES (?, 'SIL-300', '1000', "
+                        "'2', 'O''Brien''s seal')",
+                        {w3}));
+    ASSERT_TRUE(db.Exec("INSERT INTO mat_add (pos_nr, item, quantity) VALUES (?, 'H-100', '1')", {a}));
+    const qlonglong positionsBefore = Count("SELECT COUNT(*) FROM POSITIONS");
+
+    OpenProject(2);  // "Office": no positions
+    TF_EditPositions* list = List();
+    EXPECT_EQ(list->DBGrid1->rowCount(), 0);
+    list->Edit2->setText("Demo");
+    list->Edit3->setText("W3;F1");
+    list->Edit1->setText("X'1;Y");
+    list->Button7Click();
+    EXPECT_EQ(dialogs.Log().size(), 0u);
+    EXPECT_TRUE(list->isVisible()) << "a list of copies stays in the list";
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"X'1", "Y"}));
+
+    const int32_t x = PosNr("X'1", 2), y = PosNr("Y", 2);
+    ASSERT_GT(x, 0);
+    ASSERT_GT(y, 0);
+    EXPECT_NE(x, w3);
+    EXPECT_NE(y, f1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS") - positionsBefore, 3) << "X'1, its child and Y";
+    const auto child = db.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ?", {x});
+    ASSERT_TRUE(child);
+    EXPECT_NE(child->toInt(), a);
+    EXPECT_EQ(db.Scalar("SELECT POS_NAME FROM POSITIONS WHERE POS_NR = ?", {*child})->toString(), "A");
+    EXPECT_EQ(db.Scalar("SELECT PG_NR FROM POSITIONS WHERE POS_NR = ?", {*child})->toInt(), 2);
+    EXPECT_EQ(db.Scalar("SELECT text FROM mat_add WHERE pos_nr = ?", {x})->toString(), "O'Brien's seal");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr = ?", {*child}), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr = ?", {w3}), 1) << "the source keeps its rows";
+    const QString folder = state.ProjectFolder("Office");
+    EXPECT_TRUE(QFile::exists(folder + "/X'1.prj"));
+    EXPECT_TRUE(QFile::exists(folder + "/X'1_A.prj"));
+    EXPECT_TRUE(QFile::exists(folder + "/Y.prj"));
+    EXPECT_EQ(state.ProjectDirName, "Office") << "the open project's folder is put back";
+
+    // The copy loads and draws as its source.
+    auto copy = std::make_unique<WDPosition>();
+    ASSERT_TRUE(copy->Load(y, "Y", db));
+    EXPECT_EQ(copy->POS_NAME, "Y");
+    EXPECT_EQ(copy->Width, 800.0f);
+
+    // One from the predefined structures, alone: the designer opens on it.
+    list->Edit2->setText("PreDefined Structures");
+    list->Edit3->setText("S1");
+    list->Edit1->setText("P1");
+    list->Button7Click();
+    const int32_t p1 = PosNr("P1", 2);
+    ASSERT_GT(p1, 0);
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition.POS_NR, p1);
+    EXPECT_EQ(F_WD->EditedPosition.POS_NAME, "P1");
+    EXPECT_EQ(F_WD->EditedPosition.Width, 900.0f);
+    EXPECT_EQ(PosNr("S1", 0) > 0, true) << "the library keeps its structure";
+}
+
+TEST_F(PositionsList, CopyNameClashesAskAndMissingSourcesAreTold) {
+    OpenProject(2);
+    TF_EditPositions* list = List();
+    list->Edit2->setText("Demo");
+    list->Edit3->setText("F1;W2");
+    list->Edit1->setText("X;Z");
+    list->Button7Click();
+    const int32_t firstX = PosNr("X", 2);
+    ASSERT_GT(firstX, 0);
+
+    // X is taken: No keeps it and copies nothing under its name.
+    dialogs.Clear();
+    dialogs.AnswerYes(false);
+    list->Edit3->setText("W3;NOPE;CW1");
+    list->Edit1->setText("X;Q;R");
+    list->Button7Click();
+    ASSERT_GE(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+    EXPECT_TRUE(dialogs.Log()[0].text.contains("X"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 2 AND POS_NAME = 'X'"), 1);
+    EXPECT_EQ(PosNr("X", 2), firstX);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {firstX}), 0) << "still F1's copy";
+    const QStringList told = dialogs.Messages();
+    EXPECT_TRUE(told.filter(GetMessage(64)).size() == 1 && told.join("|").contains("NOPE")) << told.join("|").toStdString();
+    EXPECT_EQ(PosNr("Q", 2), -1);
+    EXPECT_GT(PosNr("R", 2), 0) << "the pairs after a missing source are still copied";
+    EXPECT_EQ(Count("SELECT POS_TYPE FROM POSITIONS WHERE POS_NR = ?", {PosNr("R", 2)}), kCurtainWallPosition);
+
+    // Yes replaces it: the old X goes, the new one holds W3's child.
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    list->Edit3->setText("W3;F1");
+    list->Edit1->setText("X;X");
+    list->Button7Click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 2 AND POS_NAME = 'X'"), 1)
+        << "a name given twice is copied once";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR = ?", {firstX}), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {PosNr("X", 2)}), 1);
+    EXPECT_TRUE(dialogs.Messages().join("|").contains(GetMessage(3103)));
+
+    // A source project that is not there: message 63, nothing copied, no designer.
+    dialogs.Clear();
+    const qlonglong before = Count("SELECT COUNT(*) FROM POSITIONS");
+    list->Edit2->setText("No such project");
+    list->Edit3->setText("F1");
+    list->Edit1->setText("NEWX");
+    list->Button7Click();
+    EXPECT_EQ(dialogs.Messages(), QStringList({GetMessage(63)}));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+    EXPECT_FALSE(F_WD->isVisible());
+}
+
+TEST_F(PositionsList, SpecialPositionsAreNotCopiedNorOpened) {
+    Database& db = state.ADOConnection1;
+    ASSERT_TRUE(db.Exec("INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, POS_PIECES, Parent) VALUES "
+                        "('SP', 3, 1, 1, -1)"));
+    TF_EditPositions* list = List();
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "SP"));
+    EXPECT_TRUE(list->RadioButton3->isChecked());
+    list->Button7Click();
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_TRUE(list->isVisible());
+
+    list->hide();  // closes the project
+    OpenProject(2);
+    list = List();
+    list->Edit2->setText("Demo");
+    list->Edit3->setText("SP;F1");
+    list->Edit1->setText("A1;B1");
+    list->Button7Click();
+    EXPECT_EQ(PosNr("A1", 2), -1);
+    EXPECT_GT(PosNr("B1", 2), 0);
+}
+
+TEST_F(PositionsList, ClosingTheListClosesTheProject) {
+    TF_EditPositions* list = List();
+    list->BitBtn1Click();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(state.CurrentProject, -1);
+    EXPECT_TRUE(state.ProjectSeries.isEmpty());
+    EXPECT_TRUE(state.ProjectColour.isEmpty());
+}
+
+TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
+    TF_EditPositions* list = List();
+    list->Edit1->setText("W2");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    // The designer's toolbar shows the list again.
+    F_WD->Button2Click();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(F_WD->isVisible());
+
+    // Yes: the position must be saved first; a save that fails keeps everything open.
+    dialogs.AnswerYes(true);
+    EXPECT_FALSE(list->close());
+    EXPECT_EQ(dialogs.Log().back().text, GetMessage(235));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(state.CurrentProject, 1);
+
+    // No: the designer closes without saving, and the project with the list.
+    dialogs.AnswerYes(false);
+    EXPECT_TRUE(list->close());
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(state.CurrentProject, -1);
+}
+
+TEST_F(PositionsList, ReportAndListButtonsSayTheyAreNotAvailableYet) {
+    TF_EditPositions* list = List();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             list->MyButton2, list->butRaport, list->Button1, list->Button2, list->Button3, list->Button5,
+             list->Button4, list->Button10, list->Button6}) {
+        dialogs.Clear();
+        b->click();
+        ASSERT_EQ(dialogs.Messages().size(), 1u) << b->objectName().toStdString();
+        EXPECT_TRUE(dialogs.Messages()[0].endsWith(GetMessage(3101)));
+        EXPECT_TRUE(dialogs.Messages()[0].startsWith(QString(b->text()).remove('&')));
+    }
+}
+
+TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {
+    state.CurrentProject = 0;
+    state.ProjectDirName.clear();
+    TF_EditPositions* list = List();
+    EXPECT_FALSE(list->BitBtn2->isVisible());
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"S0", "S1", "S2"}));
+    list->Edit1->setText("S1");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition.POS_NAME, "S1");
+    EXPECT_EQ(F_WD->EditedPosition.Width, 900.0f);
+}

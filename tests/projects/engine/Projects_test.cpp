@@ -1,0 +1,305 @@
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "model/Structures.h"
+#include "platform/Files.h"
+#include "platform/UserDialogs.h"
+#include "projects/engine/Projects.h"
+#include "support/TestSupport.h"
+#include "model/ModelFixtures.h"
+
+using namespace kesto;
+
+namespace {
+
+class ProjectsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prev = SetApp(&state);
+        folder.MakeProjectsDb();
+        folder.MakeSettingsDb();
+        state.AppDir = folder.Path();
+        state.ProjectsFolder = folder.Path() + "Projects_db1";
+        state.UpdateLogPath = folder.File("update.log");
+        state.BaseCaption = "Kesto";
+        ASSERT_TRUE(state.ADOConnection1.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
+        ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        LoadMessages();
+        // The customers the header's check looks for.
+        Database& s = state.ADOConnection2;
+        ASSERT_TRUE(s.Exec("INSERT INTO Companies (Company, Client) VALUES ('O''Brien & Sons', -1)"));
+    }
+    void TearDown() override {
+        state.ADOConnection1.Close();
+        state.ADOConnection2.Close();
+        SetApp(prev);
+    }
+    Database& db() { return state.ADOConnection1; }
+    qlonglong Count(const QString& table, const QString& where, const QVariantList& params = {}) {
+        auto v = db().Scalar("SELECT COUNT(*) FROM " + table + " WHERE " + where, params);
+        EXPECT_TRUE(v.has_value()) << qPrintable(db().LastError());
+        return v ? v->toLongLong() : -1;
+    }
+    QStringList Names(const QList<ProjectRow>& rows) {
+        QStringList out;
+        for (const ProjectRow& r : rows) out << r.PG_NAME;
+        return out;
+    }
+    // Saves a 2 x 2 window `name` in project `pgNr` (named `project`), nested in `parent` when given.
+    int32_t SavePosition(int32_t pgNr, const QString& project, const QString& name, int32_t parent = -1,
+                         const QString& parentName = QString()) {
+        auto p = std::make_unique<WDPosition>();
+        p->POS_NAME = name;
+        p->PG_NR = pgNr;
+        p->POS_PIECES = 1;
+        p->Width = 1000;
+        p->Height = 1000;
+        p->Parent = parent;
+        test::MakeGrid(*p, 2, 2, "K50-101");
+        state.ProjectDirName = project;
+        state.ParentPositionName = parentName;
+        EXPECT_TRUE(p->Save(db()));
+        state.ParentPositionName.clear();
+        return p->POS_NR;
+    }
+
+    AppState state;
+    AppState* prev = nullptr;
+    test::ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+};
+
+}  // namespace
+
+TEST_F(ProjectsFixture, SearchByNamePrefixAndByNumber) {
+    ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NR, PG_NAME) VALUES (7, 'Demolition'), (8, 'O''Hara'),"
+                          " (9, 'x%y'), (10, 'xzy')"));
+    EXPECT_EQ(Names(FindProjects(db(), false, "")), QStringList({"Demo", "Office", "Demolition", "O'Hara", "x%y", "xzy"}))
+        << "an empty text lists every project but the predefined structures";
+    EXPECT_EQ(Names(FindProjects(db(), false, "demo")), QStringList({"Demo", "Demolition"}));
+    EXPECT_EQ(Names(FindProjects(db(), false, "O'")), QStringList({"O'Hara"})) << "a quote is only a quote";
+    EXPECT_EQ(Names(FindProjects(db(), false, "x%")), QStringList({"x%y"})) << "% is taken literally";
+    EXPECT_EQ(Names(FindProjects(db(), false, "Pre")), QStringList()) << "project 0 is never listed by name";
+    EXPECT_EQ(Names(FindProjects(db(), true, "8")), QStringList({"O'Hara"}));
+    EXPECT_EQ(Names(FindProjects(db(), true, "0")), QStringList({"PreDefined Structures"}));
+    EXPECT_EQ(FindProjects(db(), true, "12x").size(), 6) << "not a number: every project";
+}
+
+TEST_F(ProjectsFixture, NewProjectNamesAreChecked) {
+    struct Case {
+        QString name;
+        ProjectNameCheck expected;
+    };
+    const Case cases[] = {
+        {"", ProjectNameCheck::Empty},          {"a_b", ProjectNameCheck::Refused},
+        {"Demo", ProjectNameCheck::Exists},     {"..", ProjectNameCheck::Refused},
+        {".", ProjectNameCheck::Refused},       {"a/b", ProjectNameCheck::Refused},
+        {"a\\b", ProjectNameCheck::Refused},    {"a\nb", ProjectNameCheck::Refused},
+        {" lead", ProjectNameCheck::Refused},   {"O'Neil house", ProjectNameCheck::Ok},
+        {"demo", ProjectNameCheck::Ok},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CheckNewProjectName(db(), c.name), c.expected) << qPrintable(c.name);
+}
+
+TEST_F(ProjectsFixture, OpeningAProjectTakesItsRowAndPreferencesOrTheDefaults) {
+    const auto office = LoadProjectRow(db(), 2);
+    ASSERT_TRUE(office);
+    ApplyOpenedProject(state, *office, LoadProjectPreferences(db(), 2));
+    EXPECT_EQ(state.CurrentProject, 2);
+    EXPECT_EQ(state.ProjectDirName, "Office");
+    EXPECT_EQ(state.ProjectDesign, "Office building, curtain wall");
+    EXPECT_EQ(state.ProjectHeight, "12");
+    EXPECT_EQ(state.ProjectColour, "RAL7016");
+    EXPECT_EQ(state.ProjectCurrency2, "RON");
+    EXPECT_DOUBLE_EQ(state.ProjectExchangeRate, 4.9);
+    EXPECT_EQ(state.ProjectCornerType, 4);
+    EXPECT_EQ(ProjectCaption(state), "Kesto - [ Office ]");
+
+    // A project without preferences does not keep the previous project's.
+    ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NR, PG_NAME) VALUES (5, 'Bare')"));
+    ApplyOpenedProject(state, *LoadProjectRow(db(), 5), LoadProjectPreferences(db(), 5));
+    EXPECT_EQ(state.ProjectColour, "");
+    EXPECT_EQ(state.ProjectCurrency2, "EUR");
+    EXPECT_DOUBLE_EQ(state.ProjectExchangeRate, 1.0);
+}
+
+TEST_F(ProjectsFixture, NewProjectHeaderSavedAndReadBack) {
+    state.CurrentProject = -1;
+    state.ProjectDirName = "Villa";
+    auto h = LoadProjectHeader(state);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->discountKind, DiscountKind::None);
+    h->general.PG_DESIGN = "Villa, \"south\" side";
+    h->general.PG_REF = "O'Brien & Sons";
+    h->general.PG_DATE = "2026-12-12";
+    h->prefs.PP_SURF = "RAL9016";
+    h->prefs.PP_CUT_P = "5.5";
+    h->prefs.PP_CRRV = "4.97";
+    h->prefs.PP_CRR = "RON";
+    h->discountKind = DiscountKind::General;
+    h->generalValue = "5";
+    const int32_t nr = SaveProjectHeader(state, *h);
+    ASSERT_GT(nr, 2) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_EQ(state.CurrentProject, nr);
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 1);
+    EXPECT_EQ(Count("PROJ_PREFERENCES", "PG_NR=?", {nr}), 1);
+
+    const auto back = LoadProjectHeader(state);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->general.PG_NAME, "Villa");
+    EXPECT_EQ(back->general.PG_DESIGN, "Villa, \"south\" side");
+    EXPECT_EQ(back->general.PG_REF, "O'Brien & Sons");
+    EXPECT_EQ(back->prefs.PP_CUT_P, "5.5");
+    EXPECT_EQ(back->prefs.PP_CRR, "RON");
+    EXPECT_EQ(back->discountKind, DiscountKind::General);
+    EXPECT_EQ(back->generalValue, "5");
+
+    // The preferences file: 23 records, then the general discount's four.
+    QByteArray file;
+    ASSERT_TRUE(ReadWholeFile(PreferencesFilePath(state, "Villa"), file));
+    EXPECT_EQ(file, EncodePreferencesFile(nr, h->prefs, {{QString(), 5, 10}}, "5"));
+
+    // Saving again changes nothing and makes no second row.
+    ASSERT_EQ(SaveProjectHeader(state, *back), nr);
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 1);
+    EXPECT_EQ(Count("Discounts", "PG_nr=?", {nr}), 1);
+}
+
+TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
+    state.CurrentProject = -1;
+    state.ProjectDirName = "Villa";
+    auto h = LoadProjectHeader(state);
+    ASSERT_TRUE(h);
+    h->general.PG_REF = "Nobody";
+    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("Nobody"));
+    h->general.PG_REF = "Demo Client";
+    h->prefs.PP_GEN = "19%";
+    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
+    EXPECT_EQ(state.CurrentProject, -1);
+
+    // A failing statement rolls the whole header back.
+    h->prefs.PP_GEN = "19";
+    ASSERT_TRUE(db().Exec("ALTER TABLE Discounts RENAME TO Discounts_gone"));
+    h->discountKind = DiscountKind::General;
+    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0) << "no project row without its preferences and discounts";
+    EXPECT_EQ(state.CurrentProject, -1);
+}
+
+TEST_F(ProjectsFixture, DiscountTreeAndExplicitDiscountsSavedWithoutVisitingThePage) {
+    const QList<MatTypeEntry> types{{"1", "Profiles"}, {"1.1", "Frame"}, {"1.2", "Beads"},
+                                    {"2", "Accessories"}, {"2.1", "Fittings"}, {"2.1.1", "Hinges"},
+                                    {"10", "Other"},     {"10.1", "Other sub"}};
+    const auto tree = BuildDiscountTree(types, {{"2.1", 15, 2}});
+    QStringList shape;
+    for (const DiscountNode& n : tree)
+        shape << n.code + "<" + (n.parent < 0 ? QString("-") : tree[n.parent].code);
+    EXPECT_EQ(shape, QStringList({"1<-", "1.1<1", "1.2<1", "2<-", "2.1<2", "10<-", "10.1<10"}));
+    EXPECT_EQ(tree[4].Text(), "2.1 Fittings (-15 %)");
+    EXPECT_EQ(CountDotParts(""), 1);
+    EXPECT_EQ(DiscountValue("007"), 7);
+    EXPECT_EQ(DiscountValue("abc"), 0);
+
+    // Project 2 keeps its explicit discounts through a save of its header.
+    state.CurrentProject = 2;
+    auto h = LoadProjectHeader(state);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->discountKind, DiscountKind::Explicit);
+    ASSERT_EQ(SaveProjectHeader(state, *h), 2) << qPrintable(dialogs.Messages().join(" | "));
+    const QList<DiscountRow> rows = LoadDiscountRows(db(), 2);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].MatType, "1");
+    EXPECT_EQ(rows[0].Discount, 10);
+    EXPECT_EQ(rows[1].MatType, "2.1");
+    EXPECT_EQ(rows[1].Discount, 15);
+    EXPECT_EQ(LoadDiscountRows(db(), 1).size(), 0) << "no other project's discounts are written";
+}
+
+TEST_F(ProjectsFixture, PreferencesFileRecords) {
+    ProjectPreferences p;
+    p.PP_CORNER = 4;
+    p.PP_COST_EXEC = 1;
+    const QByteArray f = EncodePreferencesFile(7, p, {{QString(), 5, 10}}, "5");
+    // Record 1 is "7" with a count of 1.
+    EXPECT_EQ(f.left(5), QByteArray("\x01\x00\x00\x00" "7", 5));
+    // The last record is the general discount's type "10".
+    EXPECT_EQ(f.right(6), QByteArray("\x02\x00\x00\x00" "10", 6));
+}
+
+TEST_F(ProjectsFixture, CopyCarriesEverythingAndRemapsNestedPositions) {
+    // Source: project 2 with a holder, its nested child, a special position and added materials.
+    const int32_t holder = SavePosition(2, "Office", "W1");
+    const int32_t child = SavePosition(2, "Office", "D", holder, "W1");
+    const int32_t special = SavePosition(2, "Office", "S1");
+    ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_TYPE=3 WHERE POS_NR=?", {special}));
+    ASSERT_TRUE(db().Exec("INSERT INTO mat_add (pos_nr, item, quantity, text) VALUES (?, 'K50-901', '2', 'it''s'),"
+                          " (?, 'K50-902', '1', ''), (?, 'K50-903', '1', '')",
+                          {holder, child, special}));
+    state.ProjectDirName = "Demo";
+    QString error;
+    const int32_t nr = CopyProject(state, "Office", "Office copy", &error);
+    ASSERT_GT(nr, 2) << qPrintable(error);
+    EXPECT_EQ(state.ProjectDirName, "Demo") << "the open project's folder name is put back";
+
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Office copy' AND PG_DESIGN='Office building, curtain wall'"), 1);
+    EXPECT_EQ(Count("PROJ_PREFERENCES", "PG_NR=? AND PP_SURF='RAL7016'", {nr}), 1);
+    EXPECT_EQ(Count("Discounts", "PG_nr=?", {nr}), 0) << "discounts belong to the header, not the copy";
+    EXPECT_EQ(Count("Proj_Items", "PG_nr=?", {nr}), 1);
+    EXPECT_EQ(Count("Proj_Sets", "PG_nr=?", {nr}), 1);
+    EXPECT_EQ(Count("POSITIONS", "PG_NR=?", {nr}), 2) << "the special position is not copied";
+
+    const auto newHolder = db().Scalar("SELECT POS_NR FROM POSITIONS WHERE PG_NR=? AND POS_NAME='W1'", {nr});
+    const auto childParent = db().Scalar("SELECT Parent FROM POSITIONS WHERE PG_NR=? AND POS_NAME='D'", {nr});
+    ASSERT_TRUE(newHolder && childParent);
+    EXPECT_EQ(childParent->toInt(), newHolder->toInt()) << "the child points at the copied holder";
+    EXPECT_NE(newHolder->toInt(), holder);
+    EXPECT_EQ(Count("mat_add", "pos_nr=? AND item='K50-901' AND text='it''s'", {newHolder->toInt()}), 1);
+    EXPECT_EQ(Count("mat_add", "item='K50-903'"), 1) << "no added materials of the special position";
+
+    const QString dir = state.ProjectsFolder + "/Office copy/";
+    EXPECT_TRUE(QFile::exists(dir + "W1.prj"));
+    EXPECT_TRUE(QFile::exists(dir + "W1_D.prj"));
+    EXPECT_FALSE(QFile::exists(dir + "S1.prj"));
+    // The source project is untouched.
+    EXPECT_EQ(Count("POSITIONS", "PG_NR=2"), 3);
+}
+
+TEST_F(ProjectsFixture, CopyThatFailsHalfWayLeavesNothing) {
+    SavePosition(2, "Office", "W1");
+    SavePosition(2, "Office", "W2");
+    // mat_add can no longer be written: the copy fails after its first position.
+    ASSERT_TRUE(db().Exec("ALTER TABLE mat_add RENAME TO mat_add_x"));
+    ASSERT_TRUE(db().Exec("CREATE TABLE mat_add (pos_nr INTEGER)"));
+    const qlonglong positionsBefore = Count("POSITIONS", "1=1");
+    state.ProjectDirName = "Demo";
+    state.CurrentProject = 1;
+    QString error;
+    EXPECT_EQ(CopyProject(state, "Office", "Broken", &error), -1);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Broken'"), 0);
+    EXPECT_EQ(Count("POSITIONS", "1=1"), positionsBefore);
+    EXPECT_EQ(Count("WD_Lines", "POS_NR NOT IN (SELECT POS_NR FROM POSITIONS)"), 0);
+    EXPECT_FALSE(QDir(state.ProjectsFolder + "/Broken").exists());
+    EXPECT_EQ(state.CurrentProject, 1);
+    EXPECT_EQ(state.ProjectDirName, "Demo");
+
+    EXPECT_EQ(CopyProject(state, "Nowhere", "X", &error), -1);
+    EXPECT_EQ(error, GetMessage(62));
+}
+
+TEST_F(ProjectsFixture, HeaderDefaultsRoundTrip) {
+    const QList<HeaderDefault> rows{{"Edit1", "Offer"}, {"tipd", "1"}, {"Edit21", "5"}, {"Edit23", "O'RON"}};
+    QString error;
+    ASSERT_TRUE(SaveHeaderDefaults(state.ADOConnection2, rows, &error)) << qPrintable(error);
+    EXPECT_EQ(LoadHeaderDefaults(state.ADOConnection2), rows);
+}

@@ -1,0 +1,392 @@
+// The stock forms as a user works them: the Stocks form with its checks and
+// the inventory document written on closing, the stock report, the stock
+// document form with its lines, and the list of documents with its filters.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/Translate.h"
+#include "catalog/Companies.h"
+#include "platform/Database.h"
+#include "reports/output/R_ListOfParts.h"
+#include "stock/Input_mat.h"
+#include "stock/Stocks.h"
+#include "stock/Stocks_op.h"
+#include "stock/Transactions.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct StockForms : test::DemoStateFixture {
+    void SetUp() override {
+        DemoStateFixture::SetUp();
+        if (HasFatalFailure()) return;
+        state.LangId = 1;
+        QString error;
+        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, &error)) << qPrintable(error);
+        LoadItems(state.ADOConnection2);
+        LoadItemGroups(state.ADOConnection2);
+        LoadColours(state.ADOConnection2);
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+    }
+    void TearDown() override {
+        // One at a time: a dialog may live inside the form that showed it.
+        delete F_Stocks_op;
+        delete F_Stocks;
+        delete F_Input_mat;
+        delete F_Transactions;
+        delete F_Companies;
+        delete FR_ListOfParts;
+        FR_ListOfParts = nullptr;
+        CloseCatalogLookups();
+        ClearCatalogCaches();
+        MessageTable.clear();
+        DemoStateFixture::TearDown();
+    }
+
+    Database& Projects() { return state.ADOConnection1; }
+    int Count(const QString& sql, const QVariantList& params = {}) { return Projects().Scalar(sql, params)->toInt(); }
+    std::optional<int> Pieces(const QString& item, const QString& colour, int length = -1) {
+        for (const StockRow& r : LoadStockRows(Projects(), item, colour))
+            if (length < 0 || r.length == length) return r.pieces;
+        return std::nullopt;
+    }
+    std::string Lines(qint64 id) {
+        QStringList out;
+        for (const StockLine& l : LoadDocumentLines(Projects(), id))
+            out << QString("%1/%2/%3/%4").arg(l.itemNo, l.qty ? QString::number(*l.qty) : "-",
+                                              l.length ? QString::number(*l.length) : "-", l.colour);
+        return out.join(' ').toStdString();
+    }
+
+    void Move(TF_Stocks* f, bool takeOut, const QString& item, const QString& pieces, const QString& length,
+              const QString& colour) {
+        f->Edit1->setText(item);
+        f->Edit2->setText(pieces);
+        f->Edit3->setText(length);
+        f->Edit5->setText(colour);
+        (takeOut ? f->MyButton2 : f->MyButton1)->click();
+    }
+
+    // Answers the next "Stock Operation" dialog with a name and a number.
+    static void AnswerHeader(const QString& doc, const QString& nr) {
+        QTimer::singleShot(0, [doc, nr] {
+            F_Stocks_op->Edit1->setText(doc);
+            F_Stocks_op->Edit2->setText(nr);
+            F_Stocks_op->Edit5->setText("counted");
+            F_Stocks_op->SpeedButton1->click();
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(StockForms, EveryTextOfTheStockFormsHasARowInBothLanguages) {
+    std::vector<QWidget*> forms{EnsureForm(F_Stocks), EnsureForm(F_Stocks_op), EnsureForm(F_Input_mat),
+                                EnsureForm(F_Transactions)};
+    for (int lang : {1, 2}) {
+        for (QWidget* form : forms) {
+            const StringsMap rows = LoadStringsMap(state.ADOConnection2, form->objectName(), lang);
+            EXPECT_FALSE(rows.empty()) << qPrintable(form->objectName());
+            for (const auto& [component, fields] : CaptureStrings(form)) {
+                for (const auto& [field, text] : fields) {
+                    if (!text.contains(QRegularExpression("\\p{L}"))) continue;  // the navigator's arrows
+                    const auto c = rows.find(component);
+                    EXPECT_TRUE(c != rows.end() && c->second.count(field))
+                        << lang << " " << qPrintable(form->objectName() + "/" + component + "/" + field + ": " + text);
+                }
+            }
+        }
+    }
+    for (int id : {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 87, 88, 99, 100, 102, 134, 177, 204, 221, 317, 318})
+        EXPECT_FALSE(GetMessage(id).startsWith("Unknown message")) << id;
+}
+
+TEST_F(StockForms, MovementsByHandAreWrittenAsOneInventoryDocumentOnClosing) {
+    TF_Stocks* f = ShowForm(F_Stocks);
+    const int docs = Count("SELECT COUNT(*) FROM Transactions");
+    // Two new bars, a box of 100 screws, then one bar out again.
+    Move(f, false, "K50-201", "2", "6500", "RAL9016");
+    Move(f, false, "C50-01", "100", "", "");
+    Move(f, true, "K50-201", "1", "6500", "RAL9016");
+    Move(f, true, "G-EPDM-4", "", "2500", "");
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_EQ(Pieces("K50-201", "RAL9016", 6500), 1);
+    EXPECT_EQ(Pieces("C50-01", ""), 140);
+    EXPECT_EQ(LoadStockRows(Projects(), "G-EPDM-4", "").front().length, 47500);
+    ASSERT_EQ(f->Movements.size(), 4u);
+
+    AnswerHeader("Inventory", "17");
+    f->MyButton3->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(f->Movements.empty());
+    ASSERT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs + 1);
+    const qint64 id = Projects().Scalar("SELECT MAX(Id) FROM Transactions")->toLongLong();
+    const std::optional<StockDocumentRow> d = LoadStockDocument(Projects(), id);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->doc, "Inventory");
+    EXPECT_EQ(d->nr.toInt(), 17);
+    EXPECT_EQ(d->tip, kInventoryOperation);
+    EXPECT_EQ(d->company, "Kesto Atelier");
+    EXPECT_EQ(d->date, QDate::currentDate());
+    EXPECT_EQ(d->remarks, "counted");
+    EXPECT_EQ(Lines(id), "K50-201/2/6500/RAL9016 C50-01/100/0/ K50-201/-1/6500/RAL9016 G-EPDM-4/0/-2500/");
+
+    // Shown again and closed without a movement: no dialog, no document.
+    ShowForm(F_Stocks);
+    f->close();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs + 1);
+}
+
+TEST_F(StockForms, EachCheckOfAMovementStopsItWithItsMessage) {
+    TF_Stocks* f = ShowForm(F_Stocks);
+    const struct {
+        bool takeOut;
+        const char* item;
+        const char* pieces;
+        const char* length;
+        const char* colour;
+        int message;
+    } cases[] = {
+        {false, "", "1", "", "", 45},
+        {false, "NO-SUCH", "1", "", "", 46},
+        {false, "C50-01", "", "", "", 47},
+        {false, "K50-101", "x", "6000", "RAL9016", 48},
+        {false, "G-EPDM-4", "1", "100", "", 49},
+        {false, "K50-101", "1", "", "RAL9016", 50},
+        {false, "GL4-16-4", "0", "1.5", "", 51},
+        {false, "C50-01", "1", "5", "", 52},
+        {true, "K50-101", "1", "5000", "RAL9016", 53},
+        {true, "K50-101", "5", "6000", "RAL9016", 54},
+    };
+    const int stock = Count("SELECT TOTAL(IFNULL(Pieces,0) + IFNULL(Length,0)) FROM Stocks");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        dialogs.Clear();
+        Move(f, c.takeOut, c.item, c.pieces, c.length, c.colour);
+        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(c.message)});
+    }
+    EXPECT_EQ(Count("SELECT TOTAL(IFNULL(Pieces,0) + IFNULL(Length,0)) FROM Stocks"), stock);
+    EXPECT_TRUE(f->Movements.empty());
+    // "0" and an empty box are both accepted for the quantity an item does not have.
+    dialogs.Clear();
+    Move(f, false, "C50-01", "1", "0", "");
+    Move(f, false, "G-EPDM-4", "0", "10", "");
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(f->Movements.size(), 2u);
+    f->Movements.clear();
+}
+
+TEST_F(StockForms, SearchAndGridClickFillTheBoxes) {
+    TF_Stocks* f = ShowForm(F_Stocks);
+    const int all = f->DBGrid1->rowCount();
+    EXPECT_EQ(all, Count("SELECT COUNT(*) FROM Stocks"));
+    f->Edit4->setText("k50-2");
+    ASSERT_EQ(f->DBGrid1->rowCount(), 2);
+    f->DBGrid1CellClick(1);
+    EXPECT_EQ(f->Edit1->text(), "K50-201");
+    EXPECT_EQ(f->Edit2->text(), "1");
+    EXPECT_EQ(f->Edit3->text(), "950");
+    EXPECT_EQ(f->Edit5->text(), "RAL9016");
+    f->PickerActive = true;  // a click while a picker is open changes nothing
+    f->DBGrid1CellClick(0);
+    EXPECT_EQ(f->Edit3->text(), "950");
+    f->Edit4->clear();
+    EXPECT_EQ(f->DBGrid1->rowCount(), all);
+}
+
+TEST_F(StockForms, WithoutAnOwnCompanyTheMovementsStayPending) {
+    ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM Companies WHERE Client = 0 AND Furnizor = 0"));
+    TF_Stocks* f = ShowForm(F_Stocks);
+    Move(f, false, "H-100", "3", "", "RAL9016");
+    const int docs = Count("SELECT COUNT(*) FROM Transactions");
+    EnsureForm(F_Companies);
+    QTimer::singleShot(0, [] { F_Companies->close(); });  // the user closes the editor without adding it
+    f->close();
+    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(204)});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs);
+    EXPECT_EQ(f->Movements.size(), 1u);
+    // The own company added: the next closing writes the pending movement.
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Companies (Company, Client, Furnizor) VALUES ('Own', 0, 0)"));
+    ShowForm(F_Stocks);
+    EXPECT_EQ(f->Movements.size(), 1u);
+    AnswerHeader("Late", "3");
+    f->close();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs + 1);
+    EXPECT_TRUE(f->Movements.empty());
+}
+
+TEST_F(StockForms, TheHeaderDialogClosedWithoutOkWritesNothing) {
+    TF_Stocks* f = ShowForm(F_Stocks);
+    Move(f, false, "H-100", "3", "", "RAL9016");
+    const int docs = Count("SELECT COUNT(*) FROM Transactions");
+    QTimer::singleShot(0, [] {
+        F_Stocks_op->Edit1->setText("No number");
+        F_Stocks_op->SpeedButton1->click();  // refused: the number is missing
+        EXPECT_TRUE(F_Stocks_op->isVisible());
+        F_Stocks_op->close();
+    });
+    f->close();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs);
+    EXPECT_EQ(f->Movements.size(), 1u);
+    f->Movements.clear();
+}
+
+TEST_F(StockForms, TheStockReportListsTheGridWithValues) {
+    FR_ListOfParts = new TFR_ListOfParts();
+    TF_Stocks* f = ShowForm(F_Stocks);
+    f->Edit4->setText("C50");
+    f->MyButton4->click();
+    ASSERT_EQ(FR_ListOfParts->Tables.size(), 1u);
+    const ReportTable& t = FR_ListOfParts->Tables[0];
+    EXPECT_EQ(FR_ListOfParts->ReportNumber, 3);
+    ASSERT_EQ(t.RowCount, 3);
+    EXPECT_EQ(t.Text(0, 5), GetMessage(317));
+    EXPECT_EQ(t.Text(1, 1), "C50-01");
+    EXPECT_EQ(t.Text(1, 2), "40");
+    EXPECT_EQ(t.Text(1, 3), "");
+    EXPECT_EQ(t.Text(1, 5), "0.95");
+    EXPECT_EQ(t.Text(1, 6), "38");
+    EXPECT_EQ(t.Text(2, 0), GetMessage(134));
+    EXPECT_EQ(t.Text(2, 6), "38 EUR");
+}
+
+TEST_F(StockForms, AReceiptEnteredInTheDocumentFormAndDeletedAgain) {
+    TF_Input_mat* f = ShowForm(F_Input_mat);
+    ASSERT_EQ(f->Documents().size(), 1u);  // the demo receipt
+    EXPECT_EQ(f->DocumentId, "1");
+    EXPECT_TRUE(f->LinePanelShown());
+    EXPECT_EQ(f->DBGrid1->rowCount(), 3);
+    EXPECT_TRUE(f->Label11->isVisibleTo(f));
+    EXPECT_EQ(f->Edit11->text(), "Alu Profile SRL");
+    const QString stockBefore = QString::number(Count("SELECT TOTAL(IFNULL(Pieces,0)*100000 + IFNULL(Length,0)) FROM Stocks"));
+
+    // A new header: name, number, date and supplier, then posted.
+    f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
+    EXPECT_FALSE(f->LinePanelShown());
+    EXPECT_FALSE(f->MyButton1->isEnabled());
+    f->DBEdit5->setText("Receipt 2");
+    f->DBEdit1->setText("202");
+    f->DBEdit2->setDate(QDate(2026, 6, 3));
+    f->ChooseSupplier("Alu Profile SRL");
+    f->NavButtons[int(TF_Input_mat::NavButton::Post)]->click();
+    ASSERT_EQ(f->Documents().size(), 2u);
+    const qint64 id = f->Documents().back().id;
+    EXPECT_EQ(f->DocumentId, QString::number(id));
+    EXPECT_TRUE(f->LinePanelShown());
+    EXPECT_TRUE(f->MyButton1->isEnabled());
+    const std::optional<StockDocumentRow> d = LoadStockDocument(Projects(), id);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->date, QDate(2026, 6, 3));
+    EXPECT_EQ(d->custId.toInt(), 2);
+    EXPECT_EQ(d->tip, kReceipt);
+
+    // Three lines: bars, screws, gasket.
+    auto line = [&](bool out, const char* item, const char* pieces, const char* length, const char* colour) {
+        f->Edit1->setText(item);
+        f->Edit2->setText(pieces);
+        f->Edit3->setText(length);
+        f->Edit5->setText(colour);
+        (out ? f->MyButton2 : f->MyButton1)->click();
+    };
+    line(false, "K50-101", "3", "6000", "RAL9016");
+    line(false, "C50-01", "20", "", "");
+    line(false, "G-EPDM-4", "", "5000", "");
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_EQ(f->DBGrid1->rowCount(), 3);
+    EXPECT_EQ(f->Edit1->text(), "");  // the boxes are emptied after a movement
+    EXPECT_EQ(Pieces("K50-101", "RAL9016", 6000), 7);
+    EXPECT_EQ(Pieces("C50-01", ""), 60);
+    // Take-outs past the line or of an item without a line are refused.
+    line(true, "C50-01", "21", "", "");
+    line(true, "H-100", "1", "", "RAL9016");
+    EXPECT_EQ(dialogs.Messages(), (QStringList{GetMessage(54), GetMessage(221)}));
+    EXPECT_EQ(Pieces("C50-01", ""), 60);
+
+    // Deleted (after "Delete record?"): the stock is back as it was.
+    dialogs.Clear();
+    dialogs.AnswerYes(false);
+    f->NavButtons[int(TF_Input_mat::NavButton::Delete)]->click();
+    EXPECT_EQ(f->Documents().size(), 2u);
+    dialogs.AnswerYes(true);
+    f->NavButtons[int(TF_Input_mat::NavButton::Delete)]->click();
+    EXPECT_EQ(f->Documents().size(), 1u);
+    EXPECT_EQ(QString::number(Count("SELECT TOTAL(IFNULL(Pieces,0)*100000 + IFNULL(Length,0)) FROM Stocks")), stockBefore);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Trans_Details WHERE ID = ?", {id}), 0);
+    EXPECT_EQ(f->DocumentId, "1");
+}
+
+TEST_F(StockForms, TheDocumentFormWithoutDocumentsAndWithAConsumption) {
+    ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions"));
+    TF_Input_mat* f = ShowForm(F_Input_mat);
+    EXPECT_EQ(f->DocumentId, "-1");
+    EXPECT_FALSE(f->LinePanelShown());
+    EXPECT_FALSE(f->MyButton1->isEnabled());
+    EXPECT_FALSE(f->MyButton2->isEnabled());
+    f->close();
+    ASSERT_GT(WriteStockDocument(Projects(), {"Use", 1, QDate(2026, 1, 1), 1, "Kesto Atelier", kConsumption, ""}, {}), 0);
+    f->DocumentId.clear();
+    ShowForm(F_Input_mat);
+    EXPECT_TRUE(f->Label12->isVisibleTo(f));
+    EXPECT_FALSE(f->MyButton1->isEnabled());
+    EXPECT_FALSE(f->MyButton2->isEnabled());
+    // A search that finds nothing hides the lines.
+    f->Edit4->setText("zzz");
+    EXPECT_EQ(f->DocumentId, "-1");
+    EXPECT_FALSE(f->LinePanelShown());
+    f->Edit4->clear();
+    EXPECT_TRUE(f->LinePanelShown());
+}
+
+TEST_F(StockForms, TheListFiltersAndOpensADocument) {
+    ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions"));
+    const QDate today = QDate::currentDate();
+    for (const auto& [nr, days, tip] : std::vector<std::tuple<int, int, int>>{{12, -3, 0}, {12, 0, 2}, {13, -1, 2}, {14, -10, 0}})
+        ASSERT_GT(WriteStockDocument(Projects(), {"D", nr, today.addDays(days), 2, "Alu Profile SRL", tip, ""}, {}), 0);
+    TF_Transactions* f = ShowForm(F_Transactions);
+    ASSERT_EQ(f->DBGrid1->rowCount(), 4);
+    EXPECT_FALSE(f->CheckBox1->isEnabled());
+    f->SpeedButton1->click();  // filter mode
+    ASSERT_TRUE(f->CheckBox1->isEnabled());
+    f->CheckBox1->click();
+    EXPECT_TRUE(f->Edit1->isVisibleTo(f));
+    f->Edit1->setText("12");
+    EXPECT_EQ(f->DBGrid1->rowCount(), 2);
+    f->CheckBox4->click();
+    f->ComboBox1->setCurrentText("2");
+    f->ComboBox1Click();
+    EXPECT_EQ(f->DBGrid1->rowCount(), 1);
+    f->CheckBox1->click();  // the type alone
+    EXPECT_EQ(f->DBGrid1->rowCount(), 2);
+    f->CheckBox4->click();
+    f->CheckBox2->click();  // dates filter only once both ends were picked
+    EXPECT_EQ(f->DBGrid1->rowCount(), 4);
+    f->DTP1->setDate(today.addDays(-3));
+    EXPECT_EQ(f->DBGrid1->rowCount(), 4);
+    f->DTP2->setDate(today.addDays(-1));
+    EXPECT_EQ(f->DBGrid1->rowCount(), 2);  // both days included
+    f->SpeedButton1->click();  // off: every document again
+    EXPECT_EQ(f->DBGrid1->rowCount(), 4);
+    EXPECT_FALSE(f->CheckBox2->isChecked());
+
+    f->SetCurrentRow(2);
+    f->DBGrid1DblClick();
+    ASSERT_TRUE(F_Input_mat && F_Input_mat->isVisible());
+    EXPECT_EQ(F_Input_mat->DocumentId, QString::number(f->Rows()[2].id));
+    EXPECT_EQ(F_Input_mat->DBEdit1->text(), "13");
+}

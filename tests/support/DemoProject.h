@@ -1,0 +1,85 @@
+#pragma once
+// A scratch program folder holding the demo databases with the demo positions
+// (made by kesto-mkdemo), an application state on it with the catalog loaded,
+// scripted user dialogs, the scratch position of nested positions, and the
+// demo project open: what the forms of an open project need.
+
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/ExpandedSets.h"
+#include "app/engine/Messages.h"
+#include "model/Structures.h"
+#include "platform/UserDialogs.h"
+#include "projects/engine/Projects.h"
+#include "support/TestSupport.h"
+
+namespace kesto::test {
+
+struct DemoProjectFixture : ::testing::Test {
+    ProgramFolder dir;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    AppState state;
+    AppState* prev = nullptr;
+    std::unique_ptr<WDPosition> scratch = std::make_unique<WDPosition>();
+    WDPosition* prevScratch = nullptr;
+
+    // Runs before the catalog is loaded (a test's own catalog rows).
+    virtual void BeforeCatalog() {}
+
+    void SetUp() override {
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        QProcess mk;
+        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {dir.File("db1.mdb"), dir.File("db2.mdb")});
+        ASSERT_TRUE(mk.waitForFinished(60000));
+        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        prev = SetApp(&state);
+        state.FormCreate(dir.Path());
+        ASSERT_TRUE(state.ADOConnection1.IsConnected());
+        ASSERT_TRUE(state.ADOConnection2.IsConnected());
+        BeforeCatalog();
+        CacheProjectsConnection();
+        QString error;
+        ASSERT_TRUE(OpenCatalogLookups(&error)) << error.toStdString();
+        ResetExpandedSets();
+        state.LangId = 1;
+        LoadMessages();
+        LoadProfiles();
+        LoadItems();
+        LoadItemGroups();
+        LoadColours();
+        LoadSets();
+        prevScratch = SubPosition;
+        SubPosition = scratch.get();
+        OpenProject(1);
+    }
+
+    void TearDown() override {
+        SubPosition = prevScratch;
+        FreeExpandedSets();
+        ClearCatalogCaches();
+        CloseCatalogLookups();
+        CloseProjectsConnection();
+        SetApp(prev);
+    }
+
+    // Makes project `pgNr` the open one, as the project search does.
+    void OpenProject(int32_t pgNr) {
+        const auto row = LoadProjectRow(state.ADOConnection1, pgNr);
+        ASSERT_TRUE(row.has_value());
+        ApplyOpenedProject(state, *row, LoadProjectPreferences(state.ADOConnection1, pgNr));
+    }
+
+    qlonglong Count(const QString& sql, const QVariantList& params = {}) {
+        const auto v = state.ADOConnection1.Scalar(sql, params);
+        return v ? v->toLongLong() : -1;
+    }
+};
+
+}  // namespace kesto::test
