@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes a few well-formed position files into fuzz/corpus as seeds."""
+"""Writes a few well-formed position files into fuzz/corpus/prj_fuzz as seeds."""
 import os
 import struct
 
@@ -51,9 +51,9 @@ def position(curtain_wall, rows, cols):
     return b
 
 here = os.path.dirname(os.path.abspath(__file__))
-os.makedirs(os.path.join(here, 'corpus'), exist_ok=True)
+os.makedirs(os.path.join(here, 'corpus', 'prj_fuzz'), exist_ok=True)
 for name, data in (('w2x2.prj', position(False, 2, 2)), ('w3x3.prj', position(False, 3, 3)),
                    ('cw3x3.prj', position(True, 3, 3)),
                    ('w2x71.prj', position(False, 2, 71))):
-    with open(os.path.join(here, 'corpus', name), 'wb') as out:
+    with open(os.path.join(here, 'corpus', 'prj_fuzz', name), 'wb') as out:
         out.write(data)

@@ -1,15 +1,82 @@
 #include "exchange/Import.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/ExpandedSets.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "exchange/ImportGlazingSets.h"
+#include "exchange/ImportItems.h"
+#include "exchange/ImportOptParam.h"
+#include "exchange/ImportProfiles.h"
+#include "exchange/ImportSeriesSets.h"
+#include "exchange/ImportSetHelp.h"
+#include "exchange/ImportSets.h"
+#include "exchange/engine/ProjectImport.h"
+#include "exchange/pickers/CatalogPicker.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {
 
 TF_Import* F_Import = nullptr;
 
-TF_Import::TF_Import(QWidget* parent) : QWidget(parent, Qt::Window) {
+TF_Import::TF_Import(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      file_(QStringLiteral("import-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     setObjectName(QStringLiteral("F_Import"));
     setWindowTitle(QStringLiteral("Import"));
-    resize(480, 320);
+    setMinimumSize(712, 431);
+    ShowModal = [this](QDialog* form) { ExecPickerOver(form, this); };
+
+    DBGrid1 = new QTableWidget(0, 5, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
+                                        QStringLiteral("Date"), QStringLiteral("Ref.")});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    const int widths[] = {40, 114, 199, 132};
+    for (int c = 0; c < 4; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    p = new QProgressBar(this);
+    p->setObjectName(QStringLiteral("p"));
+    Label1->hide();
+    p->hide();
+    MyButton1 = new QPushButton(QStringLiteral("Import"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    auto* bottom = new QHBoxLayout;
+    auto* progress = new QVBoxLayout;
+    progress->addWidget(Label1);
+    progress->addWidget(p);
+    bottom->addLayout(progress, 1);
+    bottom->addWidget(MyButton1, 0, Qt::AlignBottom);
+    bottom->addWidget(MyButton2, 0, Qt::AlignBottom);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(DBGrid1, 1);
+    main->addLayout(bottom);
+
+    connect(MyButton1, &QPushButton::clicked, this, &TF_Import::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &TF_Import::MyButton2Click);
 }
 
 bool TF_Import::RunOpenDialog() {
@@ -18,7 +85,161 @@ bool TF_Import::RunOpenDialog() {
     FileName = *file;
     if (!FileName.endsWith(QLatin1String(".kpr"), Qt::CaseInsensitive) && !FileName.contains(QLatin1Char('.')))
         FileName += QStringLiteral(".kpr");
+    // An open window lists the new file at once (showing it again does not).
+    if (isVisible() && !running_) OpenFile();
     return true;
+}
+
+void TF_Import::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous() || running_) return;
+    Label1->clear();
+    OpenFile();
+}
+
+bool TF_Import::OpenFile() {
+    projects_.clear();
+    DBGrid1->setRowCount(0);
+    QString error;
+    if (!OpenExchangeFile(file_, FileName, &error) || !ReadProjectSummaries(file_, projects_, &error)) {
+        file_.Close();
+        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+        return false;
+    }
+    DBGrid1->setRowCount(int(projects_.size()));
+    for (int r = 0; r < int(projects_.size()); ++r) {
+        const ProjectSummary& s = projects_[size_t(r)];
+        const QString cells[] = {QString::number(s.nr), s.name, s.design, s.date, s.ref};
+        for (int c = 0; c < 5; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    return true;
+}
+
+QList<int32_t> TF_Import::SelectedProjects() const {
+    QList<int32_t> out;
+    for (int r = 0; r < int(projects_.size()); ++r)
+        if (DBGrid1->item(r, 0) && DBGrid1->item(r, 0)->isSelected()) out << projects_[size_t(r)].nr;
+    return out;
+}
+
+void TF_Import::Select(const QList<int32_t>& filePgs) {
+    DBGrid1->clearSelection();
+    for (int r = 0; r < int(projects_.size()); ++r)
+        if (filePgs.contains(projects_[size_t(r)].nr))
+            for (int c = 0; c < DBGrid1->columnCount(); ++c) DBGrid1->item(r, c)->setSelected(true);
+}
+
+std::optional<QString> TF_Import::SettleName(QString name, const QStringList& chosenBefore) {
+    for (;;) {
+        const std::optional<bool> taken = ProjectNameTaken(App().ADOConnection1, name);
+        if (!taken) {
+            Dialogs().Message(App().ADOConnection1.LastError(), windowTitle(), MsgIcon::Error);
+            return std::nullopt;
+        }
+        if (!*taken && !chosenBefore.contains(name)) return name;
+        if (!Dialogs().AskYesNo(GetMessage(236))) return std::nullopt;
+        const std::optional<QString> other = Dialogs().InputText(GetMessage(230), GetMessage(231), name);
+        if (!other) return std::nullopt;
+        name = *other;
+    }
+}
+
+void TF_Import::MyButton1Click() {
+    if (running_ || !file_.IsConnected()) return;
+    Imported.clear();
+    // The names first: every question is asked before anything is written.
+    std::vector<ProjectToImport> chosen;
+    QStringList names;
+    for (const int32_t pg : SelectedProjects()) {
+        QString name;
+        for (const ProjectSummary& s : projects_)
+            if (s.nr == pg) name = s.name;
+        const std::optional<QString> settled = SettleName(name, names);
+        if (!settled) continue;  // skipped by the user
+        chosen.push_back({pg, *settled});
+        names << *settled;
+    }
+    running_ = true;
+    stop_ = false;
+    MyButton1->setEnabled(false);
+    DBGrid1->setEnabled(false);
+    Label1->clear();
+    p->setRange(0, 1);
+    p->setValue(0);
+    Label1->show();
+    p->show();
+    ProjectCopyCallbacks cb;
+    cb.project = [this](const QString& name) {
+        Label1->setText(name);
+        p->setValue(0);
+        QApplication::processEvents();
+    };
+    cb.step = [this](int done, int total) {
+        p->setRange(0, std::max(1, total));
+        p->setValue(done);
+        QApplication::processEvents();
+        return !stop_;
+    };
+    QString error;
+    const bool ok = ImportProjects(file_, App().ADOConnection1, chosen, cb, &Imported, &error);
+    running_ = false;
+    MyButton1->setEnabled(true);
+    DBGrid1->setEnabled(true);
+    Label1->hide();
+    p->hide();
+    if (!ok) {
+        // The project that failed left nothing; those before it are in.
+        if (!stop_) Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+        return;
+    }
+    ImportCatalogRows();
+    close();
+}
+
+void TF_Import::ImportCatalogRows() {
+    // Each window is shown when its table of the file holds a row.
+    auto has = [this](const QString& table) {
+        const auto n = file_.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
+        return n && n->toInt() > 0;
+    };
+    auto run = [&](auto*& global, const QString& table) {
+        if (!has(table)) return;
+        auto* form = EnsureForm(global);
+        form->File = &file_;
+        ShowModal(form);
+        form->File = nullptr;
+    };
+    run(F_ImportItems, QStringLiteral("Items"));
+    run(F_ImportProfiles, QStringLiteral("Profiles"));
+    run(F_ImportSets, QStringLiteral("Sets"));
+    run(F_ImportGlazingSets, QStringLiteral("GEAM"));
+    run(F_ImportOptParam, QStringLiteral("Opt_Params"));
+    run(F_ImportSetHelp, QStringLiteral("Set_Help"));
+    run(F_ImportSeriesSets, QStringLiteral("Series_Sets"));
+    // The calculation and the pickers see the imported rows from now on.
+    Database& settings = App().ADOConnection2;
+    LoadItems(settings);
+    LoadProfiles(settings);
+    LoadSets(settings);
+    ResetExpandedSets();
+}
+
+void TF_Import::MyButton2Click() {
+    if (running_) {
+        stop_ = true;
+        return;
+    }
+    close();
+}
+
+void TF_Import::closeEvent(QCloseEvent* e) {
+    if (running_) {
+        stop_ = true;
+        e->ignore();
+        return;
+    }
+    file_.Close();
+    QWidget::closeEvent(e);
 }
 
 }  // namespace kesto

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -192,6 +193,8 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 
+    Edit2->setMinimumWidth(150);
+    Edit3->setMinimumWidth(150);
     auto* side = new QVBoxLayout;
     side->addWidget(open);
     side->addWidget(GroupBox1);
@@ -211,6 +214,7 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     main->addLayout(left, 1);
     main->addLayout(side);
     main->addWidget(lists);
+    resize(980, 600);
 }
 
 // ---------------------------------------------------------------------------
@@ -218,6 +222,12 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
 // ---------------------------------------------------------------------------
 
 void TF_EditPositions::showEvent(QShowEvent* e) {
+    if (!placed_) {
+        // Centred on the desktop the first time.
+        placed_ = true;
+        if (const QScreen* sc = screen())
+            move(sc->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
     QWidget::showEvent(e);
     if (!open_) {
         open_ = true;
@@ -460,7 +470,9 @@ void TF_EditPositions::Button8Click() {
     s.SearchOpensProject = false;
     const QString kept = s.ProjectDirName;
     s.ProjectDirName.clear();
-    EnsureForm(F_SearchName)->exec();
+    TF_SearchName* search = EnsureForm(F_SearchName);
+    PlaceOver(search, this);
+    search->exec();
     Edit2->setText(s.ProjectDirName);
     s.ProjectDirName = kept;
 }
@@ -472,13 +484,13 @@ void TF_EditPositions::Button9Click() {
         Dialogs().Message(GetMessage(kMsgNoSuchProject), GetMessage(kMsgError), MsgIcon::Error);
         return;
     }
-    Edit3->setText(PickPositions(source->toInt()));
+    Edit3->setText(PickPositions(source->toInt(), this));
 }
 
 void TF_EditPositions::BitBtn2Click() {
     Edit2->clear();
     Edit3->clear();
-    const int nr = PickPreDefStructure();
+    const int nr = PickPreDefStructure(this);
     if (nr == -1) return;
     Database& db = App().ADOConnection1;
     const auto name = db.Scalar(QStringLiteral("SELECT POS_NAME FROM POSITIONS WHERE POS_NR = ?"), {nr});

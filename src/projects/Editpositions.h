@@ -116,6 +116,7 @@ private:
     QList<PositionRow> rows_;
     QString sortText_ = QStringLiteral("POS_NAME ASC");
     bool open_ = false;
+    bool placed_ = false;
     bool settingName_ = false;
 };
 

@@ -147,8 +147,9 @@ void TF_PreDefStruct::reject() {
     QDialog::reject();
 }
 
-int PickPreDefStructure() {
+int PickPreDefStructure(QWidget* over) {
     TF_PreDefStruct* f = EnsureForm(F_PreDefStruct);
+    PlaceOver(f, over);
     f->ChosenStructureNr = -1;
     ExecModal(f);
     return f->ChosenStructureNr;

@@ -48,6 +48,6 @@ protected:
 extern TF_PreDefStruct* F_PreDefStruct;
 
 // Shows the browser modally; the chosen POS_NR of project 0, or -1.
-int PickPreDefStructure();
+int PickPreDefStructure(QWidget* over = nullptr);
 
 }  // namespace kesto

@@ -104,8 +104,9 @@ void TF_SelectPosition::reject() {
     QDialog::reject();
 }
 
-QString PickPositions(int projectNr) {
+QString PickPositions(int projectNr, QWidget* over) {
     TF_SelectPosition* f = EnsureForm(F_SelectPosition);
+    PlaceOver(f, over);
     f->ProjectNr = projectNr;
     f->SelectedNames.clear();
     ExecModal(f);

@@ -42,6 +42,6 @@ protected:
 extern TF_SelectPosition* F_SelectPosition;
 
 // Shows the picker for project `projectNr` modally; the collected names or the empty text.
-QString PickPositions(int projectNr);
+QString PickPositions(int projectNr, QWidget* over = nullptr);
 
 }  // namespace kesto

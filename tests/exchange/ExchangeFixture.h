@@ -62,9 +62,11 @@ struct ExchangeFixture : ::testing::Test {
     // its tables, numbers mapped (a nested position points to its holder).
     // Positions are matched by their other columns. Returns the position
     // numbers of `a` mapped to those of `b`.
-    static std::map<qint64, qint64> ExpectSameProject(Database& a, int pgA, Database& b, int pgB) {
+    // With `renamed`, the project names may differ.
+    static std::map<qint64, qint64> ExpectSameProject(Database& a, int pgA, Database& b, int pgB, bool renamed = false) {
         std::map<qint64, qint64> map;
-        EXPECT_EQ(RowsOf(a, "PROJ_GENERAL", "PG_NR", pgA, {"PG_NR"}), RowsOf(b, "PROJ_GENERAL", "PG_NR", pgB, {"PG_NR"}));
+        const QStringList header = renamed ? QStringList{"PG_NR", "PG_NAME"} : QStringList{"PG_NR"};
+        EXPECT_EQ(RowsOf(a, "PROJ_GENERAL", "PG_NR", pgA, header), RowsOf(b, "PROJ_GENERAL", "PG_NR", pgB, header));
         for (const char* t : {"PROJ_PREFERENCES", "Discounts"})
             EXPECT_EQ(RowsOf(a, t, "PG_NR", pgA, {"PG_NR"}), RowsOf(b, t, "PG_NR", pgB, {"PG_NR"})) << t;
         struct Pos {

@@ -97,4 +97,9 @@ void PlaceForm(QWidget* form) {
 QWidget* FormOwner() { return g_owner.data(); }
 void SetFormOwner(QWidget* owner) { g_owner = owner; }
 
+void PlaceOver(QWidget* form, QWidget* over) {
+    if (!form || !over || form->parentWidget() == over) return;
+    form->setParent(over, form->windowFlags());
+}
+
 }  // namespace kesto

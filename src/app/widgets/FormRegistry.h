@@ -37,6 +37,11 @@ T* EnsureForm(T*& global) {
     return global;
 }
 
+// Makes `form` a window of `over` (keeping its window flags), so that a modal
+// form asked for by `over` shows above it, also above a window that stays on
+// top. Nothing when `over` is null or already its parent.
+void PlaceOver(QWidget* form, QWidget* over);
+
 // Before a hidden form is shown: the first time it goes into the work area
 // below the main window's menus; afterwards back where it was when it was
 // last hidden (the user may have moved it).

@@ -185,8 +185,9 @@ bool FitsNumberColumn(const QVariant& v) {
 
 }  // namespace
 
-bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVariantMap& set, const QStringList& skip,
-                     const QString& rowLabel, qint64* newId, QString* error) {
+bool RowCopier::Collect(const QString& table, const QSqlRecord& source, const QVariantMap& set,
+                        const QStringList& skip, const QString& rowLabel, QStringList& names, QVariantList& values,
+                        QString* error) {
     const std::vector<Column>* cols = ColumnsOf(table, error);
     if (!cols) return false;
     auto find = [&](const QString& name) -> const Column* {
@@ -200,12 +201,11 @@ bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVari
         return false;
     };
     auto fail = [&](const QString& column, const QString& why) {
-        if (error)
-            *error = QStringLiteral("Table %1, row %2, column %3: %4").arg(table, rowLabel, column, why);
+        if (error) *error = QStringLiteral("Table %1, row %2, column %3: %4").arg(table, rowLabel, column, why);
         return false;
     };
-    QStringList names;
-    QVariantList values;
+    names.clear();
+    values.clear();
     const QStringList setNames = set.keys();
     for (int i = 0; i < source.count(); ++i) {
         const QString name = source.fieldName(i);
@@ -229,23 +229,59 @@ bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVari
         names << c->name;
         values << it.value();
     }
+    return true;
+}
+
+namespace {
+bool RunBound(QSqlQuery& q, const QString& sql, const QVariantList& values) {
+    if (!q.prepare(sql)) return false;
+    for (const QVariant& v : values) q.addBindValue(v);
+    return q.exec();
+}
+QString Quoted(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+}  // namespace
+
+bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVariantMap& set, const QStringList& skip,
+                     const QString& rowLabel, qint64* newId, QString* error) {
+    QStringList names;
+    QVariantList values;
+    if (!Collect(table, source, set, skip, rowLabel, names, values, error)) return false;
     QStringList quoted, marks;
     for (const QString& n : names) {
-        quoted << QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        quoted << Quoted(n);
         marks << QStringLiteral("?");
     }
     const QString sql = names.isEmpty()
-                            ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table)
-                            : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                  .arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Quoted(table))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(Quoted(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QSqlQuery q(target_.Handle());
-    if (!q.prepare(sql)) return fail(QStringLiteral("-"), q.lastError().text());
-    for (const QVariant& v : values) q.addBindValue(v);
-    if (!q.exec()) {
+    if (!RunBound(q, sql, values)) {
         if (error) *error = QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text());
         return false;
     }
     if (newId) *newId = q.lastInsertId().toLongLong();
+    return true;
+}
+
+bool RowCopier::Update(const QString& table, const QSqlRecord& source, const QStringList& skip, qint64 rowid,
+                       const QString& rowLabel, QString* error) {
+    QStringList names;
+    QVariantList values;
+    if (!Collect(table, source, {}, skip, rowLabel, names, values, error)) return false;
+    if (names.isEmpty()) return true;
+    QStringList assignments;
+    for (const QString& n : names) assignments << Quoted(n) + QStringLiteral(" = ?");
+    QSqlQuery q(target_.Handle());
+    values << rowid;
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table), assignments.join(QLatin1Char(',')));
+    if (!RunBound(q, sql, values)) {
+        if (error) *error = QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text());
+        return false;
+    }
     return true;
 }
 

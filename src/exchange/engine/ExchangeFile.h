@@ -66,7 +66,14 @@ public:
     bool Copy(const QString& table, const QSqlRecord& source, const QVariantMap& set, const QStringList& skip,
               const QString& rowLabel, qint64* newId, QString* error);
 
+    // Overwrites the row `rowid` of `table` with the columns of `source`
+    // (but those in `skip`), under the same checks.
+    bool Update(const QString& table, const QSqlRecord& source, const QStringList& skip, qint64 rowid,
+                const QString& rowLabel, QString* error);
+
 private:
+    bool Collect(const QString& table, const QSqlRecord& source, const QVariantMap& set, const QStringList& skip,
+                 const QString& rowLabel, QStringList& names, QVariantList& values, QString* error);
     struct Column {
         QString name;
         bool number = false;  // INTEGER or REAL affinity

@@ -1,11 +1,13 @@
 // The project report on a headless report canvas: the section frame with its
 // heads, total rows and guard, the row cells, and the Cutting Details,
 // Profiles and Glasses sections.
+#include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
+#include "app/engine/WmfImage.h"
 #include "model/Structures.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/OptimisationResults.h"
@@ -257,6 +259,28 @@ TEST_F(ProjectReport, UsageBar) {
     EXPECT_GT(green, 20);  // hatched
     const QImage none = DrawUsageBar(95, 0, 5);
     for (int x = 1; x < 237; ++x) EXPECT_NE(none.pixel(x, 8), qRgb(0, 128, 0)) << x;
+}
+
+TEST_F(ProjectReport, ProfilePicture) {
+    const QString data = QDir(test::DbScriptDir()).absoluteFilePath(QStringLiteral("../data")) + "/";
+    const QImage pic = ProfileSectionPicture(data, "K50-101");
+    ASSERT_FALSE(pic.isNull());
+    EXPECT_TRUE(pic.width() == 250 || pic.height() == 250) << pic.width() << "x" << pic.height();
+    EXPECT_LE(std::max(pic.width(), pic.height()), 250);
+    // Inverted against the drawing at the same size, inside the grey dotted frame.
+    const QImage plain = LoadWmf(data + "profiles/K50-101.wmf")
+                             .convertToFormat(QImage::Format_RGB32)
+                             .scaled(pic.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int inverted = 0;
+    for (int y = 5; y < pic.height() - 5; y += 7)
+        for (int x = 5; x < pic.width() - 5; x += 7)
+            inverted += (pic.pixel(x, y) & 0xFFFFFF) == (~plain.pixel(x, y) & 0xFFFFFF);
+    EXPECT_GT(inverted, 100);
+    int grey = 0;
+    for (int x = 0; x < pic.width(); ++x) grey += (pic.pixel(x, 0) & 0xFFFFFF) == 0x808080u;
+    EXPECT_GT(grey, pic.width() / 4) << "the dotted frame";
+    EXPECT_TRUE(ProfileSectionPicture(data, "NO-SUCH").isNull());
+    EXPECT_TRUE(ProfileSectionPicture(data, "../profiles/K50-101").isNull());
 }
 
 TEST_F(ProjectReport, CuttingDetails) {

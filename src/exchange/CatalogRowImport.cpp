@@ -1,0 +1,103 @@
+#include "exchange/CatalogRowImport.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "exchange/Confirm.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+CatalogRowImport::CatalogRowImport(QWidget* parent, const QString& formName, const QString& caption,
+                                   const QString& table, const QStringList& titles)
+    : QDialog(parent), Confirm(&AskOverwrite), table_(*FindCatalogRowTable(table)) {
+    setObjectName(formName);
+    setWindowTitle(caption);
+    DBGrid1 = new QTableWidget(0, int(table_.gridColumns.size()), this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setHorizontalHeaderLabels(titles);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setMinimumSize(360, 240);
+    MyButton1 = new QPushButton(QStringLiteral("Import"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(MyButton1);
+    buttons->addWidget(MyButton2);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(DBGrid1, 1);
+    main->addLayout(buttons);
+    connect(MyButton1, &QPushButton::clicked, this, &CatalogRowImport::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &CatalogRowImport::MyButton2Click);
+}
+
+void CatalogRowImport::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    LastAnswer = 0;
+    Reload();
+}
+
+bool CatalogRowImport::Reload() {
+    rows_.clear();
+    DBGrid1->setRowCount(0);
+    if (!File) return false;
+    QString error;
+    if (!ReadFileCatalogRows(*File, App().ADOConnection2, table_, rows_, &error)) {
+        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+        return false;
+    }
+    DBGrid1->setRowCount(int(rows_.size()));
+    for (int r = 0; r < int(rows_.size()); ++r)
+        for (int c = 0; c < DBGrid1->columnCount(); ++c)
+            DBGrid1->setItem(r, c, new QTableWidgetItem(rows_[size_t(r)].cells.value(c)));
+    return true;
+}
+
+void CatalogRowImport::SelectRows(const std::vector<int>& rows) {
+    DBGrid1->clearSelection();
+    for (const int r : rows)
+        for (int c = 0; c < DBGrid1->columnCount(); ++c)
+            if (DBGrid1->item(r, c)) DBGrid1->item(r, c)->setSelected(true);
+}
+
+void CatalogRowImport::MyButton1Click() {
+    LastCount = {};
+    std::vector<CatalogRowChoice> chosen;
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        if (!DBGrid1->item(r, 0) || !DBGrid1->item(r, 0)->isSelected()) continue;
+        const FileCatalogRow& row = rows_[size_t(r)];
+        CatalogRowChoice c{row.rowid, false};
+        if (row.inSettings) {
+            if (LastAnswer < TF_Confirm::All)
+                LastAnswer = Confirm ? Confirm(this, QStringLiteral("Overwrite ") + row.keyText + QStringLiteral(" ?"))
+                                     : int(TF_Confirm::No);
+            c.overwrite = LastAnswer == TF_Confirm::Yes || LastAnswer == TF_Confirm::All;
+        }
+        chosen.push_back(c);
+    }
+    if (!chosen.empty()) {
+        QString error;
+        if (!File || !ImportCatalogRows(*File, App().ADOConnection2, table_, chosen, &LastCount, &error)) {
+            Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+            return;
+        }
+    }
+    accept();
+}
+
+void CatalogRowImport::MyButton2Click() { reject(); }
+
+}  // namespace kesto

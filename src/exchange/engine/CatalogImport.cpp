@@ -1,0 +1,165 @@
+#include "exchange/engine/CatalogImport.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "exchange/engine/ExchangeFile.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+const std::vector<CatalogRowTable>& CatalogRowTables() {
+    static const std::vector<CatalogRowTable> t{
+        {"Items", {"ITEM_NO"}, {"ITEM_NO", "ITEM_DESIGNATION", "ITEM_GROUP", "ITEM_PRICE_UNIT"}, {}},
+        {"Profiles", {"PROF_NR"}, {"PROF_NR"}, {}},
+        {"Sets", {"SETS_NR"}, {"SETS_NR", "SETS_DESIGNATION"}, {}},
+        {"GEAM", {"SERIA", "GEAM", "BAGHETA"}, {"SERIA", "GEAM", "BAGHETA"}, {"ID_GEAM"}},
+        {"Opt_Params", {"OptNr"}, {"OptNr"}, {}},
+    };
+    return t;
+}
+
+const CatalogRowTable* FindCatalogRowTable(const QString& table) {
+    for (const CatalogRowTable& t : CatalogRowTables())
+        if (t.table.compare(table, Qt::CaseInsensitive) == 0) return &t;
+    return nullptr;
+}
+
+const std::vector<CatalogGroupTable>& CatalogGroupTables() {
+    static const std::vector<CatalogGroupTable> t{{"Set_Help", "Code"}, {"Series_Sets", "Series"}};
+    return t;
+}
+
+const CatalogGroupTable* FindCatalogGroupTable(const QString& table) {
+    for (const CatalogGroupTable& t : CatalogGroupTables())
+        if (t.table.compare(table, Qt::CaseInsensitive) == 0) return &t;
+    return nullptr;
+}
+
+namespace {
+
+bool Fail(QString* error, const QString& text) {
+    if (error) *error = text;
+    return false;
+}
+
+QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+// "a IS ? AND b IS ?": the key columns, equal also when both are empty (NULL).
+QString KeyCondition(const CatalogRowTable& t) {
+    QStringList parts;
+    for (const QString& k : t.keyColumns) parts << Quoted(k) + QStringLiteral(" IS ?");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+QVariantList KeyValues(const CatalogRowTable& t, const QSqlRecord& row) {
+    QVariantList v;
+    for (const QString& k : t.keyColumns) v << row.value(k);
+    return v;
+}
+
+QString KeyText(const CatalogRowTable& t, const QSqlRecord& row) {
+    QStringList parts;
+    for (const QString& k : t.keyColumns) parts << row.value(k).toString();
+    return parts.join(QLatin1Char('-'));
+}
+
+// The rowid of the SETTINGS row with the key of `row`, -1 for none.
+bool FindInSettings(Database& settings, const CatalogRowTable& t, const QSqlRecord& row, qint64* rowid,
+                    QString* error) {
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid").arg(Quoted(t.table), KeyCondition(t)),
+        KeyValues(t, row));
+    if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, settings.LastError()));
+    *rowid = q.next() ? q.value(0).toLongLong() : -1;
+    return true;
+}
+
+}  // namespace
+
+bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTable& t, std::vector<FileCatalogRow>& out,
+                         QString* error) {
+    out.clear();
+    QSqlQuery q = file.Query(QStringLiteral("SELECT rowid AS kesto_rowid, * FROM %1 ORDER BY rowid").arg(Quoted(t.table)));
+    if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        FileCatalogRow row;
+        row.rowid = r.value(0).toLongLong();
+        for (const QString& c : t.gridColumns) row.cells << r.value(c).toString();
+        row.keyText = KeyText(t, r);
+        qint64 found = -1;
+        if (!FindInSettings(settings, t, r, &found, error)) return false;
+        row.inSettings = found >= 0;
+        out.push_back(std::move(row));
+    }
+    return true;
+}
+
+bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable& t,
+                       const std::vector<CatalogRowChoice>& chosen, CatalogImportCount* count, QString* error) {
+    CatalogImportCount n;
+    Transaction tx(settings);
+    if (!tx.Ok()) return Fail(error, settings.LastError());
+    RowCopier copier(settings);
+    for (const CatalogRowChoice& c : chosen) {
+        QSqlQuery q = file.Query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Quoted(t.table)), {c.rowid});
+        if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+        if (!q.next()) continue;
+        const QSqlRecord row = q.record();
+        q.finish();
+        qint64 existing = -1;
+        if (!FindInSettings(settings, t, row, &existing, error)) return false;
+        const QString label = KeyText(t, row);
+        if (existing < 0) {
+            if (!copier.Copy(t.table, row, {}, t.notCarried, label, nullptr, error)) return false;
+            ++n.added;
+        } else if (c.overwrite) {
+            if (!copier.Update(t.table, row, t.notCarried, existing, label, error)) return false;
+            ++n.overwritten;
+        } else {
+            ++n.kept;
+        }
+    }
+    if (!tx.Commit()) return Fail(error, settings.LastError());
+    if (count) *count = n;
+    return true;
+}
+
+bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& groups, QString* error) {
+    groups.clear();
+    QSqlQuery q = file.Query(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(Quoted(t.groupColumn), Quoted(t.table)));
+    if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+    while (q.next()) groups << q.value(0).toString();
+    return true;
+}
+
+bool ImportCatalogGroups(Database& file, Database& settings, const CatalogGroupTable& t, const QStringList& groups,
+                         int* imported, QString* error) {
+    RowCopier copier(settings);
+    int done = 0;
+    for (const QString& g : groups) {
+        Transaction tx(settings);
+        if (!tx.Ok()) return Fail(error, settings.LastError());
+        // "=" and a bound value: a group named with wildcard characters
+        // replaces only itself.
+        if (!settings.Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Quoted(t.table), Quoted(t.groupColumn)), {g}))
+            return Fail(error, QStringLiteral("%1 %2: %3").arg(t.table, g, settings.LastError()));
+        QSqlQuery q = file.Query(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid").arg(Quoted(t.table), Quoted(t.groupColumn)), {g});
+        if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+        int n = 0;
+        while (q.next()) {
+            ++n;
+            if (!copier.Copy(t.table, q.record(), {}, {}, RowLabel(t.groupColumn, g) + QStringLiteral(" #%1").arg(n),
+                             nullptr, error))
+                return false;
+        }
+        if (!tx.Commit()) return Fail(error, settings.LastError());
+        ++done;
+        if (imported) *imported = done;
+    }
+    return true;
+}
+
+}  // namespace kesto

@@ -1,0 +1,162 @@
+#include "exchange/engine/ProjectCopy.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "exchange/engine/ExchangeFile.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+namespace {
+
+// The tables of a position by its type: 1 window or door, 2 curtain wall;
+// a special position (3) is its POSITIONS row alone.
+const QStringList& WindowTables() {
+    static const QStringList t{"WD_Lines", "WD_Corners", "WD_Horizontal", "WD_Vertical", "WD_Fields", "MAT_ADD"};
+    return t;
+}
+const QStringList& CurtainWallTables() {
+    static const QStringList t{"CW_Positions", "LAYER_Lines", "LAYER_Corners", "LAYER_Horizontal", "LAYER_Vertical"};
+    return t;
+}
+
+class Copy {
+public:
+    Copy(Database& from, Database& to, RowCopier& copier, const ProjectCopyCallbacks& cb)
+        : from_(from), to_(to), copier_(copier), cb_(cb) {}
+
+    bool Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, QString* error);
+
+private:
+    bool Fail(QString* error, const QString& text) {
+        if (error) *error = text;
+        return false;
+    }
+    // Every row of `table` where `keyColumn` = `key`, stored with `keyColumn`
+    // = `newKey`; with `onlyOne`, exactly one row (the first, else one that
+    // holds the key alone).
+    bool Rows(const QString& table, const QString& keyColumn, const QVariant& key, const QVariant& newKey,
+              bool onlyOne, QString* error);
+    bool Positions(int32_t fromPg, qint64 newPg, QString* error);
+
+    Database& from_;
+    Database& to_;
+    RowCopier& copier_;
+    const ProjectCopyCallbacks& cb_;
+};
+
+bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& key, const QVariant& newKey,
+                bool onlyOne, QString* error) {
+    QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY rowid").arg(table, keyColumn),
+                              {key});
+    if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(table, from_.LastError()));
+    int n = 0;
+    while (q.next()) {
+        ++n;
+        const QString label = RowLabel(keyColumn, key) + QStringLiteral(" #%1").arg(n);
+        if (!copier_.Copy(table, q.record(), {{keyColumn, newKey}}, {}, label, nullptr, error)) return false;
+        if (onlyOne) return true;
+    }
+    if (onlyOne && n == 0)
+        return copier_.Copy(table, QSqlRecord(), {{keyColumn, newKey}}, {}, RowLabel(keyColumn, key), nullptr, error);
+    return true;
+}
+
+bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, QString* error) {
+    QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM PROJ_GENERAL WHERE PG_NR = ?"), {fromPg});
+    if (!q.isActive()) return Fail(error, QStringLiteral("PROJ_GENERAL: %1").arg(from_.LastError()));
+    if (!q.next()) return Fail(error, QStringLiteral("There is no project number %1.").arg(fromPg));
+    const QSqlRecord header = q.record();
+    q.finish();
+    const QString projectName = name ? *name : header.value(QStringLiteral("PG_NAME")).toString();
+    if (cb_.project) cb_.project(projectName);
+    QVariantMap set;
+    if (name) set.insert(QStringLiteral("PG_NAME"), *name);
+    qint64 pg = -1;
+    if (!copier_.Copy(QStringLiteral("PROJ_GENERAL"), header, set, {QStringLiteral("PG_NR")},
+                      RowLabel(QStringLiteral("PG_NR"), fromPg), &pg, error))
+        return false;
+    if (newPg) *newPg = pg;
+    for (const QString& table : {QStringLiteral("PROJ_PREFERENCES"), QStringLiteral("Discounts")})
+        if (!Rows(table, QStringLiteral("PG_NR"), fromPg, pg, false, error)) return false;
+    return Positions(fromPg, pg, error);
+}
+
+bool Copy::Positions(int32_t fromPg, qint64 newPg, QString* error) {
+    QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM POSITIONS WHERE PG_NR = ? ORDER BY POS_NR"), {fromPg});
+    if (!q.isActive()) return Fail(error, QStringLiteral("POSITIONS: %1").arg(from_.LastError()));
+    std::vector<QSqlRecord> pending;
+    std::set<qint64> inProject;
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        if (!inProject.insert(r.value(QStringLiteral("POS_NR")).toLongLong()).second)
+            return Fail(error, QStringLiteral("POSITIONS: the number %1 is used twice.")
+                                   .arg(r.value(QStringLiteral("POS_NR")).toString()));
+        pending.push_back(r);
+    }
+    q.finish();
+    const int total = int(pending.size());
+    std::map<qint64, qint64> newNr;  // POS_NR in `from` -> POS_NR in `to`
+    int done = 0;
+    // Holders first: a position is written once its holder has its new
+    // number. A holder that is not among the project's positions cannot be
+    // pointed at, so such a position is written at the top level (-1).
+    while (!pending.empty()) {
+        bool progress = false;
+        for (auto it = pending.begin(); it != pending.end();) {
+            const QSqlRecord& pos = *it;
+            const QVariant parentValue = pos.value(QStringLiteral("Parent"));
+            const qint64 parent = parentValue.isNull() ? -1 : parentValue.toLongLong();
+            QVariant parentInTarget = parentValue;
+            if (parent >= 0 && inProject.count(parent)) {
+                const auto holder = newNr.find(parent);
+                if (holder == newNr.end()) {
+                    ++it;
+                    continue;
+                }
+                parentInTarget = holder->second;
+            } else if (parent >= 0) {
+                parentInTarget = -1;
+            }
+            const qint64 nr = pos.value(QStringLiteral("POS_NR")).toLongLong();
+            qint64 created = -1;
+            if (!copier_.Copy(QStringLiteral("POSITIONS"), pos,
+                              {{QStringLiteral("PG_NR"), newPg}, {QStringLiteral("Parent"), parentInTarget}},
+                              {QStringLiteral("POS_NR")}, RowLabel(QStringLiteral("POS_NR"), nr), &created, error))
+                return false;
+            newNr[nr] = created;
+            const int type = pos.value(QStringLiteral("POS_TYPE")).toInt();
+            if (type == 1 || type == 2) {
+                // A window or a curtain wall has exactly one grid header.
+                if (!Rows(QStringLiteral("WD_Positions"), QStringLiteral("POS_NR"), nr, created, true, error))
+                    return false;
+                QStringList tables = WindowTables();
+                if (type == 2) tables += CurtainWallTables();
+                for (const QString& t : tables)
+                    if (!Rows(t, QStringLiteral("POS_NR"), nr, created, false, error)) return false;
+            }
+            ++done;
+            if (cb_.step && !cb_.step(done, total)) return Fail(error, QStringLiteral("Stopped."));
+            it = pending.erase(it);
+            progress = true;
+        }
+        if (!progress) {
+            // Holders that hold each other: the first is written at the top level.
+            inProject.erase(pending.front().value(QStringLiteral("Parent")).toLongLong());
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CopyProject(Database& from, Database& to, RowCopier& copier, int32_t fromPg, const std::optional<QString>& name,
+                 const ProjectCopyCallbacks& cb, qint64* newPg, QString* error) {
+    return Copy(from, to, copier, cb).Project(fromPg, name, newPg, error);
+}
+
+}  // namespace kesto

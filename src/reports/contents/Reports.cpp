@@ -1,0 +1,50 @@
+#include "reports/contents/Reports.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include "app/engine/AppState.h"
+#include "platform/UserDialogs.h"
+#include "reports/contents/engine/ReportDriver.h"
+#include "reports/contents/engine/ReportSections.h"
+#include "reports/output/R_ListOfParts.h"
+#include "reports/output/Rconfig.h"
+
+namespace kesto {
+
+void BuildReports(TFR_ListOfParts& window, TF_RConfig& config, const MyNewLines& list) {
+    AppState& app = App();
+    if (!app.ReportWindowSized) {
+        QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->geometry();
+            if (const auto size = SmallScreenReportSize(area.size())) {
+                window.resize(*size);
+                window.move(area.center() - QPoint(size->width() / 2, size->height() / 2));
+                app.ReportWindowSized = true;
+            }
+        }
+    }
+
+    ProjectReportContext ctx{window, app.ADOConnection1, app.ADOConnection2, Dialogs()};
+    ctx.Project = app.CurrentProject;
+    ctx.Config = config.State();
+    ctx.FirstSection = config.FirstSection;
+    ctx.Wastes = {config.FrontWaste, config.EndWaste, config.PositioningWaste, config.BladeWaste};
+    ctx.Options = SheetOptionsOf(app);
+    ctx.AppDir = app.AppDir;
+    ctx.ProgressText = [&window](const QString& text) {
+        if (window.Label4) window.Label4->setText(text);
+    };
+    ctx.ProgressStep = [&window] {
+        if (window.pb) window.pb->setValue(std::min(window.pb->maximum(), window.pb->value() + 1));
+    };
+    ctx.Pump = [] { QCoreApplication::processEvents(); };
+    BuildReports(ctx, list);
+    config.FirstSection = ctx.FirstSection;
+}
+
+}  // namespace kesto

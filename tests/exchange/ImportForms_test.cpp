@@ -1,0 +1,234 @@
+// The import windows: the name-clash questions, the catalog windows that
+// follow, the overwrite confirmation with Yes / No / All / None, the caches
+// read again, and a file that is refused.
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/Translate.h"
+#include "exchange/Confirm.h"
+#include "exchange/Import.h"
+#include "exchange/ImportGlazingSets.h"
+#include "exchange/ImportItems.h"
+#include "exchange/ImportOptParam.h"
+#include "exchange/ImportProfiles.h"
+#include "exchange/ImportSeriesSets.h"
+#include "exchange/ImportSetHelp.h"
+#include "exchange/ImportSets.h"
+#include "exchange/engine/ProjectExport.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct ImportFormsTest : test::DemoStateFixture {
+    QString kpr;
+    void SetUp() override {
+        DemoStateFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        // Project "Office" names two items and a set; its file gets an item
+        // SETTINGS does not hold.
+        ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO Proj_Items (PG_nr, Item_no) VALUES (2, 'K50-201')"));
+        kpr = dir.File("office.kpr");
+        QString error;
+        ASSERT_TRUE(ExportProjects(state.ADOConnection1, state.ADOConnection2, {2}, kpr, {}, &error)) << qPrintable(error);
+        Database file("forms-kpr-edit");
+        ASSERT_TRUE(file.Open(kpr));
+        ASSERT_TRUE(file.Exec("INSERT INTO Items (ITEM_NO, ITEM_DESIGNATION) VALUES ('NEW-1', 'new')"));
+        ASSERT_TRUE(file.Exec("UPDATE Items SET ITEM_DESIGNATION = 'from the file' WHERE ITEM_NO <> 'NEW-1'"));
+    }
+    void TearDown() override {
+        MessageTable.clear();
+        ClearCatalogCaches();
+        DemoStateFixture::TearDown();
+    }
+    int Projects() { return state.ADOConnection1.Scalar("SELECT COUNT(*) FROM PROJ_GENERAL")->toInt(); }
+    QString Designation(const QString& item) {
+        return state.ADOConnection2.Scalar("SELECT ITEM_DESIGNATION FROM ITEMS WHERE ITEM_NO = ?", {item})->toString();
+    }
+};
+
+}  // namespace
+
+TEST_F(ImportFormsTest, ANameThatIsTakenAsksUntilItIsFreeThenTheCatalogWindowsFollow) {
+    LoadItems(state.ADOConnection2);
+    TF_Import form;
+    QStringList shown;
+    form.ShowModal = [&](QDialog* d) {
+        shown << d->objectName();
+        d->show();
+        if (auto* items = qobject_cast<CatalogRowImport*>(d)) {
+            // Take every row, overwriting what SETTINGS holds.
+            items->Confirm = [](QWidget*, const QString&) { return int(TF_Confirm::All); };
+            std::vector<int> all;
+            for (int r = 0; r < int(items->Rows().size()); ++r) all.push_back(r);
+            items->SelectRows(all);
+            items->MyButton1Click();
+        }
+        d->hide();
+    };
+    form.FileName = kpr;
+    form.show();
+    ASSERT_EQ(form.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(form.DBGrid1->item(0, 1)->text(), "Office");
+    form.Select({form.DBGrid1->item(0, 0)->text().toInt()});
+
+    // "Office" is taken; so is the first new name; the second is free.
+    dialogs.AnswerYes(true);
+    dialogs.AnswerText(QString("Office"));
+    dialogs.AnswerYes(true);
+    dialogs.AnswerText(QString("Office copy"));
+    const int before = Projects();
+    form.MyButton1Click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Projects(), before + 1);
+    ASSERT_EQ(form.Imported.size(), 1);
+    EXPECT_EQ(state.ADOConnection1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {form.Imported[0]})->toString(),
+              "Office copy");
+    int asked = 0;
+    for (const auto& a : dialogs.Log()) {
+        if (a.kind == "yesno") EXPECT_EQ(a.text, GetMessage(236));
+        if (a.kind == "input") EXPECT_EQ(a.caption, GetMessage(230));
+        asked += a.kind == "yesno";
+    }
+    EXPECT_EQ(asked, 2);
+    // The windows of the file's non-empty catalog tables, in order.
+    EXPECT_EQ(shown, QStringList({"F_ImportItems", "F_ImportSets"}));
+    // The rows are in, and the item cache holds them.
+    EXPECT_EQ(Designation("K50-101"), "from the file");
+    EXPECT_EQ(Designation("NEW-1"), "new");
+    const int i = FindItem(QStringLiteral("NEW-1"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(ItemCache[size_t(i)].item_designation, "new");
+    EXPECT_EQ(ItemCache[size_t(FindItem(QStringLiteral("K50-101")))].item_designation, "from the file");
+
+    // Again, answered No: the project is skipped, the catalog windows still come.
+    dialogs.Clear();
+    shown.clear();
+    dialogs.AnswerYes(false);
+    form.show();
+    form.Select({form.DBGrid1->item(0, 0)->text().toInt()});
+    form.MyButton1Click();
+    EXPECT_EQ(Projects(), before + 1);
+    EXPECT_TRUE(form.Imported.isEmpty());
+    EXPECT_EQ(shown, QStringList({"F_ImportItems", "F_ImportSets"}));
+    // Cancel in the name box skips too.
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    dialogs.AnswerText(std::nullopt);
+    form.show();
+    form.Select({form.DBGrid1->item(0, 0)->text().toInt()});
+    form.MyButton1Click();
+    EXPECT_EQ(Projects(), before + 1);
+}
+
+TEST_F(ImportFormsTest, TheConfirmationAnswersByItsButtonsAndTheCloseBoxSaysNo) {
+    TF_Confirm dialog;
+    const std::vector<std::pair<QPushButton*, int>> buttons{{dialog.MyButton1, 1}, {dialog.MyButton2, 2},
+                                                            {dialog.MyButton3, 3}, {dialog.MyButton4, 4}};
+    for (const auto& [button, code] : buttons) {
+        dialog.show();
+        button->click();
+        EXPECT_EQ(dialog.result(), code) << qPrintable(button->text());
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    dialog.show();
+    dialog.close();
+    EXPECT_EQ(dialog.result(), int(TF_Confirm::No));
+}
+
+TEST_F(ImportFormsTest, OverwriteAnswersHoldForTheRestOfTheRun) {
+    struct Case {
+        const char* name;
+        std::vector<int> answers;         // given in order
+        std::vector<bool> overwritten;    // K50-101, K50-201
+        int asked;
+    };
+    const std::vector<Case> cases{
+        {"yes, no", {1, 2}, {true, false}, 2},
+        {"no, yes", {2, 1}, {false, true}, 2},
+        {"all", {3}, {true, true}, 1},
+        {"none", {4}, {false, false}, 1},
+        {"close box then all", {2, 3}, {false, true}, 2},
+    };
+    Database file("forms-kpr");
+    ASSERT_TRUE(file.Open(kpr));
+    TF_ImportItems form;
+    form.File = &file;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(state.ADOConnection2.Exec("UPDATE ITEMS SET ITEM_DESIGNATION = 'mine'"));
+        ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM ITEMS WHERE ITEM_NO = 'NEW-1'"));
+        size_t next = 0;
+        QStringList questions;
+        form.Confirm = [&](QWidget*, const QString& q) {
+            questions << q;
+            return next < c.answers.size() ? c.answers[next++] : int(TF_Confirm::No);
+        };
+        form.show();  // a new run: the first conflict asks again
+        ASSERT_EQ(form.Rows().size(), 3u);
+        form.SelectRows({0, 1, 2});
+        form.MyButton1Click();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(int(questions.size()), c.asked);
+        EXPECT_EQ(questions.value(0), "Overwrite K50-101 ?");
+        EXPECT_EQ(Designation("K50-101") == "from the file", c.overwritten[0]);
+        EXPECT_EQ(Designation("K50-201") == "from the file", c.overwritten[1]);
+        // A key the catalog lacks is added whatever the answers.
+        EXPECT_EQ(Designation("NEW-1"), "new");
+    }
+    // Rows not selected are not taken; nothing selected only closes.
+    ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM ITEMS WHERE ITEM_NO = 'NEW-1'"));
+    form.show();
+    form.SelectRows({});
+    form.MyButton1Click();
+    EXPECT_EQ(state.ADOConnection2.Scalar("SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO = 'NEW-1'")->toInt(), 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ImportFormsTest, AFileThatIsNotAnExchangeFileIsRefused) {
+    QFile text(dir.File("notes.kpr"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a database at all\n");
+    text.close();
+    TF_Import form;
+    form.ShowModal = [](QDialog*) { ADD_FAILURE() << "no catalog window for a refused file"; };
+    form.FileName = dir.File("notes.kpr");
+    const int before = Projects();
+    form.show();
+    EXPECT_EQ(form.DBGrid1->rowCount(), 0);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("notes.kpr")) << qPrintable(dialogs.Messages()[0]);
+    form.MyButton1Click();
+    EXPECT_EQ(Projects(), before);
+}
+
+TEST_F(ImportFormsTest, EveryImportWindowTextHasARowInLanguage2) {
+    std::vector<std::unique_ptr<QWidget>> forms;
+    forms.emplace_back(new TF_Import);
+    forms.emplace_back(new TF_Confirm);
+    forms.emplace_back(new TF_ImportItems);
+    forms.emplace_back(new TF_ImportProfiles);
+    forms.emplace_back(new TF_ImportSets);
+    forms.emplace_back(new TF_ImportGlazingSets);
+    forms.emplace_back(new TF_ImportOptParam);
+    forms.emplace_back(new TF_ImportSetHelp);
+    forms.emplace_back(new TF_ImportSeriesSets);
+    for (const auto& form : forms) {
+        const StringsMap rows = LoadStringsMap(state.ADOConnection2, form->objectName(), 2);
+        for (const auto& [component, fields] : CaptureStrings(form.get()))
+            for (const auto& [field, text] : fields) {
+                if (text.isEmpty()) continue;
+                const auto c = rows.find(component);
+                EXPECT_TRUE(c != rows.end() && c->second.count(field))
+                    << qPrintable(form->objectName() + "/" + component + "/" + field + ": " + text);
+            }
+    }
+}

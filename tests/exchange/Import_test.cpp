@@ -1,0 +1,246 @@
+// The project import and the catalog row imports: the demo project exported
+// and imported into fresh databases comes back row for row; names that are
+// taken are refused; catalog rows are added, overwritten only when chosen;
+// damaged files are refused; a failure half-way leaves the databases as they
+// were.
+#include <QFile>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include "exchange/engine/CatalogImport.h"
+#include "exchange/engine/ExchangeFile.h"
+#include "exchange/engine/ProjectExport.h"
+#include "exchange/engine/ProjectImport.h"
+#include "ExchangeFixture.h"
+
+using namespace kesto;
+
+namespace {
+
+struct ImportTest : test::ExchangeFixture {
+    test::ProgramFolder target;
+    Database targetProjects{QStringLiteral("xtest-tp")};
+    Database targetSettings{QStringLiteral("xtest-ts")};
+    Database file{QStringLiteral("xtest-kpr")};
+    QString kpr, error;
+
+    void SetUp() override {
+        ExchangeFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(settings.Exec("INSERT INTO Set_Help (ID, Code, Type, Caption, Parent) VALUES "
+                                  "(7, 'DLG1', 1, 'Frame', -1), (8, 'DLG1', 2, 'Check', 7), (9, 'DLG2', 2, 'x', -1)"));
+        for (const auto& [table, key] : std::vector<std::pair<QString, QVariant>>{
+                 {"Proj_Items", "K50-101"}, {"Proj_Items", "K50-201"}, {"Proj_Profiles", "K50-101"},
+                 {"Proj_Sets", "DK-50"}, {"Proj_GlazingSets", *settings.Scalar("SELECT MIN(id_geam) FROM GEAM")},
+                 {"Proj_GlazingSets", *settings.Scalar("SELECT MAX(id_geam) FROM GEAM")}, {"Proj_SetsHelp", "DLG1"},
+                 {"Proj_OptParam", *settings.Scalar("SELECT MIN(OptNr) FROM Opt_Params")}, {"Proj_SeriesSets", "K50"}}) {
+            const QString column = projects.Columns(table).value(1);
+            ASSERT_TRUE(projects.Exec(QString("INSERT INTO %1 (PG_nr, %2) VALUES (1, ?)").arg(table, column), {key}));
+        }
+        kpr = folder.File("demo.kpr");
+        ASSERT_TRUE(ExportProjects(projects, settings, {1}, kpr, {}, &error)) << qPrintable(error);
+        target.MakeProjectsDb("db1.mdb", false);
+        target.MakeSettingsDb("db2.mdb", false);
+        ASSERT_TRUE(targetProjects.Open(target.File("db1.mdb")));
+        ASSERT_TRUE(targetSettings.Open(target.File("db2.mdb")));
+        ASSERT_TRUE(OpenExchangeFile(file, kpr, &error)) << qPrintable(error);
+    }
+    int FilePg() { return file.Scalar("SELECT PG_NR FROM PROJ_GENERAL")->toInt(); }
+
+    // Every row of every table of a database: what "as it was" compares.
+    static QStringList Everything(Database& db) {
+        QStringList out;
+        QSqlQuery q = db.Query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        QStringList tables;
+        while (q.next()) tables << q.value(0).toString();
+        for (const QString& t : tables)
+            for (const QString& r : RowsOf(db, t, "", {})) out << t + ": " + r;
+        return out;
+    }
+
+    std::vector<CatalogRowChoice> AllRows(const CatalogRowTable& t, bool overwrite) {
+        std::vector<FileCatalogRow> rows;
+        EXPECT_TRUE(ReadFileCatalogRows(file, targetSettings, t, rows, &error)) << qPrintable(error);
+        std::vector<CatalogRowChoice> out;
+        for (const FileCatalogRow& r : rows) out.push_back({r.rowid, overwrite});
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(ImportTest, TheExportedDemoProjectComesBackRowForRow) {
+    QList<int32_t> imported;
+    QStringList names;
+    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {[&](const QString& n) { names << n; }, {}},
+                               &imported, &error))
+        << qPrintable(error);
+    ASSERT_EQ(imported.size(), 1);
+    EXPECT_EQ(names, QStringList{"Demo"});
+    const auto map = ExpectSameProject(projects, 1, targetProjects, imported[0]);
+    EXPECT_EQ(int(map.size()), Count(projects, "SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1"));
+    // No per-project list travels.
+    EXPECT_EQ(Count(targetProjects, "SELECT COUNT(*) FROM Proj_Items"), 0);
+
+    // The catalog rows, into an empty catalog: every row added as SETTINGS had it.
+    for (const CatalogRowTable& t : CatalogRowTables()) {
+        SCOPED_TRACE(t.table.toStdString());
+        CatalogImportCount n;
+        const auto rows = AllRows(t, false);
+        ASSERT_FALSE(rows.empty());
+        ASSERT_TRUE(ImportCatalogRows(file, targetSettings, t, rows, &n, &error)) << qPrintable(error);
+        EXPECT_EQ(n.added, int(rows.size()));
+        EXPECT_EQ(RowsOf(targetSettings, t.table, "", {}, t.notCarried), RowsOf(file, t.table, "", {}, t.notCarried));
+    }
+    for (const CatalogGroupTable& t : CatalogGroupTables()) {
+        QStringList groups;
+        ASSERT_TRUE(ReadFileGroups(file, t, groups, &error));
+        ASSERT_FALSE(groups.isEmpty());
+        ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, t, groups, nullptr, &error)) << qPrintable(error);
+        EXPECT_EQ(RowsOf(targetSettings, t.table, "", {}), RowsOf(file, t.table, "", {})) << qPrintable(t.table);
+    }
+    EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM GEAM"), 2);
+}
+
+TEST_F(ImportTest, ANameThatIsTakenIsRefusedAndSeveralProjectsGetTheirOwnNumbers) {
+    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, &error)) << qPrintable(error);
+    EXPECT_EQ(ProjectNameTaken(targetProjects, "Demo"), std::optional<bool>(true));
+    EXPECT_EQ(ProjectNameTaken(targetProjects, "demo"), std::optional<bool>(false));
+    const QStringList before = Everything(targetProjects);
+    EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, &error));
+    EXPECT_TRUE(error.contains("Demo")) << qPrintable(error);
+    EXPECT_EQ(Everything(targetProjects), before);
+
+    // The same project twice more under new names: new numbers, the nesting kept.
+    QList<int32_t> imported;
+    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo 2"}, {FilePg(), ""}}, {}, &imported, &error))
+        << qPrintable(error);
+    ASSERT_EQ(imported.size(), 2);
+    EXPECT_NE(imported[0], imported[1]);
+    for (const int32_t pg : imported) {
+        const auto map = ExpectSameProject(file, FilePg(), targetProjects, pg, true);
+        for (const auto& [from, to] : map) EXPECT_NE(from, -1);
+    }
+    EXPECT_EQ(targetProjects.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {imported[1]})->toString(), "");
+}
+
+TEST_F(ImportTest, CatalogRowsAreOverwrittenOnlyWhenChosen) {
+    // SETTINGS holds every key of the file with other values, and a glazing
+    // set under another ID_GEAM.
+    for (const CatalogRowTable& t : CatalogRowTables())
+        ASSERT_TRUE(ImportCatalogRows(file, targetSettings, t, AllRows(t, false), nullptr, &error)) << qPrintable(error);
+    ASSERT_TRUE(targetSettings.Exec("UPDATE ITEMS SET ITEM_DESIGNATION = 'changed'"));
+    ASSERT_TRUE(targetSettings.Exec("UPDATE GEAM SET id_geam = id_geam + 100, DISTANCE_H = -1"));
+    ASSERT_TRUE(file.Exec("INSERT INTO Items (ITEM_NO, ITEM_DESIGNATION) VALUES ('NEW-1', 'new')"));
+
+    const CatalogRowTable& items = *FindCatalogRowTable("Items");
+    std::vector<FileCatalogRow> rows;
+    ASSERT_TRUE(ReadFileCatalogRows(file, targetSettings, items, rows, &error));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0].inSettings && rows[1].inSettings);
+    EXPECT_FALSE(rows[2].inSettings);
+    EXPECT_EQ(rows[0].keyText, "K50-101");
+    // Overwrite the first, keep the second, add the new one.
+    CatalogImportCount n;
+    ASSERT_TRUE(ImportCatalogRows(file, targetSettings, items,
+                                  {{rows[0].rowid, true}, {rows[1].rowid, false}, {rows[2].rowid, false}}, &n, &error))
+        << qPrintable(error);
+    EXPECT_EQ(n.overwritten, 1);
+    EXPECT_EQ(n.kept, 1);
+    EXPECT_EQ(n.added, 1);
+    EXPECT_EQ(RowsOf(targetSettings, "ITEMS", "ITEM_NO", "K50-101"), RowsOf(file, "Items", "ITEM_NO", "K50-101"));
+    EXPECT_EQ(targetSettings.Scalar("SELECT ITEM_DESIGNATION FROM ITEMS WHERE ITEM_NO = 'K50-201'")->toString(), "changed");
+    EXPECT_EQ(targetSettings.Scalar("SELECT ITEM_DESIGNATION FROM ITEMS WHERE ITEM_NO = 'NEW-1'")->toString(), "new");
+
+    // Glazing sets are the same by series, glass and bead; an overwritten one keeps its ID_GEAM.
+    const CatalogRowTable& geam = *FindCatalogRowTable("GEAM");
+    const QStringList ids = RowsOf(targetSettings, "GEAM", "", {}).filter("ID_GEAM=");
+    ASSERT_TRUE(ImportCatalogRows(file, targetSettings, geam, AllRows(geam, true), &n, &error)) << qPrintable(error);
+    EXPECT_EQ(n.overwritten, 2);
+    EXPECT_EQ(n.added, 0);
+    EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM GEAM WHERE id_geam > 100 AND DISTANCE_H <> -1"), 2);
+    EXPECT_EQ(RowsOf(targetSettings, "GEAM", "", {}, {"ID_GEAM"}), RowsOf(file, "GEAM", "", {}, {"ID_GEAM"}));
+}
+
+TEST_F(ImportTest, AGroupIsReplacedWholeAndAFailedGroupStaysAsItWas) {
+    const CatalogGroupTable& help = *FindCatalogGroupTable("Set_Help");
+    // SETTINGS has more rows of the group than the file, and a group whose
+    // name holds a wildcard of LIKE.
+    ASSERT_TRUE(targetSettings.Exec("INSERT INTO Set_Help (ID, Code, Caption, Parent) VALUES (1, 'DLG1', 'old', -1), "
+                                    "(2, 'DLG1', 'old', -1), (3, 'DLG1', 'only here', -1), (4, 'DLG_', 'kept', -1)"));
+    ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, help, {"DLG1"}, nullptr, &error)) << qPrintable(error);
+    EXPECT_EQ(RowsOf(targetSettings, "Set_Help", "Code", "DLG1"), RowsOf(file, "Set_Help", "Code", "DLG1"));
+    EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM Set_Help WHERE Code = 'DLG_'"), 1);
+
+    // A row ID that another dialog uses: the group fails and stays as it was.
+    ASSERT_TRUE(targetSettings.Exec("DELETE FROM Set_Help WHERE Code = 'DLG1'"));
+    ASSERT_TRUE(targetSettings.Exec("INSERT INTO Set_Help (ID, Code, Caption, Parent) VALUES (5, 'DLG1', 'mine', -1), "
+                                    "(8, 'OTHER', 'uses 8', -1)"));
+    const QStringList before = Everything(targetSettings);
+    EXPECT_FALSE(ImportCatalogGroups(file, targetSettings, help, {"DLG1"}, nullptr, &error));
+    EXPECT_TRUE(error.contains("Set_Help")) << qPrintable(error);
+    EXPECT_EQ(Everything(targetSettings), before);
+}
+
+TEST_F(ImportTest, AFailureHalfWayLeavesTheDatabasesAsTheyWere) {
+    // The first project lands; the second carries a value PROJECTS cannot
+    // take in its last position: nothing of it stays.
+    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "First"}}, {}, nullptr, &error)) << qPrintable(error);
+    const QStringList before = Everything(targetProjects);
+    ASSERT_TRUE(file.Exec("ALTER TABLE WD_Fields ADD COLUMN Smuggled TEXT"));
+    ASSERT_TRUE(file.Exec("UPDATE WD_Fields SET Smuggled = 'x' WHERE POS_NR = (SELECT MAX(POS_NR) FROM WD_Fields)"));
+    EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Second"}}, {}, nullptr, &error));
+    EXPECT_TRUE(error.contains("WD_Fields") && error.contains("Smuggled")) << qPrintable(error);
+    EXPECT_EQ(Everything(targetProjects), before);
+
+    // A catalog run that fails on its second row adds nothing.
+    const QStringList settingsBefore = Everything(targetSettings);
+    ASSERT_TRUE(file.Exec("UPDATE Items SET ITEM_PRICE_UNIT = 'cheap' WHERE rowid = (SELECT MAX(rowid) FROM Items)"));
+    const CatalogRowTable& items = *FindCatalogRowTable("Items");
+    EXPECT_FALSE(ImportCatalogRows(file, targetSettings, items, AllRows(items, true), nullptr, &error));
+    EXPECT_TRUE(error.contains("ITEM_PRICE_UNIT")) << qPrintable(error);
+    EXPECT_EQ(Everything(targetSettings), settingsBefore);
+}
+
+TEST_F(ImportTest, DamagedFilesAreRefusedWithAMessageThatNamesTheFault) {
+    file.Close();
+    const QByteArray good = Bytes(kpr);
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder.File(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return folder.File(name);
+    };
+    auto altered = [&](const QString& name, const QString& sql) {
+        const QString path = write(name, good);
+        Database d("xtest-alter");
+        EXPECT_TRUE(d.Open(path));
+        EXPECT_TRUE(d.Exec(sql)) << qPrintable(d.LastError());
+        return path;
+    };
+    struct Case {
+        const char* name;
+        QString path;
+        QString expected;  // a part of the message
+    };
+    const std::vector<Case> cases{
+        {"missing", folder.File("none.kpr"), "does not exist"},
+        {"empty", write("empty.kpr", {}), "not a project exchange file"},
+        {"text", write("text.kpr", "PG_NR;PG_NAME\n1;Demo\n"), "not a project exchange file"},
+        {"truncated", write("cut.kpr", good.left(good.size() / 2)), "damaged"},
+        {"missing table", altered("table.kpr", "DROP TABLE WD_Corners"), "WD_Corners"},
+        {"missing key column", altered("column.kpr", "ALTER TABLE POSITIONS DROP COLUMN POS_TYPE"), "POS_TYPE"},
+        {"newer layout", altered("newer.kpr", "PRAGMA user_version = 2"), "newer"},
+    };
+    const QStringList before = Everything(targetProjects);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Database d("xtest-damaged");
+        error.clear();
+        EXPECT_FALSE(OpenExchangeFile(d, c.path, &error));
+        EXPECT_TRUE(error.contains(c.expected)) << qPrintable(error);
+        EXPECT_FALSE(d.IsConnected());
+    }
+    EXPECT_EQ(Everything(targetProjects), before);
+    EXPECT_EQ(Bytes(kpr), good);
+}
