@@ -132,8 +132,9 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
             const qsizetype star = entry.indexOf(QLatin1Char('*'));
             if (star >= 1 && ToInt(entry.mid(star + 1), count)) entry = entry.left(star);
             if (entry.isEmpty()) continue;
-            if (entry == line.Item || origins.LeadsBack(Materials, i, entry)) {
-                ctx.Sink().Message(GetMessage(kMsgItemLeadsToItself) + line.Item);
+            if (Key(entry) == Key(line.Item) || origins.LeadsBack(Materials, i, entry)) {
+                // Named by its code, without the dependent item's marker.
+                ctx.Sink().Message(GetMessage(kMsgItemLeadsToItself) + Key(line.Item));
                 return;
             }
             MyNewLine* copy = Materials.Append();
@@ -332,10 +333,12 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
         for (const QString& entry : contin.split(QLatin1Char(','))) {
             const qsizetype star = entry.indexOf(QLatin1Char('*'));
             const QString code = (star >= 0 ? entry.left(star) : entry).trimmed();
+            // An empty entry (a trailing comma) ends the list.
+            if (code.isEmpty()) break;
             int32_t count = 1;
             if (star >= 0 && !ToInt(entry.mid(star + 1), count)) count = 1;
             if (origins.LeadsBack(Materials, i, code)) {
-                if (!cycleReported) ctx.Sink().Message(GetMessage(kMsgItemLeadsToItself) + line.Item);
+                if (!cycleReported) ctx.Sink().Message(GetMessage(kMsgItemLeadsToItself) + Key(line.Item));
                 cycleReported = true;
                 continue;
             }

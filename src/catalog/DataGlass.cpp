@@ -1,5 +1,6 @@
 #include "catalog/DataGlass.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -68,6 +69,11 @@ void TF_DataGlass::NameOrDimensionChanged() {
     const QString no = GlassItemNo(Edit2->text(), Edit3->text());
     Data().SetValue(QStringLiteral("ITEM_NO"), no);
     EditFor(QStringLiteral("ITEM_NO"))->setText(no);
+}
+
+void TF_DataGlass::closeEvent(QCloseEvent* e) {
+    TF_CatalogEditor::closeEvent(e);
+    if (e->isAccepted()) RequeryCatalogTable(kItemsTable);
 }
 
 void TF_DataGlass::SearchChanged(const QString& text) { Editor().Search(QStringLiteral("ITEM_NO"), text); }

@@ -26,6 +26,9 @@ protected:
     void AfterButton(Button b, bool done) override;
     void CopyRecord() override;
     void FormShown() override;
+    // Closing re-reads the items look-up, so a pane deleted or renamed here is
+    // no longer offered by the other forms.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void ShowNameBoxes(bool shown);

@@ -128,8 +128,7 @@ void TF_OpCosts::showEvent(QShowEvent* e) {
 
 void TF_OpCosts::closeEvent(QCloseEvent* e) {
     TableDataset& d = editor_->Data();
-    if (d.IsEditing() && !d.Post()) {
-        Dialogs().Message(d.LastError());
+    if (d.IsEditing() && !editor_->PostEdited()) {
         e->ignore();
         return;
     }

@@ -1,5 +1,7 @@
 #include "catalog/Operations.h"
 
+#include "platform/UserDialogs.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -61,6 +63,12 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TF_Operations::BitBtn1Click() {
     TableDataset& d = editor_->Data();
     if (!d.IsOpen() || d.CurrentRow() < 0) return;
+    // An operation without a name could not be told apart on any list.
+    if (Edit1->text().trimmed().isEmpty()) {
+        Dialogs().Message(QStringLiteral("The operation needs a name."), windowTitle(), MsgIcon::Warning);
+        Edit1->setText(d.Text(QStringLiteral("Operatie")));
+        return;
+    }
     d.SetValue(QStringLiteral("Operatie"), Edit1->text());
     editor_->Press(RecordEditor::Button::Post);
     DBGrid1->viewport()->update();

@@ -479,6 +479,44 @@ TEST_F(PositionLevel, ContinuationItemsNamesAndGlassArea) {
     EXPECT_EQ(dialogs.Messages()[0], "M81LOOP");
 }
 
+// An empty entry of the continuation list ends it: a trailing comma or an
+// empty entry adds no line with an empty item.
+TEST_F(PositionLevel, AnEmptyContinuationEntryEndsTheList) {
+    Item("HG-50", "20", "S");
+    Item("HG-51", "20", "S");
+    struct Case {
+        const char* contin;
+        std::vector<QString> added;
+    } cases[] = {{"HG-50,", {"HG-50"}},
+                 {"HG-50, ,HG-51", {"HG-50"}},
+                 {",HG-50", {}},
+                 {"*2", {}},
+                 {"HG-50*2, HG-51", {"HG-50", "HG-51"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contin);
+        Item("K", "20", "S").item_contin = c.contin;
+        WDPosition w;
+        Line(w, "K", 2, 0, 1);
+        w.AddItemSetsAndExtraMaterials(0);
+        std::vector<QString> items = Items(w);
+        ASSERT_FALSE(items.empty());
+        items.erase(items.begin());
+        EXPECT_EQ(items, c.added);
+    }
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+// A dependent item marked "@" whose entry names itself: message 81 names the
+// code without its marker.
+TEST_F(PositionLevel, ASelfNamingDependentItemIsNamedWithoutItsMarker) {
+    Profile("PSELF", 50).prof_abh_pr[3] = "PSELF";
+    WDPosition w;
+    Line(w, "@PSELF", 0, 1000);
+    w.AddItemSetsAndExtraMaterials(0);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(dialogs.Messages()[0], "M81PSELF");
+}
+
 TEST_F(PositionLevel, FinishColours) {
     Colour("A", 1);
     Colour("B", 2);

@@ -208,6 +208,18 @@ TEST_F(FormTest, RenamingAnOperationStoresAndLogsItForAnOrdinaryUserOnly) {
     f->BitBtn1->click();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Operatie FROM Operatii WHERE IdOp = ?"), {id}).toString(), "Fitting 2");
     EXPECT_EQ(LogLines().size(), 1);
+
+    // An empty (or blank) name is refused: nothing stored, nothing logged.
+    state.AdministratorMode = false;
+    for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+        dialogs.Clear();
+        f->Edit1->setText(blank);
+        f->BitBtn1->click();
+        EXPECT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT Operatie FROM Operatii WHERE IdOp = ?"), {id}).toString(), "Fitting 2");
+        EXPECT_EQ(f->Edit1->text(), "Fitting 2") << "the stored name is shown again";
+    }
+    EXPECT_EQ(LogLines().size(), 1);
 }
 
 TEST_F(FormTest, ClosingWithAnUnsavedChangeAsksWhetherToSaveIt) {
@@ -230,4 +242,18 @@ TEST_F(FormTest, ClosingWithAnUnsavedChangeAsksWhetherToSaveIt) {
     items->close();
     EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'T50-01'")).toDouble(), 0.91);
     EXPECT_EQ(LogLines().size(), 1);
+}
+
+// Closing the glass editor re-reads the items look-up: a pane deleted there is
+// no longer offered by the other forms.
+TEST_F(FormTest, ClosingTheGlassEditorRefreshesTheItemsLookup) {
+    ASSERT_TRUE(LocateCatalogKey(kItemsTable, QStringLiteral("ITEM_NO"), QStringLiteral("FLOAT4.G4")));
+    TF_DataGlass* f = ShowForm(F_DataGlass);
+    f->Editor().Search(QStringLiteral("ITEM_NO"), QStringLiteral("FLOAT4.G4"));
+    ASSERT_EQ(f->Data().Text(QStringLiteral("ITEM_NO")), "FLOAT4.G4");
+    dialogs.AnswerYes(true);
+    ASSERT_TRUE(f->PressButton(Button::Delete)) << qPrintable(dialogs.Messages().join('\n'));
+    f->close();
+    EXPECT_FALSE(LocateCatalogKey(kItemsTable, QStringLiteral("ITEM_NO"), QStringLiteral("FLOAT4.G4")));
+    EXPECT_TRUE(LocateCatalogKey(kItemsTable, QStringLiteral("ITEM_NO"), QStringLiteral("T50-01")));
 }

@@ -388,3 +388,18 @@ TEST_F(StructurePicker, MissingPreviewIsDrawnAndSaved) {
     EXPECT_LT(qRed(shown.pixel(50, 50)), 60);
     f.close();
 }
+
+// The library's series are one series whatever their letter case: listed
+// once, and every structure of it shown.
+TEST_F(PickerForms, PreDefinedStructureSeriesIgnoreLetterCase) {
+    const int a = AddPosition(0, "A", "K50");
+    const int b = AddPosition(0, "B", "k50");
+    AddPosition(0, "Q", "K'70");
+    EXPECT_EQ(PreDefSeries(state.ADOConnection1).size(), 2);
+    for (const QString& series : {QStringLiteral("K50"), QStringLiteral("k50")}) {
+        QList<int> nrs;
+        for (const PreDefStructure& s : PreDefStructuresOf(state.ADOConnection1, series)) nrs << s.PosNr;
+        EXPECT_EQ(nrs, QList<int>({a, b})) << qPrintable(series);
+    }
+    EXPECT_EQ(PreDefStructuresOf(state.ADOConnection1, "K'70' OR '1'='1").size(), 0) << "the series is bound";
+}

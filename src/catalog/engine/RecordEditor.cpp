@@ -1,5 +1,6 @@
 #include "catalog/engine/RecordEditor.h"
 
+#include <QRegularExpression>
 #include <QSqlField>
 
 #include "app/engine/CatalogCache.h"
@@ -69,10 +70,7 @@ void RecordEditor::Close() {
 void RecordEditor::SetBaseFilter(TableDataset::RowFilter base) { base_ = std::move(base); }
 
 void RecordEditor::Search(const QString& column, const QString& text, bool contains) {
-    if (data_.IsEditing() && !setup_.movesDiscardChanges && !data_.Post()) {
-        Dialogs().Message(data_.LastError());
-        return;
-    }
+    if (data_.IsEditing() && !setup_.movesDiscardChanges && !PostEdited()) return;
     const int field = data_.FieldIndex(column);
     if (text.isEmpty() || field < 0) {
         data_.SetFilter(base_);
@@ -121,11 +119,7 @@ bool RecordEditor::Press(Button b) {
             return true;
         case Button::Post:
             if (!data_.IsEditing()) return false;
-            if (!data_.Post()) {
-                Dialogs().Message(data_.LastError());
-                return false;
-            }
-            return true;
+            return PostEdited();
         case Button::Cancel:
             if (!data_.IsEditing()) return false;
             data_.Cancel();
@@ -150,6 +144,49 @@ QSqlRecord RecordEditor::AsRecord(const QVariantList& values) const {
         rec.append(f);
     }
     return rec;
+}
+
+bool RecordEditor::PostEdited() {
+    if (!data_.IsEditing()) return true;
+    const int k = KeyField();
+    if (k >= 0) {
+        const QVariant key = data_.Value(k);
+        const QString name = data_.FieldName(k);
+        if (key.typeId() == QMetaType::QString && key.toString().trimmed().isEmpty()) {
+            Dialogs().Message(QStringLiteral("The field %1 needs a value; the record is not saved.").arg(name));
+            return false;
+        }
+        // A new key (a new record, or one whose key was changed) that another
+        // record has already.
+        // (A change of letter case only is left to the table, whose key may
+        // ignore case.)
+        const bool newKey = data_.GetState() == TableDataset::State::Insert ||
+                            KeyOf(key).compare(currentKey_, Qt::CaseInsensitive) != 0;
+        if (!key.isNull() && newKey && KeyExists(db_, data_.Table(), name, key)) {
+            Dialogs().Message(QStringLiteral("A record with %1 = %2 exists already; the record is not saved.")
+                                  .arg(name, key.toString()));
+            return false;
+        }
+    }
+    if (data_.Post()) return true;
+    // What the database refused, in the editor's words.
+    static const QRegularExpression notNull(QStringLiteral("NOT NULL constraint failed: \\w+\\.(\\w+)"));
+    static const QRegularExpression unique(QStringLiteral("UNIQUE constraint failed: ([\\w.]+(?:, [\\w.]+)*)"));
+    const QString error = data_.LastError();
+    if (const auto m = notNull.match(error); m.hasMatch()) {
+        Dialogs().Message(QStringLiteral("The field %1 needs a value; the record is not saved.").arg(m.captured(1)));
+    } else if (const auto u = unique.match(error); u.hasMatch()) {
+        QStringList parts;
+        for (const QString& qualified : u.captured(1).split(QStringLiteral(", "))) {
+            const QString column = qualified.section(QLatin1Char('.'), -1);
+            parts << column + QStringLiteral(" = ") + data_.Text(column);
+        }
+        Dialogs().Message(QStringLiteral("A record with %1 exists already; the record is not saved.")
+                              .arg(parts.join(QStringLiteral(", "))));
+    } else {
+        Dialogs().Message(error);
+    }
+    return false;
 }
 
 void RecordEditor::AfterPost() {

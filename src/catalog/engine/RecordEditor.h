@@ -87,6 +87,10 @@ public:
     bool Press(Button b);
     // "S": a new record holding every value of the current one (not posted).
     bool CopyAsNew();
+    // Posts the record being edited. A missing key or a key another record
+    // has is refused with a message naming the field or the key (the database's
+    // own wording never reaches the user); the record then stays in edit.
+    bool PostEdited();
 
 signals:
     // After a post: the change log and the cache are done.

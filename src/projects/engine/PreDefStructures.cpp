@@ -19,7 +19,8 @@ constexpr int kPictureWidth = 330;
 QStringList PreDefSeries(Database& projects) {
     QStringList out;
     QSqlQuery q = projects.Query(QStringLiteral(
-        "SELECT DISTINCT POS_SERIES FROM POSITIONS WHERE PG_NR = 0 AND POS_SERIES IS NOT NULL ORDER BY POS_SERIES"));
+        "SELECT MIN(POS_SERIES) FROM POSITIONS WHERE PG_NR = 0 AND POS_SERIES IS NOT NULL "
+        "GROUP BY POS_SERIES COLLATE NOCASE ORDER BY POS_SERIES COLLATE NOCASE"));
     while (q.isActive() && q.next()) out << q.value(0).toString();
     return out;
 }
@@ -27,7 +28,8 @@ QStringList PreDefSeries(Database& projects) {
 QList<PreDefStructure> PreDefStructuresOf(Database& projects, const QString& series) {
     QList<PreDefStructure> out;
     QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_DESIGN FROM POSITIONS "
-                                                "WHERE PG_NR = 0 AND POS_SERIES = ? AND Parent = -1 ORDER BY POS_NR"),
+                                                "WHERE PG_NR = 0 AND POS_SERIES = ? COLLATE NOCASE AND Parent = -1 "
+                                                "ORDER BY POS_NR"),
                                  {series});
     while (q.isActive() && q.next()) out.append({q.value(0).toInt(), q.value(1).toString()});
     return out;

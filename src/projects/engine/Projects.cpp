@@ -502,6 +502,13 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
                           g.PG_REF + QLatin1Char(' ') + GetMessage(2));
         return -1;
     }
+    // The wind pressure and the building height are kept as typed, but only
+    // numbers are taken.
+    for (const auto& [text, caption] : {std::pair{g.PG_Pv, "Pv (kN/cm2)"}, std::pair{g.PG_L, "Inaltimea cladirii (m)"}})
+        if (!NumberValue(text)) {
+            Dialogs().Message(QStringLiteral("\"%1\" is not a number (%2).").arg(text, QLatin1String(caption)));
+            return -1;
+        }
     QVariantList numbers;
     for (const NumberField& f : kNumberFields) {
         const auto v = NumberValue(p.*f.member);

@@ -309,3 +309,42 @@ TEST_F(EditorTest, ACancelledNewRecordLeavesTheCurrentOneUnderItsKey) {
     EXPECT_EQ(ItemCache.size(), size) << "an edit, not a new slot";
     EXPECT_DOUBLE_EQ(ItemCache[size_t(FindItem(e.CurrentKey()))].item_price_unit, 1.05);
 }
+
+// A new record without its key, or with a key another record has, is refused
+// with a message naming the field or the key, never the database's wording;
+// the record stays in edit and nothing is stored.
+TEST_F(EditorTest, AMissingOrTakenKeyIsRefusedInTheEditorsWords) {
+    RecordEditor e(Db(), ItemsEditorSetup());
+    ASSERT_TRUE(e.Open());
+    const int before = Items();
+    struct Case {
+        QVariant key;
+        const char* named;
+    } cases[] = {{QVariant(), "ITEM_NO"}, {QString(), "ITEM_NO"}, {QStringLiteral("  "), "ITEM_NO"},
+                 {QStringLiteral("T50-01"), "T50-01"}};
+    ASSERT_TRUE(e.Press(Button::Insert));
+    for (const Case& c : cases) {
+        dialogs.Clear();
+        e.Data().SetValue(QStringLiteral("ITEM_NO"), c.key);
+        EXPECT_FALSE(e.Press(Button::Post));
+        ASSERT_EQ(dialogs.Messages().size(), 1) << c.named;
+        const QString m = dialogs.Messages()[0];
+        EXPECT_TRUE(m.contains(QString::fromLatin1(c.named))) << qPrintable(m);
+        EXPECT_FALSE(m.contains("constraint", Qt::CaseInsensitive)) << qPrintable(m);
+        EXPECT_FALSE(m.contains("fetch row", Qt::CaseInsensitive)) << qPrintable(m);
+        EXPECT_EQ(e.Data().GetState(), TableDataset::State::Insert) << "the record stays in edit";
+    }
+    EXPECT_EQ(Items(), before);
+
+    // An existing record renamed to another record's key.
+    ASSERT_TRUE(e.Press(Button::Cancel));
+    Find(e, QStringLiteral("DC-50"));
+    dialogs.Clear();
+    e.Data().SetText(QStringLiteral("ITEM_NO"), QStringLiteral("T50-01"));
+    EXPECT_FALSE(e.Press(Button::Post));
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("T50-01")) << qPrintable(dialogs.Messages()[0]);
+    EXPECT_TRUE(e.Data().IsEditing());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO = 'DC-50'")), 1);
+    EXPECT_TRUE(LogLines().isEmpty());
+}

@@ -186,6 +186,29 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     EXPECT_EQ(SaveProjectHeader(state, *h), -1);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
     EXPECT_EQ(state.CurrentProject, -1);
+    h->prefs.PP_GEN = "19";
+
+    // The wind pressure and the building height take numbers only (empty is allowed).
+    struct Case {
+        const char* pv;
+        const char* height;
+        const char* refused;  // the text the message names, or null
+    } cases[] = {{"abc", "", "abc"}, {"0.5", "12 m", "12 m"}, {"1e400", "3", "1e400"}};
+    for (const Case& c : cases) {
+        dialogs.Clear();
+        h->general.PG_Pv = c.pv;
+        h->general.PG_L = c.height;
+        EXPECT_EQ(SaveProjectHeader(state, *h), -1) << c.pv << " / " << c.height;
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0].contains(QString("\"%1\" is not a number").arg(c.refused)))
+            << qPrintable(dialogs.Messages()[0]);
+    }
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
+    h->general.PG_Pv = " 0.6 ";
+    h->general.PG_L = "";
+    EXPECT_GT(SaveProjectHeader(state, *h), 0) << qPrintable(dialogs.Messages().join(" | "));
+    ASSERT_TRUE(db().Exec("DELETE FROM PROJ_GENERAL WHERE PG_NAME = 'Villa'"));
+    state.CurrentProject = -1;
 
     // A failing statement rolls the whole header back.
     h->prefs.PP_GEN = "19";
