@@ -280,6 +280,7 @@ private:
     void ShowCaption(bool withPosition);
     void ReadChildren();
     void ClearThumbnails();
+    void ReturnToPositionsList();
     bool open_ = false;
 };
 
