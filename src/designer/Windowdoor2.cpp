@@ -12,6 +12,7 @@
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
@@ -479,7 +481,7 @@ void TF_WD::Redraw() {
     Image1->Picture.fill(Qt::white);
     Canvas canvas(Image1->Picture);
     EditedPosition.CurtainWall = CurtainWallMode;
-    EditedPosition.DrawPosition(canvas, 0, true, true);
+    EditedPosition.DrawPosition(canvas, Layout, 0, true, true);
     Image1->ShowPicture();
     UpdateExtraLayerButtons(EditedPosition);
 }
@@ -532,7 +534,7 @@ void TF_WD::FormShow() {
             layer.ColumnProfiles.Prof_nr[i].clear();
             layer.ColumnProfiles.Color[i].clear();
         }
-    p.CurrentLayer = -1;
+    Layout.Layer = -1;
     butClear->hide();
 
     // 6. The layer radios of the mode (5, the strip's place, is the layout's).
@@ -669,7 +671,15 @@ void TF_WD::Button20Click() {
     if (e->isVisible() || f->isVisible()) return;
     const bool topLevel = ParentPosNr == -1;
     hide();
-    if (topLevel) emit ClosedToPositionsList();
+    if (topLevel) ReturnToPositionsList();
+}
+
+void TF_WD::ReturnToPositionsList() {
+    // The list that opened the designer listens; otherwise the program shows it.
+    if (isSignalConnected(QMetaMethod::fromSignal(&TF_WD::ClosedToPositionsList)))
+        emit ClosedToPositionsList();
+    else
+        Main().ShowPositionsList();
 }
 
 void TF_WD::FormClose() {
@@ -759,8 +769,8 @@ void TF_WD::UpdateLayerButtons() {
     else if (l4->isChecked()) checked = LayerRadio::Layer3;
     else if (l5->isChecked()) checked = LayerRadio::FlyScreen;
     else if (l6->isChecked()) checked = LayerRadio::Shutters;
-    EditedPosition.CurrentLayer = CurrentLayerOf(CurtainWallMode != 0, checked);
-    SetMainGridToolsEnabled(EditedPosition.CurrentLayer == -1);
+    Layout.Layer = CurrentLayerOf(CurtainWallMode != 0, checked);
+    SetMainGridToolsEnabled(Layout.Layer == -1);
     Redraw();
 }
 
@@ -818,7 +828,12 @@ void TF_WD::AppendQueryColumn(const QString& sql, const QString& column) {
 // ---------------------------------------------------------------------------
 
 void TF_WD::Button1Click() { emit ProjectHeaderRequested(); }
-void TF_WD::Button2Click() { emit PositionsListRequested(); }
+void TF_WD::Button2Click() {
+    if (isSignalConnected(QMetaMethod::fromSignal(&TF_WD::PositionsListRequested)))
+        emit PositionsListRequested();
+    else
+        Main().ShowPositionsList();
+}
 void TF_WD::Button9Click() {}
 void TF_WD::Button5Click() {
     const int32_t s = f->text().toInt();
