@@ -12,6 +12,7 @@
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
@@ -663,7 +665,15 @@ void TF_WD::Button20Click() {
     if (e->isVisible() || f->isVisible()) return;
     const bool topLevel = ParentPosNr == -1;
     hide();
-    if (topLevel) emit ClosedToPositionsList();
+    if (topLevel) ReturnToPositionsList();
+}
+
+void TF_WD::ReturnToPositionsList() {
+    // The list that opened the designer listens; otherwise the program shows it.
+    if (isSignalConnected(QMetaMethod::fromSignal(&TF_WD::ClosedToPositionsList)))
+        emit ClosedToPositionsList();
+    else
+        Main().ShowPositionsList();
 }
 
 void TF_WD::FormClose() {
@@ -812,7 +822,12 @@ void TF_WD::AppendQueryColumn(const QString& sql, const QString& column) {
 // ---------------------------------------------------------------------------
 
 void TF_WD::Button1Click() { emit ProjectHeaderRequested(); }
-void TF_WD::Button2Click() { emit PositionsListRequested(); }
+void TF_WD::Button2Click() {
+    if (isSignalConnected(QMetaMethod::fromSignal(&TF_WD::PositionsListRequested)))
+        emit PositionsListRequested();
+    else
+        Main().ShowPositionsList();
+}
 void TF_WD::Button9Click() {}
 void TF_WD::Button5Click() {}
 void TF_WD::Button4Click() {}

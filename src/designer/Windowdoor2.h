@@ -277,6 +277,7 @@ private:
     void ShowCaption(bool withPosition);
     void ReadChildren();
     void ClearThumbnails();
+    void ReturnToPositionsList();
     bool open_ = false;
 };
 

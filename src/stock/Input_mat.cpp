@@ -27,12 +27,18 @@
 #include "exchange/pickers/SelItem.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "stock/Transactions.h"
 
 namespace kesto {
 
 TF_Input_mat* F_Input_mat = nullptr;
 
 namespace {
+
+// The list of documents, when open, shows a header change at once.
+void RefreshDocumentList() {
+    if (F_Transactions && F_Transactions->isVisible()) F_Transactions->Refresh();
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -138,6 +144,8 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Item_No"), QStringLiteral("Item_No(New)"), QStringLiteral("Qty"),
                                         QStringLiteral("Length"), QStringLiteral("Color")});
+    const int widths[] = {80, 95, 50, 60, 75};
+    for (int c = 0; c < 5; ++c) DBGrid1->setColumnWidth(c, widths[c]);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -169,6 +177,17 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     MyButton1 = MakeButton(this, "MyButton1", QStringLiteral("Add"));
     MyButton2 = MakeButton(this, "MyButton2", QStringLiteral("Take Out (Delete)"));
     linePanel_ = {label5, label6, label7, label8, label9, label15, DBGrid1, Edit1, Edit6, Edit2, Edit3, Edit5, SpeedButton1};
+    // Hidden parts keep their place, so nothing moves under the mouse.
+    for (QWidget* w : linePanel_) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    for (QLabel* l : {Label11, Label12, Label13}) {
+        QSizePolicy p = l->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(p);
+    }
 
     auto* top = new QHBoxLayout;
     top->addWidget(label4);
@@ -189,11 +208,9 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     header->addWidget(label1, 1, 0);
     header->addWidget(DBEdit2, 1, 1);
     header->addWidget(label2, 1, 2);
-    auto* supplier = new QVBoxLayout;
-    supplier->setSpacing(0);
-    supplier->addWidget(Edit11);
-    supplier->addWidget(ComboBox1);
-    header->addLayout(supplier, 1, 3);
+    // The supplier list drops down in place of the supplier's name.
+    header->addWidget(Edit11, 1, 3);
+    header->addWidget(ComboBox1, 1, 3);
     header->addWidget(label10, 2, 0);
     header->addWidget(DBEdit3, 2, 1, 1, 3);
     auto* boxes = new QGridLayout;
@@ -383,6 +400,7 @@ bool TF_Input_mat::PostHeader() {
         return false;
     }
     editing_ = inserting_ = false;
+    RefreshDocumentList();
     LoadDocuments(id);
     DocumentId = QString::number(CurrentId());
     ShowHeader();
@@ -406,6 +424,7 @@ void TF_Input_mat::DeleteDocument() {
         return;
     }
     const int row = current_;
+    RefreshDocumentList();
     LoadDocuments(-1);
     if (!docs_.empty()) current_ = std::min(row, int(docs_.size()) - 1);
     DocumentId = QString::number(CurrentId());
@@ -559,7 +578,7 @@ void TF_Input_mat::MyButton1Click(bool takeOut) {
     } else if (!Edit3->text().isEmpty() && Edit3->text() != QLatin1String("0")) {
         return Say(52);
     }
-    const StockMove m{kind, itemNo, Edit5->text(), QString(), p, l, true};
+    const StockMove m{kind, itemNo, Edit5->text(), QString(), p, l};
     const qint64 id = docs_[current_].id;
     const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)
                                   : AddDocumentMovement(s.ADOConnection1, id, m);

@@ -79,6 +79,9 @@ public:
     void MyButton1Click(bool takeOut);
     void MyButton3Click();
 
+    // The designed size; the boxes can shrink below what they would ask for.
+    QSize sizeHint() const override { return {640, 520}; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -126,34 +126,27 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* search = new QHBoxLayout;
     search->addWidget(label4);
     search->addWidget(Edit4, 1);
+    // The boxes of a movement under the grid, each label above its box.
     auto* boxes = new QGridLayout;
-    boxes->addWidget(label1, 0, 0);
     auto* itemRow = new QHBoxLayout;
+    itemRow->setSpacing(2);
     itemRow->addWidget(Edit1, 1);
     itemRow->addWidget(SpeedButton1);
-    boxes->addLayout(itemRow, 0, 1);
-    boxes->addWidget(label6, 1, 0);
+    boxes->addWidget(label1, 0, 0);
+    boxes->addLayout(itemRow, 1, 0);
+    boxes->addWidget(label6, 0, 1);
     boxes->addWidget(Edit6, 1, 1);
-    boxes->addWidget(label2, 2, 0);
-    boxes->addWidget(Edit2, 2, 1);
-    boxes->addWidget(label3, 3, 0);
-    boxes->addWidget(Edit3, 3, 1);
-    boxes->addWidget(label5, 4, 0);
-    boxes->addWidget(Edit5, 4, 1);
-    auto* side = new QVBoxLayout;
-    side->addLayout(boxes);
-    side->addWidget(MyButton5);
+    boxes->addWidget(label2, 0, 2);
+    boxes->addWidget(Edit2, 1, 2);
+    boxes->addWidget(label3, 0, 3);
+    boxes->addWidget(Edit3, 1, 3);
+    boxes->addWidget(label5, 0, 4);
+    boxes->addWidget(Edit5, 1, 4);
+    boxes->addWidget(MyButton5, 1, 5);
     auto* moves = new QHBoxLayout;
+    moves->addStretch(1);
     moves->addWidget(MyButton1);
     moves->addWidget(MyButton2);
-    side->addLayout(moves);
-    side->addStretch(1);
-    auto* top = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addLayout(search);
-    left->addWidget(DBGrid1, 1);
-    top->addLayout(left, 3);
-    top->addLayout(side, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(MyButton4);
     bottom->addWidget(BitBtn2);
@@ -161,9 +154,12 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     bottom->addStretch(1);
     bottom->addWidget(MyButton3);
     auto* main = new QVBoxLayout(this);
-    main->addLayout(top, 1);
+    main->addLayout(search);
+    main->addWidget(DBGrid1, 1);
+    main->addLayout(boxes);
+    main->addLayout(moves);
     main->addLayout(bottom);
-    resize(600, 400);
+    resize(620, 460);
 
     for (QLineEdit* e : {Edit1, Edit5, Edit6}) e->installEventFilter(this);
     connect(Edit4, &QLineEdit::textChanged, this, &TF_Stocks::Edit4Change);
@@ -299,7 +295,7 @@ void TF_Stocks::MyButton1Click(bool takeOut) {
         return Say(52);
     }
 
-    const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l, false};
+    const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l};
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
     if (r.messageId) return Say(r.messageId);
     if (!r.ok) return Dialogs().Message(r.error, QString(), MsgIcon::Error);

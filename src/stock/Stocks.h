@@ -81,6 +81,9 @@ public:
     // Reads the balances again under the current search.
     void RefreshGrid();
 
+    // The designed size; the boxes can shrink below what they would ask for.
+    QSize sizeHint() const override { return {620, 460}; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

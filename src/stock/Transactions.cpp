@@ -41,7 +41,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Doc"), QStringLiteral("Nr"), QStringLiteral("Data"),
                                         QStringLiteral("Compania"), QStringLiteral("Tip"), QStringLiteral("Observatii")});
-    const int widths[] = {103, 70, 80, 99, 27, 300};
+    const int widths[] = {103, 60, 95, 110, 30, 300};
     for (int c = 0; c < 6; ++c) DBGrid1->setColumnWidth(c, widths[c]);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->verticalHeader()->hide();
@@ -268,6 +268,12 @@ void TF_Transactions::ApplyFilter() {
     if (CheckBox4->isChecked()) f.tip = FilterTip;
     active_ = f;
     FillGrid();
+}
+
+void TF_Transactions::Refresh() {
+    const int row = CurrentRow();
+    FillGrid();
+    SetCurrentRow(std::min(row, int(rows_.size()) - 1));
 }
 
 void TF_Transactions::SpeedButton1Click() {

@@ -70,8 +70,14 @@ public:
     void ComboBox1Click();
     // Builds the filter from the ticked parts and reads the list again.
     void ApplyFilter();
+    // Reads the list again under the filter in force (a document was added,
+    // changed or deleted elsewhere).
+    void Refresh();
     void DBGrid1DblClick();
     void MyButton3Click();
+
+    // The designed size; the boxes can shrink below what they would ask for.
+    QSize sizeHint() const override { return {733, 357}; }
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -342,6 +342,8 @@ TEST_F(PositionsList, CopyNameClashesAskAndMissingSourcesAreTold) {
     list->Button7Click();
     const int32_t firstX = PosNr("X", 2);
     ASSERT_GT(firstX, 0);
+    EXPECT_EQ(ClashingCopyNames(state.ADOConnection1, 2, {{"F1", "X"}, {"W2", "NEW"}, {"W3", "X"}, {"F1", "x"}}),
+              QStringList({"X"}));
 
     // X is taken: No keeps it and copies nothing under its name.
     dialogs.Clear();

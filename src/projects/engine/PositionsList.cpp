@@ -141,17 +141,12 @@ QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& tar
 
 QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs) {
     QStringList clashes;
-    QSet<QString> seen;
     for (const PositionCopyPair& p : pairs) {
-        bool clash = seen.contains(p.Target);
-        seen.insert(p.Target);
-        if (!clash) {
-            const auto n = projects.Scalar(QStringLiteral("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = ? AND "
-                                                          "POS_NAME = ? AND Parent = -1"),
-                                           {pgNr, p.Target});
-            clash = n && n->toLongLong() > 0;
-        }
-        if (clash && !clashes.contains(p.Target)) clashes.append(p.Target);
+        if (clashes.contains(p.Target)) continue;
+        const auto n = projects.Scalar(QStringLiteral("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = ? AND "
+                                                      "POS_NAME = ? AND Parent = -1"),
+                                       {pgNr, p.Target});
+        if (n && n->toLongLong() > 0) clashes.append(p.Target);
     }
     return clashes;
 }

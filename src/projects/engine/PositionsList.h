@@ -57,7 +57,7 @@ struct PositionCopyPair {
 // side by side while both have a next name; the longer list's rest is ignored.
 QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& targets);
 // The target names that are top-level positions of project `pgNr` already,
-// and the names given twice in the list, each once, in list order.
+// each once, in list order.
 QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs);
 
 struct PositionCopyResult {

@@ -156,10 +156,8 @@ qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, QS
     return d.id;
 }
 
-StockResult AddDocumentMovement(Database& projects, qint64 documentId, const StockMove& move) {
-    if (StockResult r = RefuseNegative(move); !r.ok) return r;
-    StockMove m = move;
-    m.zeroOtherColumn = true;
+StockResult AddDocumentMovement(Database& projects, qint64 documentId, const StockMove& m) {
+    if (StockResult r = RefuseNegative(m); !r.ok) return r;
     Transaction t(projects);
     if (!t.Ok()) return StockResult::Failed(projects.LastError());
     if (StockResult r = AddToStock(projects, m); !r.ok) return r;
@@ -243,7 +241,7 @@ StockResult DeleteStockDocument(Database& projects, Database& settings, qint64 d
         const int length = l.length.value_or(0);
         if (KindHasPieces(kind) ? qty == 0 : qty != 0) continue;
         if (KindHasLength(kind) ? length == 0 : length != 0) continue;
-        const StockMove m{kind, l.itemNo, l.colour, QString(), qty, length, false};
+        const StockMove m{kind, l.itemNo, l.colour, QString(), qty, length};
         // What a consumption took out goes back; what any other document brought in goes out.
         StockResult r = tip == kConsumption ? AddToStock(projects, m) : TakeFromStock(projects, m);
         if (!r.ok) {

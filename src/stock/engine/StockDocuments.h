@@ -56,7 +56,7 @@ qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, QS
 
 // A movement of the stock document form: the item's line in the document and
 // its balance move together. Add raises both (a new line or balance row when
-// there is none; see StockMove::zeroOtherColumn). Take out lowers the line and
+// there is none; a line found gets 0 in its unused quantity column). Take out lowers the line and
 // the balance, deleting either at zero: no line 221, more than the line 54, no
 // balance 53, more than the balance 54; every check is made before anything
 // changes. A negative amount is refused (48 pieces, 51 length).

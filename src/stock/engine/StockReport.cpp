@@ -15,9 +15,13 @@ StockValue ValueOfBalance(const StockRow& row, std::optional<int> groupMatType) 
     const double L = row.length.value_or(0);
     const double P = row.pieces.value_or(0);
     if (groupMatType.value_or(0) == 1) {
-        const int c = FindColour(row.colour);
-        if (c < 0) return v;
-        const int code = ColourCache[c].cod_pret;
+        // A bar without colour has no surface price; a colour the catalog lacks leaves it unpriced.
+        int code = 0;
+        if (!row.colour.isEmpty()) {
+            const int c = FindColour(row.colour);
+            if (c < 0) return v;
+            code = ColourCache[c].cod_pret;
+        }
         const double surf = code >= 1 && code <= 10 ? item.item_price_surf[code] : 0.0;
         const double price = item.item_price_unit + surf;
         v.priced = true;

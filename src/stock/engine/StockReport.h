@@ -18,7 +18,8 @@ class ReportCanvas;
 inline constexpr int kStockReportNumber = 3;
 
 // The price and value of one balance. `priced` is false when the item is not
-// in the item cache, a bar's colour is not in the colour cache, or a non-bar
+// in the item cache, a bar's colour (when it has one) is not in the colour
+// cache, or a non-bar
 // item has a unit other than "M", "S" and "Q": its price is then shown empty
 // and its value is 0.
 struct StockValue {

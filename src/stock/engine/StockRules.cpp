@@ -58,19 +58,10 @@ std::vector<StockRow> RunStockQuery(Database& db, const QString& where, const QV
     return rows;
 }
 
-// Writes the new quantity of a found row (and, for the stock document form,
-// 0 into its unused quantity column).
+// Writes the new quantity of a found row.
 StockResult SetQuantity(Database& db, const StockRow& row, const StockMove& m, long long newValue) {
-    const bool pieces = KindHasPieces(m.kind);
-    QString sql;
-    if (pieces) {
-        sql = m.zeroOtherColumn && m.kind == StockKind::Pieces
-                  ? QStringLiteral("UPDATE Stocks SET Pieces = ?, Length = 0 WHERE rowid = ?")
-                  : QStringLiteral("UPDATE Stocks SET Pieces = ? WHERE rowid = ?");
-    } else {
-        sql = m.zeroOtherColumn ? QStringLiteral("UPDATE Stocks SET Length = ?, Pieces = 0 WHERE rowid = ?")
-                                : QStringLiteral("UPDATE Stocks SET Length = ? WHERE rowid = ?");
-    }
+    const QString sql = KindHasPieces(m.kind) ? QStringLiteral("UPDATE Stocks SET Pieces = ? WHERE rowid = ?")
+                                              : QStringLiteral("UPDATE Stocks SET Length = ? WHERE rowid = ?");
     if (!db.Exec(sql, {QVariant(qlonglong(newValue)), QVariant(row.rowId)})) return StockResult::Failed(db.LastError());
     return StockResult::Done();
 }

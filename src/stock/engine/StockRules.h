@@ -93,9 +93,6 @@ struct StockMove {
     QString newCode;    // stored in a new balance row only
     int pieces = 0;     // pieces or bars (pieces and bar kinds)
     int length = 0;     // bar length (bar) or quantity (length kind)
-    // The stock document form sets the unused quantity column of a found row
-    // to 0 (Length of a pieces item, Pieces of a length item).
-    bool zeroOtherColumn = false;
 };
 
 // The outcome of a change: done, refused with a message number, or failed in

@@ -54,15 +54,16 @@ struct DocumentDbs : ::testing::Test {
         return id;
     }
 
-    static StockMove Bar(int pieces, int length) { return {StockKind::Bar, "K50-101", "RAL9016", "", pieces, length, false}; }
-    static StockMove Screws(int pieces) { return {StockKind::Pieces, "C50-01", "", "", pieces, 0, false}; }
-    static StockMove Gasket(int mm) { return {StockKind::Length, "G-EPDM-4", "", "", 0, mm, false}; }
+    static StockMove Bar(int pieces, int length) { return {StockKind::Bar, "K50-101", "RAL9016", "", pieces, length}; }
+    static StockMove Screws(int pieces) { return {StockKind::Pieces, "C50-01", "", "", pieces, 0}; }
+    static StockMove Gasket(int mm) { return {StockKind::Length, "G-EPDM-4", "", "", 0, mm}; }
 };
 
 }  // namespace
 
 TEST_F(DocumentDbs, AReceiptRaisesTheBalancesAndItsDeletionRestoresThem) {
-        const qint64 id = NewReceipt();
+    const std::string before = Stock();
+    const qint64 id = NewReceipt();
     for (const StockMove& m : {Bar(3, 6000), Screws(5), Gasket(2500), Bar(2, 6500), Screws(5)}) {
         const StockResult r = AddDocumentMovement(projects, id, m);
         ASSERT_TRUE(r.ok) << r.messageId << qPrintable(r.error);
@@ -72,15 +73,12 @@ TEST_F(DocumentDbs, AReceiptRaisesTheBalancesAndItsDeletionRestoresThem) {
     EXPECT_EQ(Stock(),
               "K50-101/7/6000/RAL9016 K50-101/1/2300/RAL9016 K50-101/2/1250/RAL9016 K50-101/1/1800/RAL7016 "
               "K50-201/2/6000/RAL9016 K50-201/1/950/RAL9016 K50-301/1/3100/RAL9016 K50-401/3/1400/ "
-              "C50-01/50/0/ H-100/12/-/RAL9016 G-EPDM-4/0/52500/ GL4-16-4/-/350/ K50-101/2/6500/RAL9016");
+              "C50-01/50/-/ H-100/12/-/RAL9016 G-EPDM-4/-/52500/ GL4-16-4/-/350/ K50-101/2/6500/RAL9016");
 
     const StockResult r = DeleteStockDocument(projects, settings, id);
     ASSERT_TRUE(r.ok) << r.messageId << qPrintable(r.error);
-    // The 6500 bars were new: their row is gone again; the other balances are back.
-    EXPECT_EQ(Stock(),
-              "K50-101/4/6000/RAL9016 K50-101/1/2300/RAL9016 K50-101/2/1250/RAL9016 K50-101/1/1800/RAL7016 "
-              "K50-201/2/6000/RAL9016 K50-201/1/950/RAL9016 K50-301/1/3100/RAL9016 K50-401/3/1400/ "
-              "C50-01/40/0/ H-100/12/-/RAL9016 G-EPDM-4/0/50000/ GL4-16-4/-/350/");
+    // The 6500 bars were new: their row is gone again; every other balance is as before.
+    EXPECT_EQ(Stock(), before);
     EXPECT_EQ(Lines(id), "");
     EXPECT_FALSE(LoadStockDocument(projects, id).has_value());
 }

@@ -58,6 +58,7 @@ TEST_F(StockReportTest, ValuesPerKindAndTheTotal) {
         {Row("GASKET", std::nullopt, 12500), "0.8", "10"},    // metre goods in mm
         {Row("PANE", std::nullopt, 350), "40", "140"},        // 3.5 m², negative price shown positive
         {Row("BAR-M", 1, 1000, "NO-COLOUR"), "", "0"},        // a bar's colour not in the cache
+        {Row("BAR-M", 2, 1000, ""), "1.5", "3"},              // a bar without colour: no surface price
         {Row("MISSING", 5, std::nullopt), "", "0"},           // item not in the cache
         {Row("ODD", 5, 10), "", "0"},                          // unit neither M, S nor Q
     };
@@ -67,7 +68,7 @@ TEST_F(StockReportTest, ValuesPerKindAndTheTotal) {
     QString error;
     const double total = BuildStockReport(canvas, settings, rows, [](int id) { return QString("m%1").arg(id); }, &error);
     EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
-    EXPECT_NEAR(total, 45 + 54 + 12.5 + 6 + 10 + 140, 1e-9);
+    EXPECT_NEAR(total, 45 + 54 + 12.5 + 6 + 10 + 140 + 3, 1e-9);
     EXPECT_EQ(canvas.ReportNumber, 3);
     EXPECT_TRUE(canvas.IsFinished());
     ASSERT_EQ(canvas.Tables.size(), 1u);
@@ -89,7 +90,7 @@ TEST_F(StockReportTest, ValuesPerKindAndTheTotal) {
     const int last = t.RowCount - 1;
     EXPECT_EQ(t.Text(last, 0), "m134");
     for (int c = 1; c <= 5; ++c) EXPECT_EQ(t.Text(last, c), "");
-    EXPECT_EQ(t.Text(last, 6), "267.5 EUR");
+    EXPECT_EQ(t.Text(last, 6), "270.5 EUR");
 }
 
 TEST_F(StockReportTest, AnEmptyStockGivesTheHeadsAndAZeroTotal) {

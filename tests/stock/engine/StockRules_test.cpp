@@ -87,11 +87,11 @@ TEST_F(StockDbs, BalanceRulesPerKind) {
         QStringList after;
     };
     auto bar = [](int pieces, int length, const char* colour = "RAL9016") {
-        return StockMove{StockKind::Bar, "K50-101", colour, "", pieces, length, false};
+        return StockMove{StockKind::Bar, "K50-101", colour, "", pieces, length};
     };
-    const StockMove screws{StockKind::Pieces, "C50-01", "", "", 100, 0, false};
-    const StockMove gasketMm{StockKind::Length, "G-EPDM-4", "", "", 0, 2500, false};
-    const StockMove glassQ{StockKind::Length, "GL4-16-4", "", "", 0, 125, false};  // 1.25 m²
+    const StockMove screws{StockKind::Pieces, "C50-01", "", "", 100, 0};
+    const StockMove gasketMm{StockKind::Length, "G-EPDM-4", "", "", 0, 2500};
+    const StockMove glassQ{StockKind::Length, "GL4-16-4", "", "", 0, 125};  // 1.25 m²
     const Case cases[] = {
         {"bar: add to an existing length", {"K50-101/2/6000/RAL9016"}, bar(3, 6000), false, 0,
          {"K50-101/5/6000/RAL9016"}},
@@ -118,9 +118,7 @@ TEST_F(StockDbs, BalanceRulesPerKind) {
         {"take out pieces exactly", {"C50-01/100/-/"}, screws, true, 0, {}},
         {"take out pieces with no balance: 53", {}, screws, true, 53, {}},
         {"a negative addition never goes below zero", {"C50-01/5/-/"},
-         StockMove{StockKind::Pieces, "C50-01", "", "", -6, 0, false}, false, 54, {"C50-01/5/-/"}},
-        {"the document form zeroes the unused column",
-         {"C50-01/5/-/"}, StockMove{StockKind::Pieces, "C50-01", "", "", 1, 0, true}, false, 0, {"C50-01/6/0/"}},
+         StockMove{StockKind::Pieces, "C50-01", "", "", -6, 0}, false, 54, {"C50-01/5/-/"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

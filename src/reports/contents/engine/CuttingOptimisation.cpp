@@ -100,15 +100,18 @@ private:
     // first one that reaches Max.
     double NewBarLength(double x) const {
         const double min = params_.Min, max = params_.Max, step = params_.Step;
-        if (x <= min || max <= min) return min;
+        if (!(x > min) || max <= min) return min;  // also a length that is not a number
         // step > 0 here: a Step of 0 or below with Min < Max was made Min = Max.
-        double n1 = std::ceil((x - min) / step);
-        while (n1 > 0 && min + (n1 - 1) * step >= x) n1 -= 1;
-        while (min + n1 * step < x) n1 += 1;
+        // The first standard length that reaches Max ends the search.
         double n2 = std::ceil((max - min) / step);
         while (n2 > 0 && min + (n2 - 1) * step >= max) n2 -= 1;
         while (min + n2 * step < max) n2 += 1;
-        return min + std::min(n1, n2) * step;
+        const double cap = min + n2 * step;
+        if (!(x < cap)) return cap;
+        double n1 = std::ceil((x - min) / step);
+        while (n1 > 0 && min + (n1 - 1) * step >= x) n1 -= 1;
+        while (min + n1 * step < x) n1 += 1;
+        return min + n1 * step;
     }
 
     // Builds one bar; false when no piece could be put on it at all.

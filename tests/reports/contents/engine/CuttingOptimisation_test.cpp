@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <cmath>
+#include <limits>
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -99,6 +101,21 @@ TEST(PackPieces, FailureKeepsTheBarsFoundBefore) {
     EXPECT_TRUE(r.failed);
     ASSERT_EQ(r.bars.size(), 1u);
     EXPECT_EQ(r.bars[0].pieces, (std::vector<int32_t>{2, 0}));  // the smaller rest first
+}
+
+TEST(PackPieces, LengthsThatAreNoMeasureEndThePacking) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {inf, -inf, std::nan(""), 1e300}) {
+        const PackingResult r = PackPieces(Pieces({bad, 1000}), {2500}, {2000, 6500, 1, 0}, {0, 10, 5, 4});
+        EXPECT_TRUE(r.failed || r.bars.size() <= 2) << bad;
+        EXPECT_TRUE(std::any_of(r.bars.begin(), r.bars.end(),
+                                [](const PackedBar& b) { return b.pieces == std::vector<int32_t>{1}; }))
+            << "the good piece is cut: " << bad;
+    }
+    // A long range with a step of 1 mm needs no walk over its lengths.
+    const PackingResult r = PackPieces(Pieces({1999999}), {}, {1, 2000000, 1, 0}, {});
+    ASSERT_EQ(r.bars.size(), 1u);
+    EXPECT_EQ(r.bars[0].length, 1999999);
 }
 
 TEST(Allowances, MitreAndTrim) {
