@@ -7,6 +7,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "designer/engine/Drawing.h"
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -71,10 +72,11 @@ void BM_CurtainWallGrid(benchmark::State& state) {
     CurtainWall(p, 30);
     QImage image(800, 600, QImage::Format_RGB32);
     Canvas canvas(image);
+    DrawingLayout layout;
     for (auto _ : state) {
         image.fill(0xFFFFFFFF);
-        p.DrawGridProfiles(canvas, 50, 50, 700, 537);
-        p.DrawGlazing(canvas, 50, 50, 700, 537);
+        p.DrawGridProfiles(canvas, layout, 50, 50, 700, 537);
+        p.DrawGlazing(canvas, layout, 50, 50, 700, 537);
         benchmark::DoNotOptimize(image.constBits());
     }
     ClearCatalogCaches();
@@ -86,9 +88,10 @@ void BM_CurtainWallGridThumbnail(benchmark::State& state) {
     CurtainWall(p, 30);
     QImage image(800, 600, QImage::Format_RGB32);
     Canvas canvas(image);
+    DrawingLayout layout;
     for (auto _ : state) {
         image.fill(0xFFFFFFFF);
-        p.DrawGridProfilesThumbnail(canvas, 50, 50, 700, 537);
+        p.DrawGridProfilesThumbnail(canvas, layout, 50, 50, 700, 537);
         benchmark::DoNotOptimize(image.constBits());
     }
     ClearCatalogCaches();

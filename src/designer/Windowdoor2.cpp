@@ -475,7 +475,7 @@ void TF_WD::Redraw() {
     Image1->Picture.fill(Qt::white);
     Canvas canvas(Image1->Picture);
     EditedPosition.CurtainWall = CurtainWallMode;
-    EditedPosition.DrawPosition(canvas, 0, true, true);
+    EditedPosition.DrawPosition(canvas, Layout, 0, true, true);
     Image1->ShowPicture();
     UpdateExtraLayerButtons(EditedPosition);
 }
@@ -528,7 +528,7 @@ void TF_WD::FormShow() {
             layer.ColumnProfiles.Prof_nr[i].clear();
             layer.ColumnProfiles.Color[i].clear();
         }
-    p.CurrentLayer = -1;
+    Layout.Layer = -1;
     butClear->hide();
 
     // 6. The layer radios of the mode (5, the strip's place, is the layout's).
@@ -763,8 +763,8 @@ void TF_WD::UpdateLayerButtons() {
     else if (l4->isChecked()) checked = LayerRadio::Layer3;
     else if (l5->isChecked()) checked = LayerRadio::FlyScreen;
     else if (l6->isChecked()) checked = LayerRadio::Shutters;
-    EditedPosition.CurrentLayer = CurrentLayerOf(CurtainWallMode != 0, checked);
-    SetMainGridToolsEnabled(EditedPosition.CurrentLayer == -1);
+    Layout.Layer = CurrentLayerOf(CurtainWallMode != 0, checked);
+    SetMainGridToolsEnabled(Layout.Layer == -1);
     Redraw();
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 
 class QAction;
@@ -157,6 +158,8 @@ public:
     int32_t MouseX = 0, MouseY = 0;
     uint8_t InPlaceEditDone = 0;
     WDPosition EditedPosition;
+    // Where the last drawing put things; its Layer is the curtain-wall layer being edited.
+    DrawingLayout Layout;
     int32_t PosNrToOpen = -1;
     int32_t ChildPosNr = -1;
     int32_t ParentPosNr = -1;

@@ -50,8 +50,39 @@ void CatalogRowImport::showEvent(QShowEvent* e) {
     Reload();
 }
 
+void CatalogRowImport::SetGridEditable() {
+    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    connect(DBGrid1, &QTableWidget::cellChanged, this, &CatalogRowImport::DBGrid1CellEdited);
+}
+
+void CatalogRowImport::DBGrid1CellEdited(int row, int column) {
+    if (filling_ || row < 0 || row >= int(rows_.size()) || column < 0 || column >= table_.gridColumns.size()) return;
+    FileCatalogRow& r = rows_[size_t(row)];
+    const QString text = DBGrid1->item(row, column) ? DBGrid1->item(row, column)->text() : QString();
+    r.cells[column] = text;
+    edited_[size_t(row)][table_.gridColumns[column]] = text;
+    // The key may have changed: which catalog row it names is looked up again.
+    QVariantList key;
+    QStringList keyText;
+    for (const QString& k : table_.keyColumns) {
+        const int c = table_.gridColumns.indexOf(k);
+        if (c < 0) return;  // a key column the grid does not show cannot change
+        key << r.cells.value(c);
+        keyText << r.cells.value(c);
+    }
+    r.keyText = keyText.join(QLatin1Char('-'));
+    bool held = false;
+    QString error;
+    if (CatalogKeyHeld(App().ADOConnection2, table_, key, &held, &error))
+        r.inSettings = held;
+    else
+        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+}
+
 bool CatalogRowImport::Reload() {
     rows_.clear();
+    edited_.clear();
     DBGrid1->setRowCount(0);
     if (!File) return false;
     QString error;
@@ -59,10 +90,13 @@ bool CatalogRowImport::Reload() {
         Dialogs().Message(error, windowTitle(), MsgIcon::Error);
         return false;
     }
+    edited_.resize(rows_.size());
+    filling_ = true;
     DBGrid1->setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r)
         for (int c = 0; c < DBGrid1->columnCount(); ++c)
             DBGrid1->setItem(r, c, new QTableWidgetItem(rows_[size_t(r)].cells.value(c)));
+    filling_ = false;
     return true;
 }
 
@@ -79,7 +113,7 @@ void CatalogRowImport::MyButton1Click() {
     for (int r = 0; r < int(rows_.size()); ++r) {
         if (!DBGrid1->item(r, 0) || !DBGrid1->item(r, 0)->isSelected()) continue;
         const FileCatalogRow& row = rows_[size_t(r)];
-        CatalogRowChoice c{row.rowid, false};
+        CatalogRowChoice c{row.rowid, false, edited_[size_t(r)]};
         if (row.inSettings) {
             if (LastAnswer < TF_Confirm::All)
                 LastAnswer = Confirm ? Confirm(this, QStringLiteral("Overwrite ") + row.keyText + QStringLiteral(" ?"))

@@ -40,6 +40,9 @@ public:
 
     void MyButton1Click();
     void MyButton2Click();
+    // A cell of the grid changed by the user (an editable grid): the row is
+    // imported with that value, its key looked up again.
+    void DBGrid1CellEdited(int row, int column);
     // What the last import did.
     CatalogImportCount LastCount;
 
@@ -47,10 +50,14 @@ protected:
     CatalogRowImport(QWidget* parent, const QString& formName, const QString& caption, const QString& table,
                      const QStringList& titles);
     void showEvent(QShowEvent* e) override;
+    // Lets the user change the file's values in the grid before importing them.
+    void SetGridEditable();
 
 private:
     const CatalogRowTable& table_;
     std::vector<FileCatalogRow> rows_;
+    std::vector<QVariantMap> edited_;  // per row: column -> the value typed
+    bool filling_ = false;
 };
 
 }  // namespace kesto

@@ -1,5 +1,6 @@
 #pragma once
-// "Import OptParam": the optimisation parameters of an exchange file, into the catalog (see CatalogRowImport).
+// "Import OptParam": the optimisation parameters of an exchange file, into the catalog (see CatalogRowImport); the values
+// can be changed in the grid before they are imported.
 
 #include "exchange/CatalogRowImport.h"
 

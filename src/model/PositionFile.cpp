@@ -168,10 +168,16 @@ bool IsUsableFileName(const QString& name) {
     return true;
 }
 
-QString WDPosition::PrjBaseName() const {
+PositionFileLocation ProgramFileLocation() {
+    const AppState& app = App();
+    return PositionFileLocation{app.PositionFilesFolder(), app.ParentPositionName, app.ProjectDirName};
+}
+
+QString WDPosition::PrjBaseName() const { return PrjBaseName(App().ParentPositionName); }
+
+QString WDPosition::PrjBaseName(const QString& parent) const {
     if (!IsUsableFileName(POS_NAME)) return QString();
     if (Parent == -1) return POS_NAME;
-    const QString parent = App().ParentPositionName;
     if (!IsUsableFileName(parent)) return QString();
     return parent + QLatin1Char('_') + POS_NAME;
 }
@@ -263,20 +269,22 @@ bool PositionCountsFit(const WDPosition& p, QString& why) {
     return true;
 }
 
-bool WDPosition::WritePrjFile() {
-    const QString base = PrjBaseName();
+bool WDPosition::WritePrjFile() { return WritePrjFile(ProgramFileLocation()); }
+
+bool WDPosition::WritePrjFile(const PositionFileLocation& location) {
+    const QString base = PrjBaseName(location.ParentName);
     if (base.isEmpty()) {
-        const QString bad = IsUsableFileName(POS_NAME) ? App().ParentPositionName : POS_NAME;
+        const QString bad = IsUsableFileName(POS_NAME) ? location.ParentName : POS_NAME;
         Refuse(QStringLiteral("The name \"%1\" cannot be used for a position file: a name must not be empty, "
                               "\".\" or \"..\", and must not contain \\ / : * ? \" < > | or control "
                               "characters. The position file was not written.")
                    .arg(bad));
         return false;
     }
-    const QString folder = App().PositionFilesFolder();
+    const QString folder = location.Folder;
     if (folder.isEmpty()) {
         Refuse(QStringLiteral("The project folder \"%1\" cannot be used: the position file was not written.")
-                   .arg(App().ProjectDirName));
+                   .arg(location.ProjectDirName));
         return false;
     }
     QString why;
@@ -287,8 +295,8 @@ bool WDPosition::WritePrjFile() {
         return false;
     }
     // The projects folder and the project's folder are made one level each.
-    QDir().mkdir(App().ProjectsFolder);
-    if (folder != App().ProjectsFolder) QDir().mkdir(folder);
+    QDir().mkdir(QFileInfo(folder).absolutePath());
+    QDir().mkdir(folder);
     const QString path = folder + QLatin1Char('/') + base + QStringLiteral(".prj");
     QString error;
     if (!WriteFileAtomically(path, EncodePrj(), &error)) {

@@ -185,9 +185,6 @@ const QStringList kChildTables{QStringLiteral("WD_Lines"),       QStringLiteral(
                                QStringLiteral("LAYER_Corners"),  QStringLiteral("LAYER_Vertical"),
                                QStringLiteral("LAYER_Horizontal")};
 
-// The folder of the current project's position files; empty when unusable.
-QString ProjectFilesFolder() { return App().PositionFilesFolder(); }
-
 QString PrjPath(const QString& folder, const QString& base) {
     if (folder.isEmpty() || !IsUsableFileName(base)) return QString();
     return folder + QLatin1Char('/') + base + QStringLiteral(".prj");
@@ -446,7 +443,6 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
     Materials.Clear();
     Surfaces.Count = 0;
     Margin = 100;
-    CurrentLayer = -1;
     if (ReadPrjFile(folder, fileBaseName)) return true;
 
     // The tables are read into a scratch position: a position that cannot be
@@ -644,7 +640,9 @@ QString DecimalText(float v) { return QString::number(double(v), 'g', 15); }
 
 }  // namespace
 
-bool WDPosition::Save(Database& connection) {
+bool WDPosition::Save(Database& connection) { return Save(connection, ProgramFileLocation()); }
+
+bool WDPosition::Save(Database& connection, const PositionFileLocation& location) {
     QString why;
     if (!PositionCountsFit(*this, why)) {
         Tell(QStringLiteral("The position \"%1\" cannot be saved: %2.").arg(POS_NAME, why));
@@ -657,16 +655,16 @@ bool WDPosition::Save(Database& connection) {
 
     // The file first; what it held before is kept to be put back when the
     // tables cannot be written.
-    const QString path = PrjPath(ProjectFilesFolder(), PrjBaseName());
+    const QString path = PrjPath(location.Folder, PrjBaseName(location.ParentName));
     if (path.isEmpty()) {
         // A name that can be no file name is refused whole: the position is
         // not stored in the tables either (WritePrjFile says why).
-        WritePrjFile();
+        WritePrjFile(location);
         return false;
     }
     QByteArray before;
     const bool hadFile = !path.isEmpty() && QFileInfo(path).isFile() && ReadWholeFile(path, before);
-    const bool fileWritten = WritePrjFile();
+    const bool fileWritten = WritePrjFile(location);
 
     auto undo = [&]() {
         POS_NR = oldNr;
@@ -808,7 +806,9 @@ bool WDPosition::Save(Database& connection) {
 // Delete
 // ---------------------------------------------------------------------------
 
-bool WDPosition::Delete(Database& connection) {
+bool WDPosition::Delete(Database& connection) { return Delete(connection, ProgramFileLocation()); }
+
+bool WDPosition::Delete(Database& connection, const PositionFileLocation& location) {
     if (POS_NR == -1) return true;
 
     // The position and every position nested in it, through Parent.
@@ -842,7 +842,7 @@ bool WDPosition::Delete(Database& connection) {
     }
 
     // The files of exactly these positions; a file that cannot be removed is passed over.
-    const QString folder = ProjectFilesFolder();
+    const QString folder = location.Folder;
     if (Parent == -1) {
         for (const QString& child : childNames)
             if (IsUsableFileName(child)) {
@@ -851,8 +851,8 @@ bool WDPosition::Delete(Database& connection) {
             }
         const QString own = PrjPath(folder, POS_NAME);
         if (!own.isEmpty()) QFile::remove(own);
-    } else if (IsUsableFileName(App().ParentPositionName) && IsUsableFileName(POS_NAME)) {
-        const QString own = PrjPath(folder, App().ParentPositionName + QLatin1Char('_') + POS_NAME);
+    } else if (IsUsableFileName(location.ParentName) && IsUsableFileName(POS_NAME)) {
+        const QString own = PrjPath(folder, location.ParentName + QLatin1Char('_') + POS_NAME);
         if (!own.isEmpty()) QFile::remove(own);
     }
     return true;

@@ -151,7 +151,7 @@ static size_t ProfBytes(const ProfList& p) { return p.Prof_nr.HeapBytes() + p.Co
 
 size_t WDPosition::HeapBytes() const {
     size_t n = sizeof(WDPosition);
-    n += LinesBytes(Lines) + CornersBytes(Corners) + LinesBytes(PixelLines) + CornersBytes(PixelCorners);
+    n += LinesBytes(Lines) + CornersBytes(Corners);
     n += Fields.Field.HeapBytes() + Materials.Line.HeapBytes() + Surfaces.Surface.HeapBytes();
     n += ProfBytes(RowProfiles) + ProfBytes(ColumnProfiles);
     for (const Layer& l : Layers)
@@ -166,8 +166,6 @@ size_t WDPosition::HeapBytes() const {
             for (int j = 0; j < s.SinSurface.Allocated(); ++j) n += s.SinSurface.Get(j).PartTexts.HeapBytes();
         }
     }
-    n += WidthLabelRects.HeapBytes() + HeightLabelRects.HeapBytes() + SectionRowPickRects.HeapBytes() +
-         SectionColumnPickRects.HeapBytes() + SurfaceLabelRects.HeapBytes();
     return n;
 }
 

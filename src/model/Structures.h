@@ -24,6 +24,7 @@ namespace kesto {
 class Database;
 class Canvas;
 class DxfSections;
+struct DrawingLayout;
 class MessageSink;
 struct CalcContext;
 
@@ -46,6 +47,19 @@ inline constexpr int kMaxCasementParts = 9;       // part widths B1..B9 of a sur
 // GridLayer of a material line that is not a bar: outside -1..2, so a set
 // line, a glass line or a connector can never be taken for a grid bar.
 inline constexpr int32_t kNoGridLayer = -1000;
+
+// Where a position's file is kept: the folder of the open project's position
+// files (made, with the projects folder above it, when a file is written) and,
+// for a nested position, the name of the position that holds it (the file is
+// "PARENT_NAME.prj"). `ProjectDirName` only names the folder in messages.
+struct PositionFileLocation {
+    QString Folder;
+    QString ParentName;
+    QString ProjectDirName;
+};
+// The location the installed application state names (its open project and
+// parent position).
+PositionFileLocation ProgramFileLocation();
 
 struct TRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -333,9 +347,11 @@ public:
     // The file name of the position without folder and extension, or empty
     // when POS_NAME (or the parent's name) cannot be a file name.
     QString PrjBaseName() const;
+    QString PrjBaseName(const QString& parentName) const;
     // Writes the position file; false (and the user is told) when the name is
     // unusable or the file could not be written whole.
     bool WritePrjFile();
+    bool WritePrjFile(const PositionFileLocation& location);
     // Reads the position file; false when it cannot be opened or is damaged,
     // in which case the position is unchanged except OldPosNr.
     bool ReadPrjFile(const QString& fileBaseName);
@@ -415,9 +431,13 @@ public:
     // false (the user told why) when the tables could not be written, in which
     // case neither the tables nor the file changed.
     bool Save(Database& connection);
+    // The same with the file written at `location` (the others use the
+    // application state's).
+    bool Save(Database& connection, const PositionFileLocation& location);
     // Removes every row of the position and of its nested children, then
     // their position files.
     bool Delete(Database& connection);
+    bool Delete(Database& connection, const PositionFileLocation& location);
 
     // Grid, profile-list and field rows of one table. `layer` -1: the table has
     // no Layer_nr column. Readers place rows by their number and set no count;
@@ -464,42 +484,54 @@ public:
     void PrescanSetLines(int32_t surface, int32_t kind, int32_t node, int32_t level);
 
     // --- drawing into a picture (designer/engine/) ---
-    // The grid in pixels inside the box x0..x1, y0..y1: PixelLines and
-    // PixelCorners, for the main grid or the current curtain-wall layer.
-    void ComputeLinePixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void ComputeCornerPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void ComputeLayerLinePixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void ComputeLayerCornerPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // Each drawing writes where it put things into `layout` (see
+    // designer/engine/DrawingLayout.h), whose Layer names the curtain-wall
+    // layer shown over the main grid.
+    // The grid in pixels inside the box x0..x1, y0..y1: layout.PixelLines and
+    // PixelCorners, for the main grid or the layout's curtain-wall layer.
+    void ComputeLinePixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
+    void ComputeCornerPixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
+    void ComputeLayerLinePixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
+    void ComputeLayerCornerPixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
     // The joints at the nodes of the grid.
-    void DrawGlazing(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void DrawNodeJoints(Canvas& canvas, const GridCorners& corners);
+    void DrawGlazing(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawNodeJoints(Canvas& canvas, const DrawingLayout& layout, const GridCorners& corners);
     // The profile bars of the grid (full bars, or thin lines for thumbnails).
-    void DrawGridProfiles(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void DrawGridProfilesThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void DrawProfileBars(Canvas& canvas, const GridLines& lines);
-    void DrawProfileBarsThumbnail(Canvas& canvas, const GridLines& lines);
+    void DrawGridProfiles(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawGridProfilesThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                                   int32_t y1);
+    void DrawProfileBars(Canvas& canvas, const DrawingLayout& layout, const GridLines& lines);
+    void DrawProfileBarsThumbnail(Canvas& canvas, const DrawingLayout& layout, const GridLines& lines);
     // The profile code on every bar run.
-    void DrawLabels(Canvas& canvas) const;
+    void DrawLabels(Canvas& canvas, const DrawingLayout& layout) const;
     // The surfaces of one field level: casement parts, fills, frames, opening
     // symbols and the nested positions of "#" glass (designer/engine/Surfaces.cpp).
-    void DrawSurfaces(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels);
-    void DrawSurfacesMirrored(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void DrawSurfacesThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels);
+    void DrawSurfaces(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0, int32_t x1,
+                      int32_t y1, bool labels);
+    void DrawSurfacesMirrored(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0,
+                              int32_t x1, int32_t y1);
+    void DrawSurfacesThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                               bool labels);
     // The dimension chains around the last drawing, with the pixel lists and
     // number boxes the designer hit-tests.
-    void DrawDimensionChains(Canvas& canvas);
+    void DrawDimensionChains(Canvas& canvas, DrawingLayout& layout);
     // The whole position fitted into the canvas. `designerPicture`: the
-    // picture is the designer's own (its background colour is used).
+    // picture is the designer's own (its background colour is used). Without
+    // a layout the main grid is drawn and where things went is not kept.
+    void DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels, bool designerPicture = false);
     void DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture = false);
+    void DrawPositionThumbnail(Canvas& canvas, DrawingLayout& layout, bool labels, bool designerPicture = false);
     void DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture = false);
     // A nested position drawn into the box of a casement part of its parent.
-    void DrawSubPosition(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void DrawSubPositionThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    void DrawSubPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0, int32_t x1,
+                         int32_t y1);
+    void DrawSubPositionThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                                  int32_t y1);
     // The section mode's view: the chains of the reduced drawing with the
     // span markers, and the DXF sections through row span `sectionRow` and
     // column span `sectionColumn` (-1: none), beads from field level `level`.
-    void DrawSectionView(Canvas& canvas, int32_t level, int32_t sectionRow, int32_t sectionColumn,
-                         DxfSections& sections);
+    void DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t sectionRow,
+                         int32_t sectionColumn, DxfSections& sections);
 
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;
@@ -508,8 +540,6 @@ public:
     uint8_t ViewSide = 1;
     uint8_t CurtainWall = 0;
     uint8_t GridDefined = 0;
-    int32_t ColumnLinePixelsLast = -1;
-    int32_t RowLinePixelsLast = -1;
     int32_t LastPartIndex = -1;
     int32_t ItemNSource = -1;
     int32_t PG_NR = 0;
@@ -522,11 +552,6 @@ public:
     int32_t WidthPartCount = 0;
     int32_t HeightPartIndex = 0;
     int32_t NodeCount = 0;
-    int32_t CurrentLayer = -1;
-    // The distinct pixel x (y) of the vertical (horizontal) grid lines of the
-    // last drawing, ascending (the dimension chains write them).
-    std::array<int32_t, kMaxProfilesPerAxis> ColumnLinePixels{};
-    std::array<int32_t, kMaxProfilesPerAxis> RowLinePixels{};
     std::vector<int32_t> NodeList;  // sized by the grid, at most 8000
     int32_t OldPosNr = -1;
     int32_t FillColour = 0xFFFFFF;
@@ -560,23 +585,12 @@ public:
     GridCorners Corners;
     MyFields Fields;
     MyNewLines Materials;
-    GridLines PixelLines;
-    GridCorners PixelCorners;
     NodeGrid NodeMatrix;
     MySurfaces Surfaces;
     ProfList RowProfiles;
     ProfList ColumnProfiles;
     std::array<Layer, kMaxLayers> Layers;
     std::vector<pSinS> NestedPositions;
-    // The boxes of the dimension numbers of the last drawing: entry 0 the
-    // overall width (height), entry i + 1 column (row) span i.
-    CheckedArray<TRect, kMaxProfilesPerAxis + 1> WidthLabelRects;
-    CheckedArray<TRect, kMaxProfilesPerAxis + 1> HeightLabelRects;
-    // The 36 x 36 px label box of each surface drawn by the last drawing.
-    CheckedArray<TRect, kMaxSurfaces> SurfaceLabelRects;
-    // The marker squares of the section view's row and column spans.
-    CheckedArray<TRect, kMaxProfilesPerAxis> SectionRowPickRects;
-    CheckedArray<TRect, kMaxProfilesPerAxis> SectionColumnPickRects;
 
 private:
     const CalcContext* calcContext_ = nullptr;

@@ -392,6 +392,7 @@ bool TF_Input_mat::PostHeader() {
     d.date = DBEdit2->date();
     d.custId = CustId;
     d.company = Edit11->text();
+    d.remarks = DBEdit3->text();
     if (inserting_) d.tip = kReceipt;
     QString error;
     const qint64 id = SaveStockDocumentHeader(App().ADOConnection1, d, &error);

@@ -98,7 +98,7 @@ TEST_F(DesignerWindow, ACurtainWallLayerDisablesTheMainGridTools) {
     EXPECT_FALSE(F_WD->butClear->isVisibleTo(F_WD));
     F_WD->l2->setChecked(true);
     F_WD->UpdateLayerButtons();
-    EXPECT_EQ(F_WD->EditedPosition.CurrentLayer, 0);
+    EXPECT_EQ(F_WD->Layout.Layer, 0);
     for (QToolButton* b : F_WD->OpeningButtons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{F_WD->Edit1, F_WD->Edit2, F_WD->Edit3, F_WD->Button13,
                                                       F_WD->Button22, F_WD->Button10, F_WD->Button23})
@@ -110,11 +110,11 @@ TEST_F(DesignerWindow, ACurtainWallLayerDisablesTheMainGridTools) {
 
     F_WD->l4->setChecked(true);
     F_WD->UpdateLayerButtons();
-    EXPECT_EQ(F_WD->EditedPosition.CurrentLayer, 2);
+    EXPECT_EQ(F_WD->Layout.Layer, 2);
 
     F_WD->l1->setChecked(true);
     F_WD->UpdateLayerButtons();
-    EXPECT_EQ(F_WD->EditedPosition.CurrentLayer, -1);
+    EXPECT_EQ(F_WD->Layout.Layer, -1);
     for (QToolButton* b : F_WD->OpeningButtons) EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(F_WD->Edit1->isEnabled());
     EXPECT_EQ(F_WD->Edit1->palette().color(QPalette::Base), QColor(Qt::white));

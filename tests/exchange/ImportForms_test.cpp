@@ -232,3 +232,34 @@ TEST_F(ImportFormsTest, EveryImportWindowTextHasARowInLanguage2) {
             }
     }
 }
+
+TEST_F(ImportFormsTest, OptimisationParametersCanBeChangedBeforeTheyAreImported) {
+    const QString existing = state.ADOConnection2.Scalar("SELECT MIN(OptNr) FROM Opt_Params")->toString();
+    Database file("forms-kpr");
+    ASSERT_TRUE(file.Open(kpr));
+    ASSERT_TRUE(file.Exec("INSERT INTO Opt_Params (OptNr, Description, Min) VALUES (?, 'from the file', 5)", {existing}));
+    TF_ImportOptParam form;
+    form.File = &file;
+    int asked = 0;
+    form.Confirm = [&](QWidget*, const QString&) {
+        ++asked;
+        return int(TF_Confirm::Yes);
+    };
+    form.show();
+    ASSERT_EQ(form.Rows().size(), 1u);
+    EXPECT_TRUE(form.Rows()[0].inSettings);
+    // Renamed in the grid: a new parameter, no question, the catalog's own row kept.
+    form.DBGrid1->item(0, 0)->setText("P-NEW");
+    EXPECT_FALSE(form.Rows()[0].inSettings);
+    form.SelectRows({0});
+    form.MyButton1Click();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(state.ADOConnection2.Scalar("SELECT Description FROM Opt_Params WHERE OptNr = 'P-NEW'")->toString(),
+              "from the file");
+    EXPECT_NE(state.ADOConnection2.Scalar("SELECT Description FROM Opt_Params WHERE OptNr = ?", {existing})->toString(),
+              "from the file");
+    // Shown again, the file's own value is back and names the existing row.
+    form.show();
+    EXPECT_EQ(form.Rows()[0].keyText, existing);
+    EXPECT_TRUE(form.Rows()[0].inSettings);
+}

@@ -20,6 +20,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
 #include "catalog/Companies.h"
+#include "catalog/pickers/SelCuloare.h"
 #include "platform/Database.h"
 #include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
@@ -51,6 +52,7 @@ struct StockForms : test::DemoStateFixture {
         delete F_Input_mat;
         delete F_Transactions;
         delete F_Companies;
+        delete F_SelCuloare;
         delete FR_ListOfParts;
         FR_ListOfParts = nullptr;
         CloseCatalogLookups();
@@ -389,4 +391,79 @@ TEST_F(StockForms, TheListFiltersAndOpensADocument) {
     ASSERT_TRUE(F_Input_mat && F_Input_mat->isVisible());
     EXPECT_EQ(F_Input_mat->DocumentId, QString::number(f->Rows()[2].id));
     EXPECT_EQ(F_Input_mat->DBEdit1->text(), "13");
+}
+
+TEST_F(StockForms, AFailingDocumentKeepsTheMovementsForTheNextClosing) {
+    TF_Stocks* f = ShowForm(F_Stocks);
+    Move(f, false, "H-100", "3", "", "RAL9016");
+    Move(f, true, "C50-01", "5", "", "");
+    const int docs = Count("SELECT COUNT(*) FROM Transactions");
+    const int lines = Count("SELECT COUNT(*) FROM Trans_Details");
+    ASSERT_TRUE(Projects().Exec("CREATE TRIGGER fail BEFORE INSERT ON Trans_Details WHEN NEW.Item_No = 'C50-01' "
+                                "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    AnswerHeader("Inventory", "5");
+    f->close();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("injected"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Trans_Details"), lines);
+    EXPECT_EQ(f->Movements.size(), 2u);
+    ASSERT_TRUE(Projects().Exec("DROP TRIGGER fail"));
+    ShowForm(F_Stocks);
+    AnswerHeader("Inventory", "5");
+    f->close();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs + 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Trans_Details"), lines + 2);
+}
+
+TEST_F(StockForms, ThePickerButtonFillsTheBoxLastEntered) {
+    TF_Stocks* f = ShowForm(F_Stocks);
+    f->Edit2->setText("4");
+    f->LastEntered = f->Edit5;
+    f->Edit5->setText("RAL70");
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(F_SelCuloare && F_SelCuloare->isVisible());
+        F_SelCuloare->DBGrid1->setCurrentCell(0, 0);
+        F_SelCuloare->MyButton1Click();
+    });
+    f->MyButton5->click();
+    EXPECT_EQ(f->Edit5->text(), "RAL7016");
+    EXPECT_EQ(f->Edit2->text(), "4");
+    EXPECT_FALSE(f->PickerActive);
+    EXPECT_EQ(f->LastEntered, nullptr);
+}
+
+TEST_F(StockForms, TheDocumentNavigatorAndCancel) {
+    for (int n : {2, 3})
+        ASSERT_GT(WriteStockDocument(Projects(), {QString("Doc %1").arg(n), n, QDate(2026, 1, n), 2, "Alu Profile SRL", kReceipt, ""}, {}), 0);
+    TF_Input_mat* f = ShowForm(F_Input_mat);
+    ASSERT_EQ(f->Documents().size(), 3u);
+    auto press = [f](TF_Input_mat::NavButton b) { f->NavButtons[int(b)]->click(); };
+    press(TF_Input_mat::NavButton::Last);
+    EXPECT_EQ(f->DBEdit5->text(), "Doc 3");
+    EXPECT_EQ(f->DocumentId, QString::number(f->Documents()[2].id));
+    EXPECT_EQ(f->DBGrid1->rowCount(), 0);
+    press(TF_Input_mat::NavButton::Prior);
+    EXPECT_EQ(f->DBEdit5->text(), "Doc 2");
+    press(TF_Input_mat::NavButton::First);
+    EXPECT_EQ(f->DBEdit5->text(), "Receipt");
+    EXPECT_EQ(f->DBGrid1->rowCount(), 3);
+    // An edit cancelled leaves the stored header; an edit posted stores it and stays on it.
+    f->DBEdit5->setText("Changed");
+    emit f->DBEdit5->textEdited("Changed");
+    EXPECT_TRUE(f->Editing());
+    press(TF_Input_mat::NavButton::Cancel);
+    EXPECT_EQ(f->DBEdit5->text(), "Receipt");
+    f->DBEdit3->setText("checked");
+    emit f->DBEdit3->textEdited("checked");
+    press(TF_Input_mat::NavButton::Post);
+    EXPECT_FALSE(f->Editing());
+    EXPECT_EQ(f->DocumentId, "1");
+    EXPECT_EQ(LoadStockDocument(Projects(), 1)->remarks, "checked");
+    // Moving away from an unposted edit drops it.
+    f->DBEdit5->setText("Lost");
+    emit f->DBEdit5->textEdited("Lost");
+    press(TF_Input_mat::NavButton::Next);
+    EXPECT_EQ(f->DBEdit5->text(), "Doc 2");
+    EXPECT_EQ(LoadStockDocument(Projects(), 1)->doc, "Receipt");
 }

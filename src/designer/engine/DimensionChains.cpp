@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "designer/engine/DimensionChains.h"
+#include "designer/engine/DrawingLayout.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/PixelGrid.h"
 #include "model/Helpers.h"
@@ -39,20 +40,20 @@ void Label(Canvas& c, const TRect& r, int32_t x, int32_t y, const QString& text)
 
 }  // namespace
 
-void WDPosition::DrawDimensionChains(Canvas& c) { DrawChains(*this, c, nullptr); }
+void WDPosition::DrawDimensionChains(Canvas& c, DrawingLayout& layout) { DrawChains(*this, layout, c, nullptr); }
 
-ChainFrame DrawChains(WDPosition& p, Canvas& c, const SectionChainMarks* marks) {
+ChainFrame DrawChains(WDPosition& p, DrawingLayout& layout, Canvas& c, const SectionChainMarks* marks) {
     // 1. The pixel lists.
-    p.ColumnLinePixelsLast = -1;
-    p.RowLinePixelsLast = -1;
-    for (int32_t i = 0; i < p.PixelLines.NRLINES && i < kMaxGridLines; ++i) {
-        const GridLine& l = p.PixelLines.Line.Get(i);
+    layout.ColumnLinePixelsLast = -1;
+    layout.RowLinePixelsLast = -1;
+    for (int32_t i = 0; i < layout.PixelLines.NRLINES && i < kMaxGridLines; ++i) {
+        const GridLine& l = layout.PixelLines.Line.Get(i);
         if (l.DELETED) continue;
-        if (l.STARTPOINTX == l.ENDPOINTX) AddDistinct(p.ColumnLinePixels, p.ColumnLinePixelsLast, l.STARTPOINTX);
-        if (l.STARTPOINTY == l.ENDPOINTY) AddDistinct(p.RowLinePixels, p.RowLinePixelsLast, l.STARTPOINTY);
+        if (l.STARTPOINTX == l.ENDPOINTX) AddDistinct(layout.ColumnLinePixels, layout.ColumnLinePixelsLast, l.STARTPOINTX);
+        if (l.STARTPOINTY == l.ENDPOINTY) AddDistinct(layout.RowLinePixels, layout.RowLinePixelsLast, l.STARTPOINTY);
     }
-    std::sort(p.ColumnLinePixels.begin(), p.ColumnLinePixels.begin() + (p.ColumnLinePixelsLast + 1));
-    std::sort(p.RowLinePixels.begin(), p.RowLinePixels.begin() + (p.RowLinePixelsLast + 1));
+    std::sort(layout.ColumnLinePixels.begin(), layout.ColumnLinePixels.begin() + (layout.ColumnLinePixelsLast + 1));
+    std::sort(layout.RowLinePixels.begin(), layout.RowLinePixels.begin() + (layout.RowLinePixelsLast + 1));
 
     const int32_t iw = c.Width(), ih = c.Height();
     if (ih <= 0) return ChainFrame{};
@@ -82,8 +83,8 @@ ChainFrame DrawChains(WDPosition& p, Canvas& c, const SectionChainMarks* marks) 
     DrawLineInclusive(c, 50 - d, 25, T(W + 50 + d), 25);
     DrawLineInclusive(c, 50 - d, 15, 50 - d, 35);
     DrawLineInclusive(c, T(W + 50 + d), 15, T(W + 50 + d), 35);
-    p.WidthLabelRects[0] = TRect{T(W / 2 + 35), 10, T(W / 2 + 80), 40};
-    Label(c, p.WidthLabelRects.Get(0), T(W / 2 + 35), 20, DimensionText(double(p.Width)));
+    layout.WidthLabelRects[0] = TRect{T(W / 2 + 35), 10, T(W / 2 + 80), 40};
+    Label(c, layout.WidthLabelRects.Get(0), T(W / 2 + 35), 20, DimensionText(double(p.Width)));
 
     // 5. Overall height.
     const bool wall = p.CurtainWall != 0;
@@ -91,9 +92,9 @@ ChainFrame DrawChains(WDPosition& p, Canvas& c, const SectionChainMarks* marks) 
     DrawLineInclusive(c, X, 50 - d, X, T(H + 50 + d));
     DrawLineInclusive(c, X - 10, 50 - d, X + 10, 50 - d);
     DrawLineInclusive(c, X - 10, T(H + 50 + d), X + 10, T(H + 50 + d));
-    p.HeightLabelRects[0] = wall ? TRect{T(W + 95), T(H / 2 + 42), T(W + 140), T(H / 2 + 58)}
+    layout.HeightLabelRects[0] = wall ? TRect{T(W + 95), T(H / 2 + 42), T(W + 140), T(H / 2 + 58)}
                                : TRect{T(W + 60), T(H / 2 + 42), T(W + 100), T(H / 2 + 58)};
-    Label(c, p.HeightLabelRects.Get(0), wall ? T(W + 100) : T(W + 65), T(H / 2 + 42), DimensionText(double(p.Height)));
+    Label(c, layout.HeightLabelRects.Get(0), wall ? T(W + 100) : T(W + 65), T(H / 2 + 42), DimensionText(double(p.Height)));
 
     // 6. Row chain at the left. A position of no size has no spans to show.
     c.SetPenColour(kColourBlack);
@@ -111,12 +112,12 @@ ChainFrame DrawChains(WDPosition& p, Canvas& c, const SectionChainMarks* marks) 
         DrawLineInclusive(c, 25, yB - 1, 28, yB - 4);
         if (i == rows - 2) DrawLineInclusive(c, 15, yB, 35, yB);
         const double m = (yA + yB) / 2.0;
-        p.HeightLabelRects[i + 1] = TRect{10, T(m - 8), 40, T(m + 8)};
-        Label(c, p.HeightLabelRects.Get(i + 1), 10, T(m - 8), DimensionText(RoundTo2(p.RowHeights[size_t(i)])));
+        layout.HeightLabelRects[i + 1] = TRect{10, T(m - 8), 40, T(m + 8)};
+        Label(c, layout.HeightLabelRects.Get(i + 1), 10, T(m - 8), DimensionText(RoundTo2(p.RowHeights[size_t(i)])));
         if (marks) {
             // The row span's marker, an arrowhead pointing left, and the band of the chosen span.
             const int32_t a = wall ? 130 : 100, b = wall ? 140 : 110;
-            p.SectionRowPickRects[i] = TRect{T(W + a), T(m - 5), T(W + b), T(m + 5)};
+            layout.SectionRowPickRects[i] = TRect{T(W + a), T(m - 5), T(W + b), T(m + 5)};
             if (i == marks->row) {
                 c.SetPenColour(kColourRed);
                 c.SetPenStyle(PenStyle::Dot);
@@ -175,11 +176,11 @@ ChainFrame DrawChains(WDPosition& p, Canvas& c, const SectionChainMarks* marks) 
         DrawLineInclusive(c, xB - s, yl, xB - 4 * s, T(H + 78));
         if (i == cols - 2) DrawLineInclusive(c, xB, T(H + 65), xB, T(H + 85));
         const double m = (xA + xB) / 2.0;
-        p.WidthLabelRects[i + 1] = TRect{T(m - 18), T(H + 60), T(m + 18), T(H + 90)};
-        Label(c, p.WidthLabelRects.Get(i + 1), T(m - 17), T(H + 70), DimensionText(RoundTo2(p.ColumnWidths[size_t(i)])));
+        layout.WidthLabelRects[i + 1] = TRect{T(m - 18), T(H + 60), T(m + 18), T(H + 90)};
+        Label(c, layout.WidthLabelRects.Get(i + 1), T(m - 17), T(H + 70), DimensionText(RoundTo2(p.ColumnWidths[size_t(i)])));
         if (marks) {
             // The column span's marker, an arrowhead pointing up, and the band of the chosen span.
-            p.SectionColumnPickRects[i] = TRect{T(m - 5), T(H + 100), T(m + 5), T(H + 110)};
+            layout.SectionColumnPickRects[i] = TRect{T(m - 5), T(H + 100), T(m + 5), T(H + 110)};
             if (i == marks->column) {
                 c.SetPenColour(kColourRed);
                 c.SetPenStyle(PenStyle::Dot);

@@ -17,7 +17,7 @@ namespace {
 // `goesOn(node)` holds and the next segment is there.
 class RunWalker {
 public:
-    RunWalker(const WDPosition& p, const QString& prof) : p_(p), prof_(prof) {}
+    RunWalker(const DrawingLayout& layout, const QString& prof) : p_(layout), prof_(prof) {}
 
     template <class SegmentId, class GoesOn, class Label>
     void Walk(int32_t segments, SegmentId segmentId, GoesOn goesOn, Label label) {
@@ -53,7 +53,7 @@ private:
                                                           : CheckedArray<GridCorner, kMaxGridCorners>::Empty();
     }
 
-    const WDPosition& p_;
+    const DrawingLayout& p_;
     const QString& prof_;
     bool open_ = false, pending_ = false;
     int32_t start_ = 0, end_ = 0;
@@ -68,8 +68,8 @@ void TextColourForBar(Canvas& canvas, const QString& code, uint8_t viewSide) {
 
 }  // namespace
 
-void WDPosition::DrawLabels(Canvas& canvas) const {
-    const Layer* layer = CurrentLayerOf(*this);
+void WDPosition::DrawLabels(Canvas& canvas, const DrawingLayout& layout) const {
+    const Layer* layer = CurrentLayerOf(*this, layout);
     if (layer && !layer->struct_defined) return;
     const ProfList& rowList = layer ? layer->RowProfiles : RowProfiles;
     const ProfList& colList = layer ? layer->ColumnProfiles : ColumnProfiles;
@@ -88,7 +88,7 @@ void WDPosition::DrawLabels(Canvas& canvas) const {
     for (int32_t r = 0; r < rows; ++r) {
         const QString prof = rowList.Prof_nr.Get(r);
         TextColourForBar(canvas, rowList.Color.Get(r), ViewSide);
-        RunWalker walker(*this, prof);
+        RunWalker walker(layout, prof);
         walker.Walk(
             cols - 1, [&](int32_t s) { return HorizontalSegmentId(r, s, cols); },
             [](const GridCorner& k) {
@@ -107,7 +107,7 @@ void WDPosition::DrawLabels(Canvas& canvas) const {
     for (int32_t c = 0; c < cols; ++c) {
         const QString prof = colList.Prof_nr.Get(c);
         TextColourForBar(canvas, colList.Color.Get(c), ViewSide);
-        RunWalker walker(*this, prof);
+        RunWalker walker(layout, prof);
         walker.Walk(
             rows - 1, [&](int32_t s) { return VerticalSegmentId(c, s, cols, rows); },
             [](const GridCorner& k) {

@@ -15,14 +15,20 @@ bool HasDrawableSize(const WDPosition& p) {
     return std::isfinite(p.Width) && std::isfinite(p.Height) && p.Width != 0.0f && p.Height != 0.0f;
 }
 
-const Layer* CurrentLayerOf(const WDPosition& p) {
-    if (p.CurrentLayer < 0 || p.CurrentLayer >= kMaxLayers) return nullptr;
-    return &p.Layers[size_t(p.CurrentLayer)];
+const Layer* CurrentLayerOf(const WDPosition& p, const DrawingLayout& layout) {
+    if (layout.Layer < 0 || layout.Layer >= kMaxLayers) return nullptr;
+    return &p.Layers[size_t(layout.Layer)];
 }
 
-Layer* CurrentLayerOf(WDPosition& p) {
-    if (p.CurrentLayer < 0 || p.CurrentLayer >= kMaxLayers) return nullptr;
-    return &p.Layers[size_t(p.CurrentLayer)];
+Layer* CurrentLayerOf(WDPosition& p, const DrawingLayout& layout) {
+    if (layout.Layer < 0 || layout.Layer >= kMaxLayers) return nullptr;
+    return &p.Layers[size_t(layout.Layer)];
+}
+
+size_t DrawingLayout::HeapBytes() const {
+    return PixelLines.Line.HeapBytes() + PixelCorners.Corner.HeapBytes() + WidthLabelRects.HeapBytes() +
+           HeightLabelRects.HeapBytes() + SurfaceLabelRects.HeapBytes() + SectionRowPickRects.HeapBytes() +
+           SectionColumnPickRects.HeapBytes();
 }
 
 PixelMapper::PixelMapper(const WDPosition& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
@@ -123,44 +129,46 @@ private:
 
 }  // namespace
 
-void WDPosition::ComputeLinePixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    LinesToPixels(*this, Lines, Lines, PixelLines, x0, y0, x1, y1);
+void WDPosition::ComputeLinePixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+    LinesToPixels(*this, Lines, Lines, layout.PixelLines, x0, y0, x1, y1);
 }
 
-void WDPosition::ComputeCornerPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    CornersToPixels(*this, Corners, Corners, PixelCorners, x0, y0, x1, y1);
+void WDPosition::ComputeCornerPixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
+    CornersToPixels(*this, Corners, Corners, layout.PixelCorners, x0, y0, x1, y1);
 }
 
-void WDPosition::ComputeLayerLinePixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    const Layer* layer = CurrentLayerOf(*this);
+void WDPosition::ComputeLayerLinePixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                                        int32_t y1) const {
+    const Layer* layer = CurrentLayerOf(*this, layout);
     if (!layer) return;
-    LinesToPixels(*this, layer->Lines, Lines, PixelLines, x0, y0, x1, y1);
+    LinesToPixels(*this, layer->Lines, Lines, layout.PixelLines, x0, y0, x1, y1);
 }
 
-void WDPosition::ComputeLayerCornerPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    const Layer* layer = CurrentLayerOf(*this);
+void WDPosition::ComputeLayerCornerPixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                                          int32_t y1) const {
+    const Layer* layer = CurrentLayerOf(*this, layout);
     if (!layer) return;
-    CornersToPixels(*this, layer->Corners, Corners, PixelCorners, x0, y0, x1, y1);
+    CornersToPixels(*this, layer->Corners, Corners, layout.PixelCorners, x0, y0, x1, y1);
 }
 
-void WDPosition::DrawGlazing(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    ComputeCornerPixels(x0, y0, x1, y1);
-    const Layer* layer = CurrentLayerOf(*this);
+void WDPosition::DrawGlazing(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    ComputeCornerPixels(layout, x0, y0, x1, y1);
+    const Layer* layer = CurrentLayerOf(*this, layout);
     {
         // Under a current curtain-wall layer the main grid's joints shrink to points.
         ScopedProfileOffset offset(layer ? 0 : DrawProfileOffset);
-        DrawNodeJoints(canvas, PixelCorners);
+        DrawNodeJoints(canvas, layout, layout.PixelCorners);
     }
     if (layer && layer->struct_defined) {
-        ComputeLayerCornerPixels(x0, y0, x1, y1);
-        DrawNodeJoints(canvas, PixelCorners);
+        ComputeLayerCornerPixels(layout, x0, y0, x1, y1);
+        DrawNodeJoints(canvas, layout, layout.PixelCorners);
     }
 }
 
-void WDPosition::DrawNodeJoints(Canvas& canvas, const GridCorners& corners) {
+void WDPosition::DrawNodeJoints(Canvas& canvas, const DrawingLayout& layout, const GridCorners& corners) {
     const int32_t cols = NRCOLS(), rows = NRROWS();
     const bool mirrored = ViewSide == 0;
-    const Layer* layer = CurrentLayerOf(*this);
+    const Layer* layer = CurrentLayerOf(*this, layout);
     // The profile lists that colour the nodes: the main grid's, a defined
     // layer's, or none (both colours stay the position's).
     const ProfList* rowList = layer ? (layer->struct_defined ? &layer->RowProfiles : nullptr) : &RowProfiles;
@@ -177,8 +185,9 @@ void WDPosition::DrawNodeJoints(Canvas& canvas, const GridCorners& corners) {
         const int32_t x = k.POINTX, y = k.POINTY;
         const bool down = k.LINEJOS != -1, up = k.LINESUS != -1;
         const bool left = k.LINEST != -1, right = k.LINEDR != -1;
-        const int links = int(LinkPresent(PixelLines, k.LINEJOS)) + int(LinkPresent(PixelLines, k.LINESUS)) +
-                          int(LinkPresent(PixelLines, k.LINEST)) + int(LinkPresent(PixelLines, k.LINEDR));
+        const GridLines& px = layout.PixelLines;
+        const int links = int(LinkPresent(px, k.LINEJOS)) + int(LinkPresent(px, k.LINESUS)) +
+                          int(LinkPresent(px, k.LINEST)) + int(LinkPresent(px, k.LINEDR));
         if (links == 0) continue;
         canvas.FillRect(x - d, y - d, x + d, y + d);
 

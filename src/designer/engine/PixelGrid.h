@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 
 namespace kesto {
@@ -12,9 +13,10 @@ namespace kesto {
 // of width or height 0 has no pixel grid and draws nothing.
 bool HasDrawableSize(const WDPosition& p);
 
-// The curtain-wall layer being edited, or nullptr while the main grid is current.
-const Layer* CurrentLayerOf(const WDPosition& p);
-Layer* CurrentLayerOf(WDPosition& p);
+// The curtain-wall layer a drawing shows (the layout's Layer), or nullptr
+// while the main grid is current.
+const Layer* CurrentLayerOf(const WDPosition& p, const DrawingLayout& layout);
+Layer* CurrentLayerOf(WDPosition& p, const DrawingLayout& layout);
 
 // The pixel of every column and row line of a position inside one drawing
 // box, each computed once (ColumnToPixelX / RowToPixelY cut toward zero).

@@ -63,15 +63,15 @@ bool BeginDrawing(WDPosition& p, Canvas& c, bool designerPicture, DrawBox& box) 
 
 // The surface numbers: in the label boxes of the surface drawing, or, while a
 // curtain-wall layer is current, in boxes centred between the surface's corners.
-void DrawSurfaceNumbers(const WDPosition& p, Canvas& c) {
+void DrawSurfaceNumbers(const WDPosition& p, const DrawingLayout& layout, Canvas& c) {
     for (int32_t i = 0; i < p.Surfaces.Count && i < kMaxSurfaces; ++i) {
         TRect t;
-        if (p.CurrentLayer == -1) {
-            t = p.SurfaceLabelRects.Get(i);
+        if (layout.Layer == -1) {
+            t = layout.SurfaceLabelRects.Get(i);
         } else {
             const MySurface& s = p.Surfaces.Surface.Get(i);
-            const GridCorner& a = p.PixelCorners.Corner.Get(s.CornerTL);
-            const GridCorner& b = p.PixelCorners.Corner.Get(s.CornerBR);
+            const GridCorner& a = layout.PixelCorners.Corner.Get(s.CornerTL);
+            const GridCorner& b = layout.PixelCorners.Corner.Get(s.CornerBR);
             t = TRect{(a.POINTX + b.POINTX - 36) / 2, (a.POINTY + b.POINTY - 36) / 2, (a.POINTX + b.POINTX + 36) / 2,
                       (a.POINTY + b.POINTY + 36) / 2};
         }
@@ -82,53 +82,66 @@ void DrawSurfaceNumbers(const WDPosition& p, Canvas& c) {
 }  // namespace
 
 void WDPosition::DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture) {
+    DrawingLayout layout;
+    DrawPosition(canvas, layout, level, labels, designerPicture);
+}
+
+void WDPosition::DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels,
+                              bool designerPicture) {
     DrawBox b;
     if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
-    const bool surfaces = CurrentLayer == -1;
-    if (ViewSide == 0 && surfaces) DrawSurfaces(canvas, level, b.x0, b.y0, b.x1, b.y1, true);
-    DrawGridProfiles(canvas, b.x0, b.y0, b.x1, b.y1);
-    DrawGlazing(canvas, b.x0, b.y0, b.x1, b.y1);
-    if (ViewSide != 0 && surfaces) DrawSurfaces(canvas, level, b.x0, b.y0, b.x1, b.y1, labels);
+    const bool surfaces = layout.Layer == -1;
+    if (ViewSide == 0 && surfaces) DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, true);
+    DrawGridProfiles(canvas, layout, b.x0, b.y0, b.x1, b.y1);
+    DrawGlazing(canvas, layout, b.x0, b.y0, b.x1, b.y1);
+    if (ViewSide != 0 && surfaces) DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, labels);
     canvas.SetBrushStyle(BrushStyle::Clear);
     if (labels) {
-        DrawSurfaceNumbers(*this, canvas);
-        DrawLabels(canvas);
+        DrawSurfaceNumbers(*this, layout, canvas);
+        DrawLabels(canvas, layout);
     }
-    DrawDimensionChains(canvas);
+    DrawDimensionChains(canvas, layout);
 }
 
 void WDPosition::DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture) {
+    DrawingLayout layout;
+    DrawPositionThumbnail(canvas, layout, labels, designerPicture);
+}
+
+void WDPosition::DrawPositionThumbnail(Canvas& canvas, DrawingLayout& layout, bool labels, bool designerPicture) {
     DrawBox b;
     if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
-    const bool surfaces = CurrentLayer == -1;
-    if (ViewSide == 0 && surfaces) DrawSurfacesThumbnail(canvas, b.x0, b.y0, b.x1, b.y1, labels);
-    DrawGridProfilesThumbnail(canvas, b.x0, b.y0, b.x1, b.y1);
-    if (ViewSide != 0 && surfaces) DrawSurfacesThumbnail(canvas, b.x0, b.y0, b.x1, b.y1, labels);
+    const bool surfaces = layout.Layer == -1;
+    if (ViewSide == 0 && surfaces) DrawSurfacesThumbnail(canvas, layout, b.x0, b.y0, b.x1, b.y1, labels);
+    DrawGridProfilesThumbnail(canvas, layout, b.x0, b.y0, b.x1, b.y1);
+    if (ViewSide != 0 && surfaces) DrawSurfacesThumbnail(canvas, layout, b.x0, b.y0, b.x1, b.y1, labels);
     canvas.SetBrushStyle(BrushStyle::Clear);
     if (labels) {
         // The thumbnail has no joints: the pixel corners come from its bars.
-        if (!surfaces) ComputeCornerPixels(b.x0, b.y0, b.x1, b.y1);
-        DrawSurfaceNumbers(*this, canvas);
-        DrawLabels(canvas);
+        if (!surfaces) ComputeCornerPixels(layout, b.x0, b.y0, b.x1, b.y1);
+        DrawSurfaceNumbers(*this, layout, canvas);
+        DrawLabels(canvas, layout);
     }
 }
 
-void WDPosition::DrawSubPosition(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+void WDPosition::DrawSubPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0,
+                                 int32_t x1, int32_t y1) {
     FillColour = PositionFillColour(*this);
     canvas.SetBrushColour(FillColour);
-    if (ViewSide == 0) DrawSurfaces(canvas, level, x0, y0, x1, y1, true);
-    DrawGridProfiles(canvas, x0, y0, x1, y1);
-    DrawGlazing(canvas, x0, y0, x1, y1);
-    if (ViewSide != 0) DrawSurfaces(canvas, level, x0, y0, x1, y1, true);
-    DrawLabels(canvas);
+    if (ViewSide == 0) DrawSurfaces(canvas, layout, level, x0, y0, x1, y1, true);
+    DrawGridProfiles(canvas, layout, x0, y0, x1, y1);
+    DrawGlazing(canvas, layout, x0, y0, x1, y1);
+    if (ViewSide != 0) DrawSurfaces(canvas, layout, level, x0, y0, x1, y1, true);
+    DrawLabels(canvas, layout);
 }
 
-void WDPosition::DrawSubPositionThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+void WDPosition::DrawSubPositionThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                                          int32_t y1) {
     FillColour = PositionFillColour(*this);
     canvas.SetBrushColour(FillColour);
-    if (ViewSide == 0) DrawSurfacesThumbnail(canvas, x0, y0, x1, y1, true);
-    DrawGridProfilesThumbnail(canvas, x0, y0, x1, y1);
-    if (ViewSide != 0) DrawSurfacesThumbnail(canvas, x0, y0, x1, y1, true);
+    if (ViewSide == 0) DrawSurfacesThumbnail(canvas, layout, x0, y0, x1, y1, true);
+    DrawGridProfilesThumbnail(canvas, layout, x0, y0, x1, y1);
+    if (ViewSide != 0) DrawSurfacesThumbnail(canvas, layout, x0, y0, x1, y1, true);
 }
 
 }  // namespace kesto

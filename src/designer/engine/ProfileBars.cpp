@@ -61,9 +61,9 @@ QString BarColour(WDPosition& p, const BarEntry& e, const QString& prof, QString
 // Walks the segments as both bar drawings do: skips, profile, colour; then
 // `paint` draws the segment with the brush set to its colour.
 template <class Paint>
-void ForEachBar(WDPosition& p, Canvas& canvas, const GridLines& lines, Paint paint) {
+void ForEachBar(WDPosition& p, Canvas& canvas, const DrawingLayout& layout, const GridLines& lines, Paint paint) {
     const int32_t cols = p.NRCOLS(), rows = p.NRROWS();
-    Layer* layer = CurrentLayerOf(p);
+    Layer* layer = CurrentLayerOf(p, layout);
     TypeCodes types(p.POS_SERIES);
     canvas.SetPenStyle(PenStyle::Solid);
     const int32_t n = std::min(lines.NRLINES, int32_t(kMaxGridLines));
@@ -107,38 +107,38 @@ void ForEachBar(WDPosition& p, Canvas& canvas, const GridLines& lines, Paint pai
 
 }  // namespace
 
-void WDPosition::DrawGridProfiles(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    ComputeLinePixels(x0, y0, x1, y1);
-    const Layer* layer = CurrentLayerOf(*this);
+void WDPosition::DrawGridProfiles(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    ComputeLinePixels(layout, x0, y0, x1, y1);
+    const Layer* layer = CurrentLayerOf(*this, layout);
     {
         // Under a current curtain-wall layer the main grid shows as thin lines.
         ScopedProfileOffset offset(layer ? 0 : DrawProfileOffset);
         canvas.SetBrushColour(FillColour);
-        DrawProfileBars(canvas, PixelLines);
+        DrawProfileBars(canvas, layout, layout.PixelLines);
     }
     if (layer && layer->struct_defined) {
-        ComputeLayerLinePixels(x0, y0, x1, y1);
-        DrawProfileBars(canvas, PixelLines);
+        ComputeLayerLinePixels(layout, x0, y0, x1, y1);
+        DrawProfileBars(canvas, layout, layout.PixelLines);
     }
 }
 
-void WDPosition::DrawGridProfilesThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    ComputeLinePixels(x0, y0, x1, y1);
-    const Layer* layer = CurrentLayerOf(*this);
+void WDPosition::DrawGridProfilesThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    ComputeLinePixels(layout, x0, y0, x1, y1);
+    const Layer* layer = CurrentLayerOf(*this, layout);
     {
         ScopedProfileOffset offset(layer ? 0 : DrawProfileOffset);
         canvas.SetBrushColour(FillColour);
-        DrawProfileBarsThumbnail(canvas, PixelLines);
+        DrawProfileBarsThumbnail(canvas, layout, layout.PixelLines);
     }
     if (layer && layer->struct_defined) {
-        ComputeLayerLinePixels(x0, y0, x1, y1);
-        DrawProfileBarsThumbnail(canvas, PixelLines);
+        ComputeLayerLinePixels(layout, x0, y0, x1, y1);
+        DrawProfileBarsThumbnail(canvas, layout, layout.PixelLines);
     }
 }
 
-void WDPosition::DrawProfileBars(Canvas& canvas, const GridLines& lines) {
+void WDPosition::DrawProfileBars(Canvas& canvas, const DrawingLayout& layout, const GridLines& lines) {
     const int32_t d = DrawProfileOffset;
-    ForEachBar(*this, canvas, lines, [&](const GridLine& l, bool vertical) {
+    ForEachBar(*this, canvas, layout, lines, [&](const GridLine& l, bool vertical) {
         if (vertical) {
             const int32_t x = l.STARTPOINTX, ya = l.STARTPOINTY, yb = l.ENDPOINTY;
             canvas.FillRect(x - d, ya + d, x + d, yb - d);
@@ -153,8 +153,8 @@ void WDPosition::DrawProfileBars(Canvas& canvas, const GridLines& lines) {
     });
 }
 
-void WDPosition::DrawProfileBarsThumbnail(Canvas& canvas, const GridLines& lines) {
-    ForEachBar(*this, canvas, lines, [&](const GridLine& l, bool) {
+void WDPosition::DrawProfileBarsThumbnail(Canvas& canvas, const DrawingLayout& layout, const GridLines& lines) {
+    ForEachBar(*this, canvas, layout, lines, [&](const GridLine& l, bool) {
         canvas.Line(l.STARTPOINTX, l.STARTPOINTY, l.ENDPOINTX, l.ENDPOINTY);
     });
 }

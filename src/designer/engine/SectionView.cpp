@@ -9,6 +9,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "designer/engine/DimensionChains.h"
+#include "designer/engine/DrawingLayout.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/DxfSection.h"
 #include "model/Helpers.h"
@@ -23,13 +24,13 @@ int T(double v) { return PixelFromDouble(v); }
 
 }  // namespace
 
-void WDPosition::DrawSectionView(Canvas& canvas, int32_t level, int32_t sectionRow, int32_t sectionColumn,
-                                 DxfSections& sections) {
+void WDPosition::DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t sectionRow,
+                                 int32_t sectionColumn, DxfSections& sections) {
     const double IW = canvas.Width(), IH = canvas.Height();
     SectionChainMarks marks;
     marks.row = sectionRow;
     marks.column = sectionColumn;
-    const ChainFrame frame = DrawChains(*this, canvas, &marks);
+    const ChainFrame frame = DrawChains(*this, layout, canvas, &marks);
     const double Wr = frame.W, Hr = frame.H;
 
     const int32_t nCols = NRCOLS(), nRows = NRROWS();

@@ -88,6 +88,7 @@ double SurfaceWidthMm(const WDPosition& p, const MySurface& s) {
 // What one call of the surface drawing works with.
 struct SurfacePass {
     WDPosition& p;
+    DrawingLayout& layout;
     Canvas& c;
     SurfaceMode mode;
     int32_t level;
@@ -137,8 +138,8 @@ int32_t SurfacePass::PartCount(const QString& setNr) {
 
 void SurfacePass::Surface(int32_t s) {
     const MySurface& sf = p.Surfaces.Surface.Get(s);
-    const GridCorner& tl = p.PixelCorners.Corner.Get(sf.CornerTL);
-    const GridCorner& br = p.PixelCorners.Corner.Get(sf.CornerBR);
+    const GridCorner& tl = layout.PixelCorners.Corner.Get(sf.CornerTL);
+    const GridCorner& br = layout.PixelCorners.Corner.Get(sf.CornerBR);
     const int32_t xa = tl.POINTX, ya = tl.POINTY, xb = br.POINTX, yb = br.POINTY;
 
     const int32_t lv = Thumbnail() ? 0 : level;
@@ -231,7 +232,7 @@ void SurfacePass::Surface(int32_t s) {
         w -= m;
     }
 
-    p.SurfaceLabelRects[s] = TRect{(xa + xb - 36) / 2, (ya + yb - 36) / 2, (xa + xb + 36) / 2, (ya + yb + 36) / 2};
+    layout.SurfaceLabelRects[s] = TRect{(xa + xb - 36) / 2, (ya + yb - 36) / 2, (xa + xb + 36) / 2, (ya + yb + 36) / 2};
 
     bool lookupMade = false;
     if (Mirrored()) lookupMade = Nested(glass, casement, kick, code, parts, r, u, ya, yb, local);
@@ -321,6 +322,7 @@ bool SurfacePass::Nested(const QString& glass, bool casement, bool kick, const Q
         if (child->POS_SURF.isEmpty()) child->POS_SURF = p.POS_SURF;
         child->UpdateSpans();
         child->BuildSurfaces();
+        DrawingLayout childLayout;
         const int32_t e = casement ? DrawProfileOffset : 0;
         const int32_t eb = kick ? 32 - e : e;
         for (int32_t m = 1; m <= parts; ++m) {
@@ -333,12 +335,12 @@ bool SurfacePass::Nested(const QString& glass, bool casement, bool kick, const Q
             if (!leftOut) {
                 const int32_t bl = Flipped() ? Trunc(u[size_t(m)] + e) : Trunc(u[size_t(m - 1)] + e);
                 const int32_t br = Flipped() ? Trunc(u[size_t(m - 1)] - e) : Trunc(u[size_t(m)] - e);
-                if (Thumbnail()) child->DrawSubPositionThumbnail(c, bl, ya + e, br, yb - eb);
-                else child->DrawSubPosition(c, level, bl, ya + e, br, yb - eb);
+                if (Thumbnail()) child->DrawSubPositionThumbnail(c, childLayout, bl, ya + e, br, yb - eb);
+                else child->DrawSubPosition(c, childLayout, level, bl, ya + e, br, yb - eb);
                 c.SetBrushStyle(BrushStyle::Clear);
                 if (labels || Mirrored())
                     for (int32_t i = 0; i < child->Surfaces.Count; ++i) {
-                        const TRect& t = child->SurfaceLabelRects.Get(i);
+                        const TRect& t = childLayout.SurfaceLabelRects.Get(i);
                         c.TextRect(t.left, t.top, t.right, t.bottom, t.left + 8, t.top + 8, QString::number(i + 1));
                     }
             }
@@ -352,14 +354,14 @@ bool SurfacePass::Nested(const QString& glass, bool casement, bool kick, const Q
     return true;
 }
 
-void DrawSurfacePass(WDPosition& p, Canvas& canvas, SurfaceMode mode, int32_t level, int32_t x0, int32_t y0,
-                     int32_t x1, int32_t y1, bool labels) {
+void DrawSurfacePass(WDPosition& p, DrawingLayout& layout, Canvas& canvas, SurfaceMode mode, int32_t level,
+                     int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels) {
     if (level < 0 || level >= kFieldLevels) return;
-    SurfacePass pass{p, canvas, mode, level, x0, y0, x1, y1, labels, p.Parent == -1 ? kColourRed : kColourMagenta,
+    SurfacePass pass{p, layout, canvas, mode, level, x0, y0, x1, y1, labels, p.Parent == -1 ? kColourRed : kColourMagenta,
                      p.ViewSide};
     // A position or a box of no size has no scale: nothing is drawn.
     if (HasDrawableSize(p) && x1 != x0 && y1 != y0) {
-        p.ComputeCornerPixels(x0, y0, x1, y1);
+        p.ComputeCornerPixels(layout, x0, y0, x1, y1);
         for (int32_t s = 0; s < p.Surfaces.Count && s < kMaxSurfaces; ++s) pass.Surface(s);
     }
     canvas.SetBrushColour(kColourWhite);
@@ -367,21 +369,23 @@ void DrawSurfacePass(WDPosition& p, Canvas& canvas, SurfaceMode mode, int32_t le
 
 }  // namespace
 
-void WDPosition::DrawSurfaces(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                              bool labels) {
+void WDPosition::DrawSurfaces(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0,
+                              int32_t x1, int32_t y1, bool labels) {
     if (ViewSide == 0) {
-        DrawSurfacesMirrored(canvas, level, x0, y0, x1, y1);
+        DrawSurfacesMirrored(canvas, layout, level, x0, y0, x1, y1);
         return;
     }
-    DrawSurfacePass(*this, canvas, SurfaceMode::Designer, level, x0, y0, x1, y1, labels);
+    DrawSurfacePass(*this, layout, canvas, SurfaceMode::Designer, level, x0, y0, x1, y1, labels);
 }
 
-void WDPosition::DrawSurfacesMirrored(Canvas& canvas, int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    DrawSurfacePass(*this, canvas, SurfaceMode::Mirrored, level, x0, y0, x1, y1, true);
+void WDPosition::DrawSurfacesMirrored(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0,
+                                      int32_t x1, int32_t y1) {
+    DrawSurfacePass(*this, layout, canvas, SurfaceMode::Mirrored, level, x0, y0, x1, y1, true);
 }
 
-void WDPosition::DrawSurfacesThumbnail(Canvas& canvas, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels) {
-    DrawSurfacePass(*this, canvas, SurfaceMode::Thumbnail, 0, x0, y0, x1, y1, labels);
+void WDPosition::DrawSurfacesThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                                       int32_t y1, bool labels) {
+    DrawSurfacePass(*this, layout, canvas, SurfaceMode::Thumbnail, 0, x0, y0, x1, y1, labels);
 }
 
 }  // namespace kesto

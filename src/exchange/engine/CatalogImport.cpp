@@ -64,18 +64,30 @@ QString KeyText(const CatalogRowTable& t, const QSqlRecord& row) {
     return parts.join(QLatin1Char('-'));
 }
 
-// The rowid of the SETTINGS row with the key of `row`, -1 for none.
-bool FindInSettings(Database& settings, const CatalogRowTable& t, const QSqlRecord& row, qint64* rowid,
-                    QString* error) {
+// The rowid of the SETTINGS row with the key `key`, -1 for none.
+bool FindKey(Database& settings, const CatalogRowTable& t, const QVariantList& key, qint64* rowid, QString* error) {
     QSqlQuery q = settings.Query(
-        QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid").arg(Quoted(t.table), KeyCondition(t)),
-        KeyValues(t, row));
+        QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid").arg(Quoted(t.table), KeyCondition(t)), key);
     if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, settings.LastError()));
     *rowid = q.next() ? q.value(0).toLongLong() : -1;
     return true;
 }
 
+// The rowid of the SETTINGS row with the key of `row`, -1 for none.
+bool FindInSettings(Database& settings, const CatalogRowTable& t, const QSqlRecord& row, qint64* rowid,
+                    QString* error) {
+    return FindKey(settings, t, KeyValues(t, row), rowid, error);
+}
+
 }  // namespace
+
+bool CatalogKeyHeld(Database& settings, const CatalogRowTable& t, const QVariantList& key, bool* held,
+                    QString* error) {
+    qint64 rowid = -1;
+    if (!FindKey(settings, t, key, &rowid, error)) return false;
+    *held = rowid >= 0;
+    return true;
+}
 
 bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTable& t, std::vector<FileCatalogRow>& out,
                          QString* error) {
@@ -106,8 +118,13 @@ bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable
         QSqlQuery q = file.Query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Quoted(t.table)), {c.rowid});
         if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
         if (!q.next()) continue;
-        const QSqlRecord row = q.record();
+        QSqlRecord row = q.record();
         q.finish();
+        for (auto it = c.values.begin(); it != c.values.end(); ++it) {
+            const int i = row.indexOf(it.key());
+            if (i < 0) return Fail(error, QStringLiteral("%1: there is no column %2.").arg(t.table, it.key()));
+            row.setValue(i, it.value());
+        }
         qint64 existing = -1;
         if (!FindInSettings(settings, t, row, &existing, error)) return false;
         const QString label = KeyText(t, row);

@@ -15,6 +15,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
 #include <vector>
 
 namespace kesto {
@@ -43,7 +45,11 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
 struct CatalogRowChoice {
     qint64 rowid = -1;       // the file's row
     bool overwrite = false;  // when SETTINGS holds its key
+    QVariantMap values;      // columns the user changed before the import (column -> value)
 };
+// Whether SETTINGS holds a row with these key values (in keyColumns order).
+bool CatalogKeyHeld(Database& settings, const CatalogRowTable& t, const QVariantList& key, bool* held,
+                    QString* error);
 struct CatalogImportCount {
     int added = 0, overwritten = 0, kept = 0;
 };

@@ -230,12 +230,6 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
     const QString newFolder = s.ProjectFolder(newName);
     if (newFolder.isEmpty()) return fail(GetMessage(179));
     const bool folderExisted = QFileInfo::exists(newFolder);
-    const QString keptDirName = s.ProjectDirName;
-    const QString keptParentName = s.ParentPositionName;
-    auto restoreState = [&] {
-        s.ProjectDirName = keptDirName;
-        s.ParentPositionName = keptParentName;
-    };
 
     int32_t newNr = -1;
     QString why;
@@ -304,9 +298,9 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
                     pending.removeAt(i);
                     progress = true;
                     const QString parentName = top ? QString() : names.value(src2.parent);
-                    s.ProjectDirName = sourceName;
                     position->Reset();
-                    if (!position->Load(src2.nr, top ? src2.name : parentName + QLatin1Char('_') + src2.name, db)) {
+                    if (!position->Load(src2.nr, s.ProjectFolder(sourceName),
+                                        top ? src2.name : parentName + QLatin1Char('_') + src2.name, db)) {
                         positionsOk = false;
                         why = QStringLiteral("Position \"%1\" could not be read.").arg(src2.name);
                         break;
@@ -314,9 +308,7 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
                     position->PG_NR = newNr;
                     position->POS_NR = -1;
                     position->Parent = top ? -1 : renumbered.value(src2.parent);
-                    s.ProjectDirName = newName;
-                    s.ParentPositionName = parentName;
-                    if (!position->Save(db)) {
+                    if (!position->Save(db, PositionFileLocation{s.ProjectFolder(newName), parentName, newName})) {
                         positionsOk = false;
                         why = QStringLiteral("Position \"%1\" could not be written.").arg(src2.name);
                         break;
@@ -340,7 +332,6 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
         } while (false);
         if (!ok && why.isEmpty()) why = db.LastError();
     }
-    restoreState();
     if (!ok) {
         if (!folderExisted) QDir(newFolder).removeRecursively();
         return fail(QStringLiteral("The project \"%1\" could not be copied: %2").arg(sourceName, why));

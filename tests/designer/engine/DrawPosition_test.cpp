@@ -10,6 +10,7 @@
 #include "designer/DrawFixtures.h"
 #include "designer/engine/Primitives.h"
 #include "app/engine/AppState.h"
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "support/TestSupport.h"
@@ -48,11 +49,12 @@ protected:
 
 // 800 x 600 with the margin of 100: the grid from (50, 50) to (570, 550).
 TEST_F(PositionDrawTest, FixedWindowAtTheDesignersSize) {
+    DrawingLayout layout;
     WDPosition p;
     FixedWindow(p);
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPosition(c, 0, true);
+    p.DrawPosition(c, layout, 0, true);
     EXPECT_EQ(c.Pixel(5, 5), kColourWhite);
     EXPECT_EQ(c.Pixel(790, 590), kColourWhite);
     EXPECT_EQ(p.FillColour, kColourWhite);
@@ -63,7 +65,7 @@ TEST_F(PositionDrawTest, FixedWindowAtTheDesignersSize) {
     EXPECT_EQ(c.Pixel(150, 150), kGlassColour);
     EXPECT_EQ(c.Pixel(286, 300), kColourRed);
     // The surface number in its 36 x 36 box.
-    EXPECT_EQ(p.SurfaceLabelRects.Get(0), (TRect{292, 282, 328, 318}));
+    EXPECT_EQ(layout.SurfaceLabelRects.Get(0), (TRect{292, 282, 328, 318}));
     EXPECT_GT(CountIn(c, kColourBlack, 300, 290, 327, 317), 5);
     EXPECT_EQ(CountIn(c, kColourBlack, 150, 150, 250, 250), 0);
     // Overall dimensions in magenta, reaching d beyond the outer lines.
@@ -72,17 +74,18 @@ TEST_F(PositionDrawTest, FixedWindowAtTheDesignersSize) {
     EXPECT_EQ(c.Pixel(44, 15), kColourMagenta);
     EXPECT_NE(c.Pixel(43, 25), kColourMagenta);
     EXPECT_EQ(c.Pixel(595, 100), kColourMagenta);
-    EXPECT_EQ(p.WidthLabelRects.Get(0), (TRect{295, 10, 340, 40}));
-    EXPECT_EQ(p.HeightLabelRects.Get(0), (TRect{580, 292, 620, 308}));
+    EXPECT_EQ(layout.WidthLabelRects.Get(0), (TRect{295, 10, 340, 40}));
+    EXPECT_EQ(layout.HeightLabelRects.Get(0), (TRect{580, 292, 620, 308}));
     EXPECT_NE(c.Pixel(296, 25), kColourMagenta);  // the number covers the line
     // Labels off: no number, the chains still there.
     img.fill(0);
-    p.DrawPosition(c, 0, false);
+    p.DrawPosition(c, layout, 0, false);
     EXPECT_EQ(CountIn(c, kColourBlack, 292, 282, 327, 317), 0);
     EXPECT_EQ(c.Pixel(44, 25), kColourMagenta);
 }
 
 TEST_F(PositionDrawTest, FitAndBackground) {
+    DrawingLayout layout;
     struct Case {
         float w, h;
         TRect box;
@@ -97,14 +100,14 @@ TEST_F(PositionDrawTest, FitAndBackground) {
         p.UpdateSpans();
         QImage img = Picture(850, 600);
         Canvas c(img);
-        p.DrawPosition(c, 0, false);
+        p.DrawPosition(c, layout, 0, false);
         if (k.w > 0) {
-            EXPECT_EQ(p.ColumnLinePixels[0], k.box.left);
-            EXPECT_EQ(p.ColumnLinePixels[1], k.box.right);
-            EXPECT_EQ(p.RowLinePixels[1], k.box.bottom);
+            EXPECT_EQ(layout.ColumnLinePixels[0], k.box.left);
+            EXPECT_EQ(layout.ColumnLinePixels[1], k.box.right);
+            EXPECT_EQ(layout.RowLinePixels[1], k.box.bottom);
         } else {
             // No size: nothing of the grid is drawn, nothing divides by zero.
-            EXPECT_EQ(p.ColumnLinePixelsLast, -1);
+            EXPECT_EQ(layout.ColumnLinePixelsLast, -1);
             EXPECT_EQ(CountIn(c, kGlassColour, 0, 0, 849, 599), 0);
         }
     }
@@ -114,34 +117,35 @@ TEST_F(PositionDrawTest, FitAndBackground) {
     FixedWindow(p);
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPosition(c, 0, true, true);
+    p.DrawPosition(c, layout, 0, true, true);
     EXPECT_EQ(c.Pixel(5, 5), 0xC0C0C0);
     EXPECT_EQ(DrawBackgroundColour, 0xC0C0C0);
-    p.DrawPosition(c, 0, true, false);
+    p.DrawPosition(c, layout, 0, true, false);
     EXPECT_EQ(c.Pixel(5, 5), kColourWhite);
     App().ImageBackground = 0xFFFFFF;
 }
 
 // Columns 300 / 700 over 520 px: the middle line at 206 (normal) or 414 (mirrored).
 TEST_F(PositionDrawTest, DimensionChainsPixelListsAndNumberBoxes) {
+    DrawingLayout layout;
     WDPosition p;
     FixedWindow(p, 2, 3);
     p.PartWidth = QStringLiteral("300/700");
     p.UpdateSpans();
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPosition(c, 0, true);
-    ASSERT_EQ(p.ColumnLinePixelsLast, 2);
-    EXPECT_EQ(p.ColumnLinePixels[0], 50);
-    EXPECT_EQ(p.ColumnLinePixels[1], 206);
-    EXPECT_EQ(p.ColumnLinePixels[2], 570);
-    ASSERT_EQ(p.RowLinePixelsLast, 1);
-    EXPECT_EQ(p.RowLinePixels[0], 50);
-    EXPECT_EQ(p.RowLinePixels[1], 550);
-    EXPECT_EQ(p.WidthLabelRects.Get(1), (TRect{107, 560, 143, 590}));
-    EXPECT_EQ(p.WidthLabelRects.Get(2), (TRect{373, 560, 409, 590}));
-    EXPECT_EQ(p.HeightLabelRects.Get(1), (TRect{10, 292, 40, 308}));
-    EXPECT_GT(NotIn(c, kColourWhite, p.WidthLabelRects.Get(1)), 5);  // "300"
+    p.DrawPosition(c, layout, 0, true);
+    ASSERT_EQ(layout.ColumnLinePixelsLast, 2);
+    EXPECT_EQ(layout.ColumnLinePixels[0], 50);
+    EXPECT_EQ(layout.ColumnLinePixels[1], 206);
+    EXPECT_EQ(layout.ColumnLinePixels[2], 570);
+    ASSERT_EQ(layout.RowLinePixelsLast, 1);
+    EXPECT_EQ(layout.RowLinePixels[0], 50);
+    EXPECT_EQ(layout.RowLinePixels[1], 550);
+    EXPECT_EQ(layout.WidthLabelRects.Get(1), (TRect{107, 560, 143, 590}));
+    EXPECT_EQ(layout.WidthLabelRects.Get(2), (TRect{373, 560, 409, 590}));
+    EXPECT_EQ(layout.HeightLabelRects.Get(1), (TRect{10, 292, 40, 308}));
+    EXPECT_GT(NotIn(c, kColourWhite, layout.WidthLabelRects.Get(1)), 5);  // "300"
     EXPECT_EQ(c.Pixel(44, 570), kColourBlack);   // end mark of the first span
     EXPECT_EQ(c.Pixel(48, 572), kColourBlack);   // its arrowhead points left
     EXPECT_EQ(c.Pixel(100, 575), kColourBlack);  // dimension line
@@ -150,10 +154,10 @@ TEST_F(PositionDrawTest, DimensionChainsPixelListsAndNumberBoxes) {
 
     p.ViewSide = 0;
     img.fill(0);
-    p.DrawPosition(c, 0, true);
-    EXPECT_EQ(p.ColumnLinePixels[1], 414);
-    EXPECT_EQ(p.WidthLabelRects.Get(1), (TRect{477, 560, 513, 590}));
-    EXPECT_EQ(p.WidthLabelRects.Get(2), (TRect{211, 560, 247, 590}));
+    p.DrawPosition(c, layout, 0, true);
+    EXPECT_EQ(layout.ColumnLinePixels[1], 414);
+    EXPECT_EQ(layout.WidthLabelRects.Get(1), (TRect{477, 560, 513, 590}));
+    EXPECT_EQ(layout.WidthLabelRects.Get(2), (TRect{211, 560, 247, 590}));
     EXPECT_EQ(c.Pixel(576, 570), kColourBlack);
     EXPECT_EQ(c.Pixel(572, 572), kColourBlack);
     // The mirrored view shows the columns from the other side: the rows red
@@ -167,7 +171,7 @@ TEST_F(PositionDrawTest, DimensionChainsPixelListsAndNumberBoxes) {
     p.PartDimPrinderi = QStringLiteral("600/400");
     p.ParsePartDimensions();
     img.fill(0);
-    p.DrawPosition(c, 0, true);
+    p.DrawPosition(c, layout, 0, true);
     EXPECT_EQ(c.Pixel(625, 100), kColourMagenta);
     EXPECT_EQ(c.Pixel(580, 44), kColourRed);
     // The spans from the top: 400 (the list holds "600/400" from the bottom up), then 600.
@@ -175,15 +179,16 @@ TEST_F(PositionDrawTest, DimensionChainsPixelListsAndNumberBoxes) {
     EXPECT_EQ(c.Pixel(590, 250), kColourRed);
     EXPECT_EQ(c.Pixel(600, 556), kColourRed);
     EXPECT_EQ(c.Pixel(590, 100), kColourBlack);
-    EXPECT_EQ(p.HeightLabelRects.Get(0), (TRect{615, 292, 660, 308}));
+    EXPECT_EQ(layout.HeightLabelRects.Get(0), (TRect{615, 292, 660, 308}));
 }
 
 TEST_F(PositionDrawTest, Thumbnail) {
+    DrawingLayout layout;
     WDPosition p;
     FixedWindow(p);
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPositionThumbnail(c, false);
+    p.DrawPositionThumbnail(c, layout, false);
     // Thin lines, no bars, no glass, no chains; the symbol in grey.
     EXPECT_NE(c.Pixel(50, 300), kColourWhite);
     EXPECT_EQ(c.Pixel(47, 300), kColourWhite);

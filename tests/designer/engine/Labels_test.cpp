@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/DrawFixtures.h"
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -49,13 +50,14 @@ protected:
         QFont f;
         f.setPixelSize(12);
         canvas->SetFont(f);
-        p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-        p.ComputeCornerPixels(kX0, kY0, kX1, kY1);
-        p.DrawLabels(*canvas);
+        p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+        p.ComputeCornerPixels(layout, kX0, kY0, kX1, kY1);
+        p.DrawLabels(*canvas, layout);
         return *canvas;
     }
     QImage img;
     std::optional<Canvas> canvas;
+    DrawingLayout layout;
 };
 
 }  // namespace
@@ -78,7 +80,7 @@ TEST_F(LabelTest, RunsEndWhereTheVerticalRunsThroughOrASegmentIsMissing) {
     MakeRowGrid(p);
     p.Corners.Corner[1].LAYER = 1;
     Canvas& c = Draw(p);
-    const int x2 = p.PixelCorners.Corner[1].POINTX, x4 = p.PixelCorners.Corner[3].POINTX;
+    const int x2 = layout.PixelCorners.Corner[1].POINTX, x4 = layout.PixelCorners.Corner[3].POINTX;
     const Box left = TextBox(c, 0, x2), right = TextBox(c, x2 + 1);
     EXPECT_NEAR(left.CentreX(), (kX0 + x2) / 2, 3);
     EXPECT_NEAR(right.CentreX(), (x2 + x4) / 2, 3);
@@ -96,7 +98,7 @@ TEST_F(LabelTest, RunsEndWhereTheVerticalRunsThroughOrASegmentIsMissing) {
     MakeRowGrid(r);
     r.Lines.Line[HorizontalSegmentId(0, 2, 4)].DELETED = 1;
     Canvas& c3 = Draw(r);
-    const int x3 = r.PixelCorners.Corner[2].POINTX;
+    const int x3 = layout.PixelCorners.Corner[2].POINTX;
     EXPECT_NEAR(TextBox(c3).CentreX(), (kX0 + x3) / 2, 3);
 
     // No segment left, or no profile: no label.
@@ -144,9 +146,9 @@ TEST_F(LabelTest, ColumnLabelsReadUpwardsAndTheCanvasIsRestored) {
     c.SetFont(f);
     c.SetFontColour(kRed);
     c.SetBrushColour(kGreen);
-    p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    p.ComputeCornerPixels(kX0, kY0, kX1, kY1);
-    p.DrawLabels(c);
+    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    p.ComputeCornerPixels(layout, kX0, kY0, kX1, kY1);
+    p.DrawLabels(c, layout);
     // Column line 1 at x 20: the text lies on the bar from x 14, centred on y 90.
     const Box b = TextBox(c, 0, 40);
     ASSERT_GT(b.pixels, 0);
@@ -165,7 +167,7 @@ TEST_F(LabelTest, ColumnLabelsReadUpwardsAndTheCanvasIsRestored) {
 TEST_F(LabelTest, LayerWithoutGridOfItsOwnWritesNothing) {
     WDPosition p;
     MakeRowGrid(p);
-    p.CurrentLayer = 2;
+    layout.Layer = 2;
     EXPECT_EQ(TextBox(Draw(p)).pixels, 0);
     // With its own grid the layer's lists are written.
     Layer& l = p.Layers[2];

@@ -3,6 +3,7 @@
 
 #include "designer/DrawFixtures.h"
 #include "designer/engine/Drawing.h"
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -18,31 +19,33 @@ class JointTest : public DrawTest {};
 }  // namespace
 
 TEST_F(JointTest, PixelCopiesFollowTheSpansAndTheViewSide) {
+    DrawingLayout layout;
     WDPosition p;
     MakeDrawGrid(p, 3, 3);
     p.PartWidth = QStringLiteral("250");
     p.UpdateSpans();
-    p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    p.ComputeCornerPixels(kX0, kY0, kX1, kY1);
-    ASSERT_EQ(p.PixelLines.NRLINES, p.Lines.NRLINES);
-    ASSERT_EQ(p.PixelCorners.NRCORNERS, 9);
-    EXPECT_EQ(p.PixelCorners.Corner[4].POINTX, 45);  // 20 + 100 * 250 / 1000
-    EXPECT_EQ(p.PixelCorners.Corner[4].POINTY, 70);
-    EXPECT_EQ(p.PixelCorners.Corner[4].LINEDR, p.Corners.Corner[4].LINEDR);
-    const GridLine& top = p.PixelLines.Line[HorizontalSegmentId(0, 1, 3)];
+    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    p.ComputeCornerPixels(layout, kX0, kY0, kX1, kY1);
+    ASSERT_EQ(layout.PixelLines.NRLINES, p.Lines.NRLINES);
+    ASSERT_EQ(layout.PixelCorners.NRCORNERS, 9);
+    EXPECT_EQ(layout.PixelCorners.Corner[4].POINTX, 45);  // 20 + 100 * 250 / 1000
+    EXPECT_EQ(layout.PixelCorners.Corner[4].POINTY, 70);
+    EXPECT_EQ(layout.PixelCorners.Corner[4].LINEDR, p.Corners.Corner[4].LINEDR);
+    const GridLine& top = layout.PixelLines.Line[HorizontalSegmentId(0, 1, 3)];
     EXPECT_EQ(top.STARTPOINTX, 45);
     EXPECT_EQ(top.ENDPOINTX, 120);
     EXPECT_EQ(top.COLOR, 0xFF0000);
     // Mirrored: column line 1 on the right.
     p.ViewSide = 0;
-    p.ComputeCornerPixels(kX0, kY0, kX1, kY1);
-    EXPECT_EQ(p.PixelCorners.Corner[0].POINTX, 120);
-    EXPECT_EQ(p.PixelCorners.Corner[4].POINTX, 95);
+    p.ComputeCornerPixels(layout, kX0, kY0, kX1, kY1);
+    EXPECT_EQ(layout.PixelCorners.Corner[0].POINTX, 120);
+    EXPECT_EQ(layout.PixelCorners.Corner[4].POINTX, 95);
     // The grid itself keeps its line numbers.
     EXPECT_EQ(p.Corners.Corner[4].POINTX, 2);
 }
 
 TEST_F(JointTest, PositionOfNoSizeDrawsNothing) {
+    DrawingLayout layout;
     for (const auto& size : {std::pair{0.0f, 1000.0f}, std::pair{1000.0f, 0.0f}}) {
         WDPosition p;
         MakeDrawGrid(p, 3, 3);
@@ -51,24 +54,25 @@ TEST_F(JointTest, PositionOfNoSizeDrawsNothing) {
         QImage img = Picture();
         const QImage before = img.copy();
         Canvas c(img);
-        p.DrawGridProfiles(c, kX0, kY0, kX1, kY1);
-        p.DrawGlazing(c, kX0, kY0, kX1, kY1);
-        p.DrawLabels(c);
+        p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
+        p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+        p.DrawLabels(c, layout);
         EXPECT_EQ(img, before);
-        EXPECT_EQ(p.PixelLines.NRLINES, 0);
-        EXPECT_EQ(p.PixelCorners.NRCORNERS, 0);
+        EXPECT_EQ(layout.PixelLines.NRLINES, 0);
+        EXPECT_EQ(layout.PixelCorners.NRCORNERS, 0);
     }
 }
 
 TEST_F(JointTest, MitredCornersSplitTheSquareAlongTheDiagonal) {
+    DrawingLayout layout;
     WDPosition p;
     MakeDrawGrid(p, 2, 2);
     // Top-left 2, top-right 3, bottom-left 4, bottom-right 5.
     for (int k = 0; k < 4; ++k) p.Corners.Corner[k].LAYER = 2 + k;
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, kX0, kY0, kX1, kY1);
+    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
 
     // Kind 2 at (20, 20): the column's colour on the 78 pixels below the
     // diagonal, (14 + a, 14 + b) with a 1..12 and b a+1..13; the rest of the
@@ -96,6 +100,7 @@ TEST_F(JointTest, MitredCornersSplitTheSquareAlongTheDiagonal) {
 }
 
 TEST_F(JointTest, MitreColoursFollowThePositionColourAndEqualColours) {
+    DrawingLayout layout;
     struct Case {
         int kind;
         QString row, col;
@@ -115,9 +120,9 @@ TEST_F(JointTest, MitreColoursFollowThePositionColourAndEqualColours) {
         p.Corners.Corner[corner].LAYER = k.kind;
         QImage img = Picture();
         Canvas c(img);
-        p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-        p.DrawGlazing(c, kX0, kY0, kX1, kY1);
-        const int x = p.PixelCorners.Corner[corner].POINTX, y = p.PixelCorners.Corner[corner].POINTY;
+        p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+        p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+        const int x = layout.PixelCorners.Corner[corner].POINTX, y = layout.PixelCorners.Corner[corner].POINTY;
         // Kind 2's triangle lies below-left of its mitre; kinds 4 and 5 have theirs below the mitre.
         const int tx = k.kind == 4 ? x + 3 : x - 3, ty = y + 4;
         const int sx = k.kind == 4 ? x - 4 : x + 3, sy = y - 4;
@@ -128,6 +133,7 @@ TEST_F(JointTest, MitreColoursFollowThePositionColourAndEqualColours) {
 }
 
 TEST_F(JointTest, PassesTeesAndOpenEnds) {
+    DrawingLayout layout;
     // 3 row lines x 2 column lines: the middle nodes sit on the frame's sides.
     WDPosition p;
     MakeDrawGrid(p, 3, 2);
@@ -136,8 +142,8 @@ TEST_F(JointTest, PassesTeesAndOpenEnds) {
     // midRight: kind 1 with up, down and left links: a T.
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, kX0, kY0, kX1, kY1);
+    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
     // T of kind 1 at (120, 70): side edges, no top or bottom edge, the column's colour.
     EXPECT_EQ(c.Pixel(114, 70), kColourBlue);
     EXPECT_EQ(c.Pixel(126, 70), kColourBlue);
@@ -155,9 +161,9 @@ TEST_F(JointTest, PassesTeesAndOpenEnds) {
     p.ViewSide = 0;
     QImage img2 = Picture();
     Canvas c2(img2);
-    p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c2, kX0, kY0, kX1, kY1);
-    const int x = p.PixelCorners.Corner[midLeft].POINTX;
+    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    p.DrawGlazing(c2, layout, kX0, kY0, kX1, kY1);
+    const int x = layout.PixelCorners.Corner[midLeft].POINTX;
     ASSERT_EQ(x, 120);
     EXPECT_EQ(c2.Pixel(x + 6, 70), kColourBlue);
     EXPECT_EQ(c2.Pixel(x - 6, 70), kRed);
@@ -170,8 +176,8 @@ TEST_F(JointTest, PassesTeesAndOpenEnds) {
     q.Corners.Corner[midLeft].LAYER = 0;  // whatever its kind
     QImage img3 = Picture();
     Canvas c3(img3);
-    q.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    q.DrawGlazing(c3, kX0, kY0, kX1, kY1);
+    q.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    q.DrawGlazing(c3, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c3.Pixel(14, 70), kColourBlue);
     EXPECT_EQ(c3.Pixel(26, 70), kColourBlue);
     EXPECT_EQ(c3.Pixel(20, 64), kGreen);
@@ -180,6 +186,7 @@ TEST_F(JointTest, PassesTeesAndOpenEnds) {
 }
 
 TEST_F(JointTest, NodesWithoutLinesAndNestedBordersAreLeftOut) {
+    DrawingLayout layout;
     WDPosition p;
     MakeDrawGrid(p, 3, 3);
     const int centre = CornerId(1, 1, 3);
@@ -189,8 +196,8 @@ TEST_F(JointTest, NodesWithoutLinesAndNestedBordersAreLeftOut) {
         p.Lines.Line[id].DELETED = 1;
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, kX0, kY0, kX1, kY1);
+    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(CountIn(c, kBackground, 62, 62, 78, 78), 17 * 17);
     EXPECT_NE(c.Pixel(20, 20), kBackground);
 
@@ -200,16 +207,17 @@ TEST_F(JointTest, NodesWithoutLinesAndNestedBordersAreLeftOut) {
     n.Parent = 7;
     QImage img2 = Picture();
     Canvas c2(img2);
-    n.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    n.DrawGlazing(c2, kX0, kY0, kX1, kY1);
+    n.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    n.DrawGlazing(c2, layout, kX0, kY0, kX1, kY1);
     for (int k = 0; k < 9; ++k) {
-        const int x = n.PixelCorners.Corner[k].POINTX, y = n.PixelCorners.Corner[k].POINTY;
+        const int x = layout.PixelCorners.Corner[k].POINTX, y = layout.PixelCorners.Corner[k].POINTY;
         if (k == centre) EXPECT_NE(c2.Pixel(x, y), kBackground);
         else EXPECT_EQ(CountIn(c2, kBackground, x - 6, y - 6, x + 6, y + 6), 13 * 13) << k;
     }
 }
 
 TEST_F(JointTest, FirstCacheColourAndUnknownColours) {
+    DrawingLayout layout;
     // The first record of the colour cache paints like any other; a colour
     // not in the cache leaves the square in the fill colour.
     WDPosition p;
@@ -217,8 +225,8 @@ TEST_F(JointTest, FirstCacheColourAndUnknownColours) {
     p.Corners.Corner[0].LAYER = 2;
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, kX0, kY0, kX1, kY1);
+    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(16, 15), kFirstColour);
     EXPECT_EQ(c.Pixel(15, 17), kFirstColour);  // no triangle for the unknown column colour
     // Two-sided colours show the half of the view side.
@@ -229,17 +237,18 @@ TEST_F(JointTest, FirstCacheColourAndUnknownColours) {
         q.ViewSide = side;
         QImage img2 = Picture();
         Canvas c2(img2);
-        q.ComputeLinePixels(kX0, kY0, kX1, kY1);
-        q.DrawGlazing(c2, kX0, kY0, kX1, kY1);
-        const int x = q.PixelCorners.Corner[0].POINTX;
+        q.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+        q.DrawGlazing(c2, layout, kX0, kY0, kX1, kY1);
+        const int x = layout.PixelCorners.Corner[0].POINTX;
         EXPECT_EQ(c2.Pixel(x, 20), side ? kRed : kGreen);
     }
 }
 
 TEST_F(JointTest, CurtainWallLayerDrawsTheMainGridAsPointsAndItsOwnJoints) {
+    DrawingLayout layout;
     WDPosition p;
     MakeDrawGrid(p, 3, 3);
-    p.CurrentLayer = 0;
+    layout.Layer = 0;
     Layer& l = p.Layers[0];
     BuildRegularGrid(3, 3, l.Lines, l.Corners);
     l.RowProfiles = p.RowProfiles;
@@ -247,14 +256,14 @@ TEST_F(JointTest, CurtainWallLayerDrawsTheMainGridAsPointsAndItsOwnJoints) {
     // Without a grid of its own only the main grid's joints show, as points.
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, kX0, kY0, kX1, kY1);
+    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
+    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(70, 70), kColourBlue);
     EXPECT_EQ(c.Pixel(73, 70), kBackground);
     EXPECT_EQ(DrawProfileOffset, kDefaultProfileOffset);
     // With its own grid the layer's joints are full squares.
     l.struct_defined = 1;
-    p.DrawGlazing(c, kX0, kY0, kX1, kY1);
+    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(64, 70), kColourBlue);
     EXPECT_EQ(c.Pixel(70, 70), kGreen);
 }

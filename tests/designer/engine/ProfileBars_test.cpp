@@ -3,6 +3,7 @@
 
 #include "designer/DrawFixtures.h"
 #include "app/engine/AppState.h"
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
@@ -24,11 +25,12 @@ protected:
 }  // namespace
 
 TEST_F(BarTest, BarEdgesInTheSegmentColourAndFillInTheProfileColour) {
+    DrawingLayout layout;
     WDPosition p;
     MakeDrawGrid(p, 2, 2);
     p.Lines.Line[HorizontalSegmentId(0, 0, 2)].COLOR = kYellow;
     Canvas c(img);
-    p.DrawGridProfiles(c, kX0, kY0, kX1, kY1);
+    p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
     // The left frame bar: 12 px wide around x 20, from y 26 to 113.
     EXPECT_EQ(c.Pixel(20, 70), kGreen);
     EXPECT_EQ(c.Pixel(15, 70), kGreen);
@@ -45,16 +47,17 @@ TEST_F(BarTest, BarEdgesInTheSegmentColourAndFillInTheProfileColour) {
     EXPECT_EQ(c.Pixel(70, 26), kYellow);
     EXPECT_EQ(c.BrushColour(), p.FillColour);
     // The drawing leaves the grid in pixels behind.
-    EXPECT_EQ(p.PixelLines.Line[HorizontalSegmentId(0, 0, 2)].ENDPOINTX, 120);
+    EXPECT_EQ(layout.PixelLines.Line[HorizontalSegmentId(0, 0, 2)].ENDPOINTX, 120);
 }
 
 TEST_F(BarTest, SkippedSegmentsAndMissingProfiles) {
+    DrawingLayout layout;
     WDPosition p;
     MakeDrawGrid(p, 2, 2);
     p.Lines.Line[VerticalSegmentId(0, 0, 2, 2)].DELETED = 1;
     p.ColumnProfiles.Prof_nr[1].clear();  // the right column has no profile
     Canvas c(img);
-    p.DrawGridProfiles(c, kX0, kY0, kX1, kY1);
+    p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(CountIn(c, kBackground, 10, 24, 25, 116), 16 * 93);  // no trace of the deleted bar
     EXPECT_EQ(c.Pixel(120, 70), kColourWhite);  // drawn in FillColour
     EXPECT_EQ(c.Pixel(114, 70), kColourBlue);
@@ -65,7 +68,7 @@ TEST_F(BarTest, SkippedSegmentsAndMissingProfiles) {
     n.Parent = 3;
     QImage img2 = Picture();
     Canvas c2(img2);
-    n.DrawGridProfiles(c2, kX0, kY0, kX1, kY1);
+    n.DrawGridProfiles(c2, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c2.Pixel(70, 70), kGreen);
     EXPECT_EQ(c2.Pixel(20, 70), kBackground);
     EXPECT_EQ(c2.Pixel(120, 70), kBackground);
@@ -74,11 +77,12 @@ TEST_F(BarTest, SkippedSegmentsAndMissingProfiles) {
 }
 
 TEST_F(BarTest, MirroredViewRunsHorizontalBarsUnderTheJoints) {
+    DrawingLayout layout;
     WDPosition p;
     MakeDrawGrid(p, 2, 2);
     p.ViewSide = 0;
     Canvas c(img);
-    p.DrawGridProfiles(c, kX0, kY0, kX1, kY1);
+    p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
     // The top bar runs from x 120 to 20 in pixels: its band reaches d beyond each node.
     EXPECT_EQ(c.Pixel(70, 20), kRed);
     EXPECT_EQ(c.Pixel(124, 20), kRed);
@@ -86,10 +90,11 @@ TEST_F(BarTest, MirroredViewRunsHorizontalBarsUnderTheJoints) {
 }
 
 TEST_F(BarTest, ThumbnailAndCurtainWallLayer) {
+    DrawingLayout layout;
     WDPosition p;
     MakeDrawGrid(p, 2, 2);
     Canvas c(img);
-    p.DrawGridProfilesThumbnail(c, kX0, kY0, kX1, kY1);
+    p.DrawGridProfilesThumbnail(c, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(20, 70), kColourBlue);  // one line in the segment's colour
     EXPECT_EQ(c.Pixel(21, 70), kBackground);
     EXPECT_EQ(c.Pixel(70, 20), kColourBlue);
@@ -99,7 +104,7 @@ TEST_F(BarTest, ThumbnailAndCurtainWallLayer) {
     WDPosition w;
     MakeDrawGrid(w, 2, 2);
     w.POS_SURF = QStringLiteral("RED");
-    w.CurrentLayer = 1;
+    layout.Layer = 1;
     Layer& l = w.Layers[1];
     BuildRegularGrid(2, 2, l.Lines, l.Corners);
     l.ColumnProfiles = w.ColumnProfiles;
@@ -107,16 +112,16 @@ TEST_F(BarTest, ThumbnailAndCurtainWallLayer) {
     l.ColumnProfiles.Color[0].clear();  // a layer entry without colour shows POS_SURF
     QImage img2 = Picture();
     Canvas c2(img2);
-    w.DrawGridProfiles(c2, kX0, kY0, kX1, kY1);
+    w.DrawGridProfiles(c2, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c2.Pixel(20, 70), kColourBlue);
     EXPECT_EQ(c2.Pixel(22, 70), kBackground);
     EXPECT_EQ(DrawProfileOffset, kDefaultProfileOffset);
     // With its grid: the layer's bars in full over the thin main grid.
     l.struct_defined = 1;
-    w.DrawGridProfiles(c2, kX0, kY0, kX1, kY1);
+    w.DrawGridProfiles(c2, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c2.Pixel(22, 70), kRed);
     EXPECT_EQ(c2.Pixel(120, 70), kGreen);
-    EXPECT_EQ(w.PixelLines.NRLINES, l.Lines.NRLINES);
+    EXPECT_EQ(layout.PixelLines.NRLINES, l.Lines.NRLINES);
 }
 
 namespace {
@@ -146,6 +151,7 @@ protected:
 }  // namespace
 
 TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
+    DrawingLayout layout;
     struct Case {
         QString prof;
         int32_t normal, mirrored;
@@ -167,25 +173,26 @@ TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
             p.ViewSide = side;
             QImage pic = Picture();
             Canvas c(pic);
-            p.DrawGridProfiles(c, kX0, kY0, kX1, kY1);
+            p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
             EXPECT_EQ(c.Pixel(70, 20), side ? k.normal : k.mirrored) << int(side);
             EXPECT_EQ(p.RowProfiles.Color[0], k.stored);
             // The joints drawn after the bars show the same face.
             p.Corners.Corner[0].LAYER = 0;
-            p.DrawGlazing(c, kX0, kY0, kX1, kY1);
-            const int x = p.PixelCorners.Corner[0].POINTX;
+            p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+            const int x = layout.PixelCorners.Corner[0].POINTX;
             EXPECT_EQ(c.Pixel(x, 20), side ? k.normal : k.mirrored);
         }
     }
 }
 
 TEST_F(TwoColourTest, WithoutSettingsDatabaseTheViewSideDecides) {
+    DrawingLayout layout;
     state.ADOConnection2.Close();
     WDPosition p;
     MakeDrawGrid(p, 2, 2, QStringLiteral("RED#GRN"), QStringLiteral("WHT"), QStringLiteral("P+"));
     p.POS_SERIES = QStringLiteral("K50");
     Canvas c(img);
-    p.DrawGridProfiles(c, kX0, kY0, kX1, kY1);
+    p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(70, 20), kRed);
     EXPECT_EQ(p.RowProfiles.Color[0], QStringLiteral("RED#GRN"));
 }

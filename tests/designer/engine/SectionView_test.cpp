@@ -10,6 +10,7 @@
 #include "app/engine/CatalogCache.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/DxfSection.h"
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/UserDialogs.h"
@@ -68,7 +69,7 @@ protected:
         MakeWindow(p);
         image.fill(Qt::white);
         // The grid of the reduced drawing in pixels, as the section mode leaves it.
-        p.ComputeLinePixels(50, 50, 341, 329);
+        p.ComputeLinePixels(layout, 50, 50, 341, 329);
     }
     void TearDown() override { ClearCatalogCaches(); }
 
@@ -81,6 +82,7 @@ protected:
     }
 
     WDPosition p;
+    DrawingLayout layout;
     QImage image{800, 600, QImage::Format_RGB32};
     Canvas canvas{image};
     ScriptedDialogs dialogs;
@@ -89,13 +91,13 @@ protected:
 };
 
 TEST_F(SectionViewTest, NothingChosenDrawsTheReducedChainsGreenMarkersAndBothAxes) {
-    p.DrawSectionView(canvas, 0, -1, -1, sections);
+    p.DrawSectionView(canvas, layout, 0, -1, -1, sections);
     // Reduced frame: W' = 292, H' = 280; markers 100..110 right of W' and below H'.
-    const TRect r0 = p.SectionRowPickRects.Get(0);
+    const TRect r0 = layout.SectionRowPickRects.Get(0);
     EXPECT_EQ(r0.left, 392);
     EXPECT_EQ(r0.right, 402);
     EXPECT_EQ(r0.bottom - r0.top, 10);
-    const TRect c0 = p.SectionColumnPickRects.Get(0);
+    const TRect c0 = layout.SectionColumnPickRects.Get(0);
     EXPECT_EQ(c0.top, 380);
     EXPECT_EQ(c0.bottom, 390);
     EXPECT_EQ(At(r0.left, (r0.top + r0.bottom) / 2), 0x008000) << "marker tip";
@@ -105,18 +107,18 @@ TEST_F(SectionViewTest, NothingChosenDrawsTheReducedChainsGreenMarkersAndBothAxe
     for (int y : {50, 300, 550}) EXPECT_EQ(At(669, y), kBlack) << y;
     // Chains reach 6 px beyond the reduced grid (x 50 .. 341).
     EXPECT_EQ(At(44, 25), 0xFF00FF);
-    EXPECT_EQ(p.ColumnLinePixelsLast, 3);
-    EXPECT_EQ(p.ColumnLinePixels[0], 50);
-    EXPECT_EQ(p.ColumnLinePixels[3], 341);
+    EXPECT_EQ(layout.ColumnLinePixelsLast, 3);
+    EXPECT_EQ(layout.ColumnLinePixels[0], 50);
+    EXPECT_EQ(layout.ColumnLinePixels[3], 341);
     // No section drawn: nothing below the row axis.
     EXPECT_FALSE(AnyOf(kBlack, TRect{0, 530, 560, 600}));
 }
 
 TEST_F(SectionViewTest, TheChosenSpansGetTheirBandsAndTheirDxfSections) {
-    p.DrawSectionView(canvas, 0, 1, 0, sections);
+    p.DrawSectionView(canvas, layout, 0, 1, 0, sections);
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
     // Red dotted band through row span 1, from x 35 to W' + 85 at m - 10.
-    const TRect r1 = p.SectionRowPickRects.Get(1);
+    const TRect r1 = layout.SectionRowPickRects.Get(1);
     const int m = (r1.top + r1.bottom) / 2;
     bool red = false;
     for (int x = 100; x < 110; ++x) red = red || At(x, m - 10) == 0x0000FF;

@@ -8,6 +8,7 @@
 #include "designer/engine/Primitives.h"
 #include "app/engine/AppState.h"
 #include "designer/engine/OpeningSymbols.h"
+#include "designer/engine/DrawingLayout.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/UserDialogs.h"
@@ -108,22 +109,23 @@ TEST_F(SurfaceTest, SymbolShapesAndMirrorExchange) {
 // 300 to 500. Seen from the other side part 1 lies at the right, its wedge
 // pointing left, and the arrow of part 2 points right.
 TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
+    DrawingLayout layout;
     WDPosition p;
     OneSurface(p, QStringLiteral("TWO"));
     ASSERT_EQ(p.Surfaces.Count, 1);
     QImage img = Picture(600, 300);
     Canvas c(img);
-    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
     EXPECT_EQ(c.Pixel(106, 56), kColourRed);
     EXPECT_EQ(c.Pixel(294, 150), kColourRed);  // tip of the wedge
     EXPECT_EQ(c.Pixel(400, 150), kColourRed);  // shaft of the arrow
     EXPECT_NE(c.Pixel(200, 150), kColourRed);
-    EXPECT_EQ(p.SurfaceLabelRects.Get(0), (TRect{282, 132, 318, 168}));
+    EXPECT_EQ(layout.SurfaceLabelRects.Get(0), (TRect{282, 132, 318, 168}));
     EXPECT_EQ(c.BrushColour(), kColourWhite);
 
     img.fill(ColourToRgb(kBackground));
     p.ViewSide = 0;
-    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
     EXPECT_EQ(p.ViewSide, 0);
     EXPECT_EQ(c.Pixel(494, 56), kColourRed);
     EXPECT_EQ(c.Pixel(306, 150), kColourRed);  // wedge of part 1, at the right
@@ -137,7 +139,7 @@ TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
     img.fill(ColourToRgb(kBackground));
     p.ViewSide = 1;
     p.Fields.Field[0].Properties = QStringLiteral("*side=R|");
-    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
     EXPECT_EQ(p.ViewSide, 1);
     EXPECT_EQ(c.Pixel(200, 150), kColourRed);
     EXPECT_EQ(c.Pixel(306, 150), kColourRed);
@@ -148,7 +150,7 @@ TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
     // The thumbnail: grey symbols without inset.
     img.fill(ColourToRgb(kBackground));
     p.ViewSide = 1;
-    p.DrawSurfacesThumbnail(c, 100, 50, 500, 250, false);
+    p.DrawSurfacesThumbnail(c, layout, 100, 50, 500, 250, false);
     EXPECT_EQ(c.Pixel(100, 50), kThumbnailSymbolColour);
     EXPECT_EQ(c.Pixel(400, 150), kThumbnailSymbolColour);
     EXPECT_EQ(CountIn(c, kColourRed, 0, 0, 599, 299), 0);
@@ -157,6 +159,7 @@ TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
 // Part widths: fixed, automatic from the surface's own width, refused and
 // shared equally; parts marked "@" draw nothing.
 TEST_F(SurfaceTest, PartWidths) {
+    DrawingLayout layout;
     struct Case {
         const char* set;
         const char* widths;
@@ -178,7 +181,7 @@ TEST_F(SurfaceTest, PartWidths) {
         p.Surfaces.Surface[0].OpenCode[0] = QString::fromLatin1(k.code);
         QImage img = Picture(600, 300);
         Canvas c(img);
-        p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+        p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
         EXPECT_EQ(c.Pixel(k.tipX, 150), kColourRed) << k.set << " " << k.widths;
         EXPECT_NE(c.Pixel(k.tipX + 1, 150), kColourRed) << k.set << " " << k.widths;
     }
@@ -197,7 +200,7 @@ TEST_F(SurfaceTest, PartWidths) {
         ASSERT_EQ(p.Surfaces.Count, 3);
         QImage img = Picture(600, 300);
         Canvas c(img);
-        p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+        p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
         EXPECT_EQ(c.Pixel(374, 100), kColourRed);
         EXPECT_NE(c.Pixel(375, 100), kColourRed);
     }
@@ -208,13 +211,14 @@ TEST_F(SurfaceTest, PartWidths) {
     p.Fields.Field[0].Glass = QStringLiteral("G4");
     QImage img = Picture(600, 300);
     Canvas c(img);
-    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
     EXPECT_EQ(c.Pixel(200, 100), kGlassColour);
     EXPECT_EQ(c.Pixel(400, 100), kBackground);
     EXPECT_EQ(c.Pixel(294, 150), kColourRed);
 }
 
 TEST_F(SurfaceTest, TooManyPartsAreRefusedWithAMessage) {
+    DrawingLayout layout;
     ScriptedDialogs dialogs;
     ScopedDialogs scoped(dialogs);
     WDPosition p;
@@ -222,35 +226,36 @@ TEST_F(SurfaceTest, TooManyPartsAreRefusedWithAMessage) {
     p.Fields.Field[0].Glass = QStringLiteral("G4");
     QImage img = Picture(600, 300);
     Canvas c(img);
-    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].endsWith(QStringLiteral("MANY")));
     EXPECT_EQ(CountIn(c, kGlassColour, 0, 0, 599, 299), 0);
-    EXPECT_EQ(p.SurfaceLabelRects.Get(0), (TRect{282, 132, 318, 168}));
+    EXPECT_EQ(layout.SurfaceLabelRects.Get(0), (TRect{282, 132, 318, 168}));
 }
 
 TEST_F(SurfaceTest, FixedGlazingCrossAndSizeZero) {
+    DrawingLayout layout;
     WDPosition p;
     OneSurface(p, QStringLiteral("FIX"));
     QImage img = Picture(600, 300);
     Canvas c(img);
-    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
     // s = min(400 / 4, 200 / 4) = 50: a cross from cx - 25 to cx + 25.
     EXPECT_EQ(c.Pixel(275, 150), kColourRed);
     EXPECT_EQ(c.Pixel(300, 125), kColourRed);
     EXPECT_NE(c.Pixel(274, 150), kColourRed);
     // Glass covers the cross; the "0" of the part, a tenth of its size, stays on top.
     p.Fields.Field[0].Glass = QStringLiteral("G4");
-    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
     EXPECT_EQ(c.Pixel(275, 150), kGlassColour);
     EXPECT_EQ(c.Pixel(280, 150), kColourRed);
     EXPECT_EQ(c.Pixel(300, 140), kColourRed);
 
     img.fill(ColourToRgb(kBackground));
     p.Width = 0;
-    p.DrawSurfaces(c, 0, 100, 50, 500, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
     p.Width = 1000;
-    p.DrawSurfaces(c, 0, 100, 50, 100, 250, true);
+    p.DrawSurfaces(c, layout, 0, 100, 50, 100, 250, true);
     EXPECT_EQ(CountIn(c, kBackground, 0, 0, 599, 299), 600 * 300);
 }
 
@@ -315,9 +320,10 @@ protected:
 };
 
 TEST_F(NestedTest, DoorDrawnInsideItsField) {
+    DrawingLayout layout;
     QImage img = Picture(600, 400);
     Canvas c(img);
-    wall.DrawSurfaces(c, 0, 100, 100, 500, 300, true);
+    wall.DrawSurfaces(c, layout, 0, 100, 100, 500, 300, true);
     // The door, sized to the field (200 px = 1000 mm, 200 px = 1000 mm), has
     // its own casement with its symbol in magenta; the wall's "0" in red on top.
     EXPECT_FLOAT_EQ(sub_->Width, 1000.0f);
@@ -329,20 +335,20 @@ TEST_F(NestedTest, DoorDrawnInsideItsField) {
     // The left field is plain glass with its cross.
     EXPECT_EQ(c.Pixel(150, 150), kGlassColour);
     EXPECT_EQ(CountIn(c, kColourMagenta, 100, 100, 299, 300), 0);
-    // Its surface number is written in the child's label box.
-    const TRect t = sub_->SurfaceLabelRects.Get(0);
-    EXPECT_EQ(t, (TRect{382, 182, 418, 218}));
+    // The wall's layout keeps the wall's own label boxes; the child, drawn with
+    // a layout of its own, fills the field, so its box is the field's.
+    EXPECT_EQ(layout.SurfaceLabelRects.Get(1), (TRect{382, 182, 418, 218}));
 
     // A left-out part ("@") gets no child; a position never saved looks nothing up.
     img.fill(ColourToRgb(kBackground));
     wall.Surfaces.Surface[1].OpenCode[0] = QStringLiteral("@");
-    wall.DrawSurfaces(c, 0, 100, 100, 500, 300, true);
+    wall.DrawSurfaces(c, layout, 0, 100, 100, 500, 300, true);
     EXPECT_EQ(CountIn(c, kColourMagenta, 300, 100, 500, 300), 0);
     img.fill(ColourToRgb(kBackground));
     wall.Surfaces.Surface[1].OpenCode[0] = QStringLiteral("0");
     wall.POS_NR = -1;
     sub_->Width = 1;
-    wall.DrawSurfaces(c, 0, 100, 100, 500, 300, true);
+    wall.DrawSurfaces(c, layout, 0, 100, 100, 500, 300, true);
     EXPECT_EQ(CountIn(c, kColourMagenta, 300, 100, 500, 300), 0);
     EXPECT_FLOAT_EQ(sub_->Width, 1.0f);
 }
