@@ -1,8 +1,14 @@
 // Calculate() from a prepared position (loaded, spans and surfaces made) to
 // its finished material list, on the demo catalog, with the position-level
 // pass (the curtain-wall profile names an item set; every profile line gets
-// its finish colour, a two-colour one in the two-colour case). Goals: a typical window of
-// two casements under 1 ms, a curtain wall of 30 x 30 grid lines under 50 ms.
+// its finish colour, a two-colour one in the two-colour case).
+//
+// The "Fresh" cases calculate a position object that has never been
+// calculated, as the tools and the reports do with a position they have just
+// loaded: its lists grow from nothing. Goals there: a typical window of two
+// casements under 0.5 ms, a curtain wall of 30 x 30 grid lines under 10 ms.
+// The others calculate the same object again and again (its lists already
+// grown). The counter heap_kB is the position's memory after the calculation.
 //
 //   build/bin/calc_bench [--benchmark_filter=...]
 #include "support/BenchMain.h"
@@ -135,7 +141,39 @@ void Run(benchmark::State& state, WDPosition& p) {
     }
     state.counters["lines"] = p.Materials.Count;
     state.counters["surfaces"] = p.Surfaces.Count;
+    state.counters["heap_kB"] = double(p.HeapBytes()) / 1024.0;
 }
+
+// Each iteration calculates a new copy of the prepared, never calculated
+// position; making the copy is not timed.
+void RunFresh(benchmark::State& state, const WDPosition& prepared) {
+    const CalcContext context = ProgramCalcContext();
+    std::unique_ptr<WDPosition> p;
+    for (auto _ : state) {
+        state.PauseTiming();
+        p = std::make_unique<WDPosition>(prepared);
+        state.ResumeTiming();
+        p->Calculate(context);
+        benchmark::DoNotOptimize(p->Materials.Count);
+    }
+    state.counters["lines"] = p->Materials.Count;
+    state.counters["surfaces"] = p->Surfaces.Count;
+    state.counters["heap_kB"] = double(p->HeapBytes()) / 1024.0;
+}
+
+void BM_CalculateFreshTwoCasementWindow(benchmark::State& state) {
+    DemoCatalog catalog;
+    const auto p = TwoCasementWindow();
+    RunFresh(state, *p);
+}
+BENCHMARK(BM_CalculateFreshTwoCasementWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_CalculateFreshCurtainWall30x30(benchmark::State& state) {
+    DemoCatalog catalog;
+    const auto p = CurtainWall30();
+    RunFresh(state, *p);
+}
+BENCHMARK(BM_CalculateFreshCurtainWall30x30)->Unit(benchmark::kMillisecond);
 
 void BM_CalculateTwoCasementWindow(benchmark::State& state) {
     DemoCatalog catalog;

@@ -1954,3 +1954,53 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ImportSeri
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ImportSeriesSets', 'DBGrid1', 2, 'Item(0)', 'Serie');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ImportSeriesSets', 'MyButton1', 2, 'Caption', 'Import');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ImportSeriesSets', 'MyButton2', 2, 'Caption', 'Renunta');
+
+-- ---------------------------------------------------------------------------
+-- A casement set with a property dialog: its first condition names the dialog
+-- DKP-OPT ("*$"); its lines read the answers: the hinge side (radio group
+-- *SIDE, L or R) and the drain caps (check box DRAIN, a flag).
+-- ---------------------------------------------------------------------------
+
+INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
+        SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
+        SETS_02_NUMBER, SETS_02_PIECE, SETS_02_LENGTH, SETS_02_CONDITION,
+        SETS_03_NUMBER, SETS_03_PIECE, SETS_03_LENGTH, SETS_03_CONDITION,
+        SETS_04_NUMBER, SETS_04_PIECE, SETS_04_LENGTH, SETS_04_CONDITION,
+        SETS_05_NUMBER, SETS_05_PIECE, SETS_05_LENGTH, SETS_05_CONDITION)
+    VALUES ('DKP-50', 'DKP', 'Tilt and turn casement with options', '1', 'Y', 'N', 'N', 'N',
+        'I', 8, 8, 0, 0, '3',
+        '', '', '', '*$DKP-OPT',
+        '*HW-50', '1', '', '',
+        'DC-50', '2', '', 'L',
+        'SIL-300', '1', '', 'R',
+        'C50-01', '3', '', 'DRAIN');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1C100', 'DKP-50', 'K50-201');
+
+INSERT INTO Set_Help (ID, Code, Type, Left, Top, Width, Height, Caption, VarName, Value, Parent) VALUES
+    (901, 'DKP-OPT', 1, 10, 0, 250, 60, 'Casement', '', '', -1),
+    (902, 'DKP-OPT', 4, 10, 18, 230, 17, 'Choose the hinge side and the options;', '', '', 901),
+    (903, 'DKP-OPT', 4, 10, 34, 230, 17, 'the handle height is in mm.', '', '', 901),
+    (904, 'DKP-OPT', 2, 10, 70, 150, 17, 'Drain caps', 'DRAIN', '*', -1),
+    (905, 'DKP-OPT', 2, 10, 95, 150, 17, 'Child lock', '*LOCK', '', -1),
+    (906, 'DKP-OPT', 4, 10, 125, 100, 17, 'Handle height', '', '', -1),
+    (907, 'DKP-OPT', 3, 120, 120, 121, 25, '', '*W', '700', -1),
+    (908, 'DKP-OPT', 5, 280, 0, 185, 105, 'Hinge side', '*SIDE', 'L', -1),
+    (909, 'DKP-OPT', 6, 0, 0, 0, 0, 'Left', '', 'L', 908),
+    (910, 'DKP-OPT', 6, 0, 0, 0, 0, 'Right', '', 'R', 908);
+
+INSERT INTO Messages (ID, LangID, Msg) VALUES (292, 1, 'This surface cannot get a set of its own here. Right-click > Edit fields > Fill in the ''Field number''');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (292, 2, 'Aceasta suprafata nu poate primi aici un set propriu. Clic dreapta > Editare campuri > Completati ''Numar camp''');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4002, 1, 'This layer already has ten fields; no further field can be added.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4002, 2, 'Acest strat are deja zece campuri; nu se mai poate adauga niciun camp.');
+
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Setare', 'F_Setare', 2, 'Caption', 'Seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Setare', 'DBGrid1', 2, 'Item(0)', 'Set');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Setare', 'DBGrid1', 2, 'Item(1)', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Setare', 'Label1', 2, 'Caption', 'FARA IMAGINE');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Setare', 'Label2', 2, 'Caption', 'PENTRU ACEST SET');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Setare', 'Button1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Setare', 'Button2', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FormaDefinita', 'FormaDefinita', 2, 'Caption', 'Date');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FormaDefinita', 'MyButton1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FormaDefinita', 'MyButton2', 2, 'Caption', 'Renunta');

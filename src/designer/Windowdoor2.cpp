@@ -31,6 +31,12 @@
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
+#include "designer/engine/OpeningSets.h"
+#include "dialogs/FormaDefinita.h"
+#include "dialogs/pickers/Setare.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "app/engine/Messages.h"
+#include "platform/UserDialogs.h"
 #include "model/Helpers.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
@@ -855,7 +861,17 @@ void TF_WD::Button2Click() {
         Main().ShowPositionsList();
 }
 void TF_WD::Button9Click() {}
-void TF_WD::Button5Click() {}
+void TF_WD::Button5Click() {
+    const int32_t s = f->text().toInt();
+    if (s <= 0) return;
+    ShowPropertyDialog = 1;
+    EditFieldProperties(EditedPosition, OwningField(EditedPosition, s, 0), App().ADOConnection2,
+                        [this](const SetHelpTree& tree, const QString& values) {
+                            return RunPropertyDialog(this, tree, values);
+                        });
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition.AssignOpeningCodes(level);
+    Redraw();
+}
 void TF_WD::Button4Click() {}
 void TF_WD::Button3Click() {}
 void TF_WD::Button6Click() {}
@@ -881,7 +897,32 @@ void TF_WD::Button10Click() {}
 void TF_WD::butClearClick() {}
 void TF_WD::LeftImgClick(QLabel*) {}
 void TF_WD::LeftImgDbClick(QLabel*) {}
-void TF_WD::BitBtn1Click(int) {}
+void TF_WD::BitBtn1Click(int tag) {
+    const int32_t n = f->text().toInt();
+    if (n <= 0) return;
+    if (EditedPosition.POS_SERIES.trimmed().isEmpty()) {
+        Dialogs().Message(GetMessage(55));
+        return;
+    }
+    TF_Setare& picker = SetPicker();
+    picker.Series = EditedPosition.POS_SERIES;
+    picker.Layer = SetPickerLevel;
+    picker.ButtonTag = tag;
+    ExecModal(&picker, this);
+    if (picker.Result.isEmpty()) return;
+    FieldSplitError error = FieldSplitError::None;
+    bool changed = false;
+    ShowPropertyDialog = 0;
+    if (!ApplyOpeningSet(EditedPosition, SetPickerLevel, n, picker.Result, App().ProjectGlass, App().ADOConnection2,
+                         &error, &changed)) {
+        // A level with ten fields has no slot for another one.
+        QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
+        if (text.isEmpty()) text = QStringLiteral("Right-click > Edit fields > Fill in the 'Field number'");
+        Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
+        return;
+    }
+    if (changed) Redraw();
+}
 void TF_WD::Image1Click() {}
 void TF_WD::Image1DblClick() {}
 void TF_WD::Edit4Click() {}

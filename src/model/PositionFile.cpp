@@ -11,6 +11,7 @@
 
 #include "app/engine/AppState.h"
 #include "model/Helpers.h"
+#include "model/StoredRecords.h"
 #include "model/Structures.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
@@ -33,29 +34,9 @@ bool F32(BinaryReader& r, float& v) {
     return true;
 }
 
-void WriteSegment(BinaryWriter& w, const GridLine& g) {
-    w.I32(g.STARTPOINTX);
-    w.I32(g.STARTPOINTY);
-    w.I32(g.ENDPOINTX);
-    w.I32(g.ENDPOINTY);
-    w.I32(g.LAYER1);
-    w.I32(g.LAYER2);
-    w.I32(g.CORNER1);
-    w.I32(g.CORNER2);
-    w.U8(g.DELETED ? 1 : 0);
-    w.Zeros(3);
-    w.I32(g.COLOR);
-}
+void WriteSegment(BinaryWriter& w, const GridLine& g) { WriteStoredRecord(w, GridLineRecord(), g); }
 
-void WriteCorner(BinaryWriter& w, const GridCorner& c) {
-    w.I32(c.POINTX);
-    w.I32(c.POINTY);
-    w.I32(c.LINEJOS);
-    w.I32(c.LINESUS);
-    w.I32(c.LINEST);
-    w.I32(c.LINEDR);
-    w.I32(c.LAYER);
-}
+void WriteCorner(BinaryWriter& w, const GridCorner& c) { WriteStoredRecord(w, GridCornerRecord(), c); }
 
 // Segments 0..n-1, then the spare record after them, written as zeros.
 void WriteGrid(BinaryWriter& w, const GridLines& lines, const GridCorners& corners) {
@@ -72,39 +53,11 @@ void WriteProfiles(BinaryWriter& w, const ProfList& p, int32_t count) {
     }
 }
 
-void WriteField(BinaryWriter& w, const MyField& f) {
-    w.Text(f.Sets_nr);
-    w.Text(f.Casement);
-    w.Text(f.FCA_Color);
-    w.Text(f.AdjProfile);
-    w.Text(f.FAP_Color);
-    w.Text(f.Glass);
-    w.Text(f.FGL_Color);
-    w.Text(f.GlazingBead);
-    w.Text(f.FGB_Color);
-    w.Text(f.KickPlate);
-    w.Text(f.FKP_Color);
-    w.Text(f.MeetingRail);
-    w.Text(f.FMR_Color);
-    w.Text(f.PartWidth);
-    w.Text(f.Field_nr);
-    w.Text(f.Properties);
-    w.Text(f.Layernr);
-}
+void WriteField(BinaryWriter& w, const MyField& f) { WriteStoredRecord(w, FieldRecord(), f); }
 
-bool ReadSegment(BinaryReader& r, GridLine& g) {
-    uint8_t del = 0;
-    bool ok = r.I32(g.STARTPOINTX) && r.I32(g.STARTPOINTY) && r.I32(g.ENDPOINTX) && r.I32(g.ENDPOINTY) &&
-              r.I32(g.LAYER1) && r.I32(g.LAYER2) && r.I32(g.CORNER1) && r.I32(g.CORNER2) && r.U8(del) &&
-              r.Skip(3) && r.I32(g.COLOR);
-    g.DELETED = del ? 1 : 0;
-    return ok;
-}
+bool ReadSegment(BinaryReader& r, GridLine& g) { return ReadStoredRecord(r, GridLineRecord(), g, kMaxTextBytes); }
 
-bool ReadCorner(BinaryReader& r, GridCorner& c) {
-    return r.I32(c.POINTX) && r.I32(c.POINTY) && r.I32(c.LINEJOS) && r.I32(c.LINESUS) && r.I32(c.LINEST) &&
-           r.I32(c.LINEDR) && r.I32(c.LAYER);
-}
+bool ReadCorner(BinaryReader& r, GridCorner& c) { return ReadStoredRecord(r, GridCornerRecord(), c, kMaxTextBytes); }
 
 bool Text(BinaryReader& r, QString& s) { return r.Text(s, kMaxTextBytes); }
 
@@ -141,13 +94,7 @@ bool ReadProfiles(BinaryReader& r, ProfList& p, int32_t count) {
     return true;
 }
 
-bool ReadField(BinaryReader& r, MyField& f) {
-    return Text(r, f.Sets_nr) && Text(r, f.Casement) && Text(r, f.FCA_Color) && Text(r, f.AdjProfile) &&
-           Text(r, f.FAP_Color) && Text(r, f.Glass) && Text(r, f.FGL_Color) && Text(r, f.GlazingBead) &&
-           Text(r, f.FGB_Color) && Text(r, f.KickPlate) && Text(r, f.FKP_Color) && Text(r, f.MeetingRail) &&
-           Text(r, f.FMR_Color) && Text(r, f.PartWidth) && Text(r, f.Field_nr) && Text(r, f.Properties) &&
-           Text(r, f.Layernr);
-}
+bool ReadField(BinaryReader& r, MyField& f) { return ReadStoredRecord(r, FieldRecord(), f, kMaxTextBytes); }
 
 void Refuse(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
 

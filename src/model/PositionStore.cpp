@@ -18,6 +18,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
 #include "model/Helpers.h"
+#include "model/StoredRecords.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
@@ -98,15 +99,7 @@ bool RowNumber(const QVariant& v, int capacity, const QString& table, int32_t nu
 
 int32_t Int(const QVariant& v) { return int32_t(v.toLongLong()); }
 
-bool Truth(const QVariant& v) {
-    if (v.isNull()) return false;
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString().trimmed();
-        return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-               s.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 || s.toLongLong() != 0;
-    }
-    return v.toLongLong() != 0;
-}
+bool Truth(const QVariant& v) { return StoredTruth(v); }
 
 // Blanks and control characters off both ends.
 QString TrimControls(const QString& s) {
@@ -150,33 +143,22 @@ private:
 
 bool IsSettingsConnection(const Database& db) { return &db == &App().ADOConnection2; }
 
-QString JoinInts(std::initializer_list<int32_t> values) {
-    QStringList parts;
-    for (int32_t v : values) parts << QString::number(v);
-    return parts.join(QStringLiteral(", "));
+// POS_NR, the record's number column and its columns.
+template <class R>
+QStringList RowColumns(const StoredRecord<R>& rec) {
+    return QStringList{QStringLiteral("POS_NR"), QString::fromLatin1(rec.NumberColumn)} << rec.ColumnNames();
 }
 
-const QStringList kLineColumns{QStringLiteral("POS_NR"),    QStringLiteral("LINE_NR"),    QStringLiteral("STARTPOINTX"),
-                               QStringLiteral("STARTPOINTY"), QStringLiteral("ENDPOINTX"), QStringLiteral("ENDPOINTY"),
-                               QStringLiteral("DELETED"),   QStringLiteral("CORNER1"),    QStringLiteral("CORNER2"),
-                               QStringLiteral("LAYER1"),    QStringLiteral("LAYER2"),     QStringLiteral("COLOR")};
-const QStringList kCornerColumns{QStringLiteral("POS_NR"),  QStringLiteral("CORNER_NR"), QStringLiteral("POINTX"),
-                                 QStringLiteral("POINTY"),  QStringLiteral("LINEDR"),    QStringLiteral("LINEST"),
-                                 QStringLiteral("LINESUS"), QStringLiteral("LINEJOS"),   QStringLiteral("LAYER")};
+// The change-log statement that inserts the row `number`, `i`, values of `r` into `table`.
+template <class R>
+QString ChangeLogInsert(const QString& table, const StoredRecord<R>& rec, int32_t number, int32_t i, const R& r) {
+    QStringList parts{QString::number(number), QString::number(i)};
+    for (int32_t v : StoredNumbers(rec, r)) parts << QString::number(v);
+    return QStringLiteral("insert into ") + table + QStringLiteral(" values (") + parts.join(QStringLiteral(", ")) +
+           QStringLiteral(")");
+}
 const QStringList kProfColumns{QStringLiteral("POS_NR"), QStringLiteral("Nr"), QStringLiteral("Prof_nr"),
                                QStringLiteral("AreARONDinfata"), QStringLiteral("Color")};
-const QStringList kFieldTexts{QStringLiteral("Sets_nr"),     QStringLiteral("Casement"),  QStringLiteral("AdjProfile"),
-                              QStringLiteral("Glass"),       QStringLiteral("GlazingBead"), QStringLiteral("KickPlate"),
-                              QStringLiteral("MeetingRail"), QStringLiteral("PartWidth"), QStringLiteral("Field_nr"),
-                              QStringLiteral("Properties"),  QStringLiteral("FCA_Color"), QStringLiteral("FAP_Color"),
-                              QStringLiteral("FGB_Color"),   QStringLiteral("FKP_Color"), QStringLiteral("FMR_Color"),
-                              QStringLiteral("FGL_Color")};
-
-std::array<QString*, 16> FieldTexts(MyField& f) {
-    return {&f.Sets_nr,    &f.Casement,  &f.AdjProfile, &f.Glass,     &f.GlazingBead, &f.KickPlate,
-            &f.MeetingRail, &f.PartWidth, &f.Field_nr,  &f.Properties, &f.FCA_Color,  &f.FAP_Color,
-            &f.FGB_Color,  &f.FKP_Color, &f.FMR_Color, &f.FGL_Color};
-}
 
 // Every table that holds rows of a position, in the order they are cleared.
 const QStringList kChildTables{QStringLiteral("WD_Lines"),       QStringLiteral("WD_Corners"),
@@ -200,25 +182,16 @@ bool WDPosition::LoadGridLines(GridLines& lines, const QString& table, int32_t n
                                Database& connection) {
     const QString t = CheckTable(table, RowKind::Lines, layer);
     if (t.isEmpty()) return false;
-    QSqlQuery q = connection.Query(QStringLiteral("SELECT LINE_NR, STARTPOINTX, STARTPOINTY, ENDPOINTX, ENDPOINTY, "
-                                                  "DELETED, CORNER1, CORNER2, LAYER1, LAYER2, COLOR FROM ") +
+    const StoredRecord<GridLine>& rec = GridLineRecord();
+    QSqlQuery q = connection.Query(QStringLiteral("SELECT %1, %2 FROM ")
+                                           .arg(QString::fromLatin1(rec.NumberColumn), rec.ColumnNames().join(", ")) +
                                        t + Filter(layer),
                                    FilterParams(number, layer));
     if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
     while (q.next()) {
         int32_t i = 0;
         if (!RowNumber(q.value(0), kMaxGridLines, t, number, i)) return false;
-        GridLine& g = lines.Line[i];
-        g.STARTPOINTX = Int(q.value(1));
-        g.STARTPOINTY = Int(q.value(2));
-        g.ENDPOINTX = Int(q.value(3));
-        g.ENDPOINTY = Int(q.value(4));
-        g.DELETED = Truth(q.value(5)) ? 1 : 0;
-        g.CORNER1 = Int(q.value(6));
-        g.CORNER2 = Int(q.value(7));
-        g.LAYER1 = Int(q.value(8));
-        g.LAYER2 = Int(q.value(9));
-        g.COLOR = Int(q.value(10));
+        ReadStoredRow(rec, q, 1, lines.Line[i]);
     }
     return true;
 }
@@ -227,22 +200,16 @@ bool WDPosition::LoadGridCorners(GridCorners& corners, const QString& table, int
                                  Database& connection) {
     const QString t = CheckTable(table, RowKind::Corners, layer);
     if (t.isEmpty()) return false;
-    QSqlQuery q = connection.Query(
-        QStringLiteral("SELECT CORNER_NR, POINTX, POINTY, LINEDR, LINEST, LINESUS, LINEJOS, LAYER FROM ") + t +
-            Filter(layer),
-        FilterParams(number, layer));
+    const StoredRecord<GridCorner>& rec = GridCornerRecord();
+    QSqlQuery q = connection.Query(QStringLiteral("SELECT %1, %2 FROM ")
+                                           .arg(QString::fromLatin1(rec.NumberColumn), rec.ColumnNames().join(", ")) +
+                                       t + Filter(layer),
+                                   FilterParams(number, layer));
     if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
     while (q.next()) {
         int32_t i = 0;
         if (!RowNumber(q.value(0), kMaxGridCorners, t, number, i)) return false;
-        GridCorner& c = corners.Corner[i];
-        c.POINTX = Int(q.value(1));
-        c.POINTY = Int(q.value(2));
-        c.LINEDR = Int(q.value(3));
-        c.LINEST = Int(q.value(4));
-        c.LINESUS = Int(q.value(5));
-        c.LINEJOS = Int(q.value(6));
-        c.LAYER = Int(q.value(7));
+        ReadStoredRow(rec, q, 1, corners.Corner[i]);
     }
     return true;
 }
@@ -271,11 +238,14 @@ bool WDPosition::LoadProfList(ProfList& list, const QString& table, int32_t numb
 bool WDPosition::LoadFields(MyFields& fields, const QString& table, int32_t number, Database& connection) {
     const QString t = CheckTable(table, RowKind::Fields, -1);
     if (t.isEmpty()) return false;
-    // Older tables have no Layernr: their fields are on level 0.
+    // Older tables have no Layernr (the record's last column): their fields are on level 0.
+    const StoredRecord<MyField>& rec = FieldRecord();
     const bool hasLevel = HasColumn(connection, t, QStringLiteral("Layernr"));
-    QString sql = QStringLiteral("SELECT Row_nr, ") + kFieldTexts.join(QStringLiteral(", "));
-    if (hasLevel) sql += QStringLiteral(", Layernr");
-    sql += QStringLiteral(" FROM ") + t + Filter(-1);
+    QStringList columns = rec.ColumnNames();
+    if (!hasLevel) columns.removeLast();
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM ").arg(QString::fromLatin1(rec.NumberColumn),
+                                                                 columns.join(QStringLiteral(", "))) +
+                        t + Filter(-1);
     QSqlQuery q = connection.Query(sql, FilterParams(number, -1));
     if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
     while (q.next()) {
@@ -283,9 +253,8 @@ bool WDPosition::LoadFields(MyFields& fields, const QString& table, int32_t numb
         // Slots 0-9, 10-19 and 20-29 are the only ones a count reaches.
         if (!RowNumber(q.value(0), kFieldLevels * kFieldsPerLevel, t, number, i)) return false;
         MyField& f = fields.Field[i];
-        const auto texts = FieldTexts(f);
-        for (int k = 0; k < int(texts.size()); ++k) *texts[size_t(k)] = q.value(k + 1).toString();
-        f.Layernr = hasLevel ? q.value(int(texts.size()) + 1).toString() : QString();
+        f.Layernr.clear();
+        ReadStoredRow(rec, q, 1, f, int(columns.size()));
         if (f.Layernr.isEmpty()) f.Layernr = QStringLiteral("0");
         f.ExpandedSetIndex = ExpandedSetIndexOf(f.Sets_nr);
     }
@@ -301,7 +270,8 @@ bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int
         return false;
     }
     if (lines.NRLINES == 0) return true;
-    QStringList cols = kLineColumns;
+    const StoredRecord<GridLine>& rec = GridLineRecord();
+    QStringList cols = RowColumns(rec);
     if (layer != -1) cols << QStringLiteral("Layer_nr");
     Inserter ins(connection, t, cols);
     if (!ins.Ok()) return false;
@@ -311,19 +281,15 @@ bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int
     ChangeLogBatch logged;
     for (int32_t i = 0; i < lines.NRLINES; ++i) {
         const GridLine& g = lines.Line.Get(i);
-        const int32_t del = g.DELETED ? 1 : 0;
-        QVariantList v{number,  i,         g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY,
-                       del,     g.CORNER1, g.CORNER2,     g.LAYER1,      g.LAYER2,    g.COLOR};
+        QVariantList v{number, i};
+        v << StoredValues(rec, g);
         if (layer != -1) v << layer;
         if (!ins.Run(v)) {
             logged.Commit();
             return false;
         }
         if (log) {
-            const QString st = QStringLiteral("insert into WDS_Lines values (") +
-                               JoinInts({number, i, g.STARTPOINTX, g.STARTPOINTY, g.ENDPOINTX, g.ENDPOINTY, del,
-                                         g.CORNER1, g.CORNER2, g.LAYER1, g.LAYER2, g.COLOR}) +
-                               QStringLiteral(")");
+            const QString st = ChangeLogInsert(QStringLiteral("WDS_Lines"), rec, number, i, g);
             if (changeLog)
                 *changeLog << st;
             else
@@ -345,7 +311,8 @@ bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& tabl
         return false;
     }
     if (corners.NRCORNERS == 0) return true;
-    QStringList cols = kCornerColumns;
+    const StoredRecord<GridCorner>& rec = GridCornerRecord();
+    QStringList cols = RowColumns(rec);
     if (layer != -1) cols << QStringLiteral("Layer_nr");
     Inserter ins(connection, t, cols);
     if (!ins.Ok()) return false;
@@ -353,17 +320,15 @@ bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& tabl
     ChangeLogBatch logged;
     for (int32_t i = 0; i < corners.NRCORNERS; ++i) {
         const GridCorner& c = corners.Corner.Get(i);
-        QVariantList v{number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS, c.LAYER};
+        QVariantList v{number, i};
+        v << StoredValues(rec, c);
         if (layer != -1) v << layer;
         if (!ins.Run(v)) {
             logged.Commit();
             return false;
         }
         if (log) {
-            const QString st = QStringLiteral("insert into WDS_Corners values (") +
-                               JoinInts({number, i, c.POINTX, c.POINTY, c.LINEDR, c.LINEST, c.LINESUS, c.LINEJOS,
-                                         c.LAYER}) +
-                               QStringLiteral(")");
+            const QString st = ChangeLogInsert(QStringLiteral("WDS_Corners"), rec, number, i, c);
             if (changeLog)
                 *changeLog << st;
             else
@@ -412,17 +377,17 @@ bool WDPosition::SaveFields(const MyFields& fields, const QString& table, int32_
             return false;
         }
     if (fields.FieldCount0 + fields.FieldCount1 + fields.FieldCount2 == 0) return true;
-    QStringList cols{QStringLiteral("POS_NR"), QStringLiteral("Row_nr")};
-    cols << kFieldTexts << QStringLiteral("Layernr");
+    const StoredRecord<MyField>& rec = FieldRecord();
+    const QStringList cols = RowColumns(rec);
     Inserter ins(connection, t, cols);
     if (!ins.Ok()) return false;
     for (int level = 0; level < kFieldLevels; ++level)
         for (int k = 0; k < fields.FieldCount(level); ++k) {
             const int slot = MyFields::FirstSlot(level) + k;
             MyField f = fields.Field.Get(slot);
+            if (f.Layernr.isEmpty()) f.Layernr = QStringLiteral("0");
             QVariantList v{number, slot};
-            for (QString* s : FieldTexts(f)) v << TextToVariant(*s);
-            v << (f.Layernr.isEmpty() ? QStringLiteral("0") : f.Layernr);
+            v << StoredValues(rec, f);
             if (!ins.Run(v)) return false;
         }
     return true;

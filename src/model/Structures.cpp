@@ -85,8 +85,11 @@ MyNewLine* MyNewLines::Append() {
         }
         return nullptr;
     }
+    // A record beyond the allocated ones is made fresh by the list itself;
+    // only one left from an earlier calculation needs clearing.
+    const bool stale = Count < Line.Allocated();
     MyNewLine& l = Line[Count];
-    l = MyNewLine();
+    if (stale) l = MyNewLine();
     ++Count;
     return &l;
 }

@@ -121,20 +121,12 @@ int TF_ListProjects::PrintTo(QPrinter& printer) {
 }
 
 void TF_ListProjects::MyButton1Click() {
-    QPrinter* shared = HasSharedPrinter() ? &SharedPrinter() : nullptr;
     // No printer to send it to (Qt then offers only PDF): into a file the user names.
-    if (shared && !(shared->outputFormat() == QPrinter::PdfFormat && shared->outputFileName().isEmpty())) {
-        PrintTo(*shared);
+    if (QPrinter* printer = UsableSharedPrinter()) {
+        PrintTo(*printer);
         return;
     }
-    const std::optional<QString> file = Dialogs().ChooseSaveFile(
-        windowTitle(), QStringLiteral("PDF files (*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
-    if (!file || file->isEmpty()) return;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    if (shared) pdf.setPageLayout(shared->pageLayout());
-    pdf.setOutputFileName(*file);
-    PrintTo(pdf);
+    PrintToPdfFile(windowTitle(), [this](QPrinter& pdf) { PrintTo(pdf); });
 }
 
 void TF_ListProjects::MyButton2Click() { close(); }

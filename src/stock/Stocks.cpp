@@ -61,14 +61,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
 
 QString IntText(const std::optional<int>& v) { return v ? QString::number(*v) : QString(); }
 
-// A whole number as typed (blanks around it allowed).
-std::optional<int> ParseCount(const QString& text) {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
-    return v;
-}
-
 void Say(int message) { Dialogs().Message(GetMessage(message)); }
 
 }  // namespace
@@ -277,23 +269,9 @@ void TF_Stocks::MyButton1Click(bool takeOut) {
     const StockKind kind = ItemStockKind(s.ADOConnection2, itemNo, item.item_unit, &error);
     if (!error.isEmpty()) return Dialogs().Message(error, QString(), MsgIcon::Error);
 
-    int p = 0, l = 0;
-    if (KindHasPieces(kind)) {
-        if (Edit2->text().isEmpty()) return Say(47);
-        const std::optional<int> v = ParseCount(Edit2->text());
-        if (!v) return Say(48);
-        p = *v;
-    } else if (!Edit2->text().isEmpty() && Edit2->text() != QLatin1String("0")) {
-        return Say(49);
-    }
-    if (KindHasLength(kind)) {
-        if (Edit3->text().isEmpty()) return Say(50);
-        const std::optional<int> v = ParseCount(Edit3->text());
-        if (!v) return Say(51);
-        l = *v;
-    } else if (!Edit3->text().isEmpty() && Edit3->text() != QLatin1String("0")) {
-        return Say(52);
-    }
+    const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
+    if (counts.messageId) return Say(counts.messageId);
+    const int p = counts.pieces, l = counts.length;
 
     const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l};
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);

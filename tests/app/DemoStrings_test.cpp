@@ -14,6 +14,8 @@
 #include "app/Options.h"
 #include "app/engine/AppState.h"
 #include "designer/Windowdoor2.h"
+#include "dialogs/FormaDefinita.h"
+#include "dialogs/pickers/Setare.h"
 #include "projects/Editpositions.h"
 #include "app/widgets/Translate.h"
 #include "platform/Database.h"
@@ -41,6 +43,8 @@ TEST(DemoStrings, EveryTextOfTheBuiltFormsHasARowInLanguage2) {
     forms.emplace_back(new TF_ItemInfo());
     forms.emplace_back(new TF_WD());
     forms.emplace_back(new TF_EditPositions());
+    forms.emplace_back(new TFormaDefinita());
+    forms.emplace_back(new TF_Setare());
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     for (const auto& form : forms) {
         const QString name = form->objectName();

@@ -489,25 +489,16 @@ bool TFR_ListOfParts::PrintTo(QPrinter& printer) {
 
 void TFR_ListOfParts::MyButton3Click() {
     if (!IsFinished()) return;
-    QPrinter* shared = HasSharedPrinter() ? &SharedPrinter() : nullptr;
+    QPrinter* shared = UsableSharedPrinter();
     TF_PrintRange* f = EnsureForm(F_PrintRange);
     // Into a PDF file when asked, or when there is no printer to send it to.
-    const bool toFile = f->CheckBox2->isChecked() || !shared ||
-                        (shared->outputFormat() == QPrinter::PdfFormat && shared->outputFileName().isEmpty());
-    if (!toFile) {
+    if (!f->CheckBox2->isChecked() && shared) {
         PrintTo(*shared);
         return;
     }
     PageSelection check;
     if (!ParsePageSelection(&check)) return;
-    const std::optional<QString> file = Dialogs().ChooseSaveFile(
-        f->CheckBox2->text(), QStringLiteral("PDF files (*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
-    if (!file || file->isEmpty()) return;
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    if (shared) pdf.setPageLayout(shared->pageLayout());
-    pdf.setOutputFileName(*file);
-    PrintTo(pdf);
+    PrintToPdfFile(f->CheckBox2->text(), [this](QPrinter& pdf) { PrintTo(pdf); });
 }
 
 }  // namespace kesto

@@ -118,6 +118,31 @@ StockKind ItemStockKind(Database& settings, const QString& itemNo, const QString
     return StockKindOf(unit, ItemGroupMatType(settings, itemNo, error));
 }
 
+TypedCounts ReadTypedCounts(StockKind kind, const QString& piecesText, const QString& lengthText) {
+    TypedCounts t;
+    // One box: empty, not a whole number, or its value.
+    auto read = [](const QString& text, int emptyMessage, int badMessage, int* value) {
+        if (text.isEmpty()) return emptyMessage;
+        bool ok = false;
+        *value = text.trimmed().toInt(&ok);
+        return ok ? 0 : badMessage;
+    };
+    auto unused = [](const QString& text) { return text.isEmpty() || text == QLatin1String("0"); };
+    if (KindHasPieces(kind)) {
+        if ((t.messageId = read(piecesText, 47, 48, &t.pieces))) return t;
+    } else if (!unused(piecesText)) {
+        t.messageId = 49;
+        return t;
+    }
+    if (KindHasLength(kind)) {
+        if ((t.messageId = read(lengthText, 50, 51, &t.length))) return t;
+    } else if (!unused(lengthText)) {
+        t.messageId = 52;
+        return t;
+    }
+    return t;
+}
+
 int StockRow::Quantity(StockKind kind) const {
     const auto& v = KindHasPieces(kind) ? pieces : length;
     return v.value_or(0);

@@ -95,6 +95,17 @@ struct StockMove {
     int length = 0;     // bar length (bar) or quantity (length kind)
 };
 
+// The counts typed for a movement of an item of `kind` (the pieces and the
+// length box). An item without pieces (or length) takes an empty box or "0"
+// there. Refused with 47 / 48 (pieces empty / not a whole number), 49 (pieces
+// given for a length item), 50 / 51 (length), 52 (length given for a pieces item).
+struct TypedCounts {
+    int messageId = 0;  // 0: accepted
+    int pieces = 0;
+    int length = 0;
+};
+TypedCounts ReadTypedCounts(StockKind kind, const QString& piecesText, const QString& lengthText);
+
 // The outcome of a change: done, refused with a message number, or failed in
 // the database (error text). A refused or failed change left nothing changed.
 struct StockResult {

@@ -215,3 +215,43 @@ TEST_F(StockDbs, ADocumentFailingAtAnyStatementLeavesNothing) {
     EXPECT_GT(WriteStockDocument(projects, d, lines), 0);
     EXPECT_EQ(Count("Trans_Details"), 3);
 }
+
+TEST(StockCounts, TypedCountsPerKind) {
+    const struct {
+        StockKind kind;
+        const char* pieces;
+        const char* length;
+        int message;
+        int p, l;
+    } cases[] = {
+        {StockKind::Pieces, "5", "", 0, 5, 0},   {StockKind::Pieces, " 5 ", "0", 0, 5, 0},
+        {StockKind::Pieces, "", "", 47, 0, 0},   {StockKind::Pieces, "2.5", "", 48, 0, 0},
+        {StockKind::Pieces, "5", "10", 52, 0, 0}, {StockKind::Bar, "2", "6000", 0, 2, 6000},
+        {StockKind::Bar, "2", "", 50, 0, 0},     {StockKind::Bar, "2", "6m", 51, 0, 0},
+        {StockKind::Length, "", "2500", 0, 0, 2500}, {StockKind::Length, "0", "2500", 0, 0, 2500},
+        {StockKind::Length, "1", "2500", 49, 0, 0},  {StockKind::Length, "", "", 50, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TypedCounts t = ReadTypedCounts(c.kind, c.pieces, c.length);
+        EXPECT_EQ(t.messageId, c.message) << c.pieces << " / " << c.length;
+        if (c.message == 0) {
+            EXPECT_EQ(t.pieces, c.p);
+            EXPECT_EQ(t.length, c.l);
+        }
+    }
+}
+
+TEST_F(StockDbs, AConsumptionLowersOrRemovesTheBalanceButNeverBelowZero) {
+    Put("C50-01", 10, QVariant(), "");
+    Put("K50-101", 2, 6000, "RAL9016");
+    const StockMove screws{StockKind::Pieces, "C50-01", "", "", 4, 0};
+    ASSERT_TRUE(ConsumeFromStock(projects, screws).ok);
+    EXPECT_EQ(Balances(), (QStringList{"C50-01/6/-/", "K50-101/2/6000/RAL9016"}));
+    const StockMove more{StockKind::Pieces, "C50-01", "", "", 9, 0};
+    ASSERT_TRUE(ConsumeFromStock(projects, more).ok);  // more than there is: the row goes
+    EXPECT_EQ(Balances(), (QStringList{"K50-101/2/6000/RAL9016"}));
+    ASSERT_TRUE(ConsumeFromStock(projects, more).ok);  // nothing left: nothing to do
+    const StockMove bars{StockKind::Bar, "K50-101", "RAL9016", "", 2, 6000};
+    ASSERT_TRUE(ConsumeFromStock(projects, bars).ok);
+    EXPECT_TRUE(Balances().isEmpty());
+}

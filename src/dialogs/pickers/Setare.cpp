@@ -1,0 +1,134 @@
+#include "dialogs/pickers/Setare.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/engine/AppState.h"
+#include "app/engine/PictureFiles.h"
+#include "app/engine/WmfImage.h"
+#include "app/widgets/Translate.h"
+
+namespace kesto {
+
+TF_Setare* F_Setare = nullptr;
+
+namespace {
+constexpr int kBox = 177, kBoxLeft = 312, kBoxTop = 8;
+}
+
+TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_Setare"));
+    setWindowTitle(QStringLiteral("Sets"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setFixedSize(497, 224);
+
+    DBGrid1 = new QTableWidget(0, 2, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(8, 8, 289, 177);
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Set"), QStringLiteral("Designation")});
+    DBGrid1->setColumnWidth(0, 48);
+    DBGrid1->setColumnWidth(1, 196);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->hide();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(kBoxLeft, kBoxTop, kBox, kBox);
+    Image1->setScaledContents(true);
+    QFont big = font();
+    big.setPointSize(12);
+    big.setBold(true);
+    Label1 = new QLabel(QStringLiteral("NO PICTURE"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(340, 65, 129, 24);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(big);
+    Label2 = new QLabel(QStringLiteral("FOR THIS SET"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(340, 104, 129, 24);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(big);
+
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(166, 192, 75, 25);
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(246, 192, 75, 25);
+
+    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DBGrid1CellClick(row); });
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        DBGrid1CellClick(row);
+        done(1);
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+TF_Setare& SetPicker() {
+    if (!F_Setare) {
+        F_Setare = new TF_Setare();
+        TranslateForm(F_Setare);
+    }
+    return *F_Setare;
+}
+
+void TF_Setare::showEvent(QShowEvent* e) {
+    FormShow();
+    QDialog::showEvent(e);
+}
+
+// Cancel, Escape and the close box: no set.
+void TF_Setare::reject() {
+    Result.clear();
+    done(2);
+}
+
+void TF_Setare::FormShow() {
+    Label1->hide();
+    Label2->hide();
+    Result.clear();
+    rows_.clear();
+    // The series is bound, never spliced into the statement.
+    SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(ButtonTag), Series, Layer, rows_);
+    DBGrid1->clearContents();
+    DBGrid1->setRowCount(int(rows_.size()));
+    for (int r = 0; r < int(rows_.size()); ++r) {
+        DBGrid1->setItem(r, 0, new QTableWidgetItem(rows_[size_t(r)].setNr));
+        DBGrid1->setItem(r, 1, new QTableWidgetItem(rows_[size_t(r)].designation));
+    }
+    if (!rows_.empty()) DBGrid1->setCurrentCell(0, 0);
+    Image1->clear();
+}
+
+QRect TF_Setare::PicturePlacement(int w, int h) {
+    const QSize s = ScaledPictureSize(w, h, kBox);
+    if (s.isEmpty()) return {};
+    return QRect(kBoxLeft + (kBox - s.width()) / 2, kBoxTop + (kBox - s.height()) / 2, s.width(), s.height());
+}
+
+void TF_Setare::DBGrid1CellClick(int row) {
+    if (row >= 0 && row < int(rows_.size())) Result = rows_[size_t(row)].setNr;
+    Image1->hide();
+    const QString file = SetPictureFile(Result);
+    const QImage img = (!file.isEmpty() && QFileInfo(file).isFile()) ? LoadWmf(file) : QImage();
+    const QRect place = PicturePlacement(img.width(), img.height());
+    if (img.isNull() || place.isEmpty()) {
+        Label1->show();
+        Label2->show();
+        return;
+    }
+    Label1->hide();
+    Label2->hide();
+    Image1->setPixmap(QPixmap::fromImage(img));
+    Image1->setGeometry(place);
+    Image1->show();
+}
+
+}  // namespace kesto

@@ -1,0 +1,145 @@
+#pragma once
+// One descriptor per record a position stores: which member goes to which
+// table column, in the tables' column order, and the order and encoding the
+// position file gives the same members. The table reader and writer, the
+// change log, the file reader and writer (and what copies stored records)
+// all walk these lists, so a record's layout is written down once.
+//
+// Encodings in the file: a whole number as 4 bytes, a flag as one byte 0/1
+// and three zero bytes, a text as the file's counted text.
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+#include <vector>
+
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "platform/Files.h"
+
+namespace kesto {
+
+enum class StoredType { Int32, Flag, Text };
+
+template <class R>
+struct StoredColumn {
+    const char* Name;  // the table column
+    StoredType Type;
+    int32_t R::*Int = nullptr;
+    uint8_t R::*Flag = nullptr;
+    QString R::*Text = nullptr;
+};
+
+template <class R>
+struct StoredRecord {
+    // The column numbering the rows of one position ("LINE_NR", ...).
+    const char* NumberColumn;
+    // The record's columns after POS_NR and the number, in the tables' order.
+    std::vector<StoredColumn<R>> Columns;
+    // The same columns in the order the position file writes them (indexes into Columns).
+    std::vector<int> FileOrder;
+
+    QStringList ColumnNames() const {
+        QStringList out;
+        for (const StoredColumn<R>& c : Columns) out << QString::fromLatin1(c.Name);
+        return out;
+    }
+};
+
+// The segments of a grid (WD_Lines, LAYER_Lines, WDS_Lines).
+const StoredRecord<GridLine>& GridLineRecord();
+// The corners of a grid (WD_Corners, LAYER_Corners, WDS_Corners).
+const StoredRecord<GridCorner>& GridCornerRecord();
+// The texts of a field (WD_Fields; Layernr last, which older tables lack).
+const StoredRecord<MyField>& FieldRecord();
+
+// --- tables ---
+
+// The values of `r` for the record's columns, in their order.
+template <class R>
+QVariantList StoredValues(const StoredRecord<R>& rec, const R& r) {
+    QVariantList out;
+    for (const StoredColumn<R>& c : rec.Columns) {
+        switch (c.Type) {
+            case StoredType::Int32: out << r.*c.Int; break;
+            case StoredType::Flag: out << ((r.*c.Flag) ? 1 : 0); break;
+            case StoredType::Text: out << TextToVariant(r.*c.Text); break;
+        }
+    }
+    return out;
+}
+
+// The whole numbers (flags as 0/1) of a record without texts, in column order,
+// as the change log writes them.
+template <class R>
+std::vector<int32_t> StoredNumbers(const StoredRecord<R>& rec, const R& r) {
+    std::vector<int32_t> out;
+    for (const StoredColumn<R>& c : rec.Columns)
+        if (c.Type == StoredType::Int32) out.push_back(r.*c.Int);
+        else if (c.Type == StoredType::Flag) out.push_back((r.*c.Flag) ? 1 : 0);
+    return out;
+}
+
+// A stored flag read back: a number other than 0, or "true" / "yes" / a number in a text.
+bool StoredTruth(const QVariant& v);
+
+// Reads the record's columns from `q`, the first at index `first`; only the
+// first `count` columns when given (a table that lacks the last ones).
+template <class R>
+void ReadStoredRow(const StoredRecord<R>& rec, const QSqlQuery& q, int first, R& r, int count = -1) {
+    const int n = count < 0 ? int(rec.Columns.size()) : count;
+    for (int k = 0; k < n; ++k) {
+        const StoredColumn<R>& c = rec.Columns[size_t(k)];
+        const QVariant v = q.value(first + k);
+        switch (c.Type) {
+            case StoredType::Int32: r.*c.Int = int32_t(v.toLongLong()); break;
+            case StoredType::Flag: r.*c.Flag = StoredTruth(v) ? 1 : 0; break;
+            case StoredType::Text: r.*c.Text = v.toString(); break;
+        }
+    }
+}
+
+// --- position file ---
+
+template <class R>
+void WriteStoredRecord(BinaryWriter& w, const StoredRecord<R>& rec, const R& r) {
+    for (int k : rec.FileOrder) {
+        const StoredColumn<R>& c = rec.Columns[size_t(k)];
+        switch (c.Type) {
+            case StoredType::Int32: w.I32(r.*c.Int); break;
+            case StoredType::Flag:
+                w.U8((r.*c.Flag) ? 1 : 0);
+                w.Zeros(3);
+                break;
+            case StoredType::Text: w.Text(r.*c.Text); break;
+        }
+    }
+}
+
+// False when the bytes run out or a text is longer than `maxText` bytes.
+template <class R>
+bool ReadStoredRecord(BinaryReader& reader, const StoredRecord<R>& rec, R& r, int32_t maxText) {
+    for (int k : rec.FileOrder) {
+        const StoredColumn<R>& c = rec.Columns[size_t(k)];
+        switch (c.Type) {
+            case StoredType::Int32:
+                if (!reader.I32(r.*c.Int)) return false;
+                break;
+            case StoredType::Flag: {
+                uint8_t b = 0;
+                if (!reader.U8(b) || !reader.Skip(3)) return false;
+                r.*c.Flag = b ? 1 : 0;
+                break;
+            }
+            case StoredType::Text:
+                if (!reader.Text(r.*c.Text, maxText)) return false;
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace kesto
