@@ -865,11 +865,14 @@ void TF_WD::Button5Click() {
     const int32_t s = f->text().toInt();
     if (s <= 0) return;
     ShowPropertyDialog = 1;
-    EditFieldProperties(EditedPosition, OwningField(EditedPosition, s, 0), App().ADOConnection2,
+    const int32_t k = OwningField(EditedPosition(), s, 0);
+    const QString before = k >= 0 ? EditedPosition().Fields.Field[k].Properties : QString();
+    EditFieldProperties(EditedPosition(), k, App().ADOConnection2,
                         [this](const SetHelpTree& tree, const QString& values) {
                             return RunPropertyDialog(this, tree, values);
                         });
-    for (int level = 0; level < kFieldLevels; ++level) EditedPosition.AssignOpeningCodes(level);
+    if (k >= 0 && EditedPosition().Fields.Field[k].Properties != before) Session->SetChanged(true);
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
     Redraw();
 }
 void TF_WD::Button4Click() {}
@@ -900,12 +903,12 @@ void TF_WD::LeftImgDbClick(QLabel*) {}
 void TF_WD::BitBtn1Click(int tag) {
     const int32_t n = f->text().toInt();
     if (n <= 0) return;
-    if (EditedPosition.POS_SERIES.trimmed().isEmpty()) {
+    if (EditedPosition().POS_SERIES.trimmed().isEmpty()) {
         Dialogs().Message(GetMessage(55));
         return;
     }
     TF_Setare& picker = SetPicker();
-    picker.Series = EditedPosition.POS_SERIES;
+    picker.Series = EditedPosition().POS_SERIES;
     picker.Layer = SetPickerLevel;
     picker.ButtonTag = tag;
     ExecModal(&picker, this);
@@ -913,7 +916,7 @@ void TF_WD::BitBtn1Click(int tag) {
     FieldSplitError error = FieldSplitError::None;
     bool changed = false;
     ShowPropertyDialog = 0;
-    if (!ApplyOpeningSet(EditedPosition, SetPickerLevel, n, picker.Result, App().ProjectGlass, App().ADOConnection2,
+    if (!ApplyOpeningSet(EditedPosition(), SetPickerLevel, n, picker.Result, App().ProjectGlass, App().ADOConnection2,
                          &error, &changed)) {
         // A level with ten fields has no slot for another one.
         QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
@@ -921,7 +924,10 @@ void TF_WD::BitBtn1Click(int tag) {
         Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
         return;
     }
-    if (changed) Redraw();
+    if (changed) {
+        Session->SetChanged(true);
+        Redraw();
+    }
 }
 void TF_WD::Image1Click() {}
 void TF_WD::Image1DblClick() {}
