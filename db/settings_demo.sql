@@ -1955,6 +1955,24 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ImportSeri
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ImportSeriesSets', 'MyButton1', 2, 'Caption', 'Import');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ImportSeriesSets', 'MyButton2', 2, 'Caption', 'Renunta');
 
+-- Messages of the Necessary Materials sections, the Shopping List and its stock booking
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (14, 1, 'The consumption was booked in the stock.');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (14, 2, 'Consumul a fost inregistrat in stoc.');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (66, 1, 'Everything is in stock. Book the consumption of this project in the stock?');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (66, 2, 'Totul este in stoc. Inregistrati consumul acestui proiect in stoc?');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (139, 1, 'Coated surface per colour');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (139, 2, 'Suprafata vopsita pe culori');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (160, 1, 'Necessary materials (optimised)');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (160, 2, 'Materiale necesare (optimizat)');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (163, 1, 'Shopping list');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (163, 2, 'Lista de cumparaturi');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (167, 1, 'The customer of the project is not among the companies: nothing was booked!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (167, 2, 'Clientul proiectului nu este printre firme: nu s-a inregistrat nimic!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (197, 1, 'Necessary materials (not optimised)');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (197, 2, 'Materiale necesare (neoptimizat)');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (4042, 1, 'The consumption of this project is already booked in the stock; it was not booked again.');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (4042, 2, 'Consumul acestui proiect este deja inregistrat in stoc; nu a fost inregistrat din nou.');
+
 -- ---------------------------------------------------------------------------
 -- A casement set with a property dialog: its first condition names the dialog
 -- DKP-OPT ("*$"); its lines read the answers: the hinge side (radio group

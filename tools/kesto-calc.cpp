@@ -18,7 +18,8 @@
 //   sum     weight  value                           the whole project
 // With --report it prints the project report of the whole project to a PDF
 // file: the cutting optimisation as --cut makes it, then Cutting Details,
-// Profiles and Glasses, every column chosen.
+// Profiles, Necessary Materials not optimised and optimised, the Shopping List
+// (without booking) and Glasses, every column chosen.
 // With --sheet it prints the computation sheet of one position to a PDF file
 // instead, as the designer's report buttons lay it out: kind 0 the list of
 // parts with the interior dimensions (the default), 1 the detail sheet, 2 the

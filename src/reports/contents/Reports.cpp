@@ -36,6 +36,11 @@ void BuildReports(TFR_ListOfParts& window, TF_RConfig& config, const MyNewLines&
     ctx.Wastes = {config.FrontWaste, config.EndWaste, config.PositioningWaste, config.BladeWaste};
     ctx.Options = SheetOptionsOf(app);
     ctx.AppDir = app.AppDir;
+    ctx.ProjectName = app.ProjectDirName;
+    ctx.ProjectCustomer = app.ProjectRef;
+    ctx.ProjectRemarks = app.ProjectRemarks;
+    ctx.ProjectExecuted = app.ProjectExecuted;
+    ctx.BookConsumption = config.BookStock && !app.ProjectExecuted;
     ctx.ProgressText = [&window](const QString& text) {
         if (window.Label4) window.Label4->setText(text);
     };
@@ -45,6 +50,7 @@ void BuildReports(TFR_ListOfParts& window, TF_RConfig& config, const MyNewLines&
     ctx.Pump = [] { QCoreApplication::processEvents(); };
     BuildReports(ctx, list);
     config.FirstSection = ctx.FirstSection;
+    if (ctx.ProjectExecuted) app.ProjectExecuted = true;
 }
 
 }  // namespace kesto

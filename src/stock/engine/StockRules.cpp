@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 #include "platform/Database.h"
 
@@ -163,8 +164,10 @@ std::vector<StockRow> LoadAllStockRows(Database& projects, const QString& itemPr
     return kept;
 }
 
-std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo,
-                                       const QString& colour, int barLength, QString* error) {
+namespace {
+
+std::vector<StockRow> BalanceRows(Database& projects, StockKind kind, const QString& itemNo, const QString& colour,
+                                  int barLength, QString* error, bool firstOnly) {
     QVariantList params{TextValue(itemNo)};
     QString where = QStringLiteral("Item_No = ?");
     if (kind == StockKind::Bar) {
@@ -172,14 +175,26 @@ std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const
         params << barLength;
     }
     where += QStringLiteral(" AND ") + ColourCondition(QStringLiteral("cod_culoare"), colour, params);
+    return RunStockQuery(projects, where, params, error, firstOnly);
+}
+
+}  // namespace
+
+std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo,
+                                       const QString& colour, int barLength, QString* error) {
     QString e;
-    std::vector<StockRow> rows = RunStockQuery(projects, where, params, &e, true);
+    std::vector<StockRow> rows = BalanceRows(projects, kind, itemNo, colour, barLength, &e, true);
     if (!e.isEmpty()) {
         if (error) *error = e;
         return std::nullopt;
     }
     if (rows.empty()) return std::nullopt;
     return rows.front();
+}
+
+std::vector<StockRow> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,
+                                      const QString& colour, int barLength, QString* error) {
+    return BalanceRows(projects, kind, itemNo, colour, barLength, error, false);
 }
 
 StockResult AddToStock(Database& projects, const StockMove& m) {
@@ -213,15 +228,25 @@ StockResult TakeFromStock(Database& projects, const StockMove& m) {
     return Lower(projects, row, m, amount);
 }
 
-StockResult ConsumeFromStock(Database& projects, const StockMove& m) {
+StockResult ConsumeFromStock(Database& projects, const StockMove& m, int* taken) {
+    if (taken) *taken = 0;
     QString e;
-    const std::optional<StockRow> row = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
+    const std::vector<StockRow> rows = FindBalanceRows(projects, m.kind, m.itemNo, m.colour, m.length, &e);
     if (!e.isEmpty()) return StockResult::Failed(e);
-    if (!row) return StockResult::Done();
-    const long long have = row->Quantity(m.kind);
-    const long long amount = MovedAmount(m);
-    if (amount >= have) return DeleteRow(projects, *row);
-    return SetQuantity(projects, *row, m, have - amount);
+    long long left = MovedAmount(m);
+    long long took = 0;
+    for (const StockRow& row : rows) {
+        if (left <= 0) break;
+        const long long have = row.Quantity(m.kind);
+        if (have <= 0) continue;  // an empty balance gives nothing and stays as it is
+        const long long part = std::min(have, left);
+        const StockResult r = part == have ? DeleteRow(projects, row) : SetQuantity(projects, row, m, have - part);
+        if (!r.ok) return r;
+        left -= part;
+        took += part;
+    }
+    if (taken) *taken = int(took);
+    return StockResult::Done();
 }
 
 QString StockDateText(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }

@@ -130,9 +130,16 @@ StockResult AddToStock(Database& projects, const StockMove& m);
 // 54; equal: the row is deleted; greater: lowered.
 StockResult TakeFromStock(Database& projects, const StockMove& m);
 
-// A consumption: lowers the balance by what is there at most and deletes the
-// row when the consumption reaches or exceeds it; no row: nothing to do.
-StockResult ConsumeFromStock(Database& projects, const StockMove& m);
+// Every balance row of a movement's key (item and colour, and for a bar the
+// bar length) in table order.
+std::vector<StockRow> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,
+                                      const QString& colour, int barLength, QString* error = nullptr);
+
+// A consumption: takes the amount (pieces, bars or length by the kind) from
+// the balance rows of the key in table order, deleting each row it empties,
+// and never more than the rows hold. `taken` (when given) receives what was
+// taken: less than asked when the balances hold less, 0 when there are none.
+StockResult ConsumeFromStock(Database& projects, const StockMove& m, int* taken = nullptr);
 
 // --- documents ---
 

@@ -1,11 +1,18 @@
 #pragma once
 // The sections of the project report laid out from the cutting optimisation
-// and the merged material list: Cutting Details, Profiles and Glasses.
+// and the merged material list: Cutting Details, Profiles, Necessary
+// Materials (not optimised and optimised), the Shopping List with the booking
+// of the consumption in the stock, and Glasses.
 
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "reports/contents/engine/CuttingOptimisation.h"
+#include "stock/engine/StockRules.h"
 
 namespace kesto {
 
@@ -13,6 +20,8 @@ struct ProjectReportContext;
 struct ListaItems;
 struct MyNewLines;
 struct cut_details;
+struct resturi_materiale;
+class Database;
 
 // --- Cutting Details ---
 // For every profile and colour cut into bars: its section picture, its item
@@ -54,6 +63,92 @@ struct ProfileSummary {
 };
 std::vector<ProfileSummary> SummariseProfiles(const ProjectReportContext& ctx, const std::vector<cut_details>& patterns,
                                               const ListaItems& totals);
+
+// --- Necessary Materials, Shopping List ---
+// The tables of a materials section (kind 4, 5 or 6), one per item group: a
+// group's heading (its name in the user's language, message 98 for a group
+// not in the catalog), its head row and, when the next group begins or the
+// section ends, its total row.
+class MaterialGroupTables {
+public:
+    MaterialGroupTables(ProjectReportContext& ctx, int kind);
+    // The next material belongs to `group`: a new table when it differs.
+    void Enter(const QString& group);
+    // Adds a row's weight and value to the table's total.
+    void Add(double weight, double value);
+    // Closes the last table; the sum of the values of every table.
+    double Finish();
+
+private:
+    void CloseTable();
+    ProjectReportContext& ctx_;
+    int kind_;
+    bool open_ = false;
+    QString current_;
+    QString unitText_;
+    double weight_ = 0, value_ = 0, total_ = 0;
+};
+
+// The two closing lines of a materials section: the total, and the total
+// increased by the project's general price addition.
+void WriteMaterialsTotalLines(ProjectReportContext& ctx, double total);
+
+// The bars to buy for `total` mm of a metre item: of the standard lengths of
+// `params` (Min, then by Step until one reaches Max; Min alone when Step is
+// not positive) the one that wastes least, the shorter of equal wastes; the
+// number of bars and that length. Nothing when total or Min is not positive.
+std::optional<std::pair<int32_t, int32_t>> BestBars(const OptParams& params, int64_t total);
+// On entry `length` is the total length needed (mm) and `weight`, `value`
+// what it weighs and costs; with the item's optimisation parameters (the
+// item at `itemIndex` of the cache) they become the number of bars, the bar
+// length and the weight and value of the bars bought. Nothing changes when
+// the item has no parameters or no bar count can be worked out. A database
+// failure throws std::runtime_error.
+void BarsForOptParams(Database& settings, int itemIndex, int32_t& count, int32_t& length, double& weight,
+                      double& value);
+
+// The merged material list summed per item and colour, by item group.
+void ReportMaterialsNotOptimised(ProjectReportContext& ctx, const MyNewLines& list);
+// The optimisation totals by item group (bars of a profile, metre items as
+// bars of their standard lengths), then the coated surface per colour.
+void ReportMaterialsOptimised(ProjectReportContext& ctx, const ListaItems& totals);
+
+// How one entry of an optimisation total meets the stock: the balance key
+// (item and colour of the total, and the bar length for bars) and the need in
+// the unit of the balance's quantity column. Units:
+//   'P'  bars       Pieces  counts[e] bars of lengths[e]
+//   'S'  pieces     Pieces  counts[e]
+//   'Q'  length     Length  lengths[e] hundredths of m2
+//   'M'  length     Length  lengths[e] mm; an entry of whole metres (added by
+//                           length: length 0, a count) needs count x 1000 mm
+// Other units meet no stock (`valid` false).
+struct EntryNeed {
+    bool valid = false;
+    StockKind kind = StockKind::Length;
+    int32_t barLength = 0;
+    int64_t need = 0;
+    bool wholeMetres = false;
+};
+EntryNeed NeedOfEntry(const LItemsD& total, int entry);
+
+// What the stock lacks for each entry of the totals, by item group, and the
+// project's totals; when the stock covers everything and ctx.BookConsumption
+// is set, asks whether to book the consumption and books it on Yes.
+// `offcuts` is the section's own copy. A failing booking throws (after it has
+// rolled back and nothing is booked).
+void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std::vector<resturi_materiale> offcuts);
+
+enum class BookingOutcome { Booked, NoCustomer, AlreadyBooked, Failed };
+// Books the consumption of the totals and the return of the offcuts in one
+// transaction of the PROJECTS database: a consumption document (Tip 1) with
+// a line per total (per bar length for bars) saying what was taken and one per
+// offcut (its length negative, no Qty), the balances lowered or deleted (never
+// more than they hold), the offcuts added to their bar balances, and the
+// project marked executed. A project already executed is not booked again.
+// Tells the user the outcome (14 booked, 167 no customer); on Failed `error`
+// holds the database's text and nothing was changed.
+BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& totals,
+                                const std::vector<resturi_materiale>& offcuts, QString* error = nullptr);
 
 // --- Glasses ---
 // The glass panes of the material list: per glass item one row per pane size.

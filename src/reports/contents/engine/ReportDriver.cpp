@@ -52,7 +52,11 @@ OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& li
                          [&] { ReportCuttingDetails(ctx, results.patterns, results.totals); });
     if (r(3))
         RunReportSection(ctx, QStringLiteral(" 3 !"), [&] { ReportProfiles(ctx, results.patterns, results.totals); });
-    // The materials sections and the Shopping List (r4, r5, r6) follow here.
+    if (r(4)) RunReportSection(ctx, QStringLiteral(" 4 !"), [&] { ReportMaterialsNotOptimised(ctx, list); });
+    if (r(5)) RunReportSection(ctx, QStringLiteral(" 5 !"), [&] { ReportMaterialsOptimised(ctx, results.totals); });
+    if (r(6))
+        RunReportSection(ctx, QStringLiteral(" 6!"),
+                         [&] { ReportShoppingList(ctx, results.totals, results.offcuts); });
     if (r(7)) RunReportSection(ctx, QStringLiteral(" 7 !"), [&] { ReportGlasses(ctx, list); });
     return results;
 }

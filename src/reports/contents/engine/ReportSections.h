@@ -42,6 +42,16 @@ struct ProjectReportContext {
     QString AppDir;        // the program folder (profile pictures), ends with "/"
     // The project's general price addition in percent (PP_GEN), read by BuildReports.
     int32_t ReportPpGen = 0;
+    // What the stock booking of the Shopping List writes into its document:
+    // the project's name, its customer (a Company of SETTINGS) and remarks.
+    QString ProjectName;
+    QString ProjectCustomer;
+    QString ProjectRemarks;
+    // The report was started for booking: when the stock covers the whole
+    // Shopping List the user is asked whether to book the consumption.
+    bool BookConsumption = false;
+    // Set once the booking has marked the project executed.
+    bool ProjectExecuted = false;
     // The progress display of the report window: its text, one step of its bar.
     std::function<void(const QString&)> ProgressText;
     std::function<void()> ProgressStep;

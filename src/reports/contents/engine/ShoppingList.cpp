@@ -1,0 +1,262 @@
+#include <QDate>
+#include <QSqlQuery>
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "reports/contents/engine/OptimisationResults.h"
+#include "reports/contents/engine/ProjectSections.h"
+#include "reports/contents/engine/ReportSections.h"
+#include "reports/output/engine/ReportCanvas.h"
+#include "stock/engine/StockRules.h"
+
+namespace kesto {
+
+namespace {
+
+bool SameCode(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The stock as the section read it once, with what earlier entries of the
+// list have claimed of each row taken off, so that two entries never count
+// the same balance. Rows are matched as the booking finds them: item and
+// colour (an empty colour: empty or NULL), and the bar length for bars.
+class StockSnapshot {
+public:
+    explicit StockSnapshot(std::vector<StockRow> rows) : rows_(std::move(rows)) {
+        for (const StockRow& r : rows_) left_.push_back({r.pieces.value_or(0), r.length.value_or(0)});
+    }
+
+    // What the matching rows still hold, and claims up to `need` of it.
+    int64_t Claim(const QString& item, const QString& colour, const EntryNeed& n) {
+        int64_t have = 0;
+        for (size_t i = 0; i < rows_.size(); ++i)
+            if (Matches(rows_[i], item, colour, n)) have += std::max(0, Column(i, n.kind));
+        int64_t claim = std::min(have, n.need);
+        for (size_t i = 0; i < rows_.size() && claim > 0; ++i) {
+            if (!Matches(rows_[i], item, colour, n)) continue;
+            int& q = Column(i, n.kind);
+            const int part = int(std::min<int64_t>(std::max(0, q), claim));
+            q -= part;
+            claim -= part;
+        }
+        return have;
+    }
+
+private:
+    static bool Matches(const StockRow& r, const QString& item, const QString& colour, const EntryNeed& n) {
+        if (!SameCode(r.itemNo, item)) return false;
+        if (colour.isEmpty() ? !r.colour.isEmpty() : !SameCode(r.colour, colour)) return false;
+        return n.kind != StockKind::Bar || r.length.value_or(0) == n.barLength;
+    }
+    int& Column(size_t i, StockKind kind) { return KindHasPieces(kind) ? left_[i].first : left_[i].second; }
+
+    std::vector<StockRow> rows_;
+    std::vector<std::pair<int, int>> left_;  // pieces, length
+};
+
+int32_t Clamp(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+QString NewCodeOf(const QString& item) {
+    const int i = FindItem(item);
+    return i >= 0 ? ItemCache[size_t(i)].item_cod_fabrica : QString();
+}
+
+}  // namespace
+
+EntryNeed NeedOfEntry(const LItemsD& t, int e) {
+    EntryNeed n;
+    if (e < 0 || e >= t.nr_entries()) return n;
+    const int64_t length = t.lengths[size_t(e)];
+    const int64_t count = size_t(e) < t.counts.size() ? t.counts[size_t(e)] : 0;
+    n.valid = true;
+    switch (t.unit.unicode()) {
+        case 'P':
+            n.kind = StockKind::Bar;
+            n.barLength = int32_t(length);
+            n.need = count;
+            break;
+        case 'S':
+            n.kind = StockKind::Pieces;
+            n.need = count;
+            break;
+        case 'Q':
+            n.kind = StockKind::Length;
+            n.need = length;
+            break;
+        case 'M':
+            n.kind = StockKind::Length;
+            n.wholeMetres = length == 0 && count > 0;
+            n.need = n.wholeMetres ? count * 1000 : length;
+            break;
+        default:
+            n.valid = false;
+    }
+    return n;
+}
+
+void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std::vector<resturi_materiale> offcuts) {
+    QString error;
+    StockSnapshot stock(LoadAllStockRows(ctx.Projects, QString(), &error));
+    if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+
+    ReportCanvas& f = ctx.Canvas;
+    BeginReportSection(ctx);
+    f.AddTextLines(GetMessage(163));
+    const int nameMode = ctx.Config.f1;
+    MaterialGroupTables tables(ctx, 6);
+    bool allInStock = true;
+    for (const LItemsD& t : totals.items) {
+        tables.Enter(t.group);
+        const bool known = t.item_index >= 0 && t.item_index < int(ItemCache.size());
+        const tagITEM* rec = known ? &ItemCache[size_t(t.item_index)] : nullptr;
+        for (int e = 0; e < t.nr_entries(); ++e) {
+            const EntryNeed n = NeedOfEntry(t, e);
+            if (!n.valid) continue;  // a unit none of P, M, S and Q: no row
+            const size_t k = size_t(e);
+            const int64_t have = n.need > 0 ? stock.Claim(t.item, t.colour, n) : 0;
+            const int64_t missing = std::max<int64_t>(0, n.need - have);
+            if (missing > 0) allInStock = false;
+            const double share = n.need > 0 ? double(missing) / double(n.need) : 0;
+            double weight = (k < t.weights.size() ? t.weights[k] : 0) * share;
+            double value = (k < t.values.size() ? t.values[k] : 0) * share;
+            if (missing == 0) weight = value = 0;
+
+            WriteItemIdentityCells(ctx, nameMode, rec ? rec->item_cod_fabrica : QString(), t.item,
+                                   ItemDesignation(ctx, t.item_index), t.colour);
+            switch (t.unit.unicode()) {
+                case 'P':
+                    WriteQuantityCells(ctx, Clamp(missing), missing ? n.barLength : 0, QStringLiteral("m"));
+                    break;
+                case 'S':
+                    WriteQuantityCells(ctx, 0, Clamp(missing * 1000), GetMessage(109));
+                    break;
+                case 'Q':
+                    WriteQuantityCells(ctx, 0, Clamp(missing * 10), GetMessage(108));
+                    break;
+                default: {  // 'M'
+                    int32_t count = missing ? t.counts[k] : 0;
+                    int32_t length = Clamp(missing);
+                    if (n.wholeMetres) {
+                        count = 0;  // whole metres are shown as they are, never as bars
+                    } else if (missing > 0 && rec && !rec->item_optimise.isEmpty()) {
+                        BarsForOptParams(ctx.Settings, t.item_index, count, length, weight, value);
+                    }
+                    WriteQuantityCells(ctx, count, length, QStringLiteral("m"));
+                }
+            }
+            WriteWeightPriceCells(ctx, weight, value);
+            tables.Add(weight, value);
+        }
+    }
+    const double total = tables.Finish();
+    f.AddTextLines(QString());
+    WriteMaterialsTotalLines(ctx, total);
+    f.AddTextLines(QString());
+
+    if (allInStock && ctx.BookConsumption &&
+        ctx.Dialogs.AskYesNo(GetMessage(66), GetMessage(65), MsgIcon::Question)) {
+        QString bookingError;
+        if (BookShoppingList(ctx, totals, offcuts, &bookingError) == BookingOutcome::Failed)
+            throw std::runtime_error(bookingError.toStdString());
+    }
+}
+
+BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& totals,
+                                const std::vector<resturi_materiale>& offcuts, QString* error) {
+    Database& db = ctx.Projects;
+    auto failed = [&](const QString& e) {
+        if (error) *error = e.isEmpty() ? QStringLiteral("the stock booking failed") : e;
+        return BookingOutcome::Failed;
+    };
+
+    // The customer of the document.
+    QSqlQuery c = ctx.Settings.Query(QStringLiteral("SELECT Cust_ID, Company FROM Companies WHERE Company = ?"),
+                                     {ctx.ProjectCustomer.isNull() ? QStringLiteral("") : ctx.ProjectCustomer});
+    if (!c.isActive()) return failed(ctx.Settings.LastError());
+    QVariant custId;
+    QString company;
+    if (c.next()) {
+        custId = c.value(0);
+        company = c.value(1).toString();
+    }
+    c.finish();
+    if (custId.isNull() || custId.toString().isEmpty()) {
+        ctx.Dialogs.Message(GetMessage(167));
+        return BookingOutcome::NoCustomer;
+    }
+
+    Transaction t(db);
+    if (!t.Ok()) return failed(db.LastError());
+    // A project booked before (in another window, or by a second Yes) is not booked again.
+    QSqlQuery p = db.Query(QStringLiteral("SELECT Executed FROM PROJ_GENERAL WHERE PG_NR = ?"), {ctx.Project});
+    if (!p.isActive()) return failed(db.LastError());
+    if (!p.next()) return failed(GetMessage(63));
+    const bool executed = p.value(0).toInt() != 0;
+    p.finish();
+    if (executed) {
+        ctx.ProjectExecuted = true;
+        ctx.Dialogs.Message(GetMessage(4042));
+        return BookingOutcome::AlreadyBooked;
+    }
+
+    std::vector<StockLine> lines;
+    for (const LItemsD& total : totals.items) {
+        const QString newCode = NewCodeOf(total.item);
+        int64_t qty = 0, length = 0;
+        bool any = false;
+        for (int e = 0; e < total.nr_entries(); ++e) {
+            const EntryNeed n = NeedOfEntry(total, e);
+            if (!n.valid || n.need <= 0) continue;
+            StockMove m;
+            m.kind = n.kind;
+            m.itemNo = total.item;
+            m.colour = total.colour;
+            (KindHasPieces(n.kind) ? m.pieces : m.length) = Clamp(n.need);
+            if (n.kind == StockKind::Bar) m.length = n.barLength;
+            int taken = 0;
+            if (StockResult r = ConsumeFromStock(db, m, &taken); !r.ok) return failed(r.error);
+            if (taken <= 0) continue;
+            if (n.kind == StockKind::Bar) {
+                // One line per bar length: so many bars of that length.
+                lines.push_back({total.item, newCode, taken, n.barLength, total.colour});
+            } else {
+                any = true;
+                (n.kind == StockKind::Pieces ? qty : length) += taken;
+            }
+        }
+        if (any) lines.push_back({total.item, newCode, Clamp(qty), Clamp(length), total.colour});
+    }
+    for (const resturi_materiale& o : offcuts) {
+        StockMove m;
+        m.kind = StockKind::Bar;
+        m.itemNo = o.item;
+        m.colour = o.colour;
+        m.pieces = 1;
+        m.length = o.length;
+        if (StockResult r = AddToStock(db, m); !r.ok) return failed(r.error);
+        lines.push_back({o.item, NewCodeOf(o.item), std::nullopt, -o.length, o.colour});
+    }
+
+    StockDocument d;
+    d.doc = ctx.ProjectName;
+    d.nr = ctx.Project;
+    d.date = QDate::currentDate();
+    d.custId = custId;
+    d.company = company;
+    d.tip = kConsumption;
+    d.remarks = ctx.ProjectRemarks;
+    QString e;
+    if (WriteStockDocument(db, d, lines, &e) == 0) return failed(e);
+    if (!db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET Executed = 1 WHERE PG_NR = ?"), {ctx.Project}))
+        return failed(db.LastError());
+    if (!t.Commit()) return failed(db.LastError());
+
+    ctx.Dialogs.Message(GetMessage(14));
+    ctx.ProjectExecuted = true;
+    return BookingOutcome::Booked;
+}
+
+}  // namespace kesto
