@@ -1,5 +1,6 @@
 #include "stock/Input_mat.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -239,7 +240,8 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     main->addLayout(lines, 1);
     resize(640, 520);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, Edit11, Edit1, Edit6, Edit5}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, Edit11, Edit1, Edit6, Edit5, ComboBox1})
+        w->installEventFilter(this);
     connect(Edit4, &QLineEdit::textChanged, this, &TF_Input_mat::Edit4KeyUp);
     for (QLineEdit* e : {DBEdit5, DBEdit1, DBEdit3}) connect(e, &QLineEdit::textEdited, this, &TF_Input_mat::StartEdit);
     connect(DBEdit2, &QDateEdit::dateChanged, this, [this] {
@@ -260,6 +262,11 @@ void TF_Input_mat::showEvent(QShowEvent* e) {
 }
 
 bool TF_Input_mat::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == ComboBox1) {
+        // The supplier list left without a choice gives the supplier's name back its place.
+        if (e->type() == QEvent::FocusOut && !ComboBox1->view()->isVisible()) ComboBox1->hide();
+        return QWidget::eventFilter(watched, e);
+    }
     if (e->type() == QEvent::FocusIn) LastEntered = static_cast<QWidget*>(watched);
     return QWidget::eventFilter(watched, e);
 }
