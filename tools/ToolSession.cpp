@@ -53,6 +53,17 @@ bool ToolSession::Open(const QString& projectsPath, const QString& settingsPath)
         settingsPath.isEmpty() ? projects.absolutePath() + QStringLiteral("/db2.mdb") : settingsPath;
     state_.AppDir = projects.absolutePath() + QLatin1Char('/');
     state_.ProjectsFolder = projects.absolutePath() + QStringLiteral("/Projects_") + projects.completeBaseName();
+    // The same tables the program asks of a database it is given.
+    if (QFileInfo::exists(projects.absoluteFilePath()))
+        if (const QString why = ProjectsDbRefusal(projects.absoluteFilePath()); !why.isEmpty()) {
+            Error(why);
+            return false;
+        }
+    if (QFileInfo::exists(settings))
+        if (const QString why = SettingsDbRefusal(QFileInfo(settings).absoluteFilePath()); !why.isEmpty()) {
+            Error(why);
+            return false;
+        }
     if (!state_.ADOConnection1.Open(projects.absoluteFilePath(), ProjectsRequiredTables())) {
         Error(QStringLiteral("cannot open the PROJECTS database %1: %2")
                   .arg(projectsPath, state_.ADOConnection1.LastError()));

@@ -26,8 +26,9 @@
 // cost sheet.
 // Messages go to standard error. The settings database defaults to "db2.mdb"
 // beside the projects database. Exit code 0 when every position was loaded
-// and calculated (and the sheet printed), 1 when one could not be loaded (or
-// the sheet not written), 2 on a usage error.
+// and calculated (and the sheet printed), 1 when one could not be loaded or
+// was refused by the calculation (or the sheet not written), 2 on a usage
+// error.
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
@@ -160,6 +161,10 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     } else {
         QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ? AND Parent = -1 ORDER BY POS_NR"),
                                {*pg});
+        if (!q.isActive()) {
+            Err(QStringLiteral("the positions of project %1 cannot be read: %2").arg(project, db.LastError()));
+            return kExitNotLoaded;
+        }
         while (q.next()) positions.push_back(q.value(0).toInt());
     }
 
@@ -179,6 +184,8 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
         p->Calculate(context);
+        // A position the calculation refused (told why on standard error).
+        if (p->CalculationRefused) rc = kExitNotLoaded;
         if (!cut && !report) {
             Print(*p);
             continue;
@@ -267,6 +274,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
         p->DrawPosition(canvas, 0, true);
     }
     p->Calculate(ToolCalcContext(session, messages));
+    if (p->CalculationRefused) return kExitNotLoaded;
     SortMaterialLines(p->Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p->Materials);
 

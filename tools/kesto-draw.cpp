@@ -9,6 +9,7 @@
 // position could not be loaded or drawn, 2 on a usage error.
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QImage>
 #include <QStringList>
 #include <cstdio>
@@ -113,8 +114,17 @@ int Run(tool::ToolSession& session, const Options& o) {
     // The designer's labels on; a thumbnail is made the way the client report makes it.
     if (o.view == View::Thumbnail) p->DrawPositionThumbnail(canvas, false);
     else p->DrawPosition(canvas, 0, true);
-    if (!image.save(o.out, "PNG")) {
-        Err(QStringLiteral("cannot write %1").arg(o.out));
+    // Written beside the target and put in its place only when every byte
+    // was written (a full disk fails the commit, not silently the picture).
+    QSaveFile file(o.out);
+    // (The flush is checked on its own: a buffered write that fails there is
+    // not seen by the commit.)
+    const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.flush() &&
+                         file.error() == QFileDevice::NoError;
+    if (!written || !file.commit()) {
+        const QString why = file.errorString();
+        if (file.isOpen()) file.cancelWriting();
+        Err(QStringLiteral("cannot write %1: %2").arg(o.out, why));
         return kExitFailed;
     }
     return kExitOk;

@@ -1,5 +1,6 @@
 // The calculation driver: a position becomes its material list.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -259,6 +260,27 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The first size of `p` that cannot be calculated, as "what: value"; empty
+// when every size and span is a finite number (spans 0 or more).
+QString BadSizeText(const WDPosition& p) {
+    auto text = [](double v) { return QString::number(v, 'g', 12); };
+    if (!std::isfinite(p.Width)) return QStringLiteral("width: ") + text(p.Width);
+    if (!std::isfinite(p.Height)) return QStringLiteral("height: ") + text(p.Height);
+    const int cols = std::min<int>(p.NRCOLS() - 1, int(p.ColumnWidths.size()));
+    for (int c = 0; c < cols; ++c)
+        if (!std::isfinite(p.ColumnWidths[size_t(c)]) || p.ColumnWidths[size_t(c)] < 0)
+            return QStringLiteral("width of column %1: ").arg(c + 1) + text(p.ColumnWidths[size_t(c)]);
+    const int rows = std::min<int>(p.NRROWS() - 1, int(p.RowHeights.size()));
+    for (int r = 0; r < rows; ++r)
+        if (!std::isfinite(p.RowHeights[size_t(r)]) || p.RowHeights[size_t(r)] < 0)
+            return QStringLiteral("height of row %1: ").arg(r + 1) + text(p.RowHeights[size_t(r)]);
+    return QString();
+}
+
+}  // namespace
+
 void WDPosition::Calculate(const CalcContext& ctx) {
     ContextDuring during(*this, ctx);
     // 1. Reset.
@@ -268,8 +290,19 @@ void WDPosition::Calculate(const CalcContext& ctx) {
 
     // A position without size or without a frame on both axes has no spans
     // to measure its bars by.
+    CalculationRefused = false;
     if (!(Width > 0) || !(Height > 0) || NRCOLS() < 2 || NRROWS() < 2) {
         ctx.Sink().Message(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME);
+        CalculationRefused = true;
+        return;
+    }
+    // An infinite size, or a span the sizes leave negative or not a number (a
+    // negative fixed part, parts larger than the whole), would give bars of
+    // negative or endless length: refused, naming the size.
+    if (const QString bad = BadSizeText(*this); !bad.isEmpty()) {
+        ctx.Sink().Message(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME +
+                           QStringLiteral(" (") + bad + QStringLiteral(")"));
+        CalculationRefused = true;
         return;
     }
     const bool topLevel = Parent == -1;

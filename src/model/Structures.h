@@ -381,6 +381,10 @@ public:
     // Calculates the material list with the connections, options and message
     // sink of `context`.
     void Calculate(const CalcContext& context);
+    // Set by Calculate when it refused the position (without a size, with a
+    // size or span that is not a finite number above 0); the message said why
+    // and the material list is empty.
+    bool CalculationRefused = false;
     // The context the steps below read: the one Calculate was given while it
     // runs, or the one set here for running single steps (tests, tools);
     // without one the steps read no connection, corner type 0, and tell the

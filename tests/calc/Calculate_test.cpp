@@ -1,3 +1,4 @@
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -510,7 +511,53 @@ TEST_F(Calc, PositionWithoutSizeOrGridIsNotCalculated) {
         EXPECT_EQ(p.Materials.Count, 0);
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(1201)));
+        EXPECT_TRUE(p.CalculationRefused);
     }
+}
+
+// An infinite size or a span left negative by the part sizes is refused with
+// a message naming the size; no bar of negative length is made.
+TEST_F(Calc, InfiniteSizesAndNegativeSpansAreRefused) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double width, height;
+        const char* partWidth;
+        const char* partHeight;
+        const char* named;
+    } cases[] = {
+        {inf, 1000, "", "", "width: inf"},
+        {1000, inf, "", "", "height: inf"},
+        {1500, 1000, "-750/2250", "", "width of column 1: -750"},
+        {1500, 1000, "", "-200/1200", "height of row"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        dialogs.Clear();
+        WDPosition p;
+        p.POS_NAME = "W1";
+        Frame(p, 2, 3, c.width, c.height);
+        if (*c.partHeight) Frame(p, 3, 2, c.width, c.height);
+        p.PartWidth = c.partWidth;
+        p.PartHeight = c.partHeight;
+        p.UpdateSpans();
+        p.Materials.Append()->Item = "stale";
+        p.Calculate(ProgramCalcContext());
+        EXPECT_TRUE(p.CalculationRefused);
+        EXPECT_EQ(p.Materials.Count, 0);
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(1201) + " W1 (")) << qPrintable(dialogs.Messages()[0]);
+        EXPECT_TRUE(dialogs.Messages()[0].contains(c.named)) << qPrintable(dialogs.Messages()[0]);
+    }
+    // The same grid with sound parts is calculated, every bar of positive length.
+    dialogs.Clear();
+    WDPosition ok;
+    Frame(ok, 2, 3, 1500, 1000);
+    ok.PartWidth = "750/750";
+    ok.UpdateSpans();
+    ok.Calculate(ProgramCalcContext());
+    EXPECT_FALSE(ok.CalculationRefused);
+    EXPECT_GT(ok.Materials.Count, 0);
+    for (int i = 0; i < ok.Materials.Count; ++i) EXPECT_GE(ok.Materials.Line.Get(i).Length, 0);
 }
 
 TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
@@ -1144,6 +1191,37 @@ TEST_F(Demo, EveryPositionCalculatesWithoutAMessage) {
     missing.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "Demo", "NO-SUCH"});
     ASSERT_TRUE(missing.waitForFinished(60000));
     EXPECT_NE(missing.exitCode(), 0);
+}
+
+// The tool fails, and says why, for a position the calculation refuses and
+// for a PROJECTS database the program itself would refuse.
+TEST_F(Demo, RefusedPositionsAndUnusableDatabasesFailTheTool) {
+    auto run = [this](const QStringList& args, QString* err) {
+        QProcess calc;
+        calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), args);
+        EXPECT_TRUE(calc.waitForFinished(60000));
+        *err = QString::fromUtf8(calc.readAllStandardError());
+        return calc.exitCode();
+    };
+    QString err;
+    {
+        Database db(QStringLiteral("calc-tool-edit"));
+        ASSERT_TRUE(db.Open(folder.File("db1.mdb")));
+        ASSERT_TRUE(db.Exec("UPDATE WD_Positions SET PartWidth = '-750/2250' WHERE POS_NR = "
+                            "(SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W2' AND Parent = -1)"));
+    }
+    EXPECT_EQ(run({folder.File("db1.mdb"), "Demo", "W2"}, &err), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("W2 ("))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("-750"))) << err.toStdString();
+    EXPECT_EQ(run({folder.File("db1.mdb"), "Demo", "F1"}, &err), 0) << err.toStdString();
+
+    {
+        Database db(QStringLiteral("calc-tool-drop"));
+        ASSERT_TRUE(db.Open(folder.File("db1.mdb")));
+        ASSERT_TRUE(db.Exec("DROP TABLE POSITIONS"));
+    }
+    EXPECT_EQ(run({folder.File("db1.mdb"), "Demo"}, &err), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("POSITIONS"))) << err.toStdString();
 }
 
 // W2: 1500 x 1600, columns 750/750, rows 400 (top light) over 1200; frame

@@ -3,6 +3,8 @@
 // thumbnail, and the kesto-draw tool on the demo project.
 #include <QImage>
 #include <QProcess>
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include "designer/DrawFixtures.h"
@@ -242,6 +244,21 @@ TEST_F(DemoDraw, ToolWritesThePicture) {
     EXPECT_NE(Draw({folder.File("db1.mdb"), "Demo", "W2"}), 0);
     EXPECT_NE(Draw({"--size", "0x5", folder.File("db1.mdb"), "Demo", "W2", folder.File("x.png")}), 0);
     EXPECT_FALSE(QFile::exists(folder.File("x.png")));
+
+    // A picture that cannot be written whole (the disk full: here a file size
+    // limit of 1 kB) is a failure, and no part of it is left behind.
+    QProcess full;
+    full.setChildProcessModifier([] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    full.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-draw"),
+               {folder.File("db1.mdb"), "Demo", "W2", folder.File(QStringLiteral("full.png"))});
+    ASSERT_TRUE(full.waitForFinished(60000));
+    EXPECT_EQ(full.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(full.readAllStandardError()).contains(QStringLiteral("cannot write")));
+    EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("full.png"))));
 }
 
 }  // namespace
