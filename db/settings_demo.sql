@@ -2022,3 +2022,30 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Setare', '
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FormaDefinita', 'FormaDefinita', 2, 'Caption', 'Date');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FormaDefinita', 'MyButton1', 2, 'Caption', 'OK');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FormaDefinita', 'MyButton2', 2, 'Caption', 'Renunta');
+
+-- The dialog designer and the list of set dialogs.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (261, 1, 'Caption');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (261, 2, 'Eticheta');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (262, 1, 'Value');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (262, 2, 'Valoare');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4003, 1, 'A dialog with this code exists already. Replace it?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4003, 2, 'Exista deja un dialog cu acest cod. Il inlocuiti?');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'F_SetHelp', 2, 'Caption', 'Ajutor seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'grid', 2, 'Item(0)', 'Cod');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton2', 2, 'Caption', 'Copiere');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton3', 2, 'Caption', 'Inchide');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'EditorResurse', 2, 'Caption', 'Editor resurse');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton1', 2, 'Caption', 'Butoane radio');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton2', 2, 'Caption', 'Text');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton3', 2, 'Caption', 'Editare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton4', 2, 'Caption', 'Casuta bifare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton5', 2, 'Caption', 'Cadru');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton6', 2, 'Caption', 'Sterge');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton7', 2, 'Caption', 'Modifica butoanele radio');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton8', 2, 'Caption', 'Salveaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton9', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'checkBoxChecked', 2, 'Caption', 'Bifat');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'Label1', 2, 'Caption', 'Eticheta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'Label2', 2, 'Caption', 'Variabila');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'Label3', 2, 'Caption', 'Valoare implicita');

@@ -1,15 +1,128 @@
 #include "dialogs/Sethelp.h"
 
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "dialogs/Setpropeditor.h"
+#include "dialogs/engine/SetHelp.h"
+#include "platform/UserDialogs.h"
+#include "platform/widgets/WidgetDialogs.h"
+
 namespace kesto {
 
 TF_SetHelp* F_SetHelp = nullptr;
 
 TF_SetHelp::TF_SetHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_SetHelp"));
-    setWindowTitle(QStringLiteral("Set help"));
-    resize(480, 320);
+    setWindowTitle(QStringLiteral("Set Help"));
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    resize(335, 400);
+    setMinimumSize(335, 400);
+    setMaximumWidth(335);
+
+    grid = new QTableWidget(0, 1, this);
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setGeometry(8, 8, 312, 293);
+    grid->setColumnWidth(0, 275);
+    grid->setHorizontalHeaderLabels({QStringLiteral("Code")});
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(8, 313, 153, 21);
+    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
+    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1->setGeometry(183, 312, 65, 25);
+    MyButton1->setDefault(true);
+    MyButton2 = new QPushButton(QStringLiteral("Copy"), this);
+    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2->setGeometry(255, 312, 65, 25);
+    MyButton3 = new QPushButton(QStringLiteral("Close"), this);
+    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton3->setGeometry(113, 344, 100, 25);
+    MyButton3->setShortcut(Qt::Key_Escape);
+
+    RunEditor = [this](TEditorResurse& editor) { ExecModal(&editor, this); };
+    connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { GridClick(row); });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        GridClick(row);
+        MyButton1Click();
+    });
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { MyButton1Click(); });
+    connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
+    connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+    connect(MyButton3, &QPushButton::clicked, this, [this] { hide(); });
 }
 
-void TF_SetHelp::ApplyAdminMode() {}
+void TF_SetHelp::ApplyAdminMode() { MyButton2->setVisible(HasApp() && App().AdministratorMode); }
+
+void TF_SetHelp::showEvent(QShowEvent* e) {
+    ApplyAdminMode();
+    Requery();
+    QWidget::showEvent(e);
+}
+
+void TF_SetHelp::Requery() {
+    const QStringList codes = SetHelpCodes(App().ADOConnection2);
+    grid->setRowCount(int(codes.size()));
+    for (int r = 0; r < int(codes.size()); ++r) grid->setItem(r, 0, new QTableWidgetItem(codes[r]));
+}
+
+void TF_SetHelp::GridClick(int row) {
+    if (const QTableWidgetItem* item = grid->item(row, 0)) Edit1->setText(item->text());
+}
+
+void TF_SetHelp::MyButton1Click() {
+    const QString code = Edit1->text();
+    if (code.isEmpty()) return;
+    Database& db = App().ADOConnection2;
+    SetHelpItems list;
+    SetHelpTree tree;
+    if (!LoadSetHelp(db, list, code)) {
+        Dialogs().Message(db.LastError(), GetMessage(15), MsgIcon::Error);
+        return;
+    }
+    BuildSetHelpTree(list, tree);
+    TEditorResurse& editor = *EnsureForm(EditorResurse);
+    LoadDefinitionIntoEditor(editor, tree);
+    editor.Saved = 0;
+    if (RunEditor) RunEditor(editor);
+    // Only an administrator's design is stored.
+    if (editor.Saved != 1 || !App().AdministratorMode) return;
+    SaveEditorToDefinition(editor, tree);
+    FlattenSetHelpTree(list, tree);
+    QString error;
+    if (!SaveSetHelp(db, list, &error)) Dialogs().Message(error, GetMessage(15), MsgIcon::Error);
+    Requery();
+}
+
+void TF_SetHelp::MyButton2Click() {
+    const QString code = Edit1->text();
+    if (code.isEmpty() || !App().AdministratorMode) return;
+    Database& db = App().ADOConnection2;
+    SetHelpItems list;
+    if (!LoadSetHelp(db, list, code)) {
+        Dialogs().Message(db.LastError(), GetMessage(15), MsgIcon::Error);
+        return;
+    }
+    const std::optional<QString> answer =
+        Dialogs().InputText(QStringLiteral("New Code"), QStringLiteral("New Code"), QString());
+    if (!answer || answer->isEmpty()) return;
+    // A dialog of that code is replaced only when the user says so.
+    if (SetHelpCodeExists(db, *answer) && !Dialogs().AskYesNo(GetMessage(4003) + QStringLiteral("\n") + *answer))
+        return;
+    list.Code = *answer;
+    QString error;
+    if (!SaveSetHelp(db, list, &error)) Dialogs().Message(error, GetMessage(15), MsgIcon::Error);
+    Requery();
+}
 
 }  // namespace kesto

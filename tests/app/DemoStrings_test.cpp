@@ -16,6 +16,8 @@
 #include "designer/Windowdoor2.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
+#include "dialogs/Sethelp.h"
+#include "dialogs/Setpropeditor.h"
 #include "projects/Editpositions.h"
 #include "app/widgets/Translate.h"
 #include "platform/Database.h"
@@ -31,7 +33,9 @@ TEST(DemoStrings, EveryTextOfTheBuiltFormsHasARowInLanguage2) {
 
     // Texts the forms' code sets, and names and addresses that no language changes.
     const QStringList ownTexts{"F_About/Label2", "F_About/Label3", "F_About/Label4", "F_Help/F_Help",
-                               "F_Main/F_Main", "F_Main/VersionLabel"};
+                               "F_Main/F_Main", "F_Main/VersionLabel",
+                               // titles from the message table
+                               "EditorResurse/listaCheckBox"};
     std::vector<std::unique_ptr<QWidget>> forms;
     forms.emplace_back(new TF_Main(state));
     forms.emplace_back(new TF_Options());
@@ -45,6 +49,8 @@ TEST(DemoStrings, EveryTextOfTheBuiltFormsHasARowInLanguage2) {
     forms.emplace_back(new TF_EditPositions());
     forms.emplace_back(new TFormaDefinita());
     forms.emplace_back(new TF_Setare());
+    forms.emplace_back(new TF_SetHelp());
+    forms.emplace_back(new TEditorResurse());
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     for (const auto& form : forms) {
         const QString name = form->objectName();
