@@ -512,7 +512,7 @@ bool TF_EditPositions::ConfirmCloseProject() {
     // Edits of the position open in the designer are not lost without a question.
     F_WD->e->hide();
     F_WD->f->hide();
-    if (F_WD->Session->Changed() &&
+    if (!App().ProjectExecuted && F_WD->Session->Changed() &&
         Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) && !F_WD->Button18Click())
         return false;
     F_WD->hide();

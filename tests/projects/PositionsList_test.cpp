@@ -443,10 +443,17 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
     F_WD->Button2Click();
     ASSERT_TRUE(list->isVisible());
 
-    // Yes: the position must be saved first; a save that fails keeps everything open.
+    // Yes: the position must be saved first; a save that is refused (the
+    // position has no name) keeps everything open.
+    const QString name = F_WD->EditedPosition().POS_NAME;
+    F_WD->EditedPosition().POS_NAME.clear();
+    dialogs.Clear();
     dialogs.AnswerYes(true);
     EXPECT_FALSE(list->close());
-    EXPECT_EQ(dialogs.Log().back().text, GetMessage(235));
+    ASSERT_EQ(dialogs.Log().size(), 2u);
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(235));
+    EXPECT_EQ(dialogs.Log()[1].text, GetMessage(181));
+    F_WD->EditedPosition().POS_NAME = name;
     EXPECT_TRUE(list->isVisible());
     EXPECT_TRUE(F_WD->isVisible());
     EXPECT_EQ(state.CurrentProject, 1);
@@ -493,16 +500,33 @@ TEST_F(PositionsList, OpeningAnotherPositionOverEditsAsksFirst) {
     F_WD->Session->SetChanged(true);
     F_WD->Button2Click();
     list->Edit1->setText("F1");
-    // Yes with a save that fails: the edited position stays open.
+    // Yes with a save that is refused (no name): the edited position stays open.
+    F_WD->EditedPosition().POS_NAME.clear();
     dialogs.AnswerYes(true);
     list->Button7Click();
-    ASSERT_EQ(dialogs.Log().size(), 1u);
+    ASSERT_GE(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log()[0].text, GetMessage(3105));
-    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
-    // No: the edits are dropped and F1 opens.
-    dialogs.AnswerYes(false);
+    EXPECT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition().POS_NR, PosNr("W2"));
+    // Yes with a save that works: saved, then F1 opens.
+    F_WD->EditedPosition().POS_NAME = "W2";
+    F_WD->EditedPosition().POS_DESIGN = "Saved first";
+    F_WD->Button2Click();
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    list->Edit1->setText("F1");
     list->Button7Click();
     EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "F1");
+    EXPECT_EQ(state.ADOConnection1.Scalar("SELECT POS_DESIGN FROM POSITIONS WHERE POS_NR = ?", {PosNr("W2")})
+                  ->toString(),
+              "Saved first");
+    F_WD->Session->SetChanged(true);
+    F_WD->Button2Click();
+    list->Edit1->setText("W2");
+    // No: the edits are dropped and W2 opens.
+    dialogs.AnswerYes(false);
+    list->Button7Click();
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
     EXPECT_FALSE(F_WD->Session->Changed());
     EXPECT_FALSE(list->isVisible());
 }
