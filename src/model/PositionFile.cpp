@@ -131,19 +131,7 @@ QString WDPosition::PrjBaseName(const QString& parent) const {
 
 QByteArray WDPosition::EncodePrj() const {
     BinaryWriter w;
-    w.Text(POS_NAME);
-    w.Text(POS_SURF);
-    w.Text(POS_SERIES);
-    w.Text(POS_Pv);
-    w.Text(POS_L);
-    w.Text(POS_DESIGN);
-    w.U8(CurtainWall == 1 ? 2 : 1);
-    w.I32(PG_NR);
-    w.I32(POS_PIECES);
-    w.I32(Parent);
-    F32(w, POS_t_manufactura);
-    F32(w, POS_t_montaj);
-    F32(w, POS_t_op_sup);
+    WriteStoredRecord(w, PositionRecord(), *this);
     w.I32(Lines.NRLINES);
     w.I32(Corners.NRCORNERS);
     w.I32(NRCOLS());
@@ -259,14 +247,9 @@ bool WDPosition::DecodePrj(const QByteArray& data) {
     // this one as it was.
     auto tmp = std::make_unique<WDPosition>();
     WDPosition& t = *tmp;
-    uint8_t type = 0;
     int32_t n = 0, m = 0, cols = 0, rows = 0, packed = 0, c0 = 0, c1 = 0, c2 = 0;
-    if (!Text(r, t.POS_NAME) || !Text(r, t.POS_SURF) || !Text(r, t.POS_SERIES) || !Text(r, t.POS_Pv) ||
-        !Text(r, t.POS_L) || !Text(r, t.POS_DESIGN) || !r.U8(type))
-        return false;
-    t.CurtainWall = type == 2 ? 1 : 0;
-    if (!r.I32(t.PG_NR) || !r.I32(t.POS_PIECES) || !r.I32(t.Parent) || !F32(r, t.POS_t_manufactura) ||
-        !F32(r, t.POS_t_montaj) || !F32(r, t.POS_t_op_sup) || !r.I32(n) || !r.I32(m) || !r.I32(cols) ||
+    if (!ReadStoredRecord(r, PositionRecord(), t, kMaxTextBytes)) return false;
+    if (!r.I32(n) || !r.I32(m) || !r.I32(cols) ||
         !r.I32(rows) || !r.I32(packed) || !r.I32(c0) || !r.I32(c1) || !r.I32(c2) || !F32(r, t.Width) ||
         !F32(r, t.Height) || !Text(r, t.PartWidth) || !Text(r, t.PartHeight))
         return false;

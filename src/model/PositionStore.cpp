@@ -416,11 +416,9 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
     WDPosition& t = *tmp;
     const QVariantList key{posNr};
 
+    const StoredRecord<WDPosition>& header = PositionRecord();
     QSqlQuery h = connection.Query(
-        QStringLiteral("SELECT POS_NAME, POS_SURF, POS_SERIES, POS_Pv, POS_L, POS_DESIGN, PG_NR, POS_PIECES, "
-                       "Parent, POS_TYPE, POS_t_manufactura, POS_t_montaj, POS_t_op_sup FROM POSITIONS "
-                       "WHERE POS_NR=?"),
-        key);
+        QStringLiteral("SELECT %1 FROM POSITIONS WHERE POS_NR=?").arg(header.ColumnNames().join(", ")), key);
     if (!h.isActive()) return DbFailed(QStringLiteral("Reading POSITIONS"), connection.LastError());
     if (!h.next()) {
         Tell(QStringLiteral("Position number %1 is not in the database and has no position file \"%2\".")
@@ -428,19 +426,7 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
                  .arg(fileBaseName));
         return false;
     }
-    t.POS_NAME = h.value(0).toString();
-    t.POS_SURF = h.value(1).toString();
-    t.POS_SERIES = h.value(2).toString();
-    t.POS_Pv = h.value(3).toString();
-    t.POS_L = h.value(4).toString();
-    t.POS_DESIGN = h.value(5).toString();
-    t.PG_NR = Int(h.value(6));
-    t.POS_PIECES = Int(h.value(7));
-    t.Parent = Int(h.value(8));
-    t.CurtainWall = Int(h.value(9)) == 2 ? 1 : 0;
-    t.POS_t_manufactura = h.value(10).toFloat();
-    t.POS_t_montaj = h.value(11).toFloat();
-    t.POS_t_op_sup = h.value(12).toFloat();
+    ReadStoredRow(header, h, 0, t);
     h.finish();
 
     const bool ownCounts = HasColumn(connection, QStringLiteral("WD_Positions"), QStringLiteral("FieldCount0"));
@@ -656,26 +642,8 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
     }
 
     // POSITIONS
-    const QVariantList header{PlainText(POS_NAME),
-                              PlainText(POS_SURF),
-                              PlainText(POS_SERIES),
-                              PlainText(POS_Pv),
-                              PlainText(POS_L),
-                              PlainText(POS_DESIGN),
-                              CurtainWall == 1 ? 2 : 1,
-                              PG_NR,
-                              POS_PIECES,
-                              Parent,
-                              double(POS_t_manufactura),
-                              double(POS_t_montaj),
-                              double(POS_t_op_sup)};
-    const QStringList headerCols{QStringLiteral("POS_NAME"),          QStringLiteral("POS_SURF"),
-                                 QStringLiteral("POS_SERIES"),        QStringLiteral("POS_PV"),
-                                 QStringLiteral("POS_L"),             QStringLiteral("POS_DESIGN"),
-                                 QStringLiteral("POS_TYPE"),          QStringLiteral("PG_NR"),
-                                 QStringLiteral("POS_PIECES"),        QStringLiteral("Parent"),
-                                 QStringLiteral("POS_t_manufactura"), QStringLiteral("POS_t_montaj"),
-                                 QStringLiteral("POS_t_op_sup")};
+    const QVariantList header = StoredValues(PositionRecord(), *this);
+    const QStringList headerCols = PositionRecord().ColumnNames();
     if (POS_NR == -1) {
         QStringList marks;
         for (int i = 0; i < headerCols.size(); ++i) marks << QStringLiteral("?");
@@ -798,6 +766,8 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
         if (!tx.Ok()) return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), connection.LastError());
         QStringList tables = kChildTables;
         tables << QStringLiteral("CW_Positions") << QStringLiteral("WD_Positions") << QStringLiteral("POSITIONS");
+        // The materials added by hand go with their position.
+        if (connection.HasTable(QStringLiteral("mat_add"))) tables.prepend(QStringLiteral("mat_add"));
         for (const QString& table : tables)
             for (int32_t nr : numbers)
                 if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {nr}))

@@ -16,6 +16,18 @@ template <class R>
 StoredColumn<R> Text(const char* name, QString R::*m) {
     return StoredColumn<R>{name, StoredType::Text, nullptr, nullptr, m};
 }
+template <class R>
+StoredColumn<R> PlainText(const char* name, QString R::*m) {
+    return StoredColumn<R>{name, StoredType::PlainText, nullptr, nullptr, m};
+}
+template <class R>
+StoredColumn<R> Real(const char* name, float R::*m) {
+    return StoredColumn<R>{name, StoredType::Real, nullptr, nullptr, nullptr, m};
+}
+template <class R>
+StoredColumn<R> Kind(const char* name, uint8_t R::*m) {
+    return StoredColumn<R>{name, StoredType::Kind, nullptr, m, nullptr};
+}
 
 }  // namespace
 
@@ -65,6 +77,19 @@ const StoredRecord<MyField>& FieldRecord() {
         // The file: each part with its colour, then the part widths, the
         // surfaces, the properties and the level.
         {0, 1, 10, 2, 11, 3, 15, 4, 12, 5, 13, 6, 14, 7, 8, 9, 16}};
+    return rec;
+}
+
+const StoredRecord<WDPosition>& PositionRecord() {
+    using P = WDPosition;
+    static const StoredRecord<WDPosition> rec{
+        "POS_NR",
+        {PlainText("POS_NAME", &P::POS_NAME), PlainText("POS_SURF", &P::POS_SURF),
+         PlainText("POS_SERIES", &P::POS_SERIES), PlainText("POS_PV", &P::POS_Pv), PlainText("POS_L", &P::POS_L),
+         PlainText("POS_DESIGN", &P::POS_DESIGN), Kind("POS_TYPE", &P::CurtainWall), Int("PG_NR", &P::PG_NR),
+         Int("POS_PIECES", &P::POS_PIECES), Int("Parent", &P::Parent), Real("POS_t_manufactura", &P::POS_t_manufactura),
+         Real("POS_t_montaj", &P::POS_t_montaj), Real("POS_t_op_sup", &P::POS_t_op_sup)},
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
     return rec;
 }
 

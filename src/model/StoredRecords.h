@@ -5,14 +5,20 @@
 // change log, the file reader and writer (and what copies stored records)
 // all walk these lists, so a record's layout is written down once.
 //
-// Encodings in the file: a whole number as 4 bytes, a flag as one byte 0/1
-// and three zero bytes, a text as the file's counted text.
+// Encodings (table / file):
+//   Int32      a whole number / 4 bytes
+//   Flag       0 or 1 / one byte 0/1 and three zero bytes
+//   Text       the text, NULL when empty / the file's counted text
+//   PlainText  the text, '' when empty / the file's counted text
+//   Real       a float as a double / the float's 4 bytes
+//   Kind       a flag 0/1 stored as 1/2 (the position type) / one byte 1/2
 
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -22,7 +28,7 @@
 
 namespace kesto {
 
-enum class StoredType { Int32, Flag, Text };
+enum class StoredType { Int32, Flag, Text, PlainText, Real, Kind };
 
 template <class R>
 struct StoredColumn {
@@ -31,6 +37,7 @@ struct StoredColumn {
     int32_t R::*Int = nullptr;
     uint8_t R::*Flag = nullptr;
     QString R::*Text = nullptr;
+    float R::*Real = nullptr;
 };
 
 template <class R>
@@ -55,6 +62,9 @@ const StoredRecord<GridLine>& GridLineRecord();
 const StoredRecord<GridCorner>& GridCornerRecord();
 // The texts of a field (WD_Fields; Layernr last, which older tables lack).
 const StoredRecord<MyField>& FieldRecord();
+// The position's own row (POSITIONS; no number column: POS_NR is the key),
+// which the position file begins with.
+const StoredRecord<WDPosition>& PositionRecord();
 
 // --- tables ---
 
@@ -67,6 +77,9 @@ QVariantList StoredValues(const StoredRecord<R>& rec, const R& r) {
             case StoredType::Int32: out << r.*c.Int; break;
             case StoredType::Flag: out << ((r.*c.Flag) ? 1 : 0); break;
             case StoredType::Text: out << TextToVariant(r.*c.Text); break;
+            case StoredType::PlainText: out << QVariant((r.*c.Text).isNull() ? QStringLiteral("") : r.*c.Text); break;
+            case StoredType::Real: out << double(r.*c.Real); break;
+            case StoredType::Kind: out << ((r.*c.Flag) == 1 ? 2 : 1); break;
         }
     }
     return out;
@@ -97,7 +110,10 @@ void ReadStoredRow(const StoredRecord<R>& rec, const QSqlQuery& q, int first, R&
         switch (c.Type) {
             case StoredType::Int32: r.*c.Int = int32_t(v.toLongLong()); break;
             case StoredType::Flag: r.*c.Flag = StoredTruth(v) ? 1 : 0; break;
-            case StoredType::Text: r.*c.Text = v.toString(); break;
+            case StoredType::Text:
+            case StoredType::PlainText: r.*c.Text = v.toString(); break;
+            case StoredType::Real: r.*c.Real = v.toFloat(); break;
+            case StoredType::Kind: r.*c.Flag = int32_t(v.toLongLong()) == 2 ? 1 : 0; break;
         }
     }
 }
@@ -114,7 +130,10 @@ void WriteStoredRecord(BinaryWriter& w, const StoredRecord<R>& rec, const R& r) 
                 w.U8((r.*c.Flag) ? 1 : 0);
                 w.Zeros(3);
                 break;
-            case StoredType::Text: w.Text(r.*c.Text); break;
+            case StoredType::Text:
+            case StoredType::PlainText: w.Text(r.*c.Text); break;
+            case StoredType::Real: w.U32(std::bit_cast<uint32_t>(r.*c.Real)); break;
+            case StoredType::Kind: w.U8((r.*c.Flag) == 1 ? 2 : 1); break;
         }
     }
 }
@@ -135,8 +154,21 @@ bool ReadStoredRecord(BinaryReader& reader, const StoredRecord<R>& rec, R& r, in
                 break;
             }
             case StoredType::Text:
+            case StoredType::PlainText:
                 if (!reader.Text(r.*c.Text, maxText)) return false;
                 break;
+            case StoredType::Real: {
+                uint32_t u = 0;
+                if (!reader.U32(u)) return false;
+                r.*c.Real = std::bit_cast<float>(u);
+                break;
+            }
+            case StoredType::Kind: {
+                uint8_t b = 0;
+                if (!reader.U8(b)) return false;
+                r.*c.Flag = b == 2 ? 1 : 0;
+                break;
+            }
         }
     }
     return true;

@@ -51,8 +51,41 @@ TEST(StoredRecords, TableColumnsInTheSchemasOrder) {
     // The change log's "insert into WDS_... values (...)" relies on this order.
     EXPECT_EQ(Upper(settings.Columns("WDS_Lines")), lines);
     EXPECT_EQ(Upper(settings.Columns("WDS_Corners")), corners);
-    QStringList fields = Upper(projects.Columns("WD_Fields"));
+    const QStringList fields = Upper(projects.Columns("WD_Fields"));
     for (const QString& c : Upper(RowColumns(FieldRecord()))) EXPECT_TRUE(fields.contains(c)) << c.toStdString();
+    const QStringList positions = Upper(projects.Columns("POSITIONS"));
+    for (const QString& c : Upper(RowColumns(PositionRecord()))) EXPECT_TRUE(positions.contains(c)) << c.toStdString();
+}
+
+TEST(StoredRecords, PositionRowInTheFileAndTheTable) {
+    WDPosition p;
+    p.POS_NAME = "W1";
+    p.POS_DESIGN = "";  // empty: stored as '' in the table
+    p.CurtainWall = 1;
+    p.PG_NR = 3;
+    p.POS_PIECES = 2;
+    p.Parent = 7;
+    p.POS_t_montaj = 1.25f;
+    const StoredRecord<WDPosition>& rec = PositionRecord();
+    const QVariantList values = StoredValues(rec, p);
+    ASSERT_EQ(values.size(), rec.ColumnNames().size());
+    EXPECT_EQ(values[rec.ColumnNames().indexOf("POS_TYPE")], 2);
+    EXPECT_FALSE(values[rec.ColumnNames().indexOf("POS_DESIGN")].isNull());
+    EXPECT_EQ(values[rec.ColumnNames().indexOf("POS_t_montaj")].toDouble(), 1.25);
+
+    BinaryWriter w;
+    WriteStoredRecord(w, rec, p);
+    // Six texts of 4 + length bytes, the type byte, three numbers, three floats.
+    EXPECT_EQ(w.Data().size(), 6 * 4 + 2 + 1 + 3 * 4 + 3 * 4);
+    EXPECT_EQ(w.Data().at(6 * 4 + 2), char(2));
+    WDPosition back;
+    BinaryReader r(w.Data());
+    ASSERT_TRUE(ReadStoredRecord(r, rec, back, 1 << 20));
+    EXPECT_EQ(back.POS_NAME, "W1");
+    EXPECT_EQ(back.CurtainWall, 1);
+    EXPECT_EQ(back.Parent, 7);
+    EXPECT_EQ(back.POS_PIECES, 2);
+    EXPECT_EQ(back.POS_t_montaj, 1.25f);
 }
 
 TEST(StoredRecords, FileRecordsKeepTheirSizeAndRoundTrip) {
