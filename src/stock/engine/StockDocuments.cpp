@@ -239,6 +239,16 @@ StockResult DeleteStockDocument(Database& projects, Database& settings, qint64 d
         if (!e.isEmpty()) return StockResult::Failed(e);
         const int qty = l.qty.value_or(0);
         const int length = l.length.value_or(0);
+        if (tip == kConsumption && kind == StockKind::Bar && !l.qty && length < 0) {
+            // An offcut that the consumption put back into the stock (no Qty,
+            // its length negative) goes out again.
+            StockResult r = TakeFromStock(projects, {StockKind::Bar, l.itemNo, l.colour, QString(), 1, -length});
+            if (!r.ok) {
+                r.item = l.itemNo;
+                return r;
+            }
+            continue;
+        }
         if (KindHasPieces(kind) ? qty == 0 : qty != 0) continue;
         if (KindHasLength(kind) ? length == 0 : length != 0) continue;
         const StockMove m{kind, l.itemNo, l.colour, QString(), qty, length};

@@ -64,7 +64,8 @@ StockResult AddDocumentMovement(Database& projects, qint64 documentId, const Sto
 StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const StockMove& m);
 
 // Deletes a document with its lines and takes what its lines brought into the
-// stock back out of it (a consumption's lines are put back instead). Lines
+// stock back out of it (a consumption's lines are put back instead, and the
+// offcuts it returned, lines without Qty and with a negative length, go out). Lines
 // whose item is empty or not in ITEMS (`settings`), or whose quantity does
 // not fit the item's kind, move nothing. A line whose reversal the balance
 // cannot take (no balance 53, a lower one 54) refuses the whole deletion;

@@ -255,3 +255,34 @@ TEST_F(StockDbs, AConsumptionLowersOrRemovesTheBalanceButNeverBelowZero) {
     ASSERT_TRUE(ConsumeFromStock(projects, bars).ok);
     EXPECT_TRUE(Balances().isEmpty());
 }
+
+TEST_F(StockDbs, AConsumptionSpreadsOverTheRowsOfItsKeyAndSaysWhatItTook) {
+    Put("G-EPDM-4", QVariant(), 3000, QVariant());  // an empty colour: NULL ...
+    Put("G-EPDM-4", QVariant(), 2000, "");           // ... and '' are one key
+    Put("G-EPDM-4", QVariant(), 9000, "RAL9016");    // another colour: not touched
+    Put("K50-101", 1, 6000, "ral9016");              // letter case does not matter
+    Put("K50-101", 2, 6000, "RAL9016");
+    Put("K50-101", 5, 5000, "RAL9016");              // another bar length: not touched
+    const struct {
+        StockMove move;
+        int taken;
+        QStringList after;
+    } steps[] = {
+        {{StockKind::Length, "G-EPDM-4", "", "", 0, 4000}, 4000,
+         {"G-EPDM-4/-/1000/", "G-EPDM-4/-/9000/RAL9016", "K50-101/1/6000/ral9016", "K50-101/2/6000/RAL9016",
+          "K50-101/5/5000/RAL9016"}},
+        {{StockKind::Bar, "k50-101", "RAL9016", "", 2, 6000}, 2,
+         {"G-EPDM-4/-/1000/", "G-EPDM-4/-/9000/RAL9016", "K50-101/1/6000/RAL9016", "K50-101/5/5000/RAL9016"}},
+        // More than the key holds: all of it is taken, no more, and it says so.
+        {{StockKind::Length, "G-EPDM-4", "", "", 0, 2500}, 1000,
+         {"G-EPDM-4/-/9000/RAL9016", "K50-101/1/6000/RAL9016", "K50-101/5/5000/RAL9016"}},
+        {{StockKind::Bar, "K50-101", "RAL9016", "", 3, 6000}, 1, {"G-EPDM-4/-/9000/RAL9016", "K50-101/5/5000/RAL9016"}},
+        {{StockKind::Pieces, "C50-01", "", "", 3, 0}, 0, {"G-EPDM-4/-/9000/RAL9016", "K50-101/5/5000/RAL9016"}},
+    };
+    for (const auto& s : steps) {
+        int taken = -1;
+        ASSERT_TRUE(ConsumeFromStock(projects, s.move, &taken).ok) << qPrintable(s.move.itemNo);
+        EXPECT_EQ(taken, s.taken) << qPrintable(s.move.itemNo);
+        EXPECT_EQ(Balances(), s.after) << qPrintable(s.move.itemNo);
+    }
+}

@@ -20,6 +20,7 @@
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportCanvas.h"
+#include "stock/engine/StockDocuments.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -486,6 +487,32 @@ TEST_F(Materials, DriverRunsTheMaterialsSectionsInOrder) {
     EXPECT_TRUE(a >= 0 && a < b && b < c) << labels.join('\n').toStdString();
     EXPECT_EQ(canvas.CurrentPage, 3);
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Materials, DeletingTheBookedDocumentRestoresTheStock) {
+    // Items of the SETTINGS catalog, whose kinds the deletion looks up there.
+    BookingCustomer();
+    Stock("K50-101", 4, 6000, "RAL9016");
+    Stock("K50-101", 1, 2300, "RAL9016");
+    Stock("G-EPDM-4", std::nullopt, 50000, "");
+    Stock("C50-01", 40, std::nullopt, "");
+    const QStringList stock = Query("SELECT Item_No, Pieces, Length, cod_culoare FROM Stocks ORDER BY Item_No, Length");
+    ListaItems totals;
+    totals.items.push_back(Total("K50-101", "10", 'P', "RAL9016", {{6000, 3, 0, 0}, {2300, 1, 0, 0}}));
+    totals.items.push_back(Total("G-EPDM-4", "20", 'M', "", {{12500, 0, 0, 0}}));
+    totals.items.push_back(Total("C50-01", "20", 'S', "", {{0, 12, 0, 0}}));
+    ASSERT_EQ(BookShoppingList(*ctx, totals, {{"K50-101", 1400, "RAL9016"}, {"K50-101", 2300, "RAL9016"}}),
+              BookingOutcome::Booked);
+    EXPECT_EQ(Query("SELECT Item_No, Pieces, Length, cod_culoare FROM Stocks ORDER BY Item_No, Length"),
+              (QStringList{"C50-01|28|NULL|", "G-EPDM-4|NULL|37500|", "K50-101|1|1400|RAL9016",
+                           "K50-101|1|2300|RAL9016", "K50-101|1|6000|RAL9016"}));
+    const qint64 id = Projects().Scalar("SELECT MAX(Id) FROM Transactions")->toLongLong();
+    ASSERT_TRUE(DeleteStockDocument(Projects(), Settings(), id).ok);
+    EXPECT_EQ(Query("SELECT Item_No, Pieces, Length, cod_culoare FROM Stocks ORDER BY Item_No, Length"), stock);
 }
 
 }  // namespace
