@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/engine/AppState.h"
 #include "designer/Windowdoor2.h"
+#include "dialogs/Addmat.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
 #include "dialogs/Sethelp.h"
@@ -46,6 +47,7 @@ TEST(DemoStrings, EveryTextOfTheBuiltFormsHasARowInLanguage2) {
     forms.emplace_back(new TF_Help());
     forms.emplace_back(new TF_ItemInfo());
     forms.emplace_back(new TF_WD());
+    forms.emplace_back(new TF_AddMat());
     forms.emplace_back(new TF_EditPositions());
     forms.emplace_back(new TFormaDefinita());
     forms.emplace_back(new TF_Setare());
