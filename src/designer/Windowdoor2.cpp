@@ -883,12 +883,12 @@ void TF_WD::Button5Click() {
 void TF_WD::Button4Click() {
     // Added materials are kept under the position's number: a position not
     // saved since it was made or renamed has none yet.
-    if (EditedPosition.POS_NR == -1) {
+    if (EditedPosition().POS_NR == -1) {
         Dialogs().Message(GetMessage(57), QString(), MsgIcon::Information);
         return;
     }
     if (!F_AddMat) F_AddMat = new TF_AddMat(F_WD ? static_cast<QWidget*>(F_WD) : this);
-    F_AddMat->EditedPosition = &EditedPosition;
+    F_AddMat->EditedPosition = &EditedPosition();
     F_AddMat->exec();
 }
 void TF_WD::Button3Click() {}
