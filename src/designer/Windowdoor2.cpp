@@ -887,9 +887,9 @@ void TF_WD::Button4Click() {
         Dialogs().Message(GetMessage(57), QString(), MsgIcon::Information);
         return;
     }
-    if (!F_AddMat) F_AddMat = new TF_AddMat(F_WD ? static_cast<QWidget*>(F_WD) : this);
-    F_AddMat->EditedPosition = &EditedPosition();
-    F_AddMat->exec();
+    TF_AddMat* d = EnsureForm(F_AddMat);
+    d->EditedPosition = &EditedPosition();
+    ExecModal(d, this);
 }
 void TF_WD::Button3Click() {}
 void TF_WD::Button6Click() {}

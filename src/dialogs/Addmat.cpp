@@ -9,7 +9,6 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
-#include "app/widgets/Translate.h"
 #include "dialogs/engine/AddedMaterials.h"
 #include "exchange/pickers/SelItem.h"
 #include "model/Structures.h"
@@ -60,7 +59,6 @@ TF_AddMat::TF_AddMat(QWidget* parent) : QDialog(parent) {
     connect(matadd, &QTableWidget::cellChanged, this, [this](int r, int c) { CellChanged(r, c); });
     connect(matadd, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int pr, int pc) { CurrentCellChanged(r, c, pr, pc); });
-    TranslateForm(this);
 }
 
 TF_AddMat::~TF_AddMat() {
