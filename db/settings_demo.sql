@@ -23,6 +23,10 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (59, 1, 'Delete the current projec
 INSERT INTO Messages (ID, LangID, Msg) VALUES (59, 2, 'Stergeti proiectul curent cu toate pozitiile si fisierele lui?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (60, 1, 'Delete project');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (60, 2, 'Stergere proiect');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (70, 1, 'Delete this position?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (70, 2, 'Stergeti aceasta pozitie?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (181, 1, 'The position has no name!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (181, 2, 'Pozitia nu are nume!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (235, 1, 'Save the position before closing the project?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (235, 2, 'Salvati pozitia inainte de inchiderea proiectului?');
 

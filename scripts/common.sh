@@ -8,7 +8,7 @@ KESTO_PACKAGES=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libsqlite3-dev sqlite3 libsodium-dev
-  libwmf-dev fonts-urw-base35 libfreexl-dev libquazip1-qt6-dev libdxflib-dev
+  libwmf-dev fonts-urw-base35 fonts-dejavu-core libfreexl-dev libquazip1-qt6-dev libdxflib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev poppler-utils
   libreoffice-writer-nogui libreoffice-calc-nogui

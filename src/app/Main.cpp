@@ -320,7 +320,11 @@ void TF_Main::Open1Click() {
 
 bool TF_Main::Close1Click() {
     if (F_WD && F_WD->isVisible()) {
-        if (Dialogs().AskYesNo(GetMessage(235), QString(), MsgIcon::Question)) {
+        // The in-place editors close first: an open one would refuse the save.
+        F_WD->e->hide();
+        F_WD->f->hide();
+        // An executed project is not changed: nothing to save.
+        if (!S.ProjectExecuted && Dialogs().AskYesNo(GetMessage(235), QString(), MsgIcon::Question)) {
             // A position that could not be saved keeps the designer and the project open.
             if (!F_WD->Button18Click()) return false;
         }

@@ -114,6 +114,7 @@ void TF_ExpImp::BitBtn1Click() {
         Dialogs().Message(error, QString(), MsgIcon::Error);
         return;
     }
+    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Warning);
 }
 
 }  // namespace kesto

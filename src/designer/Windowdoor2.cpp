@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QFrame>
@@ -31,11 +32,14 @@
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
 #include "designer/engine/OpeningSets.h"
+#include "designer/engine/PositionSave.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/engine/Messages.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "projects/engine/PreDefStructures.h"
 #include "model/Helpers.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
@@ -851,8 +855,68 @@ void TF_WD::Button3Click() {}
 void TF_WD::Button6Click() {}
 void TF_WD::Button7Click() {}
 void TF_WD::Button8Click() {}
-void TF_WD::Button21Click() {}
-bool TF_WD::Button18Click() { return false; }
+void TF_WD::Button21Click() {
+    if (e->isVisible()) return;
+    AppState& s = App();
+    if (s.ProjectExecuted) return;
+    if (!Dialogs().AskYesNo(GetMessage(70), GetMessage(60), MsgIcon::Question)) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    WDPosition& p = EditedPosition;
+    // The picture of a predefined structure goes with it (the old ".bmp" name too).
+    if (p.PG_NR == 0 && p.POS_NR != -1) {
+        const QString picture = PreDefPicturePath(s.AppDir, p.POS_SERIES, p.POS_NR);
+        if (!picture.isEmpty()) {
+            QFile::remove(picture);
+            QFile::remove(picture.left(picture.size() - 4) + QStringLiteral(".bmp"));
+        }
+    }
+    const bool deleted = DeletePosition(p, s.ADOConnection1, ProgramFileLocation());
+    QApplication::restoreOverrideCursor();
+    // A position that could not be deleted stays open (the user was told why).
+    if (deleted) Button20Click();
+    QCoreApplication::processEvents();
+}
+bool TF_WD::Button18Click() {
+    if (e->isVisible() || f->isVisible()) return false;
+    AppState& s = App();
+    if (s.ProjectExecuted) return false;  // an executed project is not changed
+    WDPosition& p = EditedPosition;
+    DesignerSaveState state;
+    state.PosNrToOpen = PosNrToOpen;
+    state.ParentPosNr = ParentPosNr;
+    state.OldPosNr = OldPosNr;
+    state.FixedColumn = FixedColumn;
+    state.FixedRow = FixedRow;
+    const auto keep = [&] {
+        PosNrToOpen = state.PosNrToOpen;
+        OldPosNr = state.OldPosNr;
+    };
+    if (!PrepareSave(p, state, s.ADOConnection1, DialogsSink(), SaveTexts{GetMessage(181)})) {
+        keep();
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    const int32_t clash = FindNameClash(p, state, s.ADOConnection1);
+    bool replace = false;
+    if (clash >= 0) {
+        QApplication::restoreOverrideCursor();
+        replace = Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + p.POS_NAME + QLatin1Char(' ') + GetMessage(72),
+                                     QStringLiteral("Confirmation"), MsgIcon::Question);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    const SaveResult result = StorePosition(p, state, s.ADOConnection1, ProgramFileLocation(), clash, replace);
+    keep();
+    if (result.Saved) {
+        ReadChildren();
+        if (s.CurrentProject == 0 && p.Parent == -1) WritePreDefPicture(p, s.AppDir);
+    }
+    s.LastPositionNr = QString::number(PosNrToOpen);
+    QApplication::restoreOverrideCursor();
+    QCoreApplication::processEvents();
+    return result.Saved;
+}
 void TF_WD::Button19Click() {
     if (Button18Click()) Button20Click();
 }

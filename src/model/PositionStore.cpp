@@ -766,6 +766,8 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
         if (!tx.Ok()) return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), connection.LastError());
         QStringList tables = kChildTables;
         tables << QStringLiteral("CW_Positions") << QStringLiteral("WD_Positions") << QStringLiteral("POSITIONS");
+        // The materials added by hand go with their position.
+        if (connection.HasTable(QStringLiteral("mat_add"))) tables.prepend(QStringLiteral("mat_add"));
         for (const QString& table : tables)
             for (int32_t nr : numbers)
                 if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {nr}))

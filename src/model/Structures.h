@@ -434,8 +434,8 @@ public:
     // The same with the file written at `location` (the others use the
     // application state's).
     bool Save(Database& connection, const PositionFileLocation& location);
-    // Removes every row of the position and of its nested children, then
-    // their position files.
+    // Removes every row of the position and of its nested children (their
+    // added materials too), then their position files.
     bool Delete(Database& connection);
     bool Delete(Database& connection, const PositionFileLocation& location);
 

@@ -519,7 +519,8 @@ bool TF_EditPositions::ConfirmCloseProject() {
     // The position open in the designer is not lost without a question.
     F_WD->e->hide();
     F_WD->f->hide();
-    if (Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) && !F_WD->Button18Click())
+    if (!App().ProjectExecuted && Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) &&
+        !F_WD->Button18Click())
         return false;
     F_WD->hide();
     return true;

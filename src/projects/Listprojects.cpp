@@ -121,6 +121,10 @@ int TF_ListProjects::PrintTo(QPrinter& printer) {
 }
 
 void TF_ListProjects::MyButton1Click() {
+    if (MarkedProjects().isEmpty()) {
+        Dialogs().Message(QStringLiteral("Mark the projects to print first."), windowTitle(), MsgIcon::Information);
+        return;
+    }
     // No printer to send it to (Qt then offers only PDF): into a file the user names.
     if (QPrinter* printer = UsableSharedPrinter()) {
         PrintTo(*printer);

@@ -132,14 +132,33 @@ TEST_F(ListProjectsTest, PrintsTheMarkedProjectsInTheChosenOrder) {
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
-TEST_F(ListProjectsTest, NothingMarkedPrintsTheHeadingOnly) {
+// With nothing marked, Print says so and prints nothing (not a page with the
+// heading only).
+TEST_F(ListProjectsTest, NothingMarkedIsSaidAndNothingPrinted) {
     TF_ListProjects f;
     f.show();
+    QFile::remove(printer.outputFileName());
     f.MyButton1Click();
-    const QStringList pages = PdfPages(printer.outputFileName());
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].contains("Designation"));
-    EXPECT_EQ(NamesInOrder(pages[0], kNames), QStringList());
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].contains("Mark")) << qPrintable(dialogs.Messages()[0]);
+    EXPECT_FALSE(QFile::exists(printer.outputFileName()));
+}
+
+// A designation longer than its column is cut there: the date beside it
+// stays readable.
+TEST_F(ListProjectsTest, LongTextsAreCutWithinTheirColumns) {
+    const QString longDesign = QStringLiteral("Offices, workshop and stores of the old mill by the river, south wing");
+    const QList<ProjectListRow> rows{{"3", "Mill", longDesign, "2016-01-20", "Ref Mill"}};
+    const QString file = dir.File(QStringLiteral("cut.pdf"));
+    QPdfWriter pdf(file);
+    pdf.setResolution(300);
+    ASSERT_EQ(PrintProjectList(pdf, rows), 1);
+    const QStringList text = PdfPages(file);
+    ASSERT_EQ(text.size(), 1);
+    EXPECT_TRUE(text[0].contains("2016-01-20")) << text[0].toStdString();
+    EXPECT_TRUE(text[0].contains("Ref Mill")) << text[0].toStdString();
+    EXPECT_TRUE(text[0].contains("Offices, workshop")) << text[0].toStdString();
+    EXPECT_FALSE(text[0].contains("south wing")) << "cut at the date column";
 }
 
 TEST_F(ListProjectsTest, WithoutAPrinterTheListGoesToTheFileTheUserNames) {

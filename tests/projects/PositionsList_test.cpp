@@ -428,10 +428,17 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
     ASSERT_TRUE(list->isVisible());
     EXPECT_TRUE(F_WD->isVisible());
 
-    // Yes: the position must be saved first; a save that fails keeps everything open.
+    // Yes: the position must be saved first; a save that is refused (the
+    // position has no name) keeps everything open.
+    const QString name = F_WD->EditedPosition.POS_NAME;
+    F_WD->EditedPosition.POS_NAME.clear();
+    dialogs.Clear();
     dialogs.AnswerYes(true);
     EXPECT_FALSE(list->close());
-    EXPECT_EQ(dialogs.Log().back().text, GetMessage(235));
+    ASSERT_EQ(dialogs.Log().size(), 2u);
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(235));
+    EXPECT_EQ(dialogs.Log()[1].text, GetMessage(181));
+    F_WD->EditedPosition.POS_NAME = name;
     EXPECT_TRUE(list->isVisible());
     EXPECT_TRUE(F_WD->isVisible());
     EXPECT_EQ(state.CurrentProject, 1);

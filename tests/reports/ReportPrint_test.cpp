@@ -6,7 +6,13 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QFontInfo>
 #include <QProcess>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QLabel>
+#include <QFrame>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -180,4 +186,43 @@ TEST_F(ReportPrintTest, ClosingTheWindowFreesTheReportAndLaterCallsAreIgnored) {
     BuildDemoReport(*window, state.ADOConnection1, state.ADOConnection2, 1);
     EXPECT_TRUE(window->IsFinished());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Computation - [") + state.ReportTitle + QStringLiteral("]"));
+}
+
+// The printed report embeds the report's one font family and no other, the one
+// the preview measures and shows with.
+TEST_F(ReportPrintTest, PrintedReportUsesTheReportFontOnly) {
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    ASSERT_FALSE(pdffonts.isEmpty()) << "pdffonts (Debian package poppler-utils) is needed";
+    const QString family = QString::fromLatin1(kReportFontFamily);
+    EXPECT_EQ(QFontInfo(ReportFont(10)).family(), family) << "the scripts install it (fonts-dejavu-core)";
+    ASSERT_GT(Print(QStringLiteral("fonts.pdf"), QString()), 0);
+    QProcess p;
+    p.start(pdffonts, {dir.File(QStringLiteral("fonts.pdf"))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_EQ(p.exitCode(), 0);
+    QStringList names;
+    // Two heading lines, then one line per font: its name first.
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).mid(2))
+        names << line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), -1);
+    ASSERT_FALSE(names.isEmpty());
+    const QString embedded = QString(family).remove(QLatin1Char(' '));
+    for (const QString& n : names) EXPECT_TRUE(n.startsWith(embedded)) << qPrintable(n);
+}
+
+// Another page opens at its top; the marker under the view stays hidden.
+TEST_F(ReportPrintTest, AnotherPageOpensAtItsTop) {
+    ASSERT_GE(window->PageCount(), 2);
+    window->resize(900, 400);
+    window->show();
+    QCoreApplication::processEvents();
+    QScrollBar* v = window->sb->verticalScrollBar();
+    ASSERT_GT(v->maximum(), 0) << "the page is taller than the view";
+    v->setValue(v->maximum() / 2);
+    window->brClick();
+    EXPECT_EQ(window->Label2->text(), "2");
+    EXPECT_EQ(v->value(), 0);
+    v->setValue(v->maximum());
+    window->blClick();
+    EXPECT_EQ(v->value(), 0);
+    EXPECT_FALSE(window->sh->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "catalog/engine/CatalogExchange.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include "app/engine/CatalogCache.h"
@@ -86,12 +87,9 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
         if (c.prices) {
             QStringList sets;
             for (int i = 0; i < 11; ++i) sets << PriceColumns()[i] + QStringLiteral(" = ?");
-            sql = QStringLiteral("UPDATE ITEMS SET %1 WHERE %2 = ?")
-                      .arg(sets.join(QStringLiteral(", ")),
-                           c.newKey ? QStringLiteral("item_cod_fabrica") : QStringLiteral("item_no"));
+            sql = QStringLiteral("UPDATE ITEMS SET %1 WHERE item_no = ?").arg(sets.join(QStringLiteral(", ")));
         } else {
-            sql = QStringLiteral("UPDATE ITEMS SET item_designation = ? WHERE %1 = ?")
-                      .arg(c.newKey ? QStringLiteral("item_cod_fabrica") : QStringLiteral("item_no"));
+            sql = QStringLiteral("UPDATE ITEMS SET item_designation = ? WHERE item_no = ?");
         }
         break;
     case ExchangeKind::Colours: sql = QStringLiteral("UPDATE culori SET Descriere = ? WHERE cod_culoare = ?"); break;
@@ -101,6 +99,12 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
     case ExchangeKind::SetHelp: sql = QStringLiteral("UPDATE Set_Help SET Caption = ? WHERE ID = ?"); break;
     default: return false;
     }
+    // The maker's code ("New" key) may name several items (glass panes share
+    // one): the n-th row of a code updates the n-th item of that code in the
+    // order the export wrote them, one item per row.
+    const bool byMakersCode = c.kind == ExchangeKind::Items && c.newKey;
+    QHash<QString, int> rowsOfCode;
+    QStringList ambiguous;
     int count = 0;
     {
         Transaction tx(settings);
@@ -122,7 +126,19 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
             } else {
                 params << (cell(1).isEmpty() && c.kind == ExchangeKind::SetHelp ? QVariant() : QVariant(cell(1)));
             }
-            params << cell(0);
+            if (byMakersCode) {
+                const QString code = cell(0);
+                const int nth = rowsOfCode[code]++;
+                QStringList items;
+                QSqlQuery q = settings.Query(
+                    QStringLiteral("SELECT item_no FROM ITEMS WHERE item_cod_fabrica = ? ORDER BY rowid"), {code});
+                while (q.next()) items << q.value(0).toString();
+                if (items.size() > 1 && !ambiguous.contains(code)) ambiguous << code;
+                if (nth >= items.size()) continue;  // no item (left) of that code
+                params << items[nth];
+            } else {
+                params << cell(0);
+            }
             if (!ok || !settings.Exec(sql, params)) {
                 if (error)
                     *error = QStringLiteral("Row %1 of the sheet cannot be imported (%2); nothing was imported.")
@@ -139,6 +155,10 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
         }
     }
     if (updated) *updated = count;
+    if (!ambiguous.isEmpty() && error)
+        *error = QStringLiteral("The maker's code %1 names several items: each row of it updated one of them, "
+                                "in the order the export lists them.")
+                     .arg(ambiguous.join(QStringLiteral(", ")));
     // The next calculation and report see the imported texts and prices.
     if (c.kind == ExchangeKind::Items) LoadItems();
     if (c.kind == ExchangeKind::Colours) LoadColours();

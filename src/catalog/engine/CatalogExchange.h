@@ -35,7 +35,10 @@ void ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc
 // updated (keys the catalog does not hold are skipped; nothing is inserted);
 // messages and strings replace the language's texts. A row that cannot be
 // stored rolls everything back and `error` names it. The caches are reloaded
-// afterwards. `updated` receives the number of rows written.
+// afterwards. `updated` receives the number of rows written. With the maker's
+// code as key, the n-th row of a code updates the n-th item of that code in
+// export order; a code that names several items is noted in `error` (the
+// import itself succeeded).
 bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStringList>& sheet, int* updated,
                    QString* error);
 

@@ -39,9 +39,14 @@ int PrintProjectList(QPagedPaintDevice& device, const QList<ProjectListRow>& row
     if (s == 0) s = 1;
     const int h = std::abs(fm.height());
     const std::array<int, 5> x{30 * s, 60 * s, 240 * s, 420 * s, 570 * s};
-    // Texts stand with their top at y, as far to the right as they run.
+    // Texts stand with their top at y, each cut to its column (a long
+    // designation would run over the date).
+    const std::array<int, 5> right{x[1], x[2], x[3], x[4], 660 * s};
     const auto line = [&](int y, const std::array<QString, 5>& texts) {
-        for (size_t i = 0; i < texts.size(); ++i) painter.drawText(x[i], y + fm.ascent(), texts[i]);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const int room = right[i] - x[i] - 4 * s;
+            painter.drawText(x[i], y + fm.ascent(), fm.elidedText(texts[i], Qt::ElideRight, room));
+        }
     };
     int pages = 1;
     int y = 30 * s;

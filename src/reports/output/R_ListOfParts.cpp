@@ -342,6 +342,9 @@ void TFR_ListOfParts::FinishReport() {
 void TFR_ListOfParts::PageChanged() {
     Label2->setText(QString::number(ShownPage));
     view_->Relayout();
+    // Another page opens at its top, not where the last one was scrolled to.
+    sb->verticalScrollBar()->setValue(0);
+    sb->horizontalScrollBar()->setValue(0);
 }
 
 void TFR_ListOfParts::blClick() {
@@ -449,7 +452,8 @@ void TFR_ListOfParts::FormShow() {
 
 void TFR_ListOfParts::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    sh->setVisible(width() > 685);
+    // The marker means nothing to a user (it only stood over the report view):
+    // it stays hidden.
     sh->move(668, height() - 36);
 }
 

@@ -11,11 +11,13 @@ namespace kesto {
 
 namespace {
 
-const QString kCourier = QStringLiteral("Courier New");
-
+// The report's own family (as the preview measured and showed it), in points
+// of the printer.
 QFont PrinterFont(int points, int style) {
-    QFont f(kCourier);
-    f.setStyleHint(QFont::TypeWriter);
+    QFont f(QString::fromLatin1(kReportFontFamily));
+    f.setStyleHint(QFont::SansSerif);
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    f.setKerning(false);
     f.setPointSize(points);
     f.setBold(style == kStyleBold);
     f.setItalic(style == kStyleItalic);

@@ -271,3 +271,32 @@ TEST_F(TranslationFixture, CatalogExportAndImportOfItemDesignations) {
     EXPECT_FALSE(ImportCatalog(db(), c, *sheet, &updated, &error));
     EXPECT_NE(ItemCache[0].item_price_unit, 99.5);
 }
+
+// By the maker's code ("New" key), every row updates the one item it stands
+// for, as the export wrote them, even where panes share a code; the shared
+// code is reported.
+TEST_F(TranslationFixture, ImportByMakersCodeUpdatesOneItemPerRow) {
+    ASSERT_TRUE(db().Exec("UPDATE ITEMS SET item_cod_fabrica = 'PANE' WHERE item_no IN ('FLOAT4.G4', 'GL4-16-4')"));
+    LoadItems();
+    ExchangeChoice c;
+    c.kind = ExchangeKind::Items;
+    c.newKey = true;
+    ExportCatalog(db(), c, CsvDoc);
+    QString error;
+    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("new.csv"), &error));
+    CsvDoc.Clear();
+    auto sheet = ReadSpreadsheet(folder.File("new.csv"), &error);
+    ASSERT_TRUE(sheet);
+    QList<int> paneRows;
+    for (int r = 1; r < sheet->size(); ++r)
+        if ((*sheet)[r].value(0) == "PANE") paneRows << r;
+    ASSERT_EQ(paneRows.size(), 2);
+    (*sheet)[paneRows[0]][1] = "First pane";
+    (*sheet)[paneRows[1]][1] = "Second pane";
+    int updated = 0;
+    error.clear();
+    ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, &error));
+    EXPECT_TRUE(error.contains("PANE")) << qPrintable(error);
+    const QStringList designations = Rows(db(), "SELECT item_designation FROM ITEMS WHERE item_cod_fabrica = 'PANE' ORDER BY rowid");
+    EXPECT_EQ(designations, QStringList({"First pane", "Second pane"})) << "one item per row, not both by each";
+}

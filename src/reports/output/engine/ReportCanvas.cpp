@@ -34,10 +34,11 @@ QString ReportTable::Text(int row, int col) const {
 
 bool ReportFontsAvailable() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
-QFont ReportFont(int points, int style, const QString& family) {
-    QFont f(family.isEmpty() ? QStringLiteral("Sans Serif") : family);
-    if (family.isEmpty()) f.setStyleHint(QFont::SansSerif);
-    else if (family.contains(QStringLiteral("Courier"))) f.setStyleHint(QFont::TypeWriter);
+QFont ReportFont(int points, int style) {
+    QFont f(QString::fromLatin1(kReportFontFamily));
+    f.setStyleHint(QFont::SansSerif);
+    // Letters as typed: no ligatures ("fi" stays two letters in a PDF's text).
+    f.setStyleStrategy(QFont::PreferNoShaping);
     f.setPixelSize(PixelSize(points));
     f.setKerning(false);
     f.setBold(style == kStyleBold);
@@ -47,14 +48,14 @@ QFont ReportFont(int points, int style, const QString& family) {
     return f;
 }
 
-int ReportTextWidth(const QString& text, int points, int style, const QString& family) {
+int ReportTextWidth(const QString& text, int points, int style) {
     if (!ReportFontsAvailable()) return EstimatedWidth(text, points);
-    return QFontMetrics(ReportFont(points, style, family)).horizontalAdvance(text);
+    return QFontMetrics(ReportFont(points, style)).horizontalAdvance(text);
 }
 
-int ReportLineHeight(int points, int style, const QString& family) {
+int ReportLineHeight(int points, int style) {
     if (!ReportFontsAvailable()) return PixelSize(points) * 13 / 10;
-    return QFontMetrics(ReportFont(points, style, family)).height();
+    return QFontMetrics(ReportFont(points, style)).height();
 }
 
 int ProgressPercent(int done, int total) {

@@ -79,16 +79,21 @@ struct PrinterPage {
 // The report font: family and size in points, at 96 dots per inch, with the
 // given style. An empty family means the default face of the report
 // ("MS Sans Serif" in the original layout, the system's sans serif here).
-QFont ReportFont(int points, int style = kStyleNone, const QString& family = QString());
+// The one font family of every report text: what the canvas measures with
+// and what the preview, the printout, the PDF and the RTF documents show, so
+// that columns and line breaks are the same on screen and on paper. A
+// metric-stable family the scripts install (fonts-dejavu-core).
+inline constexpr const char* kReportFontFamily = "DejaVu Sans";
+QFont ReportFont(int points, int style = kStyleNone);
 
 // Whether fonts can be used: a GUI application exists. Command-line tools and
 // benchmarks run without one; the canvas then estimates text widths at 0.6 em
 // per character and draws no text into the furniture.
 bool ReportFontsAvailable();
 
-// Width and line height of a text in pixels of ReportFont(points, style, family).
-int ReportTextWidth(const QString& text, int points, int style = kStyleNone, const QString& family = QString());
-int ReportLineHeight(int points, int style = kStyleNone, const QString& family = QString());
+// Width and line height of a text in pixels of ReportFont(points, style).
+int ReportTextWidth(const QString& text, int points, int style = kStyleNone);
+int ReportLineHeight(int points, int style = kStyleNone);
 
 // The progress of a long run over the canvas (printing, an export) in percent
 // 0..100: `done` of `total` steps. Never divides by zero: a run of no steps

@@ -15,7 +15,6 @@ namespace kesto {
 namespace {
 
 constexpr int kDrawHeight = 500;
-const QString kCourier = QStringLiteral("Courier New");
 
 QImage BlankPicture() {
     QImage img(kFurnitureWidth, kDrawHeight, QImage::Format_RGB32);
@@ -72,7 +71,7 @@ QImage BuildLetterhead(const QString& appDir, const LetterheadProject& project) 
         p.drawLine(0, 80, kFurnitureWidth, 80);
         if (project.Open) {
             if (ReportFontsAvailable()) {
-                const QFont font = ReportFont(12, kStyleNone, kCourier);
+                const QFont font = ReportFont(12, kStyleNone);
                 p.setFont(font);
                 const QFontMetrics fm(font);
                 const auto line = [](int msg, const QString& value) {
@@ -105,7 +104,7 @@ QImage BuildTitleBlock(const QString& appDir, int reportNumber) {
         p.setPen(Qt::black);
         QStringList title;
         if (ReadLines(base + QStringLiteral(".rt"), &title) && !title.isEmpty() && !title.first().isEmpty()) {
-            QFont font = ReportFont(16, kStyleBold, kCourier);
+            QFont font = ReportFont(16, kStyleBold);
             font.setUnderline(true);
             p.setFont(font);
             const QFontMetrics fm(font);
@@ -118,7 +117,7 @@ QImage BuildTitleBlock(const QString& appDir, int reportNumber) {
             QString text;
             for (const QString& line : description) text += QLatin1Char(' ') + line;
             text = QString(6, QLatin1Char(' ')) + text;
-            const QFont font = ReportFont(12, kStyleNone, kCourier);
+            const QFont font = ReportFont(12, kStyleNone);
             p.setFont(font);
             const QRect area(0, y, kFurnitureWidth, kDrawHeight - y);
             QRect used;
@@ -149,7 +148,7 @@ QImage BuildFooter() {
     p.setPen(Qt::black);
     p.drawLine(0, 0, kFurnitureWidth, 0);
     if (ReportFontsAvailable()) {
-        const QFont font = ReportFont(12, kStyleNone, kCourier);
+        const QFont font = ReportFont(12, kStyleNone);
         p.setFont(font);
         const QFontMetrics fm(font);
         const QString company = FooterCompanyLine();

@@ -1,6 +1,7 @@
 #include "reports/output/engine/RtfDocument.h"
 
 #include "reports/output/engine/ExportFile.h"
+#include "reports/output/engine/ReportCanvas.h"
 
 #include <QBuffer>
 
@@ -84,9 +85,13 @@ void RtfDocument::WriteHeader() {
     Row = {};
     Cell = {};
     Cell.Left.Width = Cell.Right.Width = Cell.Top.Width = Cell.Bottom.Width = 5;
-    // Font 0 is the font every paragraph selects ("\f0"); Arial for both entries.
-    Append("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
-           "{\\f1\\fswiss\\fcharset0 Arial;}}{\\colortbl"
+    // Font 0 is the font every paragraph selects ("\f0"); the report's family
+    // for both entries.
+    Append(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 %1;}"
+                          "{\\f1\\fswiss\\fcharset0 %1;}}{\\colortbl")
+               .arg(QLatin1String(kReportFontFamily))
+               .toLatin1());
+    Append(""
            "\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red192\\green192\\blue192;\\red255\\green255\\blue255;"
            "}{\\*\\generator KESTO;}");
     Append("\n{\\info{\\author " + Escape(Author) + "}{\\company " + Escape(Company) + "}}");

@@ -20,7 +20,7 @@ TEST(RtfDocument, HeaderDefinesTheFontTheTextUsesAndEndsWithTheSection) {
     RtfDocument d;
     d.WriteHeader();
     const QByteArray t = d.Text();
-    EXPECT_TRUE(t.startsWith("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"));
+    EXPECT_TRUE(t.startsWith("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 DejaVu Sans;}"));
     EXPECT_TRUE(t.contains("{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red192\\green192\\blue192;"
                            "\\red255\\green255\\blue255;}"));
     EXPECT_TRUE(t.contains("\\viewkind1\\viewscale100\\paperw12240\\paperh15840\\margl900\\margr900\\margt1440"

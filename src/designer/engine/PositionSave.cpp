@@ -1,0 +1,169 @@
+#include "designer/engine/PositionSave.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <memory>
+
+#include "app/engine/ExpandedSets.h"
+#include "model/Helpers.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+
+namespace kesto {
+
+namespace {
+
+QString SizeText(double v) { return QString::number(RoundTo2(v), 'g', 15); }
+
+void RefreshExpandedSets(WDPosition& p) {
+    for (int level = 0; level < kFieldLevels; ++level) {
+        const int count = std::clamp(p.Fields.FieldCount(level), 0, kFieldsPerLevel);
+        for (int k = 0; k < count; ++k) {
+            MyField& f = p.Fields.Field[MyFields::FirstSlot(level) + k];
+            f.ExpandedSetIndex = GetExpandedSet(f.Sets_nr);
+        }
+    }
+}
+
+// The name position `nr` is stored under, and whether it is stored.
+bool StoredName(Database& projects, int32_t nr, QString& name) {
+    QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NAME FROM POSITIONS WHERE POS_NR=?"), {nr});
+    if (!q.next()) return false;
+    name = q.value(0).toString();
+    return true;
+}
+
+}  // namespace
+
+QString FixedPartWidthText(const WDPosition& p, const std::array<uint8_t, kMaxProfilesPerAxis>& fixed) {
+    QString text;
+    const int last = std::min(p.NRCOLS() - 2, kMaxProfilesPerAxis - 1);
+    for (int i = 0; i <= last; ++i)
+        text += fixed[size_t(i)] ? SizeText(p.ColumnWidths[size_t(i)]) + QLatin1Char('/') : QStringLiteral("/");
+    text.chop(1);
+    return text;
+}
+
+QString FixedPartHeightText(const WDPosition& p, const std::array<uint8_t, kMaxProfilesPerAxis>& fixed) {
+    QString text;
+    for (int i = std::min(p.NRROWS() - 2, kMaxProfilesPerAxis - 1); i >= 0; --i)
+        text += fixed[size_t(i)] ? SizeText(p.RowHeights[size_t(i)]) + QLatin1Char('/') : QStringLiteral("/");
+    text.chop(1);
+    return text;
+}
+
+bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, MessageSink& messages,
+                 const SaveTexts& texts) {
+    RefreshExpandedSets(p);
+    if (p.POS_NAME.trimmed().isEmpty()) {
+        messages.Message(texts.EmptyName, MsgIcon::Warning);
+        return false;
+    }
+    if (!p.GridDefined) return false;
+    if (!p.CheckProfiles(messages)) return false;
+    if (p.Parent == -1) {
+        p.PartWidth = FixedPartWidthText(p, state.FixedColumn);
+        p.PartHeight = FixedPartHeightText(p, state.FixedRow);
+    }
+    // Renamed back to the name it is stored under: it is that position again,
+    // not a copy that would replace it.
+    QString stored;
+    if (p.POS_NR == -1 && state.OldPosNr != -1 && StoredName(projects, state.OldPosNr, stored) &&
+        stored == p.POS_NAME) {
+        p.POS_NR = state.OldPosNr;
+        state.OldPosNr = -1;
+        p.OldPosNr = -1;
+    }
+    return true;
+}
+
+int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects) {
+    if (p.POS_NR != -1) return -1;
+    QSqlQuery q = projects.Query(
+        QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NAME=? AND PG_NR=? AND Parent=? ORDER BY POS_NR"),
+        {p.POS_NAME, p.PG_NR, state.ParentPosNr});
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
+                         const PositionFileLocation& location, int32_t clash, bool replaceClash) {
+    SaveResult result;
+    if (clash >= 0) {
+        if (!replaceClash) {
+            result.PosNr = state.PosNrToOpen;
+            return result;
+        }
+        // The position of that name goes, with its children and files.
+        auto other = std::make_unique<WDPosition>();
+        other->Load(clash, location.Folder,
+                    location.ParentName.isEmpty() ? p.POS_NAME : location.ParentName + QLatin1Char('_') + p.POS_NAME,
+                    projects);
+        other->POS_NR = clash;
+        other->POS_NAME = p.POS_NAME;
+        other->Parent = state.ParentPosNr;
+        if (!other->Delete(projects, location)) {
+            result.PosNr = state.PosNrToOpen;
+            return result;
+        }
+    }
+
+    // The old name, under which the nested positions' files are kept.
+    QString oldName;
+    const int32_t oldNr = state.OldPosNr;
+    if (oldNr != -1 && !StoredName(projects, oldNr, oldName)) oldName.clear();
+
+    if (!p.Save(projects, location)) {
+        result.PosNr = state.PosNrToOpen;
+        return result;
+    }
+    state.PosNrToOpen = p.POS_NR;
+    result.Saved = true;
+    result.PosNr = p.POS_NR;
+
+    if (oldNr != -1) {
+        state.OldPosNr = -1;
+        p.OldPosNr = -1;
+        // The added materials, as copies; the old position keeps its own.
+        if (projects.HasTable(QStringLiteral("mat_add")))
+            projects.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr,item,diez,designation,dim1,dim2,quantity,"
+                                         "angle1,n1,angle2,n2,text) SELECT ?,item,diez,designation,dim1,dim2,"
+                                         "quantity,angle1,n1,angle2,n2,text FROM mat_add WHERE pos_nr=?"),
+                          {p.POS_NR, oldNr});
+        // The nested positions, as copies under the new holder.
+        QList<QPair<int32_t, QString>> children;
+        {
+            QSqlQuery q = projects.Query(
+                QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent=? ORDER BY POS_NR"), {oldNr});
+            while (q.next()) children.append({q.value(0).toInt(), q.value(1).toString()});
+        }
+        const PositionFileLocation childLocation{location.Folder, p.POS_NAME, location.ProjectDirName};
+        for (const auto& [childNr, childName] : children) {
+            auto child = std::make_unique<WDPosition>();
+            if (!child->Load(childNr, location.Folder, oldName + QLatin1Char('_') + childName, projects)) continue;
+            child->POS_NR = -1;
+            child->Parent = p.POS_NR;
+            child->Save(projects, childLocation);
+        }
+    }
+    return result;
+}
+
+bool ApplyRename(WDPosition& p, DesignerSaveState& state, const QString& nameBefore,
+                 const QString& partWidthBefore, const QString& partHeightBefore) {
+    if (p.POS_NAME == nameBefore) return false;
+    // A position renamed twice before a save still copies from the stored one.
+    if (p.POS_NR != -1) state.OldPosNr = p.POS_NR;
+    p.OldPosNr = state.OldPosNr;
+    p.POS_NR = -1;
+    p.PartWidth = partWidthBefore;
+    p.PartHeight = partHeightBefore;
+    p.UpdateSpans();
+    return true;
+}
+
+bool DeletePosition(WDPosition& p, Database& projects, const PositionFileLocation& location) {
+    if (p.POS_NR == -1) return true;
+    return p.Delete(projects, location);
+}
+
+}  // namespace kesto

@@ -1,0 +1,97 @@
+#pragma once
+// Saving and deleting the position open in the designer, without the window.
+//
+// A save runs in three calls so that the window can ask about a name clash
+// between them, with everything checked before the question:
+//
+//     if (!PrepareSave(position, state, messages, texts)) return false;   // checks, part sizes
+//     const int32_t clash = FindNameClash(position, state, projects);    // -1: none
+//     bool replace = clash < 0 || AskTheUser(NameClashQuestion(...));
+//     SaveResult r = StorePosition(position, state, projects, location, clash, replace);
+//
+// The window then lists the children of r.PosNr, writes the picture of a
+// predefined structure and remembers r.PosNr for the positions list.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "model/Structures.h"
+
+namespace kesto {
+
+class Database;
+class MessageSink;
+
+// What the designer keeps beside its position that a save or a rename reads
+// and changes.
+struct DesignerSaveState {
+    // The number the position is stored under; -1 until it is saved.
+    int32_t PosNrToOpen = -1;
+    // The number of the position that holds this one; -1 for a top-level one.
+    int32_t ParentPosNr = -1;
+    // The number the position had before the general data gave it a new name;
+    // -1 when it was not renamed since it was saved.
+    int32_t OldPosNr = -1;
+    // Columns (rows) whose size the user typed; the others share what is left.
+    std::array<uint8_t, kMaxProfilesPerAxis> FixedColumn{};
+    std::array<uint8_t, kMaxProfilesPerAxis> FixedRow{};
+};
+
+// The texts the checks show (message table texts in the user's language).
+struct SaveTexts {
+    QString EmptyName;  // the name is empty
+};
+
+// The part-size texts of the grid as the user fixed them: the fixed columns'
+// widths left to right and the fixed rows' heights bottom-up, "/" between the
+// entries, an empty entry for an automatic one ("/500/" for a fixed middle
+// column of three, "//" when all three are automatic, empty for one column).
+QString FixedPartWidthText(const WDPosition& p, const std::array<uint8_t, kMaxProfilesPerAxis>& fixed);
+QString FixedPartHeightText(const WDPosition& p, const std::array<uint8_t, kMaxProfilesPerAxis>& fixed);
+
+// The checks before storing, in order: every field's expanded set is found
+// again; an empty name is refused (texts.EmptyName to `messages`); a position
+// without a grid is refused silently; a profile missing from the catalog is
+// refused (CheckProfiles tells which). Then a top-level position gets the
+// part sizes written back. A position renamed back to the name it is stored
+// under becomes that stored position again (no copy is made of it).
+// False when the position must not be saved; nothing is stored either way.
+bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, MessageSink& messages,
+                 const SaveTexts& texts);
+
+// The number of another position of the same project, at the same level,
+// that has the name of a position about to be stored as a new one; -1 when
+// none (and always for a position that is stored already).
+int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects);
+
+struct SaveResult {
+    bool Saved = false;
+    // The number the position is stored under (PosNrToOpen).
+    int32_t PosNr = -1;
+};
+
+// Stores the position. `clash` is FindNameClash's answer and `replaceClash`
+// the user's: with a clash and no replace nothing is stored (Saved false).
+// With replace, the other position goes first (with its children, added
+// materials and files). A renamed position is stored as a new one and takes
+// the added materials and the nested positions of the old one along as
+// copies; the old one stays. The nested positions' files are read under the
+// name the old position is stored under and written under the new name.
+SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
+                         const PositionFileLocation& location, int32_t clash, bool replaceClash);
+
+// The general data dialog gave the position the name it now has, in place of
+// `nameBefore`: from now on it is a new position (POS_NR -1) whose next save
+// copies the stored one's added materials and children; the part sizes are
+// put back to those from before the dialog. A second rename before a save
+// keeps the first stored number. False (nothing changed) when the name is
+// the same.
+bool ApplyRename(WDPosition& p, DesignerSaveState& state, const QString& nameBefore,
+                 const QString& partWidthBefore, const QString& partHeightBefore);
+
+// Deletes the stored position: its rows, its children, its added materials
+// and their files (WDPosition::Delete). A position never saved deletes nothing.
+bool DeletePosition(WDPosition& p, Database& projects, const PositionFileLocation& location);
+
+}  // namespace kesto

@@ -1,0 +1,283 @@
+// Saving and deleting the designer's position without the window: the part
+// sizes written back, the name clash, a rename that takes added materials and
+// nested positions along, and a delete that leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+#include <memory>
+
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/ExpandedSets.h"
+#include "designer/engine/PositionSave.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+class PositionSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.MakeProjectsDb("db1.mdb", true);
+        folder.MakeSettingsDb("db2.mdb", true);
+        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
+        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        ASSERT_TRUE(OpenCatalogLookups(settings));
+        ResetExpandedSets();
+        LoadProfiles(settings);
+        LoadItems(settings);
+        LoadItemGroups(settings);
+        LoadSets(settings);
+        location.Folder = folder.Path() + "Projects_db1/Test";
+    }
+    void TearDown() override {
+        FreeExpandedSets();
+        ClearCatalogCaches();
+        CloseCatalogLookups();
+    }
+
+    // A window of `cols` x `rows` grid lines with frame profiles, in project 1.
+    static void MakeWindow(WDPosition& p, const QString& name, int rows = 2, int cols = 3) {
+        p.Reset();
+        p.POS_NAME = name;
+        p.PG_NR = 1;
+        p.POS_SERIES = "K50";
+        p.Width = 1500;
+        p.Height = 1200;
+        ASSERT_TRUE(BuildRegularGrid(rows, cols, p.Lines, p.Corners));
+        p.RowProfiles.Count = rows;
+        p.ColumnProfiles.Count = cols;
+        for (int r = 0; r < rows; ++r) p.RowProfiles.Prof_nr[r] = "K50-101";
+        for (int c = 0; c < cols; ++c) p.ColumnProfiles.Prof_nr[c] = "K50-101";
+        p.GridDefined = 1;
+        p.UpdateSpans();
+    }
+
+    int Count(const QString& sql, const QVariantList& params = {}) {
+        QSqlQuery q = projects.Query(sql, params);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+    // The whole save as the designer runs it, with the user's answer to a clash.
+    SaveResult Save(WDPosition& p, DesignerSaveState& state, bool replace) {
+        if (!PrepareSave(p, state, projects, messages, SaveTexts{"empty name"})) return {};
+        const int32_t clash = FindNameClash(p, state, projects);
+        asked = clash >= 0;
+        return StorePosition(p, state, projects, location, clash, replace);
+    }
+
+    test::ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    Database projects{QStringLiteral("save projects")};
+    Database settings{QStringLiteral("save settings")};
+    CollectedMessages messages;
+    PositionFileLocation location;
+    bool asked = false;
+};
+
+TEST_F(PositionSave, PartSizeTextsKeepOnlyTheTypedSizes) {
+    struct Case {
+        int cols;
+        std::vector<uint8_t> fixed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {4, {0, 1, 0}, "/500/"},   // three columns, the middle one typed
+        {4, {0, 0, 0}, "//"},      // all automatic
+        {1, {1}, ""},              // a single column line: no spans
+        {2, {0}, ""},              // one automatic column
+        {3, {1, 1}, "500/500"},
+    };
+    for (const Case& c : cases) {
+        WDPosition p;
+        MakeWindow(p, "W", 2, std::max(c.cols, 2));
+        p.ColumnProfiles.Count = c.cols;
+        p.Width = float(500 * std::max(c.cols - 1, 1));
+        p.UpdateSpans();
+        std::array<uint8_t, kMaxProfilesPerAxis> fixed{};
+        for (size_t i = 0; i < c.fixed.size(); ++i) fixed[i] = c.fixed[i];
+        EXPECT_EQ(FixedPartWidthText(p, fixed), c.expected) << c.cols;
+    }
+    // Rows are written from the bottom up: a fixed top row is the last entry.
+    WDPosition p;
+    MakeWindow(p, "W", 4, 2);
+    p.PartHeight = "";
+    p.Height = 900;
+    p.RowHeights[0] = 200.25;
+    std::array<uint8_t, kMaxProfilesPerAxis> fixed{};
+    fixed[0] = 1;
+    EXPECT_EQ(FixedPartHeightText(p, fixed), "//200.25");
+
+    // A nested position keeps its texts; a top-level one gets them on save.
+    DesignerSaveState state;
+    MakeWindow(p, "Top", 2, 4);
+    p.PartWidth = "stale";
+    state.FixedColumn[1] = 1;
+    p.ColumnWidths[1] = 500;
+    ASSERT_TRUE(PrepareSave(p, state, projects, messages, SaveTexts{"empty"}));
+    EXPECT_EQ(p.PartWidth, "/500/");
+    MakeWindow(p, "Child", 2, 4);
+    p.Parent = 7;
+    p.PartWidth = "kept";
+    ASSERT_TRUE(PrepareSave(p, state, projects, messages, SaveTexts{"empty"}));
+    EXPECT_EQ(p.PartWidth, "kept");
+}
+
+TEST_F(PositionSave, RefusedSavesStoreNothing) {
+    const int before = Count("SELECT COUNT(*) FROM POSITIONS");
+    DesignerSaveState state;
+    WDPosition p;
+    MakeWindow(p, "  ");
+    EXPECT_FALSE(Save(p, state, false).Saved);
+    EXPECT_EQ(messages.Texts, QStringList{"empty name"});
+    MakeWindow(p, "NoGrid");
+    p.GridDefined = 0;
+    EXPECT_FALSE(Save(p, state, false).Saved);
+    EXPECT_EQ(messages.Texts.size(), 1);  // no grid: refused without a message
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+}
+
+TEST_F(PositionSave, NewNameClashAnsweredYesOrNo) {
+    DesignerSaveState state;
+    WDPosition first;
+    MakeWindow(first, "W1");
+    const SaveResult saved = Save(first, state, false);
+    ASSERT_TRUE(saved.Saved);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(state.PosNrToOpen, first.POS_NR);
+    projects.Exec("INSERT INTO mat_add (pos_nr, item) VALUES (?, 'X')", {first.POS_NR});
+    // Saved again: an update, never a question.
+    ASSERT_TRUE(Save(first, state, false).Saved);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(state.PosNrToOpen, saved.PosNr);
+
+    // A second new position of the same name, answered No: nothing changes.
+    DesignerSaveState other;
+    WDPosition second;
+    MakeWindow(second, "W1");
+    second.Width = 900;
+    const int before = Count("SELECT COUNT(*) FROM POSITIONS");
+    EXPECT_FALSE(Save(second, other, false).Saved);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(other.PosNrToOpen, -1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=?", {first.POS_NR}), 1);
+
+    // A name with a quote is a plain name to the query.
+    WDPosition quoted;
+    MakeWindow(quoted, "W1' OR '1'='1");
+    DesignerSaveState q;
+    EXPECT_TRUE(Save(quoted, q, false).Saved);
+    EXPECT_FALSE(asked);
+
+    // The same at another level (nested) is no clash.
+    WDPosition nested;
+    MakeWindow(nested, "W1");
+    nested.Parent = first.POS_NR;
+    DesignerSaveState n;
+    n.ParentPosNr = first.POS_NR;
+    EXPECT_EQ(FindNameClash(nested, n, projects), -1);
+
+    // Answered Yes: the old one goes with its added materials, the new one is stored.
+    ASSERT_TRUE(Save(second, other, true).Saved);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=?", {first.POS_NR}), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {first.POS_NR}), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NAME='W1' AND PG_NR=1 AND Parent=-1"), 1);
+    EXPECT_EQ(other.PosNrToOpen, second.POS_NR);
+}
+
+TEST_F(PositionSave, RenameCopiesAddedMaterialsAndChildren) {
+    DesignerSaveState state;
+    WDPosition p;
+    MakeWindow(p, "Old");
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    const int32_t oldNr = p.POS_NR;
+    projects.Exec("INSERT INTO mat_add (pos_nr, item, quantity, text) VALUES (?, 'A1', '2', 'first')", {oldNr});
+    projects.Exec("INSERT INTO mat_add (pos_nr, item, quantity, text) VALUES (?, 'A2', '1', 'second')", {oldNr});
+    // A nested position in it, stored under the holder's name.
+    WDPosition child;
+    MakeWindow(child, "Inner");
+    child.Parent = oldNr;
+    ASSERT_TRUE(child.Save(projects, PositionFileLocation{location.Folder, "Old", QString()}));
+    ASSERT_TRUE(QFile::exists(location.Folder + "/Old_Inner.prj"));
+
+    // Renamed twice before the save: the copy still comes from the stored one.
+    const QString width = p.PartWidth, height = p.PartHeight;
+    p.POS_NAME = "Mid";
+    ASSERT_TRUE(ApplyRename(p, state, "Old", width, height));
+    EXPECT_EQ(p.POS_NR, -1);
+    EXPECT_EQ(state.OldPosNr, oldNr);
+    p.POS_NAME = "New";
+    ASSERT_TRUE(ApplyRename(p, state, "Mid", width, height));
+    EXPECT_EQ(state.OldPosNr, oldNr);
+    EXPECT_FALSE(ApplyRename(p, state, "New", width, height));
+
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    EXPECT_FALSE(asked);
+    const int32_t newNr = p.POS_NR;
+    ASSERT_NE(newNr, oldNr);
+    EXPECT_EQ(state.OldPosNr, -1);
+    EXPECT_EQ(p.OldPosNr, -1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {newNr}), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=? AND item='A2' AND text='second'", {newNr}), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {oldNr}), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent=? AND POS_NAME='Inner'", {newNr}), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent=? AND POS_NAME='Inner'", {oldNr}), 1);
+    EXPECT_TRUE(QFile::exists(location.Folder + "/New_Inner.prj"));
+    EXPECT_TRUE(QFile::exists(location.Folder + "/Old_Inner.prj"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=? AND POS_NAME='Old'", {oldNr}), 1);
+
+    // A second save of the new one copies nothing again.
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {newNr}), 2);
+
+    // Renamed back to its stored name: it is that position again, not a clash.
+    p.POS_NAME = "Other";
+    ASSERT_TRUE(ApplyRename(p, state, "New", p.PartWidth, p.PartHeight));
+    p.POS_NAME = "New";
+    ASSERT_TRUE(Save(p, state, true).Saved);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(p.POS_NR, newNr);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {newNr}), 2);
+}
+
+TEST_F(PositionSave, DeleteLeavesNoOrphanRows) {
+    DesignerSaveState state;
+    WDPosition p;
+    MakeWindow(p, "Gone");
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    const int32_t nr = p.POS_NR;
+    WDPosition child;
+    MakeWindow(child, "Kid");
+    child.Parent = nr;
+    ASSERT_TRUE(child.Save(projects, PositionFileLocation{location.Folder, "Gone", QString()}));
+    projects.Exec("INSERT INTO mat_add (pos_nr, item) VALUES (?, 'A1')", {nr});
+    projects.Exec("INSERT INTO mat_add (pos_nr, item) VALUES (?, 'A2')", {child.POS_NR});
+    const int keptMatAdd = Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr NOT IN (?, ?)", {nr, child.POS_NR});
+
+    ASSERT_TRUE(DeletePosition(p, projects, location));
+    for (int32_t n : {nr, child.POS_NR}) {
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=?", {n}), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM WD_Lines WHERE POS_NR=?", {n}), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {n}), 0);
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add"), keptMatAdd);
+    EXPECT_FALSE(QFile::exists(location.Folder + "/Gone.prj"));
+    EXPECT_FALSE(QFile::exists(location.Folder + "/Gone_Kid.prj"));
+
+    // A position never saved deletes nothing.
+    WDPosition fresh;
+    MakeWindow(fresh, "Fresh");
+    const int before = Count("SELECT COUNT(*) FROM POSITIONS");
+    EXPECT_TRUE(DeletePosition(fresh, projects, location));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+}
+
+}  // namespace
+}  // namespace kesto
