@@ -300,7 +300,7 @@ void TF_Main::OpenDesigner(int32_t posNr, const QString& name) {
     F_WD->DockAndShow();
 }
 
-WDPosition* TF_Main::DesignerPosition() { return F_WD && F_WD->isVisible() ? &F_WD->EditedPosition : nullptr; }
+WDPosition* TF_Main::DesignerPosition() { return F_WD && F_WD->isVisible() ? &F_WD->EditedPosition() : nullptr; }
 
 void TF_Main::EnableProjectCommands(bool open) {
     Open1->setEnabled(true);

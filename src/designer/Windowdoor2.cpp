@@ -28,6 +28,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
+#include "calc/CalcContext.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
@@ -143,7 +144,8 @@ QString ProjectCaptionText() {
 
 }  // namespace
 
-TF_WD::TF_WD(QWidget* parent) : QWidget(parent, parent ? Qt::Widget : Qt::Window) {
+TF_WD::TF_WD(QWidget* parent)
+    : QWidget(parent, parent ? Qt::Widget : Qt::Window), Session(std::make_unique<DesignerSession>(CalcContext())) {
     setObjectName(QStringLiteral("F_WD"));
     setWindowTitle(QStringLiteral("Window/Door"));
     BuildToolbar();
@@ -321,7 +323,7 @@ void TF_WD::BuildLeftPanel() {
         r = new QRadioButton(text, Panel1);
         r->setObjectName(QString::fromLatin1(name));
         col->addWidget(r);
-        connect(r, &QRadioButton::clicked, this, [this] { UpdateLayerButtons(); });
+        connect(r, &QRadioButton::clicked, this, [this] { LayerRadioClick(); });
     };
     radio(l1, "l1", QStringLiteral("Main Layer"));
     radio(l2, "l2", QStringLiteral("Layer1"));
@@ -484,23 +486,27 @@ void TF_WD::Redraw() {
     FitImageToScrollBox();
     Image1->Picture.fill(Qt::white);
     Canvas canvas(Image1->Picture);
-    EditedPosition.CurtainWall = CurtainWallMode;
-    EditedPosition.DrawPosition(canvas, Layout, 0, true, true);
+    EditedPosition().CurtainWall = CurtainWallMode;
+    Session->Draw(canvas, true);
     Image1->ShowPicture();
-    UpdateExtraLayerButtons(EditedPosition);
+    UpdateExtraLayerButtons(EditedPosition());
 }
 
 void TF_WD::ReadChildren() {
     ChildPosNrs.clear();
-    if (EditedPosition.POS_NR < 0) return;
+    if (EditedPosition().POS_NR < 0) return;
     QSqlQuery q = App().ADOConnection1.Query(
-        QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE Parent = ? ORDER BY POS_NR"), {EditedPosition.POS_NR});
+        QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE Parent = ? ORDER BY POS_NR"), {EditedPosition().POS_NR});
     while (q.next()) ChildPosNrs.append(q.value(0).toInt());
 }
 
 void TF_WD::FormShow() {
     AppState& s = App();
-    WDPosition& p = EditedPosition;
+    // A session of its own for every opening; a nested position's file is
+    // named after the position that holds it.
+    Session = std::make_unique<DesignerSession>(ProgramCalcContext(),
+                                                ParentPosNr == -1 ? QString() : s.ParentPositionName);
+    Session->RedrawRequested = [this] { Redraw(); };
 
     // 1. The caption names the position.
     ShowCaption(true);
@@ -531,20 +537,21 @@ void TF_WD::FormShow() {
     Edit2->clear();
 
     // 4. The further layers' profile lists start empty.
-    for (Layer& layer : p.Layers)
+    WDPosition* p = &EditedPosition();
+    for (Layer& layer : p->Layers)
         for (int i = 0; i < 59 && i < kMaxProfilesPerAxis; ++i) {
             layer.RowProfiles.Prof_nr[i].clear();
             layer.RowProfiles.Color[i].clear();
             layer.ColumnProfiles.Prof_nr[i].clear();
             layer.ColumnProfiles.Color[i].clear();
         }
-    Layout.Layer = -1;
+    Session->SetCurrentLayer(-1);
     butClear->hide();
 
     // 6. The layer radios of the mode (5, the strip's place, is the layout's).
-    for (Layer& layer : p.Layers) layer.struct_defined = 0;
+    for (Layer& layer : p->Layers) layer.struct_defined = 0;
     l1->setVisible(true);
-    if (p.Parent == -1 || CurtainWallMode) l1->setChecked(true);
+    if (ParentPosNr == -1 || CurtainWallMode) l1->setChecked(true);
     for (QRadioButton* r : {l2, l3, l4}) r->setVisible(CurtainWallMode != 0);
     for (QRadioButton* r : {l5, l6}) r->setVisible(CurtainWallMode == 0);
     Button12->setEnabled(CurtainWallMode == 0);
@@ -554,39 +561,38 @@ void TF_WD::FormShow() {
     f->clear();
     Edit3->clear();
     Edit3Change();
-    p.LastPartIndex = -1;
-    p.PartDimPrinderi.clear();
-    p.PartRostDil.clear();
-    p.PartPrindMont.clear();
+    p->LastPartIndex = -1;
+    p->PartDimPrinderi.clear();
+    p->PartRostDil.clear();
+    p->PartPrindMont.clear();
     OldPosNr = -1;
 
     // 8. A new position from the project's defaults, or the stored one.
     if (PosNrToOpen == -1) {
-        p.GridDefined = 0;
-        p.Reset();
-        p.PG_NR = s.CurrentProject;
-        p.POS_NAME = NameToOpen;
-        p.POS_SERIES = s.ProjectSeries;
-        p.POS_Pv = s.ProjectPv;
-        p.POS_L = s.ProjectHeight;
-        p.Parent = ParentPosNr;
-        p.POS_SURF = s.ProjectColour;
+        p->GridDefined = 0;
+        p->Reset();
+        p->PG_NR = s.CurrentProject;
+        p->POS_NAME = NameToOpen;
+        p->POS_SERIES = s.ProjectSeries;
+        p->POS_Pv = s.ProjectPv;
+        p->POS_L = s.ProjectHeight;
+        p->Parent = ParentPosNr;
+        p->POS_SURF = s.ProjectColour;
     } else {
-        p.GridDefined = 1;
-        const QString file =
-            ParentPosNr == -1 ? NameToOpen : s.ParentPositionName + QLatin1Char('_') + NameToOpen;
         // A position that cannot be read is told by the load; what it read is shown.
-        p.Load(PosNrToOpen, file, s.ADOConnection1);
+        Session->Load(PosNrToOpen, NameToOpen, s.ADOConnection1);
+        p = &EditedPosition();
+        p->GridDefined = 1;
     }
     ReadChildren();
 
     // 9. A top-level position is seen from the inside.
-    if (p.Parent == -1) p.ViewSide = 1;
+    if (p->Parent == -1) p->ViewSide = 1;
 
     // 10. A nested position takes the size of its surface.
     if (SubPositionWidth != 0.0) {
-        p.Width = float(RoundTo2(SubPositionWidth));
-        p.Height = float(RoundTo2(SubPositionHeight));
+        p->Width = float(RoundTo2(SubPositionWidth));
+        p->Height = float(RoundTo2(SubPositionHeight));
     }
 
     // 11. The layer radios a position of this kind may use.
@@ -598,31 +604,31 @@ void TF_WD::FormShow() {
     }
 
     // 12. The series, and the field level the set picker offers.
-    if (p.POS_SERIES.trimmed().isEmpty()) p.POS_SERIES = s.ProjectSeries;
+    if (p->POS_SERIES.trimmed().isEmpty()) p->POS_SERIES = s.ProjectSeries;
     LayerRadio checked = LayerRadio::Main;
     if (l5->isChecked()) checked = LayerRadio::FlyScreen;
     else if (l6->isChecked()) checked = LayerRadio::Shutters;
     SetPickerLevel = FieldLevelOf(CurtainWallMode != 0, checked);
 
     // 13. A nested position inherits the surface colour handed over by its holder.
-    if (p.Parent != -1) {
-        if (p.POS_SURF.isEmpty()) {
-            p.POS_SURF = InheritedSurfaceColour;
+    if (p->Parent != -1) {
+        if (p->POS_SURF.isEmpty()) {
+            p->POS_SURF = InheritedSurfaceColour;
             InheritedSurfaceColour.clear();
         }
-        if (p.POS_SERIES.isEmpty()) p.POS_SERIES = s.ProjectSeries;
+        if (p->POS_SERIES.isEmpty()) p->POS_SERIES = s.ProjectSeries;
     }
 
     // 14. Spans: the typed widths and heights are fixed, the rest shared.
-    p.ParsePartSizes();
+    p->ParsePartSizes();
     FixedColumn.fill(0);
     FixedRow.fill(0);
-    for (int i = 0; i < p.ColumnProfiles.Count && i < kMaxProfilesPerAxis; ++i)
-        FixedColumn[size_t(i)] = p.ColumnWidths[size_t(i)] != 0.0 ? 1 : 0;
-    for (int i = 0; i < p.RowProfiles.Count && i < kMaxProfilesPerAxis; ++i)
-        FixedRow[size_t(i)] = p.RowHeights[size_t(i)] != 0.0 ? 1 : 0;
-    p.DistributeSpans();
-    p.BuildSurfaces();
+    for (int i = 0; i < p->ColumnProfiles.Count && i < kMaxProfilesPerAxis; ++i)
+        FixedColumn[size_t(i)] = p->ColumnWidths[size_t(i)] != 0.0 ? 1 : 0;
+    for (int i = 0; i < p->RowProfiles.Count && i < kMaxProfilesPerAxis; ++i)
+        FixedRow[size_t(i)] = p->RowHeights[size_t(i)] != 0.0 ? 1 : 0;
+    p->DistributeSpans();
+    p->BuildSurfaces(Session->Context().Messages);
 
     // 15. The drawing.
     Redraw();
@@ -632,7 +638,7 @@ void TF_WD::FormShow() {
         l5->setEnabled(false);
         l6->setEnabled(false);
     } else {
-        UpdateExtraLayerButtons(p);
+        UpdateExtraLayerButtons(*p);
     }
 
     // 17. Fastenings only for a curtain wall.
@@ -765,6 +771,22 @@ void TF_WD::SetMainGridToolsEnabled(bool enabled) {
     butClear->setVisible(!enabled);
 }
 
+void TF_WD::LayerRadioClick() {
+    // A curtain wall switches its grid layer; a window or door shows the
+    // field level of the radio.
+    if (CurtainWallMode) {
+        UpdateLayerButtons();
+        return;
+    }
+    LayerRadio checked = LayerRadio::Main;
+    if (l5->isChecked()) checked = LayerRadio::FlyScreen;
+    else if (l6->isChecked()) checked = LayerRadio::Shutters;
+    SetPickerLevel = FieldLevelOf(false, checked);
+    Session->SetCurrentLayer(-1);
+    Session->SetFieldLevel(SetPickerLevel);
+    Redraw();
+}
+
 void TF_WD::UpdateLayerButtons() {
     Image1->setCursor(Qt::ArrowCursor);
     LayerRadio checked = LayerRadio::Main;
@@ -773,8 +795,10 @@ void TF_WD::UpdateLayerButtons() {
     else if (l4->isChecked()) checked = LayerRadio::Layer3;
     else if (l5->isChecked()) checked = LayerRadio::FlyScreen;
     else if (l6->isChecked()) checked = LayerRadio::Shutters;
-    Layout.Layer = CurrentLayerOf(CurtainWallMode != 0, checked);
-    SetMainGridToolsEnabled(Layout.Layer == -1);
+    EditedPosition().CurtainWall = CurtainWallMode;
+    Session->SetCurrentLayer(CurrentLayerOf(CurtainWallMode != 0, checked));
+    Session->SetFieldLevel(0);
+    SetMainGridToolsEnabled(Session->CurrentLayer() == -1);
     Redraw();
 }
 
@@ -801,6 +825,8 @@ void TF_WD::Image1MouseMove(int x, int y) {
     MouseX = x;
     MouseY = y;
 }
+
+WDPosition& TF_WD::EditedPosition() { return Session->EditedPosition(); }
 
 bool TF_WD::IsMouseInRect(int left, int top, int right, int bottom) const {
     return MouseX >= left && MouseX <= right && MouseY >= top && MouseY <= bottom;
@@ -843,11 +869,14 @@ void TF_WD::Button5Click() {
     const int32_t s = f->text().toInt();
     if (s <= 0) return;
     ShowPropertyDialog = 1;
-    EditFieldProperties(EditedPosition, OwningField(EditedPosition, s, 0), App().ADOConnection2,
+    const int32_t k = OwningField(EditedPosition(), s, 0);
+    const QString before = k >= 0 ? EditedPosition().Fields.Field[k].Properties : QString();
+    EditFieldProperties(EditedPosition(), k, App().ADOConnection2,
                         [this](const SetHelpTree& tree, const QString& values) {
                             return RunPropertyDialog(this, tree, values);
                         });
-    for (int level = 0; level < kFieldLevels; ++level) EditedPosition.AssignOpeningCodes(level);
+    if (k >= 0 && EditedPosition().Fields.Field[k].Properties != before) Session->SetChanged(true);
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
     Redraw();
 }
 void TF_WD::Button4Click() {}
@@ -862,7 +891,7 @@ void TF_WD::Button21Click() {
     if (!Dialogs().AskYesNo(GetMessage(70), GetMessage(60), MsgIcon::Question)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    WDPosition& p = EditedPosition;
+    WDPosition& p = EditedPosition();
     // The picture of a predefined structure goes with it (the old ".bmp" name too).
     if (p.PG_NR == 0 && p.POS_NR != -1) {
         const QString picture = PreDefPicturePath(s.AppDir, p.POS_SERIES, p.POS_NR);
@@ -881,7 +910,7 @@ bool TF_WD::Button18Click() {
     if (e->isVisible() || f->isVisible()) return false;
     AppState& s = App();
     if (s.ProjectExecuted) return false;  // an executed project is not changed
-    WDPosition& p = EditedPosition;
+    WDPosition& p = EditedPosition();
     DesignerSaveState state;
     state.PosNrToOpen = PosNrToOpen;
     state.ParentPosNr = ParentPosNr;
@@ -909,6 +938,7 @@ bool TF_WD::Button18Click() {
     const SaveResult result = StorePosition(p, state, s.ADOConnection1, ProgramFileLocation(), clash, replace);
     keep();
     if (result.Saved) {
+        Session->SetChanged(false);
         ReadChildren();
         if (s.CurrentProject == 0 && p.Parent == -1) WritePreDefPicture(p, s.AppDir);
     }
@@ -938,12 +968,12 @@ void TF_WD::LeftImgDbClick(QLabel*) {}
 void TF_WD::BitBtn1Click(int tag) {
     const int32_t n = f->text().toInt();
     if (n <= 0) return;
-    if (EditedPosition.POS_SERIES.trimmed().isEmpty()) {
+    if (EditedPosition().POS_SERIES.trimmed().isEmpty()) {
         Dialogs().Message(GetMessage(55));
         return;
     }
     TF_Setare& picker = SetPicker();
-    picker.Series = EditedPosition.POS_SERIES;
+    picker.Series = EditedPosition().POS_SERIES;
     picker.Layer = SetPickerLevel;
     picker.ButtonTag = tag;
     ExecModal(&picker, this);
@@ -951,7 +981,7 @@ void TF_WD::BitBtn1Click(int tag) {
     FieldSplitError error = FieldSplitError::None;
     bool changed = false;
     ShowPropertyDialog = 0;
-    if (!ApplyOpeningSet(EditedPosition, SetPickerLevel, n, picker.Result, App().ProjectGlass, App().ADOConnection2,
+    if (!ApplyOpeningSet(EditedPosition(), SetPickerLevel, n, picker.Result, App().ProjectGlass, App().ADOConnection2,
                          &error, &changed)) {
         // A level with ten fields has no slot for another one.
         QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
@@ -959,7 +989,10 @@ void TF_WD::BitBtn1Click(int tag) {
         Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
         return;
     }
-    if (changed) Redraw();
+    if (changed) {
+        Session->SetChanged(true);
+        Redraw();
+    }
 }
 void TF_WD::Image1Click() {}
 void TF_WD::Image1DblClick() {}

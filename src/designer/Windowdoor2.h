@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "designer/engine/DrawingLayout.h"
+#include "designer/engine/DesignerSession.h"
 #include "model/Structures.h"
 
 class QAction;
@@ -157,9 +157,13 @@ public:
     std::array<uint8_t, kMaxProfilesPerAxis> FixedRow{};
     int32_t MouseX = 0, MouseY = 0;
     uint8_t InPlaceEditDone = 0;
-    WDPosition EditedPosition;
-    // Where the last drawing put things; its Layer is the curtain-wall layer being edited.
-    DrawingLayout Layout;
+    // The position being edited with what the user chose in it and where its
+    // last drawing put things (the curtain-wall layer being edited among
+    // them); made anew each time the window opens a position. The dialogs of
+    // the designer work on it; a nested designer has a session of its own.
+    std::unique_ptr<DesignerSession> Session;
+    // The session's position.
+    WDPosition& EditedPosition();
     int32_t PosNrToOpen = -1;
     int32_t ChildPosNr = -1;
     int32_t ParentPosNr = -1;
@@ -194,6 +198,9 @@ public:
     void DockAndShow();
 
     // --- layers ---
+    // The layer radios: a curtain wall's grid layer (UpdateLayerButtons), or a
+    // window's field level, drawn.
+    void LayerRadioClick();
     void UpdateLayerButtons();
     // Enables "Fly Screen" and "Shutters" of the global designer by the frame
     // profile of `position`, only while that window is visible.

@@ -437,7 +437,8 @@ void TF_EditPositions::OpenDesigner() {
     if (!wd) return;
     // Another position open in the designer is saved first, or left as the user says.
     if (wd->isVisible()) {
-        if (Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeOpening), QString(), MsgIcon::Question) &&
+        if (wd->Session->Changed() &&
+            Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeOpening), QString(), MsgIcon::Question) &&
             !wd->Button18Click())
             return;
         wd->hide();
@@ -508,11 +509,11 @@ void TF_EditPositions::BitBtn1Click() { close(); }
 
 bool TF_EditPositions::ConfirmCloseProject() {
     if (!ClosesProject || !F_WD || !F_WD->isVisible()) return true;
-    // The position open in the designer is not lost without a question.
+    // Edits of the position open in the designer are not lost without a question.
     F_WD->e->hide();
     F_WD->f->hide();
-    if (!App().ProjectExecuted && Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) &&
-        !F_WD->Button18Click())
+    if (!App().ProjectExecuted && F_WD->Session->Changed() &&
+        Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) && !F_WD->Button18Click())
         return false;
     F_WD->hide();
     return true;

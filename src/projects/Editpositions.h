@@ -69,9 +69,9 @@ public:
     void FormShow();
     // Closes the project when ClosesProject is set (the window is hidden).
     void FormClose();
-    // Before the window closes the project: a position open in the designer
-    // is saved when the user says so (message 235) and the designer closed;
-    // false (nothing closes) when that save failed.
+    // Before the window closes the project: a position changed in the
+    // designer is saved when the user says so (message 235), and the designer
+    // closed; false (nothing closes) when that save failed.
     bool ConfirmCloseProject();
     void DBGrid1CellClick(int row);
     void Edit1Change();

@@ -79,6 +79,17 @@ TEST_F(DesignerWindow, FurtherLevelsFollowTheFrameProfile) {
     TF_WD::UpdateExtraLayerButtons(p);
     EXPECT_FALSE(F_WD->l5->isEnabled());
     EXPECT_TRUE(F_WD->l6->isEnabled());
+
+    // Each redraw applies the rule; the radio then shows its field level.
+    F_WD->EditedPosition().ColumnProfiles.Prof_nr[0] = "T-FS";
+    F_WD->Redraw();
+    ASSERT_TRUE(F_WD->l5->isEnabled());
+    EXPECT_FALSE(F_WD->l6->isEnabled());
+    F_WD->l5->click();
+    EXPECT_EQ(F_WD->Session->FieldLevel(), 1);
+    EXPECT_EQ(F_WD->SetPickerLevel, 1);
+    F_WD->l1->click();
+    EXPECT_EQ(F_WD->Session->FieldLevel(), 0);
 }
 
 TEST(DesignerLayerRadios, CurrentLayerAndFieldLevelOfTheCheckedRadio) {
@@ -98,7 +109,7 @@ TEST_F(DesignerWindow, ACurtainWallLayerDisablesTheMainGridTools) {
     EXPECT_FALSE(F_WD->butClear->isVisibleTo(F_WD));
     F_WD->l2->setChecked(true);
     F_WD->UpdateLayerButtons();
-    EXPECT_EQ(F_WD->Layout.Layer, 0);
+    EXPECT_EQ(F_WD->Session->CurrentLayer(), 0);
     for (QToolButton* b : F_WD->OpeningButtons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     for (QWidget* w : std::initializer_list<QWidget*>{F_WD->Edit1, F_WD->Edit2, F_WD->Edit3, F_WD->Button13,
                                                       F_WD->Button22, F_WD->Button10, F_WD->Button23})
@@ -110,11 +121,11 @@ TEST_F(DesignerWindow, ACurtainWallLayerDisablesTheMainGridTools) {
 
     F_WD->l4->setChecked(true);
     F_WD->UpdateLayerButtons();
-    EXPECT_EQ(F_WD->Layout.Layer, 2);
+    EXPECT_EQ(F_WD->Session->CurrentLayer(), 2);
 
     F_WD->l1->setChecked(true);
     F_WD->UpdateLayerButtons();
-    EXPECT_EQ(F_WD->Layout.Layer, -1);
+    EXPECT_EQ(F_WD->Session->CurrentLayer(), -1);
     for (QToolButton* b : F_WD->OpeningButtons) EXPECT_TRUE(b->isEnabled());
     EXPECT_TRUE(F_WD->Edit1->isEnabled());
     EXPECT_EQ(F_WD->Edit1->palette().color(QPalette::Base), QColor(Qt::white));
@@ -152,13 +163,12 @@ TEST_F(DesignerWindow, ANestedDesignerIsASecondWindowSizedToItsSurface) {
     int back = 0;
     QObject::connect(&child, &TF_WD::ClosedToPositionsList, [&back] { ++back; });
     TF_WD::InheritedSurfaceColour = "RAL7016";
-    child.EditedPosition.Parent = w3;
     child.SetPosition(-1, "B", w3, 500.126, 300.004);
     child.show();
-    EXPECT_EQ(child.EditedPosition.Parent, w3);
-    EXPECT_FLOAT_EQ(child.EditedPosition.Width, 500.13f);
-    EXPECT_FLOAT_EQ(child.EditedPosition.Height, 300.0f);
-    EXPECT_EQ(child.EditedPosition.POS_SURF, "RAL9016") << "a new position has the project's colour";
+    EXPECT_EQ(child.EditedPosition().Parent, w3);
+    EXPECT_FLOAT_EQ(child.EditedPosition().Width, 500.13f);
+    EXPECT_FLOAT_EQ(child.EditedPosition().Height, 300.0f);
+    EXPECT_EQ(child.EditedPosition().POS_SURF, "RAL9016") << "a new position has the project's colour";
     EXPECT_FALSE(child.l1->isEnabled());
     EXPECT_FALSE(child.l5->isEnabled());
     child.Button20Click();
@@ -168,13 +178,13 @@ TEST_F(DesignerWindow, ANestedDesignerIsASecondWindowSizedToItsSurface) {
     // A stored nested position loads from its holder's file name and keeps its size.
     child.SetPosition(a, "A", w3, 0.0, 0.0);
     child.show();
-    EXPECT_EQ(child.EditedPosition.POS_NR, a);
-    EXPECT_EQ(child.EditedPosition.POS_NAME, "A");
-    EXPECT_EQ(child.EditedPosition.Width, 1000.0f);
-    EXPECT_EQ(child.EditedPosition.Height, 1200.0f);
+    EXPECT_EQ(child.EditedPosition().POS_NR, a);
+    EXPECT_EQ(child.EditedPosition().POS_NAME, "A");
+    EXPECT_EQ(child.EditedPosition().Width, 1000.0f);
+    EXPECT_EQ(child.EditedPosition().Height, 1200.0f);
     child.hide();
     EXPECT_TRUE(F_WD->isVisible());
-    EXPECT_EQ(F_WD->EditedPosition.POS_NAME, "W3") << "the holder's designer is untouched";
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W3") << "the holder's designer is untouched";
 }
 
 TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStoredStructure) {

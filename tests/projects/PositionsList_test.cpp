@@ -184,8 +184,8 @@ TEST_F(PositionsList, OpensAPositionDrawnAsTheEngineDrawsItAndCloseReturns) {
     EXPECT_FALSE(list->ClosesProject);
     EXPECT_EQ(state.CurrentProject, 1) << "handing over to the designer keeps the project open";
     ASSERT_TRUE(F_WD->isVisible());
-    EXPECT_EQ(F_WD->EditedPosition.POS_NAME, "W2");
-    EXPECT_EQ(F_WD->EditedPosition.POS_NR, PosNr("W2"));
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
+    EXPECT_EQ(F_WD->EditedPosition().POS_NR, PosNr("W2"));
     EXPECT_EQ(state.LastPositionNr, QString::number(PosNr("W2")));
     EXPECT_EQ(state.ParentPositionName, "W2");
     EXPECT_FALSE(F_WD->CurtainWallMode);
@@ -229,7 +229,7 @@ TEST_F(PositionsList, ANewPositionStartsFromTheProjectDefaults) {
     EXPECT_EQ(list->SelectedPosNr, -1);
     list->Button7Click();
     ASSERT_TRUE(F_WD->isVisible());
-    const WDPosition& p = F_WD->EditedPosition;
+    const WDPosition& p = F_WD->EditedPosition();
     EXPECT_EQ(p.POS_NR, -1);
     EXPECT_EQ(p.POS_NAME, "NEW1");
     EXPECT_EQ(p.PG_NR, 1);
@@ -327,9 +327,9 @@ TEST_F(PositionsList, CopiesPositionsWithChildrenAndAddedMaterialsUnderNewNumber
     const int32_t p1 = PosNr("P1", 2);
     ASSERT_GT(p1, 0);
     ASSERT_TRUE(F_WD->isVisible());
-    EXPECT_EQ(F_WD->EditedPosition.POS_NR, p1);
-    EXPECT_EQ(F_WD->EditedPosition.POS_NAME, "P1");
-    EXPECT_EQ(F_WD->EditedPosition.Width, 900.0f);
+    EXPECT_EQ(F_WD->EditedPosition().POS_NR, p1);
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "P1");
+    EXPECT_EQ(F_WD->EditedPosition().Width, 900.0f);
     EXPECT_EQ(PosNr("S1", 0) > 0, true) << "the library keeps its structure";
 }
 
@@ -428,17 +428,32 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
     ASSERT_TRUE(list->isVisible());
     EXPECT_TRUE(F_WD->isVisible());
 
+    // Without edits the designer closes with the project, without a question.
+    EXPECT_TRUE(list->close());
+    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_EQ(state.CurrentProject, -1);
+
+    OpenProject(1);
+    list = List();
+    list->Edit1->setText("W2");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    F_WD->Session->SetChanged(true);
+    F_WD->Button2Click();
+    ASSERT_TRUE(list->isVisible());
+
     // Yes: the position must be saved first; a save that is refused (the
     // position has no name) keeps everything open.
-    const QString name = F_WD->EditedPosition.POS_NAME;
-    F_WD->EditedPosition.POS_NAME.clear();
+    const QString name = F_WD->EditedPosition().POS_NAME;
+    F_WD->EditedPosition().POS_NAME.clear();
     dialogs.Clear();
     dialogs.AnswerYes(true);
     EXPECT_FALSE(list->close());
     ASSERT_EQ(dialogs.Log().size(), 2u);
     EXPECT_EQ(dialogs.Log()[0].text, GetMessage(235));
     EXPECT_EQ(dialogs.Log()[1].text, GetMessage(181));
-    F_WD->EditedPosition.POS_NAME = name;
+    F_WD->EditedPosition().POS_NAME = name;
     EXPECT_TRUE(list->isVisible());
     EXPECT_TRUE(F_WD->isVisible());
     EXPECT_EQ(state.CurrentProject, 1);
@@ -473,6 +488,45 @@ TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {
     list->Edit1->setText("S1");
     list->Button7Click();
     ASSERT_TRUE(F_WD->isVisible());
-    EXPECT_EQ(F_WD->EditedPosition.POS_NAME, "S1");
-    EXPECT_EQ(F_WD->EditedPosition.Width, 900.0f);
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "S1");
+    EXPECT_EQ(F_WD->EditedPosition().Width, 900.0f);
+}
+
+TEST_F(PositionsList, OpeningAnotherPositionOverEditsAsksFirst) {
+    TF_EditPositions* list = List();
+    list->Edit1->setText("W2");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    F_WD->Session->SetChanged(true);
+    F_WD->Button2Click();
+    list->Edit1->setText("F1");
+    // Yes with a save that is refused (no name): the edited position stays open.
+    F_WD->EditedPosition().POS_NAME.clear();
+    dialogs.AnswerYes(true);
+    list->Button7Click();
+    ASSERT_GE(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(3105));
+    EXPECT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition().POS_NR, PosNr("W2"));
+    // Yes with a save that works: saved, then F1 opens.
+    F_WD->EditedPosition().POS_NAME = "W2";
+    F_WD->EditedPosition().POS_DESIGN = "Saved first";
+    F_WD->Button2Click();
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    list->Edit1->setText("F1");
+    list->Button7Click();
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "F1");
+    EXPECT_EQ(state.ADOConnection1.Scalar("SELECT POS_DESIGN FROM POSITIONS WHERE POS_NR = ?", {PosNr("W2")})
+                  ->toString(),
+              "Saved first");
+    F_WD->Session->SetChanged(true);
+    F_WD->Button2Click();
+    list->Edit1->setText("W2");
+    // No: the edits are dropped and W2 opens.
+    dialogs.AnswerYes(false);
+    list->Button7Click();
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
+    EXPECT_FALSE(F_WD->Session->Changed());
+    EXPECT_FALSE(list->isVisible());
 }

@@ -15,30 +15,14 @@ namespace {
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// The name of a project (PG_NAME) as its folder is named: the predefined
-// structures (project 0) have no folder of their own.
-QString FolderNameOf(int32_t pgNr, const QString& pgName) { return pgNr == 0 ? QString() : pgName; }
+// The folder of a project's position files: the predefined structures
+// (project 0) keep theirs in the projects folder itself.
+QString PositionFolderOf(const AppState& s, int32_t pgNr, const QString& pgName) {
+    return pgNr == 0 ? s.ProjectsFolder : s.ProjectFolder(pgName);
+}
 
 const char* const kColumnNames[kPositionColumns] = {"POS_NAME", "POS_SURF", "POS_SERIES", "POS_DESIGN", "Pos_nr",
                                                     "POS_PIECES"};
-
-// Puts the state's file-naming values back when the copy ends, however it ends.
-class KeepFileNaming {
-public:
-    explicit KeepFileNaming(AppState& s) : s_(s), dir_(s.ProjectDirName), parent_(s.ParentPositionName) {}
-    ~KeepFileNaming() {
-        s_.ProjectDirName = dir_;
-        s_.ParentPositionName = parent_;
-    }
-    KeepFileNaming(const KeepFileNaming&) = delete;
-    KeepFileNaming& operator=(const KeepFileNaming&) = delete;
-    const QString& DirName() const { return dir_; }
-    const QString& ParentName() const { return parent_; }
-
-private:
-    AppState& s_;
-    QString dir_, parent_;
-};
 
 struct SourcePosition {
     int32_t nr = -1;
@@ -165,11 +149,12 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         return result;
     }
     const int32_t sourceNr = pq.value(0).toInt();
-    const QString sourceFolder = FolderNameOf(sourceNr, Text(pq.value(1)));
+    const QString sourceFolder = PositionFolderOf(s, sourceNr, Text(pq.value(1)));
     pq = QSqlQuery();
 
-    KeepFileNaming kept(s);
-    const QString targetFolder = kept.DirName();
+    // The copies go to the open project's folder.
+    const QString targetFolder = s.PositionFilesFolder();
+    const PositionFileLocation topLevel{targetFolder, QString(), s.ProjectDirName};
     const bool hasAddedMaterials = db.HasTable(QStringLiteral("mat_add"));
     QSet<QString> copiedNames;
     auto position = std::make_unique<WDPosition>();
@@ -231,8 +216,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                     position->POS_NR = nr;
                     position->POS_NAME = pair.Target;
                     position->Parent = -1;
-                    s.ProjectDirName = targetFolder;
-                    if (!position->Delete(db)) {
+                    if (!position->Delete(db, topLevel)) {
                         why = QStringLiteral("the position \"%1\" it replaces could not be deleted").arg(pair.Target);
                         break;
                     }
@@ -240,9 +224,8 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 if (!why.isEmpty()) break;
 
                 // The holder first, so that its children point at its copy.
-                s.ProjectDirName = sourceFolder;
                 position->Reset();
-                if (!position->Load(src.nr, pair.Source, db)) {
+                if (!position->Load(src.nr, sourceFolder, pair.Source, db)) {
                     why = QStringLiteral("\"%1\" could not be read").arg(pair.Source);
                     break;
                 }
@@ -251,37 +234,34 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 position->POS_NR = -1;
                 position->Parent = -1;
                 position->POS_NAME = pair.Target;
-                s.ProjectDirName = targetFolder;
-                if (!position->Save(db)) {
+                if (!position->Save(db, topLevel)) {
                     why = QStringLiteral("\"%1\" could not be written").arg(pair.Target);
                     break;
                 }
                 newNr = position->POS_NR;
-                writtenFiles << s.PositionFilesFolder() + QLatin1Char('/') + position->PrjBaseName() +
+                writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(QString()) +
                                     QStringLiteral(".prj");
                 if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {newNr, src.nr})) {
                     why = db.LastError();
                     break;
                 }
 
+                // Each nested position's file is named after its holder.
+                const PositionFileLocation nested{targetFolder, pair.Target, s.ProjectDirName};
                 for (const Child& c : children) {
-                    s.ProjectDirName = sourceFolder;
-                    s.ParentPositionName = pair.Source;
                     position->Reset();
-                    if (!position->Load(c.nr, pair.Source + QLatin1Char('_') + c.name, db)) {
+                    if (!position->Load(c.nr, sourceFolder, pair.Source + QLatin1Char('_') + c.name, db)) {
                         why = QStringLiteral("\"%1\" in \"%2\" could not be read").arg(c.name, pair.Source);
                         break;
                     }
-                    s.ProjectDirName = targetFolder;
-                    s.ParentPositionName = pair.Target;
                     position->PG_NR = target;
                     position->POS_NR = -1;
                     position->Parent = newNr;
-                    if (!position->Save(db)) {
+                    if (!position->Save(db, nested)) {
                         why = QStringLiteral("\"%1\" in \"%2\" could not be written").arg(c.name, pair.Target);
                         break;
                     }
-                    writtenFiles << s.PositionFilesFolder() + QLatin1Char('/') + position->PrjBaseName() +
+                    writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(pair.Target) +
                                         QStringLiteral(".prj");
                     if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {position->POS_NR, c.nr})) {
                         why = db.LastError();
@@ -294,8 +274,6 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             } while (false);
             if (!ok && why.isEmpty()) why = db.LastError();
         }
-        s.ProjectDirName = kept.DirName();
-        s.ParentPositionName = kept.ParentName();
         if (!ok) {
             // The rows are rolled back; the files written for them go too.
             for (const QString& f : writtenFiles) QFile::remove(f);

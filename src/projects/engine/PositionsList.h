@@ -82,8 +82,8 @@ struct PositionCopyResult {
 // target name that is a top-level position of the open project already is
 // replaced (the old position deleted first) when it is in `replace`, else
 // skipped; a name copied earlier in the same run is skipped. Each pair is one
-// unit of work. Every value is bound. The state's ProjectDirName and
-// ParentPositionName are put back as they were.
+// unit of work. Every value is bound. The state is only read: the open
+// project's number, its folder and the projects folder.
 PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, const QList<PositionCopyPair>& pairs,
                                  const QSet<QString>& replace);
 
