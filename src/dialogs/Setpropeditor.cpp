@@ -53,10 +53,10 @@ TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(538, 550);
 
-    MyButton1 = Button(this, "MyButton1", QStringLiteral("Radio Buttons"), 16, 8);
-    MyButton2 = Button(this, "MyButton2", QStringLiteral("Text"), 16, 40);
-    MyButton3 = Button(this, "MyButton3", QStringLiteral("Edit"), 16, 72);
-    MyButton4 = Button(this, "MyButton4", QStringLiteral("Check Box"), 16, 104);
+    MyButton1 = Button(this, "MyButton1", QStringLiteral("Radio Buttons"), 16, 8, 110);
+    MyButton2 = Button(this, "MyButton2", QStringLiteral("Text"), 16, 40, 110);
+    MyButton3 = Button(this, "MyButton3", QStringLiteral("Edit"), 16, 72, 110);
+    MyButton4 = Button(this, "MyButton4", QStringLiteral("Check Box"), 16, 104, 110);
     MyButton5 = Button(this, "MyButton5", QStringLiteral("Frame"), 16, 144);
     MyButton6 = Button(this, "MyButton6", QStringLiteral("Delete"), 96, 144);
     MyButton7 = Button(this, "MyButton7", QStringLiteral("Modify Radio Buttons"), 184, 144, 137);

@@ -46,6 +46,8 @@ protected:
         FreeExpandedSets();
         ClearCatalogCaches();
         CloseCatalogLookups();
+        // The connections go with the fixture: nothing may keep pointing at them.
+        ForgetCatalogConnections(&projects, &settings);
         MessageTable = savedMessages;
     }
 
