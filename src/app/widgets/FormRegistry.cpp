@@ -68,8 +68,11 @@ QPoint WorkAreaTopLeft() {
         const QScreen* sc = QGuiApplication::primaryScreen();
         return sc ? sc->availableGeometry().topLeft() + QPoint(20, 80) : QPoint(20, 80);
     }
+    // A window not shown yet is placed by its inside: room is left for the
+    // title bar the window manager adds (as tall as the main window's own).
+    const int title = std::max(0, owner->geometry().top() - owner->frameGeometry().top());
     if (auto* mw = qobject_cast<QMainWindow*>(owner); mw && mw->centralWidget())
-        return mw->centralWidget()->mapToGlobal(QPoint(8, 8));
+        return mw->centralWidget()->mapToGlobal(QPoint(8, 8 + title));
     return owner->geometry().topLeft() + QPoint(8, 8);
 }
 }  // namespace
