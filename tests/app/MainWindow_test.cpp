@@ -476,12 +476,9 @@ TEST_F(OptionsFixture, AnotherProjectsDatabaseClosesTheOpenProject) {
 
 namespace {
 
-// Reads whether an action's triggered signal reaches any handler.
-struct ConnectionPeek : QAction {
-    static bool Triggers(QAction* a) {
-        return static_cast<ConnectionPeek*>(a)->isSignalConnected(QMetaMethod::fromSignal(&QAction::triggered));
-    }
-};
+// Whether an action's triggered signal reaches any handler. (Finding out
+// takes the connections away: the window is the test's own.)
+bool Triggers(QAction* a) { return QObject::disconnect(a, &QAction::triggered, nullptr, nullptr); }
 
 }  // namespace
 
@@ -563,7 +560,7 @@ TEST_F(MainFixture, EveryMenuTableEntryExistsAndIsConnected) {
             if (a->objectName() == QLatin1String(e.item)) found = a;
         ASSERT_NE(found, nullptr) << e.item << " is missing from " << e.menu;
         EXPECT_EQ(found->text(), QString::fromUtf8(e.caption));
-        EXPECT_TRUE(ConnectionPeek::Triggers(found)) << e.item << " does nothing";
+        EXPECT_TRUE(Triggers(found)) << e.item << " does nothing";
     }
     EXPECT_NE(main.findChild<QMenu*>("Window1Menu"), nullptr);
 }
