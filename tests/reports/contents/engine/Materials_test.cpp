@@ -516,3 +516,26 @@ TEST_F(Materials, DeletingTheBookedDocumentRestoresTheStock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Materials, WholeMetresMeetTheLengthInStock) {
+    // A material added by length counts whole metres (length 0, a count): it
+    // needs that many metres of the balance's millimetres, never its pieces.
+    ASSERT_TRUE(Settings().Exec("INSERT INTO Opt_Params (OptNr, Min, Max, Step) VALUES ('T6', 6000, 6000, 0)"));
+    ItemCache[size_t(FindItem("A5"))].item_optimise = "T6";  // shown as metres all the same
+    Stock("A5", 7, 2000, "");
+    ListaItems totals;
+    totals.items.push_back(Total("A5", "20", 'M', "", {{0, 3, 3, 30}}));
+    ReportShoppingList(*ctx, totals, {});
+    EXPECT_TRUE(Rows().contains("|A5||||1|1|m|1|10|20")) << Rows().join('\n').toStdString();
+
+    BookingCustomer();
+    ASSERT_TRUE(Projects().Exec("UPDATE Stocks SET Length = 3500 WHERE Item_No = 'A5'"));
+    ASSERT_EQ(BookShoppingList(*ctx, totals, {}), BookingOutcome::Booked);
+    EXPECT_EQ(Query("SELECT Pieces, Length FROM Stocks WHERE Item_No = 'A5'"), QStringList{"7|500"});
+    EXPECT_EQ(Query("SELECT Qty, Length FROM Trans_Details WHERE ID = (SELECT MAX(Id) FROM Transactions)"),
+              QStringList{"0|3000"});
+}
+
+}  // namespace
