@@ -476,9 +476,15 @@ TEST_F(OptionsFixture, AnotherProjectsDatabaseClosesTheOpenProject) {
 
 namespace {
 
-// Whether an action's triggered signal reaches any handler. (Finding out
-// takes the connections away: the window is the test's own.)
-bool Triggers(QAction* a) { return QObject::disconnect(a, &QAction::triggered, nullptr, nullptr); }
+// Reads whether an action's triggered signal reaches any handler.
+struct ConnectionPeek : QAction {
+    static bool Triggers(QAction* a) {
+        // Through a member pointer named by this class: the protected member is
+        // reached on the action itself, with no cast to a type it is not.
+        bool (QObject::*connected)(const QMetaMethod&) const = &ConnectionPeek::isSignalConnected;
+        return (a->*connected)(QMetaMethod::fromSignal(&QAction::triggered));
+    }
+};
 
 }  // namespace
 
@@ -560,7 +566,7 @@ TEST_F(MainFixture, EveryMenuTableEntryExistsAndIsConnected) {
             if (a->objectName() == QLatin1String(e.item)) found = a;
         ASSERT_NE(found, nullptr) << e.item << " is missing from " << e.menu;
         EXPECT_EQ(found->text(), QString::fromUtf8(e.caption));
-        EXPECT_TRUE(Triggers(found)) << e.item << " does nothing";
+        EXPECT_TRUE(ConnectionPeek::Triggers(found)) << e.item << " does nothing";
     }
     EXPECT_NE(main.findChild<QMenu*>("Window1Menu"), nullptr);
 }
