@@ -22,9 +22,6 @@ int32_t SetSurfaceCodeA(int32_t code, int32_t a) {
 int32_t SetSurfaceCodeB(int32_t code, int32_t b) {
     return 900 * SurfaceCodeA(code) + 30 * b + SurfaceCodeC(code);
 }
-int32_t SetSurfaceCodeC(int32_t code, int32_t c) {
-    return 900 * SurfaceCodeA(code) + 30 * SurfaceCodeB(code) + c;
-}
 
 int32_t MySurface::SurfaceCode() const { return Owner[0] * 900 + Owner[1] * 30 + Owner[2]; }
 

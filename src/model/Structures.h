@@ -171,7 +171,6 @@ int32_t SurfaceCodeB(int32_t code);
 int32_t SurfaceCodeC(int32_t code);
 int32_t SetSurfaceCodeA(int32_t code, int32_t a);
 int32_t SetSurfaceCodeB(int32_t code, int32_t b);
-int32_t SetSurfaceCodeC(int32_t code, int32_t c);
 inline constexpr int32_t kNoOwnerCode = -931;
 
 // One surface: a rectangle of the grid bounded by four corners.

@@ -13,7 +13,6 @@ Installed<UserDialogs> g_dialogs{"user dialogs"};
 }  // namespace
 
 UserDialogs& Dialogs() { return g_dialogs.Get(); }
-bool HasDialogs() { return g_dialogs.Has(); }
 UserDialogs* SetDialogs(UserDialogs* d) { return g_dialogs.Set(d); }
 
 QString QtFileFilter(const QString& pipeFilter) {

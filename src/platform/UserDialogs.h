@@ -36,7 +36,6 @@ public:
 // tool the standard-error ones and each test a script; using them before one is
 // installed is a programming error.
 UserDialogs& Dialogs();
-bool HasDialogs();
 // Installs `d` (not owned) and returns the previous one.
 UserDialogs* SetDialogs(UserDialogs* d);
 

@@ -301,10 +301,6 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     gdtip->SetItemIndex(0);
 }
 
-QWidget* TF_ProjectHeader::FindComponentByName(const QString& name) const {
-    return findChild<QWidget*>(name);
-}
-
 bool TF_ProjectHeader::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         if (auto* e = qobject_cast<QLineEdit*>(watched)) PickTarget = e;

@@ -78,8 +78,6 @@ public:
     bool DiscountTreeLoaded = false;
     QLineEdit* PickTarget = nullptr;
 
-    // The child of this window with that exact name, or none.
-    QWidget* FindComponentByName(const QString& name) const;
     // The header as the controls show it.
     ProjectHeader Values() const;
     // The discount nodes as the tree shows them.

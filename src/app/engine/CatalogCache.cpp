@@ -45,13 +45,6 @@ int CompareCatalogKeys(QStringView a, QStringView b) {
 }
 
 int CompareProfileKeys(const tagPROF& a, const tagPROF& b) { return CompareCatalogKeys(a.prof_Nr, b.prof_Nr); }
-int CompareItemKeys(const tagITEM& a, const tagITEM& b) { return CompareCatalogKeys(a.item_no, b.item_no); }
-int CompareItemGroupKeys(const tagITEM_GROUP& a, const tagITEM_GROUP& b) {
-    return CompareCatalogKeys(a.GroupNr, b.GroupNr);
-}
-int CompareColourKeys(const tagCULORI& a, const tagCULORI& b) {
-    return CompareCatalogKeys(a.cod_culoare, b.cod_culoare);
-}
 int CompareSetKeys(const tagSET& a, const tagSET& b) { return CompareCatalogKeys(a.sets_nr, b.sets_nr); }
 
 // ---------------------------------------------------------------------------
@@ -676,14 +669,6 @@ int LoadItemGroups() { return LoadItemGroups(CatalogConnection()); }
 int LoadColours() { return LoadColours(CatalogConnection()); }
 int LoadSets() { return LoadSets(CatalogConnection()); }
 
-bool LoadProfileRow(const QSqlRecord& row, tagPROF& out, QString* error) { return LoadRowFromRecord(row, out, error); }
-bool LoadItemRow(const QSqlRecord& row, tagITEM& out, QString* error) { return LoadRowFromRecord(row, out, error); }
-bool LoadItemGroupRow(const QSqlRecord& row, tagITEM_GROUP& out, QString* error) {
-    return LoadRowFromRecord(row, out, error);
-}
-bool LoadColourRow(const QSqlRecord& row, tagCULORI& out, QString* error) {
-    return LoadRowFromRecord(row, out, error);
-}
 bool LoadSetRow(const QSqlRecord& row, tagSET& out, QString* error) { return LoadRowFromRecord(row, out, error); }
 
 void SortProfileCache() { SortCache(ProfileCache); }

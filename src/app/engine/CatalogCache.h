@@ -140,9 +140,6 @@ inline int SetCacheLast() { return int(SetCache.size()) - 1; }
 // <0, 0, >0 by the key order above.
 int CompareCatalogKeys(QStringView a, QStringView b);
 int CompareProfileKeys(const tagPROF& a, const tagPROF& b);
-int CompareItemKeys(const tagITEM& a, const tagITEM& b);
-int CompareItemGroupKeys(const tagITEM_GROUP& a, const tagITEM_GROUP& b);
-int CompareColourKeys(const tagCULORI& a, const tagCULORI& b);
 int CompareSetKeys(const tagSET& a, const tagSET& b);
 
 // --- searches: the slot of the record with that key, or -1. Never fail, never allocate. ---
@@ -187,15 +184,10 @@ int LoadSets(Database& db);
 bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step = {},
                    QString* error = nullptr);
 
-// --- row readers ---
-// Copy one row (a record holding the table's columns by name) into `out`.
-// False, with `error` naming the column, when a column is missing or its value
-// cannot be converted; `out` is then unspecified and must not be stored.
-// prof_breite_int1 and prof_breite_int2 are optional: a failing read gives 0.
-bool LoadProfileRow(const QSqlRecord& row, tagPROF& out, QString* error = nullptr);
-bool LoadItemRow(const QSqlRecord& row, tagITEM& out, QString* error = nullptr);
-bool LoadItemGroupRow(const QSqlRecord& row, tagITEM_GROUP& out, QString* error = nullptr);
-bool LoadColourRow(const QSqlRecord& row, tagCULORI& out, QString* error = nullptr);
+// --- row reader ---
+// Copies one row of SETS (a record holding the table's columns by name) into
+// `out`. False, with `error` naming the column, when a column is missing or its
+// value cannot be converted; `out` is then unspecified and must not be stored.
 bool LoadSetRow(const QSqlRecord& row, tagSET& out, QString* error = nullptr);
 
 // --- sorting (after filling a cache by hand, e.g. in a test) ---

@@ -524,6 +524,5 @@ std::vector<ReportLogItem> ReportCanvas::ElementsOfPage(int page) const {
     return out;
 }
 
-bool ReportCanvas::PageHasElements(int page) const { return !ElementsOfPage(page).empty(); }
 
 }  // namespace kesto

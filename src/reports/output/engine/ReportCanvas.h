@@ -159,8 +159,6 @@ public:
     std::vector<ReportLogItem> ElementsOfPage(int page) const;
     // The elements of every page (index = page number, 0 unused) in placing order.
     std::vector<std::vector<ReportLogItem>> ElementsByPage() const;
-    // Whether anything lies on `page`.
-    bool PageHasElements(int page) const;
 
     // --- the model, read by the preview, the printer and the exports ---
     std::vector<ReportTable> Tables;
