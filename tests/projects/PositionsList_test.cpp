@@ -469,7 +469,7 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
 TEST_F(PositionsList, ReportAndListButtonsSayTheyAreNotAvailableYet) {
     TF_EditPositions* list = List();
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             list->MyButton2, list->Button1, list->Button2, list->Button3, list->Button5,
+             list->Button1, list->Button2, list->Button3, list->Button5,
              list->Button4, list->Button10, list->Button6}) {
         dialogs.Clear();
         b->click();
@@ -479,12 +479,15 @@ TEST_F(PositionsList, ReportAndListButtonsSayTheyAreNotAvailableYet) {
     }
 }
 
-TEST_F(PositionsList, GeneralReportWantsAChosenPosition) {
+TEST_F(PositionsList, ReportsWantAChosenPosition) {
     TF_EditPositions* list = List();
     list->DBGrid1->clearSelection();
     dialogs.Clear();
-    list->butRaport->click();
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)});
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{list->butRaport, list->MyButton2}) {
+        dialogs.Clear();
+        b->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)}) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {
