@@ -27,6 +27,20 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (70, 1, 'Delete this position?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (70, 2, 'Stergeti aceasta pozitie?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (181, 1, 'The position has no name!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (181, 2, 'Pozitia nu are nume!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3, 1, 'The first angle must be empty, 45 or 90!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3, 2, 'Primul unghi trebuie sa fie gol, 45 sau 90!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4, 1, 'The second angle must be empty, 45 or 90!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (4, 2, 'Al doilea unghi trebuie sa fie gol, 45 sau 90!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (57, 1, 'Save the position before adding materials to it!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (57, 2, 'Salvati pozitia inainte de a-i adauga materiale!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (86, 1, 'Item');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (86, 2, 'Articol');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (180, 1, 'The name of a position cannot contain "_"!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (180, 2, 'Numele unei pozitii nu poate contine "_"!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (259, 1, 'Angle');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (259, 2, 'Unghi');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (260, 1, 'Text');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (260, 2, 'Text');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (235, 1, 'Save the position before closing the project?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (235, 2, 'Salvati pozitia inainte de inchiderea proiectului?');
 
@@ -271,6 +285,10 @@ INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'Labour', 30);
 -- the report window and the profile picker translate their own captions)
 -- ---------------------------------------------------------------------------
 
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AddMat', 'F_AddMat', 2, 'Caption', 'Materiale suplimentare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AddMat', 'Button3', 2, 'Caption', 'Ajutor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AddMat', 'Button1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AddMat', 'Button2', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'F_WD', 2, 'Caption', 'Fereastra/Usa');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'ToggleButton', 2, 'Caption', 'Unelte');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'ToggleButton', 2, 'Hint', 'Arata sau ascunde uneltele');

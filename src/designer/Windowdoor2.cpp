@@ -34,6 +34,7 @@
 #include "designer/engine/LayerRadios.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
+#include "dialogs/Addmat.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -879,7 +880,17 @@ void TF_WD::Button5Click() {
     for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
     Redraw();
 }
-void TF_WD::Button4Click() {}
+void TF_WD::Button4Click() {
+    // Added materials are kept under the position's number: a position not
+    // saved since it was made or renamed has none yet.
+    if (EditedPosition().POS_NR == -1) {
+        Dialogs().Message(GetMessage(57), QString(), MsgIcon::Information);
+        return;
+    }
+    TF_AddMat* d = EnsureForm(F_AddMat);
+    d->EditedPosition = &EditedPosition();
+    ExecModal(d, this);
+}
 void TF_WD::Button3Click() {}
 void TF_WD::Button6Click() {}
 void TF_WD::Button7Click() {}

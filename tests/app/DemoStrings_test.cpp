@@ -27,6 +27,7 @@
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
+#include "dialogs/Addmat.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -93,6 +94,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_Calculator);
     EnsureForm(F_Help);
     EnsureForm(F_ItemInfo);
+    EnsureForm(F_AddMat);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();

@@ -1,0 +1,93 @@
+#include "dialogs/engine/AddedMaterials.h"
+
+#include <QSqlQuery>
+
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+
+namespace kesto {
+
+namespace {
+
+const QString kColumns = QStringLiteral("item,diez,designation,dim1,dim2,quantity,angle1,n1,angle2,n2,text");
+
+bool GoodAngle(const QString& a) { return a.isEmpty() || a == QLatin1String("45") || a == QLatin1String("90"); }
+
+bool ItemExists(Database& settings, const QString& code) {
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT 1 FROM ITEMS WHERE ITEM_NO=?"), {code});
+    return q.next();
+}
+
+}  // namespace
+
+QList<AddedMaterialRow> LoadAddedMaterials(Database& projects, int32_t posNr) {
+    QList<AddedMaterialRow> rows;
+    QSqlQuery q =
+        projects.Query(QStringLiteral("SELECT %1 FROM mat_add WHERE pos_nr=? ORDER BY rowid").arg(kColumns), {posNr});
+    while (q.next()) {
+        AddedMaterialRow r;
+        for (int c = 0; c < kAddedMaterialColumns; ++c) r[size_t(c)] = q.value(c).isNull() ? QString() : q.value(c).toString();
+        rows.append(r);
+    }
+    return rows;
+}
+
+QString ItemDesignation(Database& settings, const QString& code, bool english) {
+    if (code.isEmpty()) return QString();
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT %1 FROM ITEMS WHERE ITEM_NO=?")
+            .arg(english ? QStringLiteral("ITEM_DESIGN_1") : QStringLiteral("ITEM_DESIGNATION")),
+        {code});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+bool SaveAddedMaterials(Database& projects, Database& settings, int32_t posNr, const QList<AddedMaterialRow>& rows,
+                        const AddedMaterialTexts& texts, MessageSink& messages, QList<int>* refused) {
+    QList<int> bad;
+    QList<int> keep;
+    for (int i = 0; i < rows.size(); ++i) {
+        const AddedMaterialRow& r = rows[i];
+        const QString code = r[kAddedItem].trimmed();
+        if (code.isEmpty()) continue;
+        if (!ItemExists(settings, code)) {
+            messages.Message(code + texts.NoSuchItem, MsgIcon::Warning);
+            bad << i;
+        } else if (!GoodAngle(r[kAddedAngle1])) {
+            messages.Message(texts.BadAngle1, MsgIcon::Warning);
+            bad << i;
+        } else if (!GoodAngle(r[kAddedAngle2])) {
+            messages.Message(texts.BadAngle2, MsgIcon::Warning);
+            bad << i;
+        } else {
+            keep << i;
+        }
+    }
+    if (refused) *refused = bad;
+    if (!bad.isEmpty()) return false;
+
+    Transaction tx(projects);
+    if (!tx.Ok()) {
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return false;
+    }
+    if (!projects.Exec(QStringLiteral("DELETE FROM mat_add WHERE pos_nr=?"), {posNr})) {
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return false;
+    }
+    for (int i : keep) {
+        QVariantList values{posNr};
+        for (const QString& cell : rows[i]) values << cell;
+        if (!projects.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr,%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)").arg(kColumns),
+                           values)) {
+            messages.Message(projects.LastError(), MsgIcon::Error);
+            return false;
+        }
+    }
+    if (!tx.Commit()) {
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kesto

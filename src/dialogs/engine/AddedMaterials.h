@@ -1,0 +1,45 @@
+#pragma once
+// The materials a user adds by hand to a position (PROJECTS table mat_add),
+// as the added materials dialog shows and stores them: one row of eleven
+// texts per material, in the table's column order.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace kesto {
+
+class Database;
+class MessageSink;
+
+inline constexpr int kAddedMaterialColumns = 11;
+// The columns: item, diez, designation, dim1, dim2, quantity, angle1, n1, angle2, n2, text.
+inline constexpr int kAddedItem = 0, kAddedDesignation = 2, kAddedAngle1 = 6, kAddedAngle2 = 8;
+using AddedMaterialRow = std::array<QString, kAddedMaterialColumns>;
+
+// The rows of position `posNr`, in the order they were stored.
+QList<AddedMaterialRow> LoadAddedMaterials(Database& projects, int32_t posNr);
+
+// The designation of item `code` (ITEM_DESIGN_1 when `english`, else
+// ITEM_DESIGNATION); empty when no item has exactly that code.
+QString ItemDesignation(Database& settings, const QString& code, bool english);
+
+// The texts of the checks (message table texts in the user's language).
+struct AddedMaterialTexts {
+    QString NoSuchItem;  // follows the code
+    QString BadAngle1;
+    QString BadAngle2;
+};
+
+// Checks every row, then replaces the position's rows with the checked ones
+// in one transaction. A row without an item code is left out silently. A row
+// whose item is not in ITEMS, or whose angle is neither empty, "45" nor "90",
+// is refused with its message to `messages` and its index in `refused`; with
+// any refused row nothing is stored. False when a row was refused or the
+// database could not be written (the rows stored before stay as they were).
+bool SaveAddedMaterials(Database& projects, Database& settings, int32_t posNr, const QList<AddedMaterialRow>& rows,
+                        const AddedMaterialTexts& texts, MessageSink& messages, QList<int>* refused = nullptr);
+
+}  // namespace kesto

@@ -1,0 +1,90 @@
+// The added materials dialog: the designation follows the typed code, the
+// grid grows as rows are filled and holds every stored row, and OK with a
+// refused row keeps the dialog open and the stored rows as they were.
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "dialogs/Addmat.h"
+#include "dialogs/engine/AddedMaterials.h"
+#include "model/Structures.h"
+#include "platform/MessageSink.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+struct AddMatDialog : test::DemoStateFixture {
+    void Set(TF_AddMat& d, int row, int column, const QString& text) {
+        d.matadd->item(row, column)->setText(text);
+    }
+    int Stored() {
+        QSqlQuery q = state.ADOConnection1.Query("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {position.POS_NR});
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    WDPosition position;
+};
+
+TEST_F(AddMatDialog, EditsCheckedAndStoredOnOk) {
+    position.POS_NR = 9001;
+    TF_AddMat d;
+    d.EditedPosition = &position;
+    d.show();
+    ASSERT_EQ(d.matadd->rowCount(), 98);  // no stored rows: the first 98
+    EXPECT_EQ(d.matadd->horizontalHeaderItem(5)->text(), GetMessage(103));
+    EXPECT_TRUE(d.matadd->isColumnHidden(7));
+
+    // The designation follows the code as it is typed.
+    Set(d, 4, 0, "K50-10");
+    EXPECT_EQ(d.matadd->item(4, 2)->text(), "");
+    Set(d, 4, 0, "K50-101");
+    EXPECT_EQ(d.matadd->item(4, 2)->text(), "Toc 50 mm");
+    // Selecting the designation moves on to Dim1.
+    d.matadd->setCurrentCell(4, 2);
+    EXPECT_EQ(d.matadd->currentColumn(), 3);
+    // Typing into the last row adds one below.
+    Set(d, 97, 10, "x");
+    EXPECT_EQ(d.matadd->rowCount(), 99);
+
+    // A bad angle: nothing stored, the dialog stays open with its rows.
+    Set(d, 4, 6, "30");
+    d.Button1Click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(3)});
+    EXPECT_EQ(Stored(), 0);
+    EXPECT_EQ(d.matadd->item(4, 0)->text(), "K50-101");
+
+    // Mended: stored, and the dialog closes.
+    Set(d, 4, 6, "45");
+    Set(d, 97, 0, "K50-101");
+    d.Button1Click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Stored(), 2);
+}
+
+TEST_F(AddMatDialog, TheGridHoldsEveryStoredRow) {
+    position.POS_NR = 9002;
+    QList<AddedMaterialRow> rows;
+    for (int i = 0; i < 120; ++i) {
+        AddedMaterialRow r;
+        r[0] = "K50-101";
+        r[10] = QString::number(i);
+        rows << r;
+    }
+    CollectedMessages messages;
+    ASSERT_TRUE(SaveAddedMaterials(state.ADOConnection1, state.ADOConnection2, position.POS_NR, rows,
+                                   AddedMaterialTexts{}, messages));
+    TF_AddMat d;
+    d.EditedPosition = &position;
+    d.show();
+    ASSERT_EQ(d.matadd->rowCount(), 121);
+    EXPECT_EQ(d.matadd->item(119, 10)->text(), "119");
+    d.Button1Click();  // all stored again, none lost
+    EXPECT_EQ(Stored(), 120);
+}
+
+}  // namespace
+}  // namespace kesto

@@ -1,0 +1,109 @@
+// The added materials of a position: every row checked first, then all
+// stored at once; a refused row leaves the stored rows as they were.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "app/engine/AppState.h"
+#include "dialogs/engine/AddedMaterials.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+class AddedMaterials : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.MakeProjectsDb("db1.mdb", true);
+        folder.MakeSettingsDb("db2.mdb", true);
+        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
+        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+    }
+    static AddedMaterialRow Row(const QString& item, const QString& a1 = "", const QString& a2 = "",
+                                const QString& text = "") {
+        AddedMaterialRow r;
+        r[0] = item;
+        r[3] = "W";
+        r[5] = "2";
+        r[6] = a1;
+        r[8] = a2;
+        r[10] = text;
+        return r;
+    }
+    QStringList StoredItems(int32_t nr) {
+        QStringList items;
+        for (const AddedMaterialRow& r : LoadAddedMaterials(projects, nr)) items << r[0];
+        return items;
+    }
+
+    test::ProgramFolder folder;
+    Database projects{QStringLiteral("addmat projects")};
+    Database settings{QStringLiteral("addmat settings")};
+    CollectedMessages messages;
+    const AddedMaterialTexts texts{" does not exist!", "angle 1", "angle 2"};
+    const int32_t nr = 4711;
+};
+
+TEST_F(AddedMaterials, RowsAreCheckedFirstThenReplacedTogether) {
+    // Two rows, stored and read back in order with every column.
+    QList<AddedMaterialRow> rows{Row("K50-101", "45", "90", "first"), Row("K50-101 ", "", "", "second")};
+    rows[1][7] = "3";
+    ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, rows, texts, messages));
+    EXPECT_TRUE(messages.Texts.isEmpty());
+    const QList<AddedMaterialRow> stored = LoadAddedMaterials(projects, nr);
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0][10], "first");
+    EXPECT_EQ(stored[0][6], "45");
+    EXPECT_EQ(stored[1][0], "K50-101 ");  // checked trimmed, stored as typed
+    EXPECT_EQ(stored[1][7], "3");
+
+    // Each bad row is named; with any of them nothing changes.
+    struct Case {
+        AddedMaterialRow row;
+        QString message;
+    };
+    const Case cases[] = {
+        {Row("NOPE"), "NOPE does not exist!"},
+        {Row("K50-101", "30"), "angle 1"},
+        {Row("K50-101", "45 "), "angle 1"},  // compared as typed
+        {Row("K50-101", "", "60"), "angle 2"},
+    };
+    for (const Case& c : cases) {
+        messages.Texts.clear();
+        QList<int> refused;
+        EXPECT_FALSE(SaveAddedMaterials(projects, settings, nr, {Row("K50-101"), c.row}, texts, messages, &refused));
+        EXPECT_EQ(messages.Texts, QStringList{c.message});
+        EXPECT_EQ(refused, QList<int>{1});
+        EXPECT_EQ(StoredItems(nr), QStringList({"K50-101", "K50-101 "}));
+    }
+
+    // Rows without an item are dropped silently; no rows at all empties the position.
+    messages.Texts.clear();
+    AddedMaterialRow blank = Row("  ", "30");
+    ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, {blank, Row("K50-101")}, texts, messages));
+    EXPECT_TRUE(messages.Texts.isEmpty());
+    EXPECT_EQ(StoredItems(nr), QStringList{"K50-101"});
+    ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, {}, texts, messages));
+    EXPECT_TRUE(StoredItems(nr).isEmpty());
+}
+
+TEST_F(AddedMaterials, DesignationFollowsTheExactCode) {
+    EXPECT_EQ(ItemDesignation(settings, "K50-101", false), "Toc 50 mm");
+    EXPECT_EQ(ItemDesignation(settings, "K50-101", true), "Frame 50 mm");
+    EXPECT_EQ(ItemDesignation(settings, "K50-10", false), "");
+    EXPECT_EQ(ItemDesignation(settings, "", false), "");
+}
+
+TEST_F(AddedMaterials, ManyRowsAreAllKept) {
+    QList<AddedMaterialRow> rows;
+    for (int i = 0; i < 150; ++i) rows << Row("K50-101", "", "", QString::number(i));
+    ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, rows, texts, messages));
+    const QList<AddedMaterialRow> stored = LoadAddedMaterials(projects, nr);
+    ASSERT_EQ(stored.size(), 150);
+    EXPECT_EQ(stored.back()[10], "149");
+}
+
+}  // namespace
+}  // namespace kesto
