@@ -479,7 +479,10 @@ namespace {
 // Reads whether an action's triggered signal reaches any handler.
 struct ConnectionPeek : QAction {
     static bool Triggers(QAction* a) {
-        return static_cast<ConnectionPeek*>(a)->isSignalConnected(QMetaMethod::fromSignal(&QAction::triggered));
+        // Through a member pointer named by this class: the protected member is
+        // reached on the action itself, with no cast to a type it is not.
+        bool (QObject::*connected)(const QMetaMethod&) const = &ConnectionPeek::isSignalConnected;
+        return (a->*connected)(QMetaMethod::fromSignal(&QAction::triggered));
     }
 };
 
