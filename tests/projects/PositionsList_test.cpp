@@ -477,7 +477,7 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
 
 TEST_F(PositionsList, ReportButtonsSayTheyAreNotAvailableYet) {
     TF_EditPositions* list = List();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{list->MyButton2, list->butRaport}) {
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{list->MyButton2}) {
         dialogs.Clear();
         b->click();
         ASSERT_EQ(dialogs.Messages().size(), 1u) << b->objectName().toStdString();
@@ -509,6 +509,14 @@ TEST_F(PositionsList, CatalogListButtonsOpenTheirListsForTheOpenProject) {
         shown->hide();
     }
     EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(PositionsList, GeneralReportWantsAChosenPosition) {
+    TF_EditPositions* list = List();
+    list->DBGrid1->clearSelection();
+    dialogs.Clear();
+    list->butRaport->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)});
 }
 
 TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {
