@@ -26,6 +26,13 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "designer/Windowdoor2.h"
+#include "exchange/ProjGlazingSets.h"
+#include "exchange/ProjItems.h"
+#include "exchange/ProjOptParam.h"
+#include "exchange/ProjProfiles.h"
+#include "exchange/ProjSeriesSets.h"
+#include "exchange/ProjSets.h"
+#include "exchange/ProjSetsHelp.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "projects/Predefstruct.h"
@@ -53,7 +60,6 @@ constexpr int kMsgError = 15;               // "Error!"
 constexpr int kMsgNoSuchProject = 63;       // the source project is not there
 constexpr int kMsgNoSuchPosition = 64;      // the source position is not there
 constexpr int kMsgSaveBeforeClosing = 235;  // save the designer's position first?
-constexpr int kMsgNotAvailableYet = 3101;
 constexpr int kMsgReplaceOnCopy = 3102;     // a copy's name is taken: replace?
 constexpr int kMsgNotCopied = 3103;         // names not copied
 constexpr int kMsgCopyFailed = 3104;
@@ -562,12 +568,6 @@ void TF_EditPositions::FormClose() {
 // Reports and catalog lists
 // ---------------------------------------------------------------------------
 
-void TF_EditPositions::NotAvailableYet(QAbstractButton* button) {
-    QString name = button->text();
-    if (name.isEmpty()) name = button->toolTip();
-    name.remove(QLatin1Char('&'));
-    Dialogs().Message(name + QStringLiteral(": ") + GetMessage(kMsgNotAvailableYet), QString(), MsgIcon::Information);
-}
 void TF_EditPositions::MyButton2Click() {
     AppState& s = App();
     s.ReportTitle = QString(MyButton2->text()).remove(QLatin1Char('&'));
@@ -673,12 +673,13 @@ void TF_EditPositions::butRaportClick() {
     if (ctx.ProjectExecuted) s.ProjectExecuted = true;
     window.FinishReport();
 }
-void TF_EditPositions::Button1Click() { NotAvailableYet(Button1); }
-void TF_EditPositions::Button2Click() { NotAvailableYet(Button2); }
-void TF_EditPositions::Button3Click() { NotAvailableYet(Button3); }
-void TF_EditPositions::Button5Click() { NotAvailableYet(Button5); }
-void TF_EditPositions::Button4Click() { NotAvailableYet(Button4); }
-void TF_EditPositions::Button10Click() { NotAvailableYet(Button10); }
-void TF_EditPositions::Button6Click() { NotAvailableYet(Button6); }
+// The per-project catalog lists, shown modeless for the list's project.
+void TF_EditPositions::Button1Click() { ShowProjItems(App().CurrentProject); }
+void TF_EditPositions::Button2Click() { ShowProjProfiles(App().CurrentProject); }
+void TF_EditPositions::Button3Click() { ShowProjSets(App().CurrentProject); }
+void TF_EditPositions::Button5Click() { ShowProjGlazingSets(App().CurrentProject); }
+void TF_EditPositions::Button4Click() { ShowProjSetsHelp(App().CurrentProject); }
+void TF_EditPositions::Button10Click() { ShowProjOptParam(App().CurrentProject); }
+void TF_EditPositions::Button6Click() { ShowProjSeriesSets(App().CurrentProject); }
 
 }  // namespace kesto
