@@ -819,3 +819,21 @@ TEST_F(MainFixture, FormsReachTheMainWindowOnlyWhileItIsInstalled) {
 }
 
 }  // namespace
+
+// Program data, Sections: the section viewer is not part of the program yet,
+// and the menu says so over the main window.
+TEST_F(MainFixture, SectionsSaysTheViewerIsNotAvailableYet) {
+    TF_Main main(state);
+    F_Main = &main;
+    LoadMessages(state.ADOConnection2, 1);
+    main.Sections1->trigger();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Sections: not available yet."});
+
+    WidgetDialogs real;
+    ScopedDialogs useReal(real);
+    main.show();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TransientParentOfModalFrom([&] { main.Sections1->trigger(); }), main.windowHandle());
+    F_Main = nullptr;
+}
