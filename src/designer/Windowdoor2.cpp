@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QStyle>
@@ -30,6 +32,7 @@
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
 #include "designer/engine/OpeningSets.h"
@@ -385,6 +388,7 @@ void TF_WD::BuildDrawing() {
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox1->setWidget(Image1);
     ScrollBox1->viewport()->installEventFilter(this);
+    Image1->installEventFilter(this);
 
     auto editor = [&](QLineEdit*& ed, const char* name, bool readOnly) {
         ed = new QLineEdit(Image1);
@@ -463,8 +467,54 @@ bool TF_WD::eventFilter(QObject* watched, QEvent* ev) {
         if (ev->type() == QEvent::MouseButtonPress) LeftImgClick(thumb);
         else if (ev->type() == QEvent::MouseButtonDblClick) LeftImgDbClick(thumb);
     }
-    // The drawing follows the size of its scroll box.
-    if (watched == ScrollBox1->viewport() && ev->type() == QEvent::Resize && isVisible()) Redraw();
+    // The drawing follows the size of its scroll box unless it is zoomed.
+    if (watched == ScrollBox1->viewport() && ev->type() == QEvent::Resize) {
+        const bool wasFit = Image1->Picture.isNull() || Image1->Picture.size() == FittedSize(QSize(FitWidth, FitHeight));
+        FitWidth = ScrollBox1->viewport()->width();
+        FitHeight = ScrollBox1->viewport()->height();
+        if (wasFit) FitImageToScrollBox();
+        if (isVisible() && Session) Redraw();
+    }
+    // The wheel over the drawing zooms; the middle button pans it.
+    if (watched == ScrollBox1->viewport() || watched == Image1) {
+        if (ev->type() == QEvent::Wheel && watched == ScrollBox1->viewport()) {
+            if (!isVisible() || !IsDesignerOnTop()) return true;
+            if (static_cast<QWheelEvent*>(ev)->angleDelta().y() < 1) zoomOutClick();
+            else zoomInClick();
+            return true;
+        }
+        if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease ||
+            ev->type() == QEvent::MouseMove) {
+            auto* me = static_cast<QMouseEvent*>(ev);
+            const QPoint at = me->globalPosition().toPoint();
+            if (ev->type() == QEvent::MouseButtonPress && me->button() == Qt::MiddleButton) {
+                PanLastX = at.x();
+                PanLastY = at.y();
+                Panning = 1;
+                ScrollBox1->viewport()->setCursor(Qt::PointingHandCursor);
+                Image1->setCursor(Qt::PointingHandCursor);
+                return true;
+            }
+            if (ev->type() == QEvent::MouseButtonRelease && me->button() == Qt::MiddleButton) {
+                Panning = 0;
+                ScrollBox1->viewport()->unsetCursor();
+                Image1->setCursor(Qt::ArrowCursor);
+                return true;
+            }
+            if (ev->type() == QEvent::MouseMove) {
+                if (Panning) {
+                    QScrollBar* hb = ScrollBox1->horizontalScrollBar();
+                    QScrollBar* vb = ScrollBox1->verticalScrollBar();
+                    if (at.x() != PanLastX && hb->isVisible())
+                        hb->setValue(PannedScrollPosition(hb->value(), PanLastX, at.x(), hb->maximum()));
+                    if (at.y() != PanLastY && vb->isVisible())
+                        vb->setValue(PannedScrollPosition(vb->value(), PanLastY, at.y(), vb->maximum()));
+                }
+                PanLastX = at.x();
+                PanLastY = at.y();
+            }
+        }
+    }
     return QWidget::eventFilter(watched, ev);
 }
 
@@ -484,7 +534,8 @@ void TF_WD::FitImageToScrollBox() {
 }
 
 void TF_WD::Redraw() {
-    FitImageToScrollBox();
+    // The picture keeps its (zoomed) size; the first drawing fits it.
+    if (Image1->Picture.isNull()) FitImageToScrollBox();
     Image1->Picture.fill(Qt::white);
     Canvas canvas(Image1->Picture);
     EditedPosition().CurtainWall = CurtainWallMode;
@@ -961,11 +1012,54 @@ bool TF_WD::Button18Click() {
 void TF_WD::Button19Click() {
     if (Button18Click()) Button20Click();
 }
-void TF_WD::ToggleButtonClick() { Panel1->setVisible(ToggleButton->isChecked()); }
-void TF_WD::zoomInClick() {}
-void TF_WD::zoomOutClick() {}
-void TF_WD::ViewAllClick() {}
-void TF_WD::ViewClick() {}
+void TF_WD::ToggleButtonClick() {
+    Panel1->setVisible(!Panel1->isVisible());
+    ToggleButton->setChecked(Panel1->isVisible());
+    // The scroll box changes size at once; the drawing keeps its own size.
+    if (layout()) layout()->activate();
+    FitWidth = ScrollBox1->viewport()->width();
+    FitHeight = ScrollBox1->viewport()->height();
+    if (Session) Redraw();
+}
+
+// Zoom in by a sixth; a picture too large to make leaves the drawing as it was.
+void TF_WD::zoomInClick() {
+    if (e->isVisible() || f->isVisible() || !Session) return;
+    const QSize was = Image1->Picture.size();
+    const QSize larger = ZoomedInSize(was);
+    QImage bigger(larger, QImage::Format_RGB32);
+    if (bigger.isNull()) {
+        Dialogs().Message(GetMessage(212));
+        return;
+    }
+    Image1->Picture = std::move(bigger);
+    Redraw();
+}
+
+void TF_WD::zoomOutClick() {
+    if (e->isVisible() || f->isVisible() || !Session) return;
+    const QSize smaller = ZoomedOutSize(Image1->Picture.size(), ScrollBox1->viewport()->size(), App().AdministratorMode);
+    if (smaller.width() < 1 || smaller.height() < 1) return;
+    Image1->Picture = QImage(smaller, QImage::Format_RGB32);
+    Redraw();
+}
+
+void TF_WD::ViewAllClick() {
+    if (e->isVisible() || f->isVisible() || !Session) return;
+    FitWidth = ScrollBox1->viewport()->width();
+    FitHeight = ScrollBox1->viewport()->height();
+    FitImageToScrollBox();
+    Redraw();
+}
+
+// The drawing seen from the other side: the button is down while it is mirrored.
+void TF_WD::ViewClick() {
+    if (!Session) return;
+    WDPosition& p = EditedPosition();
+    p.ViewSide = p.ViewSide ? 0 : 1;
+    View->setChecked(p.ViewSide == 0);
+    Redraw();
+}
 void TF_WD::Button22Click() {}
 void TF_WD::ProfileButtonClick(QToolButton*) {}
 void TF_WD::Button23Click() {}
