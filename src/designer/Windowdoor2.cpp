@@ -31,6 +31,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
+#include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
@@ -1066,10 +1067,79 @@ void TF_WD::Button23Click() {}
 void TF_WD::Edit3Change() {}
 void TF_WD::list1Change() {}
 void TF_WD::SpeedButton1Click() {}
-void TF_WD::Button10Click() {}
-void TF_WD::butClearClick() {}
-void TF_WD::LeftImgClick(QLabel*) {}
-void TF_WD::LeftImgDbClick(QLabel*) {}
+// A regular grid of Row x Col lines, built as the grid editor's "Draw" builds
+// it and taken over without showing the editor.
+void TF_WD::Button10Click() {
+    if (!Session) return;
+    bool rowsOk = false, colsOk = false;
+    const int rows = Edit1->text().trimmed().toInt(&rowsOk);
+    const int cols = Edit2->text().trimmed().toInt(&colsOk);
+    if (!rowsOk || !colsOk || rows < 2 || cols < 2) return;
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    GridEditor grid;
+    grid.Lines = EditedPosition().Lines;
+    grid.Corners = EditedPosition().Corners;
+    if (!grid.Draw(Edit1->text(), Edit2->text())) return;
+    ApplyGridToLayer(grid);
+}
+
+void TF_WD::ApplyGridToLayer(const GridEditor& grid) {
+    WDPosition& p = EditedPosition();
+    const int32_t layer = (CurtainWallMode && !l1->isChecked()) ? Session->CurrentLayer() : -1;
+    if (!kesto::ApplyGridToLayer(p, layer, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount,
+                                 CurtainWallMode != 0, FixedColumn, FixedRow))
+        return;
+    if (layer == -1 && p.GridDefined) {
+        if (CurtainWallMode)
+            for (QRadioButton* r : {l2, l3, l4}) r->setEnabled(true);
+        else if (p.Parent == -1)
+            for (QRadioButton* r : {l5, l6, l4}) r->setEnabled(true);
+    }
+    // Surfaces, material list and the drawing of the checked level.
+    Session->AfterDialog(true);
+}
+
+// Empties the curtain-wall layer being edited; the main grid shows alone again.
+void TF_WD::butClearClick() {
+    if (!Session || Session->CurrentLayer() < 0) return;
+    ClearCurtainWallLayer(EditedPosition(), Session->CurrentLayer());
+    Session->AfterDialog(true);
+}
+
+// A click selects a thumbnail (shown inverted) and puts its Row x Col into the edits.
+void TF_WD::LeftImgClick(QLabel* thumbnail) {
+    if (!thumbnail) return;
+    auto invert = [](QLabel* label) {
+        QImage image = label->pixmap().toImage();
+        image.invertPixels();
+        label->setPixmap(QPixmap::fromImage(image));
+    };
+    if (thumbnail != SelectedThumbnail) {
+        invert(thumbnail);
+        if (SelectedThumbnail) invert(SelectedThumbnail);
+        sc1->viewport()->update();
+        SelectedThumbnail = thumbnail;
+    }
+    const QString hint = thumbnail->toolTip();
+    const int star = hint.indexOf(QLatin1Char('*'));
+    Edit1->setText(star < 0 ? hint : hint.left(star));
+    Edit2->setText(star < 0 ? QString() : hint.mid(star + 1));
+}
+
+// A double click takes the selected structure's grid into the position.
+void TF_WD::LeftImgDbClick(QLabel* thumbnail) {
+    if (!Session || !HasApp()) return;
+    if (CurtainWallMode && !l1->isChecked()) return;
+    if (thumbnail && thumbnail != SelectedThumbnail) LeftImgClick(thumbnail);
+    if (!SelectedThumbnail) return;
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    GridEditor grid;
+    if (!LoadGridStructure(SelectedThumbnail->property("Tag").toInt(), grid, App().ADOConnection2)) return;
+    e->hide();
+    ApplyGridToLayer(grid);
+}
 void TF_WD::BitBtn1Click(int tag) {
     const int32_t n = f->text().toInt();
     if (n <= 0) return;
