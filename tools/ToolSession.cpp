@@ -81,12 +81,10 @@ bool ToolSession::Open(const QString& projectsPath, const QString& settingsPath)
     }
     ResetExpandedSets();
     state_.LangId = 1;
-    LoadMessages();
-    LoadProfiles();
-    LoadItems();
-    LoadItemGroups();
-    LoadColours();
-    LoadSets();
+    if (!ReopenCatalog(state_.ADOConnection2, state_.LangId, {}, &error)) {
+        Error(QStringLiteral("cannot read the messages of the SETTINGS database %1: %2").arg(settings, error));
+        return false;
+    }
     return true;
 }
 

@@ -272,10 +272,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     state.LangId = 1;
-    LoadMessages();
-    LoadProfiles();
-    LoadColours();
-    LoadSets();
+    if (!ReopenCatalog(state.ADOConnection2, state.LangId, {}, &lookupError)) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupError));
+        return 1;
+    }
     auto scratch = std::make_unique<WDPosition>();
     SubPosition = scratch.get();
 

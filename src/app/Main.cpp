@@ -83,6 +83,9 @@ TF_Main* F_Main = nullptr;
 
 namespace {
 
+// "not available yet.", after the name of a command whose part is still to come.
+constexpr int kMsgNotAvailableYet = 3101;
+
 // Adds one menu item with its component name, optional shortcut and handler.
 template <class F>
 QAction* Item(QMenu* menu, const char* name, const QString& caption, F&& handler,
@@ -229,7 +232,7 @@ void TF_Main::BuildMenu() {
 
     QMenu* prog = SubMenu(MainMenu1, "Programdata1", QStringLiteral("&Program data"));
     Item(prog, "Structures1", QStringLiteral("Structures"), [this] { Structures1Click(); });
-    Item(prog, "Sections1", QStringLiteral("Sections"), [] {});
+    Sections1 = Item(prog, "Sections1", QStringLiteral("Sections"), [this] { Sections1Click(); });
     Item(prog, "EditAsciiFiles1", QStringLiteral("Edit Ascii - Files"), Opens(F_EditStrings));
     Item(prog, "TranslateAsciiFiles1", QStringLiteral("Translate Ascii - Files"), Opens(F_TranslateStrings));
     Item(prog, "TranslateMessages1", QStringLiteral("Translate Messages"), Opens(F_TranslateMessages));
@@ -424,6 +427,13 @@ void TF_Main::Structures1Click() {
     g->Button2->hide();
     g->exec();
     g->Button2->show();
+}
+
+void TF_Main::Sections1Click() {
+    // The designer's section viewer is not part of the program yet.
+    QString name = Sections1->text();
+    name.remove(QLatin1Char('&'));
+    Dialogs().Message(name + QStringLiteral(": ") + GetMessage(kMsgNotAvailableYet), QString(), MsgIcon::Information);
 }
 
 void TF_Main::Externalprices1Click() { AskDealerPriceAddition(); }

@@ -47,6 +47,7 @@ public:
     QMenu* Edit1 = nullptr;
     QAction* DemoReport1 = nullptr;
     QAction* AdministratorLogout1 = nullptr;
+    QAction* Sections1 = nullptr;
     QMenu* Window1 = nullptr;
     QAction* Help2 = nullptr;
 
@@ -70,6 +71,8 @@ public:
     // --- Data2 / Program data ---
     void PreDefinedStructures1Click();
     void Structures1Click();
+    // Program data, Sections: says that the section viewer is not available yet.
+    void Sections1Click();
     void Externalprices1Click();
     void AdministratorLogout1Click();
 

@@ -337,12 +337,7 @@ bool TF_Options::MyButton1Click() {
             }
             OpenCatalogLookups();
             FreeExpandedSets();
-            LoadProfiles();
-            LoadItems();
-            LoadItemGroups();
-            LoadColours();
-            LoadSets();
-            LoadMessages();
+            ReopenCatalog(s.ADOConnection2, s.LangId);
         }
         if (NewLangId != s.LangId) {
             const int i = ComboBox1->currentIndex();

@@ -163,13 +163,9 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
         // 10. The message table and the five caches, one progress step each.
         F_Splash->repaint();
-        if (!LoadMessages()) throw std::runtime_error(state.ADOConnection2.LastError().toStdString());
-        F_Splash->StepProgress();
-        using Loader = int (*)();
-        const Loader loaders[] = {&LoadProfiles, &LoadItems, &LoadItemGroups, &LoadColours, &LoadSets};
-        for (Loader load : loaders) {
-            load();
-            F_Splash->StepProgress();
+        if (!ReopenCatalog(state.ADOConnection2, state.LangId, [] { F_Splash->StepProgress(); }, &error)) {
+            if (error.isEmpty()) error = state.ADOConnection2.LastError();
+            throw std::runtime_error(error.toStdString());
         }
 
         // 11. A short pause, then the splash goes (it is destroyed at the end).

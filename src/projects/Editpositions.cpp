@@ -32,6 +32,14 @@
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
 #include "projects/Selectposition.h"
+#include "reports/contents/Reports.h"
+#include "reports/contents/engine/GeneralReport.h"
+#include "reports/contents/engine/ReportSections.h"
+#include "reports/output/R_ListOfParts.h"
+#include "reports/output/Rconfig.h"
+#include "calc/CalcContext.h"
+#include <QCoreApplication>
+#include <QProgressBar>
 
 namespace kesto {
 
@@ -560,7 +568,66 @@ void TF_EditPositions::NotAvailableYet(QAbstractButton* button) {
     Dialogs().Message(name + QStringLiteral(": ") + GetMessage(kMsgNotAvailableYet), QString(), MsgIcon::Information);
 }
 void TF_EditPositions::MyButton2Click() { NotAvailableYet(MyButton2); }
-void TF_EditPositions::butRaportClick() { NotAvailableYet(butRaport); }
+void TF_EditPositions::butRaportClick() {
+    AppState& s = App();
+    const QList<PositionRow> selected = SelectedRows();
+    if (selected.isEmpty()) {
+        Dialogs().Message(GetMessage(6));
+        return;
+    }
+    if (!F_RConfig) {
+        F_RConfig = new TF_RConfig(this);
+        connect(F_RConfig, &QObject::destroyed, [] { F_RConfig = nullptr; });
+    }
+    if (F_RConfig->exec() != QDialog::Accepted) return;
+    if (!FR_ListOfParts) return;
+    TFR_ListOfParts& window = *FR_ListOfParts;
+    TF_RConfig& config = *F_RConfig;
+
+    s.ReportTitle = QStringLiteral("Raport General");
+    window.ShowNavigation(true);
+    if (window.pb) {
+        window.pb->setValue(0);
+        window.pb->setMaximum(int(selected.size()) + config.SectionCount);
+        window.pb->show();
+    }
+    FitReportWindowOnce(window);
+    window.StartReport(4);
+
+    ProjectReportContext ctx = ProgramReportContext(window, config);
+    GeneralReportRun run{ctx, ProgramCalcContext()};
+    run.PositionFilesFolder = s.PositionFilesFolder();
+    run.PartsLists = config.State().r[1].Checked;
+    run.InteriorDimensions = config.State().r11.Checked;
+    run.SectionCount = config.SectionCount;
+    run.WindowVisible = [&window] { return window.isVisible(); };
+    run.PositionDone = [&window] {
+        QCoreApplication::processEvents();
+        if (window.pb) window.pb->setValue(std::min(window.pb->maximum(), window.pb->value() + 1));
+    };
+    // The shopping list books the consumption only when the whole unexecuted
+    // project is reported with "Executed" checked.
+    config.BookStock = !s.ProjectExecuted && CheckBox1->isChecked() && selected.size() == rows_.size();
+    ctx.BookConsumption = config.BookStock && !s.ProjectExecuted;
+
+    QList<ReportedPosition> rows;
+    for (const PositionRow& r : selected) rows.append({r.PosNr, r.Name, r.Type});
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        RunGeneralReport(run, rows);
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception&) {
+        QApplication::restoreOverrideCursor();
+        if (window.pb) window.pb->hide();
+        Dialogs().Message(QStringLiteral("Not enough memory. Restart the application."), QStringLiteral("Error"),
+                          MsgIcon::Error);
+        window.close();
+        return;
+    }
+    config.FirstSection = ctx.FirstSection;
+    if (ctx.ProjectExecuted) s.ProjectExecuted = true;
+    window.FinishReport();
+}
 void TF_EditPositions::Button1Click() { NotAvailableYet(Button1); }
 void TF_EditPositions::Button2Click() { NotAvailableYet(Button2); }
 void TF_EditPositions::Button3Click() { NotAvailableYet(Button3); }

@@ -479,7 +479,10 @@ namespace {
 // Reads whether an action's triggered signal reaches any handler.
 struct ConnectionPeek : QAction {
     static bool Triggers(QAction* a) {
-        return static_cast<ConnectionPeek*>(a)->isSignalConnected(QMetaMethod::fromSignal(&QAction::triggered));
+        // Through a member pointer named by this class: the protected member is
+        // reached on the action itself, with no cast to a type it is not.
+        bool (QObject::*connected)(const QMetaMethod&) const = &ConnectionPeek::isSignalConnected;
+        return (a->*connected)(QMetaMethod::fromSignal(&QAction::triggered));
     }
 };
 
@@ -816,3 +819,21 @@ TEST_F(MainFixture, FormsReachTheMainWindowOnlyWhileItIsInstalled) {
 }
 
 }  // namespace
+
+// Program data, Sections: the section viewer is not part of the program yet,
+// and the menu says so over the main window.
+TEST_F(MainFixture, SectionsSaysTheViewerIsNotAvailableYet) {
+    TF_Main main(state);
+    F_Main = &main;
+    LoadMessages(state.ADOConnection2, 1);
+    main.Sections1->trigger();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Sections: not available yet."});
+
+    WidgetDialogs real;
+    ScopedDialogs useReal(real);
+    main.show();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TransientParentOfModalFrom([&] { main.Sections1->trigger(); }), main.windowHandle());
+    F_Main = nullptr;
+}

@@ -469,7 +469,7 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
 TEST_F(PositionsList, ReportAndListButtonsSayTheyAreNotAvailableYet) {
     TF_EditPositions* list = List();
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             list->MyButton2, list->butRaport, list->Button1, list->Button2, list->Button3, list->Button5,
+             list->MyButton2, list->Button1, list->Button2, list->Button3, list->Button5,
              list->Button4, list->Button10, list->Button6}) {
         dialogs.Clear();
         b->click();
@@ -477,6 +477,14 @@ TEST_F(PositionsList, ReportAndListButtonsSayTheyAreNotAvailableYet) {
         EXPECT_TRUE(dialogs.Messages()[0].endsWith(GetMessage(3101)));
         EXPECT_TRUE(dialogs.Messages()[0].startsWith(QString(b->text()).remove('&')));
     }
+}
+
+TEST_F(PositionsList, GeneralReportWantsAChosenPosition) {
+    TF_EditPositions* list = List();
+    list->DBGrid1->clearSelection();
+    dialogs.Clear();
+    list->butRaport->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)});
 }
 
 TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {

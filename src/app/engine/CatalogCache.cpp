@@ -658,6 +658,18 @@ int LoadItems(Database& db) { return LoadCache<tagITEM>(db); }
 int LoadItemGroups(Database& db) { return LoadCache<tagITEM_GROUP>(db); }
 int LoadColours(Database& db) { return LoadCache<tagCULORI>(db); }
 int LoadSets(Database& db) { return LoadCache<tagSET>(db); }
+bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, QString* error) {
+    if (!LoadMessages(settings, langId, error)) return false;
+    if (step) step();
+    using Loader = int (*)(Database&);
+    const Loader loaders[] = {&LoadProfiles, &LoadItems, &LoadItemGroups, &LoadColours, &LoadSets};
+    for (Loader load : loaders) {
+        load(settings);
+        if (step) step();
+    }
+    return true;
+}
+
 int LoadProfiles() { return LoadProfiles(CatalogConnection()); }
 int LoadItems() { return LoadItems(CatalogConnection()); }
 int LoadItemGroups() { return LoadItemGroups(CatalogConnection()); }

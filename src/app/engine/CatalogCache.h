@@ -32,6 +32,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QSqlRecord;
@@ -176,6 +177,15 @@ int LoadItems(Database& db);
 int LoadItemGroups(Database& db);
 int LoadColours(Database& db);
 int LoadSets(Database& db);
+
+// Reads the catalog anew from the SETTINGS database `settings`: the message
+// table in language `langId`, then the five caches (profiles, items, item
+// groups, colours, sets). `step`, when given, is called after each of the six
+// (start-up moves its progress bar). False, with `error`, when the message
+// table cannot be read; the caches are then left as they were. What start-up,
+// the options dialog and the tools call whenever the catalog is (re)opened.
+bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step = {},
+                   QString* error = nullptr);
 
 // --- row readers ---
 // Copy one row (a record holding the table's columns by name) into `out`.

@@ -15,7 +15,7 @@
 
 namespace kesto {
 
-void BuildReports(TFR_ListOfParts& window, TF_RConfig& config, const MyNewLines& list) {
+void FitReportWindowOnce(TFR_ListOfParts& window) {
     AppState& app = App();
     if (!app.ReportWindowSized) {
         QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -28,7 +28,10 @@ void BuildReports(TFR_ListOfParts& window, TF_RConfig& config, const MyNewLines&
             }
         }
     }
+}
 
+ProjectReportContext ProgramReportContext(TFR_ListOfParts& window, TF_RConfig& config) {
+    AppState& app = App();
     ProjectReportContext ctx{window, app.ADOConnection1, app.ADOConnection2, Dialogs()};
     ctx.Project = app.CurrentProject;
     ctx.Config = config.State();
@@ -48,6 +51,13 @@ void BuildReports(TFR_ListOfParts& window, TF_RConfig& config, const MyNewLines&
         if (window.pb) window.pb->setValue(std::min(window.pb->maximum(), window.pb->value() + 1));
     };
     ctx.Pump = [] { QCoreApplication::processEvents(); };
+    return ctx;
+}
+
+void BuildReports(TFR_ListOfParts& window, TF_RConfig& config, const MyNewLines& list) {
+    AppState& app = App();
+    FitReportWindowOnce(window);
+    ProjectReportContext ctx = ProgramReportContext(window, config);
     BuildReports(ctx, list);
     config.FirstSection = ctx.FirstSection;
     if (ctx.ProjectExecuted) app.ProjectExecuted = true;

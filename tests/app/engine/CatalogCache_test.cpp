@@ -263,6 +263,31 @@ TEST_F(CacheFixture, LoadersReadTheLookupConnection) {
     SettingsConnection = nullptr;
 }
 
+// Reopening the catalog reads the messages in the language asked and all
+// five caches, one progress step each; without a message table it stops
+// there and leaves the caches as they were.
+TEST_F(CacheFixture, ReopenCatalogReadsMessagesAndTheFiveCaches) {
+    int steps = 0;
+    QString error;
+    ASSERT_TRUE(ReopenCatalog(db, 2, [&steps] { ++steps; }, &error)) << qPrintable(error);
+    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(GetMessage(3101), "nu este inca disponibil.");
+    EXPECT_EQ(int(ProfileCache.size()), Count("PROFILES"));
+    EXPECT_EQ(int(ItemCache.size()), Count("ITEMS"));
+    EXPECT_EQ(int(ItemGroupCache.size()), Count("Item_Groups"));
+    EXPECT_EQ(int(ColourCache.size()), Count("culori"));
+    EXPECT_EQ(int(SetCache.size()), Count("SETS"));
+
+    Exec("DELETE FROM PROFILES");
+    Exec("DROP TABLE Messages");
+    steps = 0;
+    EXPECT_FALSE(ReopenCatalog(db, 1, [&steps] { ++steps; }, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(steps, 0);
+    EXPECT_GT(ProfileCache.size(), 0u) << "the caches stay as they were";
+    EXPECT_EQ(GetMessage(3101), "nu este inca disponibil.");
+}
+
 // --- editors: refresh and removal of single slots ---
 
 TEST_F(CacheFixture, RefreshOfAChangedKeyMovesTheRecord) {

@@ -1,0 +1,178 @@
+// The general report run over the demo project: calculation of each chosen
+// position, the merged material list (pieces, levels), the total lines, the
+// List of Parts pages, special and failing positions.
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <QProcess>
+#include <memory>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/ExpandedSets.h"
+#include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "platform/UserDialogs.h"
+#include "projects/engine/MaterialOrder.h"
+#include "reports/contents/engine/GeneralReport.h"
+#include "reports/contents/engine/ReportSections.h"
+#include "reports/output/engine/ReportCanvas.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+class GeneralReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prevApp = SetApp(nullptr);
+        folder.MakeProjectsDb("db1.mdb", true);
+        folder.MakeSettingsDb("db2.mdb", true);
+        QProcess mk;
+        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
+        ASSERT_TRUE(mk.waitForFinished(60000));
+        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
+        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        ASSERT_TRUE(OpenCatalogLookups(settings));
+        savedMessages = MessageTable;
+        LoadMessages(settings, 0);
+        ResetExpandedSets();
+        LoadProfiles(settings);
+        LoadItems(settings);
+        LoadItemGroups(settings);
+        LoadColours(settings);
+        LoadSets(settings);
+        calc.Settings = &settings;
+        calc.Projects = &projects;
+        calc.Messages = &messages;
+        report = std::make_unique<ProjectReportContext>(ProjectReportContext{canvas, projects, settings, dialogs});
+        report->Project = 1;
+        for (ConfigBox& b : report->Config.r) b.Checked = false;
+        canvas.StartReport(4);
+        QSqlQuery q = projects.Query(
+            "SELECT POS_NR, POS_NAME, POS_TYPE FROM POSITIONS WHERE PG_NR = 1 AND Parent = -1 ORDER BY POS_NAME");
+        while (q.next()) rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()});
+        ASSERT_GE(rows.size(), 3);
+    }
+    void TearDown() override {
+        FreeExpandedSets();
+        ClearCatalogCaches();
+        CloseCatalogLookups();
+        MessageTable = savedMessages;
+        SetApp(prevApp);
+    }
+
+    GeneralReportTotals Run(const QList<ReportedPosition>& chosen, bool partsLists = false) {
+        GeneralReportRun run{*report, calc};
+        run.PartsLists = partsLists;
+        run.InteriorDimensions = partsLists;
+        return RunGeneralReport(run, chosen);
+    }
+    QStringList Labels() const {
+        QStringList out;
+        for (const ReportLabel& l : canvas.Labels) out << l.Caption;
+        return out;
+    }
+    // Item, colour and length of a line with its pieces, summed.
+    using Sums = QMap<QString, long long>;
+    static void Add(Sums& sums, const MyNewLines& list, int factor) {
+        for (int i = 0; i < list.Count; ++i) {
+            const MyNewLine& l = list.Line.Get(i);
+            sums[l.Item + '|' + l.Colour + '|' + QString::number(l.Length, 'f', 3)] += (long long)l.Quantity * factor;
+        }
+    }
+
+    test::ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    Database projects{QStringLiteral("general report projects")};
+    Database settings{QStringLiteral("general report settings")};
+    CollectedMessages messages;
+    CalcContext calc;
+    ReportCanvas canvas;
+    std::unique_ptr<ProjectReportContext> report;
+    QList<ReportedPosition> rows;
+    decltype(MessageTable) savedMessages;
+    AppState* prevApp = nullptr;
+};
+
+TEST_F(GeneralReport, MergedListHoldsEveryPositionsLinesTimesItsPieces) {
+    // Three positions, one of them with 3 pieces.
+    const QList<ReportedPosition> three = rows.mid(0, 3);
+    ASSERT_TRUE(projects.Exec("UPDATE POSITIONS SET POS_PIECES = 3 WHERE POS_NR = ?", {three[1].PosNr}));
+    Sums expected;
+    double area = 0, glass = 0;
+    for (const ReportedPosition& r : three) {
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        p->Calculate(calc);
+        ASSERT_GT(p->Materials.Count, 0);
+        Add(expected, p->Materials, p->POS_PIECES);
+        area += p->POS_PIECES * double(p->Width) * double(p->Height);
+        glass += p->POS_PIECES * p->GlassArea;
+    }
+    ASSERT_GT(glass, 0);
+
+    const GeneralReportTotals totals = Run(three);
+    Sums merged;
+    Add(merged, *totals.Merged, 1);
+    EXPECT_EQ(merged, expected);
+    for (int i = 0; i < totals.Merged->Count; ++i) EXPECT_EQ(totals.Merged->Line.Get(i).Level, 0);
+    EXPECT_DOUBLE_EQ(totals.Area, area);
+    EXPECT_DOUBLE_EQ(totals.Glass, glass);
+    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_TRUE(messages.Texts.isEmpty());
+
+    // The total lines close the report: area and glass (empty lines place no label).
+    const QStringList labels = Labels();
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_EQ(labels.mid(labels.size() - 2),
+              (QStringList{GetMessage(107) + GetMessage(165) + ' ' + ReportNumber(RoundTo2(area * 1e-6)) +
+                                       ' ' + GetMessage(108),
+                           GetMessage(110) + GetMessage(165) + ' ' + ReportNumber(RoundTo2(glass)) + ' ' +
+                               GetMessage(108)}));
+}
+
+TEST_F(GeneralReport, ChosenSectionsRunOnTheSortedList) {
+    report->Config.r[4].Checked = true;  // Necessary materials not optimised
+    GeneralReportRun run{*report, calc};
+    run.SectionCount = 1;
+    const GeneralReportTotals totals = RunGeneralReport(run, rows);
+    ASSERT_GT(totals.Merged->Count, 1);
+    for (int i = 1; i < totals.Merged->Count; ++i)
+        EXPECT_LE(CompareMaterialLines(totals.Merged->Line.Get(i - 1), totals.Merged->Line.Get(i)), 0) << i;
+    EXPECT_FALSE(canvas.Tables.empty()) << "the section laid out its tables";
+}
+
+TEST_F(GeneralReport, PartsListsSpecialAndFailingPositions) {
+    // A special position, a position that cannot be loaded, one with no pieces.
+    ASSERT_TRUE(projects.Exec("UPDATE POSITIONS SET POS_PIECES = 0 WHERE POS_NR = ?", {rows[0].PosNr}));
+    QList<ReportedPosition> chosen{rows[0], {rows[1].PosNr, rows[1].Name, 3}, {99999, "nothing", 1}};
+    int done = 0;
+    GeneralReportRun run{*report, calc};
+    run.PartsLists = true;
+    run.PositionDone = [&] { ++done; };
+    const GeneralReportTotals totals = RunGeneralReport(run, chosen);
+
+    // The position without pieces counts once, and the user hears of it.
+    auto p = std::make_unique<WDPosition>();
+    ASSERT_TRUE(p->Load(rows[0].PosNr, QString(), rows[0].Name, projects));
+    EXPECT_DOUBLE_EQ(totals.Area, double(p->Width) * double(p->Height));
+    EXPECT_TRUE(messages.Texts.join('\n').contains(rows[0].Name)) << messages.Texts.join('\n').toStdString();
+    // The failing one is told and not counted as done; the special one adds nothing.
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(dialogs.Messages().contains(GetMessage(7) + " 1 !")) << dialogs.Messages().join('\n').toStdString();
+    // Each List of Parts has its page: the first sheet, an empty page (the special position), then the totals.
+    EXPECT_GE(canvas.PageCount(), 3);
+}
+
+}  // namespace
+}  // namespace kesto
