@@ -39,6 +39,7 @@
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
+#include "dialogs/General.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -917,7 +918,27 @@ void TF_WD::Button2Click() {
     else
         Main().ShowPositionsList();
 }
-void TF_WD::Button9Click() {}
+void TF_WD::Button9Click() {
+    WDPosition& p = EditedPosition();
+    NameBeforeGeneral = p.POS_NAME;
+    PartWidthBeforeGeneral = p.PartWidth;
+    PartHeightBeforeGeneral = p.PartHeight;
+    TF_General* d = EnsureForm(F_General);
+    d->EditedPosition = &p;
+    ExecModal(d, this);
+    bool redraw = d->SurfaceChanged;
+    if (d->Saved || p.POS_SERIES != d->SavedSeries) Session->SetChanged(true);
+    DesignerSaveState state;
+    state.OldPosNr = OldPosNr;
+    if (ApplyRename(p, state, NameBeforeGeneral, PartWidthBeforeGeneral, PartHeightBeforeGeneral)) {
+        // A new name: the next save stores a new position (OldPosNr keeps the stored one).
+        OldPosNr = state.OldPosNr;
+        if (QWidget* owner = FormOwner(); owner && owner != this)
+            owner->setWindowTitle(ProjectCaptionText() + QStringLiteral(" - < ") + p.POS_NAME + QStringLiteral(" >"));
+        redraw = true;
+    }
+    if (redraw) Redraw();
+}
 void TF_WD::Button5Click() {
     const int32_t s = f->text().toInt();
     if (s <= 0) return;
@@ -1171,7 +1192,7 @@ void TF_WD::BitBtn1Click(int tag) {
 }
 void TF_WD::Image1Click() {}
 void TF_WD::Image1DblClick() {}
-void TF_WD::Edit4Click() {}
+void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() {}
 void TF_WD::EditFrame1Click() {}
 void TF_WD::EditFields1Click() {}
