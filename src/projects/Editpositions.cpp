@@ -26,6 +26,13 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "designer/Windowdoor2.h"
+#include "exchange/ProjGlazingSets.h"
+#include "exchange/ProjItems.h"
+#include "exchange/ProjOptParam.h"
+#include "exchange/ProjProfiles.h"
+#include "exchange/ProjSeriesSets.h"
+#include "exchange/ProjSets.h"
+#include "exchange/ProjSetsHelp.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "projects/Predefstruct.h"
@@ -628,12 +635,13 @@ void TF_EditPositions::butRaportClick() {
     if (ctx.ProjectExecuted) s.ProjectExecuted = true;
     window.FinishReport();
 }
-void TF_EditPositions::Button1Click() { NotAvailableYet(Button1); }
-void TF_EditPositions::Button2Click() { NotAvailableYet(Button2); }
-void TF_EditPositions::Button3Click() { NotAvailableYet(Button3); }
-void TF_EditPositions::Button5Click() { NotAvailableYet(Button5); }
-void TF_EditPositions::Button4Click() { NotAvailableYet(Button4); }
-void TF_EditPositions::Button10Click() { NotAvailableYet(Button10); }
-void TF_EditPositions::Button6Click() { NotAvailableYet(Button6); }
+// The per-project catalog lists, shown modeless for the list's project.
+void TF_EditPositions::Button1Click() { ShowProjItems(App().CurrentProject); }
+void TF_EditPositions::Button2Click() { ShowProjProfiles(App().CurrentProject); }
+void TF_EditPositions::Button3Click() { ShowProjSets(App().CurrentProject); }
+void TF_EditPositions::Button5Click() { ShowProjGlazingSets(App().CurrentProject); }
+void TF_EditPositions::Button4Click() { ShowProjSetsHelp(App().CurrentProject); }
+void TF_EditPositions::Button10Click() { ShowProjOptParam(App().CurrentProject); }
+void TF_EditPositions::Button6Click() { ShowProjSeriesSets(App().CurrentProject); }
 
 }  // namespace kesto
