@@ -285,6 +285,20 @@ INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'Labour', 30);
 -- the report window and the profile picker translate their own captions)
 -- ---------------------------------------------------------------------------
 
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'F_General', 2, 'Caption', 'General');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label1', 2, 'Caption', 'Pozitie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label2', 2, 'Caption', 'Bucati');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label3', 2, 'Caption', 'Culoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label4', 2, 'Caption', 'Serie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label6', 2, 'Caption', 'Denumire');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'GroupBox1', 2, 'Caption', 'Costuri de executie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label7', 2, 'Caption', 'Fabricatie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label8', 2, 'Caption', 'Montaj');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label9', 2, 'Caption', 'Alte operatii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label12', 2, 'Caption', 'Timp (min) :');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Button1', 2, 'Caption', 'Salveaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Button2', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Button3', 2, 'Caption', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AddMat', 'F_AddMat', 2, 'Caption', 'Materiale suplimentare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AddMat', 'Button3', 2, 'Caption', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AddMat', 'Button1', 2, 'Caption', 'OK');
@@ -422,8 +436,11 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button6', 2, 'Caption', 'Proiect-Seturi serii');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'FR_ListOfParts', 2, 'Caption', 'Calcul');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'F_SelectProfile', 2, 'Caption', 'Alegere profil');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'BitBtn1', 2, 'Caption', '&Alege');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'BitBtn2', 2, 'Caption', '&Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton1', 2, 'Caption', '<< Anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton2', 2, 'Caption', 'Urmatoarea >>');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton3', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton4', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'Label1', 2, 'Caption', 'Cautare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Help1', 2, 'Hint', 'Ajutor');
 
 -- ---------------------------------------------------------------------------

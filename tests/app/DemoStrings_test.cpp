@@ -28,6 +28,7 @@
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
 #include "dialogs/Addmat.h"
+#include "dialogs/General.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -95,6 +96,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_Help);
     EnsureForm(F_ItemInfo);
     EnsureForm(F_AddMat);
+    EnsureForm(F_General);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();

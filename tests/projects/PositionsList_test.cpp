@@ -12,9 +12,18 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
+#include <tuple>
 
 #include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
+#include "exchange/ProjGlazingSets.h"
+#include "exchange/ProjItems.h"
+#include "exchange/ProjOptParam.h"
+#include "exchange/ProjProfiles.h"
+#include "exchange/ProjSeriesSets.h"
+#include "exchange/ProjSets.h"
+#include "exchange/ProjSetsHelp.h"
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
 #include "projects/engine/PositionsList.h"
@@ -466,25 +475,40 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
     EXPECT_EQ(state.CurrentProject, -1);
 }
 
-TEST_F(PositionsList, ReportAndListButtonsSayTheyAreNotAvailableYet) {
+TEST_F(PositionsList, CatalogListButtonsOpenTheirListsForTheOpenProject) {
     TF_EditPositions* list = List();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             list->MyButton2, list->Button1, list->Button2, list->Button3, list->Button5,
-             list->Button4, list->Button10, list->Button6}) {
+    const std::vector<std::tuple<QAbstractButton*, std::function<ProjectCatalogList*()>, QString>> cases{
+        {list->Button1, [] { return F_ProjItems; }, "Proj_Items"},
+        {list->Button2, [] { return F_ProjProfiles; }, "Proj_Profiles"},
+        {list->Button3, [] { return F_ProjSets; }, "Proj_Sets"},
+        {list->Button5, [] { return F_ProjGlazingSets; }, "Proj_GlazingSets"},
+        {list->Button4, [] { return F_ProjSetsHelp; }, "Proj_SetsHelp"},
+        {list->Button10, [] { return F_ProjOptParam; }, "Proj_OptParam"},
+        {list->Button6, [] { return F_ProjSeriesSets; }, "Proj_SeriesSets"}};
+    for (const auto& [button, form, table] : cases) {
+        SCOPED_TRACE(button->objectName().toStdString());
         dialogs.Clear();
-        b->click();
-        ASSERT_EQ(dialogs.Messages().size(), 1u) << b->objectName().toStdString();
-        EXPECT_TRUE(dialogs.Messages()[0].endsWith(GetMessage(3101)));
-        EXPECT_TRUE(dialogs.Messages()[0].startsWith(QString(b->text()).remove('&')));
+        button->click();
+        ProjectCatalogList* shown = form();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->Project, state.CurrentProject);
+        EXPECT_EQ(shown->List().listTable, table);
+        EXPECT_TRUE(dialogs.Messages().empty());
+        shown->hide();
     }
+    EXPECT_TRUE(list->isVisible());
 }
 
-TEST_F(PositionsList, GeneralReportWantsAChosenPosition) {
+TEST_F(PositionsList, ReportsWantAChosenPosition) {
     TF_EditPositions* list = List();
     list->DBGrid1->clearSelection();
     dialogs.Clear();
-    list->butRaport->click();
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)});
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{list->butRaport, list->MyButton2}) {
+        dialogs.Clear();
+        b->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)}) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {

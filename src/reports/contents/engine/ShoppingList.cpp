@@ -1,6 +1,7 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "app/engine/CatalogCache.h"

@@ -1,0 +1,229 @@
+#include "dialogs/General.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "calc/CalcContext.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "dialogs/engine/GeneralData.h"
+#include "model/Structures.h"
+#include "platform/MessageSink.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "projects/engine/MaterialOrder.h"
+
+namespace kesto {
+
+TF_General* F_General = nullptr;
+
+namespace {
+
+QString TimeText(float v) { return QString::number(double(v), 'g', 15); }
+
+template <class W>
+W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    if constexpr (requires { w->setText(text); })
+        if (!text.isEmpty()) w->setText(text);
+    return w;
+}
+
+}  // namespace
+
+TF_General::TF_General(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_General"));
+    setWindowTitle(QStringLiteral("General"));
+    resize(444, 292);
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Position"));
+    Label2 = Named<QLabel>(this, "Label2", QStringLiteral("Pieces"));
+    Label3 = Named<QLabel>(this, "Label3", QStringLiteral("Surf"));
+    Label4 = Named<QLabel>(this, "Label4", QStringLiteral("Series"));
+    Label6 = Named<QLabel>(this, "Label6", QStringLiteral("Designation"));
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label6}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    Edit1 = Named<QLineEdit>(this, "Edit1");
+    Edit2 = Named<QLineEdit>(this, "Edit2", QStringLiteral("1"));
+    Edit3 = Named<QLineEdit>(this, "Edit3");
+    cbox = Named<QComboBox>(this, "cbox");
+    Edit6 = Named<QLineEdit>(this, "Edit6");
+    GroupBox1 = new QGroupBox(QStringLiteral("Execution Costs"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Label7 = Named<QLabel>(GroupBox1, "Label7", QStringLiteral("Manufacturing"));
+    Label8 = Named<QLabel>(GroupBox1, "Label8", QStringLiteral("Fitting"));
+    Label9 = Named<QLabel>(GroupBox1, "Label9", QStringLiteral("Other operations"));
+    Label12 = Named<QLabel>(GroupBox1, "Label12", QStringLiteral("Time (min) :"));
+    Edit8 = Named<QLineEdit>(GroupBox1, "Edit8", QStringLiteral("0"));
+    Edit9 = Named<QLineEdit>(GroupBox1, "Edit9", QStringLiteral("0"));
+    Edit10 = Named<QLineEdit>(GroupBox1, "Edit10", QStringLiteral("0"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Save"));
+    Button1->setDefault(true);
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
+    Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Help"));
+    Button3->setAutoDefault(false);
+
+    auto* form = new QGridLayout;
+    form->addWidget(Label1, 0, 0);
+    form->addWidget(Edit1, 0, 1);
+    form->addWidget(Label2, 1, 0);
+    form->addWidget(Edit2, 1, 1);
+    form->addWidget(Label3, 2, 0);
+    form->addWidget(Edit3, 2, 1);
+    form->addWidget(Label4, 3, 0);
+    form->addWidget(cbox, 3, 1);
+    form->addWidget(Label6, 4, 0);
+    form->addWidget(Edit6, 4, 1);
+    auto* times = new QGridLayout(GroupBox1);
+    times->addWidget(Label7, 0, 1);
+    times->addWidget(Label8, 0, 2);
+    times->addWidget(Label9, 0, 3);
+    times->addWidget(Label12, 1, 0);
+    times->addWidget(Edit8, 1, 1);
+    times->addWidget(Edit9, 1, 2);
+    times->addWidget(Edit10, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(buttons);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, cbox);
+    setTabOrder(cbox, Edit6);
+    setTabOrder(Edit6, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Edit8);
+    setTabOrder(Edit8, Edit9);
+    setTabOrder(Edit9, Edit10);
+
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit6, Edit8, Edit9, Edit10}) e->installEventFilter(this);
+    for (QLineEdit* e : {Edit2, Edit9, Edit10})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { VerifcaNr(e); });
+    connect(cbox, &QComboBox::activated, this, [this] { cboxClick(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+TF_General::~TF_General() {
+    if (F_General == this) F_General = nullptr;
+}
+
+bool TF_General::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            LastEntered = edit;
+            HelpAllowed = true;
+        }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TF_General::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_General::FormShow() {
+    Saved = false;
+    if (!EditedPosition || !HasApp()) return;
+    WDPosition& p = *EditedPosition;
+    AppState& s = App();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (CostExecMode(s.ADOConnection1, s.CurrentProject) == kCostPerPositionFull) {
+        const CalcContext context = ProgramCalcContext();
+        Edit8->setText(TimeText(float(DefaultManufacturingTime(p, context, s.CostPerPiece, SortMaterialLines))));
+        Edit8->setEnabled(false);
+    } else {
+        Edit8->setEnabled(true);
+        Edit8->setText(TimeText(p.POS_t_manufactura));
+    }
+    QApplication::restoreOverrideCursor();
+    Edit1->setText(p.POS_NAME);
+    Edit2->setText(QString::number(p.POS_PIECES));
+    Edit3->setText(p.POS_SURF);
+    Edit6->setText(p.POS_DESIGN);
+    Edit9->setText(TimeText(p.POS_t_montaj));
+    Edit10->setText(TimeText(p.POS_t_op_sup));
+    SavedSeries = p.POS_SERIES;
+
+    // The series list: an empty entry first; a series not offered empties it.
+    cbox->clear();
+    cbox->addItem(QString(), QString());
+    int selected = 0;
+    const QList<SeriesEntry> series = SeriesChoices(s.ADOConnection2, p.CurtainWall == 1);
+    for (const SeriesEntry& e : series) {
+        cbox->addItem(e.Text, e.Code);
+        if (e.Code == p.POS_SERIES) selected = cbox->count() - 1;
+    }
+    if (!series.isEmpty()) {
+        cbox->setCurrentIndex(selected);
+        if (selected == 0) cboxClick();
+    }
+}
+
+void TF_General::cboxClick() {
+    if (EditedPosition) EditedPosition->POS_SERIES = cbox->currentData().toString().trimmed();
+}
+
+void TF_General::VerifcaNr(QLineEdit* edit) {
+    bool ok = false;
+    const double v = edit->text().toDouble(&ok);
+    if (!ok || v == 0) {
+        const QString want = edit == Edit2 ? QStringLiteral("1") : QStringLiteral("0");
+        if (edit->text() != want) edit->setText(want);
+    }
+}
+
+void TF_General::Button1Click() {
+    if (!EditedPosition) return;
+    const GeneralDataTexts texts{GetMessage(180), GetMessage(22), Label2->text(), Label7->text(), Label8->text(),
+                                 Label9->text()};
+    const GeneralDataInput in{Edit1->text(), Edit2->text(), Edit3->text(), Edit6->text(),
+                              Edit8->text(), Edit9->text(), Edit10->text()};
+    bool changed = false;
+    // A box that is not good keeps the dialog open and stores nothing.
+    if (!ApplyGeneralData(*EditedPosition, in, texts, DialogsSink(), changed)) return;
+    SurfaceChanged = changed;
+    Saved = true;
+    accept();
+}
+
+void TF_General::Button2Click() { reject(); }
+
+void TF_General::Button3Click() {
+    if (!LastEntered) return;
+    if (LastEntered == Edit3) {
+        TF_SelCuloare* picker = EnsureForm(F_SelCuloare);
+        if (!Edit3->text().isEmpty()) picker->PresetColour = Edit3->text();
+        ExecModal(picker, this);
+        if (!picker->ChosenColour.isEmpty()) Edit3->setText(picker->ChosenColour);
+        HelpAllowed = false;
+    }
+}
+
+void TF_General::reject() {
+    // Cancel, Escape or the window closed: the series chosen goes back.
+    SurfaceChanged = false;
+    if (EditedPosition) EditedPosition->POS_SERIES = SavedSeries;
+    QDialog::reject();
+}
+
+}  // namespace kesto

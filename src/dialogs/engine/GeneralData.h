@@ -1,0 +1,66 @@
+#pragma once
+// The general data of a position (name, pieces, colour, series, designation,
+// execution times) as the general data dialog reads and stores them, and the
+// default manufacturing time offered when the project counts execution costs
+// per position in full.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace kesto {
+
+class Database;
+class MessageSink;
+class WDPosition;
+struct CalcContext;
+struct MyNewLines;
+
+// The execution-cost mode of project `pgNr` (PP_COST_EXEC); 0 when it cannot be read.
+int32_t CostExecMode(Database& projects, int32_t pgNr);
+// The mode in which the manufacturing time is computed, not typed.
+inline constexpr int32_t kCostPerPositionFull = 3;
+
+// Merges equal lines of a sorted material list, adjacent or not: the same item,
+// item group, kind, colour, surface text, length (exactly), dimension text and
+// cut codes; their texts may differ. The quantities are added to the first.
+void MergeLinesForTime(MyNewLines& list);
+
+// The minutes of the operations 1 and 3 to 10 of the items of a merged list,
+// by the items' rows in ITEMS on `settings` (operation 2 is counted apart).
+double ItemOperationMinutes(const MyNewLines& list, Database& settings, bool costPerPiece);
+
+// The default manufacturing time of `p`: its fields' sets found again, spans
+// and outer profiles brought up to date, calculated, its material list sorted
+// (`sortLines`) and merged; the operation-2 minutes of its bars plus those of
+// the items, rounded to hundredths. The merged list stays in the position.
+double DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool costPerPiece,
+                                const std::function<void(MyNewLines&)>& sortLines);
+
+// One entry of the series list: the code and the text shown.
+struct SeriesEntry {
+    QString Code;
+    QString Text;  // code " - " description
+};
+// The series a position of its kind may take (window/door or curtain wall).
+QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall);
+
+// What the dialog's boxes hold when Save is pressed.
+struct GeneralDataInput {
+    QString Name, Pieces, Surface, Designation, Manufacturing, Fitting, OtherOperations;
+};
+// The texts of the checks: a name with "_", and "is not valid" with the
+// captions of the pieces and the three time boxes.
+struct GeneralDataTexts {
+    QString NameWithUnderscore;
+    QString NotValid;
+    QString PiecesCaption, ManufacturingCaption, FittingCaption, OtherCaption;
+};
+// Checks every box first and stores them all into `p` only when each is
+// good; false, with the first fault told to `messages` and `p` unchanged,
+// otherwise. `surfaceChanged` tells whether the colour changed.
+bool ApplyGeneralData(WDPosition& p, const GeneralDataInput& in, const GeneralDataTexts& texts,
+                      MessageSink& messages, bool& surfaceChanged);
+
+}  // namespace kesto

@@ -1,0 +1,80 @@
+// The general data dialog: a bad box keeps it open with nothing stored, the
+// series chosen goes back on Cancel, and the mode-3 time is computed.
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "dialogs/General.h"
+#include "model/Structures.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+using GeneralDialog = test::DemoStateFixture;
+
+TEST_F(GeneralDialog, BadBoxesStoreNothingAndCancelPutsTheSeriesBack) {
+    state.CurrentProject = 1;
+    WDPosition p;
+    p.POS_NAME = "W1";
+    p.POS_PIECES = 0;
+    p.POS_SERIES = "K50";
+    p.POS_t_montaj = 4;
+    TF_General d;
+    d.EditedPosition = &p;
+    d.show();
+    EXPECT_EQ(d.Edit2->text(), "1");  // a stored 0 shows as 1
+    EXPECT_EQ(d.cbox->currentData().toString(), "K50");
+    d.Edit9->setText("");
+    EXPECT_EQ(d.Edit9->text(), "0");
+
+    d.Edit1->setText("W2");
+    d.Edit8->setText("x1");  // the manufacturing box has no guard
+    d.Button1Click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(p.POS_NAME, "W1");
+    EXPECT_EQ(p.POS_t_montaj, 4.0f);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+
+    // A series chosen and cancelled goes back.
+    d.cbox->setCurrentIndex(0);
+    d.cboxClick();
+    EXPECT_EQ(p.POS_SERIES, "");
+    d.Button2Click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(p.POS_SERIES, "K50");
+    EXPECT_FALSE(d.Saved);
+
+    d.show();
+    d.Edit1->setText(" W2 ");
+    d.Edit3->setText("RAL7016");
+    d.Button1Click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.Saved);
+    EXPECT_TRUE(d.SurfaceChanged);
+    EXPECT_EQ(p.POS_NAME, "W2");
+    EXPECT_EQ(p.POS_SURF, "RAL7016");
+}
+
+TEST_F(GeneralDialog, PerPositionCostsComputeTheManufacturingTime) {
+    state.CurrentProject = 1;
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC=3 WHERE PG_NR=1"));
+    WDPosition p;
+    p.POS_NAME = "W1";
+    p.POS_t_manufactura = 99;
+    TF_General d;
+    d.EditedPosition = &p;
+    d.show();
+    EXPECT_FALSE(d.Edit8->isEnabled());
+    EXPECT_EQ(d.Edit8->text(), "0");  // no grid: nothing to make
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC=2 WHERE PG_NR=1"));
+    d.hide();
+    d.show();
+    EXPECT_TRUE(d.Edit8->isEnabled());
+    EXPECT_EQ(d.Edit8->text(), "99");
+}
+
+}  // namespace
+}  // namespace kesto

@@ -1,0 +1,135 @@
+// The general data: every box checked before anything is stored, the series
+// offered by kind, and the default manufacturing time from the items'
+// operation times.
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "dialogs/engine/GeneralData.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+class GeneralData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.MakeProjectsDb("db1.mdb", true);
+        folder.MakeSettingsDb("db2.mdb", true);
+        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
+        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        ASSERT_TRUE(OpenCatalogLookups(settings));
+        LoadItems(settings);
+        LoadItemGroups(settings);
+    }
+    void TearDown() override {
+        ClearCatalogCaches();
+        CloseCatalogLookups();
+    }
+    static MyNewLine Line(const QString& item, double length, int quantity, const QString& text = "") {
+        MyNewLine l;
+        l.Item = item;
+        l.ItemGroup = "10";
+        l.Length = length;
+        l.Quantity = quantity;
+        l.Kind = 0;
+        l.Text = text;
+        return l;
+    }
+    test::ProgramFolder folder;
+    Database projects{QStringLiteral("general projects")};
+    Database settings{QStringLiteral("general settings")};
+    CollectedMessages messages;
+    const GeneralDataTexts texts{"no _", " is not valid!", "Pieces", "Manufacturing", "Fitting", "Other"};
+};
+
+TEST_F(GeneralData, OperationTimesOfTheItems) {
+    ASSERT_TRUE(settings.Exec("UPDATE ITEMS SET ITEM_OP1=1.5, ITEM_OP2=7, ITEM_OP3=0.5, ITEM_OP4=0, ITEM_OP5=0, "
+                              "ITEM_OP6=0, ITEM_OP7=0, ITEM_OP8=0, ITEM_OP9=0, ITEM_OP10=0 WHERE ITEM_NO='K50-101'"));
+    // One profile on three bars of different lengths, 2 + 2 + 1 pieces: 5 x 2.0.
+    MyNewLines list;
+    *list.Append() = Line("K50-101", 1200, 2);
+    *list.Append() = Line("K50-101", 800, 2);
+    *list.Append() = Line("k50-101", 650, 1);
+    MergeLinesForTime(list);
+    EXPECT_EQ(list.Count, 3);  // different lengths stay apart
+    EXPECT_DOUBLE_EQ(ItemOperationMinutes(list, settings, true), 10.0);
+
+    // Codes with an at sign or not in the catalog add nothing.
+    *list.Append() = Line("@K50-101", 100, 4);
+    *list.Append() = Line("NOPE", 100, 4);
+    EXPECT_DOUBLE_EQ(ItemOperationMinutes(list, settings, true), 10.0);
+
+    // Lines equal but for their text merge, quantities added.
+    MyNewLines twins;
+    *twins.Append() = Line("K50-101", 500, 1, "a");
+    *twins.Append() = Line("K50-102", 500, 1);
+    *twins.Append() = Line("K50-101", 500, 3, "b");
+    MergeLinesForTime(twins);
+    ASSERT_EQ(twins.Count, 2);
+    EXPECT_EQ(twins.Line.Get(0).Quantity, 4);
+    EXPECT_EQ(twins.Line.Get(1).Item, "K50-102");
+}
+
+TEST_F(GeneralData, EveryBoxIsCheckedBeforeAnythingIsStored) {
+    WDPosition p;
+    p.POS_NAME = "W1";
+    p.POS_PIECES = 2;
+    p.POS_SURF = "RAL9016";
+    p.POS_t_montaj = 5;
+    struct Case {
+        GeneralDataInput in;
+        QString message;
+    };
+    const Case bad[] = {
+        {{"W_1", "3", "X", "D", "1", "2", "3"}, "no _"},
+        {{"W2", "2.5", "X", "D", "1", "2", "3"}, "Pieces is not valid!"},
+        {{"W2", "3", "X", "D", "1", "abc", "3"}, "Fitting is not valid!"},
+        {{"W2", "3", "X", "D", "1", "2", ""}, "Other is not valid!"},
+    };
+    for (const Case& c : bad) {
+        messages.Texts.clear();
+        bool changed = true;
+        EXPECT_FALSE(ApplyGeneralData(p, c.in, texts, messages, changed));
+        EXPECT_EQ(messages.Texts, QStringList{c.message});
+        EXPECT_EQ(p.POS_NAME, "W1");
+        EXPECT_EQ(p.POS_PIECES, 2);
+        EXPECT_EQ(p.POS_SURF, "RAL9016");
+        EXPECT_EQ(p.POS_t_montaj, 5.0f);
+    }
+    bool changed = false;
+    ASSERT_TRUE(ApplyGeneralData(p, {" W2 ", "3", "RAL9016 ", " D ", "1.5", "-5", "0"}, texts, messages, changed));
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(p.POS_NAME, "W2");
+    EXPECT_EQ(p.POS_PIECES, 3);
+    EXPECT_EQ(p.POS_DESIGN, "D");
+    EXPECT_EQ(p.POS_t_manufactura, 1.5f);
+    EXPECT_EQ(p.POS_t_montaj, -5.0f);
+    ASSERT_TRUE(ApplyGeneralData(p, {"W2", "3", "RAL7016", "", "0", "0", "0"}, texts, messages, changed));
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(GeneralData, SeriesByKindWithTheirWholeCodesAndTheCostMode) {
+    ASSERT_TRUE(settings.Exec("INSERT INTO Serii (Seria, Descriere, tip) VALUES ('A-B', 'Hyphenated', 0)"));
+    QStringList windows, walls;
+    for (const SeriesEntry& e : SeriesChoices(settings, false)) windows << e.Code;
+    for (const SeriesEntry& e : SeriesChoices(settings, true)) walls << e.Code;
+    EXPECT_TRUE(windows.contains("K50"));
+    EXPECT_FALSE(windows.contains("C50"));
+    EXPECT_TRUE(walls.contains("C50"));
+    EXPECT_TRUE(windows.contains("A-B"));  // kept whole
+    EXPECT_TRUE(walls.contains("A-B"));
+
+    ASSERT_TRUE(projects.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC=3 WHERE PG_NR=1"));
+    EXPECT_EQ(CostExecMode(projects, 1), 3);
+    EXPECT_EQ(CostExecMode(projects, 99999), 0);
+}
+
+}  // namespace
+}  // namespace kesto
