@@ -442,8 +442,11 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button6', 2, 'Caption', 'Proiect-Seturi serii');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'FR_ListOfParts', 2, 'Caption', 'Calcul');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'F_SelectProfile', 2, 'Caption', 'Alegere profil');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'BitBtn1', 2, 'Caption', '&Alege');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'BitBtn2', 2, 'Caption', '&Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton1', 2, 'Caption', '<< Anterioara');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton2', 2, 'Caption', 'Urmatoarea >>');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton3', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton4', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'Label1', 2, 'Caption', 'Cautare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Help1', 2, 'Hint', 'Ajutor');
 
 -- ---------------------------------------------------------------------------

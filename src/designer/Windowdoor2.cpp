@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QStyle>
@@ -29,7 +31,9 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
+#include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
 #include "designer/engine/OpeningSets.h"
@@ -387,6 +391,7 @@ void TF_WD::BuildDrawing() {
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox1->setWidget(Image1);
     ScrollBox1->viewport()->installEventFilter(this);
+    Image1->installEventFilter(this);
 
     auto editor = [&](QLineEdit*& ed, const char* name, bool readOnly) {
         ed = new QLineEdit(Image1);
@@ -465,8 +470,54 @@ bool TF_WD::eventFilter(QObject* watched, QEvent* ev) {
         if (ev->type() == QEvent::MouseButtonPress) LeftImgClick(thumb);
         else if (ev->type() == QEvent::MouseButtonDblClick) LeftImgDbClick(thumb);
     }
-    // The drawing follows the size of its scroll box.
-    if (watched == ScrollBox1->viewport() && ev->type() == QEvent::Resize && isVisible()) Redraw();
+    // The drawing follows the size of its scroll box unless it is zoomed.
+    if (watched == ScrollBox1->viewport() && ev->type() == QEvent::Resize) {
+        const bool wasFit = Image1->Picture.isNull() || Image1->Picture.size() == FittedSize(QSize(FitWidth, FitHeight));
+        FitWidth = ScrollBox1->viewport()->width();
+        FitHeight = ScrollBox1->viewport()->height();
+        if (wasFit) FitImageToScrollBox();
+        if (isVisible() && Session) Redraw();
+    }
+    // The wheel over the drawing zooms; the middle button pans it.
+    if (watched == ScrollBox1->viewport() || watched == Image1) {
+        if (ev->type() == QEvent::Wheel && watched == ScrollBox1->viewport()) {
+            if (!isVisible() || !IsDesignerOnTop()) return true;
+            if (static_cast<QWheelEvent*>(ev)->angleDelta().y() < 1) zoomOutClick();
+            else zoomInClick();
+            return true;
+        }
+        if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease ||
+            ev->type() == QEvent::MouseMove) {
+            auto* me = static_cast<QMouseEvent*>(ev);
+            const QPoint at = me->globalPosition().toPoint();
+            if (ev->type() == QEvent::MouseButtonPress && me->button() == Qt::MiddleButton) {
+                PanLastX = at.x();
+                PanLastY = at.y();
+                Panning = 1;
+                ScrollBox1->viewport()->setCursor(Qt::PointingHandCursor);
+                Image1->setCursor(Qt::PointingHandCursor);
+                return true;
+            }
+            if (ev->type() == QEvent::MouseButtonRelease && me->button() == Qt::MiddleButton) {
+                Panning = 0;
+                ScrollBox1->viewport()->unsetCursor();
+                Image1->setCursor(Qt::ArrowCursor);
+                return true;
+            }
+            if (ev->type() == QEvent::MouseMove) {
+                if (Panning) {
+                    QScrollBar* hb = ScrollBox1->horizontalScrollBar();
+                    QScrollBar* vb = ScrollBox1->verticalScrollBar();
+                    if (at.x() != PanLastX && hb->isVisible())
+                        hb->setValue(PannedScrollPosition(hb->value(), PanLastX, at.x(), hb->maximum()));
+                    if (at.y() != PanLastY && vb->isVisible())
+                        vb->setValue(PannedScrollPosition(vb->value(), PanLastY, at.y(), vb->maximum()));
+                }
+                PanLastX = at.x();
+                PanLastY = at.y();
+            }
+        }
+    }
     return QWidget::eventFilter(watched, ev);
 }
 
@@ -486,7 +537,8 @@ void TF_WD::FitImageToScrollBox() {
 }
 
 void TF_WD::Redraw() {
-    FitImageToScrollBox();
+    // The picture keeps its (zoomed) size; the first drawing fits it.
+    if (Image1->Picture.isNull()) FitImageToScrollBox();
     Image1->Picture.fill(Qt::white);
     Canvas canvas(Image1->Picture);
     EditedPosition().CurtainWall = CurtainWallMode;
@@ -983,21 +1035,133 @@ bool TF_WD::Button18Click() {
 void TF_WD::Button19Click() {
     if (Button18Click()) Button20Click();
 }
-void TF_WD::ToggleButtonClick() { Panel1->setVisible(ToggleButton->isChecked()); }
-void TF_WD::zoomInClick() {}
-void TF_WD::zoomOutClick() {}
-void TF_WD::ViewAllClick() {}
-void TF_WD::ViewClick() {}
+void TF_WD::ToggleButtonClick() {
+    Panel1->setVisible(!Panel1->isVisible());
+    ToggleButton->setChecked(Panel1->isVisible());
+    // The scroll box changes size at once; the drawing keeps its own size.
+    if (layout()) layout()->activate();
+    FitWidth = ScrollBox1->viewport()->width();
+    FitHeight = ScrollBox1->viewport()->height();
+    if (Session) Redraw();
+}
+
+// Zoom in by a sixth; a picture too large to make leaves the drawing as it was.
+void TF_WD::zoomInClick() {
+    if (e->isVisible() || f->isVisible() || !Session) return;
+    const QSize was = Image1->Picture.size();
+    const QSize larger = ZoomedInSize(was);
+    QImage bigger(larger, QImage::Format_RGB32);
+    if (bigger.isNull()) {
+        Dialogs().Message(GetMessage(212));
+        return;
+    }
+    Image1->Picture = std::move(bigger);
+    Redraw();
+}
+
+void TF_WD::zoomOutClick() {
+    if (e->isVisible() || f->isVisible() || !Session) return;
+    const QSize smaller = ZoomedOutSize(Image1->Picture.size(), ScrollBox1->viewport()->size(), App().AdministratorMode);
+    if (smaller.width() < 1 || smaller.height() < 1) return;
+    Image1->Picture = QImage(smaller, QImage::Format_RGB32);
+    Redraw();
+}
+
+void TF_WD::ViewAllClick() {
+    if (e->isVisible() || f->isVisible() || !Session) return;
+    FitWidth = ScrollBox1->viewport()->width();
+    FitHeight = ScrollBox1->viewport()->height();
+    FitImageToScrollBox();
+    Redraw();
+}
+
+// The drawing seen from the other side: the button is down while it is mirrored.
+void TF_WD::ViewClick() {
+    if (!Session) return;
+    WDPosition& p = EditedPosition();
+    p.ViewSide = p.ViewSide ? 0 : 1;
+    View->setChecked(p.ViewSide == 0);
+    Redraw();
+}
 void TF_WD::Button22Click() {}
 void TF_WD::ProfileButtonClick(QToolButton*) {}
 void TF_WD::Button23Click() {}
 void TF_WD::Edit3Change() {}
 void TF_WD::list1Change() {}
 void TF_WD::SpeedButton1Click() {}
-void TF_WD::Button10Click() {}
-void TF_WD::butClearClick() {}
-void TF_WD::LeftImgClick(QLabel*) {}
-void TF_WD::LeftImgDbClick(QLabel*) {}
+// A regular grid of Row x Col lines, built as the grid editor's "Draw" builds
+// it and taken over without showing the editor.
+void TF_WD::Button10Click() {
+    if (!Session) return;
+    bool rowsOk = false, colsOk = false;
+    const int rows = Edit1->text().trimmed().toInt(&rowsOk);
+    const int cols = Edit2->text().trimmed().toInt(&colsOk);
+    if (!rowsOk || !colsOk || rows < 2 || cols < 2) return;
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    GridEditor grid;
+    grid.Lines = EditedPosition().Lines;
+    grid.Corners = EditedPosition().Corners;
+    if (!grid.Draw(Edit1->text(), Edit2->text())) return;
+    ApplyGridToLayer(grid);
+}
+
+void TF_WD::ApplyGridToLayer(const GridEditor& grid) {
+    WDPosition& p = EditedPosition();
+    const int32_t layer = (CurtainWallMode && !l1->isChecked()) ? Session->CurrentLayer() : -1;
+    if (!kesto::ApplyGridToLayer(p, layer, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount,
+                                 CurtainWallMode != 0, FixedColumn, FixedRow))
+        return;
+    if (layer == -1 && p.GridDefined) {
+        if (CurtainWallMode)
+            for (QRadioButton* r : {l2, l3, l4}) r->setEnabled(true);
+        else if (p.Parent == -1)
+            for (QRadioButton* r : {l5, l6, l4}) r->setEnabled(true);
+    }
+    // Surfaces, material list and the drawing of the checked level.
+    Session->AfterDialog(true);
+}
+
+// Empties the curtain-wall layer being edited; the main grid shows alone again.
+void TF_WD::butClearClick() {
+    if (!Session || Session->CurrentLayer() < 0) return;
+    ClearCurtainWallLayer(EditedPosition(), Session->CurrentLayer());
+    Session->AfterDialog(true);
+}
+
+// A click selects a thumbnail (shown inverted) and puts its Row x Col into the edits.
+void TF_WD::LeftImgClick(QLabel* thumbnail) {
+    if (!thumbnail) return;
+    auto invert = [](QLabel* label) {
+        QImage image = label->pixmap().toImage();
+        image.invertPixels();
+        label->setPixmap(QPixmap::fromImage(image));
+    };
+    if (thumbnail != SelectedThumbnail) {
+        invert(thumbnail);
+        if (SelectedThumbnail) invert(SelectedThumbnail);
+        sc1->viewport()->update();
+        SelectedThumbnail = thumbnail;
+    }
+    const QString hint = thumbnail->toolTip();
+    const int star = hint.indexOf(QLatin1Char('*'));
+    Edit1->setText(star < 0 ? hint : hint.left(star));
+    Edit2->setText(star < 0 ? QString() : hint.mid(star + 1));
+}
+
+// A double click takes the selected structure's grid into the position.
+void TF_WD::LeftImgDbClick(QLabel* thumbnail) {
+    if (!Session || !HasApp()) return;
+    if (CurtainWallMode && !l1->isChecked()) return;
+    if (thumbnail && thumbnail != SelectedThumbnail) LeftImgClick(thumbnail);
+    if (!SelectedThumbnail) return;
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    GridEditor grid;
+    if (!LoadGridStructure(SelectedThumbnail->property("Tag").toInt(), grid, App().ADOConnection2)) return;
+    e->hide();
+    ApplyGridToLayer(grid);
+}
 void TF_WD::BitBtn1Click(int tag) {
     const int32_t n = f->text().toInt();
     if (n <= 0) return;

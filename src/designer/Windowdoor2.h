@@ -32,6 +32,8 @@ class QVBoxLayout;
 
 namespace kesto {
 
+class GridEditor;
+
 // The drawing of the designer: a picture the size of the scroll box less 4
 // pixels each way, redrawn by the designer; it reports the mouse to it.
 class TDesignerImage : public QLabel {
@@ -248,6 +250,9 @@ public:
     void SpeedButton1Click();  // grid editor
     void Button10Click();      // regular grid
     void butClearClick();
+    // Takes the grid of `grid` into the main grid or the curtain-wall layer
+    // being edited, then brings surfaces and drawing up to date.
+    void ApplyGridToLayer(const GridEditor& grid);
     // The thumbnail strip: one thumbnail per stored grid structure, its
     // picture read from "wdstruct/<ID>.jpg" (drawn from the structure and kept
     // when missing); a structure without a picture gets no thumbnail.

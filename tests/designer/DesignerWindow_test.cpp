@@ -11,6 +11,7 @@
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
+#include "designer/engine/ViewTools.h"
 #include "support/DemoProject.h"
 
 using namespace kesto;
@@ -228,4 +229,72 @@ TEST(DesignerHelpers, MouseRectsAndNestedReferences) {
     EXPECT_FALSE(TF_WD::IsSubPositionRef("#"));
     EXPECT_FALSE(TF_WD::IsSubPositionRef("GL4-16-4"));
     EXPECT_FALSE(TF_WD::IsSubPositionRef(""));
+}
+
+TEST_F(DesignerWindow, ZoomViewSideAndGridTools) {
+    Open(F_WD, "-new-");
+    ASSERT_TRUE(F_WD->isVisible());
+    // A new position: a thumbnail double-clicked gives its grid.
+    ASSERT_FALSE(F_WD->Thumbnails.empty());
+    QLabel* thumb = F_WD->Thumbnails.front();
+    const QStringList hint = thumb->toolTip().split('*');
+    F_WD->LeftImgClick(thumb);
+    EXPECT_EQ(F_WD->SelectedThumbnail, thumb);
+    EXPECT_EQ(F_WD->Edit1->text(), hint.value(0));
+    EXPECT_EQ(F_WD->Edit2->text(), hint.value(1));
+    F_WD->LeftImgDbClick(thumb);
+    EXPECT_EQ(F_WD->EditedPosition().GridDefined, 1);
+    EXPECT_EQ(F_WD->EditedPosition().RowProfiles.Count, hint.value(0).toInt());
+    EXPECT_EQ(F_WD->EditedPosition().ColumnProfiles.Count, hint.value(1).toInt());
+    EXPECT_TRUE(F_WD->Session->Changed());
+
+    // A regular grid of Row x Col; one row is refused.
+    F_WD->Edit1->setText("3");
+    F_WD->Edit2->setText("5");
+    F_WD->Button10Click();
+    EXPECT_EQ(F_WD->EditedPosition().RowProfiles.Count, 3);
+    EXPECT_EQ(F_WD->EditedPosition().ColumnProfiles.Count, 5);
+    F_WD->Edit1->setText("1");
+    F_WD->Button10Click();
+    EXPECT_EQ(F_WD->EditedPosition().RowProfiles.Count, 3);
+    F_WD->Edit1->setText("x");
+    F_WD->Button10Click();
+    EXPECT_EQ(F_WD->EditedPosition().RowProfiles.Count, 3);
+
+    // Zoom in twice, out again (snapping to the fit), and fit.
+    const QSize fit = F_WD->Image1->Picture.size();
+    F_WD->zoomInClick();
+    F_WD->zoomInClick();
+    EXPECT_EQ(F_WD->Image1->Picture.size(), ZoomedInSize(ZoomedInSize(fit)));
+    EXPECT_EQ(F_WD->Image1->size(), F_WD->Image1->Picture.size());
+    F_WD->e->show();
+    F_WD->zoomOutClick();
+    EXPECT_EQ(F_WD->Image1->Picture.size(), ZoomedInSize(ZoomedInSize(fit))) << "not while the editor is open";
+    F_WD->e->hide();
+    F_WD->zoomOutClick();
+    F_WD->zoomOutClick();
+    F_WD->zoomOutClick();
+    EXPECT_EQ(F_WD->Image1->Picture.size(), fit) << "an ordinary user stops at the fitting size";
+    F_WD->zoomInClick();
+    F_WD->ViewAllClick();
+    EXPECT_EQ(F_WD->Image1->Picture.size(), fit);
+
+    // The other side: the drawing mirrors and the button is down.
+    const QImage before = F_WD->Image1->Picture;
+    ASSERT_EQ(F_WD->EditedPosition().ViewSide, 1);
+    F_WD->ViewClick();
+    EXPECT_EQ(F_WD->EditedPosition().ViewSide, 0);
+    EXPECT_TRUE(F_WD->View->isChecked());
+    EXPECT_NE(F_WD->Image1->Picture, before);
+    F_WD->ViewClick();
+    EXPECT_FALSE(F_WD->View->isChecked());
+    EXPECT_EQ(F_WD->Image1->Picture, before);
+
+    // The left panel hides and shows; a fitted drawing follows the wider box.
+    F_WD->ToggleButtonClick();
+    EXPECT_FALSE(F_WD->Panel1->isVisible());
+    EXPECT_GT(F_WD->FitWidth + 0, fit.width() + 4);
+    EXPECT_EQ(F_WD->Image1->Picture.size(), FittedSize(QSize(F_WD->FitWidth, F_WD->FitHeight)));
+    F_WD->ToggleButtonClick();
+    EXPECT_TRUE(F_WD->Panel1->isVisible());
 }

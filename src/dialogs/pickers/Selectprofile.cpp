@@ -1,12 +1,199 @@
 #include "dialogs/pickers/Selectprofile.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/engine/AppState.h"
+#include "app/engine/PictureFiles.h"
+#include "app/engine/WmfImage.h"
+#include "dialogs/engine/ProfilePicker.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "projects/pickers/PickerSlots.h"
+
 namespace kesto {
 
 TF_SelectProfile* F_SelectProfile = nullptr;
 
+namespace {
+
+// The drawing of a profile: its metafile, or a PNG or SVG beside it.
+QImage LoadProfilePicture(const QString& code) {
+    if (!HasApp()) return {};
+    const QString wmf = PictureFile(QStringLiteral("profiles"), code, QStringLiteral(".wmf"));
+    if (wmf.isEmpty()) return {};
+    if (QFileInfo(wmf).isFile()) {
+        QImage img = LoadWmf(wmf);
+        if (img.isNull()) img = LoadWmf(wmf);  // a failed load is tried once more
+        if (!img.isNull()) return img;
+    }
+    for (const char* ext : {".png", ".svg"}) {
+        const QString f = PictureFile(QStringLiteral("profiles"), code, QLatin1String(ext));
+        if (QFileInfo(f).isFile()) {
+            QImage img = QImageReader(f).read();
+            if (!img.isNull()) return img;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 TF_SelectProfile::TF_SelectProfile(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SelectProfile"));
-    setWindowTitle(QStringLiteral("Select profile"));
+    setWindowTitle(QStringLiteral("Select Profile"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setFixedSize(688, 384);
+    const auto button = [&](const char* name, const QString& text, int x) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, 7, 75, 25);
+        return b;
+    };
+    MyButton3 = button("MyButton3", QStringLiteral("OK"), 528);
+    MyButton4 = button("MyButton4", QStringLiteral("Cancel"), 608);
+    MyButton1 = button("MyButton1", QStringLiteral("<< Previous"), 8);
+    MyButton2 = button("MyButton2", QStringLiteral("Next >>"), 88);
+    MyButton3->setDefault(true);
+    Label1 = new QLabel(QStringLiteral("Search"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(224, 11);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(272, 8, 121, 21);
+    for (int t = 0; t < Pages.PageSize(); ++t) {
+        const int left = 20 + 170 * (t % 4), top = 80 + 150 * (t / 4);
+        auto* panel = new QLabel(this);
+        panel->setGeometry(left, top, 150, 100);
+        panel->setStyleSheet(QStringLiteral("background: black"));
+        auto* pic = new QLabel(panel);
+        pic->setScaledContents(true);
+        pic->setGeometry(0, 0, 150, 150);
+        auto* cap = new QLabel(this);
+        cap->setAlignment(Qt::AlignCenter);
+        cap->setGeometry(left, top - 15, 150, 15);
+        for (QLabel* w : {panel, pic, cap}) {
+            w->setProperty("slot", t);
+            w->installEventFilter(this);
+            w->hide();
+        }
+        TilePanels[size_t(t)] = panel;
+        TileImages[size_t(t)] = pic;
+        TileLabels[size_t(t)] = cap;
+    }
+    connect(MyButton1, &QPushButton::clicked, this, &TF_SelectProfile::MyButton1Click);
+    connect(MyButton2, &QPushButton::clicked, this, &TF_SelectProfile::MyButton2Click);
+    connect(MyButton3, &QPushButton::clicked, this, &TF_SelectProfile::MyButton3Click);
+    connect(MyButton4, &QPushButton::clicked, this, &TF_SelectProfile::MyButton4Click);
+    connect(Edit1, &QLineEdit::textEdited, this, &TF_SelectProfile::Edit1Change);
+}
+
+void TF_SelectProfile::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TF_SelectProfile::SetCandidates(const QStringList& candidates) {
+    Candidates = candidates;
+    SelectedCode.clear();
+    SelectedIndex = -1;
+    Edit1->clear();
+    WorkingList = ProfileWorkingList(Candidates);
+    Pages.Reset(int(WorkingList.size()));
+    ShowPageButtons(Pages, MyButton1, MyButton2);
+    ShowPage();
+}
+
+void TF_SelectProfile::ShowPage() {
+    for (size_t t = 0; t < TileLabels.size(); ++t) {
+        TilePanels[t]->hide();
+        TileImages[t]->hide();
+        TileLabels[t]->hide();
+    }
+    for (int t = 0; t < Pages.SlotsShown(); ++t) {
+        const QString& code = WorkingList[Pages.PageFirst() + t];
+        QLabel* cap = TileLabels[size_t(t)];
+        cap->setText(code);
+        cap->setStyleSheet(t == Pages.SelectedSlot() ? QStringLiteral("color: blue") : QStringLiteral("color: black"));
+        cap->show();
+        // A drawing that cannot be loaded leaves the tile with its code only.
+        const QImage img = LoadProfilePicture(code);
+        const QRect place = ProfileTilePlacement(img.width(), img.height());
+        if (place.isEmpty()) continue;
+        TileImages[size_t(t)]->setPixmap(QPixmap::fromImage(img));
+        TileImages[size_t(t)]->setGeometry(place);
+        TileImages[size_t(t)]->show();
+        TilePanels[size_t(t)]->show();
+    }
+}
+
+void TF_SelectProfile::LabelClick(int slot) { SelectPickerSlot(Pages, TileLabels, slot); }
+
+bool TF_SelectProfile::eventFilter(QObject* o, QEvent* e) {
+    bool doubleClick = false;
+    const int slot = ClickedPickerSlot(o, e, &doubleClick);
+    if (slot >= 0) {
+        LabelClick(slot);
+        if (doubleClick && Pages.Selected() >= 0) MyButton3Click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TF_SelectProfile::Edit1Change(const QString& text) {
+    // Codes are upper case: the search text is too, with the caret at its end.
+    const QString search = ProfileSearchText(text);
+    if (Edit1->text() != search) {
+        Edit1->setText(search);
+        Edit1->setCursorPosition(int(search.size()));
+    }
+    WorkingList = FilterProfileCandidates(Candidates, search);
+    Pages.Reset(int(WorkingList.size()));
+    ShowPageButtons(Pages, MyButton1, MyButton2);
+    ShowPage();
+}
+
+void TF_SelectProfile::MyButton1Click() {
+    if (TurnPickerPage(Pages, false, MyButton1, MyButton2)) ShowPage();
+}
+
+void TF_SelectProfile::MyButton2Click() {
+    if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
+}
+
+void TF_SelectProfile::MyButton3Click() {
+    // The answer is the selected code itself; the caller's item is found by its text.
+    const int selected = Pages.Selected();
+    SelectedCode = selected >= 0 && selected < WorkingList.size() ? WorkingList[selected] : QString();
+    SelectedIndex = SelectedCode.isEmpty() ? -1 : CandidateIndexOf(Candidates, SelectedCode);
+    done(QDialog::Accepted);
+}
+
+void TF_SelectProfile::MyButton4Click() { reject(); }
+
+// Cancel, Escape and the close box: nothing chosen.
+void TF_SelectProfile::reject() {
+    Pages.ClearSelection();
+    SelectedCode.clear();
+    SelectedIndex = -1;
+    QDialog::reject();
+}
+
+QString ShowSelectProfile(TF_SelectProfile* picker, QComboBox* callerList) {
+    QStringList items;
+    for (int i = 0; i < callerList->count(); ++i) items << callerList->itemText(i);
+    picker->CallerList = callerList;
+    picker->SetCandidates(items);
+    ExecModal(picker);
+    return picker->SelectedCode;
 }
 
 }  // namespace kesto

@@ -1,0 +1,36 @@
+#include "designer/engine/ViewTools.h"
+
+#include <algorithm>
+
+#include "model/Helpers.h"
+
+namespace kesto {
+
+QSize ZoomedInSize(QSize picture) {
+    return {picture.width() + picture.width() / 6, picture.height() + picture.height() / 6};
+}
+
+QSize FittedSize(QSize box) { return {box.width() - 4, box.height() - 4}; }
+
+QSize ZoomedOutSize(QSize picture, QSize box, bool administrator) {
+    QSize smaller(picture.width() - picture.width() / 6, picture.height() - picture.height() / 6);
+    const QSize fit = FittedSize(box);
+    if (!administrator && smaller.width() < fit.width() && smaller.height() < fit.height()) smaller = fit;
+    return smaller;
+}
+
+int PannedScrollPosition(int position, int lastPointer, int pointer, int maximum) {
+    return std::clamp(position + (lastPointer - pointer), 0, std::max(0, maximum));
+}
+
+QString InPlaceDimensionText(double value) { return QString::number(RoundTo2(value), 'g', 15); }
+
+double InPlaceDimensionResult(const QString& text, double value) {
+    bool ok = false;
+    const double typed = text.trimmed().toDouble(&ok);  // QString::toDouble reads "." always
+    if (!ok) return 0.0;
+    if (typed == value) return -1.0;
+    return RoundTo2(typed);
+}
+
+}  // namespace kesto
