@@ -66,4 +66,62 @@ int CandidateIndexOf(const QStringList& candidates, const QString& code) {
     return int(candidates.indexOf(code));
 }
 
+int JoiningOfText(const QString& text) {
+    if (text.isEmpty()) return 1;
+    const QChar last = text.back();
+    if (last == QLatin1Char('!')) return 2;
+    if (last == QLatin1Char('*')) return 3;
+    if (last == QLatin1Char('^')) return 4;
+    return 1;
+}
+
+QString JoiningMark(int joining) {
+    switch (joining) {
+        case 2: return QStringLiteral("!");
+        case 3: return QStringLiteral("*");
+        case 4: return QStringLiteral("^");
+        default: return {};
+    }
+}
+
+QString JoinedBead(const QString& code, int joining) { return StripCodeMarker(code) + JoiningMark(joining); }
+
+BeadPair BeadsOfText(const QString& text) {
+    BeadPair b;
+    const qsizetype dollar = text.indexOf(QLatin1Char('$'));
+    if (dollar < 0) return b;
+    b.Two = true;
+    b.Horizontal = StripCodeMarker(text.left(dollar));
+    b.Vertical = StripCodeMarker(text.mid(dollar + 1));
+    return b;
+}
+
+bool PickTwoBeads(BeadPair& beads, const QString& code) {
+    const QString c = StripCodeMarker(code);
+    if (beads.Horizontal.isEmpty())
+        beads.Horizontal = c;
+    else if (beads.Vertical.isEmpty())
+        beads.Vertical = c;
+    else
+        beads.Horizontal = c;
+    if (beads.Horizontal != beads.Vertical) return true;
+    beads.Vertical.clear();
+    return false;
+}
+
+QString TwoBeadsText(const BeadPair& beads, int joining) {
+    if (beads.Horizontal.isEmpty() || beads.Vertical.isEmpty()) return {};
+    return beads.Horizontal + QLatin1Char('$') + beads.Vertical + JoiningMark(joining);
+}
+
+bool AddAdjoiningProfile(QString& list, const QString& code, int casementParts) {
+    if (list.isEmpty()) {
+        list = code;
+        return true;
+    }
+    if (list.count(QLatin1Char('$')) >= casementParts - 2) return false;
+    list += QLatin1Char('$') + code;
+    return true;
+}
+
 }  // namespace kesto

@@ -28,4 +28,31 @@ QRect ProfileTilePlacement(int w, int h);
 // The position of the first candidate equal to `code`, -1 when none is.
 int CandidateIndexOf(const QStringList& candidates, const QString& code);
 
+// Joining mode: how the beads of a pane meet, 1 (no mark), 2 "!", 3 "*",
+// 4 "^", read from the last character of a glazing-bead text.
+int JoiningOfText(const QString& text);
+QString JoiningMark(int joining);
+// A bead code with the joining's mark in place of any mark it had.
+QString JoinedBead(const QString& code, int joining);
+
+// The beads a glazing-bead text names: two when it holds "$" (horizontal
+// before it, vertical after it, both without mark), else none.
+struct BeadPair {
+    bool Two = false;
+    QString Horizontal, Vertical;
+};
+BeadPair BeadsOfText(const QString& text);
+
+// A tile picked in the two-bead variant fills the horizontal bead, then the
+// vertical one, then the horizontal one again. False when both now name the
+// same bead: the vertical one is emptied again (the user is told).
+bool PickTwoBeads(BeadPair& beads, const QString& code);
+// "horizontal$vertical" with the joining's mark; empty while a bead is missing.
+QString TwoBeadsText(const BeadPair& beads, int joining);
+
+// Adjoining mode: adds `code` to the "$"-list of adjoining profiles, which
+// holds at most one less than the set's casement parts (always at least one
+// code). False, with the list unchanged, when it is full.
+bool AddAdjoiningProfile(QString& list, const QString& code, int casementParts);
+
 }  // namespace kesto

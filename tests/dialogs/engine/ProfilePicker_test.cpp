@@ -56,3 +56,79 @@ TEST(ProfilePickerTiles, DrawingPlacement) {
 
 }  // namespace
 }  // namespace kesto
+
+namespace kesto {
+namespace {
+
+TEST(ProfilePickerJoining, MarksAndBeads) {
+    struct Case {
+        QString text;
+        int joining;
+        bool two;
+        QString horizontal, vertical;
+    } cases[] = {
+        {"", 1, false, "", ""},
+        {"GB1", 1, false, "", ""},
+        {"GB1!", 2, false, "", ""},
+        {"GB1*", 3, false, "", ""},
+        {"GB1^", 4, false, "", ""},
+        {"GB1$GB2*", 3, true, "GB1", "GB2"},
+        {"GB1!$GB2", 1, true, "GB1", "GB2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(JoiningOfText(c.text), c.joining);
+        const BeadPair b = BeadsOfText(c.text);
+        EXPECT_EQ(b.Two, c.two);
+        EXPECT_EQ(b.Horizontal, c.horizontal);
+        EXPECT_EQ(b.Vertical, c.vertical);
+    }
+    EXPECT_EQ(JoinedBead("GB1!", 4), "GB1^");
+    EXPECT_EQ(JoinedBead("GB1!", 1), "GB1");
+    EXPECT_EQ(JoinedBead("GB1", 2), "GB1!");
+}
+
+TEST(ProfilePickerJoining, TwoBeads) {
+    BeadPair b;
+    b.Two = true;
+    EXPECT_TRUE(PickTwoBeads(b, "GB1"));
+    EXPECT_EQ(b.Horizontal, "GB1");
+    EXPECT_TRUE(TwoBeadsText(b, 1).isEmpty());  // one bead missing: nothing to store
+    EXPECT_FALSE(PickTwoBeads(b, "GB1"));       // the same bead twice is refused
+    EXPECT_TRUE(b.Vertical.isEmpty());
+    EXPECT_TRUE(PickTwoBeads(b, "GB2!"));
+    EXPECT_EQ(b.Vertical, "GB2");
+    const struct {
+        int joining;
+        const char* text;
+    } results[] = {{1, "GB1$GB2"}, {2, "GB1$GB2!"}, {3, "GB1$GB2*"}, {4, "GB1$GB2^"}};
+    for (const auto& r : results) EXPECT_EQ(TwoBeadsText(b, r.joining), r.text) << r.joining;
+    // Both filled: the next pick replaces the horizontal bead.
+    EXPECT_TRUE(PickTwoBeads(b, "GB3"));
+    EXPECT_EQ(TwoBeadsText(b, 1), "GB3$GB2");
+}
+
+TEST(ProfilePickerAdjoining, CountedAgainstTheCasementParts) {
+    struct Case {
+        int parts;
+        QStringList picks;
+        QString list;
+        int refused;
+    } cases[] = {
+        {3, {"A", "B", "C"}, "A$B", 1},
+        {4, {"A", "B", "C", "D"}, "A$B$C", 1},
+        {2, {"A", "B"}, "A", 1},
+        {1, {"A", "B"}, "A", 1},
+        {0, {"A"}, "A", 0},
+    };
+    for (const Case& c : cases) {
+        QString list;
+        int refused = 0;
+        for (const QString& p : c.picks) refused += AddAdjoiningProfile(list, p, c.parts) ? 0 : 1;
+        EXPECT_EQ(list, c.list) << c.parts;
+        EXPECT_EQ(refused, c.refused) << c.parts;
+    }
+}
+
+}  // namespace
+}  // namespace kesto
