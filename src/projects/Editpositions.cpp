@@ -40,6 +40,7 @@
 #include "projects/Searchname.h"
 #include "projects/Selectposition.h"
 #include "reports/contents/Reports.h"
+#include "reports/contents/engine/ClientReport.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/R_ListOfParts.h"
@@ -59,7 +60,6 @@ constexpr int kMsgError = 15;               // "Error!"
 constexpr int kMsgNoSuchProject = 63;       // the source project is not there
 constexpr int kMsgNoSuchPosition = 64;      // the source position is not there
 constexpr int kMsgSaveBeforeClosing = 235;  // save the designer's position first?
-constexpr int kMsgNotAvailableYet = 3101;
 constexpr int kMsgReplaceOnCopy = 3102;     // a copy's name is taken: replace?
 constexpr int kMsgNotCopied = 3103;         // names not copied
 constexpr int kMsgCopyFailed = 3104;
@@ -568,13 +568,51 @@ void TF_EditPositions::FormClose() {
 // Reports and catalog lists
 // ---------------------------------------------------------------------------
 
-void TF_EditPositions::NotAvailableYet(QAbstractButton* button) {
-    QString name = button->text();
-    if (name.isEmpty()) name = button->toolTip();
-    name.remove(QLatin1Char('&'));
-    Dialogs().Message(name + QStringLiteral(": ") + GetMessage(kMsgNotAvailableYet), QString(), MsgIcon::Information);
+void TF_EditPositions::MyButton2Click() {
+    AppState& s = App();
+    s.ReportTitle = QString(MyButton2->text()).remove(QLatin1Char('&'));
+    const QList<PositionRow> selected = SelectedRows();
+    if (selected.isEmpty()) {
+        Dialogs().Message(GetMessage(6));
+        return;
+    }
+    if (!FR_ListOfParts) return;
+    TFR_ListOfParts& window = *FR_ListOfParts;
+    FitReportWindowOnce(window);
+    window.ShowNavigation(true);
+    if (window.pb) {
+        window.pb->setValue(0);
+        window.pb->setMaximum(int(selected.size()) + 1);
+        window.pb->show();
+    }
+    window.StartReport(5);
+
+    ClientReportContext ctx{window, s.ADOConnection1, s.ADOConnection2, DialogsSink(), ProgramCalcContext()};
+    ctx.PositionFilesFolder = s.PositionFilesFolder();
+    ctx.Project = s.CurrentProject;
+    ctx.Options.Sheet = SheetOptionsOf(s);
+    ctx.Options.SimpleMode = s.SimpleMode;
+    ctx.Options.TimeEstimation = s.TimeEstimation;
+    ctx.Options.DetailedPrice = s.DetailedPrice;
+    LoadCostParameters(s.ADOConnection1, s.CurrentProject, ctx.Costs, DialogsSink());
+    ctx.WindowVisible = [&window] { return window.isVisible(); };
+    ctx.PositionDone = [&window] {
+        QCoreApplication::processEvents();
+        if (window.pb) window.pb->setValue(std::min(window.pb->maximum(), window.pb->value() + 1));
+    };
+    QList<ReportedPosition> rows;
+    for (const PositionRow& r : selected) rows.append({r.PosNr, r.Name, r.Type});
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        RunClientReport(ctx, rows);
+        window.FinishReport();
+        if (window.pb) window.pb->hide();
+    } catch (const std::exception& e) {
+        // The pages laid out so far stay; the report is not finished.
+        Dialogs().Message(QString::fromUtf8(e.what()), QString(), MsgIcon::Error);
+    }
+    QApplication::restoreOverrideCursor();
 }
-void TF_EditPositions::MyButton2Click() { NotAvailableYet(MyButton2); }
 void TF_EditPositions::butRaportClick() {
     AppState& s = App();
     const QList<PositionRow> selected = SelectedRows();

@@ -112,7 +112,6 @@ private:
     bool RunCopy();
     void ShowProjectHeader();
     // Reports and lists that come later tell so, with this window as parent.
-    void NotAvailableYet(QAbstractButton* button);
     QList<PositionRow> rows_;
     QString sortText_ = QStringLiteral("POS_NAME ASC");
     bool open_ = false;

@@ -475,17 +475,6 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
     EXPECT_EQ(state.CurrentProject, -1);
 }
 
-TEST_F(PositionsList, ReportButtonsSayTheyAreNotAvailableYet) {
-    TF_EditPositions* list = List();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{list->MyButton2}) {
-        dialogs.Clear();
-        b->click();
-        ASSERT_EQ(dialogs.Messages().size(), 1u) << b->objectName().toStdString();
-        EXPECT_TRUE(dialogs.Messages()[0].endsWith(GetMessage(3101)));
-        EXPECT_TRUE(dialogs.Messages()[0].startsWith(QString(b->text()).remove('&')));
-    }
-}
-
 TEST_F(PositionsList, CatalogListButtonsOpenTheirListsForTheOpenProject) {
     TF_EditPositions* list = List();
     const std::vector<std::tuple<QAbstractButton*, std::function<ProjectCatalogList*()>, QString>> cases{
@@ -511,12 +500,15 @@ TEST_F(PositionsList, CatalogListButtonsOpenTheirListsForTheOpenProject) {
     EXPECT_TRUE(list->isVisible());
 }
 
-TEST_F(PositionsList, GeneralReportWantsAChosenPosition) {
+TEST_F(PositionsList, ReportsWantAChosenPosition) {
     TF_EditPositions* list = List();
     list->DBGrid1->clearSelection();
     dialogs.Clear();
-    list->butRaport->click();
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)});
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{list->butRaport, list->MyButton2}) {
+        dialogs.Clear();
+        b->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)}) << b->objectName().toStdString();
+    }
 }
 
 TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {

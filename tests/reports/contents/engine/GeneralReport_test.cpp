@@ -19,6 +19,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/MaterialOrder.h"
+#include "reports/contents/engine/ClientReport.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -172,6 +173,25 @@ TEST_F(GeneralReport, PartsListsSpecialAndFailingPositions) {
     EXPECT_TRUE(dialogs.Messages().contains(GetMessage(7) + " 1 !")) << dialogs.Messages().join('\n').toStdString();
     // Each List of Parts has its page: the first sheet, an empty page (the special position), then the totals.
     EXPECT_GE(canvas.PageCount(), 3);
+}
+
+TEST_F(GeneralReport, ClientOfferOverTheDemoProject) {
+    // Simple mode: three blocks a page; the totals follow on the page of the fourth block.
+    ClientReportContext ctx{canvas, projects, settings, messages, calc};
+    ctx.Project = 1;
+    ctx.Options.SimpleMode = true;
+    ctx.Options.Sheet.DefaultCurrency = "EUR";
+    ctx.Costs.PP_GEN = 19;
+    const QList<ReportedPosition> four = rows.mid(0, 4);
+    ASSERT_EQ(four.size(), 4);
+    const ClientReportTotals totals = RunClientReport(ctx, four);
+    EXPECT_GT(totals.Sums.Total, 0);
+    EXPECT_GT(totals.Area, 0);
+    EXPECT_EQ(canvas.Tables.size(), 4u);
+    EXPECT_EQ(canvas.PageCount(), 2);
+    const QString last = canvas.Labels.back().Caption;
+    EXPECT_TRUE(last.startsWith(GetMessage(125))) << last.toStdString();
+    EXPECT_TRUE(dialogs.Log().empty());
 }
 
 }  // namespace

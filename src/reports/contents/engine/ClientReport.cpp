@@ -1,0 +1,491 @@
+#include "reports/contents/engine/ClientReport.h"
+
+#include <QSqlQuery>
+#include <cmath>
+#include <memory>
+
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
+#include "calc/Calculate.h"
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "platform/Canvas.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "projects/engine/MaterialOrder.h"
+#include "reports/contents/engine/GeneralReport.h"
+#include "reports/contents/engine/PriceFormat.h"
+#include "reports/output/engine/ReportCanvas.h"
+
+namespace kesto {
+
+namespace {
+
+constexpr int kFixedDiscount = 11;
+
+bool LeftOut(const MyNewLine& l) { return l.Item.toUpper().startsWith(QLatin1Char('@')); }
+
+const tagITEM* ItemOf(const QString& code) {
+    const int i = FindItem(ItemKey(code));
+    return i < 0 ? nullptr : &ItemCache[size_t(i)];
+}
+const tagITEM_GROUP* GroupOf(const tagITEM& item) {
+    const int g = FindItemGroup(item.item_group);
+    return g < 0 ? nullptr : &ItemGroupCache[size_t(g)];
+}
+
+QString Money(const ClientReportContext& ctx, double v) {
+    const SheetOptions& o = ctx.Options.Sheet;
+    return FormatPrice(v, PriceFormat{o.PricesIn, o.DefaultCurrency, o.SecondCurrency, o.ExchangeRate});
+}
+
+}  // namespace
+
+ClientReportAmounts& ClientReportAmounts::operator+=(const ClientReportAmounts& o) {
+    ProfilesValue += o.ProfilesValue;
+    ProfilesDiscounted += o.ProfilesDiscounted;
+    AccessoriesValue += o.AccessoriesValue;
+    AccessoriesDiscounted += o.AccessoriesDiscounted;
+    GlassValue += o.GlassValue;
+    GlassDiscounted += o.GlassDiscounted;
+    MaterialsWithWaste += o.MaterialsWithWaste;
+    Charge += o.Charge;
+    ExecutionCost += o.ExecutionCost;
+    DiscountAmount += o.DiscountAmount;
+    Total += o.Total;
+    TotalAfterDiscount += o.TotalAfterDiscount;
+    Waste += o.Waste;
+    Transport += o.Transport;
+    return *this;
+}
+
+QList<OperationRun> CollectOperationRuns(const WDPosition& position, Database& settings, bool costPerPiece) {
+    QList<OperationRun> runs;
+    const MyNewLines& list = position.Materials;
+    const int32_t pieces = std::max(1, position.POS_PIECES);
+    int i = 0;
+    while (i < list.Count) {
+        const MyNewLine& first = list.Line.Get(i);
+        if (LeftOut(first)) {
+            ++i;
+            continue;
+        }
+        const QString code = first.Item.toUpper();
+        OperationRun run;
+        QSqlQuery q = settings.Query(
+            QStringLiteral("SELECT item_op1, item_op2, item_op3, item_op4, item_op5, item_op6, item_op7, item_op8, "
+                           "item_op9, item_op10 FROM items WHERE item_no = ?"),
+            {ItemKey(code)});
+        if (q.next())
+            for (int t = 0; t < 10; ++t) run.times[size_t(t)] = q.value(t).toFloat();
+        const tagITEM* item = ItemOf(code);
+        const tagITEM_GROUP* group = item ? GroupOf(*item) : nullptr;
+        double quantity = 0;
+        bool any = false;
+        while (i < list.Count && !LeftOut(list.Line.Get(i)) && list.Line.Get(i).Item.toUpper() == code) {
+            const MyNewLine& l = list.Line.Get(i);
+            double qn = 0;
+            int next = i + 1;
+            if (group && group->MatType == 1) {
+                qn = l.Quantity;
+            } else if (!l.DimText.isEmpty()) {
+                qn = l.DimText == QLatin1String(" ") ? 1 : l.Quantity;
+                if (!costPerPiece) qn = l.Length;
+            } else {
+                double length = 0, count = 0;
+                while (next < list.Count && !LeftOut(list.Line.Get(next)) &&
+                       ItemKey(list.Line.Get(next).Item) == ItemKey(l.Item))
+                    ++next;
+                for (int k = i; k < next; ++k) {
+                    length += double(list.Line.Get(k).Quantity) * list.Line.Get(k).Length;
+                    count += list.Line.Get(k).Quantity;
+                }
+                if (l.Length > 0) qn = costPerPiece ? 0 : length * 0.001;
+                else {
+                    qn = count;
+                    length = 0;
+                }
+                if (l.Kind == 5) qn = std::ceil(length * 0.001);
+            }
+            if (group && qn > 0) {
+                quantity += pieces * qn;
+                any = true;
+            }
+            i = next;
+        }
+        if (!item || !group) continue;
+        run.quantity = float(any ? quantity : pieces);
+        runs.append(run);
+    }
+    return runs;
+}
+
+DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows) {
+    DiscountRule rule;
+    QSqlQuery q = projects.Query(QStringLiteral("SELECT MatType, Type, Discount FROM Discounts WHERE PG_nr = ?"), {project});
+    bool first = true;
+    while (q.next()) {
+        if (first) {
+            rule.type = q.value(1).toInt();
+            if (rule.type != 2) rule.discount = q.value(2).toInt();
+            first = false;
+        }
+        if (rows) rows->append({q.value(0).toString(), q.value(2).toInt()});
+    }
+    return rule;
+}
+
+int CategoryDiscount(const QString& matchCode, const QList<QPair<QString, int>>& rows) {
+    QString m = matchCode;
+    while (!m.isEmpty()) {
+        for (const auto& r : rows)
+            if (r.first == m) return r.second;
+        const int dot = m.lastIndexOf(QLatin1Char('.'));
+        if (dot < 0) break;
+        m.truncate(dot);
+    }
+    return 0;
+}
+
+MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRule& rule,
+                                    const QList<QPair<QString, int>>& rows, MessageSink& messages) {
+    MaterialValues v;
+    const MyNewLines& list = position.Materials;
+    const QString surf = position.POS_SURF;
+    int i = 0;
+    while (i < list.Count) {
+        const MyNewLine& l = list.Line.Get(i);
+        if (LeftOut(l)) {
+            ++i;
+            continue;
+        }
+        const tagITEM* item = ItemOf(l.Item);
+        if (!item) {
+            messages.Message(l.Item + QStringLiteral(" - ") + GetMessage(46));
+            ++i;
+            continue;
+        }
+        const int discount = rule.type == 2 ? CategoryDiscount(item->item_matchcode, rows) : 0;
+        const QString code = l.Item.toUpper();
+        enum { Metre, Piece, Area } unit = Piece;
+        double amount = 0;
+        int next = i;
+        while (next < list.Count && !LeftOut(list.Line.Get(next)) && list.Line.Get(next).Item.toUpper() == code) {
+            const MyNewLine& m = list.Line.Get(next);
+            if (!l.DimText.isEmpty()) {
+                amount += m.Quantity * m.Length;
+                unit = Area;
+            } else if (l.Length > 0) {
+                amount += m.Quantity * m.Length * 0.001;
+                unit = l.Kind == 5 ? Piece : Metre;
+            } else {
+                amount += m.Quantity;
+                unit = Piece;
+            }
+            ++next;
+        }
+        double surcharge = 0;
+        if (!surf.isEmpty()) {
+            const int hash = surf.indexOf(QLatin1Char('#'));
+            if (hash >= 0) {
+                const bool wood = surf.left(hash) == QLatin1String("WOOD.EFFECT") ||
+                                  surf.mid(hash + 1) == QLatin1String("WOOD.EFFECT");
+                surcharge = item->item_price_surf[wood ? 7 : 3];
+            } else if (const int c = FindColour(surf); c >= 0) {
+                const int g = ColourCache[size_t(c)].cod_pret;
+                if (g > 0 && g <= 10) surcharge = item->item_price_surf[size_t(g)];
+            }
+        }
+        const double price = item->item_price_unit > 0 ? item->item_price_unit + surcharge * item->item_dev_chem * 0.001
+                                                       : item->item_price_unit + surcharge;
+        const double value = (unit == Metre && price < 0) ? amount * -price * item->item_weight : amount * price;
+        const tagITEM_GROUP* group = GroupOf(*item);
+        const int type = group ? group->MatType : 0;
+        const double discounted = value * (1 - discount * 0.01);
+        if (type == 1) {
+            v.profiles += value;
+            if (rule.type == 2) v.profilesDiscounted += discounted;
+        } else if (type == 2) {
+            v.accessories += value;
+            if (rule.type == 2) v.accessoriesDiscounted += discounted;
+        } else if (type == 4) {
+            v.glass += value;
+            if (rule.type == 2) v.glassDiscounted += discounted;
+        }
+        i = next;
+    }
+    return v;
+}
+
+ClientReportAmounts ClientAmounts(const MaterialValues& v, const DiscountRule& rule, const CostParameters& c,
+                                  double e, int32_t pieces, double* perPieceTotal, double* perPieceDiscount) {
+    const double add = 1 + 0.01 * c.PP_PR;
+    const double p = v.profiles * add, a = v.accessories * add, g = v.glass * add;
+    // The discounted values get the price addition too, so that a discount
+    // shows only where an item has one.
+    const double pd = v.profilesDiscounted * add, ad = v.accessoriesDiscounted * add, gd = v.glassDiscounted * add;
+    const double m = p + a + g, md = pd + ad + gd;
+    const double w = p * c.PP_CUT_P * 0.01 + a * c.PP_CUT_A * 0.01 + g * c.PP_CUT_G * 0.01;
+    const double s = m + w;
+    const double charge = s * c.PP_CHARGE * 0.01;
+    const double transport = s * c.PP_TRANSP_MP * 0.01 + s * c.PP_TRANSP_PR * 0.01;
+    const double t = s + charge + transport + e;
+    double d = 0;
+    if (rule.type == 2) d = m - md;
+    else if (rule.type == kFixedDiscount) d = 0;  // a fixed amount, taken once from the project's total
+    else if (rule.type != -1) d = rule.discount * t * 0.01;
+    if (perPieceTotal) *perPieceTotal = t;
+    if (perPieceDiscount) *perPieceDiscount = d;
+    ClientReportAmounts r;
+    r.ProfilesValue = p * pieces;
+    r.ProfilesDiscounted = pd * pieces;
+    r.AccessoriesValue = a * pieces;
+    r.AccessoriesDiscounted = ad * pieces;
+    r.GlassValue = g * pieces;
+    r.GlassDiscounted = gd * pieces;
+    r.MaterialsWithWaste = s * pieces;
+    r.Charge = charge * pieces;
+    r.ExecutionCost = e * pieces;
+    r.DiscountAmount = d * pieces;
+    r.Total = t * pieces;
+    r.TotalAfterDiscount = (t - d) * pieces;
+    r.Waste = w * pieces;
+    r.Transport = transport * pieces;
+    return r;
+}
+
+void WorkTime(int32_t pieces, float minutes, int32_t& hours, int32_t& rest) {
+    const double total = double(pieces) * double(minutes);
+    hours = int32_t(std::trunc(total / 60));
+    rest = int32_t(std::trunc(total - 60.0 * hours));
+}
+
+namespace {
+
+QString GlassDesignation(const MyField& field, QStringList& named, bool english) {
+    const int i = FindItem(ItemKey(field.Glass));
+    if (i < 0) return {};
+    const tagITEM& item = ItemCache[size_t(i)];
+    if (named.contains(item.item_no)) return {};
+    named.append(item.item_no);
+    return (english ? item.item_design_1 : item.item_designation) + QLatin1Char(',');
+}
+
+QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
+    QString out;
+    QStringList named;
+    const bool english = ctx.Options.Sheet.UseEnglishDesignation;
+    for (int level = 0; level < kFieldLevels; ++level)
+        for (int k = 0; k < p.Fields.FieldCount(level); ++k) {
+            const MyField& f = p.Fields.Field.Get(MyFields::FirstSlot(level) + k);
+            if (f.Glass.startsWith(QLatin1Char('#'))) {
+                const QString name = f.Glass.mid(1);
+                const auto nr = ctx.Projects.Scalar(
+                    QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ?"), {name, p.POS_NR});
+                if (!nr) continue;
+                auto child = std::make_unique<WDPosition>();
+                if (!child->Load(nr->toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, ctx.Projects))
+                    continue;
+                for (int c = 0; c < child->Fields.FieldCount0; ++c)
+                    out += GlassDesignation(child->Fields.Field.Get(c), named, english);
+            } else {
+                out += GlassDesignation(f, named, english);
+            }
+        }
+    if (!out.isEmpty()) out.chop(1);
+    return out;
+}
+
+double ExecutionCost(ClientReportContext& ctx, const WDPosition& p, const CostParameters& c, double m) {
+    switch (c.pp_cost_exec) {
+    case 1:
+        return m * c.pp_cost_exec_val * 0.01;
+    case 2:
+        return p.POS_t_manufactura * c.pp_c_manufactura + p.POS_t_montaj * c.pp_c_montaj + p.POS_t_op_sup * c.pp_c_op_sup;
+    case 3: {
+        const bool detailed = ctx.Options.Sheet.DetailedOpCosts;
+        double costs[11] = {};
+        for (int op = 1; op <= 10; ++op) costs[op] = detailed ? GetOperationCost(ctx.Settings, op) : 1.0;
+        const QList<OperationRun> runs = CollectOperationRuns(p, ctx.Settings, ctx.Options.Sheet.CostPerPiece);
+        double sum = 0;
+        for (int r = int(runs.size()) - 1; r >= 0; --r) {
+            double t = 0;
+            for (int op = 1; op <= 10; ++op)
+                if (op != 2) t += runs[r].times[size_t(op - 1)] * costs[op];
+            sum += runs[r].quantity * t;
+        }
+        sum /= std::max(1, p.POS_PIECES);
+        CalcContext calc = ctx.Calc;
+        calc.DetailedOpCosts = detailed;
+        sum += p.SumOperation2Cost(calc);
+        if (!detailed) sum *= c.pp_c_manufactura;
+        sum += p.POS_t_montaj * c.pp_c_montaj + p.POS_t_op_sup * c.pp_c_op_sup;
+        return RoundTo2(sum);
+    }
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, const QImage& picture) {
+    ReportCanvas& canvas = ctx.Canvas;
+    const int32_t pieces = ReportedPieces(p, ctx.Messages);
+    QString series = p.POS_SERIES;
+    if (const auto d = ctx.Settings.Scalar(QStringLiteral("SELECT Descriere FROM serii WHERE Seria = ?"), {p.POS_SERIES}))
+        series = p.POS_SERIES + QStringLiteral(" (") + d->toString() + QStringLiteral(") ");
+    QString colour = p.POS_SURF;
+    if (const int c = FindColour(p.POS_SURF); c >= 0)
+        colour += QStringLiteral(" (") + ColourCache[size_t(c)].Descriere + QLatin1Char(')');
+    const double w = p.Width, h = p.Height;
+    const QString sizes = SheetNumber(w) + QStringLiteral(" mm / ") + SheetNumber(h) + QStringLiteral(" mm [") +
+                          GetMessage(138) + QLatin1Char(' ') + SheetNumber(2 * (w + h) * 0.001) + QLatin1Char(' ') +
+                          GetMessage(114) + QLatin1Char(']');
+    const double a = RoundTo2(w * h * 0.000001);
+    const QString area = QString::number(pieces) + QStringLiteral("x ") + SheetNumber(a) + QStringLiteral(" = ") +
+                         SheetNumber(pieces * a) + QLatin1Char(' ') + GetMessage(108);
+
+    QList<QPair<QString, int>> rows;
+    const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project, &rows);
+    const MaterialValues values = ValueClientMaterials(p, rule, rows, ctx.Messages);
+    const double add = 1 + 0.01 * ctx.Costs.PP_PR;
+    const double m = (values.profiles + values.accessories + values.glass) * add;
+    const double e = ExecutionCost(ctx, p, ctx.Costs, m);
+    double t = 0, d = 0;
+    const ClientReportAmounts amounts = ClientAmounts(values, rule, ctx.Costs, e, pieces, &t, &d);
+
+    canvas.BeginTable(ctx.Options.SimpleMode ? 450 : 50, canvas.PageY, 2, true);
+    const auto row = [&canvas](const QString& label, const QString& value) {
+        canvas.AddCell(label);
+        canvas.AddCell(value);
+    };
+    row(GetMessage(71), p.POS_NAME);
+    row(GetMessage(101), p.POS_DESIGN);
+    row(GetMessage(87), QString::number(pieces));
+    row(GetMessage(130), series);
+    row(GetMessage(102), colour);
+    row(GetMessage(254), GlassList(ctx, p));
+    row(GetMessage(131) + QStringLiteral(" / ") + GetMessage(132), sizes);
+    row(GetMessage(107), area);
+    row(GetMessage(133), Money(ctx, t));
+    if (rule.type != -1) row(GetMessage(290), Money(ctx, t - d));
+    row(GetMessage(134), Money(ctx, pieces * (t - d)));
+    canvas.EndTable();
+    if (ctx.Options.SimpleMode) canvas.AddScaledImage(picture);
+    else canvas.AddImage(picture);
+    canvas.AddTextLines(QString(), kStyleNone, -1);
+    return amounts;
+}
+
+void WriteClientTotals(ClientReportContext& ctx, ClientReportTotals totals, const DiscountRule& rule) {
+    ReportCanvas& c = ctx.Canvas;
+    const auto line = [&c](const QString& text, int style = kStyleNone, int size = -1) { c.AddTextLines(text, style, size); };
+    ClientReportAmounts& s = totals.Sums;
+    if (rule.type == kFixedDiscount) {
+        s.DiscountAmount = rule.discount;
+        s.TotalAfterDiscount = s.Total - rule.discount;
+    }
+    line(GetMessage(107) + GetMessage(165) + QLatin1Char(' ') + SheetNumber(RoundTo2(totals.Area * 0.000001)) +
+         QLatin1Char(' ') + GetMessage(108));
+    line(QString());
+    bool anyTime = false;
+    for (int k = 0; k < 3; ++k) {
+        while (totals.Minutes[k] > 59) {
+            ++totals.Hours[k];
+            totals.Minutes[k] -= 60;
+        }
+        anyTime = anyTime || totals.Hours[k] != 0 || totals.Minutes[k] != 0;
+    }
+    if (ctx.Options.TimeEstimation && anyTime) {
+        line(QString());
+        line(GetMessage(299) + GetMessage(165));
+        for (int k = 0; k < 3; ++k)
+            line(QStringLiteral("      ") + GetMessage(296 + k) + QLatin1Char(' ') + QString::number(totals.Hours[k]) +
+                 QStringLiteral("h ") + QString::number(totals.Minutes[k]) + QStringLiteral("min"));
+        line(QString());
+    }
+    const bool type2 = rule.type == 2;
+    if (ctx.Options.DetailedPrice) {
+        line(GetMessage(285));
+        c.BeginTable(100, c.PageY, type2 ? 3 : 2, false);
+        const auto cells = [&](const QString& a, const QString& b, const QString& d) {
+            c.AddCell(a);
+            c.AddCell(b);
+            if (type2) c.AddCell(d);
+        };
+        cells(GetMessage(284), GetMessage(112), GetMessage(116));
+        cells(GetMessage(282), Money(ctx, s.ProfilesValue), Money(ctx, s.ProfilesDiscounted));
+        cells(GetMessage(283), Money(ctx, s.AccessoriesValue), Money(ctx, s.AccessoriesDiscounted));
+        cells(GetMessage(254), Money(ctx, s.GlassValue), Money(ctx, s.GlassDiscounted));
+        c.EndTable();
+        line(QString());
+        line(GetMessage(120) + QLatin1Char(' ') + Money(ctx, s.Waste));
+        line(GetMessage(134) + QLatin1Char(' ') + GetMessage(165) + QLatin1Char(' ') + Money(ctx, s.MaterialsWithWaste));
+        line(GetMessage(122) + QLatin1Char(' ') + GetMessage(165) + QLatin1Char(' ') + Money(ctx, s.Charge));
+        line(GetMessage(289) + QLatin1Char(' ') + Money(ctx, s.Transport));
+        line(GetMessage(287) + QLatin1Char(' ') + Money(ctx, s.ExecutionCost));
+        line(GetMessage(288) + QLatin1Char(' ') + Money(ctx, s.DiscountAmount));
+        line(QString(48, QLatin1Char('-')));
+    }
+    line(GetMessage(134) + QStringLiteral(" : ") + Money(ctx, s.Total), kStyleBold);
+    if (rule.type != -1) line(GetMessage(116) + QStringLiteral(" : ") + Money(ctx, s.TotalAfterDiscount), kStyleBold);
+    const double base = rule.type != -1 ? s.TotalAfterDiscount : s.Total;
+    line(GetMessage(123) + QLatin1Char(' ') + Money(ctx, base * ctx.Costs.PP_GEN * 0.01), kStyleBold);
+    line(GetMessage(125) + QLatin1Char(' ') + Money(ctx, (1 + 0.01 * ctx.Costs.PP_GEN) * base), kStyleBold, 12);
+}
+
+ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<ReportedPosition>& rows) {
+    ClientReportTotals totals;
+    QImage picture(882, 630, QImage::Format_RGB32);
+    auto position = std::make_unique<WDPosition>();
+    const bool simple = ctx.Options.SimpleMode;
+    for (int i = 0; i < rows.size(); ++i) {
+        const ReportedPosition& row = rows[i];
+        // A position that cannot be loaded (the user was told) has no block.
+        if (row.Type != 3 && position->Load(row.PosNr, ctx.PositionFilesFolder, row.Name, ctx.Projects)) {
+            position->UpdateSpans();
+            position->BuildSurfaces(&ctx.Messages);
+            position->Calculate(ctx.Calc);
+            const int32_t pieces = std::max(1, position->POS_PIECES);
+            totals.Area += double(pieces) * double(position->Width) * double(position->Height);
+            position->ViewSide = 1;
+            picture.fill(Qt::white);
+            {
+                Canvas canvas(picture);
+                if (simple) position->DrawPositionThumbnail(canvas, false);
+                else position->DrawPosition(canvas, 0, false);
+            }
+            SortMaterialLines(position->Materials);
+            totals.Sums += ReportClient(ctx, *position, picture);
+            const float times[3] = {position->POS_t_manufactura, position->POS_t_montaj, position->POS_t_op_sup};
+            const bool timeLines = ctx.Options.TimeEstimation && (times[0] != 0 || times[1] != 0 || times[2] != 0);
+            if (timeLines) {
+                ctx.Canvas.AddTextLines(GetMessage(295), kStyleNone, -1);
+                for (int k = 0; k < 3; ++k) {
+                    int32_t h = 0, m = 0;
+                    WorkTime(pieces, times[k], h, m);
+                    totals.Hours[k] += h;
+                    totals.Minutes[k] += m;
+                    ctx.Canvas.AddTextLines(QStringLiteral("      ") + GetMessage(296 + k) + QLatin1Char(' ') +
+                                                QString::number(h) + QStringLiteral("h ") + QString::number(m) +
+                                                QStringLiteral("min"),
+                                            kStyleNone, -1);
+                }
+                ctx.Canvas.AddTextLines(QString(), kStyleNone, -1);
+            } else if (simple) {
+                for (int k = 0; k < 5; ++k) ctx.Canvas.AddTextLines(QString(), kStyleNone, -1);
+            }
+        }
+        if (!simple || i % 3 == 2) ctx.Canvas.NewPage();
+        const bool visible = !ctx.WindowVisible || ctx.WindowVisible();
+        if (ctx.PositionDone) ctx.PositionDone();
+        if (!visible) break;
+    }
+    if (simple && rows.size() % 3 == 2) ctx.Canvas.NewPage();
+    const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project);
+    WriteClientTotals(ctx, totals, rule);
+    return totals;
+}
+
+}  // namespace kesto

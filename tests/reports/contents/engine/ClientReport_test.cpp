@@ -1,0 +1,213 @@
+// The client offer: the material values of a position (colour surcharges, a
+// per-kilogram profile, discounts by category), its amounts worked by hand,
+// the block of the position and the project's totals with VAT.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <memory>
+
+#include "app/engine/Messages.h"
+#include "model/Structures.h"
+#include "platform/MessageSink.h"
+#include "reports/contents/CatalogScope.h"
+#include "reports/contents/engine/ClientReport.h"
+#include "reports/output/engine/ReportCanvas.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+class ClientReport : public test::DemoStateFixture {
+protected:
+    void SetUp() override {
+        DemoStateFixture::SetUp();
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        catalog = std::make_unique<test::CatalogScope>();
+        catalog->Group("10", 1);
+        catalog->Group("20", 2);
+        catalog->Group("29", 4);
+        catalog->Colour("RAL", 2);
+        tagITEM& p1 = catalog->Item("P1", "10", "M");
+        p1.item_price_unit = 10;
+        p1.item_price_surf[2] = 50;
+        p1.item_price_surf[3] = 100;
+        p1.item_dev_chem = 200;
+        p1.item_matchcode = "A.B.C";
+        tagITEM& pk = catalog->Item("PK", "10", "M");
+        pk.item_price_unit = -2.5;  // per kilogram
+        pk.item_weight = 1.2;
+        pk.item_matchcode = "X";
+        tagITEM& ac = catalog->Item("AC", "20", "P");
+        ac.item_price_unit = 5;
+        ac.item_matchcode = "A.B";
+        tagITEM& gl = catalog->Item("GL", "29", "Q");
+        gl.item_price_unit = 40;
+        gl.item_designation = "Float 4";
+
+        p = std::make_unique<WDPosition>();
+        p->POS_NAME = "W1";
+        p->POS_PIECES = 2;
+        p->POS_SURF = "RAL#OAK";  // two colours: surcharge column 3
+        p->Width = 1000;
+        p->Height = 1500;
+        p->Fields.SetFieldCount(0, 2);  // the same glass twice: named once
+        p->Fields.Field[0].Glass = "GL";
+        p->Fields.Field[1].Glass = "GL";
+        Line("P1", 0, 1500, 2);
+        Line("PK", 0, 4000, 1);
+        Line("AC#3", 2, 0, 4);  // priced by its key AC
+        Line("GL", 2, 0.25, 2, "500x500");
+
+        costs.PP_PR = 10;
+        costs.PP_CUT_P = 5;
+        costs.PP_CHARGE = 10;
+        costs.pp_cost_exec = 1;
+        costs.pp_cost_exec_val = 20;
+        costs.PP_GEN = 19;
+        canvas.StartReport(5);
+    }
+    void TearDown() override {
+        catalog.reset();
+        DemoStateFixture::TearDown();
+    }
+    void Line(const char* item, int kind, double length, int quantity, const char* dim = "") {
+        MyNewLine* l = p->Materials.Append();
+        l->Item = item;
+        l->Kind = kind;
+        l->Length = length;
+        l->Quantity = quantity;
+        l->DimText = dim;
+    }
+    ClientReportContext Context() {
+        ClientReportContext ctx{canvas, state.ADOConnection1, state.ADOConnection2, messages};
+        ctx.Project = 7;
+        ctx.Costs = costs;
+        ctx.Options.Sheet.DefaultCurrency = "EUR";
+        return ctx;
+    }
+    QStringList Labels() const {
+        QStringList out;
+        for (const ReportLabel& l : canvas.Labels) out << l.Caption;
+        return out;
+    }
+    void Discount(const char* matType, int discount, int type) {
+        ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (7, ?, ?, ?)",
+                                              {matType, discount, type}));
+    }
+
+    std::unique_ptr<test::CatalogScope> catalog;
+    std::unique_ptr<WDPosition> p;
+    CostParameters costs;
+    CollectedMessages messages;
+    ReportCanvas canvas;
+};
+
+TEST_F(ClientReport, AmountsOfAPositionWorkedByHand) {
+    Discount("A", 10, 2);
+    Discount("A.B.C.D", 5, 2);
+    QList<QPair<QString, int>> rows;
+    const DiscountRule rule = LoadDiscountRule(state.ADOConnection1, 7, &rows);
+    EXPECT_EQ(rule.type, 2);
+    EXPECT_EQ(CategoryDiscount("A.B.C", rows), 10);  // A.B.C, A.B, then A
+    EXPECT_EQ(CategoryDiscount("", rows), 0);
+
+    const MaterialValues v = ValueClientMaterials(*p, rule, rows, messages);
+    // P1: 3 m at 10 + 100 x 200 x 0.001 = 30 -> 90; PK: 4 m x 2.5 x 1.2 kg = 12.
+    EXPECT_DOUBLE_EQ(v.profiles, 102);
+    EXPECT_DOUBLE_EQ(v.profilesDiscounted, 81 + 12);
+    EXPECT_DOUBLE_EQ(v.accessories, 20);  // 4 x 5, the "#3" code priced as AC
+    EXPECT_DOUBLE_EQ(v.accessoriesDiscounted, 18);
+    EXPECT_DOUBLE_EQ(v.glass, 20);  // 2 x 0.25 m² x 40
+    EXPECT_DOUBLE_EQ(v.glassDiscounted, 20);
+    EXPECT_TRUE(messages.Texts.isEmpty());
+
+    // P = 112.2, A = 22, G = 22, M = 156.2; W = 5.61; S = 161.81; C = 16.181;
+    // E = 20 % of M = 31.24; T = 209.231; D = M - Md = 156.2 - 144.1 = 12.1.
+    double t = 0, d = 0;
+    const ClientReportAmounts a = ClientAmounts(v, rule, costs, 31.24, 2, &t, &d);
+    EXPECT_NEAR(t, 209.231, 1e-9);
+    EXPECT_NEAR(d, 12.1, 1e-9);
+    EXPECT_NEAR(a.ProfilesValue, 224.4, 1e-9);
+    EXPECT_NEAR(a.ProfilesDiscounted, 204.6, 1e-9);
+    EXPECT_NEAR(a.Waste, 11.22, 1e-9);
+    EXPECT_NEAR(a.MaterialsWithWaste, 323.62, 1e-9);
+    EXPECT_NEAR(a.Charge, 32.362, 1e-9);
+    EXPECT_NEAR(a.Total, 418.462, 1e-9);
+    EXPECT_NEAR(a.DiscountAmount, 24.2, 1e-9);
+    EXPECT_NEAR(a.TotalAfterDiscount, 394.262, 1e-9);
+
+    // The block: one piece's total, after discount, all pieces.
+    ClientReportContext ctx = Context();
+    ReportClient(ctx, *p, QImage());
+    const ReportTable& table = canvas.Tables.back();
+    ASSERT_EQ(table.RowCount, 11);
+    EXPECT_EQ(table.Text(8, 1), "209.23 EUR");
+    EXPECT_EQ(table.Text(9, 1), "197.13 EUR");
+    EXPECT_EQ(table.Text(10, 1), "394.26 EUR");
+    EXPECT_EQ(table.Text(7, 1), "2x 1.5 = 3 " + GetMessage(108));
+    EXPECT_EQ(table.Text(5, 1), "Float 4");
+}
+
+TEST_F(ClientReport, DiscountsShowOnlyWhereTheyApply) {
+    double t = 0, d = 0;
+    const MaterialValues v{100, 50, 50, 0, 0, 0};
+    // No discount rows: no discount, the total after discount is the total.
+    ClientReportAmounts a = ClientAmounts(v, DiscountRule{}, costs, 0, 1, &t, &d);
+    EXPECT_EQ(d, 0);
+    EXPECT_DOUBLE_EQ(a.TotalAfterDiscount, a.Total);
+    // Per category with no row for any item: the discounted values equal the values, no discount.
+    a = ClientAmounts(MaterialValues{100, 50, 50, 100, 50, 50}, DiscountRule{2, 0}, costs, 0, 1, &t, &d);
+    EXPECT_NEAR(d, 0, 1e-12);
+    // A percentage of the total.
+    a = ClientAmounts(v, DiscountRule{1, 10}, costs, 0, 3, &t, &d);
+    EXPECT_NEAR(d, 0.1 * t, 1e-12);
+    EXPECT_NEAR(a.TotalAfterDiscount, 3 * 0.9 * t, 1e-9);
+    // A fixed amount is no percentage: nothing per position, taken once in the totals.
+    a = ClientAmounts(v, DiscountRule{11, 50}, costs, 0, 1, &t, &d);
+    EXPECT_EQ(d, 0);
+}
+
+TEST_F(ClientReport, TotalsWithVat) {
+    ClientReportContext ctx = Context();
+    ctx.Options.DetailedPrice = true;
+    ctx.Options.TimeEstimation = true;
+    ClientReportTotals totals;
+    totals.Area = 2 * 2000.0 * 1500.0 + 1000.0 * 1000.0;
+    totals.Sums.Total = 1000;
+    totals.Sums.TotalAfterDiscount = 900;
+    totals.Sums.DiscountAmount = 100;
+    totals.Minutes[0] = 80;  // two positions of 40 minutes
+    WriteClientTotals(ctx, totals, DiscountRule{1, 10});
+    QStringList labels = Labels();
+    EXPECT_EQ(labels.first(), GetMessage(107) + GetMessage(165) + " 7 " + GetMessage(108));
+    EXPECT_TRUE(labels.contains("      " + GetMessage(296) + " 1h 20min"));
+    ASSERT_GE(labels.size(), 4);
+    EXPECT_EQ(labels.mid(labels.size() - 4),
+              (QStringList{GetMessage(134) + " : 1000 EUR", GetMessage(116) + " : 900 EUR",
+                           GetMessage(123) + " 171 EUR", GetMessage(125) + " 1071 EUR"}));
+
+    // A fixed discount of 50 comes off the project's total once; without rows VAT is on the total.
+    canvas.Labels.clear();
+    totals.Sums.TotalAfterDiscount = totals.Sums.Total;
+    WriteClientTotals(ctx, totals, DiscountRule{11, 50});
+    labels = Labels();
+    EXPECT_EQ(labels.mid(labels.size() - 3),
+              (QStringList{GetMessage(116) + " : 950 EUR", GetMessage(123) + " 180.5 EUR", GetMessage(125) + " 1130.5 EUR"}));
+    canvas.Labels.clear();
+    WriteClientTotals(ctx, totals, DiscountRule{});
+    labels = Labels();
+    EXPECT_EQ(labels.mid(labels.size() - 3),
+              (QStringList{GetMessage(134) + " : 1000 EUR", GetMessage(123) + " 190 EUR", GetMessage(125) + " 1190 EUR"}));
+}
+
+TEST_F(ClientReport, PiecesBelowOneCountOnce) {
+    p->POS_PIECES = 0;
+    ClientReportContext ctx = Context();
+    const ClientReportAmounts a = ReportClient(ctx, *p, QImage());
+    EXPECT_EQ(canvas.Tables.back().Text(2, 1), "1");
+    EXPECT_GT(a.Total, 0);
+    EXPECT_EQ(messages.Texts.size(), 1);
+}
+
+}  // namespace
