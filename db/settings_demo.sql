@@ -285,6 +285,12 @@ INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'Labour', 30);
 -- the report window and the profile picker translate their own captions)
 -- ---------------------------------------------------------------------------
 
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'calcstatic', 2, 'Caption', 'Calcul Static');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Label1', 2, 'Caption', 'Pv (kN/cm2)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Label2', 2, 'Caption', 'Inaltime Cladire (m)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button3', 2, 'Caption', 'Executa !');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button2', 2, 'Caption', 'Anulare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'F_General', 2, 'Caption', 'General');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label1', 2, 'Caption', 'Pozitie');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label2', 2, 'Caption', 'Bucati');
@@ -1351,6 +1357,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (82, 1, 'The price group of the co
 INSERT INTO Messages (ID, LangID, Msg) VALUES (82, 2, 'Grupa de pret a culorii nu poate fi citita pentru articolul');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (83, 1, 'colour');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (83, 2, 'culoarea');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1, 1, 'Enter both the wind pressure Pv and the building height.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (1, 2, 'Introduceti presiunea vantului Pv si inaltimea cladirii.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (84, 1, 'The wind pressure Pv is not a number.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (84, 2, 'Presiunea vantului Pv nu este un numar.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (85, 1, 'The building height is not a number.');

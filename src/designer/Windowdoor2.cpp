@@ -39,6 +39,7 @@
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
+#include "dialogs/Calculstatic.h"
 #include "dialogs/General.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
@@ -964,7 +965,7 @@ void TF_WD::Button4Click() {
     d->EditedPosition = &EditedPosition();
     ExecModal(d, this);
 }
-void TF_WD::Button3Click() {}
+void TF_WD::Button3Click() { ShowCalcStatic(*Session, this); }
 void TF_WD::Button6Click() {}
 void TF_WD::Button7Click() {}
 void TF_WD::Button8Click() {}

@@ -28,6 +28,7 @@
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
 #include "dialogs/Addmat.h"
+#include "dialogs/Calculstatic.h"
 #include "dialogs/General.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
@@ -97,6 +98,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_ItemInfo);
     EnsureForm(F_AddMat);
     EnsureForm(F_General);
+    EnsureForm(calcstatic);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();

@@ -1,0 +1,109 @@
+#include "dialogs/Calculstatic.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "app/widgets/FormRegistry.h"
+#include "designer/engine/DesignerSession.h"
+#include "model/Structures.h"
+#include "platform/MessageSink.h"
+#include "platform/UserDialogs.h"
+
+namespace kesto {
+
+Tcalcstatic* calcstatic = nullptr;
+
+namespace {
+template <class W>
+W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
+    W* w = new W(text, parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+}  // namespace
+
+Tcalcstatic::Tcalcstatic(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("calcstatic"));
+    setWindowTitle(QStringLiteral("Static Calculation"));
+    setModal(false);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Pv (kN/cm2)"));
+    Label2 = Named<QLabel>(this, "Label2", QStringLiteral("Inaltime Cladire (m)"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
+    Edit2 = Named<QLineEdit>(this, "Edit2");
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
+    Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Do it !"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
+    Button1->setDefault(true);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Edit1, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Edit2, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button3);
+    buttons->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+}
+
+void Tcalcstatic::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void Tcalcstatic::FormShow() {
+    if (!Session) return;
+    const WDPosition& p = Session->EditedPosition();
+    Check.Show(p);
+    Edit1->setText(p.POS_Pv);
+    Edit2->setText(p.POS_L);
+}
+
+void Tcalcstatic::Button1Click() {
+    if (Session) StaticCheck::Store(Session->EditedPosition(), Edit1->text(), Edit2->text());
+    hide();
+}
+
+void Tcalcstatic::Button2Click() {
+    if (Session) Check.Restore(Session->EditedPosition());
+    Edit1->clear();
+    Edit2->clear();
+    hide();
+}
+
+// Closing the window by its title bar or Escape is Cancel.
+void Tcalcstatic::reject() { Button2Click(); }
+
+void Tcalcstatic::Button3Click() {
+    if (!Session) return;
+    const QString text = Check.Run(Session->EditedPosition(), Edit1->text(), Edit2->text(), Session->Context(),
+                                   DialogsSink());
+    Dialogs().Message(text);
+}
+
+Tcalcstatic* ShowCalcStatic(DesignerSession& session, QWidget* designer) {
+    Tcalcstatic* form = EnsureForm(calcstatic);
+    form->Session = &session;
+    PlaceOver(form, designer);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+}  // namespace kesto
