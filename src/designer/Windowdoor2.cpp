@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -1191,6 +1193,73 @@ void TF_WD::BitBtn1Click(int tag) {
         Redraw();
     }
 }
+double TF_WD::EditDimensionInPlace(int left, int top, int right, int bottom, double value) {
+    // `e` lies on the drawing, so label pixels are its coordinates.
+    e->setGeometry(left, top, right - left + 10, bottom - top);
+    e->setMaxLength(8);
+    e->setText(InPlaceDimensionText(value));
+    e->show();
+    e->raise();
+    e->setFocus();
+    e->selectAll();
+    InPlaceEditDone = 0;
+    bool escaped = false, ending = false;
+    QEventLoop loop;
+    struct EscapeFilter : QObject {
+        bool* escaped;
+        QEventLoop* loop;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ev)->key() == Qt::Key_Escape) {
+                *escaped = true;
+                loop->quit();
+                return true;
+            }
+            return false;
+        }
+    } filter;
+    filter.escaped = &escaped;
+    filter.loop = &loop;
+    e->installEventFilter(&filter);
+    const auto done = [this, &loop] {
+        InPlaceEditDone = 1;
+        loop.quit();
+    };
+    QList<QMetaObject::Connection> links{
+        connect(e, &QLineEdit::returnPressed, &loop, done),
+        connect(e, &QLineEdit::editingFinished, &loop, done),  // the focus went elsewhere
+        connect(Image1, &TDesignerImage::Pressed, &loop, done),
+        connect(qApp, &QCoreApplication::aboutToQuit, &loop, [&] {
+            ending = true;
+            loop.quit();
+        })};
+    if (!InPlaceEditDone) loop.exec();
+    for (const auto& link : links) disconnect(link);
+    e->removeEventFilter(&filter);
+    e->hide();
+    if (ending) return 0.0;
+    if (escaped) return -1.0;
+    return InPlaceDimensionResult(e->text(), value);
+}
+
+void TF_WD::EditFieldInPlace(int left, int top, int right, int bottom, int32_t surface) {
+    f->setGeometry(left, top, right - left, bottom - top);
+    f->setMaxLength(2);
+    f->setText(QString::number(surface));
+    f->show();
+    f->raise();
+    if (!Session) return;
+    const WDPosition& p = EditedPosition();
+    int32_t owner = -1;
+    if (surface >= 1 && surface <= p.Surfaces.Count) owner = p.Surfaces.Surface[surface - 1].Owner[0];
+    selgeam->clear();
+    if (owner >= 0 && owner < p.Fields.FieldCount(0)) {
+        selgeam->setText(p.Fields.Field[owner].Glass);
+    } else if (HasApp() && !App().ProjectGlass.isEmpty()) {
+        Edit3->setText(App().ProjectGlass);
+        Edit3Change();
+    }
+}
+
 void TF_WD::Image1Click() {}
 void TF_WD::Image1DblClick() {}
 void TF_WD::Edit4Click() { Button9Click(); }

@@ -260,6 +260,16 @@ public:
     void LeftImgClick(QLabel* thumbnail);
     void LeftImgDbClick(QLabel* thumbnail);
     void BitBtn1Click(int tag);  // opening-type buttons
+    // The dimension editor over a label (image pixels left, top, right,
+    // bottom) of the dimension `value`: waits until Enter, a click on the
+    // drawing or the editor losing the focus. -1 when the number equals `value`
+    // (also on Escape), 0 when the text is not a number (or the program is
+    // ending), else the number rounded to two decimals.
+    double EditDimensionInPlace(int left, int top, int right, int bottom, double value);
+    // Marks surface `surface` (1-based) as the one the field tools act on: `f`
+    // shows its number over the label; the glass of its level-0 field, or the
+    // project's glass for a surface without one, is offered.
+    void EditFieldInPlace(int left, int top, int right, int bottom, int32_t surface);
     void Image1Click();
     void Image1DblClick();
     void Edit4Click();

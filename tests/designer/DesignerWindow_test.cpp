@@ -2,6 +2,10 @@
 // tools enabled per curtain-wall layer, closing, a nested designer opened on
 // a surface, the thumbnail strip and the small hit-test helpers.
 #include <QFile>
+#include <QKeyEvent>
+#include <QCoreApplication>
+#include <QTimer>
+#include <functional>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -297,4 +301,58 @@ TEST_F(DesignerWindow, ZoomViewSideAndGridTools) {
     EXPECT_EQ(F_WD->Image1->Picture.size(), FittedSize(QSize(F_WD->FitWidth, F_WD->FitHeight)));
     F_WD->ToggleButtonClick();
     EXPECT_TRUE(F_WD->Panel1->isVisible());
+}
+
+TEST_F(DesignerWindow, InPlaceEditorsEndByEnterEscapeOrAClick) {
+    Open(F_WD, "W2");
+    ASSERT_TRUE(F_WD->isVisible());
+    // What the user does once the editor is waiting, and what it gives back.
+    struct Case {
+        const char* what;
+        std::function<void(QLineEdit*)> act;
+        double expected;
+    };
+    const auto type = [](const char* text) {
+        return [text](QLineEdit* e) {
+            e->setText(text);
+            emit e->returnPressed();
+        };
+    };
+    const Case cases[] = {
+        {"Enter unchanged", [](QLineEdit* e) { emit e->returnPressed(); }, -1.0},
+        {"a new width", type("1500.126"), 1500.13},
+        {"not a number", type("abc"), 0.0},
+        {"zero", type("0"), 0.0},
+        {"Escape",
+         [](QLineEdit* e) {
+             e->setText("999");
+             QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(e, &key);
+         },
+         -1.0},
+        {"a click on the drawing",
+         [](QLineEdit* e) {
+             e->setText("1300");
+             emit F_WD->Image1->Pressed(1, 1, Qt::LeftButton);
+         },
+         1300.0},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, F_WD, [&c] {
+            ASSERT_TRUE(F_WD->e->isVisible());
+            EXPECT_EQ(F_WD->e->text(), "1200");
+            EXPECT_EQ(F_WD->e->maxLength(), 8);
+            c.act(F_WD->e);
+        });
+        EXPECT_DOUBLE_EQ(F_WD->EditDimensionInPlace(10, 20, 60, 35, 1200.0), c.expected) << c.what;
+        EXPECT_FALSE(F_WD->e->isVisible()) << c.what;
+        EXPECT_EQ(F_WD->e->geometry(), QRect(10, 20, 60, 15)) << c.what;
+    }
+
+    // The surface marker stays shown with the surface's number.
+    F_WD->EditFieldInPlace(5, 5, 25, 20, 2);
+    EXPECT_TRUE(F_WD->f->isVisible());
+    EXPECT_EQ(F_WD->f->text(), "2");
+    EXPECT_EQ(F_WD->f->maxLength(), 2);
+    EXPECT_TRUE(F_WD->f->isReadOnly());
 }
