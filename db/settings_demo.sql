@@ -1498,6 +1498,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (3103, 1, 'These positions were no
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3103, 2, 'Aceste pozitii nu au fost copiate: numele lor exista deja in proiect:');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3104, 1, 'The position could not be copied; nothing of it was kept:');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3104, 2, 'Pozitia nu a putut fi copiata; nu s-a pastrat nimic din ea:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3110, 1, 'A curtain wall has at most 30 parts between fastenings.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3110, 2, 'Un perete cortina are cel mult 30 de parti intre prinderi.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3105, 1, 'Another position is open in the designer. Save it first?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3105, 2, 'Alta pozitie este deschisa in proiectare. O salvati intai?');
 
