@@ -455,6 +455,11 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProf
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton3', 2, 'Caption', 'OK');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton4', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'Label1', 2, 'Caption', 'Cautare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'GroupBox1', 2, 'Caption', 'Imbinare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'CheckBox1', 2, 'Caption', 'Doua baghete');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'Label2', 2, 'Caption', 'Oriz.:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'Label3', 2, 'Caption', 'Vert.:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'Label4', 2, 'Caption', 'Profil alaturat:');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Help1', 2, 'Hint', 'Ajutor');
 
 -- ---------------------------------------------------------------------------

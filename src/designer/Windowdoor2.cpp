@@ -18,6 +18,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,6 +34,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
+#include "designer/Grid.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/ViewTools.h"
@@ -1091,7 +1093,35 @@ void TF_WD::ProfileButtonClick(QToolButton*) {}
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
 void TF_WD::Edit3Change() {}
 void TF_WD::list1Change() {}
-void TF_WD::SpeedButton1Click() {}
+// The current grid edited in the grid editor; a curtain-wall layer starts
+// from the main grid until it has one of its own, and the editor then offers
+// only its clearing buttons. "Save" takes the grid over.
+void TF_WD::SpeedButton1Click() {
+    if (e->isVisible() || !Session) return;
+    WDPosition& p = EditedPosition();
+    const bool onLayer = CurtainWallMode && !l1->isChecked();
+    if (onLayer && !p.GridDefined) return;
+    TF_Grid* g = EnsureForm(F_Grid);
+    g->Editor.ColCount = p.ColumnProfiles.Count;
+    g->Editor.RowCount = p.RowProfiles.Count;
+    const int32_t layer = onLayer ? Session->CurrentLayer() : -1;
+    if (layer >= 0 && layer < kMaxLayers && p.Layers[size_t(layer)].struct_defined) {
+        g->Editor.Lines = p.Layers[size_t(layer)].Lines;
+        g->Editor.Corners = p.Layers[size_t(layer)].Corners;
+    } else {
+        g->Editor.Lines = p.Lines;
+        g->Editor.Corners = p.Corners;
+    }
+    const QList<QWidget*> sizeTools{g->Edit1, g->Edit2, g->Label1, g->Label2, g->Label3, g->Button3, g->MyButton1};
+    const QList<QWidget*> clearing{g->b4, g->b5, g->b6, g->b7};
+    for (QWidget* w : sizeTools) w->setVisible(!onLayer);
+    for (QWidget* w : clearing) w->setVisible(onLayer);
+    g->Tag = 0;
+    g->exec();
+    for (QWidget* w : sizeTools) w->show();
+    for (QWidget* w : clearing) w->hide();
+    if (g->Tag == 1) ApplyGridToLayer(g->Editor);
+}
 // A regular grid of Row x Col lines, built as the grid editor's "Draw" builds
 // it and taken over without showing the editor.
 void TF_WD::Button10Click() {
@@ -1264,7 +1294,7 @@ void TF_WD::EditFieldInPlace(int left, int top, int right, int bottom, int32_t s
 void TF_WD::Image1Click() {}
 void TF_WD::Image1DblClick() {}
 void TF_WD::Edit4Click() { Button9Click(); }
-void TF_WD::EditStructure1Click() {}
+void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
 void TF_WD::EditFrame1Click() {}
 void TF_WD::EditFields1Click() {}
 void TF_WD::Structureinstructure1Click() {}

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/pickers/Selectprofile.h"
+#include "platform/UserDialogs.h"
+#include <QCheckBox>
+#include <QRadioButton>
 
 namespace kesto {
 namespace {
@@ -157,6 +160,91 @@ TEST(SelectProfile, ShowSelectProfileReadsTheCallersList) {
     EXPECT_EQ(ShowSelectProfile(&f, &caller), "P8");
     EXPECT_EQ(f.SelectedIndex, 1);
     EXPECT_EQ(f.CallerList, &caller);
+}
+
+TEST(SelectProfileJoining, StateFromTheCurrentBeadAndTheChosenText) {
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    TF_SelectProfile f;
+    // GB1!: joining 2, one bead; OK with joining 4 and no tile keeps GB1, marked.
+    f.SetJoiningMode(true, "GB1!");
+    f.SetCandidates({"GB0", "GB1", "GB2"});
+    EXPECT_TRUE(f.RadioButtons[1]->isChecked());
+    EXPECT_FALSE(f.CheckBox1->isChecked());
+    f.RadioButtons[3]->setChecked(true);
+    f.MyButton3Click();
+    EXPECT_EQ(f.SelectedCode, "GB1^");
+    // A tile with joining 2.
+    f.SetCandidates({"GB0", "GB1", "GB2"});
+    f.LabelClick(0);
+    f.RadioButtons[1]->setChecked(true);
+    f.MyButton3Click();
+    EXPECT_EQ(f.SelectedCode, "GB0!");
+    // GB1$GB2*: two beads, joining 3.
+    f.SetJoiningMode(true, "GB1$GB2*");
+    f.SetCandidates({"GB1", "GB2"});
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.RadioButtons[2]->isChecked());
+    EXPECT_EQ(f.Edit2->text(), "GB1");
+    EXPECT_EQ(f.Edit3->text(), "GB2");
+    f.SetJoiningMode(false);
+    EXPECT_FALSE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.Edit2->text().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+TEST(SelectProfileJoining, TwoBeadsByDoubleClicks) {
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    for (const auto& [joining, text] : {std::pair{0, "GB1$GB2"}, std::pair{1, "GB1$GB2!"}}) {
+        TF_SelectProfile f;
+        f.SetJoiningMode(true, "");
+        f.SetCandidates({"GB1", "GB2"});
+        f.CheckBox1->setChecked(true);
+        f.RadioButtons[size_t(joining)]->setChecked(true);
+        const qsizetype before = dialogs.Messages().size();
+        f.LabelClick(0);
+        f.TileDoubleClick(0);
+        EXPECT_EQ(f.Edit2->text(), "GB1");
+        // OK with the vertical bead missing: message, the picker stays open.
+        f.show();
+        f.MyButton3Click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.SelectedCode.isEmpty());
+        EXPECT_EQ(dialogs.Messages().size(), before + 1);
+        f.TileDoubleClick(0);  // the same bead twice: refused
+        EXPECT_TRUE(f.Edit3->text().isEmpty());
+        EXPECT_EQ(dialogs.Messages().size(), before + 2);
+        f.LabelClick(1);
+        f.TileDoubleClick(1);
+        EXPECT_EQ(f.Edit3->text(), "GB2");
+        f.MyButton3Click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.SelectedCode, text);
+    }
+}
+
+TEST(SelectProfileAdjoining, PicksCountedAgainstTheCallersSet) {
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope{dialogs};
+    TF_SelectProfile f;
+    f.SetAdjoiningMode(true, "", 3);
+    f.SetCandidates({"A", "B", "C"});
+    for (int slot = 0; slot < 3; ++slot) {
+        f.LabelClick(slot);
+        f.TileDoubleClick(slot);
+    }
+    EXPECT_EQ(f.Edit4->text(), "A$B");
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    // Paging or searching starts again from the caller's text.
+    f.Edit1Change("");
+    EXPECT_TRUE(f.Edit4->text().isEmpty());
+    f.LabelClick(2);
+    f.TileDoubleClick(2);
+    f.MyButton3Click();
+    EXPECT_EQ(f.SelectedCode, "C");
+    f.SetAdjoiningMode(false);
+    EXPECT_FALSE(f.Edit4->isVisibleTo(&f));
 }
 
 }  // namespace

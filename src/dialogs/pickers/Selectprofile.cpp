@@ -1,6 +1,9 @@
 #include "dialogs/pickers/Selectprofile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,9 +14,12 @@
 #include <QScreen>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "platform/UserDialogs.h"
 #include "app/engine/PictureFiles.h"
 #include "app/engine/WmfImage.h"
 #include "dialogs/engine/ProfilePicker.h"
+#include "model/Helpers.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "projects/pickers/PickerSlots.h"
 
@@ -88,6 +94,40 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : QDialog(parent) {
         TileImages[size_t(t)] = pic;
         TileLabels[size_t(t)] = cap;
     }
+    GroupBox1 = new QGroupBox(QStringLiteral("Joining"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(16, 336, 331, 41);
+    for (int j = 0; j < 4; ++j) {
+        auto* r = new QRadioButton(QString::number(j + 1), GroupBox1);
+        r->setObjectName(QStringLiteral("RadioButton%1").arg(j + 1));
+        r->setGeometry(13 + 80 * j, 15, 37, 17);
+        RadioButtons[size_t(j)] = r;
+    }
+    RadioButtons[0]->setChecked(true);
+    CheckBox1 = new QCheckBox(QStringLiteral("Two glazing beads"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(378, 336, 140, 17);
+    const auto label = [&](const char* name, const QString& text, int x, int y) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->move(x, y);
+        return l;
+    };
+    const auto edit = [&](const char* name, int x, int w) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setGeometry(x, 356, w, 21);
+        return e;
+    };
+    Label2 = label("Label2", QStringLiteral("Horiz.:"), 378, 360);
+    Edit2 = edit("Edit2", 418, 100);
+    Label3 = label("Label3", QStringLiteral("Vert.:"), 545, 360);
+    Edit3 = edit("Edit3", 578, 100);
+    Label4 = label("Label4", QStringLiteral("Adjoining profile:"), 388, 336);
+    Edit4 = edit("Edit4", 386, 287);
+    SetJoiningMode(false);
+    SetAdjoiningMode(false);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TF_SelectProfile::CheckBox1Click);
     connect(MyButton1, &QPushButton::clicked, this, &TF_SelectProfile::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_SelectProfile::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_SelectProfile::MyButton3Click);
@@ -106,6 +146,14 @@ void TF_SelectProfile::SetCandidates(const QStringList& candidates) {
     SelectedCode.clear();
     SelectedIndex = -1;
     Edit1->clear();
+    if (joining_) {
+        const BeadPair beads = BeadsOfText(currentBead_);
+        RadioButtons[size_t(JoiningOfText(currentBead_) - 1)]->setChecked(true);
+        CheckBox1->setChecked(beads.Two);
+        CheckBox1Click();
+        Edit2->setText(beads.Horizontal);
+        Edit3->setText(beads.Vertical);
+    }
     WorkingList = ProfileWorkingList(Candidates);
     Pages.Reset(int(WorkingList.size()));
     ShowPageButtons(Pages, MyButton1, MyButton2);
@@ -113,6 +161,8 @@ void TF_SelectProfile::SetCandidates(const QStringList& candidates) {
 }
 
 void TF_SelectProfile::ShowPage() {
+    // Paging or searching starts the adjoining list again from the caller's text.
+    if (adjoining_) Edit4->setText(currentList_);
     for (size_t t = 0; t < TileLabels.size(); ++t) {
         TilePanels[t]->hide();
         TileImages[t]->hide();
@@ -142,7 +192,7 @@ bool TF_SelectProfile::eventFilter(QObject* o, QEvent* e) {
     const int slot = ClickedPickerSlot(o, e, &doubleClick);
     if (slot >= 0) {
         LabelClick(slot);
-        if (doubleClick && Pages.Selected() >= 0) MyButton3Click();
+        if (doubleClick && Pages.Selected() >= 0) TileDoubleClick(slot);
         return true;
     }
     return QDialog::eventFilter(o, e);
@@ -169,12 +219,96 @@ void TF_SelectProfile::MyButton2Click() {
     if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
 }
 
-void TF_SelectProfile::MyButton3Click() {
-    // The answer is the selected code itself; the caller's item is found by its text.
+void TF_SelectProfile::SetJoiningMode(bool on, const QString& currentBead) {
+    joining_ = on;
+    currentBead_ = on ? currentBead : QString();
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox1, CheckBox1, Label2, Edit2, Label3, Edit3})
+        w->setVisible(on);
+    if (!on) {
+        CheckBox1->setChecked(false);
+        CheckBox1Click();
+    }
+}
+
+void TF_SelectProfile::SetAdjoiningMode(bool on, const QString& currentList, int casementParts) {
+    adjoining_ = on;
+    currentList_ = on ? currentList : QString();
+    casementParts_ = casementParts;
+    Edit4->setText(currentList_);
+    Label4->setVisible(on);
+    Edit4->setVisible(on);
+}
+
+int TF_SelectProfile::Joining() const {
+    for (size_t j = 0; j < RadioButtons.size(); ++j)
+        if (RadioButtons[j]->isChecked()) return int(j) + 1;
+    return 1;
+}
+
+void TF_SelectProfile::CheckBox1Click() {
+    const bool two = CheckBox1->isChecked();
+    if (!two) {
+        Edit2->clear();
+        Edit3->clear();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Edit2, Label3, Edit3}) w->setEnabled(two);
+}
+
+void TF_SelectProfile::TileDoubleClick(int slot) {
     const int selected = Pages.Selected();
-    SelectedCode = selected >= 0 && selected < WorkingList.size() ? WorkingList[selected] : QString();
-    SelectedIndex = SelectedCode.isEmpty() ? -1 : CandidateIndexOf(Candidates, SelectedCode);
+    if (selected < 0 || selected >= WorkingList.size() || slot < 0) return;
+    const QString code = WorkingList[selected];
+    if (joining_ && CheckBox1->isChecked()) {
+        BeadPair beads{true, Edit2->text(), Edit3->text()};
+        const bool distinct = PickTwoBeads(beads, code);
+        Edit2->setText(beads.Horizontal);
+        Edit3->setText(beads.Vertical);
+        if (!distinct) Dialogs().Message(GetMessage(304) + QLatin1Char('\n') + GetMessage(305));
+        return;
+    }
+    if (adjoining_) {
+        QString list = Edit4->text();
+        if (AddAdjoiningProfile(list, code, casementParts_))
+            Edit4->setText(list);
+        else
+            Dialogs().Message(GetMessage(315), QString(), MsgIcon::Information);
+        return;
+    }
+    MyButton3Click();
+}
+
+void TF_SelectProfile::Choose(const QString& code) {
+    SelectedCode = code;
+    SelectedIndex = code.isEmpty() ? -1 : CandidateIndexOf(Candidates, code);
     done(QDialog::Accepted);
+}
+
+void TF_SelectProfile::MyButton3Click() {
+    const int selected = Pages.Selected();
+    const QString code = selected >= 0 && selected < WorkingList.size() ? WorkingList[selected] : QString();
+    if (joining_ && CheckBox1->isChecked()) {
+        // Both beads are needed: the picker stays open until they are given.
+        const QString text = TwoBeadsText(BeadPair{true, Edit2->text(), Edit3->text()}, Joining());
+        if (text.isEmpty()) {
+            Dialogs().Message(GetMessage(306));
+            return;
+        }
+        Choose(text);
+        return;
+    }
+    if (adjoining_) {
+        Choose(Edit4->text());
+        return;
+    }
+    if (joining_) {
+        // Without a tile the current bead is kept, with the joining now chosen.
+        QString bead = code;
+        if (bead.isEmpty() && WorkingList.contains(StripCodeMarker(currentBead_))) bead = StripCodeMarker(currentBead_);
+        Choose(bead.isEmpty() ? QString() : JoinedBead(bead, Joining()));
+        return;
+    }
+    // The answer is the selected code itself; the caller's item is found by its text.
+    Choose(code);
 }
 
 void TF_SelectProfile::MyButton4Click() { reject(); }

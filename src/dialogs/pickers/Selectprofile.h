@@ -10,7 +10,10 @@
 
 #include "projects/engine/PickerPages.h"
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +43,28 @@ public:
     std::array<QLabel*, 8> TileImages{};
     std::array<QLabel*, 8> TileLabels{};
 
+    // Joining mode (glazing beads): the radio buttons of the joining, the
+    // two-bead check box and the horizontal and vertical beads.
+    QGroupBox* GroupBox1 = nullptr;
+    std::array<QRadioButton*, 4> RadioButtons{};
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+
+    // The caller switches a mode on before ShowSelectProfile and off after
+    // it. Joining mode starts from the current glazing-bead text; adjoining
+    // mode from the current adjoining text and the casement parts of the
+    // field's set.
+    void SetJoiningMode(bool on, const QString& currentBead = {});
+    void SetAdjoiningMode(bool on, const QString& currentList = {}, int casementParts = 0);
+    bool JoiningMode() const { return joining_; }
+    bool AdjoiningMode() const { return adjoining_; }
+    int Joining() const;
+    void CheckBox1Click();
+    // A double click on a tile: in the two-bead variant and in adjoining mode
+    // it fills the edits and the picker stays open; otherwise it is OK.
+    void TileDoubleClick(int slot);
+
     // Starts a fresh call over `candidates`: first page, no selection, empty search.
     void SetCandidates(const QStringList& candidates);
     void ShowPage();
@@ -57,7 +82,10 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    bool searching_ = false;
+    bool joining_ = false, adjoining_ = false;
+    QString currentBead_, currentList_;
+    int casementParts_ = 0;
+    void Choose(const QString& code);
 };
 
 extern TF_SelectProfile* F_SelectProfile;
