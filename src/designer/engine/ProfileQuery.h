@@ -1,0 +1,17 @@
+#pragma once
+// The candidate profiles of a role: the codes of Series_Profiles whose role
+// codes contain the role, for the position's series (or "all"), ordered by
+// stock text (no ITEMS row as "Z", an empty stock as "ZZ"), then by code.
+
+#include <QStringList>
+
+namespace kesto {
+
+class Database;
+
+// Appends the candidates of `typeCode` to `out`; an empty series takes every
+// series. The role and series are bound values, so "%" or "_" in them match
+// only themselves.
+void BuildProfileQuery(Database& settings, const QString& typeCode, const QString& series, QStringList& out);
+
+}  // namespace kesto
