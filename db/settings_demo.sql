@@ -291,6 +291,14 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button1', 2, 'Caption', 'OK');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button3', 2, 'Caption', 'Executa !');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button2', 2, 'Caption', 'Anulare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'F_Prinderi', 2, 'Caption', 'Prinderi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label1', 2, 'Caption', 'Dimensiuni consecutive de prindere');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label2', 2, 'Caption', 'Rosturi de dilatare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label3', 2, 'Caption', 'Numar de prinderi pe montant');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label4', 2, 'Caption', 'Latime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label5', 2, 'Caption', 'Inaltime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Button1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Button2', 2, 'Caption', 'Anulare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'F_General', 2, 'Caption', 'General');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label1', 2, 'Caption', 'Pozitie');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label2', 2, 'Caption', 'Bucati');

@@ -44,6 +44,7 @@
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
+#include "dialogs/Prinderi.h"
 #include "dialogs/General.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
@@ -1089,7 +1090,7 @@ void TF_WD::ViewClick() {
 }
 void TF_WD::Button22Click() {}
 void TF_WD::ProfileButtonClick(QToolButton*) {}
-void TF_WD::Button23Click() {}
+void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
 void TF_WD::Edit3Change() {}
 void TF_WD::list1Change() {}
 // The current grid edited in the grid editor; a curtain-wall layer starts

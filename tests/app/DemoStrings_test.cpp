@@ -30,6 +30,7 @@
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
 #include "dialogs/General.h"
+#include "dialogs/Prinderi.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -99,6 +100,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_AddMat);
     EnsureForm(F_General);
     EnsureForm(calcstatic);
+    EnsureForm(F_Prinderi);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();
