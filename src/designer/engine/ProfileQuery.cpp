@@ -23,4 +23,33 @@ void BuildProfileQuery(Database& settings, const QString& typeCode, const QStrin
     while (q.isActive() && q.next()) out << q.value(0).toString();
 }
 
+QStringList ProfileRoleCodes(ProfileTool tool, bool curtainWall, bool layerCurrent) {
+    const QString frame = QStringLiteral("01"), mullion = QStringLiteral("04"), transom = QStringLiteral("03"),
+                  inner = QStringLiteral("05"), layer = QStringLiteral("09");
+    const bool layerTool = curtainWall && layerCurrent;
+    switch (tool) {
+        case ProfileTool::Frame:
+            return curtainWall ? QStringList{} : QStringList{frame};
+        case ProfileTool::Mullion:
+            return layerTool ? QStringList{inner, mullion, layer} : QStringList{inner, mullion};
+        case ProfileTool::Transom:
+            return layerTool ? QStringList{inner, transom, layer} : QStringList{inner, transom};
+        default:
+            break;
+    }
+    if (layerTool) return {};
+    switch (tool) {
+        case ProfileTool::OuterVerticalLine:
+            return curtainWall ? QStringList{inner, transom} : QStringList{frame};
+        case ProfileTool::OuterHorizontalLine:
+            return curtainWall ? QStringList{inner, mullion} : QStringList{frame};
+        case ProfileTool::InnerVerticalLine:
+            return {inner, transom};
+        case ProfileTool::InnerHorizontalLine:
+            return {inner, mullion};
+        default:
+            return {};
+    }
+}
+
 }  // namespace kesto

@@ -14,4 +14,21 @@ class Database;
 // only themselves.
 void BuildProfileQuery(Database& settings, const QString& typeCode, const QString& series, QStringList& out);
 
+// The tools that give grid lines their profile.
+enum class ProfileTool {
+    Frame,
+    Mullion,
+    Transom,
+    OuterVerticalLine,
+    OuterHorizontalLine,
+    InnerVerticalLine,
+    InnerHorizontalLine
+};
+
+// The role codes a tool collects candidates for, in order: a window or door,
+// a curtain wall's main grid, or a curtain wall with a layer current. Empty
+// where the tool does not work (the frame of a curtain wall, a double click
+// while a layer is current).
+QStringList ProfileRoleCodes(ProfileTool tool, bool curtainWall, bool layerCurrent);
+
 }  // namespace kesto

@@ -50,5 +50,28 @@ TEST_F(ProfileQueryTest, CandidateOrderSeriesAndLiteralRoles) {
     EXPECT_TRUE(out.isEmpty());
 }
 
+TEST(ProfileRoleCodes, PerToolAndKindOfPosition) {
+    using T = ProfileTool;
+    struct Case {
+        T tool;
+        QStringList window, wallMain, wallLayer;
+    } cases[] = {
+        {T::Frame, {"01"}, {}, {}},
+        {T::Mullion, {"05", "04"}, {"05", "04"}, {"05", "04", "09"}},
+        {T::Transom, {"05", "03"}, {"05", "03"}, {"05", "03", "09"}},
+        {T::OuterVerticalLine, {"01"}, {"05", "03"}, {}},
+        {T::OuterHorizontalLine, {"01"}, {"05", "04"}, {}},
+        {T::InnerVerticalLine, {"05", "03"}, {"05", "03"}, {}},
+        {T::InnerHorizontalLine, {"05", "04"}, {"05", "04"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.tool));
+        EXPECT_EQ(ProfileRoleCodes(c.tool, false, false), c.window);
+        EXPECT_EQ(ProfileRoleCodes(c.tool, false, true), c.window);  // a window has no layer lists
+        EXPECT_EQ(ProfileRoleCodes(c.tool, true, false), c.wallMain);
+        EXPECT_EQ(ProfileRoleCodes(c.tool, true, true), c.wallLayer);
+    }
+}
+
 }  // namespace
 }  // namespace kesto
