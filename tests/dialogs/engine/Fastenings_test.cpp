@@ -3,12 +3,20 @@
 // first.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/engine/Messages.h"
 #include "dialogs/engine/Fastenings.h"
 #include "model/Structures.h"
 
 namespace kesto {
 namespace {
+
+// The values of a list as a standard vector: Qt's own comparison of two empty
+// lists hands a null pointer to memcmp, which the sanitizer rightly refuses.
+std::vector<double> Values(const QList<double>& list) {
+    return {list.begin(), list.end()};
+}
 
 TEST(Fastenings, ParseListTakesDefaultsForEmptyItems) {
     struct Case {
@@ -31,7 +39,7 @@ TEST(Fastenings, ParseListTakesDefaultsForEmptyItems) {
         SCOPED_TRACE(c.text);
         QList<double> list{7};
         EXPECT_EQ(ParseList(list, c.text, c.def), c.ok);
-        EXPECT_EQ(list, c.want);
+        EXPECT_EQ(Values(list), Values(c.want));
     }
 }
 
@@ -76,9 +84,9 @@ TEST(Fastenings, ChecksAgainstTheHeight) {
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(error, c.error);
         if (!ok) continue;
-        EXPECT_EQ(out.Distances, c.d);
-        EXPECT_EQ(out.ExpansionJoints, c.j);
-        EXPECT_EQ(out.FixingCounts, c.f);
+        EXPECT_EQ(Values(out.Distances), Values(c.d));
+        EXPECT_EQ(Values(out.ExpansionJoints), Values(c.j));
+        EXPECT_EQ(Values(out.FixingCounts), Values(c.f));
     }
 }
 
