@@ -14,6 +14,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/Translate.h"
+#include "exchange/CopyProgress.h"
 #include "exchange/engine/ProjectExport.h"
 #include "platform/UserDialogs.h"
 
@@ -141,23 +142,7 @@ bool TF_Export::ExportTo(const QString& target) {
     closeAfter_ = false;
     MyButton1->setEnabled(false);
     DBGrid1->setEnabled(false);
-    Label1->clear();
-    p->setRange(0, 1);
-    p->setValue(0);
-    Label1->show();
-    p->show();
-    ExportCallbacks cb;
-    cb.project = [this](const QString& name) {
-        Label1->setText(name);
-        p->setValue(0);
-        QApplication::processEvents();
-    };
-    cb.step = [this](int done, int total) {
-        p->setRange(0, std::max(1, total));
-        p->setValue(done);
-        QApplication::processEvents();
-        return !stop_;
-    };
+    const ExportCallbacks cb = ShowCopyProgress(Label1, p, stop_);
     QString error;
     const bool ok = ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, &error);
     running_ = false;

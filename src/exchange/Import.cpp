@@ -17,6 +17,7 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "exchange/CopyProgress.h"
 #include "exchange/ImportGlazingSets.h"
 #include "exchange/ImportItems.h"
 #include "exchange/ImportOptParam.h"
@@ -163,23 +164,7 @@ void TF_Import::MyButton1Click() {
     stop_ = false;
     MyButton1->setEnabled(false);
     DBGrid1->setEnabled(false);
-    Label1->clear();
-    p->setRange(0, 1);
-    p->setValue(0);
-    Label1->show();
-    p->show();
-    ProjectCopyCallbacks cb;
-    cb.project = [this](const QString& name) {
-        Label1->setText(name);
-        p->setValue(0);
-        QApplication::processEvents();
-    };
-    cb.step = [this](int done, int total) {
-        p->setRange(0, std::max(1, total));
-        p->setValue(done);
-        QApplication::processEvents();
-        return !stop_;
-    };
+    const ProjectCopyCallbacks cb = ShowCopyProgress(Label1, p, stop_);
     QString error;
     const bool ok = ImportProjects(file_, App().ADOConnection1, chosen, cb, &Imported, &error);
     running_ = false;

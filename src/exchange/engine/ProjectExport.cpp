@@ -20,10 +20,7 @@ namespace {
 class Exporter {
 public:
     Exporter(Database& projects, Database& settings, Database& file, const ExportCallbacks& cb)
-        : projects_(projects), settings_(settings), file_(file), copier_(file) {
-        copyCb_.project = cb.project;
-        copyCb_.step = cb.step;
-    }
+        : projects_(projects), settings_(settings), file_(file), copier_(file), copyCb_(cb) {}
 
     bool Project(int32_t pgNr, QString* error) {
         return CopyProject(projects_, file_, copier_, pgNr, std::nullopt, copyCb_, nullptr, error) &&

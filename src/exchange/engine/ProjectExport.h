@@ -16,17 +16,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "exchange/engine/ProjectCopy.h"
+
 namespace kesto {
 
 class Database;
 
-struct ExportCallbacks {
-    // A project begins (its name).
-    std::function<void(const QString& name)> project;
-    // A position of the current project was written: done of total. Returning
-    // false stops the export.
-    std::function<bool(int done, int total)> step;
-};
+// An export copies each project into the file: it reports as the copy does
+// (a project begins; a position was written, and false stops it).
+using ExportCallbacks = ProjectCopyCallbacks;
 
 // Exports `projects` (PG_NR values, in this order) to `target`. False, with a
 // message in `error`, when anything fails; then nothing is written at `target`.

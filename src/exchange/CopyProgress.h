@@ -1,0 +1,18 @@
+// The progress a window shows while projects are copied into or out of an
+// exchange file: the project's name over a bar of its positions.
+#pragma once
+
+#include "exchange/engine/ProjectCopy.h"
+
+class QLabel;
+class QProgressBar;
+
+namespace kesto {
+
+// Shows `label` empty and `bar` at 0, and returns the callbacks that put each
+// project's name in the label and its positions on the bar, keeping the
+// window alive; the copy stops once `stop` is set (by the window's Cancel or
+// close box).
+ProjectCopyCallbacks ShowCopyProgress(QLabel* label, QProgressBar* bar, const bool& stop);
+
+}  // namespace kesto
