@@ -2395,3 +2395,16 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'MyButton3', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'DBGrid1', 2, 'Item(0)', 'culoare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
+-- The designer's nested positions and position reports.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (237, 1, 'Change the content of the surface');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (237, 2, 'Schimbati continutul suprafetei');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (234, 1, 'Name of the nested position, beginning with "#" (e.g. #D1):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (234, 2, 'Numele pozitiei incluse, incepand cu "#" (ex. #D1):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (257, 1, 'The surface belongs to the field that takes the remaining surfaces');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (257, 2, 'Suprafata apartine campului care preia suprafetele ramase');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (325, 1, 'Every line of the grid must have a profile!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (325, 2, 'Fiecare linie a grilei trebuie sa aiba un profil!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 1, 'The surface has no field on this layer: give it an opening type first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 2, 'Suprafata nu are niciun camp pe acest strat: alegeti intai un tip de deschidere.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 1, 'The nested position has changes that are not saved. Save them?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 2, 'Pozitia inclusa are modificari nesalvate. Le salvati?');

@@ -242,7 +242,14 @@ public:
     void zoomOutClick();
     void ViewAllClick();
     void ViewClick();
-    void Button22Click();  // nested position
+    // Structure in structure: names the child of the marked surface and opens
+    // a second designer on it, sized to the surface, until it is closed.
+    void Button22Click();
+    // The second designer while Button22Click waits for it; null otherwise.
+    QPointer<TF_WD> ChildDesigner;
+    // The report of kind 0 (list of parts), 1 (detail) or 2 (cost) of the
+    // position, laid out on the report window.
+    void ShowPositionReport(int kind);
     void ProfileButtonClick(QToolButton* sender);  // frame, casement, ... meeting rail
     void Button23Click();  // fastenings dialog
     void Edit3Change();    // glass code
@@ -303,6 +310,8 @@ private:
     void ReadChildren();
     void ClearThumbnails();
     void ReturnToPositionsList();
+    // The report buttons: the checks before ShowPositionReport.
+    void PositionReportButton(int kind, QToolButton* button);
     bool open_ = false;
 };
 
