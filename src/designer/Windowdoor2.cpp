@@ -37,6 +37,7 @@
 #include "designer/Grid.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/DrawingHitTest.h"
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
@@ -884,6 +885,11 @@ void TF_WD::Image1MouseUp(int x, int y, Qt::MouseButton) {
 void TF_WD::Image1MouseMove(int x, int y) {
     MouseX = x;
     MouseY = y;
+    // The hand shows what a double-click would act on; a curtain-wall layer
+    // takes no double-click, and a middle-button pan keeps its own hand.
+    if (!Session || Panning || (CurtainWallMode && !l1->isChecked())) return;
+    const bool target = IsPointerOverTarget(EditedPosition(), Session->Layout(), x, y);
+    Image1->setCursor(target ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 WDPosition& TF_WD::EditedPosition() { return Session->EditedPosition(); }
