@@ -289,8 +289,14 @@ void TF_WD::BuildBottomBar() {
     connect(ViewAll, &QToolButton::clicked, this, [this] { ViewAllClick(); });
     connect(View, &QToolButton::clicked, this, [this] { ViewClick(); });
     connect(Button22, &QToolButton::clicked, this, [this] { Button22Click(); });
-    for (QToolButton* b : {Button12, Button13, SpeedButton2, Button14, Button15, Button16, Button17, SpeedButton3})
-        connect(b, &QToolButton::clicked, this, [this, b] { ProfileButtonClick(b); });
+    connect(Button12, &QToolButton::clicked, this, [this] { Button12Click(); });
+    connect(Button13, &QToolButton::clicked, this, [this] { Button13Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(Button14, &QToolButton::clicked, this, [this] { Button14Click(); });
+    connect(Button15, &QToolButton::clicked, this, [this] { Button15Click(); });
+    connect(Button16, &QToolButton::clicked, this, [this] { Button16Click(); });
+    connect(Button17, &QToolButton::clicked, this, [this] { Button17Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(Button23, &QToolButton::clicked, this, [this] { Button23Click(); });
     // Upper case, as the glass codes are.
     connect(Edit3, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -1090,7 +1096,14 @@ void TF_WD::ViewClick() {
     Redraw();
 }
 void TF_WD::Button22Click() {}
-void TF_WD::ProfileButtonClick(QToolButton*) {}
+void TF_WD::Button12Click() {}
+void TF_WD::Button13Click() {}
+void TF_WD::SpeedButton2Click() {}
+void TF_WD::Button14Click() {}
+void TF_WD::Button15Click() {}
+void TF_WD::Button16Click() {}
+void TF_WD::Button17Click() {}
+void TF_WD::SpeedButton3Click() {}
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
 void TF_WD::Edit3Change() {}
 void TF_WD::list1Change() {}
