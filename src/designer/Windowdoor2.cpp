@@ -45,6 +45,7 @@
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
+#include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/General.h"
 #include "dialogs/FormaDefinita.h"
@@ -1314,7 +1315,7 @@ void TF_WD::Image1Click() {}
 void TF_WD::Image1DblClick() {}
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
-void TF_WD::EditFrame1Click() {}
+void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow); }
 void TF_WD::EditFields1Click() {}
 void TF_WD::Structureinstructure1Click() {}
 void TF_WD::ProfilesColor1Click() {}
