@@ -37,6 +37,7 @@
 #include "designer/Grid.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/DrawingHitTest.h"
 #include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
@@ -45,6 +46,7 @@
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
+#include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/General.h"
 #include "dialogs/FormaDefinita.h"
@@ -897,6 +899,11 @@ void TF_WD::Image1MouseUp(int x, int y, Qt::MouseButton) {
 void TF_WD::Image1MouseMove(int x, int y) {
     MouseX = x;
     MouseY = y;
+    // The hand shows what a double-click would act on; a curtain-wall layer
+    // takes no double-click, and a middle-button pan keeps its own hand.
+    if (!Session || Panning || (CurtainWallMode && !l1->isChecked())) return;
+    const bool target = IsPointerOverTarget(EditedPosition(), Session->Layout(), x, y);
+    Image1->setCursor(target ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 WDPosition& TF_WD::EditedPosition() { return Session->EditedPosition(); }
@@ -1358,7 +1365,7 @@ void TF_WD::Image1DblClick() {
     WDPosition& p = EditedPosition();
     const DrawingLayout& layout = Session->Layout();
 
-    const int32_t surface = HitSurfaceLabel(p, layout, MouseX, MouseY);
+    const int32_t surface = SurfaceLabelAt(layout, p.Surfaces.Count, MouseX, MouseY);
     if (surface >= 0) {
         const TRect r = layout.SurfaceLabelRects.Get(surface);
         EditFieldInPlace(r.left, r.top, r.right, r.bottom, surface + 1);
@@ -1385,30 +1392,23 @@ void TF_WD::Image1DblClick() {
 }
 
 void TF_WD::EditDimensionLabel() {
-    const DimensionHit hit = HitDimensionLabel(EditedPosition(), Session->Layout(), MouseX, MouseY);
-    if (hit.Kind == DimensionKind::None) return;
+    const DimensionLabelHit hit =
+        DimensionLabelAt(Session->Layout(), EditedPosition().NRROWS(), EditedPosition().NRCOLS(), MouseX, MouseY);
+    if (!hit) return;
     f->hide();
     f->setText(QStringLiteral("0"));
-    const DrawingLayout& layout = Session->Layout();
-    TRect r;
-    switch (hit.Kind) {
-    case DimensionKind::Width: r = layout.WidthLabelRects.Get(0); break;
-    case DimensionKind::Height: r = layout.HeightLabelRects.Get(0); break;
-    case DimensionKind::Row: r = layout.HeightLabelRects.Get(hit.Index + 1); break;
-    case DimensionKind::Column: r = layout.WidthLabelRects.Get(hit.Index + 1); break;
-    case DimensionKind::None: return;
-    }
+    const TRect& r = hit.Rect;
     const double value = EditDimensionInPlace(r.left, r.top, r.right, r.bottom, DimensionValue(EditedPosition(), hit));
     // The window may have closed while the editor waited.
     if (!Session) return;
     WDPosition& p = EditedPosition();
     bool changed = false;
-    switch (hit.Kind) {
-    case DimensionKind::Width: changed = ApplyTypedWidth(p, FixedColumn, value); break;
-    case DimensionKind::Height: changed = ApplyTypedHeight(p, FixedRow, value, CurtainWallMode != 0); break;
-    case DimensionKind::Row: changed = ApplyTypedRowHeight(p, FixedRow, hit.Index, value); break;
-    case DimensionKind::Column: changed = ApplyTypedColumnWidth(p, FixedColumn, hit.Index, value); break;
-    case DimensionKind::None: break;
+    switch (hit.Which) {
+    case DimensionLabelHit::OverallWidth: changed = ApplyTypedWidth(p, FixedColumn, value); break;
+    case DimensionLabelHit::OverallHeight: changed = ApplyTypedHeight(p, FixedRow, value, CurtainWallMode != 0); break;
+    case DimensionLabelHit::Row: changed = ApplyTypedRowHeight(p, FixedRow, hit.Index, value); break;
+    case DimensionLabelHit::Column: changed = ApplyTypedColumnWidth(p, FixedColumn, hit.Index, value); break;
+    case DimensionLabelHit::None: break;
     }
     if (!changed) return;
     Session->SetChanged(true);
@@ -1416,7 +1416,7 @@ void TF_WD::EditDimensionLabel() {
 }
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
-void TF_WD::EditFrame1Click() {}
+void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow); }
 void TF_WD::EditFields1Click() {}
 void TF_WD::Structureinstructure1Click() {}
 void TF_WD::ProfilesColor1Click() {}

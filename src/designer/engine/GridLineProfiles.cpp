@@ -1,7 +1,6 @@
 #include "designer/engine/GridLineProfiles.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "designer/engine/DrawingLayout.h"
 #include "model/Helpers.h"
@@ -16,18 +15,6 @@ int32_t Writable(int32_t count) { return std::clamp(count, 0, kMaxProfilesPerAxi
 void SetEntry(ProfList& list, int32_t entry, const QString& code) {
     if (entry < 0 || entry >= kMaxProfilesPerAxis) return;
     list.Prof_nr[entry] = code;
-}
-
-bool Contains(const TRect& r, int32_t x, int32_t y) {
-    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-}
-
-// The first of entries 0 .. last of `pixels` equal to `v`; -1 when none.
-int32_t PixelIndex(const std::array<int32_t, kMaxProfilesPerAxis>& pixels, int32_t last, int32_t v) {
-    last = std::min(last, kMaxProfilesPerAxis - 1);
-    for (int32_t i = 0; i <= last; ++i)
-        if (pixels[size_t(i)] == v) return i;
-    return -1;
 }
 
 QString Number(double v) { return QString::number(v, 'g', 15); }
@@ -70,68 +57,30 @@ int32_t ColumnEntryOfPixelColumn(int32_t j, int32_t lastPixel, int32_t nrcols, b
 }
 
 LineTarget HitGridLine(const WDPosition& p, const DrawingLayout& layout, int32_t x, int32_t y) {
-    const GridLines& lines = layout.PixelLines;
-    const bool topLevel = p.Parent == -1;
-    const int32_t n = std::min(lines.NRLINES, int32_t(GridLines{}.Line.Capacity));
-    for (int32_t i = 0; i < n; ++i) {
-        const GridLine& l = lines.Line.Get(i);
-        if (l.DELETED) continue;
-        LineTarget t;
-        if (l.STARTPOINTX == l.ENDPOINTX) {
-            if (std::abs(x - l.STARTPOINTX) > 3 || y < l.STARTPOINTY + 3 || y > l.ENDPOINTY - 3) continue;
-            const int32_t last = layout.ColumnLinePixelsLast;
-            const int32_t j = PixelIndex(layout.ColumnLinePixels, last, l.STARTPOINTX);
-            if (j < 0) continue;
-            const bool outer = j == 0 || j == last;
-            t.Rows = false;
-            t.Entry = ColumnEntryOfPixelColumn(j, last, p.NRCOLS(), p.ViewSide == 0);
-            t.Tool = outer ? ProfileTool::OuterVerticalLine : ProfileTool::InnerVerticalLine;
-            t.Writable = !outer || topLevel;
-        } else if (l.STARTPOINTY == l.ENDPOINTY) {
-            const int32_t a = std::min(l.STARTPOINTX + 3, l.ENDPOINTX - 3);
-            const int32_t b = std::max(l.STARTPOINTX + 3, l.ENDPOINTX - 3);
-            if (std::abs(y - l.STARTPOINTY) > 3 || x < a || x > b) continue;
-            const int32_t last = layout.RowLinePixelsLast;
-            const int32_t k = PixelIndex(layout.RowLinePixels, last, l.STARTPOINTY);
-            if (k < 0) continue;
-            const bool outer = k == 0 || k == last;
-            t.Rows = true;
-            t.Entry = k == 0 ? 0 : k == last ? p.NRROWS() - 1 : k;
-            t.Tool = outer ? ProfileTool::OuterHorizontalLine : ProfileTool::InnerHorizontalLine;
-            t.Writable = !outer || topLevel;
-        } else {
-            continue;
-        }
-        t.Hit = true;
-        return t;
+    const GridLineHit hit = GridLineAt(layout, x, y);
+    if (!hit) return {};
+    LineTarget t;
+    t.Hit = true;
+    t.Rows = !hit.Vertical;
+    if (hit.Vertical) {
+        t.Entry = ColumnEntryOfPixelColumn(hit.Index, layout.ColumnLinePixelsLast, p.NRCOLS(), p.ViewSide == 0);
+        t.Tool = hit.Outer ? ProfileTool::OuterVerticalLine : ProfileTool::InnerVerticalLine;
+    } else {
+        t.Entry = hit.Index == 0 ? 0 : hit.Index == layout.RowLinePixelsLast ? p.NRROWS() - 1 : hit.Index;
+        t.Tool = hit.Outer ? ProfileTool::OuterHorizontalLine : ProfileTool::InnerHorizontalLine;
     }
-    return {};
+    // The outer lines of a nested position belong to the position holding it.
+    t.Writable = !hit.Outer || p.Parent == -1;
+    return t;
 }
 
-int32_t HitSurfaceLabel(const WDPosition& p, const DrawingLayout& layout, int32_t x, int32_t y) {
-    const int32_t n = std::min(p.Surfaces.Count, kMaxSurfaces);
-    for (int32_t i = 0; i < n; ++i)
-        if (Contains(layout.SurfaceLabelRects.Get(i), x, y)) return i;
-    return -1;
-}
-
-DimensionHit HitDimensionLabel(const WDPosition& p, const DrawingLayout& layout, int32_t x, int32_t y) {
-    if (Contains(layout.WidthLabelRects.Get(0), x, y)) return {DimensionKind::Width, -1};
-    if (Contains(layout.HeightLabelRects.Get(0), x, y)) return {DimensionKind::Height, -1};
-    for (int32_t i = 0; i <= LastSpan(p.NRROWS()); ++i)
-        if (Contains(layout.HeightLabelRects.Get(i + 1), x, y)) return {DimensionKind::Row, i};
-    for (int32_t i = 0; i <= LastSpan(p.NRCOLS()); ++i)
-        if (Contains(layout.WidthLabelRects.Get(i + 1), x, y)) return {DimensionKind::Column, i};
-    return {};
-}
-
-double DimensionValue(const WDPosition& p, const DimensionHit& hit) {
-    switch (hit.Kind) {
-    case DimensionKind::Width: return double(p.Width);
-    case DimensionKind::Height: return double(p.Height);
-    case DimensionKind::Row: return p.RowHeights[size_t(hit.Index)];
-    case DimensionKind::Column: return p.ColumnWidths[size_t(hit.Index)];
-    case DimensionKind::None: break;
+double DimensionValue(const WDPosition& p, const DimensionLabelHit& hit) {
+    switch (hit.Which) {
+    case DimensionLabelHit::OverallWidth: return double(p.Width);
+    case DimensionLabelHit::OverallHeight: return double(p.Height);
+    case DimensionLabelHit::Row: return p.RowHeights[size_t(std::clamp(hit.Index, 0, kMaxProfilesPerAxis - 1))];
+    case DimensionLabelHit::Column: return p.ColumnWidths[size_t(std::clamp(hit.Index, 0, kMaxProfilesPerAxis - 1))];
+    case DimensionLabelHit::None: break;
     }
     return 0.0;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "designer/engine/DrawingHitTest.h"
 #include "designer/engine/ProfileQuery.h"
 #include "model/Structures.h"
 
@@ -48,28 +49,15 @@ struct LineTarget {
     bool Writable = false;   // false for an outer line of a nested position
 };
 
-// Tests the lines of the last drawing in list order: a vertical line is hit
-// within 3 pixels of its x and from 3 pixels below its start to 3 above its
-// end; a horizontal one likewise. A hit line whose pixel column (row) is not
-// among the grid's is passed over; the first with one decides.
+// The line of the last drawing at the point (GridLineAt) and the entry of
+// the main grid's lists it stands for.
 LineTarget HitGridLine(const WDPosition& p, const DrawingLayout& layout, int32_t x, int32_t y);
 
-// --- labels ---
+// --- dimension numbers ---
 
-// The first surface (0-based) whose number box holds the point; -1 for none.
-int32_t HitSurfaceLabel(const WDPosition& p, const DrawingLayout& layout, int32_t x, int32_t y);
-
-enum class DimensionKind { None, Width, Height, Row, Column };
-struct DimensionHit {
-    DimensionKind Kind = DimensionKind::None;
-    int32_t Index = -1;  // the row or column
-};
-// The dimension number holding the point, tested in this order: the overall
-// width, the overall height, the rows from the top, the columns from the first.
-DimensionHit HitDimensionLabel(const WDPosition& p, const DrawingLayout& layout, int32_t x, int32_t y);
-
-// The current value the in-place editor starts from.
-double DimensionValue(const WDPosition& p, const DimensionHit& hit);
+// The current value of the dimension number (DimensionLabelAt) that the
+// in-place editor starts from.
+double DimensionValue(const WDPosition& p, const DimensionLabelHit& hit);
 
 // --- typed sizes ---
 // `value` is the in-place editor's answer: below 0 nothing was changed, 0 an

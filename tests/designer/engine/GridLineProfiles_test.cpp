@@ -122,83 +122,29 @@ TEST_F(LineProfileTest, ALineDecidesItsEntryAndRole) {
     }
 }
 
-TEST(LineHit, LineEndsDeletedLinesAndLinesOffTheGrid) {
-    WDPosition p;
-    p.RowProfiles.Count = 2;
-    p.ColumnProfiles.Count = 3;
-    DrawingLayout layout;
-    layout.ColumnLinePixelsLast = 2;
-    layout.ColumnLinePixels[0] = 50;
-    layout.ColumnLinePixels[1] = 100;
-    layout.ColumnLinePixels[2] = 150;
-    layout.RowLinePixelsLast = 1;
-    layout.RowLinePixels[0] = 50;
-    layout.RowLinePixels[1] = 150;
-    const auto line = [&](int i, int x0, int y0, int x1, int y1, bool deleted = false) {
-        GridLine& l = layout.PixelLines.Line[i];
-        l = GridLine{};
-        l.STARTPOINTX = x0;
-        l.STARTPOINTY = y0;
-        l.ENDPOINTX = x1;
-        l.ENDPOINTY = y1;
-        l.DELETED = deleted ? 1 : 0;
-        layout.PixelLines.NRLINES = std::max(layout.PixelLines.NRLINES, i + 1);
-    };
-    line(0, 100, 50, 100, 150, true);  // deleted: passed over
-    line(1, 101, 50, 101, 150);        // not a grid column: passed over
-    line(2, 100, 50, 100, 140);
-    line(3, 150, 50, 150, 55);         // ends 5 pixels apart: never hit
-    line(4, 150, 70, 50, 70);          // horizontal, drawn right to left, not a grid row
-    line(5, 50, 150, 150, 150);        // bottom
-    LineTarget t = HitGridLine(p, layout, 101, 100);
-    EXPECT_TRUE(t.Hit);
-    EXPECT_EQ(t.Entry, 1);
-    EXPECT_TRUE(HitGridLine(p, layout, 100, 53).Hit);
-    EXPECT_FALSE(HitGridLine(p, layout, 100, 52).Hit);   // less than 3 pixels from the end
-    EXPECT_TRUE(HitGridLine(p, layout, 100, 137).Hit);
-    EXPECT_FALSE(HitGridLine(p, layout, 100, 138).Hit);
-    EXPECT_FALSE(HitGridLine(p, layout, 150, 52).Hit);
-    EXPECT_FALSE(HitGridLine(p, layout, 120, 70).Hit);
-    t = HitGridLine(p, layout, 53, 152);
-    EXPECT_TRUE(t.Hit);
-    EXPECT_TRUE(t.Rows);
-    EXPECT_EQ(t.Entry, 1);
-    EXPECT_FALSE(HitGridLine(p, layout, 52, 150).Hit);
-}
-
-TEST_F(LineProfileTest, SurfaceNumberThenLineThenDimensionNumber) {
+TEST_F(LineProfileTest, DimensionNumbersStartFromTheirSizes) {
     WDPosition p;
     Draw(p, 3, 3);
     ASSERT_EQ(p.Surfaces.Count, 4);
-    for (int s = 0; s < 4; ++s) {
-        const QPoint c = Centre(layout.SurfaceLabelRects.Get(s));
-        EXPECT_EQ(HitSurfaceLabel(p, layout, c.x(), c.y()), s);
-    }
-    const QPoint onLine = OnColumn(1);
-    EXPECT_EQ(HitSurfaceLabel(p, layout, onLine.x(), onLine.y() + 100), -1);
-
+    FixedSpans fixedColumn{}, fixedRow{};
+    ASSERT_TRUE(ApplyTypedColumnWidth(p, fixedColumn, 1, 300));
+    ASSERT_TRUE(ApplyTypedHeight(p, fixedRow, 900, false));
+    Redraw(p);
     struct Case {
         TRect rect;
-        DimensionKind kind;
-        int index;
         double value;
     } cases[] = {
-        {layout.WidthLabelRects.Get(0), DimensionKind::Width, -1, 1000},
-        {layout.HeightLabelRects.Get(0), DimensionKind::Height, -1, 1000},
-        {layout.HeightLabelRects.Get(1), DimensionKind::Row, 0, 500},
-        {layout.HeightLabelRects.Get(2), DimensionKind::Row, 1, 500},
-        {layout.WidthLabelRects.Get(1), DimensionKind::Column, 0, 500},
-        {layout.WidthLabelRects.Get(2), DimensionKind::Column, 1, 500},
+        {layout.WidthLabelRects.Get(0), 1000}, {layout.HeightLabelRects.Get(0), 900},
+        {layout.HeightLabelRects.Get(1), 450}, {layout.HeightLabelRects.Get(2), 450},
+        {layout.WidthLabelRects.Get(1), 700},  {layout.WidthLabelRects.Get(2), 300},
     };
     for (const Case& c : cases) {
         const QPoint at = Centre(c.rect);
-        const DimensionHit hit = HitDimensionLabel(p, layout, at.x(), at.y());
-        EXPECT_EQ(hit.Kind, c.kind);
-        EXPECT_EQ(hit.Index, c.index);
+        const DimensionLabelHit hit = DimensionLabelAt(layout, p.NRROWS(), p.NRCOLS(), at.x(), at.y());
+        ASSERT_TRUE(hit);
         EXPECT_DOUBLE_EQ(DimensionValue(p, hit), c.value);
         EXPECT_FALSE(HitGridLine(p, layout, at.x(), at.y()).Hit);
     }
-    EXPECT_EQ(HitDimensionLabel(p, layout, onLine.x(), onLine.y()).Kind, DimensionKind::None);
 }
 
 TEST(ProfileTools, FrameMullionTransomAndLayers) {
