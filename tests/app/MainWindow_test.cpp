@@ -506,7 +506,6 @@ TEST_F(MainFixture, EveryMenuTableEntryExistsAndIsConnected) {
         {"File1", "Takeprojectsout1", "Take projects out"},
         {"File1", "Takeprojectsin1", "Take projects in"},
         {"File1", "ps1", "Printer Setup..."},
-        {"File1", "DemoReport1", "Demo report"},
         {"File1", "End1", "E&xit"},
         {"Edit1", "Header1", "Header"},
         {"Edit1", "Positions1", "Positions"},
