@@ -29,6 +29,7 @@
 #include "designer/Grid.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
+#include "dialogs/Frame.h"
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
 #include "platform/Database.h"
@@ -101,6 +102,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_General);
     EnsureForm(calcstatic);
     EnsureForm(F_Prinderi);
+    EnsureForm(F_Frame);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();
