@@ -1174,7 +1174,7 @@ void TF_WD::SpeedButton1Click() {
     for (QWidget* w : sizeTools) w->setVisible(!onLayer);
     for (QWidget* w : clearing) w->setVisible(onLayer);
     g->Tag = 0;
-    g->exec();
+    ExecModal(g, this);
     for (QWidget* w : sizeTools) w->show();
     for (QWidget* w : clearing) w->hide();
     if (g->Tag == 1) ApplyGridToLayer(g->Editor);
