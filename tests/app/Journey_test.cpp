@@ -48,6 +48,7 @@
 #include "dialogs/pickers/Setare.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
@@ -448,7 +449,68 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_TRUE(items.contains("GL4-16-4")) << "the glass";
 
             // --- A nested casement in the fixed field ---
+            // --- A nested casement in the fixed field ---
+            // The holder names the field's nested position in place of its
+            // glass and opens a designer window of its own on it, sized to the
+            // field's surface, as the designer's nested-position command does.
+            const SurfaceMeasures room = d1.Surfaces.Surface[1].Measures[0];
+            ASSERT_GT(room.b, 0.0);
+            ASSERT_GT(room.h, 0.0);
+            d1.Fields.Field[fixedField].Glass = QStringLiteral("#N1");
+            s.ParentPositionName = d1.POS_NAME;
+            {
+                TF_WD nested;
+                nested.resize(900, 650);
+                nested.SetPosition(-1, QStringLiteral("N1"), d1Nr, room.b, room.h);
+                nested.show();
+                ASSERT_EQ(nested.EditedPosition().Parent, d1Nr);
+                EXPECT_FLOAT_EQ(nested.EditedPosition().Width, float(RoundTo2(room.b))) << "sized to its surface";
+                nested.Edit1->setText(QStringLiteral("2"));
+                nested.Edit2->setText(QStringLiteral("2"));
+                nested.Button10->click();
+                WDPosition& n1 = nested.EditedPosition();
+                ASSERT_EQ(n1.Surfaces.Count, 1);
+                for (int r = 0; r < 2; ++r) {
+                    n1.RowProfiles.Prof_nr[r] = n1.ColumnProfiles.Prof_nr[r] = QStringLiteral("K50-201");
+                    n1.RowProfiles.Color[r] = n1.ColumnProfiles.Color[r] = QStringLiteral("RAL9016");
+                }
+                nested.Session->AfterDialog(true);
+                nested.EditFieldInPlace(10, 10, 30, 25, 1);
+                modals.Expect(QStringLiteral("F_Setare"), [](QWidget* w) {
+                    auto* picker = static_cast<TF_Setare*>(w);
+                    int row = -1;
+                    for (size_t i = 0; i < picker->Rows().size(); ++i)
+                        if (picker->Rows()[i].setNr == QLatin1String("DK-50")) row = int(i);
+                    EXPECT_GE(row, 0) << "the turn-tilt set";
+                    picker->DBGrid1CellClick(std::max(row, 0));
+                    picker->Button1->click();
+                });
+                nested.findChild<QToolButton*>(QStringLiteral("BitBtn4"))->click();
+                const int casement = OwningField(n1, 1, 0);
+                ASSERT_GE(casement, 0);
+                EXPECT_EQ(n1.Fields.Field[casement].Sets_nr, "DK-50");
+                n1.Fields.Field[casement].Glass = QStringLiteral("GL4-16-4");
+                n1.Fields.Field[casement].GlazingBead = QStringLiteral("K50-401");
+                nested.Session->AfterDialog(true);
+                nested.f->hide();
+                ASSERT_TRUE(nested.Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
+                nested.Button20Click();
+            }
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM POSITIONS WHERE POS_NAME = 'N1' AND Parent = ? AND PG_NR = ?",
+                             {d1Nr, project}),
+                      1);
+            wd->Session->AfterDialog(true);
+            ASSERT_TRUE(wd->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
+            EXPECT_EQ(wd->ChildPosNrs.size(), 1) << "the holder knows its nested position";
+            bool nestedLines = false;
+            for (int i = 0; i < d1.Materials.Count; ++i)
+                if (d1.Materials.Line[i].Surface.contains(QLatin1Char(':')) &&
+                    d1.Materials.Line[i].Item == QLatin1String("K50-201"))
+                    nestedLines = true;
+            EXPECT_TRUE(nestedLines) << "the holder's material list holds the nested casement";
             wd->Button20->click();
+            ASSERT_TRUE(list->isVisible());
+            EXPECT_EQ(list->Rows().size(), 2) << "P1 and D1; the nested N1 is not listed";
         }();
         if (::testing::Test::HasFatalFailure()) {
             F_Main->close();
