@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -60,6 +61,10 @@
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
+#include "reports/output/engine/ReportFurniture.h"
+#include "app/engine/Messages.h"
+#include "stock/Input_mat.h"
+#include "stock/engine/StockRules.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -170,6 +175,9 @@ QStringList ReportRows(const ReportCanvas& canvas) {
     return out;
 }
 
+// The number at the start of an amount as the reports write it ("186.72 EUR").
+double Amount(const QString& text) { return text.trimmed().section(QLatin1Char(' '), 0, 0).toDouble(); }
+
 QString PdfText(const QString& pdf) {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty()) return QStringLiteral("<pdftotext missing>");
@@ -242,6 +250,103 @@ QString StockOf(Database& db, const QString& item) {
     return q.next() ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() : QString();
 }
 
+// The items of the stock.
+QStringList StockedItems(Database& db) {
+    QStringList out;
+    QSqlQuery q = db.Query(QStringLiteral("SELECT DISTINCT Item_No FROM Stocks"));
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+// One line of the Shopping List as the receipt of the missing materials
+// enters it: item, pieces, length (mm) and colour.
+struct ShoppingLine {
+    QString item, pieces, length, colour;
+};
+
+// Millimetres of a length the report shows in metres (or square metres in
+// hundredths, as the stock keeps them).
+QString Millimetres(const QString& shown, double factor) {
+    return QString::number(qRound64(shown.toDouble() * factor));
+}
+
+// The general report of every position with the optimised materials and the
+// Shopping List; the lines of the list that the stock lacks.
+QList<ShoppingLine> ShoppingListReport(TF_EditPositions* list, ModalResponder& modals) {
+    list->MyButton4->click();
+    modals.Expect(QStringLiteral("F_RConfig"), [](QWidget* w) {
+        auto* c = static_cast<TF_RConfig*>(w);
+        for (int i = 1; i <= 7; ++i) {
+            const bool wanted = i == 5 || i == 6;  // materials optimised, Shopping List
+            if (c->r[size_t(i)]->isChecked() != wanted) c->r[size_t(i)]->click();
+        }
+        c->Button1->click();
+    });
+    list->butRaport->click();
+    EXPECT_TRUE(FR_ListOfParts && FR_ListOfParts->IsFinished());
+    QList<ShoppingLine> out;
+    if (!FR_ListOfParts) return out;
+    const ReportCanvas& r = *FR_ListOfParts;
+    // The tables placed after the Shopping List's title are its tables; each
+    // names its unit (M, S, Q, P) over the fifth column.
+    bool inList = false;
+    int label = 0, table = 0;
+    for (int kind : r.LayoutLog) {
+        if (kind == kLogLabel) {
+            if (r.Labels[size_t(label)].Caption == GetMessage(163)) inList = true;
+            ++label;
+        } else if (kind == kLogTable) {
+            const ReportTable& t = r.Tables[size_t(table++)];
+            if (!inList || t.ColCount < 8 || t.RowCount < 2) continue;
+            const QString unit = t.Text(0, 4);
+            for (int row = 1; row < t.RowCount; ++row) {
+                const QString item = t.Text(row, 1);
+                const QString total = t.Text(row, 6);
+                if (item.isEmpty() || total.toDouble() <= 0) continue;  // totals, or in stock
+                ShoppingLine l{item, QString(), QString(), t.Text(row, 3)};
+                if (unit == QLatin1String("S")) {
+                    l.pieces = t.Text(row, 5);
+                } else if (unit == QLatin1String("Q")) {
+                    l.length = Millimetres(total, 100);
+                } else if (!t.Text(row, 4).isEmpty()) {  // bars: their count and length
+                    l.pieces = t.Text(row, 4);
+                    l.length = Millimetres(t.Text(row, 5), 1000);
+                } else {
+                    l.length = Millimetres(total, 1000);
+                }
+                out << l;
+            }
+        }
+    }
+    for (const ShoppingLine& l : out)
+        std::fprintf(stderr, "M: %s %s %s %s\n", qPrintable(l.item), qPrintable(l.pieces), qPrintable(l.length), qPrintable(l.colour));
+    FR_ListOfParts->MyButton2->click();
+    return out;
+}
+
+// The general report of every position with the sections whose figures come
+// from the positions alone (cutting details, profiles, materials not
+// optimised, glasses): its table rows and labels.
+QStringList ComparisonReport(TF_EditPositions* list, ModalResponder& modals) {
+    list->CheckBox1->setChecked(false);
+    list->MyButton4->click();
+    modals.Expect(QStringLiteral("F_RConfig"), [](QWidget* w) {
+        auto* c = static_cast<TF_RConfig*>(w);
+        for (int i = 1; i <= 7; ++i) {
+            const bool wanted = i == 2 || i == 3 || i == 4 || i == 7;
+            if (c->r[size_t(i)]->isChecked() != wanted) c->r[size_t(i)]->click();
+        }
+        c->Button1->click();
+    });
+    list->butRaport->click();
+    EXPECT_TRUE(FR_ListOfParts && FR_ListOfParts->IsFinished());
+    if (!FR_ListOfParts) return {};
+    QStringList out = ReportRows(*FR_ListOfParts);
+    for (const ReportLabel& l : FR_ListOfParts->Labels) out << l.Caption;
+    FR_ListOfParts->MyButton2->click();
+    return out;
+}
+
 }  // namespace
 
 TEST_F(Journey, AWorkshopDay) {
@@ -260,7 +365,7 @@ TEST_F(Journey, AWorkshopDay) {
     day.CopySplash();
 
     const QString kProject = QStringLiteral("Villa Lake");
-    const QString kClient = QStringLiteral("Demo Client");
+    const QString kClient = QStringLiteral("Popescu Construct");
     const QString kpr = day.dir.File("villa.kpr");
     const QString offerPdf = day.dir.File("offer.pdf");
     QStringList totalsBefore;  // the comparison report of the project
@@ -303,16 +408,11 @@ TEST_F(Journey, AWorkshopDay) {
             ASSERT_GE(k50, 0);
             h->cbox->setCurrentIndex(k50);
             emit h->cbox->activated(k50);
-            // Explicit discounts: 10 % on the first category of the tree.
-            h->tipd->SetItemIndex(2);
+            // A general discount of 5 % on the offer.
             h->PageControl1->setCurrentIndex(2);
-            ASSERT_TRUE(h->DiscountTreeLoaded);
-            ASSERT_GT(h->dtv->topLevelItemCount(), 0);
-            QTreeWidgetItem* category = h->dtv->topLevelItem(0);
-            const QString categoryCode = h->DiscountNodes().value(category->data(0, Qt::UserRole).toInt()).code;
-            h->dtv->setCurrentItem(category);
-            day.dialogs.AnswerText(QStringLiteral("10"));
-            emit h->dtv->itemDoubleClicked(category, 0);
+            h->tipd->SetItemIndex(1);
+            ASSERT_TRUE(h->Edit21->isVisibleTo(h));
+            h->Edit21->setText(QStringLiteral("5"));
             h->Button1->click();
             ASSERT_FALSE(h->isVisible()) << day.dialogs.Messages().join(" | ").toStdString();
             project = s.CurrentProject;
@@ -320,9 +420,7 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = ? AND PG_NAME = ? AND PG_REF = ?",
                              {project, kProject, kClient}),
                       1);
-            EXPECT_EQ(Scalar(db1, "SELECT Discount FROM Discounts WHERE PG_nr = ? AND MatType = ?",
-                             {project, categoryCode}),
-                      10);
+            EXPECT_EQ(Scalar(db1, "SELECT Discount FROM Discounts WHERE PG_nr = ?", {project}), 5);
 
             // --- A window from a predefined structure ---
             ASSERT_TRUE(F_EditPositions && F_EditPositions->isVisible()) << "the new project lists its positions";
@@ -511,6 +609,110 @@ TEST_F(Journey, AWorkshopDay) {
             wd->Button20->click();
             ASSERT_TRUE(list->isVisible());
             EXPECT_EQ(list->Rows().size(), 2) << "P1 and D1; the nested N1 is not listed";
+
+            // --- The general report with the optimisation and the Shopping List ---
+            // The first run shows what the stock lacks; the workshop receives
+            // it; the second run, with the project marked executed, books the
+            // consumption.
+            list->CheckBox1->setChecked(true);  // "Executed": the report books what the project uses
+            const QList<ShoppingLine> missing = ShoppingListReport(list, modals);
+            ASSERT_FALSE(missing.isEmpty()) << "the demo stock does not hold the whole project";
+            EXPECT_FALSE(s.ProjectExecuted) << "nothing is booked while the stock lacks something";
+
+            // --- The missing materials received into the stock ---
+            const int documentsBefore = int(Scalar(db1, "SELECT COUNT(*) FROM Transactions"));
+            MenuCommand("Inputmaterials1")->trigger();
+            ASSERT_TRUE(F_Input_mat && F_Input_mat->isVisible());
+            TF_Input_mat* in = F_Input_mat;
+            in->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
+            in->DBEdit5->setText(QStringLiteral("Fisa de intrare"));
+            in->DBEdit1->setText(QStringLiteral("501"));
+            in->ChooseSupplier(QStringLiteral("Alu Profile SRL"));
+            in->NavButtons[int(TF_Input_mat::NavButton::Post)]->click();
+            ASSERT_TRUE(in->LinePanelShown()) << day.dialogs.Messages().join(" | ").toStdString();
+            for (const ShoppingLine& m : missing) {
+                in->Edit1->setText(m.item);
+                in->Edit2->setText(m.pieces);
+                in->Edit3->setText(m.length);
+                in->Edit5->setText(m.colour);
+                in->MyButton1->click();
+            }
+            EXPECT_EQ(in->DBGrid1->rowCount(), missing.size()) << day.dialogs.Messages().join(" | ").toStdString();
+            in->MyButton3->click();
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM Transactions"), documentsBefore + 1) << "the receipt";
+
+            // --- Booked ---
+            QMap<QString, QString> stockBefore;
+            for (const QString& item : StockedItems(db1)) stockBefore[item] = StockOf(db1, item);
+            day.dialogs.AnswerYes(true);  // book the consumption in the stock
+            const QList<ShoppingLine> stillMissing = ShoppingListReport(list, modals);
+            EXPECT_TRUE(stillMissing.isEmpty()) << stillMissing.size();
+            EXPECT_TRUE(s.ProjectExecuted) << day.dialogs.Messages().join(" | ").toStdString();
+            EXPECT_EQ(Scalar(db1, "SELECT Executed FROM PROJ_GENERAL WHERE PG_NR = ?", {project}), 1);
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM Transactions"), documentsBefore + 2) << "one consumption document";
+            EXPECT_EQ(Scalar(db1, "SELECT Tip FROM Transactions WHERE Id = (SELECT MAX(Id) FROM Transactions)"),
+                      kConsumption);
+            // Every item the document takes out of the stock has less in stock than before.
+            QSqlQuery booked = db1.Query(
+                "SELECT DISTINCT d.Item_No FROM Trans_Details d WHERE d.ID = (SELECT MAX(Id) FROM Transactions)");
+            int bookedItems = 0;
+            while (booked.next()) {
+                const QString item = booked.value(0).toString();
+                ++bookedItems;
+                EXPECT_NE(StockOf(db1, item), stockBefore.value(item)) << item.toStdString();
+            }
+            EXPECT_GT(bookedItems, 0);
+            FR_ListOfParts->MyButton2->click();
+
+            // --- The comparison report: sections that do not depend on the stock ---
+            totalsBefore = ComparisonReport(list, modals);
+
+            // --- The client offer, printed to PDF ---
+            list->MyButton4->click();
+            list->MyButton2->click();
+            ASSERT_TRUE(FR_ListOfParts->IsFinished());
+            FR_ListOfParts->Button1->click();
+            ASSERT_TRUE(F_PrintRange && F_PrintRange->isVisible());
+            if (!F_PrintRange->CheckBox1->isChecked()) F_PrintRange->CheckBox1->click();  // all pages
+            if (!F_PrintRange->CheckBox2->isChecked()) F_PrintRange->CheckBox2->click();  // to a file
+            F_PrintRange->BitBtn1->click();
+            day.dialogs.AnswerFile(offerPdf);
+            FR_ListOfParts->MyButton3->click();
+            ASSERT_TRUE(QFile::exists(offerPdf)) << day.dialogs.Messages().join(" | ").toStdString();
+            // The client's name is printed in the letterhead, a picture; the
+            // text of the file holds the positions and the totals as laid out.
+            EXPECT_EQ(CurrentLetterheadProject().Reference, kClient);
+            const QString offer = PdfText(offerPdf);
+            for (const QString& position : {QStringLiteral("D1"), QStringLiteral("P1")})
+                EXPECT_TRUE(offer.contains(position)) << position.toStdString();
+            const QString totalHead = GetMessage(134) + QStringLiteral(" : ");
+            const QString afterHead = GetMessage(116) + QStringLiteral(" : ");
+            QString totalLine, afterLine;
+            for (const ReportLabel& l : FR_ListOfParts->Labels) {
+                if (l.Caption.startsWith(totalHead)) totalLine = l.Caption;
+                if (l.Caption.startsWith(afterHead)) afterLine = l.Caption;
+            }
+            ASSERT_FALSE(totalLine.isEmpty());
+            ASSERT_FALSE(afterLine.isEmpty()) << "the project has a discount";
+            EXPECT_TRUE(offer.contains(totalLine)) << totalLine.toStdString();
+            EXPECT_TRUE(offer.contains(afterLine)) << afterLine.toStdString();
+            const double total = Amount(totalLine.mid(totalHead.size()));
+            const double after = Amount(afterLine.mid(afterHead.size()));
+            EXPECT_GT(total, 0.0);
+            EXPECT_NEAR(after, total * 0.95, 0.011) << "the general discount of 5 %";
+            EXPECT_FALSE(offer.contains(QStringLiteral("Unknown message"))) << offer.toStdString();
+            FR_ListOfParts->MyButton2->click();
+
+            // --- The project exported ---
+            MenuCommand("Takeprojectsout1")->trigger();
+            ASSERT_TRUE(F_Export && F_Export->isVisible());
+            F_Export->Select({project});
+            ASSERT_EQ(F_Export->SelectedProjects(), QList<int32_t>{project});
+            day.dialogs.AnswerFile(kpr);
+            F_Export->MyButton1->click();
+            EXPECT_FALSE(F_Export->isVisible()) << day.dialogs.Messages().join(" | ").toStdString();
+            ASSERT_TRUE(QFile::exists(kpr));
+            list->close();
         }();
         if (::testing::Test::HasFatalFailure()) {
             F_Main->close();
@@ -526,6 +728,7 @@ TEST_F(Journey, AWorkshopDay) {
     EXPECT_TRUE(dayDone);
     EXPECT_TRUE(modals.AllAnswered());
     EXPECT_TRUE(modals.Unexpected.isEmpty()) << modals.Unexpected.join(", ").toStdString();
+    for (const QString& t : totalsBefore) std::fprintf(stderr, "T: %s\n", qPrintable(t));
     for (const auto& a : day.dialogs.Log())
         std::fprintf(stderr, "asked %s: %s [%s]\n", qPrintable(a.kind), qPrintable(a.text), qPrintable(a.caption));
 }
