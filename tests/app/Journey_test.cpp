@@ -25,12 +25,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,6 +109,7 @@ public:
     void Expect(const QString& name, Action act) { expected_.push_back({name, std::move(act)}); }
     void Always(const QString& namePrefix, Action act) { standing_.push_back({namePrefix, std::move(act)}); }
     bool AllAnswered() const { return expected_.empty(); }
+    void Stop() { timer_.stop(); }
     QStringList Unexpected;
 
 private:
@@ -144,13 +147,6 @@ private:
     QTimer timer_;
     bool busy_ = false;
 };
-
-template <class T>
-T* Child(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name.toStdString();
-    return c;
-}
 
 // Every text the report window holds, labels then table cells, in placing order.
 QStringList ReportTexts(const ReportCanvas& canvas) {
@@ -318,27 +314,26 @@ QList<ShoppingLine> ShoppingListReport(TF_EditPositions* list, ModalResponder& m
             }
         }
     }
-    for (const ShoppingLine& l : out)
-        std::fprintf(stderr, "M: %s %s %s %s\n", qPrintable(l.item), qPrintable(l.pieces), qPrintable(l.length), qPrintable(l.colour));
     FR_ListOfParts->MyButton2->click();
     return out;
 }
 
 // The general report of every position with the sections whose figures come
-// from the positions alone (cutting details, profiles, materials not
-// optimised, glasses): its table rows and labels.
+// from the positions alone, not from the stock's offcuts (materials not
+// optimised, glasses), and the report's area totals: its table rows and labels.
 QStringList ComparisonReport(TF_EditPositions* list, ModalResponder& modals) {
     list->CheckBox1->setChecked(false);
     list->MyButton4->click();
     modals.Expect(QStringLiteral("F_RConfig"), [](QWidget* w) {
         auto* c = static_cast<TF_RConfig*>(w);
         for (int i = 1; i <= 7; ++i) {
-            const bool wanted = i == 2 || i == 3 || i == 4 || i == 7;
+            const bool wanted = i == 4 || i == 7;
             if (c->r[size_t(i)]->isChecked() != wanted) c->r[size_t(i)]->click();
         }
         c->Button1->click();
     });
     list->butRaport->click();
+    EXPECT_TRUE(modals.AllAnswered());
     EXPECT_TRUE(FR_ListOfParts && FR_ListOfParts->IsFinished());
     if (!FR_ListOfParts) return {};
     QStringList out = ReportRows(*FR_ListOfParts);
@@ -388,9 +383,8 @@ TEST_F(Journey, AWorkshopDay) {
                 db2.Scalar("SELECT Text FROM Strings WHERE Form = 'F_Main' AND Component = 'File1' AND LangID = 2")
                     .value_or(QVariant())
                     .toString();
-            if (!fileMenu.isEmpty()) {
-                EXPECT_EQ(F_Main->menuBar()->actions().value(0)->text(), fileMenu) << "the menus speak the language";
-            }
+            ASSERT_FALSE(fileMenu.isEmpty());
+            EXPECT_EQ(F_Main->menuBar()->actions().value(0)->text(), fileMenu) << "the menus speak the language";
 
             // --- A new project, its header and its discounts ---
             MenuCommand("New1")->trigger();
@@ -457,7 +451,9 @@ TEST_F(Journey, AWorkshopDay) {
             ASSERT_EQ(d1.RowProfiles.Count, 2);
             ASSERT_EQ(d1.ColumnProfiles.Count, 3);
             ASSERT_GE(d1.Surfaces.Count, 2);
-            // The profiles of the grid lines: the frame all round, a mullion between the fields.
+            // The profiles of the grid lines: the frame all round, a mullion
+            // between the fields (written into the model as the designer's
+            // profile tools write them, then brought up to date as after a dialog).
             for (int r = 0; r < d1.RowProfiles.Count; ++r) {
                 d1.RowProfiles.Prof_nr[r] = QStringLiteral("K50-101");
                 d1.RowProfiles.Color[r] = QStringLiteral("RAL9016");
@@ -512,7 +508,8 @@ TEST_F(Journey, AWorkshopDay) {
             ASSERT_GE(fixedField, 0);
             EXPECT_EQ(d1.Fields.Field[fixedField].Sets_nr, "FIX-50");
 
-            // Glass and glazing beads of both fields.
+            // Glass and glazing beads of both fields, written into the fields
+            // as the designer's glass and bead tools write them.
             for (int k : {field, fixedField}) {
                 MyField& f = d1.Fields.Field[k];
                 f.Glass = QStringLiteral("GL4-16-4");
@@ -527,6 +524,14 @@ TEST_F(Journey, AWorkshopDay) {
             ASSERT_TRUE(wd->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
             const int32_t d1Nr = d1.POS_NR;
             ASSERT_GT(d1Nr, 0);
+            const auto handles = [&] {
+                wd->Session->Recalculate();
+                int n = 0;
+                for (int i = 0; i < d1.Materials.Count; ++i)
+                    if (d1.Materials.Line[i].Item == QLatin1String("H-100")) n += d1.Materials.Line[i].Quantity;
+                return n;
+            };
+            const int handlesBefore = handles();
             modals.Expect(QStringLiteral("F_AddMat"), [](QWidget* w) {
                 auto* d = static_cast<TF_AddMat*>(w);
                 d->matadd->item(0, 0)->setText(QStringLiteral("H-100"));
@@ -535,9 +540,9 @@ TEST_F(Journey, AWorkshopDay) {
             });
             wd->Button4->click();
             EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM mat_add WHERE pos_nr = ?", {d1Nr}), 1);
+            EXPECT_EQ(handles(), handlesBefore + 2) << "the two added handles are calculated";
 
             // The material list of the drawn window follows the answers of the property dialog.
-            wd->Session->Recalculate();
             QStringList items;
             for (int i = 0; i < d1.Materials.Count; ++i) items << d1.Materials.Line[i].Item;
             EXPECT_TRUE(items.contains("SIL-300")) << "hinge side right";
@@ -546,7 +551,6 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_TRUE(items.contains("K50-102")) << "the mullion";
             EXPECT_TRUE(items.contains("GL4-16-4")) << "the glass";
 
-            // --- A nested casement in the fixed field ---
             // --- A nested casement in the fixed field ---
             // The holder names the field's nested position in place of its
             // glass and opens a designer window of its own on it, sized to the
@@ -664,7 +668,7 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_GT(bookedItems, 0);
             FR_ListOfParts->MyButton2->click();
 
-            // --- The comparison report: sections that do not depend on the stock ---
+            // --- The report compared after the import: sections that do not depend on the stock ---
             totalsBefore = ComparisonReport(list, modals);
 
             // --- The client offer, printed to PDF ---
@@ -714,21 +718,94 @@ TEST_F(Journey, AWorkshopDay) {
             ASSERT_TRUE(QFile::exists(kpr));
             list->close();
         }();
-        if (::testing::Test::HasFatalFailure()) {
-            F_Main->close();
-            return true;
-        }
-        dayDone = true;
+        dayDone = !::testing::Test::HasFatalFailure();
+        // Closing the main window ends the day.
         F_Main->close();
         return true;
     });
-    modals.Always(QStringLiteral("@none@"), [](QWidget*) {});
     const int code = day.Run();
-    EXPECT_EQ(code, kExitOk);
+    modals.Stop();
+    EXPECT_EQ(code, kExitOk) << "closing the main window ends the run normally";
     EXPECT_TRUE(dayDone);
     EXPECT_TRUE(modals.AllAnswered());
     EXPECT_TRUE(modals.Unexpected.isEmpty()) << modals.Unexpected.join(", ").toStdString();
-    for (const QString& t : totalsBefore) std::fprintf(stderr, "T: %s\n", qPrintable(t));
-    for (const auto& a : day.dialogs.Log())
-        std::fprintf(stderr, "asked %s: %s [%s]\n", qPrintable(a.kind), qPrintable(a.text), qPrintable(a.caption));
+    ConfigRecord config;
+    int fields = 0;
+    ASSERT_TRUE(ReadConfigFile(day.dir.File("kesto.cfg"), config, &fields)) << "closing writes the configuration";
+    EXPECT_EQ(config.LangId, 2) << "the language chosen is kept";
+    ASSERT_TRUE(dayDone);
+    ASSERT_FALSE(totalsBefore.isEmpty());
+
+    // ---------------------------------------------------------------------
+    // Fresh databases in another folder: an empty PROJECTS database and the
+    // catalog. The project comes in from its exchange file twice: under its
+    // own name, then, the name being taken, under another one.
+    ProgramRun fresh;
+    fresh.dir.MakeProjectsDb(QStringLiteral("db1.mdb"), false);
+    fresh.dir.MakeSettingsDb();
+    fresh.CopySplash();
+    const QString kOtherName = QStringLiteral("Villa Lake, repeat order");
+    QStringList totalsAfter;
+    bool importDone = false;
+    ModalResponder importModals;
+    // The file's catalog rows are the catalog's own: each catalog window is left without importing.
+    importModals.Always(QStringLiteral("F_Import"), [](QWidget* w) { w->close(); });
+    Poller importer([&] {
+        if (!MainWindowUp()) {
+            ChooseLanguageOnSplash(QStringLiteral("Romana"));
+            return false;
+        }
+        [&] {
+            AppState& s = App();
+            Database& db1 = s.ADOConnection1;
+            ASSERT_EQ(Scalar(db1, "SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR > 0"), 0) << "fresh";
+            QList<int32_t> imported;
+            for (int round = 0; round < 2; ++round) {
+                fresh.dialogs.AnswerFile(kpr);
+                if (round == 1) {
+                    fresh.dialogs.AnswerYes(true);          // the name is taken: import under another one
+                    fresh.dialogs.AnswerText(kOtherName);  // the other name
+                }
+                MenuCommand("Takeprojectsin1")->trigger();
+                ASSERT_TRUE(F_Import && F_Import->isVisible());
+                ASSERT_EQ(F_Import->DBGrid1->rowCount(), 1);
+                F_Import->Select({F_Import->DBGrid1->item(0, 0)->text().toInt()});
+                F_Import->MyButton1->click();
+                ASSERT_EQ(F_Import->Imported.size(), 1) << fresh.dialogs.Messages().join(" | ").toStdString();
+                imported << F_Import->Imported[0];
+            }
+            EXPECT_EQ(db1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {imported[0]})->toString(), kProject);
+            EXPECT_EQ(db1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {imported[1]})->toString(), kOtherName);
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = ?", {imported[1]}), 3)
+                << "P1, D1 and the nested N1";
+
+            // The project under its other name opened, and its general report made.
+            MenuCommand("Open1")->trigger();
+            ASSERT_TRUE(F_SearchName && F_SearchName->isVisible());
+            F_SearchName->SelectNr(imported[1]);
+            F_SearchName->MyButton1->click();
+            ASSERT_EQ(s.CurrentProject, imported[1]);
+            ASSERT_TRUE(F_EditPositions && F_EditPositions->isVisible());
+            EXPECT_EQ(F_EditPositions->Rows().size(), 2);
+            totalsAfter = ComparisonReport(F_EditPositions, importModals);
+            F_EditPositions->close();
+            importDone = true;
+        }();
+        // File, Exit.
+        MenuCommand("End1")->trigger();
+        return true;
+    });
+    EXPECT_EQ(fresh.Run(), kExitOk) << "File, Exit ends the run normally";
+    EXPECT_TRUE(importDone);
+    EXPECT_TRUE(importModals.Unexpected.isEmpty()) << importModals.Unexpected.join(", ").toStdString();
+
+    // The same figures, line by line: the priced material tables with their
+    // totals, the glass list and the area totals.
+    const QString areaHead = GetMessage(107) + GetMessage(165);
+    EXPECT_EQ(totalsBefore.filter(QRegularExpression(QStringLiteral("^Total \\|"))).size(), 5)
+        << "profiles, accessories, glass, gaskets and the glass list";
+    EXPECT_EQ(std::count_if(totalsBefore.begin(), totalsBefore.end(),
+                            [&](const QString& t) { return t.startsWith(areaHead); }),
+              1);
+    EXPECT_EQ(totalsAfter.join(QLatin1Char('\n')).toStdString(), totalsBefore.join(QLatin1Char('\n')).toStdString());
 }
