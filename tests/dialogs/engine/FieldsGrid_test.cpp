@@ -236,7 +236,7 @@ TEST_F(FieldsGrid, CheckStopsAtTheFirstFaultWithItsCell) {
         {{{"FIX-50", "", "", "GNONE", "K50-401", "", "", "", ""}}, 0, 3, "m15 m18"},
         {{{"FIX-50", "", "", "GL4-16-4", "K50-499", "", "", "", ""}}, 0, 4, "m15 m42K50-499!"},
         {{{"FIX-50", "", "", "GL4-16-4", "K50-401$K50-499*", "", "", "", ""}}, 0, 4, "m15 m42K50-499!"},
-        {{{"FIX-50", "", "", " ", "K50-401", "", "", "", ""}}, 0, 4, "m15 m18"},
+        {{{"FIX-50", "", "", "", "K50-401", "", "", "", ""}}, 0, 4, "m15 m18"},
         {{{"FIX-50", "", "", "#A", "", "", "", "", " "}}, 0, 8, "m15 m257 ???"},
         // Passing rows: beads of a pair with a joining mark, an infill with its
         // direction, a nested position with its surfaces, a row without set.
