@@ -46,6 +46,7 @@
 #include "dialogs/Calculstatic.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/General.h"
+#include "dialogs/Sgfields.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -1296,7 +1297,18 @@ void TF_WD::Image1DblClick() {}
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
 void TF_WD::EditFrame1Click() {}
-void TF_WD::EditFields1Click() {}
+// The fields of the checked level in the fields dialog; after Save the
+// surfaces take their fields again and the drawing is redone.
+void TF_WD::EditFields1Click() {
+    if (!Session || e->isVisible()) return;
+    TF_SgFields* d = EnsureForm(F_SgFields);
+    d->Position = &EditedPosition();
+    d->Level = SetPickerLevel;
+    ExecModal(d, this);
+    if (!d->Saved) return;
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
+    Session->AfterDialog(true);
+}
 void TF_WD::Structureinstructure1Click() {}
 void TF_WD::ProfilesColor1Click() {}
 

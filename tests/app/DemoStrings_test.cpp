@@ -31,6 +31,7 @@
 #include "dialogs/Calculstatic.h"
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
+#include "dialogs/Sgfields.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -101,6 +102,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_General);
     EnsureForm(calcstatic);
     EnsureForm(F_Prinderi);
+    EnsureForm(F_SgFields);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();

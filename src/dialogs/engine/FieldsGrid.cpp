@@ -289,15 +289,6 @@ FieldTakeOver TakeOverFieldCell(std::vector<FieldRow>& rows, int row, int column
     return out;
 }
 
-bool MoveFieldRow(std::vector<FieldRow>& rows, int from, int to) {
-    const int fields = int(rows.size()) - 1;
-    if (from < 0 || to < 0 || from >= fields || to >= fields) return false;
-    FieldRow moved = std::move(rows[size_t(from)]);
-    rows.erase(rows.begin() + from);
-    rows.insert(rows.begin() + to, std::move(moved));
-    return true;
-}
-
 std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString& series,
                                               const std::vector<FieldRow>& rows,
                                               const std::function<QString(int)>& message) {

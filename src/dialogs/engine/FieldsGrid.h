@@ -153,10 +153,6 @@ struct FieldTakeOver {
 FieldTakeOver TakeOverFieldCell(std::vector<FieldRow>& rows, int row, int column, const QString& value,
                                 bool deleteKey, const std::function<QString(const QString&)>& defaults);
 
-// Moves row `from` to place `to` (both field rows), the row keeping everything
-// it holds. False when either is out of range.
-bool MoveFieldRow(std::vector<FieldRow>& rows, int from, int to);
-
 // A fault the check found: its text and the cell to select.
 struct FieldCheckFault {
     int Row = -1;
