@@ -49,6 +49,14 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (38, 1, 'The configuration file ke
 INSERT INTO Messages (ID, LangID, Msg) VALUES (38, 2, 'Fisierul de configurare kesto.cfg nu a putut fi scris!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (241, 1, 'Close all other windows first!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (241, 2, 'Inchideti mai intai toate celelalte ferestre!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (249, 1, 'Inner rows');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (249, 2, 'Linii orizontale interioare');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (250, 1, 'Inner columns');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (250, 2, 'Linii verticale interioare');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (251, 1, 'Row');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (251, 2, 'Linia');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (252, 1, 'Column');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (252, 2, 'Coloana');
 
 -- Change log replay
 INSERT INTO Messages (ID, LangID, Msg) VALUES (65, 1, 'Confirmation');
@@ -299,6 +307,19 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label5', 2, 'Caption', 'Inaltime');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Button1', 2, 'Caption', 'OK');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Button2', 2, 'Caption', 'Anulare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'F_Frame', 2, 'Caption', 'Rama');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'GroupBox1', 2, 'Caption', ' Dimensiuni ');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Label7', 2, 'Caption', 'Latime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Label8', 2, 'Caption', 'Inaltime');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Label9', 2, 'Caption', 'Dimensiuni partiale');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'GroupBox2', 2, 'Caption', ' Profile ');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Label10', 2, 'Caption', 'Rama sus:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Label11', 2, 'Caption', 'Rama jos:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Label12', 2, 'Caption', 'Rama stanga:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Label13', 2, 'Caption', 'Rama dreapta:');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button1', 2, 'Caption', 'Salvare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button2', 2, 'Caption', 'Anulare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button3', 2, 'Caption', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'F_General', 2, 'Caption', 'General');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label1', 2, 'Caption', 'Pozitie');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label2', 2, 'Caption', 'Bucati');

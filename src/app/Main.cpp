@@ -20,6 +20,7 @@
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/SharedPrinter.h"
 #include "projects/engine/Projects.h"
 #include "app/ItemInfo.h"
@@ -296,6 +297,12 @@ void TF_Main::ShowItemInfo(const QString& itemNo) { EnsureForm(F_ItemInfo)->Show
 void TF_Main::ShowSetInfo(const QString& setNo) { EnsureForm(F_ItemInfo)->ShowSetPicture(setNo); }
 
 bool TF_Main::ItemInfoVisible() { return F_ItemInfo && F_ItemInfo->isVisible(); }
+
+void TF_Main::ShowHelpText(const QString& fileName, QWidget* over) {
+    TF_Help* viewer = EnsureForm(F_Help);
+    PrepareTextFile(viewer, fileName, false);
+    ExecModal(viewer, over);
+}
 
 void TF_Main::ShowPositionsList() { ShowForm(F_EditPositions); }
 

@@ -37,6 +37,7 @@
 #include "designer/Grid.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/DrawingHitTest.h"
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
@@ -44,6 +45,7 @@
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
+#include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/General.h"
 #include "dialogs/Sgfields.h"
@@ -289,8 +291,14 @@ void TF_WD::BuildBottomBar() {
     connect(ViewAll, &QToolButton::clicked, this, [this] { ViewAllClick(); });
     connect(View, &QToolButton::clicked, this, [this] { ViewClick(); });
     connect(Button22, &QToolButton::clicked, this, [this] { Button22Click(); });
-    for (QToolButton* b : {Button12, Button13, SpeedButton2, Button14, Button15, Button16, Button17, SpeedButton3})
-        connect(b, &QToolButton::clicked, this, [this, b] { ProfileButtonClick(b); });
+    connect(Button12, &QToolButton::clicked, this, [this] { Button12Click(); });
+    connect(Button13, &QToolButton::clicked, this, [this] { Button13Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(Button14, &QToolButton::clicked, this, [this] { Button14Click(); });
+    connect(Button15, &QToolButton::clicked, this, [this] { Button15Click(); });
+    connect(Button16, &QToolButton::clicked, this, [this] { Button16Click(); });
+    connect(Button17, &QToolButton::clicked, this, [this] { Button17Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(Button23, &QToolButton::clicked, this, [this] { Button23Click(); });
     // Upper case, as the glass codes are.
     connect(Edit3, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -885,6 +893,11 @@ void TF_WD::Image1MouseUp(int x, int y, Qt::MouseButton) {
 void TF_WD::Image1MouseMove(int x, int y) {
     MouseX = x;
     MouseY = y;
+    // The hand shows what a double-click would act on; a curtain-wall layer
+    // takes no double-click, and a middle-button pan keeps its own hand.
+    if (!Session || Panning || (CurtainWallMode && !l1->isChecked())) return;
+    const bool target = IsPointerOverTarget(EditedPosition(), Session->Layout(), x, y);
+    Image1->setCursor(target ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 WDPosition& TF_WD::EditedPosition() { return Session->EditedPosition(); }
@@ -1090,7 +1103,14 @@ void TF_WD::ViewClick() {
     Redraw();
 }
 void TF_WD::Button22Click() {}
-void TF_WD::ProfileButtonClick(QToolButton*) {}
+void TF_WD::Button12Click() {}
+void TF_WD::Button13Click() {}
+void TF_WD::SpeedButton2Click() {}
+void TF_WD::Button14Click() {}
+void TF_WD::Button15Click() {}
+void TF_WD::Button16Click() {}
+void TF_WD::Button17Click() {}
+void TF_WD::SpeedButton3Click() {}
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
 void TF_WD::Edit3Change() {}
 void TF_WD::list1Change() {}
@@ -1118,7 +1138,7 @@ void TF_WD::SpeedButton1Click() {
     for (QWidget* w : sizeTools) w->setVisible(!onLayer);
     for (QWidget* w : clearing) w->setVisible(onLayer);
     g->Tag = 0;
-    g->exec();
+    ExecModal(g, this);
     for (QWidget* w : sizeTools) w->show();
     for (QWidget* w : clearing) w->hide();
     if (g->Tag == 1) ApplyGridToLayer(g->Editor);
@@ -1296,7 +1316,7 @@ void TF_WD::Image1Click() {}
 void TF_WD::Image1DblClick() {}
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
-void TF_WD::EditFrame1Click() {}
+void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow); }
 // The fields of the checked level in the fields dialog; after Save the
 // surfaces take their fields again and the drawing is redone.
 void TF_WD::EditFields1Click() {

@@ -243,7 +243,16 @@ public:
     void ViewAllClick();
     void ViewClick();
     void Button22Click();  // nested position
-    void ProfileButtonClick(QToolButton* sender);  // frame, casement, ... meeting rail
+    // Profile tools: each offers the series' profiles of its role in the
+    // profile picker and stores the choice on the current layer.
+    void Button12Click();      // frame
+    void Button13Click();      // casement
+    void SpeedButton2Click();  // adjoining profile
+    void Button14Click();      // transom
+    void Button15Click();      // mullion
+    void Button16Click();      // kick plate
+    void Button17Click();      // glazing bead
+    void SpeedButton3Click();  // meeting rail
     void Button23Click();  // fastenings dialog
     void Edit3Change();    // glass code
     void list1Change();

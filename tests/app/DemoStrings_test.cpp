@@ -29,6 +29,7 @@
 #include "designer/Grid.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
+#include "dialogs/Frame.h"
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/Sgfields.h"
@@ -103,6 +104,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(calcstatic);
     EnsureForm(F_Prinderi);
     EnsureForm(F_SgFields);
+    EnsureForm(F_Frame);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();

@@ -38,6 +38,11 @@ public:
     // Whether the window exists and is visible.
     virtual bool ItemInfoVisible();
 
+    // --- The text viewer ---
+    // Shows the plain text file `fileName` of the program folder (a help text
+    // of a position dialog) read-only with the caption "Help", modal over `over`.
+    virtual void ShowHelpText(const QString& fileName, QWidget* over);
+
     // --- The positions list and the designer ---
     // Shows the positions list of the open project.
     virtual void ShowPositionsList();
