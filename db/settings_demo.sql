@@ -1058,7 +1058,6 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 1, 'Project');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 2, 'Proiect');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 1, 'System');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 2, 'Sistem');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'DemoReport1', 2, 'Caption', 'Raport demonstrativ');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton2', 2, 'Caption', 'Inchide');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'Button1', 2, 'Caption', 'Pagini de tiparit');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton3', 2, 'Caption', 'Tipareste');
@@ -1519,8 +1518,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (63, 1, 'The project was not found
 INSERT INTO Messages (ID, LangID, Msg) VALUES (63, 2, 'Proiectul nu a fost gasit!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (64, 1, 'The position was not found in the project!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (64, 2, 'Pozitia nu a fost gasita in proiect!');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (3101, 1, 'not available yet.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (3101, 2, 'nu este inca disponibil.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3150, 1, 'The viewer of profile sections is not part of this program: no window shows the DXF drawings of the profiles on their own.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3150, 2, 'Vizualizatorul sectiunilor de profile nu face parte din acest program: nicio fereastra nu arata separat desenele DXF ale profilelor.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3102, 1, 'The project has a position of this name already. Replace it with the copy?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3102, 2, 'Proiectul are deja o pozitie cu acest nume. O inlocuiti cu copia?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3103, 1, 'These positions were not copied: their names are taken in the project:');

@@ -44,7 +44,7 @@ using namespace kesto;
 namespace {
 
 // Commands that open no form of their own or end something.
-const QStringList kNotOpening{"End1",        "Close1",      "Delete1",    "DemoReport1", "ps1",
+const QStringList kNotOpening{"End1",        "Close1",      "Delete1",    "ps1",
                               "Runupdates1", "Chooseupdate1", "Viewupdates1", "Help2",   "AdministratorLogout1",
                               "Externalprices1", "Takeprojectsin1"};
 
