@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "designer/engine/DesignerSession.h"
+#include "designer/engine/ProfileQuery.h"
 #include "model/Structures.h"
 
 class QAction;
@@ -57,6 +58,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    // The release that ends a double click is no click of its own.
+    bool skipClick_ = false;
 };
 
 class TF_WD : public QWidget {
@@ -243,7 +248,16 @@ public:
     void ViewAllClick();
     void ViewClick();
     void Button22Click();  // nested position
-    void ProfileButtonClick(QToolButton* sender);  // frame, casement, ... meeting rail
+    // Profile tools: each offers the series' profiles of its role in the
+    // profile picker and stores the choice on the current layer.
+    void Button12Click();      // frame
+    void Button13Click();      // casement
+    void SpeedButton2Click();  // adjoining profile
+    void Button14Click();      // transom
+    void Button15Click();      // mullion
+    void Button16Click();      // kick plate
+    void Button17Click();      // glazing bead
+    void SpeedButton3Click();  // meeting rail
     void Button23Click();  // fastenings dialog
     void Edit3Change();    // glass code
     void list1Change();
@@ -303,6 +317,14 @@ private:
     void ReadChildren();
     void ClearThumbnails();
     void ReturnToPositionsList();
+    // Offers the series' profiles of the role codes, in order, in the profile
+    // picker (through ComboBox1); the chosen code, empty when none was chosen.
+    QString PickLineProfile(const QStringList& roleCodes);
+    // Mullion (rows) and Transom (columns): every inner line of the main grid,
+    // or of the curtain-wall layer being edited, gets the chosen profile.
+    void InnerProfileToolClick(bool rows, ProfileTool tool);
+    // A double click on a dimension number: the in-place editor, then the size.
+    void EditDimensionLabel();
     bool open_ = false;
 };
 
