@@ -49,6 +49,7 @@
 #include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/General.h"
+#include "dialogs/Sgfields.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/pickers/Setare.h"
@@ -1417,7 +1418,18 @@ void TF_WD::EditDimensionLabel() {
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
 void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow); }
-void TF_WD::EditFields1Click() {}
+// The fields of the checked level in the fields dialog; after Save the
+// surfaces take their fields again and the drawing is redone.
+void TF_WD::EditFields1Click() {
+    if (!Session || e->isVisible()) return;
+    TF_SgFields* d = EnsureForm(F_SgFields);
+    d->Position = &EditedPosition();
+    d->Level = SetPickerLevel;
+    ExecModal(d, this);
+    if (!d->Saved) return;
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
+    Session->AfterDialog(true);
+}
 void TF_WD::Structureinstructure1Click() {}
 void TF_WD::ProfilesColor1Click() {}
 
