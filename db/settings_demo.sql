@@ -891,9 +891,9 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 
 -- a set of another series that K50 does not see
 -- ---------------------------------------------------------------------------
 
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DK-50', 'K50-201');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', 'K50-201');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DK-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4C100', 'FIX-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('X60', '1D', 'DK-50', '');
 
@@ -1179,8 +1179,8 @@ INSERT INTO Serii (Seria, Descriere, tip) VALUES ('C50', 'Curtain wall 50', 2);
 INSERT INTO Serii (Seria, Descriere, tip) VALUES ('all', 'Every series', 0);
 
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1A', 'FIX-50', '');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', '06');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '2A011', 'DD-50', '06');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '2A011', 'DD-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('all', '1A', 'FIX-50', '');
 
 INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
@@ -2075,7 +2075,7 @@ INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CA
         'DC-50', '2', '', 'L',
         'SIL-300', '1', '', 'R',
         'C50-01', '3', '', 'DRAIN');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1C100', 'DKP-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1C100', 'DKP-50', '');
 
 INSERT INTO Set_Help (ID, Code, Type, Left, Top, Width, Height, Caption, VarName, Value, Parent) VALUES
     (901, 'DKP-OPT', 1, 10, 0, 250, 60, 'Casement', '', '', -1),
@@ -2417,3 +2417,72 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'DBGrid1', 2, 'Item(0)', 'culoare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
+
+-- ---------------------------------------------------------------------------
+-- The fields dialog and the designer's field tools
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (12, 1, 'The infill profile must end with the direction of its laths');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (12, 2, 'Profilul de umplutura trebuie sa se termine cu directia lamelelor');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (13, 1, 'The field has glass but no glazing bead!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (13, 2, 'Campul are sticla dar nu are bagheta!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (18, 1, 'The glass and the glazing bead do not match!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (18, 2, 'Sticla si bagheta nu se potrivesc!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (42, 1, 'Unknown code:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (42, 2, 'Cod necunoscut:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (56, 1, 'Choose a surface of the drawing first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (56, 2, 'Alegeti intai o suprafata din desen!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (253, 1, 'Set');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (253, 2, 'Set');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (255, 1, 'Glazing bead');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (255, 2, 'Bagheta');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (256, 1, 'Part widths');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (256, 2, 'Latimi parti');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (257, 1, 'Field numbers');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (257, 2, 'Numere campuri');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (258, 1, 'Meeting rail');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (258, 2, 'Montant mobil');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (311, 1, 'The casement of this field has no profile yet: choose the casement first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (311, 2, 'Canatul acestui camp nu are inca profil: alegeti intai canatul.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (312, 1, 'The frame has no profile yet: choose the frame profile first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (312, 2, 'Tocul nu are inca profil: alegeti intai profilul tocului.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (313, 1, 'The grid of this position has no profiles yet: choose its profiles first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (313, 2, 'Structura acestei pozitii nu are inca profile: alegeti intai profilele.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (314, 1, 'Adjoining profile');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (314, 2, 'Profil de alaturare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'F_SgFields', 2, 'Caption', 'Campuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Label1', 2, 'Caption', 'Alegeti valoarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Button1', 2, 'Caption', 'Salveaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Button2', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Button3', 2, 'Caption', 'Ajutor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'MyButton3', 2, 'Caption', 'Proprietati');
+
+-- ---------------------------------------------------------------------------
+-- Messages of the client offer, the report totals and the positions list's
+-- report buttons (language 1 English, language 2 Romanian).
+-- ---------------------------------------------------------------------------
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (6, 1, 'Select the positions to report first!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (6, 2, 'Selectati intai pozitiile pentru raport!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (130, 1, 'Series');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (130, 2, 'Serie');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (131, 1, 'Width');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (131, 2, 'Latime');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (132, 1, 'Height');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (132, 2, 'Inaltime');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (133, 1, 'Price per piece');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (133, 2, 'Pret pe bucata');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (138, 1, 'perimeter');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (138, 2, 'perimetru');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (165, 1, ':');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (165, 2, ':');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (284, 1, 'Materials');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (284, 2, 'Materiale');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (285, 1, 'Price details');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (285, 2, 'Detalii de pret');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (288, 1, 'Discount :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (288, 2, 'Discount :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (289, 1, 'Transport :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (289, 2, 'Transport :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 1, 'Price per piece after discount');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 2, 'Pret pe bucata dupa discount');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 1, 'Work time');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 2, 'Timp de lucru');

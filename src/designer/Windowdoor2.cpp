@@ -38,6 +38,7 @@
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/DrawingHitTest.h"
+#include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
@@ -48,7 +49,9 @@
 #include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/General.h"
+#include "dialogs/Sgfields.h"
 #include "dialogs/FormaDefinita.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/engine/Messages.h"
@@ -79,6 +82,7 @@ void TDesignerImage::ShowPicture() {
 }
 
 void TDesignerImage::mousePressEvent(QMouseEvent* ev) {
+    if (ev->type() == QEvent::MouseButtonPress) skipClick_ = false;
     const QPoint p = ev->position().toPoint();
     emit Pressed(p.x(), p.y(), ev->button());
     QLabel::mousePressEvent(ev);
@@ -87,7 +91,8 @@ void TDesignerImage::mousePressEvent(QMouseEvent* ev) {
 void TDesignerImage::mouseReleaseEvent(QMouseEvent* ev) {
     const QPoint p = ev->position().toPoint();
     emit Released(p.x(), p.y(), ev->button());
-    if (ev->button() == Qt::LeftButton && rect().contains(p)) emit Clicked();
+    if (skipClick_) skipClick_ = false;
+    else if (ev->button() == Qt::LeftButton && rect().contains(p)) emit Clicked();
     QLabel::mouseReleaseEvent(ev);
 }
 
@@ -98,7 +103,10 @@ void TDesignerImage::mouseMoveEvent(QMouseEvent* ev) {
 }
 
 void TDesignerImage::mouseDoubleClickEvent(QMouseEvent* ev) {
-    if (ev->button() == Qt::LeftButton) emit DoubleClicked();
+    if (ev->button() == Qt::LeftButton) {
+        skipClick_ = true;
+        emit DoubleClicked();
+    }
     QLabel::mouseDoubleClickEvent(ev);
 }
 
@@ -1102,11 +1110,41 @@ void TF_WD::ViewClick() {
     Redraw();
 }
 void TF_WD::Button22Click() {}
-void TF_WD::Button12Click() {}
+// Frame: the outer lines of a window or door (the button is disabled for a
+// curtain wall). Redrawn whether or not a profile was chosen.
+void TF_WD::Button12Click() {
+    if (!Session || CurtainWallMode || !EditedPosition().GridDefined) return;
+    const QString code = PickLineProfile(ProfileRoleCodes(ProfileTool::Frame, false, false));
+    if (!code.isEmpty()) {
+        SetFrameProfiles(EditedPosition(), code);
+        Session->SetChanged(true);
+    }
+    Redraw();
+}
 void TF_WD::Button13Click() {}
 void TF_WD::SpeedButton2Click() {}
-void TF_WD::Button14Click() {}
-void TF_WD::Button15Click() {}
+void TF_WD::Button14Click() { InnerProfileToolClick(false, ProfileTool::Transom); }
+void TF_WD::Button15Click() { InnerProfileToolClick(true, ProfileTool::Mullion); }
+
+void TF_WD::InnerProfileToolClick(bool rows, ProfileTool tool) {
+    if (!Session || !InnerProfileToolWorks(EditedPosition(), rows)) return;
+    const int32_t layer = CurtainWallMode ? Session->CurrentLayer() : -1;
+    const QString code = PickLineProfile(ProfileRoleCodes(tool, CurtainWallMode != 0, layer >= 0));
+    if (code.isEmpty()) return;
+    SetInnerProfiles(EditedPosition(), rows, layer, code);
+    Session->SetChanged(true);
+    Redraw();
+}
+
+QString TF_WD::PickLineProfile(const QStringList& roleCodes) {
+    ComboBox1->clear();
+    if (roleCodes.isEmpty() || !F_SelectProfile || !HasApp()) return {};
+    QStringList candidates;
+    for (const QString& role : roleCodes)
+        BuildProfileQuery(App().ADOConnection2, role, EditedPosition().POS_SERIES, candidates);
+    ComboBox1->addItems(candidates);
+    return ShowSelectProfile(F_SelectProfile, ComboBox1);
+}
 void TF_WD::Button16Click() {}
 void TF_WD::Button17Click() {}
 void TF_WD::SpeedButton3Click() {}
@@ -1311,12 +1349,87 @@ void TF_WD::EditFieldInPlace(int left, int top, int right, int bottom, int32_t s
     }
 }
 
-void TF_WD::Image1Click() {}
-void TF_WD::Image1DblClick() {}
+// A click on the drawing leaves the surface chooser: the surface tools do
+// nothing until a surface is chosen again.
+void TF_WD::Image1Click() {
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    selgeam->clear();
+}
+
+// A double click on a surface number chooses the surface; on a grid line it
+// offers the line's profiles; on a dimension number it types the size.
+void TF_WD::Image1DblClick() {
+    if (!Session || e->isVisible()) return;
+    // A curtain wall's layers are edited with the tools, not on the drawing.
+    if (CurtainWallMode && !l1->isChecked()) return;
+    WDPosition& p = EditedPosition();
+    const DrawingLayout& layout = Session->Layout();
+
+    const int32_t surface = SurfaceLabelAt(layout, p.Surfaces.Count, MouseX, MouseY);
+    if (surface >= 0) {
+        const TRect r = layout.SurfaceLabelRects.Get(surface);
+        EditFieldInPlace(r.left, r.top, r.right, r.bottom, surface + 1);
+        return;
+    }
+
+    const LineTarget line = HitGridLine(p, layout, MouseX, MouseY);
+    if (line.Hit) {
+        // An outer line of a nested position belongs to its holder: no picker.
+        if (line.Writable) {
+            const QString code = PickLineProfile(ProfileRoleCodes(line.Tool, CurtainWallMode != 0, false));
+            ProfList& list = line.Rows ? EditedPosition().RowProfiles : EditedPosition().ColumnProfiles;
+            if (!code.isEmpty() && line.Entry >= 0 && line.Entry < std::min(list.Count, kMaxProfilesPerAxis)) {
+                list.Prof_nr[line.Entry] = code;
+                Session->SetChanged(true);
+            }
+        }
+        EditedPosition().NormaliseOuterProfiles();
+        Redraw();
+        return;
+    }
+
+    EditDimensionLabel();
+}
+
+void TF_WD::EditDimensionLabel() {
+    const DimensionLabelHit hit =
+        DimensionLabelAt(Session->Layout(), EditedPosition().NRROWS(), EditedPosition().NRCOLS(), MouseX, MouseY);
+    if (!hit) return;
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    const TRect& r = hit.Rect;
+    const double value = EditDimensionInPlace(r.left, r.top, r.right, r.bottom, DimensionValue(EditedPosition(), hit));
+    // The window may have closed while the editor waited.
+    if (!Session) return;
+    WDPosition& p = EditedPosition();
+    bool changed = false;
+    switch (hit.Which) {
+    case DimensionLabelHit::OverallWidth: changed = ApplyTypedWidth(p, FixedColumn, value); break;
+    case DimensionLabelHit::OverallHeight: changed = ApplyTypedHeight(p, FixedRow, value, CurtainWallMode != 0); break;
+    case DimensionLabelHit::Row: changed = ApplyTypedRowHeight(p, FixedRow, hit.Index, value); break;
+    case DimensionLabelHit::Column: changed = ApplyTypedColumnWidth(p, FixedColumn, hit.Index, value); break;
+    case DimensionLabelHit::None: break;
+    }
+    if (!changed) return;
+    Session->SetChanged(true);
+    Redraw();
+}
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
 void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow); }
-void TF_WD::EditFields1Click() {}
+// The fields of the checked level in the fields dialog; after Save the
+// surfaces take their fields again and the drawing is redone.
+void TF_WD::EditFields1Click() {
+    if (!Session || e->isVisible()) return;
+    TF_SgFields* d = EnsureForm(F_SgFields);
+    d->Position = &EditedPosition();
+    d->Level = SetPickerLevel;
+    ExecModal(d, this);
+    if (!d->Saved) return;
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
+    Session->AfterDialog(true);
+}
 void TF_WD::Structureinstructure1Click() {}
 void TF_WD::ProfilesColor1Click() {}
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "designer/engine/DesignerSession.h"
+#include "designer/engine/ProfileQuery.h"
 #include "model/Structures.h"
 
 class QAction;
@@ -57,6 +58,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    // The release that ends a double click is no click of its own.
+    bool skipClick_ = false;
 };
 
 class TF_WD : public QWidget {
@@ -312,6 +317,14 @@ private:
     void ReadChildren();
     void ClearThumbnails();
     void ReturnToPositionsList();
+    // Offers the series' profiles of the role codes, in order, in the profile
+    // picker (through ComboBox1); the chosen code, empty when none was chosen.
+    QString PickLineProfile(const QStringList& roleCodes);
+    // Mullion (rows) and Transom (columns): every inner line of the main grid,
+    // or of the curtain-wall layer being edited, gets the chosen profile.
+    void InnerProfileToolClick(bool rows, ProfileTool tool);
+    // A double click on a dimension number: the in-place editor, then the size.
+    void EditDimensionLabel();
     bool open_ = false;
 };
 

@@ -32,6 +32,7 @@
 #include "dialogs/Frame.h"
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
+#include "dialogs/Sgfields.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -102,6 +103,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_General);
     EnsureForm(calcstatic);
     EnsureForm(F_Prinderi);
+    EnsureForm(F_SgFields);
     EnsureForm(F_Frame);
     closer.stop();
 
