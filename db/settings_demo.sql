@@ -2307,6 +2307,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams'
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label4', 2, 'Caption', 'rgb');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Button1', 2, 'Caption', 'S');
@@ -2414,6 +2415,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'GroupBox1', 2, 'Caption', ' Introducere / Editare ');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'MyButton3', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'DBGrid1', 2, 'Item(0)', 'culoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
 
 -- ---------------------------------------------------------------------------
