@@ -37,6 +37,8 @@
 #include "designer/Grid.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/DrawingHitTest.h"
+#include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
@@ -45,9 +47,12 @@
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
+#include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/General.h"
+#include "dialogs/Sgfields.h"
 #include "dialogs/FormaDefinita.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/engine/Messages.h"
@@ -78,6 +83,7 @@ void TDesignerImage::ShowPicture() {
 }
 
 void TDesignerImage::mousePressEvent(QMouseEvent* ev) {
+    if (ev->type() == QEvent::MouseButtonPress) skipClick_ = false;
     const QPoint p = ev->position().toPoint();
     emit Pressed(p.x(), p.y(), ev->button());
     QLabel::mousePressEvent(ev);
@@ -86,7 +92,8 @@ void TDesignerImage::mousePressEvent(QMouseEvent* ev) {
 void TDesignerImage::mouseReleaseEvent(QMouseEvent* ev) {
     const QPoint p = ev->position().toPoint();
     emit Released(p.x(), p.y(), ev->button());
-    if (ev->button() == Qt::LeftButton && rect().contains(p)) emit Clicked();
+    if (skipClick_) skipClick_ = false;
+    else if (ev->button() == Qt::LeftButton && rect().contains(p)) emit Clicked();
     QLabel::mouseReleaseEvent(ev);
 }
 
@@ -97,7 +104,10 @@ void TDesignerImage::mouseMoveEvent(QMouseEvent* ev) {
 }
 
 void TDesignerImage::mouseDoubleClickEvent(QMouseEvent* ev) {
-    if (ev->button() == Qt::LeftButton) emit DoubleClicked();
+    if (ev->button() == Qt::LeftButton) {
+        skipClick_ = true;
+        emit DoubleClicked();
+    }
     QLabel::mouseDoubleClickEvent(ev);
 }
 
@@ -289,8 +299,14 @@ void TF_WD::BuildBottomBar() {
     connect(ViewAll, &QToolButton::clicked, this, [this] { ViewAllClick(); });
     connect(View, &QToolButton::clicked, this, [this] { ViewClick(); });
     connect(Button22, &QToolButton::clicked, this, [this] { Button22Click(); });
-    for (QToolButton* b : {Button12, Button13, SpeedButton2, Button14, Button15, Button16, Button17, SpeedButton3})
-        connect(b, &QToolButton::clicked, this, [this, b] { ProfileButtonClick(b); });
+    connect(Button12, &QToolButton::clicked, this, [this] { Button12Click(); });
+    connect(Button13, &QToolButton::clicked, this, [this] { Button13Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(Button14, &QToolButton::clicked, this, [this] { Button14Click(); });
+    connect(Button15, &QToolButton::clicked, this, [this] { Button15Click(); });
+    connect(Button16, &QToolButton::clicked, this, [this] { Button16Click(); });
+    connect(Button17, &QToolButton::clicked, this, [this] { Button17Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(Button23, &QToolButton::clicked, this, [this] { Button23Click(); });
     // Upper case, as the glass codes are.
     connect(Edit3, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -892,6 +908,11 @@ void TF_WD::Image1MouseUp(int x, int y, Qt::MouseButton) {
 void TF_WD::Image1MouseMove(int x, int y) {
     MouseX = x;
     MouseY = y;
+    // The hand shows what a double-click would act on; a curtain-wall layer
+    // takes no double-click, and a middle-button pan keeps its own hand.
+    if (!Session || Panning || (CurtainWallMode && !l1->isChecked())) return;
+    const bool target = IsPointerOverTarget(EditedPosition(), Session->Layout(), x, y);
+    Image1->setCursor(target ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 WDPosition& TF_WD::EditedPosition() { return Session->EditedPosition(); }
@@ -1060,7 +1081,8 @@ void TF_WD::zoomInClick() {
     if (e->isVisible() || f->isVisible() || !Session) return;
     const QSize was = Image1->Picture.size();
     const QSize larger = ZoomedInSize(was);
-    QImage bigger(larger, QImage::Format_RGB32);
+    QImage bigger;
+    if (PictureSizeAllowed(larger)) bigger = QImage(larger, QImage::Format_RGB32);
     if (bigger.isNull()) {
         Dialogs().Message(GetMessage(212));
         return;
@@ -1093,7 +1115,44 @@ void TF_WD::ViewClick() {
     View->setChecked(p.ViewSide == 0);
     Redraw();
 }
-void TF_WD::ProfileButtonClick(QToolButton*) {}
+// Frame: the outer lines of a window or door (the button is disabled for a
+// curtain wall). Redrawn whether or not a profile was chosen.
+void TF_WD::Button12Click() {
+    if (!Session || CurtainWallMode || !EditedPosition().GridDefined) return;
+    const QString code = PickLineProfile(ProfileRoleCodes(ProfileTool::Frame, false, false));
+    if (!code.isEmpty()) {
+        SetFrameProfiles(EditedPosition(), code);
+        Session->SetChanged(true);
+    }
+    Redraw();
+}
+void TF_WD::Button13Click() {}
+void TF_WD::SpeedButton2Click() {}
+void TF_WD::Button14Click() { InnerProfileToolClick(false, ProfileTool::Transom); }
+void TF_WD::Button15Click() { InnerProfileToolClick(true, ProfileTool::Mullion); }
+
+void TF_WD::InnerProfileToolClick(bool rows, ProfileTool tool) {
+    if (!Session || !InnerProfileToolWorks(EditedPosition(), rows)) return;
+    const int32_t layer = CurtainWallMode ? Session->CurrentLayer() : -1;
+    const QString code = PickLineProfile(ProfileRoleCodes(tool, CurtainWallMode != 0, layer >= 0));
+    if (code.isEmpty()) return;
+    SetInnerProfiles(EditedPosition(), rows, layer, code);
+    Session->SetChanged(true);
+    Redraw();
+}
+
+QString TF_WD::PickLineProfile(const QStringList& roleCodes) {
+    ComboBox1->clear();
+    if (roleCodes.isEmpty() || !F_SelectProfile || !HasApp()) return {};
+    QStringList candidates;
+    for (const QString& role : roleCodes)
+        BuildProfileQuery(App().ADOConnection2, role, EditedPosition().POS_SERIES, candidates);
+    ComboBox1->addItems(candidates);
+    return ShowSelectProfile(F_SelectProfile, ComboBox1);
+}
+void TF_WD::Button16Click() {}
+void TF_WD::Button17Click() {}
+void TF_WD::SpeedButton3Click() {}
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
 void TF_WD::Edit3Change() {}
 void TF_WD::list1Change() {}
@@ -1121,7 +1180,7 @@ void TF_WD::SpeedButton1Click() {
     for (QWidget* w : sizeTools) w->setVisible(!onLayer);
     for (QWidget* w : clearing) w->setVisible(onLayer);
     g->Tag = 0;
-    g->exec();
+    ExecModal(g, this);
     for (QWidget* w : sizeTools) w->show();
     for (QWidget* w : clearing) w->hide();
     if (g->Tag == 1) ApplyGridToLayer(g->Editor);
@@ -1295,12 +1354,87 @@ void TF_WD::EditFieldInPlace(int left, int top, int right, int bottom, int32_t s
     }
 }
 
-void TF_WD::Image1Click() {}
-void TF_WD::Image1DblClick() {}
+// A click on the drawing leaves the surface chooser: the surface tools do
+// nothing until a surface is chosen again.
+void TF_WD::Image1Click() {
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    selgeam->clear();
+}
+
+// A double click on a surface number chooses the surface; on a grid line it
+// offers the line's profiles; on a dimension number it types the size.
+void TF_WD::Image1DblClick() {
+    if (!Session || e->isVisible()) return;
+    // A curtain wall's layers are edited with the tools, not on the drawing.
+    if (CurtainWallMode && !l1->isChecked()) return;
+    WDPosition& p = EditedPosition();
+    const DrawingLayout& layout = Session->Layout();
+
+    const int32_t surface = SurfaceLabelAt(layout, p.Surfaces.Count, MouseX, MouseY);
+    if (surface >= 0) {
+        const TRect r = layout.SurfaceLabelRects.Get(surface);
+        EditFieldInPlace(r.left, r.top, r.right, r.bottom, surface + 1);
+        return;
+    }
+
+    const LineTarget line = HitGridLine(p, layout, MouseX, MouseY);
+    if (line.Hit) {
+        // An outer line of a nested position belongs to its holder: no picker.
+        if (line.Writable) {
+            const QString code = PickLineProfile(ProfileRoleCodes(line.Tool, CurtainWallMode != 0, false));
+            ProfList& list = line.Rows ? EditedPosition().RowProfiles : EditedPosition().ColumnProfiles;
+            if (!code.isEmpty() && line.Entry >= 0 && line.Entry < std::min(list.Count, kMaxProfilesPerAxis)) {
+                list.Prof_nr[line.Entry] = code;
+                Session->SetChanged(true);
+            }
+        }
+        EditedPosition().NormaliseOuterProfiles();
+        Redraw();
+        return;
+    }
+
+    EditDimensionLabel();
+}
+
+void TF_WD::EditDimensionLabel() {
+    const DimensionLabelHit hit =
+        DimensionLabelAt(Session->Layout(), EditedPosition().NRROWS(), EditedPosition().NRCOLS(), MouseX, MouseY);
+    if (!hit) return;
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    const TRect& r = hit.Rect;
+    const double value = EditDimensionInPlace(r.left, r.top, r.right, r.bottom, DimensionValue(EditedPosition(), hit));
+    // The window may have closed while the editor waited.
+    if (!Session) return;
+    WDPosition& p = EditedPosition();
+    bool changed = false;
+    switch (hit.Which) {
+    case DimensionLabelHit::OverallWidth: changed = ApplyTypedWidth(p, FixedColumn, value); break;
+    case DimensionLabelHit::OverallHeight: changed = ApplyTypedHeight(p, FixedRow, value, CurtainWallMode != 0); break;
+    case DimensionLabelHit::Row: changed = ApplyTypedRowHeight(p, FixedRow, hit.Index, value); break;
+    case DimensionLabelHit::Column: changed = ApplyTypedColumnWidth(p, FixedColumn, hit.Index, value); break;
+    case DimensionLabelHit::None: break;
+    }
+    if (!changed) return;
+    Session->SetChanged(true);
+    Redraw();
+}
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
-void TF_WD::EditFrame1Click() {}
-void TF_WD::EditFields1Click() {}
+void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow); }
+// The fields of the checked level in the fields dialog; after Save the
+// surfaces take their fields again and the drawing is redone.
+void TF_WD::EditFields1Click() {
+    if (!Session || e->isVisible()) return;
+    TF_SgFields* d = EnsureForm(F_SgFields);
+    d->Position = &EditedPosition();
+    d->Level = SetPickerLevel;
+    ExecModal(d, this);
+    if (!d->Saved) return;
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
+    Session->AfterDialog(true);
+}
 void TF_WD::ProfilesColor1Click() {}
 
 }  // namespace kesto

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "designer/engine/DesignerSession.h"
+#include "designer/engine/ProfileQuery.h"
 #include "model/Structures.h"
 
 class QAction;
@@ -57,6 +58,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    // The release that ends a double click is no click of its own.
+    bool skipClick_ = false;
 };
 
 class TF_WD : public QWidget {
@@ -250,7 +255,16 @@ public:
     // The report of kind 0 (list of parts), 1 (detail) or 2 (cost) of the
     // position, laid out on the report window.
     void ShowPositionReport(int kind);
-    void ProfileButtonClick(QToolButton* sender);  // frame, casement, ... meeting rail
+    // Profile tools: each offers the series' profiles of its role in the
+    // profile picker and stores the choice on the current layer.
+    void Button12Click();      // frame
+    void Button13Click();      // casement
+    void SpeedButton2Click();  // adjoining profile
+    void Button14Click();      // transom
+    void Button15Click();      // mullion
+    void Button16Click();      // kick plate
+    void Button17Click();      // glazing bead
+    void SpeedButton3Click();  // meeting rail
     void Button23Click();  // fastenings dialog
     void Edit3Change();    // glass code
     void list1Change();
@@ -312,6 +326,14 @@ private:
     void ReturnToPositionsList();
     // The report buttons: the checks before ShowPositionReport.
     void PositionReportButton(int kind, QToolButton* button);
+    // Offers the series' profiles of the role codes, in order, in the profile
+    // picker (through ComboBox1); the chosen code, empty when none was chosen.
+    QString PickLineProfile(const QStringList& roleCodes);
+    // Mullion (rows) and Transom (columns): every inner line of the main grid,
+    // or of the curtain-wall layer being edited, gets the chosen profile.
+    void InnerProfileToolClick(bool rows, ProfileTool tool);
+    // A double click on a dimension number: the in-place editor, then the size.
+    void EditDimensionLabel();
     bool open_ = false;
 };
 

@@ -29,8 +29,10 @@
 #include "designer/Grid.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
+#include "dialogs/Frame.h"
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
+#include "dialogs/Sgfields.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -42,7 +44,7 @@ using namespace kesto;
 namespace {
 
 // Commands that open no form of their own or end something.
-const QStringList kNotOpening{"End1",        "Close1",      "Delete1",    "DemoReport1", "ps1",
+const QStringList kNotOpening{"End1",        "Close1",      "Delete1",    "ps1",
                               "Runupdates1", "Chooseupdate1", "Viewupdates1", "Help2",   "AdministratorLogout1",
                               "Externalprices1", "Takeprojectsin1"};
 
@@ -101,6 +103,8 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_General);
     EnsureForm(calcstatic);
     EnsureForm(F_Prinderi);
+    EnsureForm(F_SgFields);
+    EnsureForm(F_Frame);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();

@@ -10,9 +10,11 @@ void MainServices::ShowNoProject() {}
 void MainServices::ShowItemInfo(const QString&) {}
 void MainServices::ShowSetInfo(const QString&) {}
 bool MainServices::ItemInfoVisible() { return false; }
+void MainServices::ShowHelpText(const QString&, QWidget*) {}
 void MainServices::ShowPositionsList() {}
 void MainServices::OpenDesigner(int32_t, const QString&) {}
 WDPosition* MainServices::DesignerPosition() { return nullptr; }
+QString MainServices::PickSet(QWidget*, const QString&, int) { return QString(); }
 
 namespace {
 Installed<MainServices> g_services{"main window services"};

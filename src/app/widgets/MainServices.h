@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstdint>
 
+class QWidget;
+
 namespace kesto {
 
 class WDPosition;
@@ -36,6 +38,11 @@ public:
     // Whether the window exists and is visible.
     virtual bool ItemInfoVisible();
 
+    // --- The text viewer ---
+    // Shows the plain text file `fileName` of the program folder (a help text
+    // of a position dialog) read-only with the caption "Help", modal over `over`.
+    virtual void ShowHelpText(const QString& fileName, QWidget* over);
+
     // --- The positions list and the designer ---
     // Shows the positions list of the open project.
     virtual void ShowPositionsList();
@@ -44,6 +51,10 @@ public:
     virtual void OpenDesigner(int32_t posNr, const QString& name);
     // The position the designer shows while it is visible, null otherwise.
     virtual WDPosition* DesignerPosition();
+    // --- The set chooser of the catalog ---
+    // Lets the user choose a set of `series` for field level `level`, shown
+    // modally over `over`; empty when none was chosen.
+    virtual QString PickSet(QWidget* over, const QString& series, int level);
 };
 
 // The installed services, or the quiet default.

@@ -1,0 +1,154 @@
+// The frame dialog on a demo settings database: what it shows of a mirrored
+// window, the inner-line codes written at once and put back by Cancel, the
+// candidates of a profile edit, Help, and the designer's "Edit Frame".
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/engine/Messages.h"
+#include "app/widgets/MainServices.h"
+#include "calc/CalcContext.h"
+#include "designer/engine/DesignerSession.h"
+#include "dialogs/Frame.h"
+#include "model/Structures.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+struct HelpRecorder : MainServices {
+    QStringList Files;
+    void ShowHelpText(const QString& fileName, QWidget*) override { Files << fileName; }
+};
+
+struct FrameDialog : test::DemoStateFixture {
+    void SetUp() override {
+        DemoStateFixture::SetUp();
+        LoadMessages(state.ADOConnection2, 1);
+    }
+};
+
+void MakeWindow(WDPosition& p, int rows, int cols) {
+    ASSERT_TRUE(BuildRegularGrid(rows, cols, p.Lines, p.Corners));
+    p.RowProfiles.Count = rows;
+    p.ColumnProfiles.Count = cols;
+    for (int i = 0; i < rows; ++i) {
+        p.RowProfiles.Prof_nr[i] = QStringLiteral("R%1").arg(i);
+        p.RowProfiles.Color[i] = QStringLiteral("r%1").arg(i);
+    }
+    for (int i = 0; i < cols; ++i) {
+        p.ColumnProfiles.Prof_nr[i] = QStringLiteral("C%1").arg(i);
+        p.ColumnProfiles.Color[i] = QStringLiteral("c%1").arg(i);
+    }
+    p.GridDefined = 1;
+    p.Width = 1200;
+    p.Height = 1500;
+    p.POS_SERIES = "K50";
+}
+
+TEST_F(FrameDialog, ShowsTheMirroredWindowAndUndoesInnerLinesOnCancel) {
+    WDPosition p;
+    MakeWindow(p, 4, 4);
+    p.ViewSide = 0;
+    p.PartWidth = "500//300";
+    TF_Frame d;
+    d.Position = &p;
+    d.show();
+    EXPECT_EQ(d.EdtWidth->text(), "1200");
+    EXPECT_EQ(d.EdtPartWidth->text(), "300//500");
+    EXPECT_EQ(d.EdtProfUp->text(), "R0");
+    EXPECT_EQ(d.EdtProfDown->text(), "R3");
+    EXPECT_EQ(d.EdtProfLeft->text(), "C3");
+    EXPECT_EQ(d.EdtProfRight->text(), "C0");
+    EXPECT_EQ(d.ComboBox2->count(), 3);
+    EXPECT_EQ(d.ComboBox2->itemText(0), GetMessage(249));
+    EXPECT_EQ(d.ComboBox2->itemText(2), GetMessage(251) + " 2");
+    EXPECT_EQ(d.ComboBox3->itemText(1), GetMessage(252) + " 1");
+    EXPECT_FALSE(d.Edit11->isVisible());
+
+    // Inner row 1 is the second line from the bottom; its code is written at once.
+    d.ComboBox2->setCurrentIndex(1);
+    EXPECT_TRUE(d.Edit11->isVisible());
+    EXPECT_EQ(d.Edit11->text(), "R2");
+    d.Edit11->setText("K50-301");
+    EXPECT_EQ(p.RowProfiles.Prof_nr[2], "K50-301");
+    EXPECT_EQ(p.RowProfiles.Color[2], "r2");
+    // Inner column 1 counts from the side drawn left: entry 2 when mirrored.
+    d.ComboBox3->setCurrentIndex(1);
+    d.Edit12->setText("K50-301");
+    EXPECT_EQ(p.ColumnProfiles.Prof_nr[2], "K50-301");
+
+    d.Button2Click();
+    EXPECT_EQ(d.Accepted, 0);
+    EXPECT_EQ(p.RowProfiles.Prof_nr[2], "R2");
+    EXPECT_EQ(p.ColumnProfiles.Prof_nr[2], "C2");
+    EXPECT_EQ(p.PartWidth, "500//300");
+}
+
+TEST_F(FrameDialog, CandidatesHelpAndSave) {
+    WDPosition p;
+    MakeWindow(p, 3, 3);
+    TF_Frame d;
+    d.Position = &p;
+    d.show();
+    d.EdFrameEnter(d.EdtProfUp);
+    QStringList candidates;
+    for (int i = 0; i < d.ComboBox1->count(); ++i) candidates << d.ComboBox1->itemText(i);
+    EXPECT_TRUE(candidates.contains("K50-101"));
+    EXPECT_TRUE(candidates.contains("K50-102"));
+    EXPECT_FALSE(candidates.contains("K50-301"));
+    d.EdFrameEnter(d.Edit11);
+    EXPECT_EQ(d.ComboBox1->findText("K50-101"), -1);
+    EXPECT_GE(d.ComboBox1->findText("K50-301"), 0);
+
+    HelpRecorder help;
+    ScopedMainServices services(&help);
+    d.OthersEnter(d.EdtPartHeight);
+    d.Button3Click();
+    EXPECT_EQ(help.Files, QStringList{"help/F_WindowDoor-EdtPartHeight.txt"});
+
+    d.EdtWidth->setText("1200.5");
+    d.EdtHeight->setText("1800");
+    d.EdtProfDown->setText("K50-103");
+    d.Button1Click();
+    EXPECT_EQ(d.Accepted, 1);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(p.Width, 1200.0f);
+    EXPECT_EQ(p.Height, 1800.0f);
+    EXPECT_EQ(p.RowProfiles.Prof_nr[2], "K50-103");
+    EXPECT_EQ(p.RowProfiles.Color[2], "r2");
+}
+
+TEST_F(FrameDialog, DesignerEditFrameKeepsTheTypedPartSizesFixed) {
+    CalcContext context;
+    DesignerSession session(context);
+    MakeWindow(session.EditedPosition(), 2, 4);
+    int redraws = 0;
+    session.RedrawRequested = [&] { ++redraws; };
+    std::array<uint8_t, kMaxProfilesPerAxis> fixedColumn{}, fixedRow{};
+    QWidget designer;
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(F_Frame && F_Frame->isVisible());
+        F_Frame->EdtPartWidth->setText("/400/");
+        F_Frame->Button1Click();
+    });
+    EXPECT_TRUE(ShowFrame(session, &designer, fixedColumn, fixedRow));
+    EXPECT_EQ(session.EditedPosition().PartWidth, "/400/");
+    EXPECT_EQ(std::vector<int>(fixedColumn.begin(), fixedColumn.begin() + 3), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(redraws, 1);
+    EXPECT_TRUE(session.Changed());
+
+    // Shown again: the part sizes are rebuilt from the fixed spans; Cancel changes nothing more.
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(F_Frame && F_Frame->isVisible());
+        EXPECT_EQ(F_Frame->EdtPartWidth->text(), "/400/");
+        F_Frame->Button2Click();
+    });
+    EXPECT_FALSE(ShowFrame(session, &designer, fixedColumn, fixedRow));
+    EXPECT_EQ(redraws, 1);
+    delete F_Frame;
+}
+
+}  // namespace
+}  // namespace kesto
