@@ -1189,6 +1189,10 @@ INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITU
 INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
         DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
     VALUES (102, 'all', 'LOWE', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 9, 9, 2, 18, 18, 1, 62);
+-- Float glass in a casement of the series may also take the deeper bead.
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (103, 'K50', 'FLOAT4', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 10.5, 10.5, 0, 22, 22, 1, 58);
 
 INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
     VALUES ('Kesto Atelier', 'RO1000001', 'Str. Fabricii 12' || char(13, 10) || 'Cluj-Napoca', '0264-100100', '0264-100101',
