@@ -2311,6 +2311,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams'
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label4', 2, 'Caption', 'rgb');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Button1', 2, 'Caption', 'S');
@@ -2418,6 +2419,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'GroupBox1', 2, 'Caption', ' Introducere / Editare ');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'MyButton3', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'DBGrid1', 2, 'Item(0)', 'culoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
 
 -- ---------------------------------------------------------------------------
@@ -2457,3 +2459,34 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Button2', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Button3', 2, 'Caption', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'MyButton3', 2, 'Caption', 'Proprietati');
+
+-- ---------------------------------------------------------------------------
+-- Messages of the client offer, the report totals and the positions list's
+-- report buttons (language 1 English, language 2 Romanian).
+-- ---------------------------------------------------------------------------
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (6, 1, 'Select the positions to report first!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (6, 2, 'Selectati intai pozitiile pentru raport!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (130, 1, 'Series');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (130, 2, 'Serie');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (131, 1, 'Width');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (131, 2, 'Latime');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (132, 1, 'Height');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (132, 2, 'Inaltime');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (133, 1, 'Price per piece');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (133, 2, 'Pret pe bucata');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (138, 1, 'perimeter');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (138, 2, 'perimetru');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (165, 1, ':');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (165, 2, ':');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (284, 1, 'Materials');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (284, 2, 'Materiale');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (285, 1, 'Price details');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (285, 2, 'Detalii de pret');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (288, 1, 'Discount :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (288, 2, 'Discount :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (289, 1, 'Transport :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (289, 2, 'Transport :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 1, 'Price per piece after discount');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 2, 'Pret pe bucata dupa discount');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 1, 'Work time');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 2, 'Timp de lucru');
