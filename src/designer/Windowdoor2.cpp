@@ -1076,7 +1076,8 @@ void TF_WD::zoomInClick() {
     if (e->isVisible() || f->isVisible() || !Session) return;
     const QSize was = Image1->Picture.size();
     const QSize larger = ZoomedInSize(was);
-    QImage bigger(larger, QImage::Format_RGB32);
+    QImage bigger;
+    if (PictureSizeAllowed(larger)) bigger = QImage(larger, QImage::Format_RGB32);
     if (bigger.isNull()) {
         Dialogs().Message(GetMessage(212));
         return;
