@@ -2173,6 +2173,13 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHea
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Button2', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Button6', 2, 'Caption', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CheckBox1', 2, 'Caption', 'Proiect executat');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(0)', 'Crimped        (720.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(1)', 'Crimped        (725.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(3)', 'Bolt                (???.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(4)', 'Mechanical    (730.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(5)', 'Mechanical    (735.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Label28', 1, 'Caption', 'Building height (m)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Caption', 'Tip colt');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Item(0)', 'Sertizare        (720.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Item(1)', 'Sertizare        (725.xx.xxx.xx)');
@@ -2268,6 +2275,12 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label9', 2, 'Caption', 'dS');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button2', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Caption', 'Tip colt');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(0)', 'Crimped        (720.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(1)', 'Crimped        (725.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(3)', 'Bolt                (???.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(4)', 'Mechanical    (730.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(5)', 'Mechanical    (735.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(0)', 'Sertizare        (720.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(1)', 'Sertizare        (725.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
