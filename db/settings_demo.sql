@@ -1189,6 +1189,10 @@ INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITU
 INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
         DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
     VALUES (102, 'all', 'LOWE', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 9, 9, 2, 18, 18, 1, 62);
+-- Float glass in a casement of the series may also take the deeper bead.
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (103, 'K50', 'FLOAT4', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 10.5, 10.5, 0, 22, 22, 1, 58);
 
 INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
     VALUES ('Kesto Atelier', 'RO1000001', 'Str. Fabricii 12' || char(13, 10) || 'Cluj-Napoca', '0264-100100', '0264-100101',
@@ -2169,6 +2173,13 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHea
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Button2', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Button6', 2, 'Caption', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CheckBox1', 2, 'Caption', 'Proiect executat');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(0)', 'Crimped        (720.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(1)', 'Crimped        (725.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(3)', 'Bolt                (???.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(4)', 'Mechanical    (730.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(5)', 'Mechanical    (735.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Label28', 1, 'Caption', 'Building height (m)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Caption', 'Tip colt');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Item(0)', 'Sertizare        (720.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Item(1)', 'Sertizare        (725.xx.xxx.xx)');
@@ -2264,6 +2275,12 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label9', 2, 'Caption', 'dS');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button2', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Caption', 'Tip colt');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(0)', 'Crimped        (720.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(1)', 'Crimped        (725.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(3)', 'Bolt                (???.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(4)', 'Mechanical    (730.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(5)', 'Mechanical    (735.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(0)', 'Sertizare        (720.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(1)', 'Sertizare        (725.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');

@@ -35,6 +35,7 @@
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
 #include "designer/Grid.h"
+#include "designer/engine/FieldTools.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/DrawingHitTest.h"
@@ -52,6 +53,7 @@
 #include "dialogs/General.h"
 #include "dialogs/Sgfields.h"
 #include "dialogs/FormaDefinita.h"
+#include "dialogs/engine/FieldsGrid.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -1126,8 +1128,8 @@ void TF_WD::Button12Click() {
     }
     Redraw();
 }
-void TF_WD::Button13Click() {}
-void TF_WD::SpeedButton2Click() {}
+void TF_WD::Button13Click() { FieldProfileToolClick(FieldMember::Casement); }
+void TF_WD::SpeedButton2Click() { FieldProfileToolClick(FieldMember::AdjProfile); }
 void TF_WD::Button14Click() { InnerProfileToolClick(false, ProfileTool::Transom); }
 void TF_WD::Button15Click() { InnerProfileToolClick(true, ProfileTool::Mullion); }
 
@@ -1150,12 +1152,99 @@ QString TF_WD::PickLineProfile(const QStringList& roleCodes) {
     ComboBox1->addItems(candidates);
     return ShowSelectProfile(F_SelectProfile, ComboBox1);
 }
-void TF_WD::Button16Click() {}
-void TF_WD::Button17Click() {}
-void TF_WD::SpeedButton3Click() {}
+void TF_WD::Button16Click() { FieldProfileToolClick(FieldMember::KickPlate); }
+void TF_WD::SpeedButton3Click() { FieldProfileToolClick(FieldMember::MeetingRail); }
+
+void TF_WD::FieldProfileToolClick(FieldMember member) {
+    if (!Session || !HasApp() || !F_SelectProfile || !EditedPosition().GridDefined) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    bool applies = false;
+    const QStringList candidates = FieldProfileCandidates(App().ADOConnection2, p, k, member, &applies);
+    // A surface without a field, or a set without this member: nothing to choose.
+    if (!applies) return;
+    ComboBox1->clear();
+    ComboBox1->addItems(candidates);
+    const bool adjoining = member == FieldMember::AdjProfile;
+    if (adjoining) {
+        const MyField& field = p.Fields.Field.Get(k);
+        F_SelectProfile->SetAdjoiningMode(true, field.AdjProfile,
+                                          ReadFieldSetFlags(App().ADOConnection2, field.Sets_nr).Parts);
+    }
+    const QString code = ShowSelectProfile(F_SelectProfile, ComboBox1);
+    if (adjoining) F_SelectProfile->SetAdjoiningMode(false);
+    if (!code.isEmpty()) SetChosenFieldMember(n, L, member, code);
+}
+
+// Glazing bead: the beads of the field's glass that fit the depth of its
+// casement (or of the frame), picked with their joining.
+void TF_WD::Button17Click() {
+    if (!Session || !HasApp() || !F_SelectProfile || !EditedPosition().GridDefined) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    const BeadChoice choice = GlazingBeadChoice(App().ADOConnection2, p, k);
+    if (!choice.Applies) return;
+    if (choice.Message) {
+        Dialogs().Message(GetMessage(choice.Message));
+        return;
+    }
+    ComboBox1->clear();
+    ComboBox1->addItems(choice.Candidates);
+    PreselectedProfile = p.Fields.Field.Get(k).GlazingBead;
+    F_SelectProfile->SetJoiningMode(true, PreselectedProfile);
+    const QString code = ShowSelectProfile(F_SelectProfile, ComboBox1);
+    PreselectedProfile.clear();
+    F_SelectProfile->SetJoiningMode(false);
+    if (!code.isEmpty()) SetChosenFieldMember(n, L, FieldMember::GlazingBead, code);
+}
+
+bool TF_WD::SetChosenFieldMember(int32_t n, int32_t L, FieldMember member, const QString& value) {
+    FieldSplitError error = FieldSplitError::None;
+    if (SetSurfaceFieldMember(EditedPosition(), n, L, member, value, &error) < 0) {
+        if (error == FieldSplitError::BadArguments) return false;  // no such surface
+        // A level with ten fields has no slot for another one.
+        QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
+        if (text.isEmpty()) text = QStringLiteral("Right-click > Edit fields > Fill in the 'Field number'");
+        Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
+        return false;
+    }
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
+    Session->AfterDialog(true);
+    return true;
+}
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
-void TF_WD::Edit3Change() {}
-void TF_WD::list1Change() {}
+// The glass search: the glass codes of the series containing the typed text,
+// or the glass items of the one code that matches.
+void TF_WD::Edit3Change() {
+    list1->clear();
+    if (!Session || !HasApp()) return;
+    list1->addItems(SearchGlass(App().ADOConnection2, EditedPosition().POS_SERIES, Edit3->text()));
+    list1->setCurrentIndex(-1);
+}
+
+// A glass chosen in the list goes to the chosen surface's field.
+void TF_WD::list1Change() {
+    if (!Session) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) {
+        Dialogs().Message(GetMessage(56));
+        return;
+    }
+    const QString glass = list1->currentText();
+    if (glass.isEmpty()) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    if ((k < 0 || p.Fields.Field.Get(k).Glass != glass) && SetChosenFieldMember(n, L, FieldMember::Glass, glass))
+        selgeam->setText(glass);
+    Edit3->setText(glass);
+}
 // The current grid edited in the grid editor; a curtain-wall layer starts
 // from the main grid until it has one of its own, and the editor then offers
 // only its clearing buttons. "Save" takes the grid over.

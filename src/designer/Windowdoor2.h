@@ -34,6 +34,7 @@ class QVBoxLayout;
 namespace kesto {
 
 class GridEditor;
+enum class FieldMember;
 
 // The drawing of the designer: a picture the size of the scroll box less 4
 // pixels each way, redrawn by the designer; it reports the mouse to it.
@@ -334,6 +335,13 @@ private:
     void InnerProfileToolClick(bool rows, ProfileTool tool);
     // A double click on a dimension number: the in-place editor, then the size.
     void EditDimensionLabel();
+    // Casement, kick plate, adjoining profile, meeting rail: the chosen
+    // surface's field gets the profile picked among its set's candidates.
+    void FieldProfileToolClick(FieldMember member);
+    // The chosen surface (number n) gets a field of its own on level L with
+    // `member` set to `value`; redrawn. False (the user told why) when the
+    // surface cannot have a field of its own.
+    bool SetChosenFieldMember(int32_t n, int32_t L, FieldMember member, const QString& value);
     bool open_ = false;
 };
 
