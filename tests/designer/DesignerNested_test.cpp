@@ -16,6 +16,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/NestedPositions.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "model/Helpers.h"
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
@@ -35,6 +36,7 @@ protected:
         F_WD = new TF_WD();
         F_WD->resize(1000, 700);
         FR_ListOfParts = new TFR_ListOfParts();
+        F_SelectProfile = new TF_SelectProfile();
     }
     void TearDown() override {
         delete F_EditPositions;
@@ -42,6 +44,8 @@ protected:
         delete F_WD;
         delete FR_ListOfParts;
         FR_ListOfParts = nullptr;
+        delete F_SelectProfile;
+        F_SelectProfile = nullptr;
         test::DemoProjectFixture::TearDown();
     }
     int32_t PosNr(const QString& name, int32_t parent = -1) {
@@ -365,6 +369,11 @@ TEST_F(DesignerNested, EveryButtonAndMenuEntryOpensItsOwnForm) {
         {"Button22", "kesto::TF_WD", "W3", nested},
         {"Structureinstructure1", "kesto::TF_WD", "W3", nested},
         {"Button23", "kesto::TF_Prinderi", "CW1"},
+        {"EditFrame1", "kesto::TF_Frame"},
+        {"EditFields1", "kesto::TF_SgFields"},
+        {"Button12", "kesto::TF_SelectProfile"},
+        {"Button14", "kesto::TF_SelectProfile", "W2"},
+        {"Button15", "kesto::TF_SelectProfile", "W2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.control);
