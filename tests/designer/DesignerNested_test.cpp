@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/NestedPositions.h"
+#include "dialogs/General.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "model/Helpers.h"
 #include "platform/Canvas.h"
@@ -389,4 +391,40 @@ TEST_F(DesignerNested, EveryButtonAndMenuEntryOpensItsOwnForm) {
         EXPECT_EQ(FormOpenedBy(trigger), QString::fromLatin1(row.form));
         EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('\n').toStdString();
     }
+}
+
+TEST_F(DesignerNested, ANewNameInTheGeneralDataMakesAnUnsavedCopy) {
+    // A main window whose caption the designer writes.
+    QWidget owner;
+    QWidget* previousOwner = FormOwner();
+    SetFormOwner(&owner);
+    state.BaseCaption = "Kesto";
+    Open("W2");
+    const int32_t w2 = PosNr("W2");
+    WDPosition& p = F_WD->EditedPosition();
+    const QString widths = p.PartWidth, heights = p.PartHeight;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<TF_General*>(QApplication::activeModalWidget());
+        if (!d) return;
+        poll.stop();
+        d->Edit1->setText("W2B");
+        d->Button1->click();
+    });
+    poll.start();
+    F_WD->Button9->click();
+    poll.stop();
+    EXPECT_EQ(p.POS_NAME, "W2B");
+    EXPECT_EQ(p.POS_NR, -1) << "the next save stores a new position";
+    EXPECT_EQ(F_WD->OldPosNr, w2);
+    EXPECT_EQ(p.PartWidth, widths);
+    EXPECT_EQ(p.PartHeight, heights);
+    EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W2B >");
+    // Saved, it is a second position beside the first.
+    ASSERT_TRUE(F_WD->Button18Click());
+    EXPECT_NE(PosNr("W2B"), -1);
+    EXPECT_EQ(PosNr("W2"), w2);
+    delete F_General;
+    SetFormOwner(previousOwner);
 }
