@@ -46,6 +46,7 @@
 #include "dialogs/Calculstatic.h"
 #include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
+#include "dialogs/Selprofcolor.h"
 #include "dialogs/General.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/pickers/Setare.h"
@@ -1312,6 +1313,6 @@ void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
 void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow); }
 void TF_WD::EditFields1Click() {}
 void TF_WD::Structureinstructure1Click() {}
-void TF_WD::ProfilesColor1Click() {}
+void TF_WD::ProfilesColor1Click() { ShowSelProfColor(*Session, this); }
 
 }  // namespace kesto

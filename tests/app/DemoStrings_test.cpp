@@ -32,6 +32,7 @@
 #include "dialogs/Frame.h"
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
+#include "dialogs/Selprofcolor.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -103,6 +104,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(calcstatic);
     EnsureForm(F_Prinderi);
     EnsureForm(F_Frame);
+    EnsureForm(F_SelProfColor);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();

@@ -158,4 +158,12 @@ void ApplyRowColour(WDPosition& p, const ProfColors& row, const QString& colour)
     }
 }
 
+int32_t MissingMainProfileMessage(const WDPosition& p) {
+    const auto code = [](const ProfList& l, int32_t i) { return i < Capacity(l.Count) ? l.Prof_nr[i] : QString(); };
+    if (code(p.RowProfiles, 0).isEmpty() || code(p.ColumnProfiles, 0).isEmpty()) return 67;
+    if (p.NRROWS() > 2 && code(p.RowProfiles, 1).isEmpty()) return 69;
+    if (p.NRCOLS() > 2 && code(p.ColumnProfiles, 1).isEmpty()) return 68;
+    return 0;
+}
+
 }  // namespace kesto

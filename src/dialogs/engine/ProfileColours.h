@@ -66,4 +66,9 @@ QString ProfileTypeCode(Database& settings, const QString& profile, const QStrin
 // other part's colour that the field holds at that moment.
 void ApplyRowColour(WDPosition& p, const ProfColors& row, const QString& colour);
 
+// The grid's main profiles a colour choice needs: 67 when the first row line
+// or the first column line has no code, 69 when a second of more than two row
+// lines has none, 68 the same for the column lines; 0 when all are there.
+int32_t MissingMainProfileMessage(const WDPosition& p);
+
 }  // namespace kesto

@@ -157,6 +157,27 @@ TEST(ProfileColours, BeadPartsAndTwoSidedColours) {
     }
 }
 
+TEST(ProfileColours, MainProfilesNeeded) {
+    WDPosition p = Window();
+    p.ColumnProfiles.Prof_nr[1] = "M2";
+    EXPECT_EQ(MissingMainProfileMessage(p), 0);
+    struct Case {
+        bool row;
+        int entry;
+        int32_t want;
+    };
+    for (const Case& c : std::vector<Case>{{true, 0, 67}, {false, 0, 67}, {true, 1, 69}, {false, 1, 68}}) {
+        WDPosition q = p;
+        (c.row ? q.RowProfiles : q.ColumnProfiles).Prof_nr[c.entry].clear();
+        EXPECT_EQ(MissingMainProfileMessage(q), c.want) << c.row << c.entry;
+    }
+    // Two lines only: no second line asked for.
+    p.RowProfiles.Count = 2;
+    p.RowProfiles.Prof_nr[1].clear();
+    EXPECT_EQ(MissingMainProfileMessage(p), 0);
+    EXPECT_EQ(MissingMainProfileMessage(WDPosition()), 67);
+}
+
 using ProfileTypeCodes = test::DemoStateFixture;
 
 TEST_F(ProfileTypeCodes, OfTheSeriesOrAll) {
