@@ -2503,3 +2503,15 @@ INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 1, 'Price per piec
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 2, 'Pret pe bucata dupa discount');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 1, 'Work time');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 2, 'Timp de lucru');
+
+-- The designer's nested positions and position reports.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (237, 1, 'Change the content of the surface');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (237, 2, 'Schimbati continutul suprafetei');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (234, 1, 'Name of the nested position, beginning with "#" (e.g. #D1):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (234, 2, 'Numele pozitiei incluse, incepand cu "#" (ex. #D1):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (325, 1, 'Every line of the grid must have a profile!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (325, 2, 'Fiecare linie a grilei trebuie sa aiba un profil!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 1, 'The surface has no field on this layer: give it an opening type first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 2, 'Suprafata nu are niciun camp pe acest strat: alegeti intai un tip de deschidere.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 1, 'The nested position has changes that are not saved. Save them?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 2, 'Pozitia inclusa are modificari nesalvate. Le salvati?');

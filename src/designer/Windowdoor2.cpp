@@ -43,6 +43,7 @@
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
+#include "designer/engine/NestedPositions.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
@@ -608,7 +609,8 @@ void TF_WD::FormShow() {
 
     // 3. The drawing fills the scroll box; the in-place editors are closed.
     FitImageToScrollBox();
-    Button3->show();
+    // A nested position has no static check of its own.
+    Button3->setVisible(ParentPosNr == -1);
     e->hide();
     f->hide();
     Edit1->clear();
@@ -687,6 +689,7 @@ void TF_WD::FormShow() {
     if (l5->isChecked()) checked = LayerRadio::FlyScreen;
     else if (l6->isChecked()) checked = LayerRadio::Shutters;
     SetPickerLevel = FieldLevelOf(CurtainWallMode != 0, checked);
+    Session->SetFieldLevel(SetPickerLevel);
 
     // 13. A nested position inherits the surface colour handed over by its holder.
     if (p->Parent != -1) {
@@ -758,6 +761,11 @@ void TF_WD::Button20Click() {
     if (F_WD == this && ApplicationEventsTag == 3) return;  // a nested designer is open over it
     if (e->isVisible() || f->isVisible()) return;
     const bool topLevel = ParentPosNr == -1;
+    // A nested position closed with edits not saved: the user says whether
+    // they are saved first (a save that fails keeps the window open).
+    if (!topLevel && Session && Session->Changed() && !App().ProjectExecuted &&
+        Dialogs().AskYesNo(GetMessage(kMsgNestedUnsavedChanges), QString(), MsgIcon::Question) && !Button18Click())
+        return;
     hide();
     if (topLevel) ReturnToPositionsList();
 }
@@ -994,9 +1002,6 @@ void TF_WD::Button4Click() {
     ExecModal(d, this);
 }
 void TF_WD::Button3Click() { ShowCalcStatic(*Session, this); }
-void TF_WD::Button6Click() {}
-void TF_WD::Button7Click() {}
-void TF_WD::Button8Click() {}
 void TF_WD::Button21Click() {
     if (e->isVisible()) return;
     AppState& s = App();
@@ -1112,7 +1117,6 @@ void TF_WD::ViewClick() {
     View->setChecked(p.ViewSide == 0);
     Redraw();
 }
-void TF_WD::Button22Click() {}
 // Frame: the outer lines of a window or door (the button is disabled for a
 // curtain wall). Redrawn whether or not a profile was chosen.
 void TF_WD::Button12Click() {
@@ -1520,7 +1524,6 @@ void TF_WD::EditFields1Click() {
     for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
     Session->AfterDialog(true);
 }
-void TF_WD::Structureinstructure1Click() {}
 void TF_WD::ProfilesColor1Click() {}
 
 }  // namespace kesto

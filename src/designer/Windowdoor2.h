@@ -248,7 +248,14 @@ public:
     void zoomOutClick();
     void ViewAllClick();
     void ViewClick();
-    void Button22Click();  // nested position
+    // Structure in structure: names the child of the marked surface and opens
+    // a second designer on it, sized to the surface, until it is closed.
+    void Button22Click();
+    // The second designer while Button22Click waits for it; null otherwise.
+    QPointer<TF_WD> ChildDesigner;
+    // The report of kind 0 (list of parts), 1 (detail) or 2 (cost) of the
+    // position, laid out on the report window.
+    void ShowPositionReport(int kind);
     // Profile tools: each offers the series' profiles of its role in the
     // profile picker and stores the choice on the current layer.
     void Button12Click();      // frame
@@ -318,6 +325,8 @@ private:
     void ReadChildren();
     void ClearThumbnails();
     void ReturnToPositionsList();
+    // The report buttons: the checks before ShowPositionReport.
+    void PositionReportButton(int kind, QToolButton* button);
     // Offers the series' profiles of the role codes, in order, in the profile
     // picker (through ComboBox1); the chosen code, empty when none was chosen.
     QString PickLineProfile(const QStringList& roleCodes);
