@@ -896,9 +896,9 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OpCosts', 
 -- a set of another series that K50 does not see
 -- ---------------------------------------------------------------------------
 
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DK-50', 'K50-201');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', 'K50-201');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DK-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4C100', 'FIX-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('X60', '1D', 'DK-50', '');
 
@@ -1063,7 +1063,6 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 1, 'Project');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (245, 2, 'Proiect');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 1, 'System');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (263, 2, 'Sistem');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'DemoReport1', 2, 'Caption', 'Raport demonstrativ');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton2', 2, 'Caption', 'Inchide');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'Button1', 2, 'Caption', 'Pagini de tiparit');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'MyButton3', 2, 'Caption', 'Tipareste');
@@ -1185,8 +1184,8 @@ INSERT INTO Serii (Seria, Descriere, tip) VALUES ('C50', 'Curtain wall 50', 2);
 INSERT INTO Serii (Seria, Descriere, tip) VALUES ('all', 'Every series', 0);
 
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1A', 'FIX-50', '');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', '06');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '2A011', 'DD-50', '06');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1B100', 'DK-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '2A011', 'DD-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('all', '1A', 'FIX-50', '');
 
 INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
@@ -1195,6 +1194,10 @@ INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITU
 INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
         DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
     VALUES (102, 'all', 'LOWE', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 9, 9, 2, 18, 18, 1, 62);
+-- Float glass in a casement of the series may also take the deeper bead.
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (103, 'K50', 'FLOAT4', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 10.5, 10.5, 0, 22, 22, 1, 58);
 
 INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
     VALUES ('Kesto Atelier', 'RO1000001', 'Str. Fabricii 12' || char(13, 10) || 'Cluj-Napoca', '0264-100100', '0264-100101',
@@ -1524,8 +1527,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (63, 1, 'The project was not found
 INSERT INTO Messages (ID, LangID, Msg) VALUES (63, 2, 'Proiectul nu a fost gasit!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (64, 1, 'The position was not found in the project!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (64, 2, 'Pozitia nu a fost gasita in proiect!');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (3101, 1, 'not available yet.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (3101, 2, 'nu este inca disponibil.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3150, 1, 'The viewer of profile sections is not part of this program: no window shows the DXF drawings of the profiles on their own.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3150, 2, 'Vizualizatorul sectiunilor de profile nu face parte din acest program: nicio fereastra nu arata separat desenele DXF ale profilelor.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3102, 1, 'The project has a position of this name already. Replace it with the copy?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3102, 2, 'Proiectul are deja o pozitie cu acest nume. O inlocuiti cu copia?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3103, 1, 'These positions were not copied: their names are taken in the project:');
@@ -2081,7 +2084,7 @@ INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CA
         'DC-50', '2', '', 'L',
         'SIL-300', '1', '', 'R',
         'C50-01', '3', '', 'DRAIN');
-INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1C100', 'DKP-50', 'K50-201');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1C100', 'DKP-50', '');
 
 INSERT INTO Set_Help (ID, Code, Type, Left, Top, Width, Height, Caption, VarName, Value, Parent) VALUES
     (901, 'DKP-OPT', 1, 10, 0, 250, 60, 'Casement', '', '', -1),
@@ -2175,6 +2178,13 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHea
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Button2', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Button6', 2, 'Caption', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CheckBox1', 2, 'Caption', 'Proiect executat');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(0)', 'Crimped        (720.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(1)', 'Crimped        (725.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(3)', 'Bolt                (???.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(4)', 'Mechanical    (730.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(5)', 'Mechanical    (735.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Label28', 1, 'Caption', 'Building height (m)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Caption', 'Tip colt');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Item(0)', 'Sertizare        (720.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Item(1)', 'Sertizare        (725.xx.xxx.xx)');
@@ -2270,6 +2280,12 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label9', 2, 'Caption', 'dS');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button2', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Caption', 'Tip colt');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(0)', 'Crimped        (720.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(1)', 'Crimped        (725.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(3)', 'Bolt                (???.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(4)', 'Mechanical    (730.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(5)', 'Mechanical    (735.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(0)', 'Sertizare        (720.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(1)', 'Sertizare        (725.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
@@ -2313,6 +2329,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams'
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label4', 2, 'Caption', 'rgb');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Button1', 2, 'Caption', 'S');
@@ -2420,4 +2437,86 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'GroupBox1', 2, 'Caption', ' Introducere / Editare ');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'MyButton3', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'DBGrid1', 2, 'Item(0)', 'culoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
+
+-- ---------------------------------------------------------------------------
+-- The fields dialog and the designer's field tools
+-- ---------------------------------------------------------------------------
+INSERT INTO Messages (ID, LangID, Msg) VALUES (12, 1, 'The infill profile must end with the direction of its laths');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (12, 2, 'Profilul de umplutura trebuie sa se termine cu directia lamelelor');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (13, 1, 'The field has glass but no glazing bead!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (13, 2, 'Campul are sticla dar nu are bagheta!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (18, 1, 'The glass and the glazing bead do not match!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (18, 2, 'Sticla si bagheta nu se potrivesc!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (42, 1, 'Unknown code:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (42, 2, 'Cod necunoscut:');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (56, 1, 'Choose a surface of the drawing first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (56, 2, 'Alegeti intai o suprafata din desen!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (253, 1, 'Set');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (253, 2, 'Set');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (255, 1, 'Glazing bead');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (255, 2, 'Bagheta');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (256, 1, 'Part widths');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (256, 2, 'Latimi parti');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (257, 1, 'Field numbers');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (257, 2, 'Numere campuri');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (258, 1, 'Meeting rail');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (258, 2, 'Montant mobil');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (311, 1, 'The casement of this field has no profile yet: choose the casement first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (311, 2, 'Canatul acestui camp nu are inca profil: alegeti intai canatul.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (312, 1, 'The frame has no profile yet: choose the frame profile first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (312, 2, 'Tocul nu are inca profil: alegeti intai profilul tocului.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (313, 1, 'The grid of this position has no profiles yet: choose its profiles first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (313, 2, 'Structura acestei pozitii nu are inca profile: alegeti intai profilele.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (314, 1, 'Adjoining profile');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (314, 2, 'Profil de alaturare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'F_SgFields', 2, 'Caption', 'Campuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Label1', 2, 'Caption', 'Alegeti valoarea');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Button1', 2, 'Caption', 'Salveaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Button2', 2, 'Caption', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'Button3', 2, 'Caption', 'Ajutor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SgFields', 'MyButton3', 2, 'Caption', 'Proprietati');
+
+-- ---------------------------------------------------------------------------
+-- Messages of the client offer, the report totals and the positions list's
+-- report buttons (language 1 English, language 2 Romanian).
+-- ---------------------------------------------------------------------------
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (6, 1, 'Select the positions to report first!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (6, 2, 'Selectati intai pozitiile pentru raport!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (130, 1, 'Series');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (130, 2, 'Serie');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (131, 1, 'Width');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (131, 2, 'Latime');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (132, 1, 'Height');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (132, 2, 'Inaltime');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (133, 1, 'Price per piece');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (133, 2, 'Pret pe bucata');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (138, 1, 'perimeter');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (138, 2, 'perimetru');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (165, 1, ':');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (165, 2, ':');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (284, 1, 'Materials');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (284, 2, 'Materiale');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (285, 1, 'Price details');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (285, 2, 'Detalii de pret');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (288, 1, 'Discount :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (288, 2, 'Discount :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (289, 1, 'Transport :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (289, 2, 'Transport :');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 1, 'Price per piece after discount');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 2, 'Pret pe bucata dupa discount');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 1, 'Work time');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 2, 'Timp de lucru');
+
+-- The designer's nested positions and position reports.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (237, 1, 'Change the content of the surface');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (237, 2, 'Schimbati continutul suprafetei');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (234, 1, 'Name of the nested position, beginning with "#" (e.g. #D1):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (234, 2, 'Numele pozitiei incluse, incepand cu "#" (ex. #D1):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (325, 1, 'Every line of the grid must have a profile!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (325, 2, 'Fiecare linie a grilei trebuie sa aiba un profil!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 1, 'The surface has no field on this layer: give it an opening type first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 2, 'Suprafata nu are niciun camp pe acest strat: alegeti intai un tip de deschidere.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 1, 'The nested position has changes that are not saved. Save them?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 2, 'Pozitia inclusa are modificari nesalvate. Le salvati?');

@@ -35,6 +35,8 @@
 #include "catalog/DataItems.h"
 #include "catalog/DataProfiles.h"
 #include "catalog/DataSets.h"
+#include "catalog/Sets.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "catalog/EditStrings.h"
 #include "catalog/ExpImp.h"
 #include "catalog/GlazingSets.h"
@@ -71,7 +73,6 @@
 #include "projects/Searchname.h"
 #include "projects/pickers/Selectstruct.h"
 #include "reports/output/Antet.h"
-#include "reports/output/DemoReport.h"
 #include "reports/output/Headerfooter.h"
 #include "reports/output/Rtf.h"
 #include "stock/Input_mat.h"
@@ -84,8 +85,8 @@ TF_Main* F_Main = nullptr;
 
 namespace {
 
-// "not available yet.", after the name of a command whose part is still to come.
-constexpr int kMsgNotAvailableYet = 3101;
+// "The viewer of profile sections is not part of this program ...".
+constexpr int kMsgNoSectionViewer = 3150;
 
 // Adds one menu item with its component name, optional shortcut and handler.
 template <class F>
@@ -181,7 +182,6 @@ void TF_Main::BuildMenu() {
     file->addSeparator();
     Item(file, "ps1", QStringLiteral("Printer Setup..."), [this] { ps1Click(); },
          QKeySequence(QStringLiteral("Ctrl+P")));
-    DemoReport1 = Item(file, "DemoReport1", QStringLiteral("Demo report"), [this] { DemoReport1Click(); });
     file->addSeparator();
     Item(file, "End1", QStringLiteral("E&xit"), [this] { End1Click(); })
         ->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
@@ -310,6 +310,13 @@ void TF_Main::OpenDesigner(int32_t posNr, const QString& name) {
     F_WD->DockAndShow();
 }
 
+QString TF_Main::PickSet(QWidget* over, const QString& series, int level) {
+    TF_Sets* chooser = EnsureForm(F_Sets);
+    chooser->SeriesCode = series;
+    chooser->Level = level;
+    ExecModal(chooser, over);
+    return chooser->ChosenSet;
+}
 WDPosition* TF_Main::DesignerPosition() { return F_WD && F_WD->isVisible() ? &F_WD->EditedPosition() : nullptr; }
 
 void TF_Main::EnableProjectCommands(bool open) {
@@ -394,8 +401,6 @@ void TF_Main::ps1Click() {
     psd.exec();
 }
 
-void TF_Main::DemoReport1Click() { ShowDemoReport(); }
-
 void TF_Main::End1Click() {
     // An editor with an unsaved record asks, as its close box does; a record
     // that could not be saved keeps the program running.
@@ -437,10 +442,11 @@ void TF_Main::Structures1Click() {
 }
 
 void TF_Main::Sections1Click() {
-    // The designer's section viewer is not part of the program yet.
+    // No window shows the profile sections of the DXF drawings on their own:
+    // the command says so rather than doing nothing.
     QString name = Sections1->text();
     name.remove(QLatin1Char('&'));
-    Dialogs().Message(name + QStringLiteral(": ") + GetMessage(kMsgNotAvailableYet), QString(), MsgIcon::Information);
+    Dialogs().Message(GetMessage(kMsgNoSectionViewer), name, MsgIcon::Information);
 }
 
 void TF_Main::Externalprices1Click() { AskDealerPriceAddition(); }

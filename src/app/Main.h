@@ -36,6 +36,7 @@ public:
     void ShowPositionsList() override;
     void OpenDesigner(int32_t posNr, const QString& name) override;
     WDPosition* DesignerPosition() override;
+    QString PickSet(QWidget* over, const QString& series, int level) override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;
@@ -46,7 +47,6 @@ public:
     QAction* Close1 = nullptr;
     QAction* Delete1 = nullptr;
     QMenu* Edit1 = nullptr;
-    QAction* DemoReport1 = nullptr;
     QAction* AdministratorLogout1 = nullptr;
     QAction* Sections1 = nullptr;
     QMenu* Window1 = nullptr;
@@ -63,16 +63,14 @@ public:
     void Takeprojectsout1Click();
     void Takeprojectsin1Click();
     void ps1Click();
-    // File, Demo report: the positions of the open project (or the demo
-    // project) and the catalog, laid out on the report window.
-    void DemoReport1Click();
     // File, Exit: ends the program without the closing steps (nothing is written).
     void End1Click();
 
     // --- Data2 / Program data ---
     void PreDefinedStructures1Click();
     void Structures1Click();
-    // Program data, Sections: says that the section viewer is not available yet.
+    // Program data, Sections: says in one message that the program has no
+    // viewer of profile sections.
     void Sections1Click();
     void Externalprices1Click();
     void AdministratorLogout1Click();

@@ -35,11 +35,15 @@
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
 #include "designer/Grid.h"
+#include "designer/engine/FieldTools.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/DrawingHitTest.h"
+#include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
+#include "designer/engine/NestedPositions.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
@@ -48,7 +52,10 @@
 #include "dialogs/Prinderi.h"
 #include "dialogs/Selprofcolor.h"
 #include "dialogs/General.h"
+#include "dialogs/Sgfields.h"
 #include "dialogs/FormaDefinita.h"
+#include "dialogs/engine/FieldsGrid.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/engine/Messages.h"
@@ -79,6 +86,7 @@ void TDesignerImage::ShowPicture() {
 }
 
 void TDesignerImage::mousePressEvent(QMouseEvent* ev) {
+    if (ev->type() == QEvent::MouseButtonPress) skipClick_ = false;
     const QPoint p = ev->position().toPoint();
     emit Pressed(p.x(), p.y(), ev->button());
     QLabel::mousePressEvent(ev);
@@ -87,7 +95,8 @@ void TDesignerImage::mousePressEvent(QMouseEvent* ev) {
 void TDesignerImage::mouseReleaseEvent(QMouseEvent* ev) {
     const QPoint p = ev->position().toPoint();
     emit Released(p.x(), p.y(), ev->button());
-    if (ev->button() == Qt::LeftButton && rect().contains(p)) emit Clicked();
+    if (skipClick_) skipClick_ = false;
+    else if (ev->button() == Qt::LeftButton && rect().contains(p)) emit Clicked();
     QLabel::mouseReleaseEvent(ev);
 }
 
@@ -98,7 +107,10 @@ void TDesignerImage::mouseMoveEvent(QMouseEvent* ev) {
 }
 
 void TDesignerImage::mouseDoubleClickEvent(QMouseEvent* ev) {
-    if (ev->button() == Qt::LeftButton) emit DoubleClicked();
+    if (ev->button() == Qt::LeftButton) {
+        skipClick_ = true;
+        emit DoubleClicked();
+    }
     QLabel::mouseDoubleClickEvent(ev);
 }
 
@@ -598,7 +610,8 @@ void TF_WD::FormShow() {
 
     // 3. The drawing fills the scroll box; the in-place editors are closed.
     FitImageToScrollBox();
-    Button3->show();
+    // A nested position has no static check of its own.
+    Button3->setVisible(ParentPosNr == -1);
     e->hide();
     f->hide();
     Edit1->clear();
@@ -677,6 +690,7 @@ void TF_WD::FormShow() {
     if (l5->isChecked()) checked = LayerRadio::FlyScreen;
     else if (l6->isChecked()) checked = LayerRadio::Shutters;
     SetPickerLevel = FieldLevelOf(CurtainWallMode != 0, checked);
+    Session->SetFieldLevel(SetPickerLevel);
 
     // 13. A nested position inherits the surface colour handed over by its holder.
     if (p->Parent != -1) {
@@ -748,6 +762,11 @@ void TF_WD::Button20Click() {
     if (F_WD == this && ApplicationEventsTag == 3) return;  // a nested designer is open over it
     if (e->isVisible() || f->isVisible()) return;
     const bool topLevel = ParentPosNr == -1;
+    // A nested position closed with edits not saved: the user says whether
+    // they are saved first (a save that fails keeps the window open).
+    if (!topLevel && Session && Session->Changed() && !App().ProjectExecuted &&
+        Dialogs().AskYesNo(GetMessage(kMsgNestedUnsavedChanges), QString(), MsgIcon::Question) && !Button18Click())
+        return;
     hide();
     if (topLevel) ReturnToPositionsList();
 }
@@ -892,6 +911,11 @@ void TF_WD::Image1MouseUp(int x, int y, Qt::MouseButton) {
 void TF_WD::Image1MouseMove(int x, int y) {
     MouseX = x;
     MouseY = y;
+    // The hand shows what a double-click would act on; a curtain-wall layer
+    // takes no double-click, and a middle-button pan keeps its own hand.
+    if (!Session || Panning || (CurtainWallMode && !l1->isChecked())) return;
+    const bool target = IsPointerOverTarget(EditedPosition(), Session->Layout(), x, y);
+    Image1->setCursor(target ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 WDPosition& TF_WD::EditedPosition() { return Session->EditedPosition(); }
@@ -979,9 +1003,6 @@ void TF_WD::Button4Click() {
     ExecModal(d, this);
 }
 void TF_WD::Button3Click() { ShowCalcStatic(*Session, this); }
-void TF_WD::Button6Click() {}
-void TF_WD::Button7Click() {}
-void TF_WD::Button8Click() {}
 void TF_WD::Button21Click() {
     if (e->isVisible()) return;
     AppState& s = App();
@@ -1063,7 +1084,8 @@ void TF_WD::zoomInClick() {
     if (e->isVisible() || f->isVisible() || !Session) return;
     const QSize was = Image1->Picture.size();
     const QSize larger = ZoomedInSize(was);
-    QImage bigger(larger, QImage::Format_RGB32);
+    QImage bigger;
+    if (PictureSizeAllowed(larger)) bigger = QImage(larger, QImage::Format_RGB32);
     if (bigger.isNull()) {
         Dialogs().Message(GetMessage(212));
         return;
@@ -1096,18 +1118,134 @@ void TF_WD::ViewClick() {
     View->setChecked(p.ViewSide == 0);
     Redraw();
 }
-void TF_WD::Button22Click() {}
-void TF_WD::Button12Click() {}
-void TF_WD::Button13Click() {}
-void TF_WD::SpeedButton2Click() {}
-void TF_WD::Button14Click() {}
-void TF_WD::Button15Click() {}
-void TF_WD::Button16Click() {}
-void TF_WD::Button17Click() {}
-void TF_WD::SpeedButton3Click() {}
+// Frame: the outer lines of a window or door (the button is disabled for a
+// curtain wall). Redrawn whether or not a profile was chosen.
+void TF_WD::Button12Click() {
+    if (!Session || CurtainWallMode || !EditedPosition().GridDefined) return;
+    const QString code = PickLineProfile(ProfileRoleCodes(ProfileTool::Frame, false, false));
+    if (!code.isEmpty()) {
+        SetFrameProfiles(EditedPosition(), code);
+        Session->SetChanged(true);
+    }
+    Redraw();
+}
+void TF_WD::Button13Click() { FieldProfileToolClick(FieldMember::Casement); }
+void TF_WD::SpeedButton2Click() { FieldProfileToolClick(FieldMember::AdjProfile); }
+void TF_WD::Button14Click() { InnerProfileToolClick(false, ProfileTool::Transom); }
+void TF_WD::Button15Click() { InnerProfileToolClick(true, ProfileTool::Mullion); }
+
+void TF_WD::InnerProfileToolClick(bool rows, ProfileTool tool) {
+    if (!Session || !InnerProfileToolWorks(EditedPosition(), rows)) return;
+    const int32_t layer = CurtainWallMode ? Session->CurrentLayer() : -1;
+    const QString code = PickLineProfile(ProfileRoleCodes(tool, CurtainWallMode != 0, layer >= 0));
+    if (code.isEmpty()) return;
+    SetInnerProfiles(EditedPosition(), rows, layer, code);
+    Session->SetChanged(true);
+    Redraw();
+}
+
+QString TF_WD::PickLineProfile(const QStringList& roleCodes) {
+    ComboBox1->clear();
+    if (roleCodes.isEmpty() || !F_SelectProfile || !HasApp()) return {};
+    QStringList candidates;
+    for (const QString& role : roleCodes)
+        BuildProfileQuery(App().ADOConnection2, role, EditedPosition().POS_SERIES, candidates);
+    ComboBox1->addItems(candidates);
+    return ShowSelectProfile(F_SelectProfile, ComboBox1);
+}
+void TF_WD::Button16Click() { FieldProfileToolClick(FieldMember::KickPlate); }
+void TF_WD::SpeedButton3Click() { FieldProfileToolClick(FieldMember::MeetingRail); }
+
+void TF_WD::FieldProfileToolClick(FieldMember member) {
+    if (!Session || !HasApp() || !F_SelectProfile || !EditedPosition().GridDefined) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    bool applies = false;
+    const QStringList candidates = FieldProfileCandidates(App().ADOConnection2, p, k, member, &applies);
+    // A surface without a field, or a set without this member: nothing to choose.
+    if (!applies) return;
+    ComboBox1->clear();
+    ComboBox1->addItems(candidates);
+    const bool adjoining = member == FieldMember::AdjProfile;
+    if (adjoining) {
+        const MyField& field = p.Fields.Field.Get(k);
+        F_SelectProfile->SetAdjoiningMode(true, field.AdjProfile,
+                                          ReadFieldSetFlags(App().ADOConnection2, field.Sets_nr).Parts);
+    }
+    const QString code = ShowSelectProfile(F_SelectProfile, ComboBox1);
+    if (adjoining) F_SelectProfile->SetAdjoiningMode(false);
+    if (!code.isEmpty()) SetChosenFieldMember(n, L, member, code);
+}
+
+// Glazing bead: the beads of the field's glass that fit the depth of its
+// casement (or of the frame), picked with their joining.
+void TF_WD::Button17Click() {
+    if (!Session || !HasApp() || !F_SelectProfile || !EditedPosition().GridDefined) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    const BeadChoice choice = GlazingBeadChoice(App().ADOConnection2, p, k);
+    if (!choice.Applies) return;
+    if (choice.Message) {
+        Dialogs().Message(GetMessage(choice.Message));
+        return;
+    }
+    ComboBox1->clear();
+    ComboBox1->addItems(choice.Candidates);
+    PreselectedProfile = p.Fields.Field.Get(k).GlazingBead;
+    F_SelectProfile->SetJoiningMode(true, PreselectedProfile);
+    const QString code = ShowSelectProfile(F_SelectProfile, ComboBox1);
+    PreselectedProfile.clear();
+    F_SelectProfile->SetJoiningMode(false);
+    if (!code.isEmpty()) SetChosenFieldMember(n, L, FieldMember::GlazingBead, code);
+}
+
+bool TF_WD::SetChosenFieldMember(int32_t n, int32_t L, FieldMember member, const QString& value) {
+    FieldSplitError error = FieldSplitError::None;
+    if (SetSurfaceFieldMember(EditedPosition(), n, L, member, value, &error) < 0) {
+        if (error == FieldSplitError::BadArguments) return false;  // no such surface
+        // A level with ten fields has no slot for another one.
+        QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
+        if (text.isEmpty()) text = QStringLiteral("Right-click > Edit fields > Fill in the 'Field number'");
+        Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
+        return false;
+    }
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
+    Session->AfterDialog(true);
+    return true;
+}
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
-void TF_WD::Edit3Change() {}
-void TF_WD::list1Change() {}
+// The glass search: the glass codes of the series containing the typed text,
+// or the glass items of the one code that matches.
+void TF_WD::Edit3Change() {
+    list1->clear();
+    if (!Session || !HasApp()) return;
+    list1->addItems(SearchGlass(App().ADOConnection2, EditedPosition().POS_SERIES, Edit3->text()));
+    list1->setCurrentIndex(-1);
+}
+
+// A glass chosen in the list goes to the chosen surface's field.
+void TF_WD::list1Change() {
+    if (!Session) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) {
+        Dialogs().Message(GetMessage(56));
+        return;
+    }
+    const QString glass = list1->currentText();
+    if (glass.isEmpty()) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    if ((k < 0 || p.Fields.Field.Get(k).Glass != glass) && SetChosenFieldMember(n, L, FieldMember::Glass, glass))
+        selgeam->setText(glass);
+    Edit3->setText(glass);
+}
 // The current grid edited in the grid editor; a curtain-wall layer starts
 // from the main grid until it has one of its own, and the editor then offers
 // only its clearing buttons. "Save" takes the grid over.
@@ -1132,7 +1270,7 @@ void TF_WD::SpeedButton1Click() {
     for (QWidget* w : sizeTools) w->setVisible(!onLayer);
     for (QWidget* w : clearing) w->setVisible(onLayer);
     g->Tag = 0;
-    g->exec();
+    ExecModal(g, this);
     for (QWidget* w : sizeTools) w->show();
     for (QWidget* w : clearing) w->hide();
     if (g->Tag == 1) ApplyGridToLayer(g->Editor);
@@ -1306,13 +1444,87 @@ void TF_WD::EditFieldInPlace(int left, int top, int right, int bottom, int32_t s
     }
 }
 
-void TF_WD::Image1Click() {}
-void TF_WD::Image1DblClick() {}
+// A click on the drawing leaves the surface chooser: the surface tools do
+// nothing until a surface is chosen again.
+void TF_WD::Image1Click() {
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    selgeam->clear();
+}
+
+// A double click on a surface number chooses the surface; on a grid line it
+// offers the line's profiles; on a dimension number it types the size.
+void TF_WD::Image1DblClick() {
+    if (!Session || e->isVisible()) return;
+    // A curtain wall's layers are edited with the tools, not on the drawing.
+    if (CurtainWallMode && !l1->isChecked()) return;
+    WDPosition& p = EditedPosition();
+    const DrawingLayout& layout = Session->Layout();
+
+    const int32_t surface = SurfaceLabelAt(layout, p.Surfaces.Count, MouseX, MouseY);
+    if (surface >= 0) {
+        const TRect r = layout.SurfaceLabelRects.Get(surface);
+        EditFieldInPlace(r.left, r.top, r.right, r.bottom, surface + 1);
+        return;
+    }
+
+    const LineTarget line = HitGridLine(p, layout, MouseX, MouseY);
+    if (line.Hit) {
+        // An outer line of a nested position belongs to its holder: no picker.
+        if (line.Writable) {
+            const QString code = PickLineProfile(ProfileRoleCodes(line.Tool, CurtainWallMode != 0, false));
+            ProfList& list = line.Rows ? EditedPosition().RowProfiles : EditedPosition().ColumnProfiles;
+            if (!code.isEmpty() && line.Entry >= 0 && line.Entry < std::min(list.Count, kMaxProfilesPerAxis)) {
+                list.Prof_nr[line.Entry] = code;
+                Session->SetChanged(true);
+            }
+        }
+        EditedPosition().NormaliseOuterProfiles();
+        Redraw();
+        return;
+    }
+
+    EditDimensionLabel();
+}
+
+void TF_WD::EditDimensionLabel() {
+    const DimensionLabelHit hit =
+        DimensionLabelAt(Session->Layout(), EditedPosition().NRROWS(), EditedPosition().NRCOLS(), MouseX, MouseY);
+    if (!hit) return;
+    f->hide();
+    f->setText(QStringLiteral("0"));
+    const TRect& r = hit.Rect;
+    const double value = EditDimensionInPlace(r.left, r.top, r.right, r.bottom, DimensionValue(EditedPosition(), hit));
+    // The window may have closed while the editor waited.
+    if (!Session) return;
+    WDPosition& p = EditedPosition();
+    bool changed = false;
+    switch (hit.Which) {
+    case DimensionLabelHit::OverallWidth: changed = ApplyTypedWidth(p, FixedColumn, value); break;
+    case DimensionLabelHit::OverallHeight: changed = ApplyTypedHeight(p, FixedRow, value, CurtainWallMode != 0); break;
+    case DimensionLabelHit::Row: changed = ApplyTypedRowHeight(p, FixedRow, hit.Index, value); break;
+    case DimensionLabelHit::Column: changed = ApplyTypedColumnWidth(p, FixedColumn, hit.Index, value); break;
+    case DimensionLabelHit::None: break;
+    }
+    if (!changed) return;
+    Session->SetChanged(true);
+    Redraw();
+}
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
 void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow); }
-void TF_WD::EditFields1Click() {}
-void TF_WD::Structureinstructure1Click() {}
+// The fields of the checked level in the fields dialog; after Save the
+// surfaces take their fields again and the drawing is redone.
+void TF_WD::EditFields1Click() {
+    if (!Session || e->isVisible()) return;
+    TF_SgFields* d = EnsureForm(F_SgFields);
+    d->Position = &EditedPosition();
+    d->Level = SetPickerLevel;
+    ExecModal(d, this);
+    if (!d->Saved) return;
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
+    Session->AfterDialog(true);
+}
 void TF_WD::ProfilesColor1Click() { ShowSelProfColor(*Session, this); }
 
 }  // namespace kesto

@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
@@ -71,6 +73,25 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = QStr
     return l;
 }
 
+// Runs `f` when the watched widget is clicked with the left button.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            f_();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> f_;
+};
+
 template <class B>
 B* NamedButton(QWidget* parent, const char* name, const QString& text) {
     auto* b = new B(parent);
@@ -95,8 +116,12 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     QLabel** values[] = {&Label8, &Label10, &Label11, &Label12, &Label13, &Label14, &Label16, &Label18};
     const char* valueNames[] = {"Label8", "Label10", "Label11", "Label12", "Label13", "Label14", "Label16", "Label18"};
     for (int i = 0; i < 8; ++i) {
-        header->addWidget(NamedLabel(this, fixed[i].first, QString::fromLatin1(fixed[i].second)), i % 4,
-                          (i / 4) * 2);
+        QLabel* fixedLabel = NamedLabel(this, fixed[i].first, QString::fromLatin1(fixed[i].second));
+        header->addWidget(fixedLabel, i % 4, (i / 4) * 2);
+        // A click on "Color" opens the project's optimisation parameters, as
+        // the "Project-Opt param" button does.
+        if (qstrcmp(fixed[i].first, "Label21") == 0)
+            fixedLabel->installEventFilter(new ClickFilter(fixedLabel, [this] { Button10Click(); }));
         *values[i] = NamedLabel(this, valueNames[i]);
         QFont bold = (*values[i])->font();
         bold.setBold(true);

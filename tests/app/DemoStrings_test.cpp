@@ -33,6 +33,7 @@
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/Selprofcolor.h"
+#include "dialogs/Sgfields.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -44,7 +45,7 @@ using namespace kesto;
 namespace {
 
 // Commands that open no form of their own or end something.
-const QStringList kNotOpening{"End1",        "Close1",      "Delete1",    "DemoReport1", "ps1",
+const QStringList kNotOpening{"End1",        "Close1",      "Delete1",    "ps1",
                               "Runupdates1", "Chooseupdate1", "Viewupdates1", "Help2",   "AdministratorLogout1",
                               "Externalprices1", "Takeprojectsin1"};
 
@@ -103,6 +104,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_General);
     EnsureForm(calcstatic);
     EnsureForm(F_Prinderi);
+    EnsureForm(F_SgFields);
     EnsureForm(F_Frame);
     EnsureForm(F_SelProfColor);
     closer.stop();

@@ -506,7 +506,6 @@ TEST_F(MainFixture, EveryMenuTableEntryExistsAndIsConnected) {
         {"File1", "Takeprojectsout1", "Take projects out"},
         {"File1", "Takeprojectsin1", "Take projects in"},
         {"File1", "ps1", "Printer Setup..."},
-        {"File1", "DemoReport1", "Demo report"},
         {"File1", "End1", "E&xit"},
         {"Edit1", "Header1", "Header"},
         {"Edit1", "Positions1", "Positions"},
@@ -820,14 +819,19 @@ TEST_F(MainFixture, FormsReachTheMainWindowOnlyWhileItIsInstalled) {
 
 }  // namespace
 
-// Program data, Sections: the section viewer is not part of the program yet,
-// and the menu says so over the main window.
-TEST_F(MainFixture, SectionsSaysTheViewerIsNotAvailableYet) {
+// Program data, Sections: no window shows profile sections, and the menu
+// says so in one message, captioned by the command, over the main window.
+TEST_F(MainFixture, SectionsSaysTheProgramHasNoSectionViewer) {
     TF_Main main(state);
     F_Main = &main;
     LoadMessages(state.ADOConnection2, 1);
     main.Sections1->trigger();
-    EXPECT_EQ(dialogs.Messages(), QStringList{"Sections: not available yet."});
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "message");
+    EXPECT_EQ(dialogs.Log()[0].caption, "Sections");
+    EXPECT_EQ(dialogs.Log()[0].text,
+              "The viewer of profile sections is not part of this program: no window shows the DXF drawings of "
+              "the profiles on their own.");
 
     WidgetDialogs real;
     ScopedDialogs useReal(real);

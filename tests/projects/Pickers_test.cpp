@@ -376,6 +376,17 @@ TEST_F(StructurePicker, MissingPreviewIsDrawnAndSaved) {
         for (int x = 0; x < drawn.width(); ++x)
             if (qGray(drawn.pixel(x, y)) < 200) ++dark;
     EXPECT_GT(dark, 50);
+    // Drawn as a position of 2000 x 3000 (3 column lines, 4 row lines) keeps
+    // its shape: the frame's right line near x 63, nothing right of it.
+    const auto darkInColumn = [&](int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x)
+            for (int y = 20; y < 80; ++y)
+                if (qGray(drawn.pixel(x, y)) < 128) ++n;
+        return n;
+    };
+    EXPECT_GT(darkInColumn(60, 66), 40);
+    EXPECT_EQ(darkInColumn(75, 99), 0);
     f.close();
 
     // The next showing loads the file: a picture put there is what shows.

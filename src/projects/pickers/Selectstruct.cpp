@@ -15,12 +15,33 @@
 #include "app/widgets/FormRegistry.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "projects/pickers/PickerSlots.h"
-#include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
+#include "dialogs/engine/WDStructures.h"
+#include "model/Structures.h"
+#include "platform/Canvas.h"
 
 namespace kesto {
 
 TF_SelectStruct* F_SelectStruct = nullptr;
+
+namespace {
+
+// The preview of a structure drawn from its grid: the structure loaded into a
+// new position and drawn as the designer draws one, without the dimension
+// strip the drawing keeps at its right. A null image when the structure cannot
+// be loaded.
+QImage DrawStructurePreview(int32_t id, Database& settings, QSize size) {
+    auto position = std::make_unique<WDPosition>();
+    if (!LoadWDStructures(*position, id, settings)) return {};
+    // The drawing leaves a strip of 50 pixels on the right for the dimensions.
+    QImage picture(size.width() + 50, size.height(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    Canvas canvas(picture);
+    position->DrawPositionThumbnail(canvas, true);
+    return picture.copy(0, 0, size.width(), size.height());
+}
+
+}  // namespace
 
 TF_SelectStruct::TF_SelectStruct(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SelectStruct"));
@@ -85,8 +106,6 @@ void TF_SelectStruct::ShowPage() {
         Labels[i]->hide();
     }
     const QString appDir = HasApp() ? App().AppDir : QString();
-    // One editor serves the whole page for the previews that have to be drawn.
-    std::unique_ptr<GridEditor> scratch;
     for (int slot = 0; slot < Pages.SlotsShown(); ++slot) {
         const int id = Ids[Pages.PageFirst() + slot];
         QLabel* cap = Labels[size_t(slot)];
@@ -97,9 +116,8 @@ void TF_SelectStruct::ShowPage() {
         QImage picture = QImageReader(path, "jpg").read();
         if (picture.isNull() && HasApp()) {
             // A missing preview is drawn from the structure and kept for the next showing.
-            if (!scratch) scratch = std::make_unique<GridEditor>();
-            if (LoadGridStructure(id, *scratch, App().ADOConnection2)) {
-                picture = scratch->Preview();
+            picture = DrawStructurePreview(id, App().ADOConnection2, Images[size_t(slot)]->size());
+            if (!picture.isNull()) {
                 QDir().mkpath(QFileInfo(path).absolutePath());
                 picture.save(path, "JPG", 90);
             }

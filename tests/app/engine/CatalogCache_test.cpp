@@ -271,7 +271,7 @@ TEST_F(CacheFixture, ReopenCatalogReadsMessagesAndTheFiveCaches) {
     QString error;
     ASSERT_TRUE(ReopenCatalog(db, 2, [&steps] { ++steps; }, &error)) << qPrintable(error);
     EXPECT_EQ(steps, 6);
-    EXPECT_EQ(GetMessage(3101), "nu este inca disponibil.");
+    EXPECT_EQ(GetMessage(3102), "Proiectul are deja o pozitie cu acest nume. O inlocuiti cu copia?");
     EXPECT_EQ(int(ProfileCache.size()), Count("PROFILES"));
     EXPECT_EQ(int(ItemCache.size()), Count("ITEMS"));
     EXPECT_EQ(int(ItemGroupCache.size()), Count("Item_Groups"));
@@ -285,7 +285,7 @@ TEST_F(CacheFixture, ReopenCatalogReadsMessagesAndTheFiveCaches) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(steps, 0);
     EXPECT_GT(ProfileCache.size(), 0u) << "the caches stay as they were";
-    EXPECT_EQ(GetMessage(3101), "nu este inca disponibil.");
+    EXPECT_EQ(GetMessage(3102), "Proiectul are deja o pozitie cu acest nume. O inlocuiti cu copia?");
 }
 
 // --- editors: refresh and removal of single slots ---

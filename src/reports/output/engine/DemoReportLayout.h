@@ -1,8 +1,9 @@
 #pragma once
-// The demo report, until the report contents replace it: the positions of a
-// project (name, designation, series, sizes, pieces) in one table, a sketch of
-// each position's grid beside its data, and the demo catalog (profiles, items,
-// colours, sets) in a table long enough to continue on the next page.
+// A sample report on which the tests of the report window print and export:
+// the positions of a project (name, designation, series, sizes, pieces) in one
+// table, a sketch of each position's grid beside its data, and the demo
+// catalog (profiles, items, colours, sets) in a table long enough to continue
+// on the next page. No command of the program shows it.
 
 #include <QImage>
 

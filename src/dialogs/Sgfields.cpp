@@ -1,0 +1,401 @@
+#include "dialogs/Sgfields.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
+#include "catalog/pickers/SelectGlass.h"
+#include "dialogs/FormaDefinita.h"
+#include "dialogs/engine/SetHelp.h"
+#include "dialogs/pickers/Selectprofile.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+#include "platform/UserDialogs.h"
+#include "platform/widgets/WidgetDialogs.h"
+
+namespace kesto {
+
+TF_SgFields* F_SgFields = nullptr;
+
+namespace {
+
+constexpr int kWidths[kFieldColumns] = {74, 74, 80, 69, 74, 74, 74, 74, 74};
+
+// Hands every cell editor to the dialog's key watch, so that Backspace and
+// Delete typed into a cell are seen too.
+class WatchedEditors : public QStyledItemDelegate {
+public:
+    WatchedEditors(QObject* watcher, QObject* parent) : QStyledItemDelegate(parent), watcher_(watcher) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) editor->installEventFilter(watcher_);
+        return editor;
+    }
+
+private:
+    QObject* watcher_;
+};
+
+}  // namespace
+
+TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_SgFields"));
+    setWindowTitle(QStringLiteral("Fields"));
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+    resize(702, 267);
+
+    Button3 = new QPushButton(QStringLiteral("Help"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Label1 = new QLabel(QStringLiteral("Select Value"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setMinimumWidth(180);
+    MyButton3 = new QPushButton(QStringLiteral("Properties"), this);
+    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+
+    sg = new QTableWidget(2, kFieldColumns, this);
+    sg->setObjectName(QStringLiteral("sg"));
+    sg->verticalHeader()->setDefaultSectionSize(17);
+    sg->verticalHeader()->hide();
+    sg->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    sg->setTabKeyNavigation(true);
+    sg->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    sg->setItemDelegate(new WatchedEditors(this, sg));
+    for (int c = 0; c < kFieldColumns; ++c) sg->setColumnWidth(c, kWidths[c]);
+
+    Button1 = new QPushButton(QStringLiteral("Save"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Button3);
+    top->addWidget(Label1);
+    top->addWidget(ComboBox1);
+    top->addStretch();
+    top->addWidget(MyButton3);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Button1);
+    bottom->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(sg, 1);
+    layout->addLayout(bottom);
+
+    sg->installEventFilter(this);
+    ComboBox1->installEventFilter(this);
+    if (ComboBox1->lineEdit()) ComboBox1->lineEdit()->installEventFilter(this);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
+    connect(sg, &QTableWidget::cellChanged, this, [this](int r, int c) {
+        if (!filling_) sgSetEditText(c, r, CellText(r, c));
+    });
+    connect(sg, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
+        if (!filling_) sgSelectCell(c, r, pr, pc);
+    });
+}
+
+TF_SgFields::~TF_SgFields() {
+    if (F_SgFields == this) F_SgFields = nullptr;
+}
+
+Database* TF_SgFields::Settings() const { return HasApp() ? &App().ADOConnection2 : nullptr; }
+
+QString TF_SgFields::Series() const { return Position ? Position->POS_SERIES : QString(); }
+
+QString TF_SgFields::CellText(int row, int column) const {
+    const QTableWidgetItem* item = sg->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void TF_SgFields::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormShow();
+}
+
+void TF_SgFields::ShowCell(int row, int column, const QString& value) {
+    const bool was = filling_;
+    filling_ = true;
+    QTableWidgetItem* item = sg->item(row, column);
+    if (!item) sg->setItem(row, column, item = new QTableWidgetItem);
+    item->setText(value);
+    filling_ = was;
+}
+
+void TF_SgFields::ShowRows() {
+    const bool was = filling_;
+    filling_ = true;
+    sg->setRowCount(int(Rows.size()));
+    for (int r = 0; r < int(Rows.size()); ++r)
+        for (int c = 0; c < kFieldColumns; ++c) ShowCell(r, c, Rows[size_t(r)].Cells[size_t(c)]);
+    filling_ = was;
+}
+
+void TF_SgFields::FormShow() {
+    QStringList headers;
+    for (const int m : kFieldHeaderMessages) headers << GetMessage(m);
+    sg->setHorizontalHeaderLabels(headers);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    Rows = Position ? LoadFieldRows(*Position, Level) : std::vector<FieldRow>{FieldRow{}};
+    ShowRows();
+    filling_ = true;
+    sg->setCurrentCell(0, 0);
+    filling_ = false;
+    sgSelectCell(0, 0);
+    DeleteKeyPressed = false;
+}
+
+void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previousColumn) {
+    if (row < 0 || column < 0 || row >= int(Rows.size()) || column >= kFieldColumns) return;
+    Database* settings = Settings();
+    if (!settings) return;
+    FieldRow& r = Rows[size_t(row)];
+    const FieldSetFlags flags = ReadFieldSetFlags(*settings, r.Cells[kFieldSet]);
+    if (!FieldCellSelectable(column, r.Cells[kFieldSet], r.Cells[kFieldGlass], flags)) {
+        // A member the set does not have: emptied, and the next cell of the row.
+        r.Cells[size_t(column)].clear();
+        r.Last[size_t(column)].clear();
+        ShowCell(row, column, QString());
+        if (column + 1 < kFieldColumns) {
+            // Moved on as if the user had come from where they were.
+            const bool was = filling_;
+            filling_ = true;
+            sg->setCurrentCell(row, column + 1);
+            filling_ = was;
+            sgSelectCell(column + 1, row, previousRow, previousColumn);
+        }
+        return;
+    }
+    if (previousColumn == kFieldSet && previousRow == row && column != kFieldSet) EditRowProperties(row);
+    LoadValueList(row, column);
+    PickerTargetGrid = sg;
+    sg->setFocus();
+}
+
+void TF_SgFields::LoadValueList(int row, int column) {
+    Database* settings = Settings();
+    if (!settings || row < 0 || row >= int(Rows.size())) return;
+    FieldRow& r = Rows[size_t(row)];
+    const QString series = Series();
+    const QString code =
+        column != kFieldSet && !series.isEmpty() ? SeriesProfileCode(*settings, series, r.Cells[kFieldSet]) : QString();
+    ComboBox1->clear();
+    ComboBox1->setEditText(r.Cells[size_t(column)]);
+    QStringList values;
+    if (column == kFieldGlass && r.Cells[kFieldGlass].isEmpty() && !App().ProjectGlass.isEmpty()) {
+        r.Cells[kFieldGlass] = r.Last[kFieldGlass] = App().ProjectGlass;
+        ShowCell(row, kFieldGlass, App().ProjectGlass);
+        ComboBox1->setEditText(App().ProjectGlass);
+    }
+    if (column == kFieldBead) {
+        const AppState& s = App();
+        const int set = FindSet(r.Cells[kFieldSet]);
+        const bool casement = set >= 0 && SetCache[size_t(set)].sets_cayn == QLatin1String("Y");
+        const BeadDepth depth = Position ? GlazingBeadDepth(*Position, casement, r.Cells[kFieldCasement]) : BeadDepth{};
+        if (depth.Message) {
+            Dialogs().Message(GetMessage(depth.Message));
+        } else if (series == s.ProjectSeries && r.Cells[kFieldGlass] == s.ProjectGlass &&
+                   !s.ProjectGlazingBead.isEmpty() && r.Cells[kFieldBead].isEmpty() &&
+                   ProjectBeadFits(*settings, s.ProjectGlazingBead, series, r.Cells[kFieldGlass], depth.Depth)) {
+            r.Cells[kFieldBead] = r.Last[kFieldBead] = s.ProjectGlazingBead;
+            ShowCell(row, kFieldBead, s.ProjectGlazingBead);
+            ComboBox1->setEditText(s.ProjectGlazingBead);
+        }
+        const GlassCode glass = GlassCodeOfCell(r.Cells[kFieldGlass], false);
+        if (glass.Error == GlassCode::UnknownInfill) {
+            sg->setFocus();
+            sg->setCurrentCell(row, kFieldSet);
+            PickerTargetGrid = sg;
+            Dialogs().Message(GetMessage(42) + glass.Infill);
+            return;
+        }
+        values = GlazingBeadCandidates(*settings, glass.Code, series, depth.Depth);
+    } else {
+        values = FieldColumnValues(*settings, column, Level, series, code);
+    }
+    // The list is sorted and offers each value once.
+    values.removeDuplicates();
+    values.sort();
+    const QString text = ComboBox1->currentText();
+    ComboBox1->addItems(values);
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(text);
+}
+
+void TF_SgFields::sgSetEditText(int column, int row, const QString& value) {
+    Database* settings = Settings();
+    const auto defaults = [settings](const QString& set) {
+        return settings ? DefaultSetProperties(*settings, set) : QString();
+    };
+    const FieldTakeOver t = TakeOverFieldCell(Rows, row, column, value, DeleteKeyPressed, defaults);
+    if (t.RowAppended || t.RowRemoved || t.BeadCleared || t.Refused) ShowRows();
+    if (t.Refused) Dialogs().Message(GetMessage(kTooManyFieldsMessage), GetMessage(15), MsgIcon::Error);
+}
+
+void TF_SgFields::WriteCell(int row, int column, const QString& value) {
+    ShowCell(row, column, value);
+    sgSetEditText(column, row, value);
+}
+
+void TF_SgFields::ComboBox1Change() {
+    const int row = sg->currentRow(), column = sg->currentColumn();
+    if (row < 0 || column < 0) return;
+    WriteCell(row, column, ComboBox1->currentText());
+}
+
+bool TF_SgFields::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == sg || watched->parent() == sg->viewport())) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        DeleteKeyPressed = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+        // Delete or Backspace on a cell that is not being edited (an edited
+        // cell's keys go to its editor) empties it.
+        if (watched == sg && DeleteKeyPressed && sg->currentRow() >= 0 && sg->currentColumn() >= 0) {
+            WriteCell(sg->currentRow(), sg->currentColumn(), QString());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == sg) PickerTargetGrid = sg;
+        else if (watched == ComboBox1 || watched == ComboBox1->lineEdit()) PickerTargetGrid = nullptr;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TF_SgFields::Button3Click() {
+    if (!PickerTargetGrid) return;
+    const int row = sg->currentRow(), column = sg->currentColumn();
+    if (row < 0 || column < 0 || row >= int(Rows.size())) return;
+    const QString series = Series();
+    Database* settings = Settings();
+    const auto pickProfile = [this] {
+        TF_SelectProfile* picker = EnsureForm(F_SelectProfile);
+        PlaceOver(picker, this);
+        return ShowSelectProfile(picker, ComboBox1);
+    };
+    QString chosen;
+    switch (column) {
+        case kFieldSet:
+            if (!series.isEmpty()) chosen = Main().PickSet(this, series, Level);
+            break;
+        case kFieldCasement:
+        case kFieldKickPlate:
+        case kFieldMeetingRail:
+            chosen = pickProfile();
+            break;
+        case kFieldAdjoining: {
+            TF_SelectProfile* picker = EnsureForm(F_SelectProfile);
+            const FieldSetFlags flags =
+                settings ? ReadFieldSetFlags(*settings, Rows[size_t(row)].Cells[kFieldSet]) : FieldSetFlags{};
+            picker->SetAdjoiningMode(true, Rows[size_t(row)].Cells[kFieldAdjoining], flags.Parts);
+            chosen = pickProfile();
+            picker->SetAdjoiningMode(false);
+            break;
+        }
+        case kFieldBead: {
+            TF_SelectProfile* picker = EnsureForm(F_SelectProfile);
+            picker->SetJoiningMode(true, Rows[size_t(row)].Cells[kFieldBead]);
+            chosen = pickProfile();
+            picker->SetJoiningMode(false);
+            break;
+        }
+        case kFieldGlass: {
+            TF_SelectGlass* glass = EnsureForm(F_SelectGlass);
+            glass->SeriesCode = series;
+            ExecModal(glass, this);
+            const QString result = glass->ChosenGlass;
+            if (result == QLatin1String("Obloane") || result == QLatin1String("Riflaj")) {
+                // An infill of laths: its profile, then the direction chosen in the glass picker.
+                const QString role = result == QLatin1String("Obloane") ? QStringLiteral("15") : QStringLiteral("16");
+                ComboBox1->clear();
+                if (settings) ComboBox1->addItems(ProfilesOfRoles(*settings, {role}, series));
+                const QString profile = pickProfile();
+                if (!profile.isEmpty())
+                    chosen = profile + (glass->LathDirection == QLatin1String("-") ? QStringLiteral("-")
+                                                                                    : QStringLiteral("!"));
+            } else {
+                chosen = result;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (!chosen.isEmpty()) WriteCell(row, column, chosen);
+    sg->setFocus();
+}
+
+void TF_SgFields::EditRowProperties(int row) {
+    Database* settings = Settings();
+    if (!settings || row < 0 || row >= int(Rows.size())) return;
+    FieldRow& r = Rows[size_t(row)];
+    const std::optional<QString> code = SetDialogCode(*settings, r.Cells[kFieldSet]);
+    if (!code) return;
+    SetHelpItems list;
+    if (!LoadSetHelp(*settings, list, *code)) return;
+    SetHelpTree tree;
+    BuildSetHelpTree(list, tree);
+    const std::optional<QString> answered = RunPropertyDialog(this, tree, r.Properties);
+    // The rows may have been rebuilt meanwhile: the row is found again by its place.
+    if (answered && row < int(Rows.size())) Rows[size_t(row)].Properties = *answered;
+}
+
+void TF_SgFields::MyButton3Click() { EditRowProperties(sg->currentRow()); }
+
+bool TF_SgFields::SaveFields() {
+    Database* settings = Settings();
+    if (!Position || !settings) return false;
+    const std::vector<FieldRow> fields(Rows.begin(), Rows.empty() ? Rows.end() : Rows.end() - 1);
+    const std::optional<FieldCheckFault> fault =
+        CheckFieldRows(*settings, Series(), fields, [](int n) { return GetMessage(n); });
+    if (fault) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        Dialogs().Message(fault->Text);
+        sg->setFocus();
+        const int row = std::min(fault->Row, sg->rowCount() - 1);
+        if (sg->currentRow() == row && sg->currentColumn() == fault->Column)
+            sgSelectCell(fault->Column, row);
+        else
+            sg->setCurrentCell(row, fault->Column);
+        return false;
+    }
+    return StoreFieldRows(*Position, Level, fields);
+}
+
+void TF_SgFields::Button1Click() {
+    // A cell being edited is taken as typed.
+    if (QWidget* editor = QApplication::focusWidget(); editor && editor->parent() == sg->viewport()) sg->setFocus();
+    Saved = true;
+    if (SaveFields()) accept();
+}
+
+void TF_SgFields::Button2Click() {
+    Saved = false;
+    reject();
+}
+
+}  // namespace kesto

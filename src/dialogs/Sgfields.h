@@ -1,0 +1,89 @@
+#pragma once
+// "Fields": the fields of one level of the designer's position in a grid, one
+// row per field, one column per member (set, casement, adjoining profile,
+// glass, glazing bead, kick plate, meeting rail, part widths, surface
+// numbers). A cell offers the catalog values that fit its row's set and the
+// position's series; the Help button opens the picker of the cell's column.
+// Nothing reaches the position until Save, which checks every row first and
+// then stores the rows into the level's field slots. The grid always ends
+// with an empty row, where a new field is typed.
+
+#include <QDialog>
+#include <QString>
+#include <vector>
+
+#include "dialogs/engine/FieldsGrid.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace kesto {
+
+class Database;
+class WDPosition;
+
+class TF_SgFields : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_SgFields(QWidget* parent = nullptr);
+    ~TF_SgFields() override;
+
+    // Set by the designer before each showing.
+    WDPosition* Position = nullptr;
+    int Level = 0;
+    // Set by Save (also when the check refused), cleared by Cancel; the
+    // designer reads it after the modal run.
+    bool Saved = false;
+    // The last key pressed in the grid was Backspace or Delete.
+    bool DeleteKeyPressed = false;
+    // The rows as edited: row i of the grid is Rows[i]; the last is the empty row.
+    std::vector<FieldRow> Rows;
+    // The grid whose current cell the Help button fills; null while the value
+    // list had the focus last.
+    QTableWidget* PickerTargetGrid = nullptr;
+
+    QTableWidget* sg = nullptr;
+    QLabel* Label1 = nullptr;       // "Select Value"
+    QComboBox* ComboBox1 = nullptr;  // the values offered for the current cell
+    QPushButton* Button1 = nullptr;  // Save
+    QPushButton* Button2 = nullptr;  // Cancel
+    QPushButton* Button3 = nullptr;  // Help: the picker of the current column
+    QPushButton* MyButton3 = nullptr;  // Properties of the current row's set
+
+    void FormShow();
+    // The cell (row, column) became current, coming from (previousRow, previousColumn).
+    void sgSelectCell(int column, int row, int previousRow = -1, int previousColumn = -1);
+    // Takes over `value` written into cell (row, column).
+    void sgSetEditText(int column, int row, const QString& value);
+    void ComboBox1Change();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void MyButton3Click();
+    // Checks the rows and stores them; false (with the faulty cell selected)
+    // when a row was refused.
+    bool SaveFields();
+    QString CellText(int row, int column) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Database* Settings() const;
+    QString Series() const;
+    // Writes a cell the way the user would: shown, then taken over.
+    void WriteCell(int row, int column, const QString& value);
+    // Shows a cell's text without taking it over.
+    void ShowCell(int row, int column, const QString& value);
+    void ShowRows();
+    void LoadValueList(int row, int column);
+    void EditRowProperties(int row);
+    bool filling_ = false;
+};
+
+extern TF_SgFields* F_SgFields;
+
+}  // namespace kesto

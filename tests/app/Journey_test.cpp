@@ -1,0 +1,811 @@
+// A workshop's whole day through the program's own forms, run in this process
+// on scratch program folders: the language chosen on the splash; a project
+// with its header and discounts; a window copied from a predefined structure
+// and a window drawn in the designer (grid, profiles, an opening type and its
+// property dialog, glass and beads, an added material) holding a nested
+// casement; the general report with the cutting optimisation and the Shopping
+// List, which books the consumption in the stock; the client offer printed to
+// PDF; the project exported to a ".kpr" file and imported into fresh
+// databases under another name, where its general report gives the same
+// totals. Both runs end with the program's exit status 0.
+//
+// The user's questions are answered by script (Dialogs()); the modal windows
+// the commands open are answered by a responder that acts on the window that
+// is active, as the user would.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMap>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/Main.h"
+#include "app/Splash.h"
+#include "app/Startup.h"
+#include "app/engine/AppState.h"
+#include "app/engine/Config.h"
+#include "app/widgets/Translate.h"
+#include "designer/Windowdoor2.h"
+#include "designer/engine/OpeningSets.h"
+#include "dialogs/Addmat.h"
+#include "dialogs/FormaDefinita.h"
+#include "dialogs/pickers/Setare.h"
+#include "exchange/Export.h"
+#include "exchange/Import.h"
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDialogs.h"
+#include "projects/Editpositions.h"
+#include "projects/Filenew.h"
+#include "projects/Predefstruct.h"
+#include "projects/Projectheader.h"
+#include "projects/Searchname.h"
+#include "reports/output/Pagestoprint.h"
+#include "reports/output/R_ListOfParts.h"
+#include "reports/output/Rconfig.h"
+#include "reports/output/engine/ReportFurniture.h"
+#include "app/engine/Messages.h"
+#include "stock/Input_mat.h"
+#include "stock/engine/StockRules.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+// Runs `step` every few milliseconds while the program runs, until it returns true.
+class Poller {
+public:
+    explicit Poller(std::function<bool()> step) : step_(std::move(step)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (busy_) return;
+            busy_ = true;
+            const bool done = step_();
+            busy_ = false;
+            if (done) timer_.stop();
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<bool()> step_;
+    QTimer timer_;
+    bool busy_ = false;
+};
+
+// Acts on the modal windows the commands open: each expected window (by its
+// object name) gets the action given for it, in order; windows matched by a
+// standing rule get theirs every time; any other modal window is a fault of
+// the journey, noted and closed so that the run goes on.
+class ModalResponder {
+public:
+    using Action = std::function<void(QWidget*)>;
+    ModalResponder() {
+        timer_.setInterval(15);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+    void Expect(const QString& name, Action act) { expected_.push_back({name, std::move(act)}); }
+    void Always(const QString& namePrefix, Action act) { standing_.push_back({namePrefix, std::move(act)}); }
+    bool AllAnswered() const { return expected_.empty(); }
+    void Stop() { timer_.stop(); }
+    QStringList Unexpected;
+
+private:
+    struct Rule {
+        QString name;
+        Action act;
+    };
+    void Poll() {
+        if (busy_) return;
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        busy_ = true;
+        const QString name = w->objectName();
+        if (!expected_.empty() && expected_.front().name == name) {
+            Action act = std::move(expected_.front().act);
+            expected_.pop_front();
+            act(w);
+        } else {
+            bool handled = false;
+            for (const Rule& r : standing_)
+                if (name.startsWith(r.name)) {
+                    r.act(w);
+                    handled = true;
+                    break;
+                }
+            if (!handled) {
+                Unexpected << name + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            }
+        }
+        busy_ = false;
+    }
+    std::deque<Rule> expected_;
+    std::vector<Rule> standing_;
+    QTimer timer_;
+    bool busy_ = false;
+};
+
+// Every text the report window holds, labels then table cells, in placing order.
+QStringList ReportTexts(const ReportCanvas& canvas) {
+    QStringList out;
+    for (const ReportLabel& l : canvas.Labels) out << l.Caption;
+    for (const ReportTable& t : canvas.Tables)
+        for (const QString& c : t.Cells) out << c;
+    return out;
+}
+
+// The rows of the report's tables as "cell | cell | ..." lines.
+QStringList ReportRows(const ReportCanvas& canvas) {
+    QStringList out;
+    for (const ReportTable& t : canvas.Tables) {
+        if (t.ColCount <= 0) continue;
+        for (size_t i = 0; i + size_t(t.ColCount) <= t.Cells.size(); i += size_t(t.ColCount)) {
+            QStringList row;
+            for (int c = 0; c < t.ColCount; ++c) row << t.Cells[i + size_t(c)];
+            out << row.join(QStringLiteral(" | "));
+        }
+    }
+    return out;
+}
+
+// The number at the start of an amount as the reports write it ("186.72 EUR").
+double Amount(const QString& text) { return text.trimmed().section(QLatin1Char(' '), 0, 0).toDouble(); }
+
+QString PdfText(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) return QStringLiteral("<pdftotext missing>");
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One program folder and one run of the program in this process.
+struct ProgramRun {
+    test::ProgramFolder dir;
+    ScriptedDialogs dialogs;
+    MemorySettings settings;
+
+    void CopySplash() {
+        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
+    }
+    int Run() {
+        ProgramEnvironment env;
+        env.appDir = dir.Path();
+        env.dialogs = &dialogs;
+        env.settings = &settings;
+        return RunProgramIn(env);
+    }
+};
+
+bool MainWindowUp() { return StartupFinished && F_Main && F_Main->isVisible(); }
+
+// The language the user picks on the splash, by its name in table Languages.
+bool ChooseLanguageOnSplash(const QString& language) {
+    if (!F_Splash || !F_Splash->MyButton1 || !F_Splash->MyButton1->isVisible()) return false;
+    const int i = F_Splash->ComboBox1->findText(language);
+    EXPECT_GE(i, 0) << language.toStdString();
+    F_Splash->ComboBox1->setCurrentIndex(std::max(i, 0));
+    F_Splash->MyButton1->click();
+    return true;
+}
+
+QAction* MenuCommand(const char* name) {
+    QAction* a = F_Main->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+struct Journey : ::testing::Test {
+    QByteArray savedLang;
+    void SetUp() override {
+        savedLang = qgetenv("KESTO_LANG");
+        qunsetenv("KESTO_LANG");
+        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            << "pdftotext (Debian package poppler-utils) reads the printed offer back";
+    }
+    void TearDown() override {
+        if (!savedLang.isNull()) qputenv("KESTO_LANG", savedLang);
+    }
+};
+
+qlonglong Scalar(Database& db, const QString& sql, const QVariantList& params = {}) {
+    const auto v = db.Scalar(sql, params);
+    return v ? v->toLongLong() : -1;
+}
+
+// The sum of the stock balances (pieces and lengths) of one item.
+QString StockOf(Database& db, const QString& item) {
+    QSqlQuery q = db.Query(
+        QStringLiteral("SELECT COALESCE(SUM(Pieces), 0), COALESCE(SUM(Length * COALESCE(Pieces, 1)), 0) "
+                       "FROM Stocks WHERE Item_No = ?"),
+        {item});
+    return q.next() ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() : QString();
+}
+
+// The items of the stock.
+QStringList StockedItems(Database& db) {
+    QStringList out;
+    QSqlQuery q = db.Query(QStringLiteral("SELECT DISTINCT Item_No FROM Stocks"));
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+// One line of the Shopping List as the receipt of the missing materials
+// enters it: item, pieces, length (mm) and colour.
+struct ShoppingLine {
+    QString item, pieces, length, colour;
+};
+
+// Millimetres of a length the report shows in metres (or square metres in
+// hundredths, as the stock keeps them).
+QString Millimetres(const QString& shown, double factor) {
+    return QString::number(qRound64(shown.toDouble() * factor));
+}
+
+// The general report of every position with the optimised materials and the
+// Shopping List; the lines of the list that the stock lacks.
+QList<ShoppingLine> ShoppingListReport(TF_EditPositions* list, ModalResponder& modals) {
+    list->MyButton4->click();
+    modals.Expect(QStringLiteral("F_RConfig"), [](QWidget* w) {
+        auto* c = static_cast<TF_RConfig*>(w);
+        for (int i = 1; i <= 7; ++i) {
+            const bool wanted = i == 5 || i == 6;  // materials optimised, Shopping List
+            if (c->r[size_t(i)]->isChecked() != wanted) c->r[size_t(i)]->click();
+        }
+        c->Button1->click();
+    });
+    list->butRaport->click();
+    EXPECT_TRUE(FR_ListOfParts && FR_ListOfParts->IsFinished());
+    QList<ShoppingLine> out;
+    if (!FR_ListOfParts) return out;
+    const ReportCanvas& r = *FR_ListOfParts;
+    // The tables placed after the Shopping List's title are its tables; each
+    // names its unit (M, S, Q, P) over the fifth column.
+    bool inList = false;
+    int label = 0, table = 0;
+    for (int kind : r.LayoutLog) {
+        if (kind == kLogLabel) {
+            if (r.Labels[size_t(label)].Caption == GetMessage(163)) inList = true;
+            ++label;
+        } else if (kind == kLogTable) {
+            const ReportTable& t = r.Tables[size_t(table++)];
+            if (!inList || t.ColCount < 8 || t.RowCount < 2) continue;
+            const QString unit = t.Text(0, 4);
+            for (int row = 1; row < t.RowCount; ++row) {
+                const QString item = t.Text(row, 1);
+                const QString total = t.Text(row, 6);
+                if (item.isEmpty() || total.toDouble() <= 0) continue;  // totals, or in stock
+                ShoppingLine l{item, QString(), QString(), t.Text(row, 3)};
+                if (unit == QLatin1String("S")) {
+                    l.pieces = t.Text(row, 5);
+                } else if (unit == QLatin1String("Q")) {
+                    l.length = Millimetres(total, 100);
+                } else if (!t.Text(row, 4).isEmpty()) {  // bars: their count and length
+                    l.pieces = t.Text(row, 4);
+                    l.length = Millimetres(t.Text(row, 5), 1000);
+                } else {
+                    l.length = Millimetres(total, 1000);
+                }
+                out << l;
+            }
+        }
+    }
+    FR_ListOfParts->MyButton2->click();
+    return out;
+}
+
+// The general report of every position with the sections whose figures come
+// from the positions alone, not from the stock's offcuts (materials not
+// optimised, glasses), and the report's area totals: its table rows and labels.
+QStringList ComparisonReport(TF_EditPositions* list, ModalResponder& modals) {
+    list->CheckBox1->setChecked(false);
+    list->MyButton4->click();
+    modals.Expect(QStringLiteral("F_RConfig"), [](QWidget* w) {
+        auto* c = static_cast<TF_RConfig*>(w);
+        for (int i = 1; i <= 7; ++i) {
+            const bool wanted = i == 4 || i == 7;
+            if (c->r[size_t(i)]->isChecked() != wanted) c->r[size_t(i)]->click();
+        }
+        c->Button1->click();
+    });
+    list->butRaport->click();
+    EXPECT_TRUE(modals.AllAnswered());
+    EXPECT_TRUE(FR_ListOfParts && FR_ListOfParts->IsFinished());
+    if (!FR_ListOfParts) return {};
+    QStringList out = ReportRows(*FR_ListOfParts);
+    for (const ReportLabel& l : FR_ListOfParts->Labels) out << l.Caption;
+    FR_ListOfParts->MyButton2->click();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Journey, AWorkshopDay) {
+    // ---------------------------------------------------------------------
+    // The first program folder: the demo databases with the demo project,
+    // its stock and the library of predefined structures.
+    ProgramRun day;
+    day.dir.MakeProjectsDb();
+    day.dir.MakeSettingsDb();
+    {
+        QProcess mk;
+        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {day.dir.File("db1.mdb"), day.dir.File("db2.mdb")});
+        ASSERT_TRUE(mk.waitForFinished(60000));
+        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+    }
+    day.CopySplash();
+
+    const QString kProject = QStringLiteral("Villa Lake");
+    const QString kClient = QStringLiteral("Popescu Construct");
+    const QString kpr = day.dir.File("villa.kpr");
+    const QString offerPdf = day.dir.File("offer.pdf");
+    QStringList totalsBefore;  // the comparison report of the project
+    int32_t project = -1;
+
+    ModalResponder modals;
+    bool dayDone = false;
+    Poller driver([&] {
+        if (!MainWindowUp()) {
+            ChooseLanguageOnSplash(QStringLiteral("Romana"));
+            return false;
+        }
+        [&] {
+            AppState& s = App();
+            // The language chosen on the splash is the program's.
+            ASSERT_EQ(s.LangId, 2);
+            Database& db1 = s.ADOConnection1;
+            Database& db2 = s.ADOConnection2;
+            const QString fileMenu =
+                db2.Scalar("SELECT Text FROM Strings WHERE Form = 'F_Main' AND Component = 'File1' AND LangID = 2")
+                    .value_or(QVariant())
+                    .toString();
+            ASSERT_FALSE(fileMenu.isEmpty());
+            EXPECT_EQ(F_Main->menuBar()->actions().value(0)->text(), fileMenu) << "the menus speak the language";
+
+            // --- A new project, its header and its discounts ---
+            MenuCommand("New1")->trigger();
+            ASSERT_TRUE(F_FileNew && F_FileNew->isVisible());
+            F_FileNew->Edit1->setText(kProject);
+            F_FileNew->Button1->click();
+            ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+            TF_ProjectHeader* h = F_ProjectHeader;
+            h->ComboBox6->setEditText(kClient);
+            h->Edit1->setText(QStringLiteral("Lake house, ground floor"));
+            h->Edit3->setText(QStringLiteral("RAL9016"));
+            h->Edit5->setText(QStringLiteral("GL4-16-4"));
+            h->Edit26->setText(QStringLiteral("K50-401"));
+            const int k50 = h->cbox->findText(QStringLiteral("K50"), Qt::MatchStartsWith);
+            ASSERT_GE(k50, 0);
+            h->cbox->setCurrentIndex(k50);
+            emit h->cbox->activated(k50);
+            // A general discount of 5 % on the offer.
+            h->PageControl1->setCurrentIndex(2);
+            h->tipd->SetItemIndex(1);
+            ASSERT_TRUE(h->Edit21->isVisibleTo(h));
+            h->Edit21->setText(QStringLiteral("5"));
+            h->Button1->click();
+            ASSERT_FALSE(h->isVisible()) << day.dialogs.Messages().join(" | ").toStdString();
+            project = s.CurrentProject;
+            ASSERT_GT(project, 0);
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = ? AND PG_NAME = ? AND PG_REF = ?",
+                             {project, kProject, kClient}),
+                      1);
+            EXPECT_EQ(Scalar(db1, "SELECT Discount FROM Discounts WHERE PG_nr = ?", {project}), 5);
+
+            // --- A window from a predefined structure ---
+            ASSERT_TRUE(F_EditPositions && F_EditPositions->isVisible()) << "the new project lists its positions";
+            TF_EditPositions* list = F_EditPositions;
+            modals.Expect(QStringLiteral("F_PreDefStruct"), [](QWidget* w) {
+                auto* f = static_cast<TF_PreDefStruct*>(w);
+                EXPECT_FALSE(f->Structures.isEmpty());
+                f->LabelClick(0);
+                f->MyButton3->click();
+            });
+            list->BitBtn2->click();
+            ASSERT_FALSE(list->Edit3->text().isEmpty()) << "a structure was chosen";
+            list->Edit1->setText(QStringLiteral("P1"));
+            list->Button7->click();
+            ASSERT_TRUE(F_WD && F_WD->isVisible()) << "the copy opens in the designer";
+            EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "P1");
+            const int32_t p1 = F_WD->EditedPosition().POS_NR;
+            EXPECT_GT(p1, 0);
+            F_WD->Button20->click();
+            ASSERT_TRUE(list->isVisible()) << "closing the designer shows the list again";
+
+            // --- A window drawn in the designer ---
+            list->Edit1->setText(QStringLiteral("D1"));
+            list->RadioButton1->setChecked(true);
+            list->Button7->click();
+            ASSERT_TRUE(F_WD->isVisible());
+            TF_WD* wd = F_WD;
+            ASSERT_EQ(wd->EditedPosition().POS_NR, -1) << "a new position";
+            // The grid: two rows and three columns of lines, two fields side by side.
+            wd->Edit1->setText(QStringLiteral("2"));
+            wd->Edit2->setText(QStringLiteral("3"));
+            wd->Button10->click();
+            WDPosition& d1 = wd->EditedPosition();
+            ASSERT_EQ(d1.RowProfiles.Count, 2);
+            ASSERT_EQ(d1.ColumnProfiles.Count, 3);
+            ASSERT_GE(d1.Surfaces.Count, 2);
+            // The profiles of the grid lines: the frame all round, a mullion
+            // between the fields (written into the model as the designer's
+            // profile tools write them, then brought up to date as after a dialog).
+            for (int r = 0; r < d1.RowProfiles.Count; ++r) {
+                d1.RowProfiles.Prof_nr[r] = QStringLiteral("K50-101");
+                d1.RowProfiles.Color[r] = QStringLiteral("RAL9016");
+            }
+            for (int c = 0; c < d1.ColumnProfiles.Count; ++c) {
+                d1.ColumnProfiles.Prof_nr[c] = c == 1 ? QStringLiteral("K50-102") : QStringLiteral("K50-101");
+                d1.ColumnProfiles.Color[c] = QStringLiteral("RAL9016");
+            }
+            wd->Session->AfterDialog(true);
+
+            // An opening type on the first field: the set picker, then the set's property dialog.
+            wd->EditFieldInPlace(10, 10, 30, 25, 1);
+            modals.Expect(QStringLiteral("F_Setare"), [](QWidget* w) {
+                auto* picker = static_cast<TF_Setare*>(w);
+                int row = -1;
+                for (size_t i = 0; i < picker->Rows().size(); ++i)
+                    if (picker->Rows()[i].setNr == QLatin1String("DKP-50")) row = int(i);
+                EXPECT_GE(row, 0) << "the casement set with options serves this opening type";
+                picker->DBGrid1CellClick(std::max(row, 0));
+                picker->Button1->click();
+            });
+            QToolButton* tiltUp = wd->findChild<QToolButton*>(QStringLiteral("BitBtn3"));
+            ASSERT_NE(tiltUp, nullptr);
+            tiltUp->click();
+            const int field = OwningField(d1, 1, 0);
+            ASSERT_GE(field, 0);
+            EXPECT_EQ(d1.Fields.Field[field].Sets_nr, "DKP-50");
+            modals.Expect(QStringLiteral("FormaDefinita"), [](QWidget* w) {
+                for (QRadioButton* b : w->findChildren<QRadioButton*>())
+                    if (b->text() == QLatin1String("Right")) b->click();
+                for (QCheckBox* c : w->findChildren<QCheckBox*>())
+                    if (c->text() == QLatin1String("Drain caps")) c->setChecked(true);
+                static_cast<TFormaDefinita*>(w)->MyButton1->click();
+            });
+            wd->Button5->click();
+            EXPECT_TRUE(d1.Fields.Field[field].Properties.contains("*SIDE=R")) << d1.Fields.Field[field].Properties.toStdString();
+            EXPECT_TRUE(d1.Fields.Field[field].Properties.contains("DRAIN"));
+
+            // The second field stays fixed glazing.
+            wd->EditFieldInPlace(40, 10, 60, 25, 2);
+            modals.Expect(QStringLiteral("F_Setare"), [](QWidget* w) {
+                auto* picker = static_cast<TF_Setare*>(w);
+                int row = -1;
+                for (size_t i = 0; i < picker->Rows().size(); ++i)
+                    if (picker->Rows()[i].setNr == QLatin1String("FIX-50")) row = int(i);
+                EXPECT_GE(row, 0);
+                picker->DBGrid1CellClick(std::max(row, 0));
+                picker->Button1->click();
+            });
+            wd->findChild<QToolButton*>(QStringLiteral("BitBtn1"))->click();
+            const int fixedField = OwningField(d1, 2, 0);
+            ASSERT_GE(fixedField, 0);
+            EXPECT_EQ(d1.Fields.Field[fixedField].Sets_nr, "FIX-50");
+
+            // Glass and glazing beads of both fields, written into the fields
+            // as the designer's glass and bead tools write them.
+            for (int k : {field, fixedField}) {
+                MyField& f = d1.Fields.Field[k];
+                f.Glass = QStringLiteral("GL4-16-4");
+                f.GlazingBead = QStringLiteral("K50-401");
+                f.FGB_Color = QStringLiteral("RAL9016");
+            }
+            wd->Session->AfterDialog(true);
+
+            // Saved (the surface marker put away first, as a click beside it
+            // does), then an added material under its number.
+            wd->f->hide();
+            ASSERT_TRUE(wd->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
+            const int32_t d1Nr = d1.POS_NR;
+            ASSERT_GT(d1Nr, 0);
+            const auto handles = [&] {
+                wd->Session->Recalculate();
+                int n = 0;
+                for (int i = 0; i < d1.Materials.Count; ++i)
+                    if (d1.Materials.Line[i].Item == QLatin1String("H-100")) n += d1.Materials.Line[i].Quantity;
+                return n;
+            };
+            const int handlesBefore = handles();
+            modals.Expect(QStringLiteral("F_AddMat"), [](QWidget* w) {
+                auto* d = static_cast<TF_AddMat*>(w);
+                d->matadd->item(0, 0)->setText(QStringLiteral("H-100"));
+                d->matadd->item(0, 5)->setText(QStringLiteral("2"));
+                d->Button1Click();
+            });
+            wd->Button4->click();
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM mat_add WHERE pos_nr = ?", {d1Nr}), 1);
+            EXPECT_EQ(handles(), handlesBefore + 2) << "the two added handles are calculated";
+
+            // The material list of the drawn window follows the answers of the property dialog.
+            QStringList items;
+            for (int i = 0; i < d1.Materials.Count; ++i) items << d1.Materials.Line[i].Item;
+            EXPECT_TRUE(items.contains("SIL-300")) << "hinge side right";
+            EXPECT_TRUE(items.contains("C50-01")) << "drain caps";
+            EXPECT_FALSE(items.contains("DC-50")) << "not the left-hand hinges";
+            EXPECT_TRUE(items.contains("K50-102")) << "the mullion";
+            EXPECT_TRUE(items.contains("GL4-16-4")) << "the glass";
+
+            // --- A nested casement in the fixed field ---
+            // The holder names the field's nested position in place of its
+            // glass and opens a designer window of its own on it, sized to the
+            // field's surface, as the designer's nested-position command does.
+            const SurfaceMeasures room = d1.Surfaces.Surface[1].Measures[0];
+            ASSERT_GT(room.b, 0.0);
+            ASSERT_GT(room.h, 0.0);
+            d1.Fields.Field[fixedField].Glass = QStringLiteral("#N1");
+            s.ParentPositionName = d1.POS_NAME;
+            {
+                TF_WD nested;
+                nested.resize(900, 650);
+                nested.SetPosition(-1, QStringLiteral("N1"), d1Nr, room.b, room.h);
+                nested.show();
+                ASSERT_EQ(nested.EditedPosition().Parent, d1Nr);
+                EXPECT_FLOAT_EQ(nested.EditedPosition().Width, float(RoundTo2(room.b))) << "sized to its surface";
+                nested.Edit1->setText(QStringLiteral("2"));
+                nested.Edit2->setText(QStringLiteral("2"));
+                nested.Button10->click();
+                WDPosition& n1 = nested.EditedPosition();
+                ASSERT_EQ(n1.Surfaces.Count, 1);
+                for (int r = 0; r < 2; ++r) {
+                    n1.RowProfiles.Prof_nr[r] = n1.ColumnProfiles.Prof_nr[r] = QStringLiteral("K50-201");
+                    n1.RowProfiles.Color[r] = n1.ColumnProfiles.Color[r] = QStringLiteral("RAL9016");
+                }
+                nested.Session->AfterDialog(true);
+                nested.EditFieldInPlace(10, 10, 30, 25, 1);
+                modals.Expect(QStringLiteral("F_Setare"), [](QWidget* w) {
+                    auto* picker = static_cast<TF_Setare*>(w);
+                    int row = -1;
+                    for (size_t i = 0; i < picker->Rows().size(); ++i)
+                        if (picker->Rows()[i].setNr == QLatin1String("DK-50")) row = int(i);
+                    EXPECT_GE(row, 0) << "the turn-tilt set";
+                    picker->DBGrid1CellClick(std::max(row, 0));
+                    picker->Button1->click();
+                });
+                nested.findChild<QToolButton*>(QStringLiteral("BitBtn4"))->click();
+                const int casement = OwningField(n1, 1, 0);
+                ASSERT_GE(casement, 0);
+                EXPECT_EQ(n1.Fields.Field[casement].Sets_nr, "DK-50");
+                n1.Fields.Field[casement].Glass = QStringLiteral("GL4-16-4");
+                n1.Fields.Field[casement].GlazingBead = QStringLiteral("K50-401");
+                nested.Session->AfterDialog(true);
+                nested.f->hide();
+                ASSERT_TRUE(nested.Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
+                nested.Button20Click();
+            }
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM POSITIONS WHERE POS_NAME = 'N1' AND Parent = ? AND PG_NR = ?",
+                             {d1Nr, project}),
+                      1);
+            wd->Session->AfterDialog(true);
+            ASSERT_TRUE(wd->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
+            EXPECT_EQ(wd->ChildPosNrs.size(), 1) << "the holder knows its nested position";
+            bool nestedLines = false;
+            for (int i = 0; i < d1.Materials.Count; ++i)
+                if (d1.Materials.Line[i].Surface.contains(QLatin1Char(':')) &&
+                    d1.Materials.Line[i].Item == QLatin1String("K50-201"))
+                    nestedLines = true;
+            EXPECT_TRUE(nestedLines) << "the holder's material list holds the nested casement";
+            wd->Button20->click();
+            ASSERT_TRUE(list->isVisible());
+            EXPECT_EQ(list->Rows().size(), 2) << "P1 and D1; the nested N1 is not listed";
+
+            // --- The general report with the optimisation and the Shopping List ---
+            // The first run shows what the stock lacks; the workshop receives
+            // it; the second run, with the project marked executed, books the
+            // consumption.
+            list->CheckBox1->setChecked(true);  // "Executed": the report books what the project uses
+            const QList<ShoppingLine> missing = ShoppingListReport(list, modals);
+            ASSERT_FALSE(missing.isEmpty()) << "the demo stock does not hold the whole project";
+            EXPECT_FALSE(s.ProjectExecuted) << "nothing is booked while the stock lacks something";
+
+            // --- The missing materials received into the stock ---
+            const int documentsBefore = int(Scalar(db1, "SELECT COUNT(*) FROM Transactions"));
+            MenuCommand("Inputmaterials1")->trigger();
+            ASSERT_TRUE(F_Input_mat && F_Input_mat->isVisible());
+            TF_Input_mat* in = F_Input_mat;
+            in->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
+            in->DBEdit5->setText(QStringLiteral("Fisa de intrare"));
+            in->DBEdit1->setText(QStringLiteral("501"));
+            in->ChooseSupplier(QStringLiteral("Alu Profile SRL"));
+            in->NavButtons[int(TF_Input_mat::NavButton::Post)]->click();
+            ASSERT_TRUE(in->LinePanelShown()) << day.dialogs.Messages().join(" | ").toStdString();
+            for (const ShoppingLine& m : missing) {
+                in->Edit1->setText(m.item);
+                in->Edit2->setText(m.pieces);
+                in->Edit3->setText(m.length);
+                in->Edit5->setText(m.colour);
+                in->MyButton1->click();
+            }
+            EXPECT_EQ(in->DBGrid1->rowCount(), missing.size()) << day.dialogs.Messages().join(" | ").toStdString();
+            in->MyButton3->click();
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM Transactions"), documentsBefore + 1) << "the receipt";
+
+            // --- Booked ---
+            QMap<QString, QString> stockBefore;
+            for (const QString& item : StockedItems(db1)) stockBefore[item] = StockOf(db1, item);
+            day.dialogs.AnswerYes(true);  // book the consumption in the stock
+            const QList<ShoppingLine> stillMissing = ShoppingListReport(list, modals);
+            EXPECT_TRUE(stillMissing.isEmpty()) << stillMissing.size();
+            EXPECT_TRUE(s.ProjectExecuted) << day.dialogs.Messages().join(" | ").toStdString();
+            EXPECT_EQ(Scalar(db1, "SELECT Executed FROM PROJ_GENERAL WHERE PG_NR = ?", {project}), 1);
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM Transactions"), documentsBefore + 2) << "one consumption document";
+            EXPECT_EQ(Scalar(db1, "SELECT Tip FROM Transactions WHERE Id = (SELECT MAX(Id) FROM Transactions)"),
+                      kConsumption);
+            // Every item the document takes out of the stock has less in stock than before.
+            QSqlQuery booked = db1.Query(
+                "SELECT DISTINCT d.Item_No FROM Trans_Details d WHERE d.ID = (SELECT MAX(Id) FROM Transactions)");
+            int bookedItems = 0;
+            while (booked.next()) {
+                const QString item = booked.value(0).toString();
+                ++bookedItems;
+                EXPECT_NE(StockOf(db1, item), stockBefore.value(item)) << item.toStdString();
+            }
+            EXPECT_GT(bookedItems, 0);
+            FR_ListOfParts->MyButton2->click();
+
+            // --- The report compared after the import: sections that do not depend on the stock ---
+            totalsBefore = ComparisonReport(list, modals);
+
+            // --- The client offer, printed to PDF ---
+            list->MyButton4->click();
+            list->MyButton2->click();
+            ASSERT_TRUE(FR_ListOfParts->IsFinished());
+            FR_ListOfParts->Button1->click();
+            ASSERT_TRUE(F_PrintRange && F_PrintRange->isVisible());
+            if (!F_PrintRange->CheckBox1->isChecked()) F_PrintRange->CheckBox1->click();  // all pages
+            if (!F_PrintRange->CheckBox2->isChecked()) F_PrintRange->CheckBox2->click();  // to a file
+            F_PrintRange->BitBtn1->click();
+            day.dialogs.AnswerFile(offerPdf);
+            FR_ListOfParts->MyButton3->click();
+            ASSERT_TRUE(QFile::exists(offerPdf)) << day.dialogs.Messages().join(" | ").toStdString();
+            // The client's name is printed in the letterhead, a picture; the
+            // text of the file holds the positions and the totals as laid out.
+            EXPECT_EQ(CurrentLetterheadProject().Reference, kClient);
+            const QString offer = PdfText(offerPdf);
+            for (const QString& position : {QStringLiteral("D1"), QStringLiteral("P1")})
+                EXPECT_TRUE(offer.contains(position)) << position.toStdString();
+            const QString totalHead = GetMessage(134) + QStringLiteral(" : ");
+            const QString afterHead = GetMessage(116) + QStringLiteral(" : ");
+            QString totalLine, afterLine;
+            for (const ReportLabel& l : FR_ListOfParts->Labels) {
+                if (l.Caption.startsWith(totalHead)) totalLine = l.Caption;
+                if (l.Caption.startsWith(afterHead)) afterLine = l.Caption;
+            }
+            ASSERT_FALSE(totalLine.isEmpty());
+            ASSERT_FALSE(afterLine.isEmpty()) << "the project has a discount";
+            EXPECT_TRUE(offer.contains(totalLine)) << totalLine.toStdString();
+            EXPECT_TRUE(offer.contains(afterLine)) << afterLine.toStdString();
+            const double total = Amount(totalLine.mid(totalHead.size()));
+            const double after = Amount(afterLine.mid(afterHead.size()));
+            EXPECT_GT(total, 0.0);
+            EXPECT_NEAR(after, total * 0.95, 0.011) << "the general discount of 5 %";
+            EXPECT_FALSE(offer.contains(QStringLiteral("Unknown message"))) << offer.toStdString();
+            FR_ListOfParts->MyButton2->click();
+
+            // --- The project exported ---
+            MenuCommand("Takeprojectsout1")->trigger();
+            ASSERT_TRUE(F_Export && F_Export->isVisible());
+            F_Export->Select({project});
+            ASSERT_EQ(F_Export->SelectedProjects(), QList<int32_t>{project});
+            day.dialogs.AnswerFile(kpr);
+            F_Export->MyButton1->click();
+            EXPECT_FALSE(F_Export->isVisible()) << day.dialogs.Messages().join(" | ").toStdString();
+            ASSERT_TRUE(QFile::exists(kpr));
+            list->close();
+        }();
+        dayDone = !::testing::Test::HasFatalFailure();
+        // Closing the main window ends the day.
+        F_Main->close();
+        return true;
+    });
+    const int code = day.Run();
+    modals.Stop();
+    EXPECT_EQ(code, kExitOk) << "closing the main window ends the run normally";
+    EXPECT_TRUE(dayDone);
+    EXPECT_TRUE(modals.AllAnswered());
+    EXPECT_TRUE(modals.Unexpected.isEmpty()) << modals.Unexpected.join(", ").toStdString();
+    ConfigRecord config;
+    int fields = 0;
+    ASSERT_TRUE(ReadConfigFile(day.dir.File("kesto.cfg"), config, &fields)) << "closing writes the configuration";
+    EXPECT_EQ(config.LangId, 2) << "the language chosen is kept";
+    ASSERT_TRUE(dayDone);
+    ASSERT_FALSE(totalsBefore.isEmpty());
+
+    // ---------------------------------------------------------------------
+    // Fresh databases in another folder: an empty PROJECTS database and the
+    // catalog. The project comes in from its exchange file twice: under its
+    // own name, then, the name being taken, under another one.
+    ProgramRun fresh;
+    fresh.dir.MakeProjectsDb(QStringLiteral("db1.mdb"), false);
+    fresh.dir.MakeSettingsDb();
+    fresh.CopySplash();
+    const QString kOtherName = QStringLiteral("Villa Lake, repeat order");
+    QStringList totalsAfter;
+    bool importDone = false;
+    ModalResponder importModals;
+    // The file's catalog rows are the catalog's own: each catalog window is left without importing.
+    importModals.Always(QStringLiteral("F_Import"), [](QWidget* w) { w->close(); });
+    Poller importer([&] {
+        if (!MainWindowUp()) {
+            ChooseLanguageOnSplash(QStringLiteral("Romana"));
+            return false;
+        }
+        [&] {
+            AppState& s = App();
+            Database& db1 = s.ADOConnection1;
+            ASSERT_EQ(Scalar(db1, "SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR > 0"), 0) << "fresh";
+            QList<int32_t> imported;
+            for (int round = 0; round < 2; ++round) {
+                fresh.dialogs.AnswerFile(kpr);
+                if (round == 1) {
+                    fresh.dialogs.AnswerYes(true);          // the name is taken: import under another one
+                    fresh.dialogs.AnswerText(kOtherName);  // the other name
+                }
+                MenuCommand("Takeprojectsin1")->trigger();
+                ASSERT_TRUE(F_Import && F_Import->isVisible());
+                ASSERT_EQ(F_Import->DBGrid1->rowCount(), 1);
+                F_Import->Select({F_Import->DBGrid1->item(0, 0)->text().toInt()});
+                F_Import->MyButton1->click();
+                ASSERT_EQ(F_Import->Imported.size(), 1) << fresh.dialogs.Messages().join(" | ").toStdString();
+                imported << F_Import->Imported[0];
+            }
+            EXPECT_EQ(db1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {imported[0]})->toString(), kProject);
+            EXPECT_EQ(db1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {imported[1]})->toString(), kOtherName);
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = ?", {imported[1]}), 3)
+                << "P1, D1 and the nested N1";
+
+            // The project under its other name opened, and its general report made.
+            MenuCommand("Open1")->trigger();
+            ASSERT_TRUE(F_SearchName && F_SearchName->isVisible());
+            F_SearchName->SelectNr(imported[1]);
+            F_SearchName->MyButton1->click();
+            ASSERT_EQ(s.CurrentProject, imported[1]);
+            ASSERT_TRUE(F_EditPositions && F_EditPositions->isVisible());
+            EXPECT_EQ(F_EditPositions->Rows().size(), 2);
+            totalsAfter = ComparisonReport(F_EditPositions, importModals);
+            F_EditPositions->close();
+            importDone = true;
+        }();
+        // File, Exit.
+        MenuCommand("End1")->trigger();
+        return true;
+    });
+    EXPECT_EQ(fresh.Run(), kExitOk) << "File, Exit ends the run normally";
+    EXPECT_TRUE(importDone);
+    EXPECT_TRUE(importModals.Unexpected.isEmpty()) << importModals.Unexpected.join(", ").toStdString();
+
+    // The same figures, line by line: the priced material tables with their
+    // totals, the glass list and the area totals.
+    const QString areaHead = GetMessage(107) + GetMessage(165);
+    EXPECT_EQ(totalsBefore.filter(QRegularExpression(QStringLiteral("^Total \\|"))).size(), 5)
+        << "profiles, accessories, glass, gaskets and the glass list";
+    EXPECT_EQ(std::count_if(totalsBefore.begin(), totalsBefore.end(),
+                            [&](const QString& t) { return t.startsWith(areaHead); }),
+              1);
+    EXPECT_EQ(totalsAfter.join(QLatin1Char('\n')).toStdString(), totalsBefore.join(QLatin1Char('\n')).toStdString());
+}

@@ -1,0 +1,156 @@
+// The fields dialog as a user meets it: the rows of the level with their
+// headers, cells a set does not allow skipped, the beads of the glass offered,
+// rows added and removed as set cells are typed and deleted, Save refusing a
+// faulty row with that cell selected and storing the rows once they pass.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QApplication>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
+#include "dialogs/Sgfields.h"
+#include "model/Structures.h"
+#include "support/TestSupport.h"
+
+namespace kesto {
+namespace {
+
+struct FieldsDialog : test::DemoStateFixture {
+    void SetUp() override {
+        test::DemoStateFixture::SetUp();
+        ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, 1));
+        state.ProjectGlass.clear();
+        position = std::make_unique<WDPosition>();
+        position->POS_SERIES = "K50";
+        position->ColumnProfiles.Count = 2;
+        position->ColumnProfiles.Prof_nr[0] = "K50-101";
+        const char* sets[] = {"FIX-50", "DK-50", "DD-50"};
+        for (int i = 0; i < 3; ++i) {
+            MyField& f = position->Fields.Field[i];
+            f.Sets_nr = sets[i];
+            f.Casement = i ? "K50-201" : "";
+            f.Glass = "GL4-16-4";
+            f.GlazingBead = "K50-401";
+            f.Field_nr = QString::number(i + 1);
+            f.FGL_Color = QStringLiteral("C%1").arg(i);
+            f.Layernr = "0";
+        }
+        position->Fields.SetFieldCount(0, 3);
+        d.Position = position.get();
+        d.Level = 0;
+    }
+    void TearDown() override {
+        d.hide();
+        ClearCatalogCaches();
+        test::DemoStateFixture::TearDown();
+    }
+    void Type(int row, int column, const QString& text) { d.sg->item(row, column)->setText(text); }
+    QStringList Offered() const {
+        QStringList items;
+        for (int i = 0; i < d.ComboBox1->count(); ++i) items << d.ComboBox1->itemText(i);
+        return items;
+    }
+
+    std::unique_ptr<WDPosition> position;
+    TF_SgFields d;
+};
+
+TEST_F(FieldsDialog, CellsFollowTheSetAndRowsFollowTheSetCells) {
+    d.show();
+    ASSERT_EQ(d.sg->rowCount(), 4);  // three fields and the empty row
+    EXPECT_EQ(d.sg->horizontalHeaderItem(3)->text(), GetMessage(254));
+    EXPECT_EQ(d.CellText(1, 1), "K50-201");
+
+    // The fixed light has no casement: the cell is emptied and passed over.
+    Type(0, 1, "K50-201");
+    d.sg->setCurrentCell(0, 1);
+    EXPECT_EQ(d.sg->currentColumn(), 3);
+    EXPECT_EQ(d.CellText(0, 1), "");
+    EXPECT_EQ(Offered(), (QStringList{}));  // no infill profiles in the demo series
+
+    // The casement's bead cell offers the beads of its glass.
+    d.sg->setCurrentCell(1, 4);
+    EXPECT_TRUE(Offered().contains("K50-401")) << Offered().join(',').toStdString();
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+
+    // A set typed into the empty row makes a field and a new empty row.
+    Type(3, 0, "FIX-50");
+    EXPECT_EQ(d.sg->rowCount(), 5);
+    // Deleting the set of the first row removes the row.
+    d.sg->setCurrentCell(0, 0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(d.sg, &del);
+    EXPECT_EQ(d.sg->rowCount(), 4);
+    EXPECT_EQ(d.CellText(0, 0), "DK-50");
+}
+
+TEST_F(FieldsDialog, SaveRefusesAFaultyRowThenStoresTheRows) {
+    d.show();
+    Type(1, 4, "K50-499");
+    d.Button1Click();
+    EXPECT_TRUE(d.Saved);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].endsWith("K50-499!")) << dialogs.Messages()[0].toStdString();
+    EXPECT_EQ(d.sg->currentRow(), 1);
+    EXPECT_EQ(d.sg->currentColumn(), 4);
+    EXPECT_EQ(position->Fields.Field.Get(1).GlazingBead, "K50-401");  // nothing stored yet
+
+    // Mended, the first row deleted: stored, each field with its own colour.
+    Type(1, 4, "K50-402");
+    d.DeleteKeyPressed = true;
+    Type(0, 0, "");
+    d.DeleteKeyPressed = false;
+    d.Button1Click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(position->Fields.FieldCount(0), 2);
+    EXPECT_EQ(position->Fields.Field.Get(0).Sets_nr, "DK-50");
+    EXPECT_EQ(position->Fields.Field.Get(0).GlazingBead, "K50-402");
+    EXPECT_EQ(position->Fields.Field.Get(0).FGL_Color, "C1");
+    EXPECT_EQ(position->Fields.Field.Get(1).FGL_Color, "C2");
+
+    // Cancel: nothing stored, and the designer is told so.
+    d.show();
+    Type(0, 4, "K50-401");
+    d.Button2Click();
+    EXPECT_FALSE(d.Saved);
+    EXPECT_EQ(position->Fields.Field.Get(0).GlazingBead, "K50-402");
+}
+
+TEST_F(FieldsDialog, ASetWithADialogGetsItsDefaultsAndLeavingItsCellAsks) {
+    d.show();
+    // Typed: the defaults of the set's dialog, without showing it.
+    Type(3, 0, "DKP-50");
+    EXPECT_EQ(d.Rows[3].Properties, "DRAIN|*LOCK=|*W=700|*SIDE=L|");
+    // Leaving the set cell for another cell of the row shows the dialog, also
+    // when the cell first chosen is passed over (no adjoining profile).
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != &d) {
+            shown << m->objectName();
+            m->close();
+        }
+    });
+    closer.start(10);
+    d.sg->setCurrentCell(3, 0);
+    d.sg->setCurrentCell(3, 2);
+    closer.stop();
+    EXPECT_EQ(d.sg->currentColumn(), 3);
+    EXPECT_EQ(shown, QStringList{"FormaDefinita"});
+    EXPECT_EQ(d.Rows[3].Properties, "DRAIN|*LOCK=|*W=700|*SIDE=L|");  // closed without OK
+    // A set without a dialog asks nothing.
+    shown.clear();
+    closer.start(10);
+    d.sg->setCurrentCell(1, 0);
+    d.sg->setCurrentCell(1, 3);
+    closer.stop();
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+}  // namespace
+}  // namespace kesto
