@@ -320,6 +320,11 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'L
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button1', 2, 'Caption', 'Salvare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button2', 2, 'Caption', 'Anulare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button3', 2, 'Caption', 'Ajutor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'F_SelProfColor', 2, 'Caption', 'Selectare culoare profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'Button1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'Button2', 2, 'Caption', 'Anulare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'SpeedButton1', 2, 'Caption', 'Info');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'SpeedButton1', 2, 'Hint', 'Arata profilul');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'F_General', 2, 'Caption', 'General');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label1', 2, 'Caption', 'Pozitie');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label2', 2, 'Caption', 'Bucati');

@@ -50,6 +50,7 @@
 #include "dialogs/Calculstatic.h"
 #include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
+#include "dialogs/Selprofcolor.h"
 #include "dialogs/General.h"
 #include "dialogs/Sgfields.h"
 #include "dialogs/FormaDefinita.h"
@@ -1524,6 +1525,6 @@ void TF_WD::EditFields1Click() {
     for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
     Session->AfterDialog(true);
 }
-void TF_WD::ProfilesColor1Click() {}
+void TF_WD::ProfilesColor1Click() { ShowSelProfColor(*Session, this); }
 
 }  // namespace kesto
