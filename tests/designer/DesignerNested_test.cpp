@@ -376,6 +376,7 @@ TEST_F(DesignerNested, EveryButtonAndMenuEntryOpensItsOwnForm) {
         {"Button12", "kesto::TF_SelectProfile"},
         {"Button14", "kesto::TF_SelectProfile", "W2"},
         {"Button15", "kesto::TF_SelectProfile", "W2"},
+        {"ProfilesColor1", "kesto::TF_SelProfColor"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.control);
