@@ -320,6 +320,11 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'L
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button1', 2, 'Caption', 'Salvare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button2', 2, 'Caption', 'Anulare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Frame', 'Button3', 2, 'Caption', 'Ajutor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'F_SelProfColor', 2, 'Caption', 'Selectare culoare profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'Button1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'Button2', 2, 'Caption', 'Anulare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'SpeedButton1', 2, 'Caption', 'Info');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelProfColor', 'SpeedButton1', 2, 'Hint', 'Arata profilul');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'F_General', 2, 'Caption', 'General');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label1', 2, 'Caption', 'Pozitie');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_General', 'Label2', 2, 'Caption', 'Bucati');
@@ -1189,6 +1194,10 @@ INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITU
 INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
         DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
     VALUES (102, 'all', 'LOWE', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 9, 9, 2, 18, 18, 1, 62);
+-- Float glass in a casement of the series may also take the deeper bead.
+INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA, GARNITURA1, GARNITURA2, GARNITURA3, GARNITURA4,
+        DISTANCE_H, DISTANCE_W, SP_DIST, GARN_DIST_W, GARN_DIST_H, Bucati_Geam, AD_PROFIL)
+    VALUES (103, 'K50', 'FLOAT4', 'K50-402', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 'G-EPDM-4', 10.5, 10.5, 0, 22, 22, 1, 58);
 
 INSERT INTO Companies (Company, CodFiscal, Address, Tel, Fax, email, WebSite, Client, Furnizor)
     VALUES ('Kesto Atelier', 'RO1000001', 'Str. Fabricii 12' || char(13, 10) || 'Cluj-Napoca', '0264-100100', '0264-100101',
@@ -2169,6 +2178,13 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHea
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Button2', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Button6', 2, 'Caption', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CheckBox1', 2, 'Caption', 'Proiect executat');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(0)', 'Crimped        (720.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(1)', 'Crimped        (725.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(3)', 'Bolt                (???.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(4)', 'Mechanical    (730.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 1, 'Item(5)', 'Mechanical    (735.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'Label28', 1, 'Caption', 'Building height (m)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Caption', 'Tip colt');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Item(0)', 'Sertizare        (720.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjectHeader', 'CornerType', 2, 'Item(1)', 'Sertizare        (725.xx.xxx.xx)');
@@ -2264,6 +2280,12 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataSets', 'Label9', 2, 'Caption', 'dS');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataGlass', 'Button2', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Caption', 'Tip colt');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(0)', 'Crimped        (720.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(1)', 'Crimped        (725.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(3)', 'Bolt                (???.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(4)', 'Mechanical    (730.xx.xxx.xx)');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 1, 'Item(5)', 'Mechanical    (735.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(0)', 'Sertizare        (720.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(1)', 'Sertizare        (725.xx.xxx.xx)');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'CornerType', 2, 'Item(2)', 'Bolt                (740.xx.xxx.xx)');
@@ -2307,6 +2329,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_OptParams'
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Companies', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label4', 2, 'Caption', 'rgb');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Culori', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Serii', 'Button1', 2, 'Caption', 'S');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Series_Profiles', 'Button1', 2, 'Caption', 'S');
@@ -2414,6 +2437,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'GroupBox1', 2, 'Caption', ' Introducere / Editare ');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectPosition', 'MyButton3', 2, 'Caption', 'Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'DBGrid1', 2, 'Item(0)', 'culoare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 1, 'Caption', 'The colour shown may differ from the real one!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare', 'Label6', 2, 'Caption', 'Culoarea afisata poate fi diferita de cea reala !!!');
 
 -- ---------------------------------------------------------------------------
@@ -2484,3 +2508,15 @@ INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 1, 'Price per piec
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (290, 2, 'Pret pe bucata dupa discount');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 1, 'Work time');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (299, 2, 'Timp de lucru');
+
+-- The designer's nested positions and position reports.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (237, 1, 'Change the content of the surface');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (237, 2, 'Schimbati continutul suprafetei');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (234, 1, 'Name of the nested position, beginning with "#" (e.g. #D1):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (234, 2, 'Numele pozitiei incluse, incepand cu "#" (ex. #D1):');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (325, 1, 'Every line of the grid must have a profile!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (325, 2, 'Fiecare linie a grilei trebuie sa aiba un profil!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 1, 'The surface has no field on this layer: give it an opening type first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 2, 'Suprafata nu are niciun camp pe acest strat: alegeti intai un tip de deschidere.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 1, 'The nested position has changes that are not saved. Save them?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 2, 'Pozitia inclusa are modificari nesalvate. Le salvati?');

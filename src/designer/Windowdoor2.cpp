@@ -35,6 +35,7 @@
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
 #include "designer/Grid.h"
+#include "designer/engine/FieldTools.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/DrawingHitTest.h"
@@ -42,15 +43,18 @@
 #include "designer/engine/ViewTools.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
+#include "designer/engine/NestedPositions.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
 #include "dialogs/Frame.h"
 #include "dialogs/Prinderi.h"
+#include "dialogs/Selprofcolor.h"
 #include "dialogs/General.h"
 #include "dialogs/Sgfields.h"
 #include "dialogs/FormaDefinita.h"
+#include "dialogs/engine/FieldsGrid.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/pickers/Setare.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -606,7 +610,8 @@ void TF_WD::FormShow() {
 
     // 3. The drawing fills the scroll box; the in-place editors are closed.
     FitImageToScrollBox();
-    Button3->show();
+    // A nested position has no static check of its own.
+    Button3->setVisible(ParentPosNr == -1);
     e->hide();
     f->hide();
     Edit1->clear();
@@ -685,6 +690,7 @@ void TF_WD::FormShow() {
     if (l5->isChecked()) checked = LayerRadio::FlyScreen;
     else if (l6->isChecked()) checked = LayerRadio::Shutters;
     SetPickerLevel = FieldLevelOf(CurtainWallMode != 0, checked);
+    Session->SetFieldLevel(SetPickerLevel);
 
     // 13. A nested position inherits the surface colour handed over by its holder.
     if (p->Parent != -1) {
@@ -756,6 +762,11 @@ void TF_WD::Button20Click() {
     if (F_WD == this && ApplicationEventsTag == 3) return;  // a nested designer is open over it
     if (e->isVisible() || f->isVisible()) return;
     const bool topLevel = ParentPosNr == -1;
+    // A nested position closed with edits not saved: the user says whether
+    // they are saved first (a save that fails keeps the window open).
+    if (!topLevel && Session && Session->Changed() && !App().ProjectExecuted &&
+        Dialogs().AskYesNo(GetMessage(kMsgNestedUnsavedChanges), QString(), MsgIcon::Question) && !Button18Click())
+        return;
     hide();
     if (topLevel) ReturnToPositionsList();
 }
@@ -992,9 +1003,6 @@ void TF_WD::Button4Click() {
     ExecModal(d, this);
 }
 void TF_WD::Button3Click() { ShowCalcStatic(*Session, this); }
-void TF_WD::Button6Click() {}
-void TF_WD::Button7Click() {}
-void TF_WD::Button8Click() {}
 void TF_WD::Button21Click() {
     if (e->isVisible()) return;
     AppState& s = App();
@@ -1076,7 +1084,8 @@ void TF_WD::zoomInClick() {
     if (e->isVisible() || f->isVisible() || !Session) return;
     const QSize was = Image1->Picture.size();
     const QSize larger = ZoomedInSize(was);
-    QImage bigger(larger, QImage::Format_RGB32);
+    QImage bigger;
+    if (PictureSizeAllowed(larger)) bigger = QImage(larger, QImage::Format_RGB32);
     if (bigger.isNull()) {
         Dialogs().Message(GetMessage(212));
         return;
@@ -1109,7 +1118,6 @@ void TF_WD::ViewClick() {
     View->setChecked(p.ViewSide == 0);
     Redraw();
 }
-void TF_WD::Button22Click() {}
 // Frame: the outer lines of a window or door (the button is disabled for a
 // curtain wall). Redrawn whether or not a profile was chosen.
 void TF_WD::Button12Click() {
@@ -1121,8 +1129,8 @@ void TF_WD::Button12Click() {
     }
     Redraw();
 }
-void TF_WD::Button13Click() {}
-void TF_WD::SpeedButton2Click() {}
+void TF_WD::Button13Click() { FieldProfileToolClick(FieldMember::Casement); }
+void TF_WD::SpeedButton2Click() { FieldProfileToolClick(FieldMember::AdjProfile); }
 void TF_WD::Button14Click() { InnerProfileToolClick(false, ProfileTool::Transom); }
 void TF_WD::Button15Click() { InnerProfileToolClick(true, ProfileTool::Mullion); }
 
@@ -1145,12 +1153,99 @@ QString TF_WD::PickLineProfile(const QStringList& roleCodes) {
     ComboBox1->addItems(candidates);
     return ShowSelectProfile(F_SelectProfile, ComboBox1);
 }
-void TF_WD::Button16Click() {}
-void TF_WD::Button17Click() {}
-void TF_WD::SpeedButton3Click() {}
+void TF_WD::Button16Click() { FieldProfileToolClick(FieldMember::KickPlate); }
+void TF_WD::SpeedButton3Click() { FieldProfileToolClick(FieldMember::MeetingRail); }
+
+void TF_WD::FieldProfileToolClick(FieldMember member) {
+    if (!Session || !HasApp() || !F_SelectProfile || !EditedPosition().GridDefined) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    bool applies = false;
+    const QStringList candidates = FieldProfileCandidates(App().ADOConnection2, p, k, member, &applies);
+    // A surface without a field, or a set without this member: nothing to choose.
+    if (!applies) return;
+    ComboBox1->clear();
+    ComboBox1->addItems(candidates);
+    const bool adjoining = member == FieldMember::AdjProfile;
+    if (adjoining) {
+        const MyField& field = p.Fields.Field.Get(k);
+        F_SelectProfile->SetAdjoiningMode(true, field.AdjProfile,
+                                          ReadFieldSetFlags(App().ADOConnection2, field.Sets_nr).Parts);
+    }
+    const QString code = ShowSelectProfile(F_SelectProfile, ComboBox1);
+    if (adjoining) F_SelectProfile->SetAdjoiningMode(false);
+    if (!code.isEmpty()) SetChosenFieldMember(n, L, member, code);
+}
+
+// Glazing bead: the beads of the field's glass that fit the depth of its
+// casement (or of the frame), picked with their joining.
+void TF_WD::Button17Click() {
+    if (!Session || !HasApp() || !F_SelectProfile || !EditedPosition().GridDefined) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    const BeadChoice choice = GlazingBeadChoice(App().ADOConnection2, p, k);
+    if (!choice.Applies) return;
+    if (choice.Message) {
+        Dialogs().Message(GetMessage(choice.Message));
+        return;
+    }
+    ComboBox1->clear();
+    ComboBox1->addItems(choice.Candidates);
+    PreselectedProfile = p.Fields.Field.Get(k).GlazingBead;
+    F_SelectProfile->SetJoiningMode(true, PreselectedProfile);
+    const QString code = ShowSelectProfile(F_SelectProfile, ComboBox1);
+    PreselectedProfile.clear();
+    F_SelectProfile->SetJoiningMode(false);
+    if (!code.isEmpty()) SetChosenFieldMember(n, L, FieldMember::GlazingBead, code);
+}
+
+bool TF_WD::SetChosenFieldMember(int32_t n, int32_t L, FieldMember member, const QString& value) {
+    FieldSplitError error = FieldSplitError::None;
+    if (SetSurfaceFieldMember(EditedPosition(), n, L, member, value, &error) < 0) {
+        if (error == FieldSplitError::BadArguments) return false;  // no such surface
+        // A level with ten fields has no slot for another one.
+        QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
+        if (text.isEmpty()) text = QStringLiteral("Right-click > Edit fields > Fill in the 'Field number'");
+        Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
+        return false;
+    }
+    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
+    Session->AfterDialog(true);
+    return true;
+}
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
-void TF_WD::Edit3Change() {}
-void TF_WD::list1Change() {}
+// The glass search: the glass codes of the series containing the typed text,
+// or the glass items of the one code that matches.
+void TF_WD::Edit3Change() {
+    list1->clear();
+    if (!Session || !HasApp()) return;
+    list1->addItems(SearchGlass(App().ADOConnection2, EditedPosition().POS_SERIES, Edit3->text()));
+    list1->setCurrentIndex(-1);
+}
+
+// A glass chosen in the list goes to the chosen surface's field.
+void TF_WD::list1Change() {
+    if (!Session) return;
+    const int32_t n = f->text().toInt();
+    if (n <= 0) {
+        Dialogs().Message(GetMessage(56));
+        return;
+    }
+    const QString glass = list1->currentText();
+    if (glass.isEmpty()) return;
+    WDPosition& p = EditedPosition();
+    const int32_t L = SetPickerLevel;
+    const int32_t k = OwningField(p, n, L);
+    if ((k < 0 || p.Fields.Field.Get(k).Glass != glass) && SetChosenFieldMember(n, L, FieldMember::Glass, glass))
+        selgeam->setText(glass);
+    Edit3->setText(glass);
+}
 // The current grid edited in the grid editor; a curtain-wall layer starts
 // from the main grid until it has one of its own, and the editor then offers
 // only its clearing buttons. "Save" takes the grid over.
@@ -1430,7 +1525,6 @@ void TF_WD::EditFields1Click() {
     for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
     Session->AfterDialog(true);
 }
-void TF_WD::Structureinstructure1Click() {}
-void TF_WD::ProfilesColor1Click() {}
+void TF_WD::ProfilesColor1Click() { ShowSelProfColor(*Session, this); }
 
 }  // namespace kesto

@@ -34,6 +34,7 @@ class QVBoxLayout;
 namespace kesto {
 
 class GridEditor;
+enum class FieldMember;
 
 // The drawing of the designer: a picture the size of the scroll box less 4
 // pixels each way, redrawn by the designer; it reports the mouse to it.
@@ -247,7 +248,14 @@ public:
     void zoomOutClick();
     void ViewAllClick();
     void ViewClick();
-    void Button22Click();  // nested position
+    // Structure in structure: names the child of the marked surface and opens
+    // a second designer on it, sized to the surface, until it is closed.
+    void Button22Click();
+    // The second designer while Button22Click waits for it; null otherwise.
+    QPointer<TF_WD> ChildDesigner;
+    // The report of kind 0 (list of parts), 1 (detail) or 2 (cost) of the
+    // position, laid out on the report window.
+    void ShowPositionReport(int kind);
     // Profile tools: each offers the series' profiles of its role in the
     // profile picker and stores the choice on the current layer.
     void Button12Click();      // frame
@@ -317,6 +325,8 @@ private:
     void ReadChildren();
     void ClearThumbnails();
     void ReturnToPositionsList();
+    // The report buttons: the checks before ShowPositionReport.
+    void PositionReportButton(int kind, QToolButton* button);
     // Offers the series' profiles of the role codes, in order, in the profile
     // picker (through ComboBox1); the chosen code, empty when none was chosen.
     QString PickLineProfile(const QStringList& roleCodes);
@@ -325,6 +335,13 @@ private:
     void InnerProfileToolClick(bool rows, ProfileTool tool);
     // A double click on a dimension number: the in-place editor, then the size.
     void EditDimensionLabel();
+    // Casement, kick plate, adjoining profile, meeting rail: the chosen
+    // surface's field gets the profile picked among its set's candidates.
+    void FieldProfileToolClick(FieldMember member);
+    // The chosen surface (number n) gets a field of its own on level L with
+    // `member` set to `value`; redrawn. False (the user told why) when the
+    // surface cannot have a field of its own.
+    bool SetChosenFieldMember(int32_t n, int32_t L, FieldMember member, const QString& value);
     bool open_ = false;
 };
 

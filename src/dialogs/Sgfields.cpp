@@ -181,7 +181,14 @@ void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previou
         r.Cells[size_t(column)].clear();
         r.Last[size_t(column)].clear();
         ShowCell(row, column, QString());
-        if (column + 1 < kFieldColumns) sg->setCurrentCell(row, column + 1);
+        if (column + 1 < kFieldColumns) {
+            // Moved on as if the user had come from where they were.
+            const bool was = filling_;
+            filling_ = true;
+            sg->setCurrentCell(row, column + 1);
+            filling_ = was;
+            sgSelectCell(column + 1, row, previousRow, previousColumn);
+        }
         return;
     }
     if (previousColumn == kFieldSet && previousRow == row && column != kFieldSet) EditRowProperties(row);

@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +28,7 @@
 #include "catalog/Companies.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "model/Helpers.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -525,13 +525,13 @@ void TF_ProjectHeader::Button6Click() {
         QSqlQuery q = s.ADOConnection2.Query(QStringLiteral("SELECT BAGHETA FROM GEAM WHERE GEAM = ? AND SERIA = ?"),
                                              {TextAfterDot(Edit5->text()), SeriesCode});
         while (q.next()) ComboBox1->addItem(q.value(0).toString());
-        QStringList beads;
-        for (int i = 0; i < ComboBox1->count(); ++i) beads << ComboBox1->itemText(i);
-        if (beads.isEmpty()) return;
-        bool ok = false;
-        const QString chosen = QInputDialog::getItem(this, QStringLiteral("Glazing bead"), QStringLiteral("Glazing bead"),
-                                                     beads, 0, false, &ok);
-        if (ok && !chosen.isEmpty()) Edit26->setText(chosen);
+        if (!F_SelectProfile) return;
+        // The profile picker with its joining controls: one bead or two, and
+        // how the beads meet at the corners. It starts from no bead.
+        F_SelectProfile->SetJoiningMode(true);
+        const QString chosen = ShowSelectProfile(F_SelectProfile, ComboBox1);
+        F_SelectProfile->SetJoiningMode(false);
+        if (!chosen.isEmpty()) Edit26->setText(chosen);
     }
 }
 

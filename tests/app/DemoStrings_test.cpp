@@ -32,6 +32,7 @@
 #include "dialogs/Frame.h"
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
+#include "dialogs/Selprofcolor.h"
 #include "dialogs/Sgfields.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
@@ -105,6 +106,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_Prinderi);
     EnsureForm(F_SgFields);
     EnsureForm(F_Frame);
+    EnsureForm(F_SelProfColor);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();

@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <cxxabi.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -306,15 +307,21 @@ TEST_F(MenuCommands, EveryMainMenuItemOpensItsOwnForm) {
 }
 
 // File, Exit ends the running message loop with status 0 and closes the
-// windows that are open.
+// windows that are open. An ended loop stays ended for the whole process, so
+// this runs in a child process of its own.
 TEST_F(MenuCommands, ExitEndsTheLoopWithStatusZero) {
-    DemoOpen();
-    TF_Stocks* stocks = ShowForm(F_Stocks);
-    QEventLoop loop;
-    QTimer::singleShot(0, [this] { MenuItem(QStringLiteral("End1"))->trigger(); });
-    QTimer::singleShot(10000, [&loop] { loop.exit(7); });
-    EXPECT_EQ(loop.exec(), 0);
-    EXPECT_FALSE(stocks->isVisible());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            DemoOpen();
+            TF_Stocks* stocks = ShowForm(F_Stocks);
+            QEventLoop loop;
+            QTimer::singleShot(0, [this] { MenuItem(QStringLiteral("End1"))->trigger(); });
+            QTimer::singleShot(10000, [&loop] { loop.exit(7); });
+            const int status = loop.exec();
+            std::_Exit(status == 0 && !stocks->isVisible() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // The positions list's buttons (and the "Color" label, which opens the

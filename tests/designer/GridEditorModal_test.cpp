@@ -11,7 +11,7 @@
 
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
-#include "support/DemoProject.h"
+#include "designer/DesignerFixture.h"
 
 using namespace kesto;
 
@@ -24,31 +24,8 @@ bool SameLines(const GridLines& a, const GridLines& b) {
     return true;
 }
 
-class GridEditorModal : public test::DemoProjectFixture {
+class GridEditorModal : public test::DesignerOnDemo {
 protected:
-    void SetUp() override {
-        test::DemoProjectFixture::SetUp();
-        if (HasFatalFailure()) return;
-        F_WD = new TF_WD();
-        F_WD->resize(1000, 700);
-    }
-    void TearDown() override {
-        delete F_Grid;
-        F_Grid = nullptr;
-        delete F_WD;
-        F_WD = nullptr;
-        test::DemoProjectFixture::TearDown();
-    }
-    void Open(const QString& name, bool curtainWall = false) {
-        F_WD->CurtainWallMode = curtainWall;
-        state.ParentPositionName = name;
-        const auto nr = state.ADOConnection1.Scalar("SELECT POS_NR FROM POSITIONS WHERE PG_NR = 1 AND POS_NAME = ?",
-                                                    {name});
-        ASSERT_TRUE(nr.has_value()) << name.toStdString();
-        F_WD->SetPosition(nr->toInt(), name, -1, 0.0, 0.0);
-        F_WD->show();
-        ASSERT_TRUE(F_WD->isVisible());
-    }
     // Presses SpeedButton1 and lets `answer` act on the grid editor while it
     // waits modally; false when no editor was shown.
     bool EditStructure(const std::function<void(TF_Grid*)>& answer) {

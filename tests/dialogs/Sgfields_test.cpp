@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -118,6 +119,37 @@ TEST_F(FieldsDialog, SaveRefusesAFaultyRowThenStoresTheRows) {
     d.Button2Click();
     EXPECT_FALSE(d.Saved);
     EXPECT_EQ(position->Fields.Field.Get(0).GlazingBead, "K50-402");
+}
+
+TEST_F(FieldsDialog, ASetWithADialogGetsItsDefaultsAndLeavingItsCellAsks) {
+    d.show();
+    // Typed: the defaults of the set's dialog, without showing it.
+    Type(3, 0, "DKP-50");
+    EXPECT_EQ(d.Rows[3].Properties, "DRAIN|*LOCK=|*W=700|*SIDE=L|");
+    // Leaving the set cell for another cell of the row shows the dialog, also
+    // when the cell first chosen is passed over (no adjoining profile).
+    QStringList shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != &d) {
+            shown << m->objectName();
+            m->close();
+        }
+    });
+    closer.start(10);
+    d.sg->setCurrentCell(3, 0);
+    d.sg->setCurrentCell(3, 2);
+    closer.stop();
+    EXPECT_EQ(d.sg->currentColumn(), 3);
+    EXPECT_EQ(shown, QStringList{"FormaDefinita"});
+    EXPECT_EQ(d.Rows[3].Properties, "DRAIN|*LOCK=|*W=700|*SIDE=L|");  // closed without OK
+    // A set without a dialog asks nothing.
+    shown.clear();
+    closer.start(10);
+    d.sg->setCurrentCell(1, 0);
+    d.sg->setCurrentCell(1, 3);
+    closer.stop();
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "platform/UserDialogs.h"
 #include "projects/Editheader.h"
 #include "projects/Editpositions.h"
@@ -161,4 +165,52 @@ TEST_F(ProjectForms, HeaderDefaultsSaveEveryInputInOrder) {
     EXPECT_EQ(rows[2], HeaderDefault("tipd", "0"));
     EXPECT_EQ(rows[21], HeaderDefault("RadioGroup8", "1"));
     EXPECT_EQ(rows.last().first, "Edit8");
+}
+
+// The glazing bead of the header is chosen in the profile picker's joining
+// mode: the picker shows the joining controls only for that call and its
+// answer, mark included, is the header's bead.
+TEST_F(ProjectForms, HeaderGlazingBeadThroughThePickersJoiningMode) {
+    state.CurrentProject = 2;
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    ASSERT_EQ(h->SeriesCode, "K50");
+    TF_SelectProfile picker;
+    struct Restore {
+        TF_SelectProfile* saved = F_SelectProfile;
+        ~Restore() { F_SelectProfile = saved; }
+    } restore;
+    F_SelectProfile = &picker;
+    h->Edit5->setText("G.GL4-16-4");
+    h->Edit26->setText("OLD");
+    h->PickTarget = h->Edit26;
+
+    bool joiningShown = false;
+    QStringList offered;
+    // Joining 2 on the only bead of the series for the glass.
+    QMetaObject::invokeMethod(
+        &picker,
+        [&] {
+            joiningShown = picker.GroupBox1->isVisible() && picker.CheckBox1->isVisible();
+            offered = picker.Candidates;
+            picker.LabelClick(0);
+            picker.RadioButtons[1]->setChecked(true);
+            picker.MyButton3Click();
+        },
+        Qt::QueuedConnection);
+    h->Button6Click();
+    EXPECT_TRUE(joiningShown);
+    EXPECT_EQ(offered, QStringList{"K50-401"});
+    EXPECT_EQ(h->Edit26->text(), "K50-401!");
+    EXPECT_FALSE(picker.GroupBox1->isVisibleTo(&picker)) << "the joining controls are hidden after the call";
+    EXPECT_FALSE(picker.JoiningMode());
+
+    // Cancel keeps the bead.
+    QMetaObject::invokeMethod(&picker, [&] { picker.MyButton4Click(); }, Qt::QueuedConnection);
+    h->Button6Click();
+    EXPECT_EQ(h->Edit26->text(), "K50-401!");
+
+    // Without a glass nothing is offered: message 307.
+    h->Edit5->clear();
+    h->Button6Click();
+    EXPECT_EQ(dialogs.Messages().last(), GetMessage(307));
 }

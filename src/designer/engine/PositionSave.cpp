@@ -15,16 +15,6 @@ namespace {
 
 QString SizeText(double v) { return QString::number(RoundTo2(v), 'g', 15); }
 
-void RefreshExpandedSets(WDPosition& p) {
-    for (int level = 0; level < kFieldLevels; ++level) {
-        const int count = std::clamp(p.Fields.FieldCount(level), 0, kFieldsPerLevel);
-        for (int k = 0; k < count; ++k) {
-            MyField& f = p.Fields.Field[MyFields::FirstSlot(level) + k];
-            f.ExpandedSetIndex = GetExpandedSet(f.Sets_nr);
-        }
-    }
-}
-
 // The name position `nr` is stored under, and whether it is stored.
 bool StoredName(Database& projects, int32_t nr, QString& name) {
     QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NAME FROM POSITIONS WHERE POS_NR=?"), {nr});
@@ -34,6 +24,16 @@ bool StoredName(Database& projects, int32_t nr, QString& name) {
 }
 
 }  // namespace
+
+void RefreshExpandedSets(WDPosition& p) {
+    for (int level = 0; level < kFieldLevels; ++level) {
+        const int count = std::clamp(p.Fields.FieldCount(level), 0, kFieldsPerLevel);
+        for (int k = 0; k < count; ++k) {
+            MyField& f = p.Fields.Field[MyFields::FirstSlot(level) + k];
+            f.ExpandedSetIndex = GetExpandedSet(f.Sets_nr);
+        }
+    }
+}
 
 QString FixedPartWidthText(const WDPosition& p, const std::array<uint8_t, kMaxProfilesPerAxis>& fixed) {
     QString text;

@@ -10,6 +10,12 @@ QSize ZoomedInSize(QSize picture) {
     return {picture.width() + picture.width() / 6, picture.height() + picture.height() / 6};
 }
 
+bool PictureSizeAllowed(QSize picture) {
+    constexpr qint64 kMaxPictureBytes = qint64(256) * 1024 * 1024;
+    if (picture.width() < 1 || picture.height() < 1) return false;
+    return qint64(picture.width()) * qint64(picture.height()) * 4 <= kMaxPictureBytes;
+}
+
 QSize FittedSize(QSize box) { return {box.width() - 4, box.height() - 4}; }
 
 QSize ZoomedOutSize(QSize picture, QSize box, bool administrator) {

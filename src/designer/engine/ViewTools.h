@@ -10,6 +10,11 @@ namespace kesto {
 
 // Zoom in: each side grows by a sixth of itself (integer division).
 QSize ZoomedInSize(QSize picture);
+// Whether the designer makes a picture of this size: both sides at least 1
+// and at most 256 MB of pixels (4 bytes each). A larger picture would take
+// the machine's memory (the picture, its screen copy and every redraw), so a
+// zoom in that reaches it is refused like one whose bitmap cannot be made.
+bool PictureSizeAllowed(QSize picture);
 // Zoom out: each side shrinks by a sixth of itself. An ordinary user cannot go
 // below the picture that fits the scroll box (`box` less 4 pixels each way):
 // when both sides fall below it the picture gets exactly that size. An

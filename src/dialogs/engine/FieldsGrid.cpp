@@ -149,20 +149,24 @@ GlassCode GlassCodeOfCell(const QString& glassCell, bool needDirection) {
     GlassCode out;
     QString g = TextAfterDot(glassCell).toUpper();
     if (!g.isEmpty() && !g.startsWith(QLatin1Char('G'))) {
-        if (g.endsWith(QLatin1Char('-')) || g.endsWith(QLatin1Char('!'))) {
-            g.chop(1);
-        } else if (needDirection) {
-            out.Error = GlassCode::NoDirection;
-            out.Infill = g;
-            return out;
-        }
-        out.Infill = g;
-        const int i = FindProfile(g);
-        if (i < 0) {
+        const bool marked = g.endsWith(QLatin1Char('-')) || g.endsWith(QLatin1Char('!'));
+        const QString infill = marked ? g.chopped(1) : g;
+        const int i = FindProfile(infill);
+        if (i >= 0) {
+            out.Infill = infill;
+            if (!marked && needDirection) {
+                out.Error = GlassCode::NoDirection;
+                return out;
+            }
+            g = QStringLiteral("G") + QString::number(RoundHalfUp(ProfileCache[size_t(i)].prof_tiefe_int));
+        } else if (marked) {
             out.Error = GlassCode::UnknownInfill;
+            out.Infill = infill;
             return out;
         }
-        g = QStringLiteral("G") + QString::number(RoundHalfUp(ProfileCache[size_t(i)].prof_tiefe_int));
+        // Otherwise a glass code of the catalog that does not begin with "G"
+        // (the glass picker offers such codes): looked up as it stands, as
+        // the calculation does.
     }
     out.Code = g;
     return out;

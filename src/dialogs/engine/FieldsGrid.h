@@ -95,17 +95,18 @@ QStringList FieldColumnValues(Database& settings, int column, int level, const Q
                               const QString& profileCode);
 
 // The glass code of a glass cell: the text after its first "." in upper case.
-// A code that does not begin with "G" is an infill profile with the direction
-// of its laths at its end ("-" or "!"); its glass code is "G" + the profile's
-// depth rounded half up.
+// A code that does not begin with "G" and names a profile (after a final "-"
+// or "!", the direction of its laths) is an infill; its glass code is "G" +
+// the profile's depth rounded half up. A marked code that names no profile
+// is an unknown infill; an unmarked one a glass code as it stands.
 struct GlassCode {
     enum Fault { None, NoDirection, UnknownInfill };
     QString Code;
     Fault Error = None;
     QString Infill;  // the infill profile code looked up (without its mark)
 };
-// `needDirection`: an infill code without "-" or "!" is a fault (the check);
-// otherwise a missing mark is simply not removed (the bead list).
+// `needDirection`: an infill profile without "-" or "!" is a fault (the
+// check); otherwise the profile is taken without its mark (the bead list).
 GlassCode GlassCodeOfCell(const QString& glassCell, bool needDirection);
 
 // The depth a glazing bead must fit: the casement's when the set has one,

@@ -1,5 +1,7 @@
 #include "dialogs/engine/ProfilePicker.h"
 
+#include <QPainter>
+#include <QPolygon>
 #include <QSet>
 
 #include "model/Helpers.h"
@@ -122,6 +124,45 @@ bool AddAdjoiningProfile(QString& list, const QString& code, int casementParts) 
     if (list.count(QLatin1Char('$')) >= casementParts - 2) return false;
     list += QLatin1Char('$') + code;
     return true;
+}
+
+QImage JoiningPicture(int joining) {
+    constexpr int kSize = 19, kBead = 4, kFar = kSize - kBead;  // beads 4 pixels wide
+    QImage img(kSize, kSize, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(QColor(64, 64, 64));
+    p.setBrush(QColor(192, 192, 192));
+    // Each bead as a polygon of pixel corners (drawn inclusive of its outline).
+    const auto bead = [&](std::initializer_list<QPoint> pts) { p.drawPolygon(QPolygon(QList<QPoint>(pts))); };
+    const int m = kSize - 1;
+    switch (joining) {
+    case 2:  // sides full height, top and bottom between them
+        bead({{0, 0}, {kBead - 1, 0}, {kBead - 1, m}, {0, m}});
+        bead({{kFar, 0}, {m, 0}, {m, m}, {kFar, m}});
+        bead({{kBead, 0}, {kFar - 1, 0}, {kFar - 1, kBead - 1}, {kBead, kBead - 1}});
+        bead({{kBead, kFar}, {kFar - 1, kFar}, {kFar - 1, m}, {kBead, m}});
+        break;
+    case 3:  // each bead along its edge only, the corners open
+        bead({{kBead, 0}, {kFar - 1, 0}, {kFar - 1, kBead - 1}, {kBead, kBead - 1}});
+        bead({{kBead, kFar}, {kFar - 1, kFar}, {kFar - 1, m}, {kBead, m}});
+        bead({{0, kBead}, {kBead - 1, kBead}, {kBead - 1, kFar - 1}, {0, kFar - 1}});
+        bead({{kFar, kBead}, {m, kBead}, {m, kFar - 1}, {kFar, kFar - 1}});
+        break;
+    case 4:  // mitred corners
+        bead({{0, 0}, {m, 0}, {kFar, kBead - 1}, {kBead - 1, kBead - 1}});
+        bead({{0, m}, {kBead - 1, kFar}, {kFar, kFar}, {m, m}});
+        bead({{0, 0}, {kBead - 1, kBead - 1}, {kBead - 1, kFar}, {0, m}});
+        bead({{m, 0}, {m, m}, {kFar, kFar}, {kFar, kBead - 1}});
+        break;
+    default:  // top and bottom full width, sides between them
+        bead({{0, 0}, {m, 0}, {m, kBead - 1}, {0, kBead - 1}});
+        bead({{0, kFar}, {m, kFar}, {m, m}, {0, m}});
+        bead({{0, kBead}, {kBead - 1, kBead}, {kBead - 1, kFar - 1}, {0, kFar - 1}});
+        bead({{kFar, kBead}, {m, kBead}, {m, kFar - 1}, {kFar, kFar - 1}});
+        break;
+    }
+    return img;
 }
 
 }  // namespace kesto

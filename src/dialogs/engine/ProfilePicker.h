@@ -3,6 +3,7 @@
 // list built from the caller's candidates, the search, the placement of a
 // drawing on its tile, and the chosen code mapped back to the caller's list.
 
+#include <QImage>
 #include <QRect>
 #include <QStringList>
 
@@ -32,6 +33,11 @@ int CandidateIndexOf(const QStringList& candidates, const QString& code);
 // 4 "^", read from the last character of a glazing-bead text.
 int JoiningOfText(const QString& text);
 QString JoiningMark(int joining);
+// The 19 x 19 picture beside a joining's radio button: the four beads of a
+// pane seen from the front on a transparent ground. 1: top and bottom beads
+// run the full width; 2: the side beads run the full height; 3: every bead
+// only along its edge, the corners open; 4: mitred corners.
+QImage JoiningPicture(int joining);
 // A bead code with the joining's mark in place of any mark it had.
 QString JoinedBead(const QString& code, int joining);
 

@@ -102,6 +102,12 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : QDialog(parent) {
         r->setObjectName(QStringLiteral("RadioButton%1").arg(j + 1));
         r->setGeometry(13 + 80 * j, 15, 37, 17);
         RadioButtons[size_t(j)] = r;
+        auto* pic = new QLabel(GroupBox1);
+        pic->setObjectName(QStringLiteral("Image%1").arg(j + 1));
+        pic->setGeometry(std::array{49, 129, 210, 290}[size_t(j)], 14, 19, 19);
+        pic->setAttribute(Qt::WA_TranslucentBackground);
+        pic->setPixmap(QPixmap::fromImage(JoiningPicture(j + 1)));
+        JoiningImages[size_t(j)] = pic;
     }
     RadioButtons[0]->setChecked(true);
     CheckBox1 = new QCheckBox(QStringLiteral("Two glazing beads"), this);

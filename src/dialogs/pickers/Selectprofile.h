@@ -47,6 +47,7 @@ public:
     // two-bead check box and the horizontal and vertical beads.
     QGroupBox* GroupBox1 = nullptr;
     std::array<QRadioButton*, 4> RadioButtons{};
+    std::array<QLabel*, 4> JoiningImages{};  // Image1 .. Image4: how the beads meet
     QCheckBox* CheckBox1 = nullptr;
     QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;

@@ -21,6 +21,23 @@ TEST(ViewTools, ZoomStepsBySixthsAndSnapsBackForAnOrdinaryUser) {
     EXPECT_EQ(FittedSize(box), QSize(600, 400));
 }
 
+TEST(ViewTools, AZoomStopsBeforeThePictureTakesTheMemory) {
+    EXPECT_TRUE(PictureSizeAllowed(QSize(1100, 780)));
+    EXPECT_TRUE(PictureSizeAllowed(QSize(8192, 8192)));    // exactly 256 MB
+    EXPECT_FALSE(PictureSizeAllowed(QSize(8192, 8193)));
+    EXPECT_FALSE(PictureSizeAllowed(QSize(100000, 100000)));  // no overflow of the product
+    EXPECT_FALSE(PictureSizeAllowed(QSize(0, 500)));
+    // From the fit of a full-screen designer, a dozen steps still zoom.
+    QSize s(1100, 780);
+    int steps = 0;
+    while (PictureSizeAllowed(ZoomedInSize(s)) && steps < 100) {
+        s = ZoomedInSize(s);
+        ++steps;
+    }
+    EXPECT_GE(steps, 12);
+    EXPECT_LT(steps, 100);
+}
+
 TEST(ViewTools, PanningStaysWithinTheScrollRange) {
     EXPECT_EQ(PannedScrollPosition(50, 100, 80, 300), 70);   // pointer left: view moves right
     EXPECT_EQ(PannedScrollPosition(50, 100, 130, 300), 20);

@@ -155,6 +155,8 @@ TEST_F(FieldsGrid, GlassCodeRule) {
         {"x.K50-301", true, "", GlassCode::NoDirection, "K50-301"},
         {"x.K50-301", false, infillCode, GlassCode::None, "K50-301"},
         {"x.NOPE-", true, "", GlassCode::UnknownInfill, "NOPE"},
+        {"x.NOPE", true, "NOPE", GlassCode::None, ""},      // a catalog glass code without "G"
+        {"float4", true, "FLOAT4", GlassCode::None, ""},
         {"", true, "", GlassCode::None, ""},
     };
     for (const Case& c : cases) {
@@ -233,6 +235,7 @@ TEST_F(FieldsGrid, CheckStopsAtTheFirstFaultWithItsCell) {
         {{{"T3", "K50-201", "", "GL4-16-4", "K50-401", "K50-201", "", "", ""}}, 0, 5, "m15 m96 K50-201!"},
         {{{"DK-50", "K50-201", "", "GL4-16-4", "  ", "", "", "", ""}}, 0, 4, "m15 m13"},
         {{{"FIX-50", "", "", "a.K50-301", "K50-401", "", "", "", ""}}, 0, 3, "m15 m12 (-,!) !"},
+        {{{"FIX-50", "", "", "LOWE", "K50-401", "", "", "", ""}}, 0, 4, "m15 m42K50-401!"},
         {{{"FIX-50", "", "", "a.NOPE!", "K50-401", "", "", "", ""}}, 0, 3, "m15 m42 NOPE!"},
         {{{"FIX-50", "", "", "GNONE", "K50-401", "", "", "", ""}}, 0, 3, "m15 m18"},
         {{{"FIX-50", "", "", "GL4-16-4", "K50-499", "", "", "", ""}}, 0, 4, "m15 m42K50-499!"},
@@ -242,6 +245,7 @@ TEST_F(FieldsGrid, CheckStopsAtTheFirstFaultWithItsCell) {
         // Passing rows: beads of a pair with a joining mark, an infill with its
         // direction, a nested position with its surfaces, a row without set.
         {{{"FIX-50", "", "", "GL4-16-4", "K50-402$K50-401^", "", "", "", ""},
+          {"DK-50", "K50-201", "", "FLOAT4", "K50-402", "", "", "", ""},
           {"FIX-50", "", "", "x.K50-301-", "K50-401", "", "", "", ""},
           {"FIX-50", "", "", "#A", "", "", "", "", "2"},
           {"", "bad", "", "", "bad", "", "", "", ""},

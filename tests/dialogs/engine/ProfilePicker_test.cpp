@@ -1,6 +1,8 @@
 // The profile picker's working list, search and drawing placement.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "dialogs/engine/ProfilePicker.h"
 
 namespace kesto {
@@ -128,6 +130,43 @@ TEST(ProfilePickerAdjoining, CountedAgainstTheCasementParts) {
         EXPECT_EQ(list, c.list) << c.parts;
         EXPECT_EQ(refused, c.refused) << c.parts;
     }
+}
+
+// The joining pictures: the corners belong to the top and bottom beads (1),
+// to the side beads (2, the same picture turned about its diagonal), to none
+// (3), or are mitred (4, the mitre line drawn through the corner).
+TEST(ProfilePickerJoining, PicturesShowHowTheBeadsMeet) {
+    std::array<QImage, 4> pics;
+    for (int j = 1; j <= 4; ++j) {
+        pics[size_t(j - 1)] = JoiningPicture(j);
+        ASSERT_EQ(pics[size_t(j - 1)].size(), QSize(19, 19));
+    }
+    const auto painted = [&](int j, int x, int y) { return qAlpha(pics[size_t(j - 1)].pixel(x, y)) != 0; };
+    const auto transposed = [&](int a, int b) {
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < 19; ++x)
+                if (pics[size_t(a - 1)].pixel(x, y) != pics[size_t(b - 1)].pixel(y, x)) return false;
+        return true;
+    };
+    struct Case {
+        int joining;
+        bool corner, middle, edge;
+    } cases[] = {{1, true, false, true}, {2, true, false, true}, {3, false, false, true}, {4, true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.joining);
+        for (const QPoint& corner : {QPoint(1, 1), QPoint(17, 1), QPoint(1, 17), QPoint(17, 17)})
+            EXPECT_EQ(painted(c.joining, corner.x(), corner.y()), c.corner);
+        EXPECT_EQ(painted(c.joining, 9, 9), c.middle);
+        EXPECT_EQ(painted(c.joining, 9, 1), c.edge);
+        EXPECT_EQ(painted(c.joining, 1, 9), c.edge);
+    }
+    EXPECT_TRUE(transposed(1, 2));
+    EXPECT_TRUE(transposed(3, 3));
+    EXPECT_TRUE(transposed(4, 4));
+    for (int a = 1; a <= 4; ++a)
+        for (int b = a + 1; b <= 4; ++b) EXPECT_NE(pics[size_t(a - 1)], pics[size_t(b - 1)]) << a << " " << b;
+    // The corner of 1 lies inside the top bead; 4 draws its mitre through it.
+    EXPECT_NE(pics[0].pixel(1, 1), pics[3].pixel(1, 1));
 }
 
 }  // namespace

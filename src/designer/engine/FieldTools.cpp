@@ -1,0 +1,125 @@
+#include "designer/engine/FieldTools.h"
+
+#include <QSqlQuery>
+
+#include "app/engine/CatalogCache.h"
+#include "designer/engine/ProfileQuery.h"
+#include "dialogs/engine/FieldsGrid.h"
+#include "model/Helpers.h"
+#include "model/Structures.h"
+#include "platform/Database.h"
+
+namespace kesto {
+
+namespace {
+
+// Typed text as a LIKE pattern that matches it literally anywhere.
+QString ContainsPattern(const QString& typed) {
+    QString escaped = typed;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+const MyField* FieldAt(const WDPosition& p, int32_t k) {
+    return k >= 0 && k < kMaxFieldSlots ? &p.Fields.Field.Get(k) : nullptr;
+}
+
+}  // namespace
+
+QStringList FieldProfileCandidates(Database& settings, const WDPosition& p, int32_t k, FieldMember member,
+                                   bool* applies) {
+    if (applies) *applies = false;
+    const MyField* field = FieldAt(p, k);
+    if (!field) return {};
+    const FieldSetFlags flags = ReadFieldSetFlags(settings, field->Sets_nr);
+    QString role;
+    bool withProfileCode = false;
+    bool allowed = false;
+    switch (member) {
+        case FieldMember::Casement:
+            role = QStringLiteral("06");
+            withProfileCode = true;
+            allowed = flags.Casement;
+            break;
+        case FieldMember::KickPlate:
+            role = QStringLiteral("07");
+            allowed = flags.KickPlate;
+            break;
+        case FieldMember::AdjProfile:
+            role = QStringLiteral("14");
+            withProfileCode = true;
+            allowed = flags.Adjoining;
+            break;
+        case FieldMember::MeetingRail:
+            role = QStringLiteral("08");
+            allowed = flags.MeetingRail;
+            break;
+        default:
+            return {};
+    }
+    if (!allowed) return {};
+    if (applies) *applies = true;
+    // With a series, the role is followed by the set's profile code of that series.
+    if (withProfileCode && !p.POS_SERIES.isEmpty()) role += SeriesProfileCode(settings, p.POS_SERIES, field->Sets_nr);
+    QStringList out;
+    BuildProfileQuery(settings, role, p.POS_SERIES, out);
+    return out;
+}
+
+BeadChoice GlazingBeadChoice(Database& settings, const WDPosition& p, int32_t k) {
+    BeadChoice out;
+    const MyField* field = FieldAt(p, k);
+    if (!field || field->Glass.startsWith(QLatin1Char('#'))) return out;
+    out.Applies = true;
+    const int set = FindSet(field->Sets_nr);
+    const bool casement = set >= 0 && SetCache[size_t(set)].sets_cayn == QLatin1String("Y");
+    const BeadDepth depth = GlazingBeadDepth(p, casement, field->Casement);
+    if (depth.Message) {
+        out.Message = depth.Message;
+        return out;
+    }
+    out.Depth = depth.Depth;
+    // An infill profile's pane is found by its depth; a code that names no
+    // infill is looked up as it stands.
+    const GlassCode glass = GlassCodeOfCell(field->Glass, false);
+    const QString code = glass.Error == GlassCode::None ? glass.Code : TextAfterDot(field->Glass);
+    out.Candidates = GlazingBeadCandidates(settings, code, p.POS_SERIES, depth.Depth);
+    return out;
+}
+
+int32_t SetSurfaceFieldMember(WDPosition& p, int32_t n, int32_t L, FieldMember member, const QString& value,
+                              FieldSplitError* error) {
+    const int32_t slot = UpdateFieldAssignment(p, n - 1, OwningField(p, n, L), L, error);
+    if (slot < 0) return -1;
+    MyField& f = p.Fields.Field[slot];
+    switch (member) {
+        case FieldMember::Casement: f.Casement = value; break;
+        case FieldMember::KickPlate: f.KickPlate = value; break;
+        case FieldMember::AdjProfile: f.AdjProfile = value; break;
+        case FieldMember::MeetingRail: f.MeetingRail = value; break;
+        case FieldMember::GlazingBead: f.GlazingBead = value; break;
+        case FieldMember::Glass: f.Glass = value; break;
+    }
+    return slot;
+}
+
+QStringList SearchGlass(Database& settings, const QString& series, const QString& typed) {
+    QStringList glasses;
+    {
+        QSqlQuery q = settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE (SERIA = ? OR SERIA = 'all') "
+                                                    "AND GEAM LIKE ? ESCAPE '\\' ORDER BY GEAM"),
+                                     {series, ContainsPattern(typed)});
+        while (q.isActive() && q.next()) glasses << q.value(0).toString();
+    }
+    if (glasses.size() != 1) return glasses;
+    QStringList items;
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT ITEM_NO FROM ITEMS WHERE ITEM_GROUP = '29' "
+                                                "AND ITEM_NO LIKE ? ESCAPE '\\' ORDER BY ITEM_NO"),
+                                 {ContainsPattern(glasses.first())});
+    while (q.isActive() && q.next()) items << q.value(0).toString();
+    return items;
+}
+
+}  // namespace kesto

@@ -1,0 +1,53 @@
+#include "reports/contents/engine/PositionReport.h"
+
+#include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
+#include "designer/engine/PositionSave.h"
+#include "dialogs/engine/ProfileColours.h"
+#include "model/Structures.h"
+#include "platform/Canvas.h"
+#include "platform/MessageSink.h"
+#include "projects/engine/MaterialOrder.h"
+#include "reports/output/engine/ReportCanvas.h"
+
+namespace kesto {
+
+QImage PositionReportPicture(WDPosition& position) {
+    QImage picture(kPositionPictureWidth, kPositionPictureHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    Canvas canvas(picture);
+    position.DrawPosition(canvas, 0, true);
+    return picture;
+}
+
+bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
+    RefreshExpandedSets(p);
+    p.UpdateSpans();
+    p.NormaliseOuterProfiles();
+    const QImage picture = PositionReportPicture(p);
+
+    // A grid without its main profiles gets no report; the list is still
+    // calculated, as the designer shows it afterwards.
+    const int32_t missing = MissingMainProfileMessage(p);
+    if (missing != 0) run.Sheet.Messages.Message(GetMessage(missing), MsgIcon::Error);
+
+    bool refused = true;
+    if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) {
+        p.Calculate(run.Calc);
+        refused = p.CalculationRefused;
+    }
+    SortMaterialLines(p.Materials);
+    if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p.Materials);
+    // A calculation that was refused (and said why) has no list to show.
+    if (missing != 0 || refused) return false;
+
+    ReportCanvas& canvas = run.Sheet.Canvas;
+    canvas.ShowNavigation(true);
+    if (run.BeforeReport) run.BeforeReport();
+    canvas.StartReport(kind);
+    ReportPosition(run.Sheet, kind, p, picture);
+    canvas.FinishReport();
+    return true;
+}
+
+}  // namespace kesto

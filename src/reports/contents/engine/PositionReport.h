@@ -1,0 +1,43 @@
+#pragma once
+// The report of the position open in the designer: its list of parts (kind
+// 0), detail (1) or cost (2) sheet. The designer's position is brought up to
+// date, drawn into the sheet's picture, checked for its main profiles,
+// calculated, its material list sorted (and, for the list of parts, its equal
+// lines merged), then the sheet is laid out as a report of its own.
+
+#include <QImage>
+#include <functional>
+
+#include "reports/contents/engine/ComputationSheet.h"
+
+namespace kesto {
+
+class WDPosition;
+struct CalcContext;
+
+// The size of the position's picture on the sheet.
+inline constexpr int kPositionPictureWidth = 882;
+inline constexpr int kPositionPictureHeight = 630;
+
+struct PositionReportRun {
+    SheetContext& Sheet;  // its Messages are told a missing main profile
+    const CalcContext& Calc;
+    // Called once the report is sure to be laid out, after the navigation is
+    // shown and before the report starts (the report window fits itself to
+    // the screen and hides its progress).
+    std::function<void()> BeforeReport;
+};
+
+// Runs the report of `kind` for `position` (which keeps the calculated,
+// sorted and merged material list). A position without its main profiles is
+// calculated all the same but gets no report: false, the sheet's messages
+// told why; so does a position whose calculation was refused (the
+// calculation's messages told why). True when the report was laid out and
+// finished.
+bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& position);
+
+// The picture of the position as the sheet shows it: 882 x 630 pixels, the
+// main level with its labels.
+QImage PositionReportPicture(WDPosition& position);
+
+}  // namespace kesto

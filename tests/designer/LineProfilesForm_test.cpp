@@ -1,0 +1,157 @@
+// The designer's grid line profiles and typed sizes on the demo project: a
+// double click on the mullion offers the series' mullion profiles in the
+// picker, a double click on a column's dimension number types its width, the
+// Frame and Mullion tools, and a click leaving the surface chooser.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "designer/DesignerFixture.h"
+#include "designer/engine/DrawingLayout.h"
+#include "designer/engine/ProfileQuery.h"
+#include "dialogs/pickers/Selectprofile.h"
+
+using namespace kesto;
+
+namespace {
+
+class DesignerLineProfiles : public test::DesignerOnDemo {
+protected:
+    void SetUp() override {
+        DesignerOnDemo::SetUp();
+        saved = F_SelectProfile;
+        F_SelectProfile = &picker;
+    }
+    void TearDown() override {
+        F_SelectProfile = saved;
+        DesignerOnDemo::TearDown();
+    }
+    // The next picker run chooses `code` (empty: Cancel) and keeps what it offered.
+    void Answer(const QString& code) {
+        QMetaObject::invokeMethod(
+            &picker,
+            [this, code] {
+                offered = picker.Candidates;
+                ++runs;
+                if (code.isEmpty()) {
+                    picker.MyButton4Click();
+                    return;
+                }
+                picker.Edit1Change(code);
+                picker.LabelClick(0);
+                picker.MyButton3Click();
+            },
+            Qt::QueuedConnection);
+    }
+    static void DoubleClickAt(int x, int y) {
+        F_WD->Image1MouseMove(x, y);
+        F_WD->Image1DblClick();
+    }
+    static QStringList Candidates(std::initializer_list<const char*> roles) {
+        QStringList out;
+        for (const char* role : roles) BuildProfileQuery(App().ADOConnection2, role, "K50", out);
+        return out;
+    }
+    TF_SelectProfile picker;
+    TF_SelectProfile* saved = nullptr;
+    QStringList offered;
+    int runs = 0;
+};
+
+TEST_F(DesignerLineProfiles, DoubleClickOnTheMullionThenTypeTheLeftColumn) {
+    Open("W2");
+    WDPosition& p = F_WD->EditedPosition();
+    const DrawingLayout& layout = F_WD->Session->Layout();
+    ASSERT_EQ(layout.ColumnLinePixelsLast, 2);
+    ASSERT_EQ(p.ColumnProfiles.Prof_nr[1], "K50-102");
+
+    // The mullion runs in the lower part, below the transom.
+    Answer("K50-301");
+    DoubleClickAt(layout.ColumnLinePixels[1], (layout.RowLinePixels[1] + layout.RowLinePixels[2]) / 2 + 25);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(offered, Candidates({"05", "03"}));
+    EXPECT_EQ(p.ColumnProfiles.Prof_nr[1], "K50-301");
+    EXPECT_EQ(p.ColumnProfiles.Prof_nr[0], "K50-101") << "the frame keeps its profile";
+    EXPECT_TRUE(F_WD->Session->Changed());
+
+    // A cancelled pick on the top frame line changes nothing.
+    Answer(QString());
+    DoubleClickAt((layout.ColumnLinePixels[0] + layout.ColumnLinePixels[1]) / 2 + 25, layout.RowLinePixels[0]);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(offered, Candidates({"01"}));
+    EXPECT_EQ(p.RowProfiles.Prof_nr[0], "K50-101");
+
+    // 600 typed on the left column's number: both columns are typed now, so
+    // the overall width is their sum.
+    const TRect left = layout.WidthLabelRects.Get(1);
+    QMetaObject::invokeMethod(
+        F_WD,
+        [] {
+            F_WD->e->setText("600");
+            emit F_WD->e->returnPressed();
+        },
+        Qt::QueuedConnection);
+    DoubleClickAt((left.left + left.right) / 2, (left.top + left.bottom) / 2);
+    EXPECT_FALSE(F_WD->e->isVisible());
+    EXPECT_EQ(F_WD->f->text(), "0");
+    EXPECT_EQ(p.PartWidth, "600/750");
+    EXPECT_DOUBLE_EQ(p.ColumnWidths[0], 600);
+    EXPECT_DOUBLE_EQ(p.ColumnWidths[1], 750);
+    EXPECT_FLOAT_EQ(p.Width, 1350);
+    EXPECT_EQ(F_WD->FixedColumn[0], 1);
+    EXPECT_EQ(runs, 2) << "a dimension number opens no picker";
+}
+
+TEST_F(DesignerLineProfiles, FrameAndMullionToolsAndTheSurfaceChooser) {
+    Open("W2");
+    WDPosition& p = F_WD->EditedPosition();
+    // Frame: every outer line.
+    Answer("K50-103");
+    F_WD->Button12Click();
+    EXPECT_EQ(offered, Candidates({"01"}));
+    for (const ProfList* l : {&p.RowProfiles, &p.ColumnProfiles}) {
+        EXPECT_EQ(l->Prof_nr.Get(0), "K50-103");
+        EXPECT_EQ(l->Prof_nr.Get(2), "K50-103");
+        EXPECT_EQ(l->Prof_nr.Get(1), "K50-102");
+    }
+    // Mullion: the inner horizontal lines.
+    Answer("K50-301");
+    F_WD->Button15Click();
+    EXPECT_EQ(offered, Candidates({"05", "04"}));
+    EXPECT_EQ(p.RowProfiles.Prof_nr[1], "K50-301");
+    EXPECT_EQ(p.ColumnProfiles.Prof_nr[1], "K50-102");
+
+    // A double click on a surface number chooses it; a click leaves it.
+    const TRect s = F_WD->Session->Layout().SurfaceLabelRects.Get(1);
+    DoubleClickAt(s.left + 3, s.top + 3);
+    EXPECT_TRUE(F_WD->f->isVisible());
+    EXPECT_EQ(F_WD->f->text(), "2");
+    F_WD->Image1Click();
+    EXPECT_FALSE(F_WD->f->isVisible());
+    EXPECT_EQ(F_WD->f->text(), "0");
+    EXPECT_TRUE(F_WD->selgeam->text().isEmpty());
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(DesignerLineProfiles, CurtainWallLayerTakesTheLayerProfiles) {
+    Open("CW1", true);
+    WDPosition& p = F_WD->EditedPosition();
+    F_WD->l2->setChecked(true);
+    F_WD->UpdateLayerButtons();
+    ASSERT_EQ(F_WD->Session->CurrentLayer(), 0);
+    Answer("K50-301");
+    F_WD->Button14Click();  // Transom: the inner vertical lines
+    EXPECT_EQ(offered, Candidates({"05", "03", "09"}));
+    for (int c = 1; c <= p.NRCOLS() - 2; ++c) {
+        EXPECT_EQ(p.Layers[0].ColumnProfiles.Prof_nr.Get(c), "K50-301");
+        EXPECT_EQ(p.ColumnProfiles.Prof_nr.Get(c), "K50-103");
+    }
+    // The drawing takes no double click while a layer is shown.
+    const DrawingLayout& layout = F_WD->Session->Layout();
+    DoubleClickAt(layout.ColumnLinePixels[1], (layout.RowLinePixels[0] + layout.RowLinePixels[1]) / 2);
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
