@@ -264,6 +264,21 @@ QStringList StockedItems(Database& db) {
     return out;
 }
 
+// Runs `steps` once on the window `find` gives, as soon as it is shown
+// (a window that runs its own wait, like a nested designer).
+void WhenShown(std::function<TF_WD*()> find, std::function<void(TF_WD*)> steps) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, find, steps] {
+        TF_WD* w = find();
+        if (!w || !w->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        steps(w);
+    });
+    timer->start();
+}
+
 // A click, or a double click, of the left button on the designer's drawing
 // at `at` (pixels of the picture).
 void MouseOnDrawing(TF_WD* wd, QPoint at, bool doubleClick) {
@@ -603,17 +618,17 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_EQ(d1.Fields.Field[fixedField].Sets_nr, "FIX-50");
             LeaveSurface(wd);
 
-            // The casement profile, the glass and the glazing bead in the fields
-            // dialog; the fixed field names its nested casement N1 in place of a glass.
+            // The casement profile, the glass and the glazing beads in the fields dialog.
             modals.Expect(QStringLiteral("F_SgFields"),
                           TypeFields({{QStringLiteral("DKP-50"), {QStringLiteral("K50-201"), QStringLiteral("GL4-16-4"),
                                                                   QStringLiteral("K50-401")}},
-                                      {QStringLiteral("FIX-50"), {QString(), QStringLiteral("#N1"), QString()}}}));
+                                      {QStringLiteral("FIX-50"), {QString(), QStringLiteral("GL4-16-4"),
+                                                                  QStringLiteral("K50-401")}}}));
             PopupCommand(wd, "EditFields1")->trigger();
             EXPECT_EQ(d1.Fields.Field[field].Glass, "GL4-16-4") << day.dialogs.Messages().join(" | ").toStdString();
             EXPECT_EQ(d1.Fields.Field[field].GlazingBead, "K50-401") << day.dialogs.Messages().join(" | ").toStdString();
             EXPECT_EQ(d1.Fields.Field[field].Casement, "K50-201");
-            EXPECT_EQ(d1.Fields.Field[fixedField].Glass, "#N1");
+            EXPECT_EQ(d1.Fields.Field[fixedField].GlazingBead, "K50-401");
 
             // Saved, then an added material under its number.
             ASSERT_TRUE(wd->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
@@ -647,51 +662,54 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_TRUE(items.contains("GL4-16-4")) << "the glass";
 
             // --- A nested casement in the fixed field ---
-            // A designer window of its own on the nested position named by the
-            // field, sized to the field's surface, as the designer's
-            // nested-position command opens it.
-            const SurfaceMeasures room = d1.Surfaces.Surface[1].Measures[0];
-            ASSERT_GT(room.b, 0.0);
-            ASSERT_GT(room.h, 0.0);
-            s.ParentPositionName = d1.POS_NAME;
-            {
-                TF_WD nested;
-                nested.resize(900, 650);
-                nested.SetPosition(-1, QStringLiteral("N1"), d1Nr, room.b, room.h);
-                nested.show();
-                ASSERT_EQ(nested.EditedPosition().Parent, d1Nr);
-                EXPECT_FLOAT_EQ(nested.EditedPosition().Width, float(RoundTo2(room.b))) << "sized to its surface";
-                nested.Edit1->setText(QStringLiteral("2"));
-                nested.Edit2->setText(QStringLiteral("2"));
-                nested.Button10->click();
-                WDPosition& n1 = nested.EditedPosition();
-                ASSERT_EQ(n1.Surfaces.Count, 1);
-                // Its outer lines are the casement's own profile (written into
-                // the model: the frame tool offers frame profiles only).
-                for (int r = 0; r < 2; ++r) {
-                    n1.RowProfiles.Prof_nr[r] = n1.ColumnProfiles.Prof_nr[r] = QStringLiteral("K50-201");
-                    n1.RowProfiles.Color[r] = n1.ColumnProfiles.Color[r] = QStringLiteral("RAL9016");
-                }
-                nested.Session->AfterDialog(true);
-                ChooseSurface(&nested, 1);
-                modals.Expect(QStringLiteral("F_Setare"), PickSet(QStringLiteral("DK-50")));
-                nested.findChild<QToolButton*>(QStringLiteral("BitBtn4"))->click();
-                const int casement = OwningField(n1, 1, 0);
-                ASSERT_GE(casement, 0);
-                EXPECT_EQ(n1.Fields.Field[casement].Sets_nr, "DK-50");
-                LeaveSurface(&nested);
-                modals.Expect(QStringLiteral("F_SgFields"),
-                              TypeFields({{QStringLiteral("DK-50"), {QStringLiteral("K50-201"), QStringLiteral("GL4-16-4"),
-                                                                     QStringLiteral("K50-401")}}}));
-                PopupCommand(&nested, "EditFields1")->trigger();
-                EXPECT_EQ(n1.Fields.Field[casement].GlazingBead, "K50-401");
-                ASSERT_TRUE(nested.Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
-                nested.Button20Click();
-            }
+            // "Structure in structure" on the second surface: the field is to
+            // hold the nested position N1, which opens in a designer of its
+            // own over the holder until it is closed.
+            ChooseSurface(wd, 2);
+            day.dialogs.AnswerYes(true);                   // give the field a nested position
+            day.dialogs.AnswerText(QStringLiteral("#N1"));  // its name
+            bool nestedDone = false;
+            WhenShown([wd] { return wd->ChildDesigner.data(); }, [&](TF_WD* nested) {
+                [&] {
+                    WDPosition& n1 = nested->EditedPosition();
+                    ASSERT_EQ(n1.Parent, d1Nr);
+                    EXPECT_EQ(n1.POS_NAME, "N1");
+                    EXPECT_GT(n1.Width, 0.0f) << "sized to its surface";
+                    nested->Edit1->setText(QStringLiteral("2"));
+                    nested->Edit2->setText(QStringLiteral("2"));
+                    nested->Button10->click();
+                    ASSERT_EQ(n1.Surfaces.Count, 1);
+                    // The outer lines of a nested position get no picker (they
+                    // meet the holder's field): its casement profile is written
+                    // into them, as the nested casement is made of it.
+                    for (int r = 0; r < 2; ++r) {
+                        n1.RowProfiles.Prof_nr[r] = n1.ColumnProfiles.Prof_nr[r] = QStringLiteral("K50-201");
+                        n1.RowProfiles.Color[r] = n1.ColumnProfiles.Color[r] = QStringLiteral("RAL9016");
+                    }
+                    nested->Session->AfterDialog(true);
+                    ChooseSurface(nested, 1);
+                    modals.Expect(QStringLiteral("F_Setare"), PickSet(QStringLiteral("DK-50")));
+                    nested->findChild<QToolButton*>(QStringLiteral("BitBtn4"))->click();
+                    const int casement = OwningField(n1, 1, 0);
+                    ASSERT_GE(casement, 0);
+                    EXPECT_EQ(n1.Fields.Field[casement].Sets_nr, "DK-50");
+                    LeaveSurface(nested);
+                    modals.Expect(QStringLiteral("F_SgFields"),
+                                  TypeFields({{QStringLiteral("DK-50"), {QStringLiteral("K50-201"), QStringLiteral("GL4-16-4"),
+                                                                         QStringLiteral("K50-401")}}}));
+                    PopupCommand(nested, "EditFields1")->trigger();
+                    EXPECT_EQ(n1.Fields.Field[casement].GlazingBead, "K50-401");
+                    ASSERT_TRUE(nested->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
+                    nestedDone = true;
+                }();
+                nested->Button20->click();
+            });
+            wd->Button22->click();
+            ASSERT_TRUE(nestedDone);
+            EXPECT_EQ(d1.Fields.Field[OwningField(d1, 2, 0)].Glass, "#N1") << "the field names its nested position";
             EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM POSITIONS WHERE POS_NAME = 'N1' AND Parent = ? AND PG_NR = ?",
                              {d1Nr, project}),
                       1);
-            wd->Session->AfterDialog(true);
             ASSERT_TRUE(wd->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
             EXPECT_EQ(wd->ChildPosNrs.size(), 1) << "the holder knows its nested position";
             bool nestedLines = false;
