@@ -160,6 +160,8 @@ void TF_WD::Button22Click() {
         main && main != this ? main->findChild<QWidget*>(QStringLiteral("Panel1"), Qt::FindDirectChildrenOnly) : nullptr;
     CoverPanel cover(child.get());
     if (panel) {
+        // Laid over the holder, it hides it whole.
+        child->setAutoFillBackground(true);
         child->setParent(panel, Qt::Widget);
         child->setGeometry(panel->rect());
         panel->installEventFilter(&cover);
@@ -188,6 +190,8 @@ void TF_WD::Button22Click() {
     ChildDesigner = nullptr;
     child.reset();
     if (F_WD) F_WD->ApplicationEventsTag = 2;
+    // The caption names the holder again (the child's closing took its name off).
+    ShowCaption(true);
     ReadChildren();
     f->setText(QStringLiteral("0"));
     f->hide();

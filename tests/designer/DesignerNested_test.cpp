@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTimer>
@@ -16,6 +17,8 @@
 #include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/NestedPositions.h"
+#include "dialogs/General.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "model/Helpers.h"
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
@@ -35,6 +38,7 @@ protected:
         F_WD = new TF_WD();
         F_WD->resize(1000, 700);
         FR_ListOfParts = new TFR_ListOfParts();
+        F_SelectProfile = new TF_SelectProfile();
     }
     void TearDown() override {
         delete F_EditPositions;
@@ -42,6 +46,8 @@ protected:
         delete F_WD;
         delete FR_ListOfParts;
         FR_ListOfParts = nullptr;
+        delete F_SelectProfile;
+        F_SelectProfile = nullptr;
         test::DemoProjectFixture::TearDown();
     }
     int32_t PosNr(const QString& name, int32_t parent = -1) {
@@ -365,6 +371,12 @@ TEST_F(DesignerNested, EveryButtonAndMenuEntryOpensItsOwnForm) {
         {"Button22", "kesto::TF_WD", "W3", nested},
         {"Structureinstructure1", "kesto::TF_WD", "W3", nested},
         {"Button23", "kesto::TF_Prinderi", "CW1"},
+        {"EditFrame1", "kesto::TF_Frame"},
+        {"EditFields1", "kesto::TF_SgFields"},
+        {"Button12", "kesto::TF_SelectProfile"},
+        {"Button14", "kesto::TF_SelectProfile", "W2"},
+        {"Button15", "kesto::TF_SelectProfile", "W2"},
+        {"ProfilesColor1", "kesto::TF_SelProfColor"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.control);
@@ -380,4 +392,40 @@ TEST_F(DesignerNested, EveryButtonAndMenuEntryOpensItsOwnForm) {
         EXPECT_EQ(FormOpenedBy(trigger), QString::fromLatin1(row.form));
         EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('\n').toStdString();
     }
+}
+
+TEST_F(DesignerNested, ANewNameInTheGeneralDataMakesAnUnsavedCopy) {
+    // A main window whose caption the designer writes.
+    QWidget owner;
+    QWidget* previousOwner = FormOwner();
+    SetFormOwner(&owner);
+    state.BaseCaption = "Kesto";
+    Open("W2");
+    const int32_t w2 = PosNr("W2");
+    WDPosition& p = F_WD->EditedPosition();
+    const QString widths = p.PartWidth, heights = p.PartHeight;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<TF_General*>(QApplication::activeModalWidget());
+        if (!d) return;
+        poll.stop();
+        d->Edit1->setText("W2B");
+        d->Button1->click();
+    });
+    poll.start();
+    F_WD->Button9->click();
+    poll.stop();
+    EXPECT_EQ(p.POS_NAME, "W2B");
+    EXPECT_EQ(p.POS_NR, -1) << "the next save stores a new position";
+    EXPECT_EQ(F_WD->OldPosNr, w2);
+    EXPECT_EQ(p.PartWidth, widths);
+    EXPECT_EQ(p.PartHeight, heights);
+    EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W2B >");
+    // Saved, it is a second position beside the first.
+    ASSERT_TRUE(F_WD->Button18Click());
+    EXPECT_NE(PosNr("W2B"), -1);
+    EXPECT_EQ(PosNr("W2"), w2);
+    delete F_General;
+    SetFormOwner(previousOwner);
 }

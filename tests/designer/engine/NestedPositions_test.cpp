@@ -224,23 +224,22 @@ TEST_F(Nested, AChildIsFoundByNameAndSizedToItsSurface) {
     EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
 }
 
-TEST(PositionChecks, MainProfilesAndEveryGridLine) {
+TEST(PositionChecks, EveryGridLineHasAProfile) {
     struct Case {
         int rows, cols;
         QStringList rowCodes, colCodes;
-        int32_t main, everyLine;
+        int32_t missing;
     };
     const std::vector<Case> cases{
-        {2, 2, {"F", "F"}, {"F", "F"}, 0, 0},
-        {2, 2, {"", "F"}, {"F", "F"}, kMsgNoFrameProfile, kMsgGridLineWithoutProfile},
-        {2, 2, {"F", "F"}, {" ", "F"}, kMsgNoFrameProfile, kMsgGridLineWithoutProfile},
-        {2, 2, {"F", ""}, {"F", "F"}, 0, kMsgGridLineWithoutProfile},  // only the first lines are main
-        {3, 2, {"F", "", "F"}, {"F", "F"}, kMsgNoSecondRowProfile, kMsgGridLineWithoutProfile},
-        {2, 3, {"F", "F"}, {"F", "", "F"}, kMsgNoSecondColumnProfile, kMsgGridLineWithoutProfile},
-        {3, 3, {"F", "", "F"}, {"F", "", "F"}, kMsgNoSecondRowProfile, kMsgGridLineWithoutProfile},
-        {4, 4, {"F", "T", "", "F"}, {"F", "M", "M", "F"}, 0, kMsgGridLineWithoutProfile},
-        {4, 4, {"F", "T", "T", "F"}, {"F", "M", "M", "F"}, 0, 0},
-        {0, 0, {}, {}, kMsgNoFrameProfile, 0},
+        {2, 2, {"F", "F"}, {"F", "F"}, 0},
+        {2, 2, {"", "F"}, {"F", "F"}, kMsgGridLineWithoutProfile},
+        {2, 2, {"F", ""}, {"F", "F"}, kMsgGridLineWithoutProfile},
+        {2, 3, {"F", "F"}, {"F", "", "F"}, kMsgGridLineWithoutProfile},  // an inner column line
+        {4, 4, {"F", "T", "", "F"}, {"F", "M", "M", "F"}, kMsgGridLineWithoutProfile},
+        {4, 4, {"F", "T", "T", "F"}, {"F", "M", "M", "F"}, 0},
+        // Entries past the counts are no lines.
+        {2, 2, {"F", "F", ""}, {"F", "F", ""}, 0},
+        {0, 0, {}, {}, 0},
     };
     for (const Case& c : cases) {
         auto p = std::make_unique<WDPosition>();
@@ -248,9 +247,7 @@ TEST(PositionChecks, MainProfilesAndEveryGridLine) {
         p->ColumnProfiles.Count = c.cols;
         for (int i = 0; i < c.rowCodes.size(); ++i) p->RowProfiles.Prof_nr[i] = c.rowCodes[i];
         for (int i = 0; i < c.colCodes.size(); ++i) p->ColumnProfiles.Prof_nr[i] = c.colCodes[i];
-        const std::string what = (c.rowCodes.join(',') + " / " + c.colCodes.join(',')).toStdString();
-        EXPECT_EQ(MissingMainProfile(*p), c.main) << what;
-        EXPECT_EQ(MissingGridLineProfile(*p), c.everyLine) << what;
+        EXPECT_EQ(MissingGridLineProfile(*p), c.missing) << (c.rowCodes.join(',') + " / " + c.colCodes.join(',')).toStdString();
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
-#include "designer/engine/PositionChecks.h"
 #include "designer/engine/PositionSave.h"
+#include "dialogs/engine/ProfileColours.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
@@ -28,7 +28,7 @@ bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
 
     // A grid without its main profiles gets no report; the list is still
     // calculated, as the designer shows it afterwards.
-    const int32_t missing = MissingMainProfile(p);
+    const int32_t missing = MissingMainProfileMessage(p);
     if (missing != 0) run.Sheet.Messages.Message(GetMessage(missing), MsgIcon::Error);
 
     bool refused = true;
