@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +44,7 @@
 #include "app/Startup.h"
 #include "app/engine/AppState.h"
 #include "app/engine/Config.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/GridLineProfiles.h"
@@ -70,7 +70,6 @@
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "reports/output/engine/ReportFurniture.h"
-#include "app/engine/Messages.h"
 #include "stock/Input_mat.h"
 #include "stock/engine/StockRules.h"
 #include "support/TestSupport.h"
@@ -559,6 +558,17 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "P1");
             const int32_t p1 = F_WD->EditedPosition().POS_NR;
             EXPECT_GT(p1, 0);
+            // The copy has the chosen structure's size and fields.
+            QSqlQuery source = db1.Query(
+                "SELECT p.POS_NR, w.Width, w.Height FROM POSITIONS p JOIN WD_Positions w ON w.POS_NR = p.POS_NR "
+                "WHERE p.PG_NR = 0 AND p.POS_NAME = ? AND p.Parent = -1",
+                {list->Edit3->text()});
+            ASSERT_TRUE(source.next());
+            EXPECT_FLOAT_EQ(F_WD->EditedPosition().Width, source.value(1).toFloat());
+            EXPECT_FLOAT_EQ(F_WD->EditedPosition().Height, source.value(2).toFloat());
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM WD_Fields WHERE POS_NR = ?", {p1}),
+                      Scalar(db1, "SELECT COUNT(*) FROM WD_Fields WHERE POS_NR = ?", {source.value(0)}));
+            EXPECT_GT(F_WD->EditedPosition().Fields.FieldCount(0), 0);
             F_WD->Button20->click();
             ASSERT_TRUE(list->isVisible()) << "closing the designer shows the list again";
 
