@@ -57,6 +57,12 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (251, 1, 'Row');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (251, 2, 'Linia');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (252, 1, 'Column');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (252, 2, 'Coloana');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (67, 1, 'Give the frame its profiles first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (67, 2, 'Atribuiti mai intai profilele tocului!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (68, 1, 'Give the vertical bars their profiles first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (68, 2, 'Atribuiti mai intai profilele montantilor!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (69, 1, 'Give the horizontal bars their profiles first!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (69, 2, 'Atribuiti mai intai profilele traverselor!');
 
 -- Change log replay
 INSERT INTO Messages (ID, LangID, Msg) VALUES (65, 1, 'Confirmation');

@@ -297,6 +297,10 @@ void TF_Main::ShowSetInfo(const QString& setNo) { EnsureForm(F_ItemInfo)->ShowSe
 
 bool TF_Main::ItemInfoVisible() { return F_ItemInfo && F_ItemInfo->isVisible(); }
 
+void TF_Main::CloseItemInfo() {
+    if (ItemInfoVisible()) F_ItemInfo->close();
+}
+
 void TF_Main::ShowHelpText(const QString& fileName, QWidget* over) {
     TF_Help* viewer = EnsureForm(F_Help);
     PrepareTextFile(viewer, fileName, false);

@@ -32,6 +32,7 @@ public:
     void ShowItemInfo(const QString& itemNo) override;
     void ShowSetInfo(const QString& setNo) override;
     bool ItemInfoVisible() override;
+    void CloseItemInfo() override;
     void ShowHelpText(const QString& fileName, QWidget* over) override;
     void ShowPositionsList() override;
     void OpenDesigner(int32_t posNr, const QString& name) override;

@@ -122,6 +122,7 @@ void TF_SelProfColor::FormShow() {
 }
 
 void TF_SelProfColor::FormClose() {
+    Main().CloseItemInfo();
     Rows.clear();
     ChangedRows.clear();
     ChangedGridRows.clear();

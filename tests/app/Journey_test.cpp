@@ -16,12 +16,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMap>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,11 +44,16 @@
 #include "app/Startup.h"
 #include "app/engine/AppState.h"
 #include "app/engine/Config.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "designer/Windowdoor2.h"
+#include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/OpeningSets.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/FormaDefinita.h"
+#include "dialogs/Sgfields.h"
+#include "dialogs/engine/FieldsGrid.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/pickers/Setare.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
@@ -64,7 +70,6 @@
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "reports/output/engine/ReportFurniture.h"
-#include "app/engine/Messages.h"
 #include "stock/Input_mat.h"
 #include "stock/engine/StockRules.h"
 #include "support/TestSupport.h"
@@ -118,34 +123,38 @@ private:
         Action act;
     };
     void Poll() {
-        if (busy_) return;
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) return;
-        busy_ = true;
+        // A window being answered may open another one: answers run on their
+        // own turn of the event loop, so that this poll goes on meanwhile.
+        if (!w || !w->isVisible() || answering_.contains(w)) return;
+        answering_ << w;
         const QString name = w->objectName();
+        Action act;
         if (!expected_.empty() && expected_.front().name == name) {
-            Action act = std::move(expected_.front().act);
+            act = std::move(expected_.front().act);
             expected_.pop_front();
-            act(w);
         } else {
-            bool handled = false;
             for (const Rule& r : standing_)
                 if (name.startsWith(r.name)) {
-                    r.act(w);
-                    handled = true;
+                    act = r.act;
                     break;
                 }
-            if (!handled) {
-                Unexpected << name + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
-                w->close();
-            }
         }
-        busy_ = false;
+        if (!act) {
+            Unexpected << name + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
+            act = [](QWidget* u) { u->close(); };
+        }
+        QPointer<QWidget> target(w);
+        QTimer::singleShot(0, [this, target, act] {
+            if (target) act(target);
+            answering_.removeAll(target.data());
+            answering_.removeAll(nullptr);
+        });
     }
     std::deque<Rule> expected_;
     std::vector<Rule> standing_;
     QTimer timer_;
-    bool busy_ = false;
+    QList<QWidget*> answering_;
 };
 
 // Every text the report window holds, labels then table cells, in placing order.
@@ -252,6 +261,122 @@ QStringList StockedItems(Database& db) {
     QSqlQuery q = db.Query(QStringLiteral("SELECT DISTINCT Item_No FROM Stocks"));
     while (q.next()) out << q.value(0).toString();
     return out;
+}
+
+// Runs `steps` once on the window `find` gives, as soon as it is shown
+// (a window that runs its own wait, like a nested designer).
+void WhenShown(std::function<TF_WD*()> find, std::function<void(TF_WD*)> steps) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, find, steps] {
+        TF_WD* w = find();
+        if (!w || !w->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        steps(w);
+    });
+    timer->start();
+}
+
+// A click, or a double click, of the left button on the designer's drawing
+// at `at` (pixels of the picture).
+void MouseOnDrawing(TF_WD* wd, QPoint at, bool doubleClick) {
+    const auto send = [&](QEvent::Type type) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent ev(type, QPointF(at), wd->Image1->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(wd->Image1, &ev);
+    };
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    if (!doubleClick) return;
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+}
+
+// A point of the drawing on grid line `entry` of the columns list (vertical
+// lines) or of the rows list (horizontal), found where the last drawing put
+// it; (-1, -1) when it is not drawn.
+QPoint PointOnLine(TF_WD* wd, bool rows, int entry) {
+    const QSize size = wd->Image1->Picture.size();
+    for (int a = 0; a < (rows ? size.height() : size.width()); ++a) {
+        const int x = rows ? size.width() / 2 : a, y = rows ? a : size.height() / 2;
+        const LineTarget t = HitGridLine(wd->EditedPosition(), wd->Session->Layout(), x, y);
+        if (t.Hit && t.Rows == rows && t.Entry == entry) return {x, y};
+    }
+    return {-1, -1};
+}
+
+// Chooses surface `surface` (1-based) by a double click on its number.
+void ChooseSurface(TF_WD* wd, int surface) {
+    const TRect r = wd->Session->Layout().SurfaceLabelRects.Get(surface - 1);
+    MouseOnDrawing(wd, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), true);
+    EXPECT_TRUE(wd->f->isVisible());
+    EXPECT_EQ(wd->f->text(), QString::number(surface));
+}
+
+// Leaves the surface chooser by a click beside the surface numbers.
+void LeaveSurface(TF_WD* wd) {
+    MouseOnDrawing(wd, QPoint(2, 2), false);
+    EXPECT_FALSE(wd->f->isVisible());
+}
+
+// The profile picker's answer: `code` searched for, its tile clicked, OK.
+ModalResponder::Action PickProfile(const QString& code) {
+    return [code](QWidget* w) {
+        auto* p = static_cast<TF_SelectProfile*>(w);
+        p->Edit1->setText(code);
+        emit p->Edit1->textEdited(code);
+        int slot = -1;
+        for (int k = 0; k < p->Pages.SlotsShown(); ++k)
+            if (p->WorkingList.value(p->Pages.PageFirst() + k) == code) slot = k;
+        EXPECT_GE(slot, 0) << code.toStdString() << " offered among " << p->Candidates.join(',').toStdString();
+        if (slot >= 0) p->LabelClick(slot);
+        p->MyButton3->click();
+    };
+}
+
+// The set picker's answer: the row of set `set` clicked, OK.
+ModalResponder::Action PickSet(const QString& set) {
+    return [set](QWidget* w) {
+        auto* picker = static_cast<TF_Setare*>(w);
+        int row = -1;
+        for (size_t i = 0; i < picker->Rows().size(); ++i)
+            if (picker->Rows()[i].setNr == set) row = int(i);
+        EXPECT_GE(row, 0) << set.toStdString() << " serves this opening type";
+        if (row >= 0) picker->DBGrid1CellClick(row);
+        picker->Button1->click();
+    };
+}
+
+// What the fields dialog is given for the fields of one set: the casement
+// profile (empty for a fixed field), the glass (a name starting with "#"
+// names a nested position) and the glazing bead.
+struct FieldMembers {
+    QString casement, glass, bead;
+};
+
+// The fields dialog's answer: the members of each field typed by its set, Save.
+ModalResponder::Action TypeFields(const QMap<QString, FieldMembers>& bySet) {
+    return [bySet](QWidget* w) {
+        auto* d = static_cast<TF_SgFields*>(w);
+        for (int row = 0; row + 1 < d->sg->rowCount(); ++row) {
+            const auto it = bySet.find(d->CellText(row, kFieldSet));
+            if (it == bySet.end()) continue;
+            if (!it->casement.isEmpty()) d->sg->item(row, kFieldCasement)->setText(it->casement);
+            d->sg->item(row, kFieldGlass)->setText(it->glass);
+            if (!it->bead.isEmpty()) d->sg->item(row, kFieldBead)->setText(it->bead);
+        }
+        d->Button1->click();
+    };
+}
+
+// The one item of the designer's pop-up menu named `name`.
+QAction* PopupCommand(TF_WD* wd, const char* name) {
+    for (QAction* a : wd->PopupMenu1->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    ADD_FAILURE() << name;
+    return nullptr;
 }
 
 // One line of the Shopping List as the receipt of the missing materials
@@ -433,6 +558,17 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "P1");
             const int32_t p1 = F_WD->EditedPosition().POS_NR;
             EXPECT_GT(p1, 0);
+            // The copy has the chosen structure's size and fields.
+            QSqlQuery source = db1.Query(
+                "SELECT p.POS_NR, w.Width, w.Height FROM POSITIONS p JOIN WD_Positions w ON w.POS_NR = p.POS_NR "
+                "WHERE p.PG_NR = 0 AND p.POS_NAME = ? AND p.Parent = -1",
+                {list->Edit3->text()});
+            ASSERT_TRUE(source.next());
+            EXPECT_FLOAT_EQ(F_WD->EditedPosition().Width, source.value(1).toFloat());
+            EXPECT_FLOAT_EQ(F_WD->EditedPosition().Height, source.value(2).toFloat());
+            EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM WD_Fields WHERE POS_NR = ?", {p1}),
+                      Scalar(db1, "SELECT COUNT(*) FROM WD_Fields WHERE POS_NR = ?", {source.value(0)}));
+            EXPECT_GT(F_WD->EditedPosition().Fields.FieldCount(0), 0);
             F_WD->Button20->click();
             ASSERT_TRUE(list->isVisible()) << "closing the designer shows the list again";
 
@@ -451,30 +587,21 @@ TEST_F(Journey, AWorkshopDay) {
             ASSERT_EQ(d1.RowProfiles.Count, 2);
             ASSERT_EQ(d1.ColumnProfiles.Count, 3);
             ASSERT_GE(d1.Surfaces.Count, 2);
-            // The profiles of the grid lines: the frame all round, a mullion
-            // between the fields (written into the model as the designer's
-            // profile tools write them, then brought up to date as after a dialog).
-            for (int r = 0; r < d1.RowProfiles.Count; ++r) {
-                d1.RowProfiles.Prof_nr[r] = QStringLiteral("K50-101");
-                d1.RowProfiles.Color[r] = QStringLiteral("RAL9016");
-            }
-            for (int c = 0; c < d1.ColumnProfiles.Count; ++c) {
-                d1.ColumnProfiles.Prof_nr[c] = c == 1 ? QStringLiteral("K50-102") : QStringLiteral("K50-101");
-                d1.ColumnProfiles.Color[c] = QStringLiteral("RAL9016");
-            }
-            wd->Session->AfterDialog(true);
+            // The profiles of the grid lines: the frame all round, a mullion between the fields.
+            modals.Expect(QStringLiteral("F_SelectProfile"), PickProfile(QStringLiteral("K50-101")));
+            wd->Button12->click();
+            modals.Expect(QStringLiteral("F_SelectProfile"), PickProfile(QStringLiteral("K50-301")));
+            const QPoint mullion = PointOnLine(wd, false, 1);
+            ASSERT_GE(mullion.x(), 0) << "the middle vertical line is drawn";
+            MouseOnDrawing(wd, mullion, true);
+            for (int r = 0; r < d1.RowProfiles.Count; ++r) EXPECT_EQ(d1.RowProfiles.Prof_nr[r], "K50-101");
+            EXPECT_EQ(d1.ColumnProfiles.Prof_nr[0], "K50-101");
+            EXPECT_EQ(d1.ColumnProfiles.Prof_nr[1], "K50-301") << "the mullion";
+            EXPECT_EQ(d1.ColumnProfiles.Prof_nr[2], "K50-101");
 
             // An opening type on the first field: the set picker, then the set's property dialog.
-            wd->EditFieldInPlace(10, 10, 30, 25, 1);
-            modals.Expect(QStringLiteral("F_Setare"), [](QWidget* w) {
-                auto* picker = static_cast<TF_Setare*>(w);
-                int row = -1;
-                for (size_t i = 0; i < picker->Rows().size(); ++i)
-                    if (picker->Rows()[i].setNr == QLatin1String("DKP-50")) row = int(i);
-                EXPECT_GE(row, 0) << "the casement set with options serves this opening type";
-                picker->DBGrid1CellClick(std::max(row, 0));
-                picker->Button1->click();
-            });
+            ChooseSurface(wd, 1);
+            modals.Expect(QStringLiteral("F_Setare"), PickSet(QStringLiteral("DKP-50")));
             QToolButton* tiltUp = wd->findChild<QToolButton*>(QStringLiteral("BitBtn3"));
             ASSERT_NE(tiltUp, nullptr);
             tiltUp->click();
@@ -492,35 +619,28 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_TRUE(d1.Fields.Field[field].Properties.contains("*SIDE=R")) << d1.Fields.Field[field].Properties.toStdString();
             EXPECT_TRUE(d1.Fields.Field[field].Properties.contains("DRAIN"));
 
-            // The second field stays fixed glazing.
-            wd->EditFieldInPlace(40, 10, 60, 25, 2);
-            modals.Expect(QStringLiteral("F_Setare"), [](QWidget* w) {
-                auto* picker = static_cast<TF_Setare*>(w);
-                int row = -1;
-                for (size_t i = 0; i < picker->Rows().size(); ++i)
-                    if (picker->Rows()[i].setNr == QLatin1String("FIX-50")) row = int(i);
-                EXPECT_GE(row, 0);
-                picker->DBGrid1CellClick(std::max(row, 0));
-                picker->Button1->click();
-            });
+            // The second field stays fixed; it will hold the nested casement.
+            ChooseSurface(wd, 2);
+            modals.Expect(QStringLiteral("F_Setare"), PickSet(QStringLiteral("FIX-50")));
             wd->findChild<QToolButton*>(QStringLiteral("BitBtn1"))->click();
             const int fixedField = OwningField(d1, 2, 0);
             ASSERT_GE(fixedField, 0);
             EXPECT_EQ(d1.Fields.Field[fixedField].Sets_nr, "FIX-50");
+            LeaveSurface(wd);
 
-            // Glass and glazing beads of both fields, written into the fields
-            // as the designer's glass and bead tools write them.
-            for (int k : {field, fixedField}) {
-                MyField& f = d1.Fields.Field[k];
-                f.Glass = QStringLiteral("GL4-16-4");
-                f.GlazingBead = QStringLiteral("K50-401");
-                f.FGB_Color = QStringLiteral("RAL9016");
-            }
-            wd->Session->AfterDialog(true);
+            // The casement profile, the glass and the glazing beads in the fields dialog.
+            modals.Expect(QStringLiteral("F_SgFields"),
+                          TypeFields({{QStringLiteral("DKP-50"), {QStringLiteral("K50-201"), QStringLiteral("GL4-16-4"),
+                                                                  QStringLiteral("K50-401")}},
+                                      {QStringLiteral("FIX-50"), {QString(), QStringLiteral("GL4-16-4"),
+                                                                  QStringLiteral("K50-401")}}}));
+            PopupCommand(wd, "EditFields1")->trigger();
+            EXPECT_EQ(d1.Fields.Field[field].Glass, "GL4-16-4") << day.dialogs.Messages().join(" | ").toStdString();
+            EXPECT_EQ(d1.Fields.Field[field].GlazingBead, "K50-401") << day.dialogs.Messages().join(" | ").toStdString();
+            EXPECT_EQ(d1.Fields.Field[field].Casement, "K50-201");
+            EXPECT_EQ(d1.Fields.Field[fixedField].GlazingBead, "K50-401");
 
-            // Saved (the surface marker put away first, as a click beside it
-            // does), then an added material under its number.
-            wd->f->hide();
+            // Saved, then an added material under its number.
             ASSERT_TRUE(wd->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
             const int32_t d1Nr = d1.POS_NR;
             ASSERT_GT(d1Nr, 0);
@@ -548,60 +668,58 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_TRUE(items.contains("SIL-300")) << "hinge side right";
             EXPECT_TRUE(items.contains("C50-01")) << "drain caps";
             EXPECT_FALSE(items.contains("DC-50")) << "not the left-hand hinges";
-            EXPECT_TRUE(items.contains("K50-102")) << "the mullion";
+            EXPECT_TRUE(items.contains("K50-301")) << "the mullion";
             EXPECT_TRUE(items.contains("GL4-16-4")) << "the glass";
 
             // --- A nested casement in the fixed field ---
-            // The holder names the field's nested position in place of its
-            // glass and opens a designer window of its own on it, sized to the
-            // field's surface, as the designer's nested-position command does.
-            const SurfaceMeasures room = d1.Surfaces.Surface[1].Measures[0];
-            ASSERT_GT(room.b, 0.0);
-            ASSERT_GT(room.h, 0.0);
-            d1.Fields.Field[fixedField].Glass = QStringLiteral("#N1");
-            s.ParentPositionName = d1.POS_NAME;
-            {
-                TF_WD nested;
-                nested.resize(900, 650);
-                nested.SetPosition(-1, QStringLiteral("N1"), d1Nr, room.b, room.h);
-                nested.show();
-                ASSERT_EQ(nested.EditedPosition().Parent, d1Nr);
-                EXPECT_FLOAT_EQ(nested.EditedPosition().Width, float(RoundTo2(room.b))) << "sized to its surface";
-                nested.Edit1->setText(QStringLiteral("2"));
-                nested.Edit2->setText(QStringLiteral("2"));
-                nested.Button10->click();
-                WDPosition& n1 = nested.EditedPosition();
-                ASSERT_EQ(n1.Surfaces.Count, 1);
-                for (int r = 0; r < 2; ++r) {
-                    n1.RowProfiles.Prof_nr[r] = n1.ColumnProfiles.Prof_nr[r] = QStringLiteral("K50-201");
-                    n1.RowProfiles.Color[r] = n1.ColumnProfiles.Color[r] = QStringLiteral("RAL9016");
-                }
-                nested.Session->AfterDialog(true);
-                nested.EditFieldInPlace(10, 10, 30, 25, 1);
-                modals.Expect(QStringLiteral("F_Setare"), [](QWidget* w) {
-                    auto* picker = static_cast<TF_Setare*>(w);
-                    int row = -1;
-                    for (size_t i = 0; i < picker->Rows().size(); ++i)
-                        if (picker->Rows()[i].setNr == QLatin1String("DK-50")) row = int(i);
-                    EXPECT_GE(row, 0) << "the turn-tilt set";
-                    picker->DBGrid1CellClick(std::max(row, 0));
-                    picker->Button1->click();
-                });
-                nested.findChild<QToolButton*>(QStringLiteral("BitBtn4"))->click();
-                const int casement = OwningField(n1, 1, 0);
-                ASSERT_GE(casement, 0);
-                EXPECT_EQ(n1.Fields.Field[casement].Sets_nr, "DK-50");
-                n1.Fields.Field[casement].Glass = QStringLiteral("GL4-16-4");
-                n1.Fields.Field[casement].GlazingBead = QStringLiteral("K50-401");
-                nested.Session->AfterDialog(true);
-                nested.f->hide();
-                ASSERT_TRUE(nested.Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
-                nested.Button20Click();
-            }
+            // "Structure in structure" on the second surface: the field is to
+            // hold the nested position N1, which opens in a designer of its
+            // own over the holder until it is closed.
+            ChooseSurface(wd, 2);
+            day.dialogs.AnswerYes(true);                   // give the field a nested position
+            day.dialogs.AnswerText(QStringLiteral("#N1"));  // its name
+            bool nestedDone = false;
+            WhenShown([wd] { return wd->ChildDesigner.data(); }, [&](TF_WD* nested) {
+                [&] {
+                    WDPosition& n1 = nested->EditedPosition();
+                    ASSERT_EQ(n1.Parent, d1Nr);
+                    EXPECT_EQ(n1.POS_NAME, "N1");
+                    EXPECT_GT(n1.Width, 0.0f) << "sized to its surface";
+                    nested->Edit1->setText(QStringLiteral("2"));
+                    nested->Edit2->setText(QStringLiteral("2"));
+                    nested->Button10->click();
+                    ASSERT_EQ(n1.Surfaces.Count, 1);
+                    // The outer lines of a nested position get no picker (they
+                    // meet the holder's field): its casement profile is written
+                    // into them, as the nested casement is made of it.
+                    for (int r = 0; r < 2; ++r) {
+                        n1.RowProfiles.Prof_nr[r] = n1.ColumnProfiles.Prof_nr[r] = QStringLiteral("K50-201");
+                        n1.RowProfiles.Color[r] = n1.ColumnProfiles.Color[r] = QStringLiteral("RAL9016");
+                    }
+                    nested->Session->AfterDialog(true);
+                    ChooseSurface(nested, 1);
+                    modals.Expect(QStringLiteral("F_Setare"), PickSet(QStringLiteral("DK-50")));
+                    nested->findChild<QToolButton*>(QStringLiteral("BitBtn4"))->click();
+                    const int casement = OwningField(n1, 1, 0);
+                    ASSERT_GE(casement, 0);
+                    EXPECT_EQ(n1.Fields.Field[casement].Sets_nr, "DK-50");
+                    LeaveSurface(nested);
+                    modals.Expect(QStringLiteral("F_SgFields"),
+                                  TypeFields({{QStringLiteral("DK-50"), {QStringLiteral("K50-201"), QStringLiteral("GL4-16-4"),
+                                                                         QStringLiteral("K50-401")}}}));
+                    PopupCommand(nested, "EditFields1")->trigger();
+                    EXPECT_EQ(n1.Fields.Field[casement].GlazingBead, "K50-401");
+                    ASSERT_TRUE(nested->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
+                    nestedDone = true;
+                }();
+                nested->Button20->click();
+            });
+            wd->Button22->click();
+            ASSERT_TRUE(nestedDone);
+            EXPECT_EQ(d1.Fields.Field[OwningField(d1, 2, 0)].Glass, "#N1") << "the field names its nested position";
             EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM POSITIONS WHERE POS_NAME = 'N1' AND Parent = ? AND PG_NR = ?",
                              {d1Nr, project}),
                       1);
-            wd->Session->AfterDialog(true);
             ASSERT_TRUE(wd->Button18Click()) << day.dialogs.Messages().join(" | ").toStdString();
             EXPECT_EQ(wd->ChildPosNrs.size(), 1) << "the holder knows its nested position";
             bool nestedLines = false;
@@ -618,7 +736,7 @@ TEST_F(Journey, AWorkshopDay) {
             // The first run shows what the stock lacks; the workshop receives
             // it; the second run, with the project marked executed, books the
             // consumption.
-            list->CheckBox1->setChecked(true);  // "Executed": the report books what the project uses
+            if (!list->CheckBox1->isChecked()) list->CheckBox1->click();  // "Executed": the report books the use
             const QList<ShoppingLine> missing = ShoppingListReport(list, modals);
             ASSERT_FALSE(missing.isEmpty()) << "the demo stock does not hold the whole project";
             EXPECT_FALSE(s.ProjectExecuted) << "nothing is booked while the stock lacks something";
@@ -656,7 +774,8 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM Transactions"), documentsBefore + 2) << "one consumption document";
             EXPECT_EQ(Scalar(db1, "SELECT Tip FROM Transactions WHERE Id = (SELECT MAX(Id) FROM Transactions)"),
                       kConsumption);
-            // Every item the document takes out of the stock has less in stock than before.
+            // Every item of the consumption document has another balance than
+            // before (what was taken, less the offcuts given back).
             QSqlQuery booked = db1.Query(
                 "SELECT DISTINCT d.Item_No FROM Trans_Details d WHERE d.ID = (SELECT MAX(Id) FROM Transactions)");
             int bookedItems = 0;

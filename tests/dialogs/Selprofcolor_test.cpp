@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/Messages.h"
+#include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/Selprofcolor.h"
@@ -92,6 +93,37 @@ TEST_F(ProfColourDialog, OkWithoutAChangeWritesNothing) {
     d.Button2Click();
     EXPECT_EQ(d.Accepted, 0);
     EXPECT_EQ(p.RowProfiles.Color[0], "white");
+}
+
+// The item window as the main window keeps it.
+struct ItemWindow : MainServices {
+    bool Visible = false;
+    QStringList Shown;
+    void ShowItemInfo(const QString& itemNo) override {
+        Shown << itemNo;
+        Visible = true;
+    }
+    bool ItemInfoVisible() override { return Visible; }
+    void CloseItemInfo() override { Visible = false; }
+};
+
+TEST_F(ProfColourDialog, TheItemWindowFollowsTheSelectedRowWhileItIsOpen) {
+    WDPosition p;
+    MakeWindow(p);
+    ItemWindow items;
+    ScopedMainServices services(&items);
+    TF_SelProfColor d;
+    d.Position = &p;
+    d.show();
+    d.sg->selectRow(1);
+    d.sgClick();  // the window is not open: nothing
+    EXPECT_TRUE(items.Shown.isEmpty());
+    d.SpeedButton1Click();
+    d.sg->selectRow(0);
+    d.sgClick();
+    EXPECT_EQ(items.Shown, (QStringList{d.sg->item(1, 0)->text(), d.sg->item(0, 0)->text()}));
+    d.Button2Click();
+    EXPECT_FALSE(items.Visible);
 }
 
 TEST_F(ProfColourDialog, DesignerChecksTheMainProfilesFirst) {

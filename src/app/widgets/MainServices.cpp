@@ -10,6 +10,7 @@ void MainServices::ShowNoProject() {}
 void MainServices::ShowItemInfo(const QString&) {}
 void MainServices::ShowSetInfo(const QString&) {}
 bool MainServices::ItemInfoVisible() { return false; }
+void MainServices::CloseItemInfo() {}
 void MainServices::ShowHelpText(const QString&, QWidget*) {}
 void MainServices::ShowPositionsList() {}
 void MainServices::OpenDesigner(int32_t, const QString&) {}

@@ -37,6 +37,8 @@ public:
     virtual void ShowSetInfo(const QString& setNo);
     // Whether the window exists and is visible.
     virtual bool ItemInfoVisible();
+    // Closes the window when it is visible.
+    virtual void CloseItemInfo();
 
     // --- The text viewer ---
     // Shows the plain text file `fileName` of the program folder (a help text

@@ -68,6 +68,11 @@ TEST(ProfileColours, RowsOfGridLinesAndFields) {
     fly.Glass = "X9-";              // not a catalog profile
     p.Fields.Field[2].Casement = "UNUSED";  // beyond the level's count
 
+    // An "@" code on a grid line is listed.
+    p.ColumnProfiles.Prof_nr[1] = "@G1";
+    EXPECT_EQ(Describe(CollectProfileColours(p, kProfiles))[1], "@G1 surf: 0/1");
+    p.ColumnProfiles.Prof_nr[1].clear();
+
     EXPECT_EQ(Describe(CollectProfileColours(p, kProfiles)),
               (std::vector<std::string>{"K1 white: 0/0 1/0 1/2", "K1 surf: 0/2", "M1 white: 1/1", "CA1 surf: 8/0 8/1",
                                         "B1 c1: 10/0 10/1", "B2 c2: 11/0", "B3 c1: 11/1", "KP red: 13/0",
