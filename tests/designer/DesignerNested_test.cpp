@@ -355,6 +355,18 @@ TEST_F(DesignerNested, EveryButtonAndMenuEntryOpensItsOwnForm) {
         F_WD->EditedPosition().Fields.Field[0].Sets_nr = "DKP-50";
         t.Mark(1);
     };
+    // Surface 1 marked, its field given set `set` first when one is named.
+    const auto withSet = [](const char* set) {
+        return [set](DesignerNested& t) {
+            if (*set) F_WD->EditedPosition().Fields.Field[0].Sets_nr = set;
+            t.Mark(1);
+        };
+    };
+    // A set with an adjoining profile (the demo has none).
+    const auto adjoining = [](DesignerNested& t) {
+        ASSERT_TRUE(t.state.ADOConnection2.Exec("UPDATE SETS SET SETS_APYN = 'Y' WHERE SETS_NR = 'DK-50'"));
+        t.Mark(1);
+    };
     const std::vector<Row> rows{
         {"Button1", "kesto::TF_ProjectHeader"},
         {"Button2", "kesto::TF_EditPositions"},
@@ -377,6 +389,11 @@ TEST_F(DesignerNested, EveryButtonAndMenuEntryOpensItsOwnForm) {
         {"Button14", "kesto::TF_SelectProfile", "W2"},
         {"Button15", "kesto::TF_SelectProfile", "W2"},
         {"ProfilesColor1", "kesto::TF_SelProfColor"},
+        {"Button13", "kesto::TF_SelectProfile", "W2", withSet("")},
+        {"SpeedButton2", "kesto::TF_SelectProfile", "W2", adjoining},
+        {"Button16", "kesto::TF_SelectProfile", "W2", withSet("DOOR-50")},
+        {"Button17", "kesto::TF_SelectProfile", "F1", withSet("")},
+        {"SpeedButton3", "kesto::TF_SelectProfile", "W2", withSet("DD-50")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.control);
