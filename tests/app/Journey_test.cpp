@@ -736,7 +736,7 @@ TEST_F(Journey, AWorkshopDay) {
             // The first run shows what the stock lacks; the workshop receives
             // it; the second run, with the project marked executed, books the
             // consumption.
-            list->CheckBox1->setChecked(true);  // "Executed": the report books what the project uses
+            if (!list->CheckBox1->isChecked()) list->CheckBox1->click();  // "Executed": the report books the use
             const QList<ShoppingLine> missing = ShoppingListReport(list, modals);
             ASSERT_FALSE(missing.isEmpty()) << "the demo stock does not hold the whole project";
             EXPECT_FALSE(s.ProjectExecuted) << "nothing is booked while the stock lacks something";
@@ -774,7 +774,8 @@ TEST_F(Journey, AWorkshopDay) {
             EXPECT_EQ(Scalar(db1, "SELECT COUNT(*) FROM Transactions"), documentsBefore + 2) << "one consumption document";
             EXPECT_EQ(Scalar(db1, "SELECT Tip FROM Transactions WHERE Id = (SELECT MAX(Id) FROM Transactions)"),
                       kConsumption);
-            // Every item the document takes out of the stock has less in stock than before.
+            // Every item of the consumption document has another balance than
+            // before (what was taken, less the offcuts given back).
             QSqlQuery booked = db1.Query(
                 "SELECT DISTINCT d.Item_No FROM Trans_Details d WHERE d.ID = (SELECT MAX(Id) FROM Transactions)");
             int bookedItems = 0;
