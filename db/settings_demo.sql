@@ -444,6 +444,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Edit
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'EditFields1', 2, 'Caption', 'Editare campuri');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Structureinstructure1', 2, 'Caption', 'Structura in structura');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'ProfilesColor1', 2, 'Caption', 'Culorile profilelor');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'SectionMode1', 2, 'Caption', 'Mod sectiuni');
 
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'F_EditPositions', 2, 'Caption', 'Pozitii');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Label7', 2, 'Caption', 'Nr.');
@@ -1537,8 +1538,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (63, 1, 'The project was not found
 INSERT INTO Messages (ID, LangID, Msg) VALUES (63, 2, 'Proiectul nu a fost gasit!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (64, 1, 'The position was not found in the project!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (64, 2, 'Pozitia nu a fost gasita in proiect!');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (3150, 1, 'The viewer of profile sections is not part of this program: no window shows the DXF drawings of the profiles on their own.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (3150, 2, 'Vizualizatorul sectiunilor de profile nu face parte din acest program: nicio fereastra nu arata separat desenele DXF ale profilelor.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3150, 1, 'The program has no viewer of profile sections on their own. The sections of a position are shown in the designer: right-click the drawing and choose "Section Mode".');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (3150, 2, 'Programul nu are un vizualizator separat al sectiunilor de profile. Sectiunile unei pozitii se vad in proiectare: clic dreapta pe desen si alegeti "Mod sectiuni".');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3102, 1, 'The project has a position of this name already. Replace it with the copy?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3102, 2, 'Proiectul are deja o pozitie cu acest nume. O inlocuiti cu copia?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3103, 1, 'These positions were not copied: their names are taken in the project:');

@@ -85,7 +85,8 @@ TF_Main* F_Main = nullptr;
 
 namespace {
 
-// "The viewer of profile sections is not part of this program ...".
+// "The program has no viewer of profile sections on their own ...", and where
+// the designer shows them.
 constexpr int kMsgNoSectionViewer = 3150;
 
 // Adds one menu item with its component name, optional shortcut and handler.
@@ -446,8 +447,9 @@ void TF_Main::Structures1Click() {
 }
 
 void TF_Main::Sections1Click() {
-    // No window shows the profile sections of the DXF drawings on their own:
-    // the command says so rather than doing nothing.
+    // No window shows the profile sections of the DXF drawings on their own
+    // (the designer's section mode shows them with a position): the command
+    // says so rather than doing nothing.
     QString name = Sections1->text();
     name.remove(QLatin1Char('&'));
     Dialogs().Message(GetMessage(kMsgNoSectionViewer), name, MsgIcon::Information);

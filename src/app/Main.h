@@ -71,7 +71,7 @@ public:
     void PreDefinedStructures1Click();
     void Structures1Click();
     // Program data, Sections: says in one message that the program has no
-    // viewer of profile sections.
+    // viewer of profile sections on their own, and where the designer shows them.
     void Sections1Click();
     void Externalprices1Click();
     void AdministratorLogout1Click();

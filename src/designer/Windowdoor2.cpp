@@ -448,6 +448,9 @@ void TF_WD::BuildDrawing() {
     item(Structureinstructure1, "Structureinstructure1", QStringLiteral("Structure in structure"),
          &TF_WD::Structureinstructure1Click);
     item(ProfilesColor1, "ProfilesColor1", QStringLiteral("Profiles Colors"), &TF_WD::ProfilesColor1Click);
+    PopupMenu1->addSeparator();
+    item(SectionMode1, "SectionMode1", QStringLiteral("Section Mode"), &TF_WD::SectionMode1Click);
+    SectionMode1->setCheckable(true);
 
     connect(Image1, &TDesignerImage::Pressed, this,
             [this](int x, int y, Qt::MouseButton b) { Image1MouseDown(x, y, b); });
@@ -567,7 +570,10 @@ void TF_WD::Redraw() {
     Image1->Picture.fill(Qt::white);
     Canvas canvas(Image1->Picture);
     EditedPosition().CurtainWall = CurtainWallMode;
-    Session->Draw(canvas, true);
+    if (InSectionMode())
+        Session->DrawSections(canvas, SectionRow, SectionColumn, *sections_);
+    else
+        Session->Draw(canvas, true);
     Image1->ShowPicture();
     UpdateExtraLayerButtons(EditedPosition());
 }
@@ -587,6 +593,9 @@ void TF_WD::FormShow() {
     Session = std::make_unique<DesignerSession>(ProgramCalcContext(),
                                                 ParentPosNr == -1 ? QString() : s.ParentPositionName);
     Session->RedrawRequested = [this] { Redraw(); };
+
+    SectionRow = -1;
+    SectionColumn = -1;
 
     // 1. The caption names the position.
     ShowCaption(true);
@@ -1456,6 +1465,7 @@ void TF_WD::Image1Click() {
 // offers the line's profiles; on a dimension number it types the size.
 void TF_WD::Image1DblClick() {
     if (!Session || e->isVisible()) return;
+    if (SectionModeDblClick()) return;
     // A curtain wall's layers are edited with the tools, not on the drawing.
     if (CurtainWallMode && !l1->isChecked()) return;
     WDPosition& p = EditedPosition();

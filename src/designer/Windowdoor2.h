@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "designer/engine/DesignerSession.h"
+#include "designer/engine/DxfSection.h"
 #include "designer/engine/ProfileQuery.h"
 #include "model/Structures.h"
 
@@ -145,6 +146,7 @@ public:
     QAction* EditFields1 = nullptr;
     QAction* Structureinstructure1 = nullptr;
     QAction* ProfilesColor1 = nullptr;
+    QAction* SectionMode1 = nullptr;  // "Section Mode", checkable
     QComboBox* ComboBox1 = nullptr;  // hidden list the profile and set queries fill
 
     // --- members ---
@@ -301,6 +303,20 @@ public:
     void Structureinstructure1Click();
     void ProfilesColor1Click();
 
+    // --- section mode ---
+    // The row span and the column span whose sections are shown, -1 for none;
+    // both -1 whenever the window is shown.
+    int32_t SectionRow = -1;
+    int32_t SectionColumn = -1;
+    // Switches the section mode as the menu item's tick says: the editing
+    // panels are hidden while it is on, and the picture is drawn again.
+    void SectionMode1Click();
+    bool InSectionMode() const;
+    // In section mode a double click on a span's marker chooses that span's
+    // section and draws again; true when the window is in section mode (the
+    // double click then does nothing else).
+    bool SectionModeDblClick();
+
 signals:
     // A top-level position was closed: the positions list shows again.
     void ClosedToPositionsList();
@@ -314,6 +330,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* ev) override;
 
 private:
+    // The profile drawings the sections are drawn from, and the panels the
+    // section mode hid (with whether each was shown).
+    std::unique_ptr<DxfSections> sections_;
+    std::vector<std::pair<QWidget*, bool>> hiddenForSections_;
     QToolButton* Tool(QWidget* parent, const char* name, const QString& text, const QString& hint);
     void BuildToolbar();
     void BuildBottomBar();

@@ -531,6 +531,11 @@ public:
     // column span `sectionColumn` (-1: none), beads from field level `level`.
     void DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t sectionRow,
                          int32_t sectionColumn, DxfSections& sections);
+    // The section mode's whole drawing: the position as DrawPosition draws it
+    // but in a box whose right and bottom edges are cut by 40 %, then the
+    // section view of DrawSectionView beside and below it.
+    void DrawPositionSections(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels, int32_t sectionRow,
+                              int32_t sectionColumn, DxfSections& sections, bool designerPicture = false);
 
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;

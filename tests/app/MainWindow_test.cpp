@@ -819,8 +819,9 @@ TEST_F(MainFixture, FormsReachTheMainWindowOnlyWhileItIsInstalled) {
 
 }  // namespace
 
-// Program data, Sections: no window shows profile sections, and the menu
-// says so in one message, captioned by the command, over the main window.
+// Program data, Sections: no window shows profile sections on their own; the
+// menu says so, and where the sections are, in one message captioned by the
+// command, over the main window.
 TEST_F(MainFixture, SectionsSaysTheProgramHasNoSectionViewer) {
     TF_Main main(state);
     F_Main = &main;
@@ -830,8 +831,8 @@ TEST_F(MainFixture, SectionsSaysTheProgramHasNoSectionViewer) {
     EXPECT_EQ(dialogs.Log()[0].kind, "message");
     EXPECT_EQ(dialogs.Log()[0].caption, "Sections");
     EXPECT_EQ(dialogs.Log()[0].text,
-              "The viewer of profile sections is not part of this program: no window shows the DXF drawings of "
-              "the profiles on their own.");
+              "The program has no viewer of profile sections on their own. The sections of a position are shown "
+              "in the designer: right-click the drawing and choose \"Section Mode\".");
 
     WidgetDialogs real;
     ScopedDialogs useReal(real);

@@ -101,6 +101,12 @@ void DesignerSession::Draw(Canvas& canvas, bool labels) {
     position_->DrawPosition(canvas, layout_, fieldLevel_, labels, true);
 }
 
+void DesignerSession::DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn,
+                                   DxfSections& sections) {
+    const int32_t level = position_->CurtainWall ? 0 : fieldLevel_;
+    position_->DrawPositionSections(canvas, layout_, level, true, sectionRow, sectionColumn, sections, true);
+}
+
 std::unique_ptr<DesignerSession> DesignerSession::NestedSession() const {
     return std::make_unique<DesignerSession>(context_, position_->POS_NAME);
 }

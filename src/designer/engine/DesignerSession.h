@@ -24,6 +24,7 @@
 namespace kesto {
 
 class Canvas;
+class DxfSections;
 class Database;
 
 class DesignerSession {
@@ -85,6 +86,10 @@ public:
     // The position on the current field level into the designer's picture, with
     // surface numbers and profile labels (`labels`), keeping the layout.
     void Draw(Canvas& canvas, bool labels = true);
+    // The section mode's drawing (labels on): the reduced position and the
+    // sections through row span `sectionRow` and column span `sectionColumn`
+    // (-1: none), beads from the field level (0 for a curtain wall).
+    void DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn, DxfSections& sections);
     // Called after every change that needs the picture drawn again.
     std::function<void()> RedrawRequested;
 

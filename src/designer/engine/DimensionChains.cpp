@@ -74,8 +74,8 @@ ChainFrame DrawChains(WDPosition& p, DrawingLayout& layout, Canvas& c, const Sec
     if (marks) {
         W -= 0.4 * W + 20;
         H -= 0.4 * H + 20;
-        XR = T(XR - 0.4 * XR);
-        YB = T(YB - 0.4 * YB);
+        XR = SectionModeEdge(XR);
+        YB = SectionModeEdge(YB);
     }
 
     // 4. Overall width.

@@ -36,6 +36,11 @@ int32_t PixelFromDouble(double v) {
     return int32_t(std::trunc(v));
 }
 
+int32_t SectionModeEdge(int32_t edge) {
+    const long double e = edge;
+    return PixelFromDouble(double(std::trunc(e - static_cast<long double>(0.4) * e)));
+}
+
 int32_t ContrastTextColour(int32_t colour) {
     const uint32_t c = uint32_t(colour);
     const int sum = int(c & 0xFF) + int((c >> 8) & 0xFF) + int((c >> 16) & 0xFF);

@@ -46,6 +46,11 @@ bool BrushToCodeColour(Canvas& canvas, const QString& code);
 // view (viewSide 0); a code without "#" is returned as it is.
 QString ViewSideColour(const QString& code, uint8_t viewSide);
 
+// The section mode's right (bottom) edge of a drawing whose edge is `edge`:
+// edge - 0.4 x edge cut toward zero, worked out in extended precision (570
+// gives 341: the difference comes out just below 342).
+int32_t SectionModeEdge(int32_t edge);
+
 // A computed pixel coordinate cut toward zero, kept inside the range a
 // picture can have (NaN gives 0), so that no conversion overflows.
 int32_t PixelFromDouble(double v);

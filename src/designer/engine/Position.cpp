@@ -103,6 +103,28 @@ void WDPosition::DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t lev
     DrawDimensionChains(canvas, layout);
 }
 
+void WDPosition::DrawPositionSections(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels,
+                                      int32_t sectionRow, int32_t sectionColumn, DxfSections& sections,
+                                      bool designerPicture) {
+    DrawBox b;
+    if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
+    // The drawing keeps the upper left 60 % of its box: the sections take the
+    // room on the right and below.
+    b.x1 = SectionModeEdge(b.x1);
+    b.y1 = SectionModeEdge(b.y1);
+    const bool surfaces = layout.Layer == -1;
+    if (ViewSide == 0 && surfaces) DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, true);
+    DrawGridProfiles(canvas, layout, b.x0, b.y0, b.x1, b.y1);
+    DrawGlazing(canvas, layout, b.x0, b.y0, b.x1, b.y1);
+    if (ViewSide != 0 && surfaces) DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, labels);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    if (labels) {
+        DrawSurfaceNumbers(*this, layout, canvas);
+        DrawLabels(canvas, layout);
+    }
+    DrawSectionView(canvas, layout, level, sectionRow, sectionColumn, sections);
+}
+
 void WDPosition::DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture) {
     DrawingLayout layout;
     DrawPositionThumbnail(canvas, layout, labels, designerPicture);

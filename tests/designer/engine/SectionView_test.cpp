@@ -193,3 +193,38 @@ TEST_F(SectionViewTest, DxfDrawerRefusesPathsOutsideItsFolderAndReportsBrokenFil
 }
 
 }  // namespace
+
+// The section mode's whole drawing: the position in the upper left 60 % of its
+// box (where the full drawing reaches to the right edge), then the section view
+// of the reduced drawing.
+TEST_F(SectionViewTest, TheSectionModeDrawsThePositionReducedBesideItsSections) {
+    const auto anyDrawn = [this](const TRect& r) {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (At(x, y) != kWhite) return true;
+        return false;
+    };
+    // Right of the reduced drawing and its markers, left of the sections.
+    const TRect between{420, 60, 560, 370};
+    DrawingLayout full;
+    p.DrawPosition(canvas, full, 0, true);
+    EXPECT_EQ(full.ColumnLinePixels[full.ColumnLinePixelsLast], 570);
+    EXPECT_TRUE(anyDrawn(between)) << "the full drawing reaches there";
+
+    image.fill(Qt::white);
+    DrawingLayout reduced;
+    p.DrawPositionSections(canvas, reduced, 0, true, 1, 0, sections);
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
+    EXPECT_EQ(reduced.ColumnLinePixels[0], 50);
+    EXPECT_EQ(reduced.ColumnLinePixels[reduced.ColumnLinePixelsLast], 341);
+    EXPECT_EQ(reduced.RowLinePixels[reduced.RowLinePixelsLast], 329);
+    EXPECT_FALSE(anyDrawn(between));
+    // The markers and sections of the section view, as it draws them alone.
+    EXPECT_EQ(reduced.SectionRowPickRects.Get(0).left, 392);
+    EXPECT_EQ(reduced.SectionColumnPickRects.Get(0).top, 380);
+    EXPECT_TRUE(anyDrawn(TRect{0, 530, 560, 600})) << "the row section below its axis";
+    // The surfaces of the reduced drawing are where its layout says.
+    const TRect s0 = reduced.SurfaceLabelRects.Get(0);
+    EXPECT_LT(s0.right, 341);
+    EXPECT_LT(s0.bottom, 329);
+}
