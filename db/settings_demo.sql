@@ -305,6 +305,10 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button1', 2, 'Caption', 'OK');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button3', 2, 'Caption', 'Executa !');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('calcstatic', 'Button2', 2, 'Caption', 'Anulare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'F_Prinderi', 1, 'Caption', 'Fastenings');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label1', 1, 'Caption', 'Consecutive fastening dimensions');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label2', 1, 'Caption', 'Expansion joints');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label3', 1, 'Caption', 'Fastenings per mullion');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'F_Prinderi', 2, 'Caption', 'Prinderi');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label1', 2, 'Caption', 'Dimensiuni consecutive de prindere');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Prinderi', 'Label2', 2, 'Caption', 'Rosturi de dilatare');

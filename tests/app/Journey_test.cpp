@@ -689,14 +689,8 @@ TEST_F(Journey, AWorkshopDay) {
                     nested->Edit2->setText(QStringLiteral("2"));
                     nested->Button10->click();
                     ASSERT_EQ(n1.Surfaces.Count, 1);
-                    // The outer lines of a nested position get no picker (they
-                    // meet the holder's field): its casement profile is written
-                    // into them, as the nested casement is made of it.
-                    for (int r = 0; r < 2; ++r) {
-                        n1.RowProfiles.Prof_nr[r] = n1.ColumnProfiles.Prof_nr[r] = QStringLiteral("K50-201");
-                        n1.RowProfiles.Color[r] = n1.ColumnProfiles.Color[r] = QStringLiteral("RAL9016");
-                    }
-                    nested->Session->AfterDialog(true);
+                    // Its outer lines meet the holder's field (the designer
+                    // offers them no profile); the casement is its field's.
                     ChooseSurface(nested, 1);
                     modals.Expect(QStringLiteral("F_Setare"), PickSet(QStringLiteral("DK-50")));
                     nested->findChild<QToolButton*>(QStringLiteral("BitBtn4"))->click();
