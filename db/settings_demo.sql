@@ -2531,3 +2531,26 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 1, 'The surface has no fiel
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3801, 2, 'Suprafata nu are niciun camp pe acest strat: alegeti intai un tip de deschidere.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 1, 'The nested position has changes that are not saved. Save them?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (3802, 2, 'Pozitia inclusa are modificari nesalvate. Le salvati?');
+-- Messages of the fastenings dialog, the corner check and the profile picker
+INSERT INTO Messages (ID, LangID, Msg) VALUES (39, 1, 'the sum of the parts is greater than the height!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (39, 2, 'suma partilor depaseste inaltimea!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (40, 1, 'the sum of the parts differs from the height!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (40, 2, 'suma partilor difera de inaltime!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (41, 1, 'There are more values than parts in: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (41, 2, 'Sunt mai multe valori decat parti in: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (238, 1, 'Not every part has a value in');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (238, 2, 'Nu toate partile au o valoare in');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (239, 1, ' The missing expansion joints will be 0. Continue?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (239, 2, ' Rosturile lipsa vor fi 0. Continuati?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (240, 1, ' The missing parts get 2 fastenings per mullion. Continue?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (240, 2, ' Partile lipsa vor avea 2 prinderi pe montant. Continuati?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (246, 1, 'do not fit together at the corner (different widths or depths).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (246, 2, 'nu se potrivesc la colt (latimi sau adancimi diferite).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (304, 1, 'The same glazing bead stands in both directions.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (304, 2, 'Acelasi baghet este ales pentru ambele directii.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (305, 1, 'Choose another vertical glazing bead.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (305, 2, 'Alegeti alt baghet vertical.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (306, 1, 'Choose both glazing beads, horizontal and vertical.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (306, 2, 'Alegeti ambele baghete, orizontal si vertical.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (315, 1, 'No further adjoining profile can be added to this set.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (315, 2, 'Nu se mai pot adauga profile alaturate pentru acest set.');

@@ -1,0 +1,65 @@
+// Every message the program's code asks for by number has its text in every
+// language of the demo SETTINGS database, so no user of the demo ever reads
+// "Unknown message (id=N)". The numbers are read from the sources themselves,
+// so a message added to the code later is checked too.
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "platform/Database.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+// Message number -> the first source file that asks for it.
+std::map<int, QString> MessagesAskedForInSources() {
+    std::map<int, QString> asked;
+    static const QRegularExpression call(QStringLiteral(R"(\bGetMessage\(\s*(\d+)\s*\))"));
+    const QString root = QStringLiteral(KESTO_SOURCE_DIR "/src");
+    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = call.globalMatch(text); m.hasNext();) {
+            const int id = m.next().captured(1).toInt();
+            asked.emplace(id, path.mid(root.size() + 1));
+        }
+    }
+    return asked;
+}
+
+}  // namespace
+
+using DemoMessages = test::DemoStateFixture;
+
+TEST_F(DemoMessages, EveryMessageTheCodeAsksForHasATextInEveryDemoLanguage) {
+    const auto asked = MessagesAskedForInSources();
+    // The sources are really read: the start-up and project messages are among them.
+    ASSERT_GT(asked.size(), 100u);
+
+    std::vector<int> languages;
+    QSqlQuery langs = state.ADOConnection2.Query(QStringLiteral("SELECT ID FROM Languages ORDER BY ID"));
+    ASSERT_TRUE(langs.isActive());
+    while (langs.next()) languages.push_back(langs.value(0).toInt());
+    ASSERT_GE(languages.size(), 2u);
+
+    for (int lang : languages) {
+        std::set<int> present;
+        QSqlQuery q = state.ADOConnection2.Query(
+            QStringLiteral("SELECT ID FROM Messages WHERE LangID = ? AND Msg <> ''"), {lang});
+        ASSERT_TRUE(q.isActive());
+        while (q.next()) present.insert(q.value(0).toInt());
+        for (const auto& [id, file] : asked)
+            EXPECT_TRUE(present.count(id)) << "message " << id << " (asked for in " << qPrintable(file)
+                                           << ") has no text in language " << lang;
+    }
+}
