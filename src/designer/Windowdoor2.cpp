@@ -250,8 +250,17 @@ void TF_WD::BuildToolbar() {
     connect(Button7, &QToolButton::clicked, this, [this] { Button7Click(); });
     connect(Button8, &QToolButton::clicked, this, [this] { Button8Click(); });
     connect(Button21, &QToolButton::clicked, this, [this] { Button21Click(); });
-    connect(Button18, &QToolButton::clicked, this, [this] { Button18Click(); });
-    connect(Button19, &QToolButton::clicked, this, [this] { Button19Click(); });
+    // A surface chosen on the drawing is only a choice, not an edit under
+    // way: the save buttons leave it first, as a click on the drawing does, so
+    // that a save is not refused without a word while the chooser shows.
+    connect(Button18, &QToolButton::clicked, this, [this] {
+        if (!e->isVisible()) Image1Click();
+        Button18Click();
+    });
+    connect(Button19, &QToolButton::clicked, this, [this] {
+        if (!e->isVisible()) Image1Click();
+        Button19Click();
+    });
     connect(Button20, &QToolButton::clicked, this, [this] { Button20Click(); });
 }
 

@@ -356,3 +356,22 @@ TEST_F(DesignerWindow, InPlaceEditorsEndByEnterEscapeOrAClick) {
     EXPECT_EQ(F_WD->f->maxLength(), 2);
     EXPECT_TRUE(F_WD->f->isReadOnly());
 }
+
+// A surface chosen on the drawing does not hold a save back: the save button
+// leaves the chooser and saves. An open dimension editor still does.
+TEST_F(DesignerWindow, SaveLeavesTheSurfaceChooserFirst) {
+    Open(F_WD, "W2");
+    ASSERT_TRUE(F_WD->Session);
+    F_WD->Session->SetChanged(true);
+    F_WD->EditFieldInPlace(5, 5, 25, 20, 1);
+    ASSERT_TRUE(F_WD->f->isVisible());
+    F_WD->Button18->click();
+    EXPECT_FALSE(F_WD->f->isVisible());
+    EXPECT_FALSE(F_WD->Session->Changed()) << "saved";
+
+    F_WD->Session->SetChanged(true);
+    F_WD->e->show();
+    F_WD->Button18->click();
+    EXPECT_TRUE(F_WD->Session->Changed()) << "the dimension editor is open";
+    F_WD->e->hide();
+}

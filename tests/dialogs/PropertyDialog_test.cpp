@@ -145,6 +145,22 @@ TEST_F(SetPickerTest, ClickOkCancelAndTheCloseBox) {
     EXPECT_TRUE(p.Result.isEmpty());
 }
 
+// Before a click no row looks chosen (OK would give no set), and every set
+// number is shown whole.
+TEST_F(SetPickerTest, NoRowLooksChosenBeforeAClick) {
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Series_Sets (Series, Coords, Sets_Nr) VALUES ('K50', '1C', 'DKP-50')"));
+    TF_Setare p;
+    p.show();
+    ASSERT_EQ(Listed(p, "K50", 0, 2), QStringList{"DKP-50"});
+    EXPECT_TRUE(p.DBGrid1->selectedItems().isEmpty());
+    EXPECT_EQ(p.DBGrid1->currentRow(), -1);
+    const int textWidth = p.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("DKP-50"));
+    EXPECT_GT(p.DBGrid1->columnWidth(0), textWidth);
+    p.DBGrid1CellClick(0);
+    EXPECT_EQ(p.Result, "DKP-50");
+    p.close();
+}
+
 TEST(SetPicker, PicturesAreFittedAndCentred) {
     EXPECT_EQ(TF_Setare::PicturePlacement(200, 100), QRect(312, 52, 177, 88));
     EXPECT_EQ(TF_Setare::PicturePlacement(100, 200), QRect(356, 8, 88, 177));

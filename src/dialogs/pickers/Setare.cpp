@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/engine/AppState.h"
 #include "app/engine/PictureFiles.h"
@@ -103,7 +104,13 @@ void TF_Setare::FormShow() {
         DBGrid1->setItem(r, 0, new QTableWidgetItem(rows_[size_t(r)].setNr));
         DBGrid1->setItem(r, 1, new QTableWidgetItem(rows_[size_t(r)].designation));
     }
-    if (!rows_.empty()) DBGrid1->setCurrentCell(0, 0);
+    // No row is shown chosen before the user clicks one: OK without a click
+    // gives no set, and a highlighted first row would say otherwise.
+    DBGrid1->clearSelection();
+    DBGrid1->setCurrentCell(-1, -1);
+    // The set numbers are shown whole.
+    DBGrid1->resizeColumnToContents(0);
+    DBGrid1->setColumnWidth(0, std::max(48, DBGrid1->columnWidth(0)));
     Image1->clear();
 }
 
