@@ -77,6 +77,11 @@ bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double lo, doub
 
 Canvas::Canvas(QImage& image) : image_(image) {
     if (image_.format() != QImage::Format_RGB32) image_ = image_.convertToFormat(QImage::Format_RGB32);
+    // A new canvas writes in the small font of a picture (8 points at 96
+    // dots per inch), whatever font the desktop gives its windows: the
+    // drawings place their numbers in boxes of fixed pixel sizes (a row's
+    // height in 30 pixels), which a larger desktop font overflows.
+    font_.setPixelSize(11);
 }
 
 void Canvas::Plot(int x, int y, int32_t colour, PenMode mode) {

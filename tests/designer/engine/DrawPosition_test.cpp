@@ -125,6 +125,23 @@ TEST_F(PositionDrawTest, FitAndBackground) {
     App().ImageBackground = 0xFFFFFF;
 }
 
+// A span of four digits fits the number box of its chain, whatever font the
+// desktop gives its windows.
+TEST_F(PositionDrawTest, FourDigitSpansFitTheirNumberBoxes) {
+    DrawingLayout layout;
+    WDPosition p;
+    FixedWindow(p, 3, 2);
+    QImage img = Picture(800, 600);
+    Canvas c(img);
+    p.DrawPosition(c, layout, 0, true);
+    for (const QString& text : {QStringLiteral("1400"), QStringLiteral("2000"), QStringLiteral("1000")}) {
+        const TRect row = layout.HeightLabelRects.Get(1);
+        EXPECT_LE(row.left + c.TextWidth(text), row.right) << text.toStdString();
+        const TRect height = layout.HeightLabelRects.Get(0);
+        EXPECT_LE(height.left + 5 + c.TextWidth(text), height.right) << text.toStdString();
+    }
+}
+
 // Columns 300 / 700 over 520 px: the middle line at 206 (normal) or 414 (mirrored).
 TEST_F(PositionDrawTest, DimensionChainsPixelListsAndNumberBoxes) {
     DrawingLayout layout;
