@@ -21,30 +21,13 @@
 #include "designer/engine/ProfileQuery.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
 TF_Frame* F_Frame = nullptr;
 
 namespace {
-template <class W>
-W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
-    W* w = new W(text, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLineEdit* NamedEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QComboBox* NamedCombo(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
 
 QString SizeText(float v) { return QString::number(double(v), 'g', 15); }
 
@@ -66,10 +49,10 @@ TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
     Label7 = Named<QLabel>(GroupBox1, "Label7", QStringLiteral("Width"));
     Label8 = Named<QLabel>(GroupBox1, "Label8", QStringLiteral("Height"));
     Label9 = Named<QLabel>(GroupBox1, "Label9", QStringLiteral("Partial measures"));
-    EdtWidth = NamedEdit(GroupBox1, "EdtWidth");
-    EdtHeight = NamedEdit(GroupBox1, "EdtHeight");
-    EdtPartWidth = NamedEdit(GroupBox1, "EdtPartWidth");
-    EdtPartHeight = NamedEdit(GroupBox1, "EdtPartHeight");
+    EdtWidth = Named<QLineEdit>(GroupBox1, "EdtWidth");
+    EdtHeight = Named<QLineEdit>(GroupBox1, "EdtHeight");
+    EdtPartWidth = Named<QLineEdit>(GroupBox1, "EdtPartWidth");
+    EdtPartHeight = Named<QLineEdit>(GroupBox1, "EdtPartHeight");
     auto* measures = new QGridLayout(GroupBox1);
     measures->addWidget(Label7, 0, 0);
     measures->addWidget(EdtWidth, 0, 1);
@@ -84,15 +67,15 @@ TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
     Label11 = Named<QLabel>(GroupBox2, "Label11", QStringLiteral("Down frame:"));
     Label12 = Named<QLabel>(GroupBox2, "Label12", QStringLiteral("Left frame:"));
     Label13 = Named<QLabel>(GroupBox2, "Label13", QStringLiteral("Right frame:"));
-    EdtProfUp = NamedEdit(GroupBox2, "EdtProfUp");
-    EdtProfDown = NamedEdit(GroupBox2, "EdtProfDown");
-    EdtProfLeft = NamedEdit(GroupBox2, "EdtProfLeft");
-    EdtProfRight = NamedEdit(GroupBox2, "EdtProfRight");
-    ComboBox2 = NamedCombo(GroupBox2, "ComboBox2");
-    Edit11 = NamedEdit(GroupBox2, "Edit11");
-    ComboBox3 = NamedCombo(GroupBox2, "ComboBox3");
-    Edit12 = NamedEdit(GroupBox2, "Edit12");
-    ComboBox1 = NamedCombo(this, "ComboBox1");
+    EdtProfUp = Named<QLineEdit>(GroupBox2, "EdtProfUp");
+    EdtProfDown = Named<QLineEdit>(GroupBox2, "EdtProfDown");
+    EdtProfLeft = Named<QLineEdit>(GroupBox2, "EdtProfLeft");
+    EdtProfRight = Named<QLineEdit>(GroupBox2, "EdtProfRight");
+    ComboBox2 = Named<QComboBox>(GroupBox2, "ComboBox2");
+    Edit11 = Named<QLineEdit>(GroupBox2, "Edit11");
+    ComboBox3 = Named<QComboBox>(GroupBox2, "ComboBox3");
+    Edit12 = Named<QLineEdit>(GroupBox2, "Edit12");
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     ComboBox1->hide();
     auto* profiles = new QGridLayout(GroupBox2);
     int r = 0;

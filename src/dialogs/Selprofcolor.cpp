@@ -16,6 +16,7 @@
 #include "app/widgets/MainServices.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "designer/engine/DesignerSession.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -183,13 +184,7 @@ void TF_SelProfColor::reject() { Button2Click(); }
 
 bool ShowSelProfColor(DesignerSession& session, QWidget* designer) {
     WDPosition& p = session.EditedPosition();
-    for (int level = 0; level < kFieldLevels; ++level) {
-        const int count = std::clamp(p.Fields.FieldCount(level), 0, kFieldsPerLevel);
-        for (int k = 0; k < count; ++k) {
-            MyField& f = p.Fields.Field[MyFields::FirstSlot(level) + k];
-            f.ExpandedSetIndex = GetExpandedSet(f.Sets_nr);
-        }
-    }
+    RefreshExpandedSets(p);
     p.UpdateSpans();
     p.NormaliseOuterProfiles();
     if (p.Parent == -1)

@@ -51,5 +51,7 @@ bool IsUsableFileName(const QString& name);
 
 // The index of a set in the expanded-set cache, -1 for an unknown set.
 int32_t ExpandedSetIndexOf(const QString& setNr);
+// Every field of the three levels finds its expanded set again from its Sets_nr.
+void RefreshExpandedSets(WDPosition& p);
 
 }  // namespace kesto

@@ -2,8 +2,8 @@
 
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
-#include "designer/engine/PositionSave.h"
 #include "dialogs/engine/ProfileColours.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
