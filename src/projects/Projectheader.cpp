@@ -652,6 +652,17 @@ ProjectHeader TF_ProjectHeader::Values() const {
     h.generalType = gdtip->ItemIndex() == 1 ? 1 : 0;
     h.generalValue = Edit21->text();
     h.tree = tree_;
+    // A refused number names its field as the label beside it reads now.
+    h.captions.insert(QStringLiteral("PG_Pv"), Label27->text());
+    h.captions.insert(QStringLiteral("PG_L"), Label28->text());
+    h.captions.insert(QStringLiteral("PP_COST_EXEC_VAL"), RadioGroup8->title());
+    for (const auto& [column, label] :
+         {std::pair{"PP_TRANSP_MP", "Label12"}, std::pair{"PP_TRANSP_PR", "Label13"}, std::pair{"PP_CHARGE", "Label14"},
+          std::pair{"PP_PR", "Label15"}, std::pair{"PP_CUT_P", "Label16"}, std::pair{"PP_CUT_A", "Label17"},
+          std::pair{"PP_CUT_G", "Label18"}, std::pair{"PP_GEN", "Label19"}, std::pair{"PP_CRRV", "Label32"},
+          std::pair{"PP_c_manufactura", "Label20"}, std::pair{"PP_c_montaj", "Label21"},
+          std::pair{"PP_c_op_sup", "Label22"}})
+        if (const auto* l = findChild<QLabel*>(QLatin1String(label))) h.captions.insert(QLatin1String(column), l->text());
     return h;
 }
 
