@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <memory>
 
 #include "app/engine/AppState.h"
@@ -192,6 +193,88 @@ TEST_F(GeneralReport, ClientOfferOverTheDemoProject) {
     const QString last = canvas.Labels.back().Caption;
     EXPECT_TRUE(last.startsWith(GetMessage(125))) << last.toStdString();
     EXPECT_TRUE(dialogs.Log().empty());
+}
+
+TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
+    // The demo's second project gives explicit discounts per material type:
+    // 10 % on profiles (1) and 15 % on fittings (2.1). Priced over the demo
+    // positions, an item loses the discount of the deepest type its match code
+    // lies in (the code itself or a "."-level above it); every other item
+    // keeps its value.
+    QList<QPair<QString, int>> discounts;
+    const DiscountRule rule = LoadDiscountRule(projects, 2, &discounts);
+    ASSERT_EQ(rule.type, 2);
+    ASSERT_EQ(discounts.size(), 2);
+    const auto discountOf = [&](const QString& match) {
+        int discount = 0;
+        qsizetype depth = -1;
+        for (const auto& [code, d] : discounts)
+            if ((match == code || match.startsWith(code + '.')) && code.size() > depth) {
+                discount = d;
+                depth = code.size();
+            }
+        return discount;
+    };
+
+    QMap<QString, int> seen;  // item -> its discount, for the items the offer prices
+    auto p = std::make_unique<WDPosition>();
+    auto one = std::make_unique<WDPosition>();
+    for (const ReportedPosition& r : rows) {
+        if (r.Type == 3) continue;
+        ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        p->Calculate(calc);
+        QMap<QString, QList<int>> linesOf;
+        for (int i = 0; i < p->Materials.Count; ++i) {
+            const QString code = p->Materials.Line.Get(i).Item.toUpper();
+            if (!code.startsWith('@')) linesOf[code] << i;
+        }
+        for (auto it = linesOf.cbegin(); it != linesOf.cend(); ++it) {
+            const int k = FindItem(ItemKey(it.key()));
+            ASSERT_GE(k, 0) << it.key().toStdString();
+            const tagITEM& item = ItemCache[size_t(k)];
+            one->POS_SURF = p->POS_SURF;
+            one->Materials.Clear();
+            for (int i : it.value()) *one->Materials.Append() = p->Materials.Line.Get(i);
+            const MaterialValues v = ValueClientMaterials(*one, rule, discounts, messages);
+            const double value = v.profiles + v.accessories + v.glass;
+            const double after = v.profilesDiscounted + v.accessoriesDiscounted + v.glassDiscounted;
+            if (value == 0) continue;  // sheet metal and unpriced items are not in the offer
+            const int d = discountOf(item.item_matchcode);
+            EXPECT_NEAR(after, value * (1 - 0.01 * d), 1e-9)
+                << item.item_no.toStdString() << " " << item.item_matchcode.toStdString();
+            seen[item.item_no] = d;
+        }
+    }
+    // Frame profiles, beads and a handle get theirs; connectors, gaskets and glass none.
+    EXPECT_EQ(seen.value("K50-101", -1), 10);
+    EXPECT_EQ(seen.value("K50-401", -1), 10);
+    EXPECT_EQ(seen.value("H-100", -1), 15);
+    EXPECT_EQ(seen.value("C50-01", -1), 0);
+    EXPECT_EQ(seen.value("G-EPDM-4", -1), 0);
+    EXPECT_EQ(seen.value("GL4-16-4", -1), 0);
+
+    // The whole offer with those discounts: the same total, the discount is
+    // what the discounted items lost, and glass keeps its value.
+    ClientReportContext plainCtx{canvas, projects, settings, messages, calc};
+    plainCtx.Project = 1;  // no discount rows
+    const ClientReportAmounts plain = RunClientReport(plainCtx, rows).Sums;
+    ClientReportContext ctx{canvas, projects, settings, messages, calc};
+    ctx.Project = 2;
+    const ClientReportAmounts s = RunClientReport(ctx, rows).Sums;
+    EXPECT_NEAR(s.Total, plain.Total, 1e-6);
+    EXPECT_NEAR(plain.DiscountAmount, 0, 1e-9);
+    EXPECT_NEAR(s.ProfilesDiscounted, 0.9 * s.ProfilesValue, 1e-6);  // every demo profile is of type 1
+    EXPECT_LT(s.AccessoriesDiscounted, s.AccessoriesValue);
+    EXPECT_GT(s.AccessoriesDiscounted, 0.85 * s.AccessoriesValue);  // not every accessory is a fitting
+    EXPECT_NEAR(s.GlassDiscounted, s.GlassValue, 1e-9);
+    EXPECT_GT(s.DiscountAmount, 0);
+    EXPECT_NEAR(s.DiscountAmount,
+                s.ProfilesValue + s.AccessoriesValue + s.GlassValue -
+                    (s.ProfilesDiscounted + s.AccessoriesDiscounted + s.GlassDiscounted),
+                1e-6);
+    EXPECT_NEAR(s.TotalAfterDiscount, s.Total - s.DiscountAmount, 1e-6);
 }
 
 }  // namespace
