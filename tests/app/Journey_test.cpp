@@ -477,10 +477,7 @@ TEST_F(Journey, AWorkshopDay) {
     day.dir.MakeProjectsDb();
     day.dir.MakeSettingsDb();
     {
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {day.dir.File("db1.mdb"), day.dir.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(day.dir.MakeDemoPositions());
     }
     day.CopySplash();
 

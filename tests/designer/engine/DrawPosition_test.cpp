@@ -203,10 +203,7 @@ protected:
     void SetUp() override {
         folder.MakeProjectsDb(QStringLiteral("db1.mdb"), true);
         folder.MakeSettingsDb(QStringLiteral("db2.mdb"), true);
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
     }
     int Draw(const QStringList& args, QString* err = nullptr) {
         QProcess draw;

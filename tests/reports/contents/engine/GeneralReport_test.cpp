@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
-#include <QProcess>
 #include <QSet>
 #include <memory>
 
@@ -24,35 +23,19 @@
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportCanvas.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
-class GeneralReport : public ::testing::Test {
+class GeneralReport : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
         prevApp = SetApp(nullptr);
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        ASSERT_TRUE(OpenCatalogLookups(settings));
-        savedMessages = MessageTable;
-        LoadMessages(settings, 0);
-        ResetExpandedSets();
-        LoadProfiles(settings);
-        LoadItems(settings);
-        LoadItemGroups(settings);
-        LoadColours(settings);
-        LoadSets(settings);
-        calc.Settings = &settings;
-        calc.Projects = &projects;
-        calc.Messages = &messages;
+        OpenDemoDatabases(true);
+        LoadDemoCatalog();
+        LoadDemoMessages(0);
+        calc = DemoCalc();
         report = std::make_unique<ProjectReportContext>(ProjectReportContext{canvas, projects, settings, dialogs});
         report->Project = 1;
         for (ConfigBox& b : report->Config.r) b.Checked = false;
@@ -63,10 +46,7 @@ protected:
         ASSERT_GE(rows.size(), 3);
     }
     void TearDown() override {
-        FreeExpandedSets();
-        ClearCatalogCaches();
-        CloseCatalogLookups();
-        MessageTable = savedMessages;
+        DemoDatabasesTest::TearDown();
         SetApp(prevApp);
     }
 
@@ -90,17 +70,10 @@ protected:
         }
     }
 
-    test::ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    Database projects{QStringLiteral("general report projects")};
-    Database settings{QStringLiteral("general report settings")};
-    CollectedMessages messages;
     CalcContext calc;
     ReportCanvas canvas;
     std::unique_ptr<ProjectReportContext> report;
     QList<ReportedPosition> rows;
-    decltype(MessageTable) savedMessages;
     AppState* prevApp = nullptr;
 };
 
