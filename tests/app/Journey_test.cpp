@@ -72,32 +72,14 @@
 #include "reports/output/engine/ReportFurniture.h"
 #include "stock/Input_mat.h"
 #include "stock/engine/StockRules.h"
+#include "support/Poller.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
 
 namespace {
 
-// Runs `step` every few milliseconds while the program runs, until it returns true.
-class Poller {
-public:
-    explicit Poller(std::function<bool()> step) : step_(std::move(step)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (busy_) return;
-            busy_ = true;
-            const bool done = step_();
-            busy_ = false;
-            if (done) timer_.stop();
-        });
-        timer_.start();
-    }
-
-private:
-    std::function<bool()> step_;
-    QTimer timer_;
-    bool busy_ = false;
-};
+using test::Poller;
 
 // Acts on the modal windows the commands open: each expected window (by its
 // object name) gets the action given for it, in order; windows matched by a

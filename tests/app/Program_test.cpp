@@ -20,32 +20,14 @@
 #include "app/engine/Config.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
+#include "support/Poller.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
 
 namespace {
 
-// Runs `step` every few milliseconds while the program runs, until it returns true.
-class Poller {
-public:
-    explicit Poller(std::function<bool()> step) : step_(std::move(step)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (busy_) return;
-            busy_ = true;
-            const bool done = step_();
-            busy_ = false;
-            if (done) timer_.stop();
-        });
-        timer_.start();
-    }
-
-private:
-    std::function<bool()> step_;
-    QTimer timer_;
-    bool busy_ = false;
-};
+using test::Poller;
 
 // Closes whatever modal window is open (message boxes and dialogs a command shows).
 class ModalCloser {
