@@ -37,6 +37,26 @@ void Paint(QLineEdit* edit, const QColor& colour) {
     pal.setColor(QPalette::Base, colour);
     edit->setPalette(pal);
 }
+
+// The profile of inner line `entry` of `list` in `edit`; the edit hidden when
+// the choice names no inner line.
+void ShowInnerLine(QLineEdit* edit, const ProfList* list, int32_t entry) {
+    if (entry < 0 || !list) {
+        edit->hide();
+        return;
+    }
+    edit->setText(list->Prof_nr[entry]);
+    edit->show();
+}
+
+// The profile typed for inner line `entry` of `list`, in the colour the line
+// had when the dialog opened.
+void TakeInnerLine(ProfList* list, const QStringList& colours, int32_t entry, const QString& code) {
+    if (!list || entry < 0 || entry >= colours.size()) return;
+    list->Prof_nr[entry] = code;
+    list->Color[entry] = colours[entry];
+}
+
 }  // namespace
 
 TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
@@ -228,40 +248,26 @@ void TF_Frame::AddProfilesOfType(const QString& typeCode) {
 }
 
 void TF_Frame::ComboBox2Change() {
-    const int32_t entry = Position ? InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS()) : -1;
-    if (entry < 0) {
-        Edit11->hide();
-        return;
-    }
-    Edit11->setText(Lists.Rows->Prof_nr[entry]);
-    Edit11->show();
+    ShowInnerLine(Edit11, Lists.Rows, Position ? InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS()) : -1);
 }
 
 void TF_Frame::ComboBox3Change() {
-    const int32_t entry =
-        Position ? InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide) : -1;
-    if (entry < 0) {
-        Edit12->hide();
-        return;
-    }
-    Edit12->setText(Lists.Columns->Prof_nr[entry]);
-    Edit12->show();
+    ShowInnerLine(Edit12, Lists.Columns,
+                  Position ? InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide)
+                           : -1);
 }
 
 void TF_Frame::Edit11Change() {
     if (!Position || !Saved.Taken) return;
-    const int32_t entry = InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS());
-    if (entry < 0 || entry >= Saved.RowColors.size()) return;
-    Lists.Rows->Prof_nr[entry] = Edit11->text();
-    Lists.Rows->Color[entry] = Saved.RowColors[entry];
+    TakeInnerLine(Lists.Rows, Saved.RowColors, InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS()),
+                  Edit11->text());
 }
 
 void TF_Frame::Edit12Change() {
     if (!Position || !Saved.Taken) return;
-    const int32_t entry = InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide);
-    if (entry < 0 || entry >= Saved.ColumnColors.size()) return;
-    Lists.Columns->Prof_nr[entry] = Edit12->text();
-    Lists.Columns->Color[entry] = Saved.ColumnColors[entry];
+    TakeInnerLine(Lists.Columns, Saved.ColumnColors,
+                  InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide),
+                  Edit12->text());
 }
 
 void TF_Frame::Button1Click() {
