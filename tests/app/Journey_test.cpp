@@ -73,6 +73,7 @@
 #include "stock/Input_mat.h"
 #include "stock/engine/StockRules.h"
 #include "support/Poller.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -174,25 +175,8 @@ QString PdfText(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// One program folder and one run of the program in this process.
-struct ProgramRun {
-    test::ProgramFolder dir;
-    ScriptedDialogs dialogs;
-    MemorySettings settings;
-
-    void CopySplash() {
-        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
-    }
-    int Run() {
-        ProgramEnvironment env;
-        env.appDir = dir.Path();
-        env.dialogs = &dialogs;
-        env.settings = &settings;
-        return RunProgramIn(env);
-    }
-};
-
-bool MainWindowUp() { return StartupFinished && F_Main && F_Main->isVisible(); }
+using test::MainWindowUp;
+using test::ProgramRun;
 
 // The language the user picks on the splash, by its name in table Languages.
 bool ChooseLanguageOnSplash(const QString& language) {

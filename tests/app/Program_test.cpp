@@ -21,6 +21,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "support/Poller.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -59,16 +60,16 @@ void CollectActions(QMenu* menu, QList<QAction*>& out) {
     }
 }
 
-struct ProgramFixture : ::testing::Test {
-    test::ProgramFolder dir;
-    ScriptedDialogs dialogs;
-    MemorySettings settings;
+using test::MainWindowUp;
+
+struct ProgramFixture : ::testing::Test, test::ProgramRun {
+    using test::ProgramRun::Run;  // not the test's own Run
     QByteArray savedLang;
 
     void SetUp() override {
         savedLang = qgetenv("KESTO_LANG");
         QDir().mkpath(dir.Path());
-        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
+        CopySplash();
     }
     void TearDown() override {
         if (savedLang.isNull())
@@ -80,14 +81,6 @@ struct ProgramFixture : ::testing::Test {
         dir.MakeProjectsDb();
         dir.MakeSettingsDb();
     }
-    int Run() {
-        ProgramEnvironment env;
-        env.appDir = dir.Path();
-        env.dialogs = &dialogs;
-        env.settings = &settings;
-        return RunProgramIn(env);
-    }
-    bool MainWindowUp() const { return StartupFinished && F_Main && F_Main->isVisible(); }
 };
 
 }  // namespace
