@@ -184,9 +184,7 @@ void TF_SelProfColor::reject() { Button2Click(); }
 
 bool ShowSelProfColor(DesignerSession& session, QWidget* designer) {
     WDPosition& p = session.EditedPosition();
-    RefreshExpandedSets(p);
-    p.UpdateSpans();
-    p.NormaliseOuterProfiles();
+    RefreshPosition(p);
     if (p.Parent == -1)
         if (const int32_t missing = MissingMainProfileMessage(p)) {
             Dialogs().Message(GetMessage(missing));

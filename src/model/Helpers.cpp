@@ -175,4 +175,10 @@ void RefreshExpandedSets(WDPosition& p) {
     }
 }
 
+void RefreshPosition(WDPosition& p) {
+    RefreshExpandedSets(p);
+    p.UpdateSpans();
+    p.NormaliseOuterProfiles();
+}
+
 }  // namespace kesto

@@ -130,9 +130,7 @@ double ItemOperationMinutes(const MyNewLines& list, Database& settings, bool cos
 
 double DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool costPerPiece,
                                 const std::function<void(MyNewLines&)>& sortLines) {
-    RefreshExpandedSets(p);
-    p.UpdateSpans();
-    p.NormaliseOuterProfiles();
+    RefreshPosition(p);
     if (p.NRCOLS() < 2 || p.NRROWS() < 2) {
         p.Materials.Clear();
         return 0;

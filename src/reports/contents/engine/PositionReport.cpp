@@ -21,9 +21,7 @@ QImage PositionReportPicture(WDPosition& position) {
 }
 
 bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
-    RefreshExpandedSets(p);
-    p.UpdateSpans();
-    p.NormaliseOuterProfiles();
+    RefreshPosition(p);
     const QImage picture = PositionReportPicture(p);
 
     // A grid without its main profiles gets no report; the list is still
