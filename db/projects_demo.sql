@@ -35,6 +35,7 @@ INSERT INTO PROJ_PREFERENCES (PG_NR, PP_SURF, PP_GLASS, PP_GLAZ_B, PP_CORNER, PP
     VALUES (2, 'RAL7016', 'GL4-16-4', 'K50-401', 4, 2, 0,
         6, 3, 2, 19, 1, 2, 12, 1, 0,
         NULL, NULL, 4.9, 'RON', 55, 40, 25);
+-- Explicit discounts: 10 % on profiles (type 1), 15 % on fittings (2.1).
 INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (2, '1', 10, 2);
 INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (2, '2.1', 15, 2);
 INSERT INTO Proj_Items (PG_nr, Item_no) VALUES (2, 'K50-101');

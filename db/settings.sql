@@ -259,7 +259,8 @@ CREATE TABLE ProjectHeader (
 );
 
 -- Material types, "."-separated levels (1, 1.1, 1.1.2); discounts are given
--- per first- and second-level type.
+-- per first- and second-level type. An item's ITEM_MATCHCODE is the code of
+-- its type (or a deeper code under it); the client offer matches the two.
 CREATE TABLE MatType (
     MatType TEXT PRIMARY KEY COLLATE NOCASE,
     Description TEXT

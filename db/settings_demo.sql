@@ -170,7 +170,7 @@ INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, 
         ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
         ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
         ITEM_OP1, ITEM_OP2)
-    VALUES ('K50-101', '5010100', 'TOC50', 'Toc 50 mm', 'Frame 50 mm', '10', 'M',
+    VALUES ('K50-101', '5010100', '1.1', 'Toc 50 mm', 'Frame 50 mm', '10', 'M',
         '1', '101', '101', '101', '101', 1.12, 210,
         '6', 38.4, 'W1', 6.4, 1.9, 2.6, 3.4,
         4, 2);
@@ -178,7 +178,7 @@ INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, 
         ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
         ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
         ITEM_OP1, ITEM_OP2)
-    VALUES ('K50-201', '5020100', 'CANAT50', 'Canat 50 mm', 'Casement 50 mm', '10', 'M',
+    VALUES ('K50-201', '5020100', '1.1', 'Canat 50 mm', 'Casement 50 mm', '10', 'M',
         '1', '201', '201', '201', '201', 1.34, 260,
         '6', 45.6, 'W1', 7.6, 2.3, 3.1, 4.1,
         4, 3);
@@ -186,7 +186,7 @@ INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, 
         ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
         ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
         ITEM_OP1, ITEM_OP2)
-    VALUES ('K50-301', '5030100', 'MONT50', 'Montant 80 mm', 'Mullion / transom 80 mm', '10', 'M',
+    VALUES ('K50-301', '5030100', '1.1', 'Montant 80 mm', 'Mullion / transom 80 mm', '10', 'M',
         '1', '301', '301', '301', '301', 1.58, 300,
         '6', 52.8, 'W1', 8.8, 2.7, 3.6, 4.7,
         3, 2);
@@ -194,32 +194,32 @@ INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, 
         ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
         ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
         ITEM_OP1, ITEM_OP2)
-    VALUES ('K50-401', '5040100', 'BAGH20', 'Bagheta 20 mm', 'Glazing bead 20 mm', '10', 'M',
+    VALUES ('K50-401', '5040100', '1.2', 'Bagheta 20 mm', 'Glazing bead 20 mm', '10', 'M',
         '1', '401', '401', '401', '401', 0.21, 60,
         '6', 7.2, 'W1', 1.2, 0.5, 0.7, 0.9,
         1, 0);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('C50-01', '5090100', 'COLT50', 'Coltar toc 50', 'Corner cleat 50', '20', 'S',
+    VALUES ('C50-01', '5090100', '2.3', 'Coltar toc 50', 'Corner cleat 50', '20', 'S',
         '501', '501', '501', '501', 0.05, '10', 9.5, 'W3',
         0.95, 1);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('T50-01', '5090200', 'TEU50', 'Conector T 50', 'T-connector 50', '20', 'S',
+    VALUES ('T50-01', '5090200', '2.3', 'Conector T 50', 'T-connector 50', '20', 'S',
         '502', '502', '502', '502', 0.04, '10', 7.8, 'W3',
         0.78, 1);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('H-100', '7010000', 'MANER', 'Maner fereastra', 'Window handle', '20', 'S',
+    VALUES ('H-100', '7010000', '2.1', 'Maner fereastra', 'Window handle', '20', 'S',
         '601', '601', '601', '601', 0.18, '1', 6.5, 'W4',
         6.5, 1);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT)
-    VALUES ('GL4-16-4', '9041640', 'GEAM24', 'Geam termopan 4-16-4', 'Insulating glass 4-16-4', '29', 'Q',
+    VALUES ('GL4-16-4', '9041640', '4', 'Geam termopan 4-16-4', 'Insulating glass 4-16-4', '29', 'Q',
         '901', '901', '901', '901', 20, '1', 24, 'W4',
         24);
 
@@ -519,7 +519,7 @@ INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, 
         ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
         ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
         ITEM_OP1, ITEM_OP2)
-    VALUES ('K50-102', '5010200', 'TOCU50', 'Toc usa 50 mm', 'Door frame 50 mm', '10', 'M',
+    VALUES ('K50-102', '5010200', '1.1', 'Toc usa 50 mm', 'Door frame 50 mm', '10', 'M',
         '1', '102', '102', '102', '102', 1.46, 250,
         '6', 47.1, 'W1', 7.85, 2.2, 3.0, 3.9,
         4, 2);
@@ -527,7 +527,7 @@ INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, 
         ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
         ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
         ITEM_OP1, ITEM_OP2)
-    VALUES ('K50-103', '5010300', 'TOCP50', 'Toc 50 mm cu plasa', 'Frame 50 mm for fly screen', '10', 'M',
+    VALUES ('K50-103', '5010300', '1.1', 'Toc 50 mm cu plasa', 'Frame 50 mm for fly screen', '10', 'M',
         '1', '103', '103', '103', '103', 1.31, 235,
         '6', 43.9, 'W1', 7.3, 2.1, 2.9, 3.8,
         4, 2);
@@ -535,7 +535,7 @@ INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, 
         ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
         ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
         ITEM_OP1, ITEM_OP2)
-    VALUES ('K50-302', '5030200', 'CUPL50', 'Profil cuplare 30 mm', 'Coupling mullion 30 mm', '10', 'M',
+    VALUES ('K50-302', '5030200', '1.1', 'Profil cuplare 30 mm', 'Coupling mullion 30 mm', '10', 'M',
         '1', '302', '302', '302', '302', 0.62, 130,
         '6', 21.3, 'W1', 3.55, 1.1, 1.5, 1.9,
         2, 1);
@@ -543,32 +543,32 @@ INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, 
         ITEM_OPTIMISE, ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_DEV_CHEM,
         ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK, ITEM_PRICE_UNIT, ITEM_PRICE_SURF1, ITEM_PRICE_SURF2, ITEM_PRICE_SURF3,
         ITEM_OP1, ITEM_OP2)
-    VALUES ('K50-402', '5040200', 'BAGH14', 'Bagheta 14 mm', 'Glazing bead 14 mm', '10', 'M',
+    VALUES ('K50-402', '5040200', '1.2', 'Bagheta 14 mm', 'Glazing bead 14 mm', '10', 'M',
         '1', '402', '402', '402', '402', 0.18, 52,
         '6', 6.6, 'W1', 1.1, 0.5, 0.6, 0.8,
         1, 0);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('G-EPDM-4', '8000400', 'GARN4', 'Garnitura EPDM 4 mm', 'EPDM glazing gasket 4 mm', '30', 'M',
+    VALUES ('G-EPDM-4', '8000400', '2.2', 'Garnitura EPDM 4 mm', 'EPDM glazing gasket 4 mm', '30', 'M',
         '701', '701', '701', '701', 0.04, '100', 0.65, 'W3',
         0.65, 0);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('S-200', '8100200', 'GLAF200', 'Glaf exterior 200 mm', 'Outer sill 200 mm', '40', 'M',
+    VALUES ('S-200', '8100200', '3', 'Glaf exterior 200 mm', 'Outer sill 200 mm', '40', 'M',
         '801', '801', '801', '801', 0.92, '6', 14.2, 'W2',
         2.37, 1);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('L-MP', '7020000', 'BROASCA', 'Broasca multipunct', 'Multi-point lock', '20', 'S',
+    VALUES ('L-MP', '7020000', '2.1', 'Broasca multipunct', 'Multi-point lock', '20', 'S',
         '602', '602', '602', '602', 0.85, '1', 42, 'W4',
         42, 2);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('K-10', '7020100', 'CONTRA', 'Contraplaca', 'Lock keeper', '20', 'S',
+    VALUES ('K-10', '7020100', '2.1', 'Contraplaca', 'Lock keeper', '20', 'S',
         '603', '603', '603', '603', 0.03, '10', 1.8, 'W4',
         1.8, 1);
 
@@ -738,6 +738,10 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ItemInfo',
 -- Material types and project header defaults
 -- ---------------------------------------------------------------------------
 
+-- An item's match code (ITEMS.ITEM_MATCHCODE) is the code of its material
+-- type, or a deeper code under it (the hinges' 2.1.1 falls under 2.1): the
+-- client offer gives an item the project's discount of its code, or of the
+-- code cut back at its last "." in turn. Every type listed here has items.
 INSERT INTO MatType (MatType, Description) VALUES ('1', 'Profiles');
 INSERT INTO MatType (MatType, Description) VALUES ('1.1', 'Frame profiles');
 INSERT INTO MatType (MatType, Description) VALUES ('1.2', 'Glazing beads');
@@ -745,6 +749,7 @@ INSERT INTO MatType (MatType, Description) VALUES ('2', 'Accessories');
 INSERT INTO MatType (MatType, Description) VALUES ('2.1', 'Fittings');
 INSERT INTO MatType (MatType, Description) VALUES ('2.1.1', 'Hinges');
 INSERT INTO MatType (MatType, Description) VALUES ('2.2', 'Gaskets');
+INSERT INTO MatType (MatType, Description) VALUES ('2.3', 'Connectors');
 INSERT INTO MatType (MatType, Description) VALUES ('4', 'Glass');
 
 INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit12', '19');
@@ -788,13 +793,13 @@ INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (5, 'Handling', 2.5);
 -- Glass panes made of a name and a dimension (item group 29)
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_WEIGHT, ITEM_PRICE_UNIT)
-    VALUES ('FLOAT4.G4', 'FLOAT4', 'Glass', 'Geam float 4 mm', 'Float glass 4 mm', '29', 'Q', 10, 9.5);
+    VALUES ('FLOAT4.G4', 'FLOAT4', '4', 'Geam float 4 mm', 'Float glass 4 mm', '29', 'Q', 10, 9.5);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_WEIGHT, ITEM_PRICE_UNIT)
-    VALUES ('LOWE.G4-16-4', 'LOWE', 'Glass', 'Geam termopan Low-E 4-16-4', 'Low-E insulating glass 4-16-4', '29', 'Q', 20, 31);
+    VALUES ('LOWE.G4-16-4', 'LOWE', '4', 'Geam termopan Low-E 4-16-4', 'Low-E insulating glass 4-16-4', '29', 'Q', 20, 31);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_WEIGHT, ITEM_PRICE_UNIT)
-    VALUES ('G33.1', 'G33', 'Glass', 'Geam securizat laminat 33.1', 'Laminated safety glass 33.1', '29', 'Q', 15, 27);
+    VALUES ('G33.1', 'G33', '4', 'Geam securizat laminat 33.1', 'Laminated safety glass 33.1', '29', 'Q', 15, 27);
 
 -- The editors' forms in language 2
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_DataItems', 'GroupBox1', 2, 'Caption', 'Cautare');
@@ -1013,19 +1018,19 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectGlas
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('P50.S', '5090310', 'IMBS50', 'Imbinare cap la cap 50, sertizata', 'Butt-joint connector 50, crimped', '20', 'S',
+    VALUES ('P50.S', '5090310', '2.3', 'Imbinare cap la cap 50, sertizata', 'Butt-joint connector 50, crimped', '20', 'S',
         '503', '503', '503', '503', 0.03, '10', 4.2, 'W3',
         0.42, 1);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('P50.B', '5090320', 'IMBB50', 'Imbinare cap la cap 50, cu surub', 'Butt-joint connector 50, bolted', '20', 'S',
+    VALUES ('P50.B', '5090320', '2.3', 'Imbinare cap la cap 50, cu surub', 'Butt-joint connector 50, bolted', '20', 'S',
         '503', '503', '503', '503', 0.04, '10', 5.1, 'W3',
         0.51, 1);
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('X50-01', '5090400', 'CRUCE50', 'Conector cruce 50', 'Cross connector 50', '20', 'S',
+    VALUES ('X50-01', '5090400', '2.3', 'Conector cruce 50', 'Cross connector 50', '20', 'S',
         '504', '504', '504', '504', 0.06, '10', 11.4, 'W3',
         1.14, 1);
 
@@ -1106,7 +1111,7 @@ INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-402'
 INSERT INTO ITEMS (ITEM_NO, ITEM_COD_FABRICA, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT,
         ITEM_SC_CALC, ITEM_SC_PARTS, ITEM_SC_OPTIMISE, ITEM_SC_MAT, ITEM_WEIGHT, ITEM_QUANTITY, ITEM_PRICE, ITEM_STOCK,
         ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('HG-50', '7030000', 'BALAMA', 'Balama canat 50', 'Casement hinge 50', '20', 'S',
+    VALUES ('HG-50', '7030000', '2.1.1', 'Balama canat 50', 'Casement hinge 50', '20', 'S',
         '604', '604', '604', '604', 0.12, '10', 3.9, 'W4',
         3.9, 1);
 
@@ -1387,10 +1392,10 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelCuloare
 
 -- The curtain-wall profile names the item set CW-ACC (a drainage cap on each
 -- bar); silicone is the material added by hand to the demo's fixed window.
-INSERT INTO ITEMS (ITEM_NO, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT, ITEM_PRICE, ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('DC-50', 'Capac drenaj', 'Drainage cap', '20', 'S', 0.4, 0.4, 0.5);
-INSERT INTO ITEMS (ITEM_NO, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT, ITEM_PRICE, ITEM_PRICE_UNIT, ITEM_OP1)
-    VALUES ('SIL-300', 'Silicon 300 ml', 'Silicone 300 ml', '20', 'S', 5.2, 5.2, 0);
+INSERT INTO ITEMS (ITEM_NO, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT, ITEM_PRICE, ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('DC-50', '2', 'Capac drenaj', 'Drainage cap', '20', 'S', 0.4, 0.4, 0.5);
+INSERT INTO ITEMS (ITEM_NO, ITEM_MATCHCODE, ITEM_DESIGNATION, ITEM_DESIGN_1, ITEM_GROUP, ITEM_UNIT, ITEM_PRICE, ITEM_PRICE_UNIT, ITEM_OP1)
+    VALUES ('SIL-300', '2', 'Silicon 300 ml', 'Silicone 300 ml', '20', 'S', 5.2, 5.2, 0);
 INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
         SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
         SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION)

@@ -56,6 +56,7 @@
 #include "reports/output/engine/ReportConfig.h"
 #include "stock/engine/StockRules.h"
 #include "reports/contents/engine/ComputationSheet.h"
+#include "reports/contents/engine/PositionReport.h"
 #include "reports/output/ReportPrint.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "ToolSession.h"
@@ -267,16 +268,6 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     p->NormaliseOuterProfiles();
     p->BuildSurfaces(&messages);
     p->ViewSide = 1;
-    QImage picture(882, 630, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        Canvas canvas(picture);
-        p->DrawPosition(canvas, 0, true);
-    }
-    p->Calculate(ToolCalcContext(session, messages));
-    if (p->CalculationRefused) return kExitNotLoaded;
-    SortMaterialLines(p->Materials);
-    if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p->Materials);
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -284,13 +275,14 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     static const char* const kTitles[] = {"List of Parts", "Detail", "Cost"};
     state.ReportTitle = QString::fromLatin1(kTitles[kind]);
     PdfSheetCanvas canvas(printer);
-    canvas.ShowNavigation(true);
-    canvas.StartReport(kind);
     SheetContext context{canvas, db, state.ADOConnection2, messages};
     context.Project = state.CurrentProject;
     context.Options = SheetOptionsOf(state);
-    ReportPosition(context, kind, *p, picture);
-    canvas.FinishReport();
+    // The same run as the designer's report: drawn, checked, calculated,
+    // sorted (merged for the list of parts) and laid out.
+    const CalcContext calc = ToolCalcContext(session, messages);
+    PositionReportRun run{context, calc, {}};
+    if (!RunPositionReport(run, kind, *p)) return kExitNotLoaded;
 
     QString error;
     PageSelection all;

@@ -22,6 +22,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -50,12 +51,6 @@ namespace {
 uint32_t ToBgr(const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; }
 QColor FromBgr(uint32_t v) { return QColor(int(v & 0xFF), int(v >> 8 & 0xFF), int(v >> 16 & 0xFF)); }
 
-QGroupBox* Group(QWidget* parent, const char* name, const QString& title) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QString::fromLatin1(name));
-    return g;
-}
-
 }  // namespace
 
 TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
@@ -65,13 +60,13 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* grid = new QGridLayout(this);
 
-    QGroupBox* lang = Group(this, "GroupBox1", QStringLiteral("Language"));
+    QGroupBox* lang = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Language"));
     ComboBox1 = new QComboBox(lang);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     (new QVBoxLayout(lang))->addWidget(ComboBox1);
     grid->addWidget(lang, 0, 0);
 
-    QGroupBox* bg = Group(this, "GroupBox2", QStringLiteral("Image background"));
+    QGroupBox* bg = Named<QGroupBox>(this, "GroupBox2", QStringLiteral("Image background"));
     cl = new QComboBox(bg);
     cl->setObjectName(QStringLiteral("cl"));
     for (const QString& name : QColor::colorNames()) {
@@ -83,7 +78,7 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     (new QVBoxLayout(bg))->addWidget(cl);
     grid->addWidget(bg, 0, 1);
 
-    QGroupBox* report = Group(this, "GroupBox3", QStringLiteral("Client Report"));
+    QGroupBox* report = Named<QGroupBox>(this, "GroupBox3", QStringLiteral("Client Report"));
     auto* rl = new QVBoxLayout(report);
     CheckBox1 = new QCheckBox(QStringLiteral("Detailed Price"), report);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -96,7 +91,7 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     rl->addWidget(CheckBox4);
     grid->addWidget(report, 1, 0);
 
-    QGroupBox* cur = Group(this, "GroupBox4", QStringLiteral("Currencies"));
+    QGroupBox* cur = Named<QGroupBox>(this, "GroupBox4", QStringLiteral("Currencies"));
     auto* cll = new QVBoxLayout(cur);
     auto* defRow = new QHBoxLayout;
     auto* defLabel = new QLabel(QStringLiteral("Default"), cur);
@@ -112,7 +107,7 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     cll->addWidget(RadioGroup1);
     grid->addWidget(cur, 1, 1);
 
-    QGroupBox* cost = Group(this, "GroupBox5", QStringLiteral("Cost calculation"));
+    QGroupBox* cost = Named<QGroupBox>(this, "GroupBox5", QStringLiteral("Cost calculation"));
     auto* col = new QVBoxLayout(cost);
     CheckBox2 = new QCheckBox(QStringLiteral("Detailed operation costs"), cost);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
@@ -129,7 +124,7 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     grid->addWidget(RadioGroup2, 2, 1);
 
-    QGroupBox* pdb = Group(this, "GroupBox6", QStringLiteral("PROJECT database path"));
+    QGroupBox* pdb = Named<QGroupBox>(this, "GroupBox6", QStringLiteral("PROJECT database path"));
     auto* pl = new QHBoxLayout(pdb);
     cale = new QLabel(pdb);
     cale->setObjectName(QStringLiteral("cale"));
@@ -139,7 +134,7 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     pl->addWidget(Button1);
     grid->addWidget(pdb, 3, 0, 1, 2);
 
-    QGroupBox* sdb = Group(this, "GroupBox7", QStringLiteral("SETTINGS database path"));
+    QGroupBox* sdb = Named<QGroupBox>(this, "GroupBox7", QStringLiteral("SETTINGS database path"));
     auto* sl = new QHBoxLayout(sdb);
     cale2 = new QLabel(sdb);
     cale2->setObjectName(QStringLiteral("cale2"));

@@ -18,38 +18,27 @@
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
 
 namespace kesto {
 
-namespace {
-QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-QLabel* Label(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-}  // namespace
 
 TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : QDialog(parent), table_(table) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const bool strings = table == TextTable::Strings;
-    Label1 = Label(this, "Label1", QStringLiteral("From"));
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("From"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Label2 = Label(this, "Label2", QStringLiteral("to"));
+    Label2 = Named<QLabel>(this, "Label2", QStringLiteral("to"));
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    MyButton2 = Button(this, "MyButton2", QStringLiteral("New"));
-    MyButton3 = Button(this, "MyButton3", QStringLiteral("Delete"));
-    Label3 = Label(this, "Label3", QStringLiteral("Edit here:"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("New"));
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Delete"));
+    Label3 = Named<QLabel>(this, "Label3", QStringLiteral("Edit here:"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    MyButton4 = Button(this, "MyButton4", QStringLiteral("OK"));
+    MyButton4 = Named<QPushButton>(this, "MyButton4", QStringLiteral("OK"));
     DBGrid1 = new QTableWidget(0, strings ? 5 : 3, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     if (strings) {
@@ -66,12 +55,12 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    BitBtn1 = Button(this, "BitBtn1", QStringLiteral("Import"));
-    BitBtn2 = Button(this, "BitBtn2", QStringLiteral("Export"));
+    BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Import"));
+    BitBtn2 = Named<QPushButton>(this, "BitBtn2", QStringLiteral("Export"));
     c1 = new QProgressBar(this);
     c1->setObjectName(QStringLiteral("c1"));
     c1->hide();
-    MyButton1 = Button(this, "MyButton1", QStringLiteral("Close"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Close"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);

@@ -16,6 +16,7 @@
 #include "designer/engine/LayerRadios.h"
 #include "designer/engine/NestedPositions.h"
 #include "designer/engine/PositionSave.h"
+#include "model/Helpers.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {

@@ -13,19 +13,11 @@
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
 Tcalcstatic* calcstatic = nullptr;
-
-namespace {
-template <class W>
-W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
-    W* w = new W(text, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
 
 Tcalcstatic::Tcalcstatic(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("calcstatic"));

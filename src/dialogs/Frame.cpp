@@ -21,30 +21,13 @@
 #include "designer/engine/ProfileQuery.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
 TF_Frame* F_Frame = nullptr;
 
 namespace {
-template <class W>
-W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
-    W* w = new W(text, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLineEdit* NamedEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QComboBox* NamedCombo(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
-}
 
 QString SizeText(float v) { return QString::number(double(v), 'g', 15); }
 
@@ -54,6 +37,26 @@ void Paint(QLineEdit* edit, const QColor& colour) {
     pal.setColor(QPalette::Base, colour);
     edit->setPalette(pal);
 }
+
+// The profile of inner line `entry` of `list` in `edit`; the edit hidden when
+// the choice names no inner line.
+void ShowInnerLine(QLineEdit* edit, const ProfList* list, int32_t entry) {
+    if (entry < 0 || !list) {
+        edit->hide();
+        return;
+    }
+    edit->setText(list->Prof_nr[entry]);
+    edit->show();
+}
+
+// The profile typed for inner line `entry` of `list`, in the colour the line
+// had when the dialog opened.
+void TakeInnerLine(ProfList* list, const QStringList& colours, int32_t entry, const QString& code) {
+    if (!list || entry < 0 || entry >= colours.size()) return;
+    list->Prof_nr[entry] = code;
+    list->Color[entry] = colours[entry];
+}
+
 }  // namespace
 
 TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
@@ -66,10 +69,10 @@ TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
     Label7 = Named<QLabel>(GroupBox1, "Label7", QStringLiteral("Width"));
     Label8 = Named<QLabel>(GroupBox1, "Label8", QStringLiteral("Height"));
     Label9 = Named<QLabel>(GroupBox1, "Label9", QStringLiteral("Partial measures"));
-    EdtWidth = NamedEdit(GroupBox1, "EdtWidth");
-    EdtHeight = NamedEdit(GroupBox1, "EdtHeight");
-    EdtPartWidth = NamedEdit(GroupBox1, "EdtPartWidth");
-    EdtPartHeight = NamedEdit(GroupBox1, "EdtPartHeight");
+    EdtWidth = Named<QLineEdit>(GroupBox1, "EdtWidth");
+    EdtHeight = Named<QLineEdit>(GroupBox1, "EdtHeight");
+    EdtPartWidth = Named<QLineEdit>(GroupBox1, "EdtPartWidth");
+    EdtPartHeight = Named<QLineEdit>(GroupBox1, "EdtPartHeight");
     auto* measures = new QGridLayout(GroupBox1);
     measures->addWidget(Label7, 0, 0);
     measures->addWidget(EdtWidth, 0, 1);
@@ -84,15 +87,15 @@ TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
     Label11 = Named<QLabel>(GroupBox2, "Label11", QStringLiteral("Down frame:"));
     Label12 = Named<QLabel>(GroupBox2, "Label12", QStringLiteral("Left frame:"));
     Label13 = Named<QLabel>(GroupBox2, "Label13", QStringLiteral("Right frame:"));
-    EdtProfUp = NamedEdit(GroupBox2, "EdtProfUp");
-    EdtProfDown = NamedEdit(GroupBox2, "EdtProfDown");
-    EdtProfLeft = NamedEdit(GroupBox2, "EdtProfLeft");
-    EdtProfRight = NamedEdit(GroupBox2, "EdtProfRight");
-    ComboBox2 = NamedCombo(GroupBox2, "ComboBox2");
-    Edit11 = NamedEdit(GroupBox2, "Edit11");
-    ComboBox3 = NamedCombo(GroupBox2, "ComboBox3");
-    Edit12 = NamedEdit(GroupBox2, "Edit12");
-    ComboBox1 = NamedCombo(this, "ComboBox1");
+    EdtProfUp = Named<QLineEdit>(GroupBox2, "EdtProfUp");
+    EdtProfDown = Named<QLineEdit>(GroupBox2, "EdtProfDown");
+    EdtProfLeft = Named<QLineEdit>(GroupBox2, "EdtProfLeft");
+    EdtProfRight = Named<QLineEdit>(GroupBox2, "EdtProfRight");
+    ComboBox2 = Named<QComboBox>(GroupBox2, "ComboBox2");
+    Edit11 = Named<QLineEdit>(GroupBox2, "Edit11");
+    ComboBox3 = Named<QComboBox>(GroupBox2, "ComboBox3");
+    Edit12 = Named<QLineEdit>(GroupBox2, "Edit12");
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     ComboBox1->hide();
     auto* profiles = new QGridLayout(GroupBox2);
     int r = 0;
@@ -245,40 +248,26 @@ void TF_Frame::AddProfilesOfType(const QString& typeCode) {
 }
 
 void TF_Frame::ComboBox2Change() {
-    const int32_t entry = Position ? InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS()) : -1;
-    if (entry < 0) {
-        Edit11->hide();
-        return;
-    }
-    Edit11->setText(Lists.Rows->Prof_nr[entry]);
-    Edit11->show();
+    ShowInnerLine(Edit11, Lists.Rows, Position ? InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS()) : -1);
 }
 
 void TF_Frame::ComboBox3Change() {
-    const int32_t entry =
-        Position ? InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide) : -1;
-    if (entry < 0) {
-        Edit12->hide();
-        return;
-    }
-    Edit12->setText(Lists.Columns->Prof_nr[entry]);
-    Edit12->show();
+    ShowInnerLine(Edit12, Lists.Columns,
+                  Position ? InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide)
+                           : -1);
 }
 
 void TF_Frame::Edit11Change() {
     if (!Position || !Saved.Taken) return;
-    const int32_t entry = InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS());
-    if (entry < 0 || entry >= Saved.RowColors.size()) return;
-    Lists.Rows->Prof_nr[entry] = Edit11->text();
-    Lists.Rows->Color[entry] = Saved.RowColors[entry];
+    TakeInnerLine(Lists.Rows, Saved.RowColors, InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS()),
+                  Edit11->text());
 }
 
 void TF_Frame::Edit12Change() {
     if (!Position || !Saved.Taken) return;
-    const int32_t entry = InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide);
-    if (entry < 0 || entry >= Saved.ColumnColors.size()) return;
-    Lists.Columns->Prof_nr[entry] = Edit12->text();
-    Lists.Columns->Color[entry] = Saved.ColumnColors[entry];
+    TakeInnerLine(Lists.Columns, Saved.ColumnColors,
+                  InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide),
+                  Edit12->text());
 }
 
 void TF_Frame::Button1Click() {

@@ -20,6 +20,7 @@
 #include "dialogs/engine/GeneralData.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "projects/engine/MaterialOrder.h"
 
@@ -30,15 +31,6 @@ TF_General* F_General = nullptr;
 namespace {
 
 QString TimeText(float v) { return QString::number(double(v), 'g', 15); }
-
-template <class W>
-W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    if constexpr (requires { w->setText(text); })
-        if (!text.isEmpty()) w->setText(text);
-    return w;
-}
 
 }  // namespace
 

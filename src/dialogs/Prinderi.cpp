@@ -11,19 +11,11 @@
 #include "designer/engine/DesignerSession.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
 TF_Prinderi* F_Prinderi = nullptr;
-
-namespace {
-template <class W>
-W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
-    W* w = new W(text, parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-}  // namespace
 
 TF_Prinderi::TF_Prinderi(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Prinderi"));

@@ -16,6 +16,7 @@
 #include "app/widgets/MainServices.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "designer/engine/DesignerSession.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -183,15 +184,7 @@ void TF_SelProfColor::reject() { Button2Click(); }
 
 bool ShowSelProfColor(DesignerSession& session, QWidget* designer) {
     WDPosition& p = session.EditedPosition();
-    for (int level = 0; level < kFieldLevels; ++level) {
-        const int count = std::clamp(p.Fields.FieldCount(level), 0, kFieldsPerLevel);
-        for (int k = 0; k < count; ++k) {
-            MyField& f = p.Fields.Field[MyFields::FirstSlot(level) + k];
-            f.ExpandedSetIndex = GetExpandedSet(f.Sets_nr);
-        }
-    }
-    p.UpdateSpans();
-    p.NormaliseOuterProfiles();
+    RefreshPosition(p);
     if (p.Parent == -1)
         if (const int32_t missing = MissingMainProfileMessage(p)) {
             Dialogs().Message(GetMessage(missing));

@@ -1,11 +1,11 @@
 #include "model/Helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/engine/CatalogCache.h"
-#include "model/Structures.h"
-
 #include "app/engine/ExpandedSets.h"
+#include "model/Structures.h"
 
 namespace kesto {
 
@@ -164,5 +164,21 @@ void WDPosition::ParsePartDimensions() {
 }
 
 int32_t ExpandedSetIndexOf(const QString& setNr) { return GetExpandedSet(setNr); }
+
+void RefreshExpandedSets(WDPosition& p) {
+    for (int level = 0; level < kFieldLevels; ++level) {
+        const int count = std::clamp(p.Fields.FieldCount(level), 0, kFieldsPerLevel);
+        for (int k = 0; k < count; ++k) {
+            MyField& f = p.Fields.Field[MyFields::FirstSlot(level) + k];
+            f.ExpandedSetIndex = GetExpandedSet(f.Sets_nr);
+        }
+    }
+}
+
+void RefreshPosition(WDPosition& p) {
+    RefreshExpandedSets(p);
+    p.UpdateSpans();
+    p.NormaliseOuterProfiles();
+}
 
 }  // namespace kesto

@@ -51,5 +51,11 @@ bool IsUsableFileName(const QString& name);
 
 // The index of a set in the expanded-set cache, -1 for an unknown set.
 int32_t ExpandedSetIndexOf(const QString& setNr);
+// Every field of the three levels finds its expanded set again from its Sets_nr.
+void RefreshExpandedSets(WDPosition& p);
+// The position brought up to date before it is calculated or shown in a
+// dialog: its fields' expanded sets found again, its spans and its outer
+// profiles renewed.
+void RefreshPosition(WDPosition& p);
 
 }  // namespace kesto

@@ -37,6 +37,7 @@
 #include "exchange/ProjSetsHelp.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "projects/Predefstruct.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
@@ -67,12 +68,6 @@ constexpr int kMsgNotCopied = 3103;         // names not copied
 constexpr int kMsgCopyFailed = 3104;
 constexpr int kMsgSaveBeforeOpening = 3105;  // another position is open in the designer
 
-QLabel* NamedLabel(QWidget* parent, const char* name, const QString& text = QString()) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 // Runs `f` when the watched widget is clicked with the left button.
 class ClickFilter : public QObject {
 public:
@@ -92,14 +87,6 @@ private:
     std::function<void()> f_;
 };
 
-template <class B>
-B* NamedButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new B(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    return b;
-}
-
 }  // namespace
 
 TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -116,13 +103,13 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     QLabel** values[] = {&Label8, &Label10, &Label11, &Label12, &Label13, &Label14, &Label16, &Label18};
     const char* valueNames[] = {"Label8", "Label10", "Label11", "Label12", "Label13", "Label14", "Label16", "Label18"};
     for (int i = 0; i < 8; ++i) {
-        QLabel* fixedLabel = NamedLabel(this, fixed[i].first, QString::fromLatin1(fixed[i].second));
+        QLabel* fixedLabel = Named<QLabel>(this, fixed[i].first, QString::fromLatin1(fixed[i].second));
         header->addWidget(fixedLabel, i % 4, (i / 4) * 2);
         // A click on "Color" opens the project's optimisation parameters, as
         // the "Project-Opt param" button does.
         if (qstrcmp(fixed[i].first, "Label21") == 0)
             fixedLabel->installEventFilter(new ClickFilter(fixedLabel, [this] { Button10Click(); }));
-        *values[i] = NamedLabel(this, valueNames[i]);
+        *values[i] = Named<QLabel>(this, valueNames[i]);
         QFont bold = (*values[i])->font();
         bold.setBold(true);
         (*values[i])->setFont(bold);
@@ -158,12 +145,12 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     Edit1 = new QLineEdit(open);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    RadioButton1 = NamedButton<QRadioButton>(open, "RadioButton1", QStringLiteral("Window / Door-Position"));
-    RadioButton2 = NamedButton<QRadioButton>(open, "RadioButton2", QStringLiteral("Curtain Walls - Sky-Light"));
-    RadioButton3 = NamedButton<QRadioButton>(open, "RadioButton3", QStringLiteral("Special-Position"));
+    RadioButton1 = Named<QRadioButton>(open, "RadioButton1", QStringLiteral("Window / Door-Position"));
+    RadioButton2 = Named<QRadioButton>(open, "RadioButton2", QStringLiteral("Curtain Walls - Sky-Light"));
+    RadioButton3 = Named<QRadioButton>(open, "RadioButton3", QStringLiteral("Special-Position"));
     RadioButton1->setChecked(true);
     RadioButton3->setEnabled(false);
-    Button7 = NamedButton<QPushButton>(open, "Button7", QStringLiteral("OK"));
+    Button7 = Named<QPushButton>(open, "Button7", QStringLiteral("OK"));
     Button7->setDefault(true);
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button7Click(); });
@@ -179,16 +166,16 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     Edit2 = new QLineEdit(GroupBox1);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Button8 = NamedButton<QPushButton>(GroupBox1, "Button8", QStringLiteral("Search"));
+    Button8 = Named<QPushButton>(GroupBox1, "Button8", QStringLiteral("Search"));
     Edit3 = new QLineEdit(GroupBox1);
     Edit3->setObjectName(QStringLiteral("Edit3"));
-    Button9 = NamedButton<QPushButton>(GroupBox1, "Button9", QStringLiteral("Search"));
-    BitBtn2 = NamedButton<QPushButton>(GroupBox1, "BitBtn2", QStringLiteral("PreDef"));
+    Button9 = Named<QPushButton>(GroupBox1, "Button9", QStringLiteral("Search"));
+    BitBtn2 = Named<QPushButton>(GroupBox1, "BitBtn2", QStringLiteral("PreDef"));
     auto* copy = new QGridLayout(GroupBox1);
-    copy->addWidget(NamedLabel(GroupBox1, "Label1", QStringLiteral("Project")), 0, 0);
+    copy->addWidget(Named<QLabel>(GroupBox1, "Label1", QStringLiteral("Project")), 0, 0);
     copy->addWidget(Edit2, 0, 1);
     copy->addWidget(Button8, 0, 2);
-    copy->addWidget(NamedLabel(GroupBox1, "Label2", QStringLiteral("Position")), 1, 0);
+    copy->addWidget(Named<QLabel>(GroupBox1, "Label2", QStringLiteral("Position")), 1, 0);
     copy->addWidget(Edit3, 1, 1);
     copy->addWidget(Button9, 1, 2);
     copy->addWidget(BitBtn2, 2, 2);
@@ -197,12 +184,12 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 
     // Selection, reports, the project's state.
-    MyButton4 = NamedButton<QPushButton>(this, "MyButton4", QStringLiteral("Select All"));
-    MyButton2 = NamedButton<QPushButton>(this, "MyButton2", QStringLiteral("Client Report"));
-    butRaport = NamedButton<QToolButton>(this, "butRaport", QStringLiteral("Reports"));
+    MyButton4 = Named<QPushButton>(this, "MyButton4", QStringLiteral("Select All"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Client Report"));
+    butRaport = Named<QToolButton>(this, "butRaport", QStringLiteral("Reports"));
     butRaport->setToolTip(QStringLiteral("Reports"));
-    CheckBox1 = NamedButton<QCheckBox>(this, "CheckBox1", QStringLiteral("Executed"));
-    BitBtn1 = NamedButton<QPushButton>(this, "BitBtn1", QStringLiteral("Close"));
+    CheckBox1 = Named<QCheckBox>(this, "CheckBox1", QStringLiteral("Executed"));
+    BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Close"));
     connect(MyButton4, &QPushButton::clicked, this, [this] { MyButton4Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
     connect(butRaport, &QToolButton::clicked, this, [this] { butRaportClick(); });
@@ -221,7 +208,7 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
         {&Button4, {"Button4", "Project-Sets Help"}},     {&Button10, {"Button10", "Project-Opt param"}},
         {&Button6, {"Button6", "Project-Series Sets"}}};
     for (const auto& [button, text] : listButtons) {
-        *button = NamedButton<QPushButton>(lists, text.first, QString::fromLatin1(text.second));
+        *button = Named<QPushButton>(lists, text.first, QString::fromLatin1(text.second));
         listsLayout->addWidget(*button);
     }
     listsLayout->addStretch();

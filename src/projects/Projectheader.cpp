@@ -1,4 +1,5 @@
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/Named.h"
 #include "projects/Projectheader.h"
 
 #include <QCheckBox>
@@ -39,18 +40,6 @@ namespace kesto {
 TF_ProjectHeader* F_ProjectHeader = nullptr;
 
 namespace {
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, const QString& text = QString()) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 TRadioGroup* NewGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items) {
     auto* g = new TRadioGroup(title, items, parent);
@@ -97,9 +86,9 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     // --- General ---
     auto* general = new QWidget;
     general->setObjectName(QStringLiteral("TabSheet1"));
-    Label26 = NewLabel(general, "Label26", QString());
-    Edit1 = NewEdit(general, "Edit1");
-    Label3 = NewLabel(general, "Label3", QStringLiteral("Customer"));
+    Label26 = Named<QLabel>(general, "Label26", QString());
+    Edit1 = Named<QLineEdit>(general, "Edit1");
+    Label3 = Named<QLabel>(general, "Label3", QStringLiteral("Customer"));
     ComboBox6 = new QComboBox(general);
     ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
     ComboBox6->setEditable(true);
@@ -108,27 +97,27 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     Button3->setObjectName(QStringLiteral("Button3"));
     cbox = new QComboBox(general);
     cbox->setObjectName(QStringLiteral("cbox"));
-    Edit3 = NewEdit(general, "Edit3");
-    Edit5 = NewEdit(general, "Edit5");
-    Edit26 = NewEdit(general, "Edit26");
-    Edit2 = NewEdit(general, "Edit2");
+    Edit3 = Named<QLineEdit>(general, "Edit3");
+    Edit5 = Named<QLineEdit>(general, "Edit5");
+    Edit26 = Named<QLineEdit>(general, "Edit26");
+    Edit2 = Named<QLineEdit>(general, "Edit2");
     Edit2->setEnabled(false);
     DateTimePicker1 = new QDateEdit(QDate::currentDate(), general);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    Edit4 = NewEdit(general, "Edit4");
+    Edit4 = Named<QLineEdit>(general, "Edit4");
     Edit4->setEnabled(false);
     Edit4->setReadOnly(true);
-    Label27 = NewLabel(general, "Label27", QStringLiteral("Pv (kN/cm2)"));
-    Edit19 = NewEdit(general, "Edit19");
-    Label28 = NewLabel(general, "Label28", QStringLiteral("Inaltimea cladirii (m)"));
-    Edit20 = NewEdit(general, "Edit20");
+    Label27 = Named<QLabel>(general, "Label27", QStringLiteral("Pv (kN/cm2)"));
+    Edit19 = Named<QLineEdit>(general, "Edit19");
+    Label28 = Named<QLabel>(general, "Label28", QStringLiteral("Inaltimea cladirii (m)"));
+    Edit20 = Named<QLineEdit>(general, "Edit20");
     CheckBox1 = new QCheckBox(QStringLiteral("Project Executed"), general);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CornerType = NewGroup(general, "CornerType", QStringLiteral("Corner Type"), CornerItems());
     CornerType->SetItemIndex(4);
-    Edit6 = NewEdit(general, "Edit6");
+    Edit6 = Named<QLineEdit>(general, "Edit6");
     ComboBox1 = new QComboBox(general);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->hide();
@@ -136,12 +125,12 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
         auto* f = new QGridLayout(general);
         int r = 0;
         auto row = [&](const char* name, const QString& text, QWidget* w, QWidget* extra = nullptr) {
-            f->addWidget(NewLabel(general, name, text), r, 0);
+            f->addWidget(Named<QLabel>(general, name, text), r, 0);
             f->addWidget(w, r, 1);
             if (extra) f->addWidget(extra, r, 2);
             ++r;
         };
-        f->addWidget(NewLabel(general, "Label1", QStringLiteral("Project general information")), r, 0, 1, 2);
+        f->addWidget(Named<QLabel>(general, "Label1", QStringLiteral("Project general information")), r, 0, 1, 2);
         f->addWidget(Label26, r++, 2);
         row("Label2", QStringLiteral("Designation"), Edit1);
         f->addWidget(Label3, r, 0);
@@ -171,14 +160,14 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     // --- Costs ---
     auto* costs = new QWidget;
     costs->setObjectName(QStringLiteral("TabSheet2"));
-    Edit13 = NewEdit(costs, "Edit13", QStringLiteral("0"));
-    Edit14 = NewEdit(costs, "Edit14", QStringLiteral("0"));
-    Edit16 = NewEdit(costs, "Edit16", QStringLiteral("0"));
-    Edit15 = NewEdit(costs, "Edit15", QStringLiteral("0"));
-    Edit11 = NewEdit(costs, "Edit11", QStringLiteral("0"));
-    Edit7 = NewEdit(costs, "Edit7", QStringLiteral("0"));
-    Edit9 = NewEdit(costs, "Edit9", QStringLiteral("0"));
-    Edit12 = NewEdit(costs, "Edit12", QStringLiteral("19"));
+    Edit13 = Named<QLineEdit>(costs, "Edit13", QStringLiteral("0"));
+    Edit14 = Named<QLineEdit>(costs, "Edit14", QStringLiteral("0"));
+    Edit16 = Named<QLineEdit>(costs, "Edit16", QStringLiteral("0"));
+    Edit15 = Named<QLineEdit>(costs, "Edit15", QStringLiteral("0"));
+    Edit11 = Named<QLineEdit>(costs, "Edit11", QStringLiteral("0"));
+    Edit7 = Named<QLineEdit>(costs, "Edit7", QStringLiteral("0"));
+    Edit9 = Named<QLineEdit>(costs, "Edit9", QStringLiteral("0"));
+    Edit12 = Named<QLineEdit>(costs, "Edit12", QStringLiteral("19"));
     for (int i = 0; i < 7; ++i) {
         CostBits[i] = new TRadioGroup(QString(), {QString(), QString()}, costs);
         CostBits[i]->setObjectName(QStringLiteral("RadioGroup%1").arg(i + 1));
@@ -188,25 +177,25 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     RadioGroup8 = NewGroup(costs, "RadioGroup8", QStringLiteral("Execution Costs"),
                            {QStringLiteral("per Proiect (EUR)"), QStringLiteral("per Proiect (%)"),
                             QStringLiteral("per Position compact"), QStringLiteral("per Position full")});
-    Edit10 = NewEdit(costs, "Edit10", QStringLiteral("0"));
-    Edit25 = NewEdit(costs, "Edit25", QStringLiteral("0"));
-    Edit24 = NewEdit(costs, "Edit24", QStringLiteral("0"));
-    Edit8 = NewEdit(costs, "Edit8", QStringLiteral("0"));
-    Label32 = NewLabel(costs, "Label32", QStringLiteral("1 EUR ="));
-    Edit22 = NewEdit(costs, "Edit22", QStringLiteral("1"));
-    Edit23 = NewEdit(costs, "Edit23", QStringLiteral("EUR"));
-    Edit17 = NewEdit(costs, "Edit17");
-    Edit18 = NewEdit(costs, "Edit18");
+    Edit10 = Named<QLineEdit>(costs, "Edit10", QStringLiteral("0"));
+    Edit25 = Named<QLineEdit>(costs, "Edit25", QStringLiteral("0"));
+    Edit24 = Named<QLineEdit>(costs, "Edit24", QStringLiteral("0"));
+    Edit8 = Named<QLineEdit>(costs, "Edit8", QStringLiteral("0"));
+    Label32 = Named<QLabel>(costs, "Label32", QStringLiteral("1 EUR ="));
+    Edit22 = Named<QLineEdit>(costs, "Edit22", QStringLiteral("1"));
+    Edit23 = Named<QLineEdit>(costs, "Edit23", QStringLiteral("EUR"));
+    Edit17 = Named<QLineEdit>(costs, "Edit17");
+    Edit18 = Named<QLineEdit>(costs, "Edit18");
     Edit17->hide();
     Edit18->hide();
     {
         auto* f = new QGridLayout(costs);
         int r = 0;
         auto row = [&](const char* name, const QString& text, QWidget* w) {
-            f->addWidget(NewLabel(costs, name, text), r, 0);
+            f->addWidget(Named<QLabel>(costs, name, text), r, 0);
             f->addWidget(w, r++, 1);
         };
-        f->addWidget(NewLabel(costs, "Label11", QStringLiteral("Project costs")), r++, 0, 1, 2);
+        f->addWidget(Named<QLabel>(costs, "Label11", QStringLiteral("Project costs")), r++, 0, 1, 2);
         row("Label12", QStringLiteral("Transport Row Materials"), Edit13);
         row("Label13", QStringLiteral("Transport Products"), Edit14);
         row("Label14", QStringLiteral("Additional charge"), Edit16);
@@ -227,9 +216,9 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
         auto* prices = new QGroupBox(QStringLiteral("Price per h :"), costs);
         prices->setObjectName(QStringLiteral("GroupBox2"));
         auto* pl = new QFormLayout(prices);
-        pl->addRow(NewLabel(prices, "Label20", QStringLiteral("Manufacturing")), Edit25);
-        pl->addRow(NewLabel(prices, "Label21", QStringLiteral("Fitting")), Edit24);
-        pl->addRow(NewLabel(prices, "Label22", QStringLiteral("Other operations")), Edit8);
+        pl->addRow(Named<QLabel>(prices, "Label20", QStringLiteral("Manufacturing")), Edit25);
+        pl->addRow(Named<QLabel>(prices, "Label21", QStringLiteral("Fitting")), Edit24);
+        pl->addRow(Named<QLabel>(prices, "Label22", QStringLiteral("Other operations")), Edit8);
         f->addWidget(prices, 6, 2, 4, 1);
     }
     PageControl1->addTab(costs, QStringLiteral("Costs"));
@@ -243,16 +232,16 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     gdtip = NewGroup(disc, "gdtip", QStringLiteral("General discount type"),
                      {QStringLiteral("Percent (%)"), QStringLiteral("Fixed")});
     gdtip->hide();
-    Label31 = NewLabel(disc, "Label31", QStringLiteral("Value:"));
-    Edit21 = NewEdit(disc, "Edit21", QStringLiteral("0"));
-    Label9 = NewLabel(disc, "Label9", QStringLiteral("%"));
+    Label31 = Named<QLabel>(disc, "Label31", QStringLiteral("Value:"));
+    Edit21 = Named<QLineEdit>(disc, "Edit21", QStringLiteral("0"));
+    Label9 = Named<QLabel>(disc, "Label9", QStringLiteral("%"));
     dtv = new QTreeWidget(disc);
     dtv->setObjectName(QStringLiteral("dtv"));
     dtv->setHeaderHidden(true);
     dtv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     {
         auto* v = new QVBoxLayout(disc);
-        v->addWidget(NewLabel(disc, "Label30", QStringLiteral("Project approved discounts")));
+        v->addWidget(Named<QLabel>(disc, "Label30", QStringLiteral("Project approved discounts")));
         v->addWidget(tipd);
         auto* h = new QHBoxLayout;
         h->addWidget(Label31);
@@ -652,6 +641,17 @@ ProjectHeader TF_ProjectHeader::Values() const {
     h.generalType = gdtip->ItemIndex() == 1 ? 1 : 0;
     h.generalValue = Edit21->text();
     h.tree = tree_;
+    // A refused number names its field as the label beside it reads now.
+    h.captions.insert(QStringLiteral("PG_Pv"), Label27->text());
+    h.captions.insert(QStringLiteral("PG_L"), Label28->text());
+    h.captions.insert(QStringLiteral("PP_COST_EXEC_VAL"), RadioGroup8->title());
+    for (const auto& [column, label] :
+         {std::pair{"PP_TRANSP_MP", "Label12"}, std::pair{"PP_TRANSP_PR", "Label13"}, std::pair{"PP_CHARGE", "Label14"},
+          std::pair{"PP_PR", "Label15"}, std::pair{"PP_CUT_P", "Label16"}, std::pair{"PP_CUT_A", "Label17"},
+          std::pair{"PP_CUT_G", "Label18"}, std::pair{"PP_GEN", "Label19"}, std::pair{"PP_CRRV", "Label32"},
+          std::pair{"PP_c_manufactura", "Label20"}, std::pair{"PP_c_montaj", "Label21"},
+          std::pair{"PP_c_op_sup", "Label22"}})
+        if (const auto* l = findChild<QLabel*>(QLatin1String(label))) h.captions.insert(QLatin1String(column), l->text());
     return h;
 }
 

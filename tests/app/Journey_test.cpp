@@ -72,32 +72,15 @@
 #include "reports/output/engine/ReportFurniture.h"
 #include "stock/Input_mat.h"
 #include "stock/engine/StockRules.h"
+#include "support/Poller.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
 
 namespace {
 
-// Runs `step` every few milliseconds while the program runs, until it returns true.
-class Poller {
-public:
-    explicit Poller(std::function<bool()> step) : step_(std::move(step)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (busy_) return;
-            busy_ = true;
-            const bool done = step_();
-            busy_ = false;
-            if (done) timer_.stop();
-        });
-        timer_.start();
-    }
-
-private:
-    std::function<bool()> step_;
-    QTimer timer_;
-    bool busy_ = false;
-};
+using test::Poller;
 
 // Acts on the modal windows the commands open: each expected window (by its
 // object name) gets the action given for it, in order; windows matched by a
@@ -192,25 +175,8 @@ QString PdfText(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// One program folder and one run of the program in this process.
-struct ProgramRun {
-    test::ProgramFolder dir;
-    ScriptedDialogs dialogs;
-    MemorySettings settings;
-
-    void CopySplash() {
-        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
-    }
-    int Run() {
-        ProgramEnvironment env;
-        env.appDir = dir.Path();
-        env.dialogs = &dialogs;
-        env.settings = &settings;
-        return RunProgramIn(env);
-    }
-};
-
-bool MainWindowUp() { return StartupFinished && F_Main && F_Main->isVisible(); }
+using test::MainWindowUp;
+using test::ProgramRun;
 
 // The language the user picks on the splash, by its name in table Languages.
 bool ChooseLanguageOnSplash(const QString& language) {
@@ -477,10 +443,7 @@ TEST_F(Journey, AWorkshopDay) {
     day.dir.MakeProjectsDb();
     day.dir.MakeSettingsDb();
     {
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {day.dir.File("db1.mdb"), day.dir.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(day.dir.MakeDemoPositions());
     }
     day.CopySplash();
 

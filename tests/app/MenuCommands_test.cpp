@@ -35,7 +35,7 @@
 #include "exchange/engine/ProjectExport.h"
 #include "projects/Editpositions.h"
 #include "reports/output/R_ListOfParts.h"
-#include "reports/output/engine/DemoReportLayout.h"
+#include "support/DemoReportLayout.h"
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"

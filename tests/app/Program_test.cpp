@@ -20,32 +20,15 @@
 #include "app/engine/Config.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
+#include "support/Poller.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
 
 namespace {
 
-// Runs `step` every few milliseconds while the program runs, until it returns true.
-class Poller {
-public:
-    explicit Poller(std::function<bool()> step) : step_(std::move(step)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (busy_) return;
-            busy_ = true;
-            const bool done = step_();
-            busy_ = false;
-            if (done) timer_.stop();
-        });
-        timer_.start();
-    }
-
-private:
-    std::function<bool()> step_;
-    QTimer timer_;
-    bool busy_ = false;
-};
+using test::Poller;
 
 // Closes whatever modal window is open (message boxes and dialogs a command shows).
 class ModalCloser {
@@ -77,16 +60,16 @@ void CollectActions(QMenu* menu, QList<QAction*>& out) {
     }
 }
 
-struct ProgramFixture : ::testing::Test {
-    test::ProgramFolder dir;
-    ScriptedDialogs dialogs;
-    MemorySettings settings;
+using test::MainWindowUp;
+
+struct ProgramFixture : ::testing::Test, test::ProgramRun {
+    using test::ProgramRun::Run;  // not the test's own Run
     QByteArray savedLang;
 
     void SetUp() override {
         savedLang = qgetenv("KESTO_LANG");
         QDir().mkpath(dir.Path());
-        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
+        CopySplash();
     }
     void TearDown() override {
         if (savedLang.isNull())
@@ -98,14 +81,6 @@ struct ProgramFixture : ::testing::Test {
         dir.MakeProjectsDb();
         dir.MakeSettingsDb();
     }
-    int Run() {
-        ProgramEnvironment env;
-        env.appDir = dir.Path();
-        env.dialogs = &dialogs;
-        env.settings = &settings;
-        return RunProgramIn(env);
-    }
-    bool MainWindowUp() const { return StartupFinished && F_Main && F_Main->isVisible(); }
 };
 
 }  // namespace

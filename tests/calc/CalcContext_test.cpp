@@ -16,46 +16,25 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
 // The demo databases opened by the test itself, the catalog loaded from them.
-class EngineOnly : public ::testing::Test {
+class EngineOnly : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
         // No state at all: a use of it would fail the test.
         prevApp = SetApp(nullptr);
         ASSERT_FALSE(HasApp());
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        ASSERT_TRUE(OpenCatalogLookups(settings));
-        savedMessages = MessageTable;
-        LoadMessages(settings, 0);
-        ResetExpandedSets();
-        LoadProfiles(settings);
-        LoadItems(settings);
-        LoadItemGroups(settings);
-        LoadColours(settings);
-        LoadSets(settings);
-        context.Settings = &settings;
-        context.Projects = &projects;
-        context.Messages = &messages;
+        OpenDemoDatabases(true);
+        LoadDemoCatalog();
+        LoadDemoMessages(0);
+        context = DemoCalc();
     }
     void TearDown() override {
-        FreeExpandedSets();
-        ClearCatalogCaches();
-        CloseCatalogLookups();
-        // The connections go with the fixture: nothing may keep pointing at them.
-        ForgetCatalogConnections(&projects, &settings);
-        MessageTable = savedMessages;
+        DemoDatabasesTest::TearDown();
         SetApp(prevApp);
     }
 
@@ -73,14 +52,7 @@ protected:
         return out;
     }
 
-    test::ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    Database projects{QStringLiteral("engine-only projects")};
-    Database settings{QStringLiteral("engine-only settings")};
-    CollectedMessages messages;
     CalcContext context;
-    decltype(MessageTable) savedMessages;
     AppState* prevApp = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "designer/DesignerFixture.h"
+#include "support/DesignerOnDemo.h"
 #include "designer/engine/DrawingLayout.h"
 
 using namespace kesto;

@@ -24,31 +24,28 @@
 #include "projects/Editpositions.h"
 #include "projects/Projectheader.h"
 #include "reports/output/R_ListOfParts.h"
-#include "support/DemoProject.h"
+#include "support/DesignerOnDemo.h"
 
 using namespace kesto;
 
 namespace {
 
-class DesignerNested : public test::DemoProjectFixture {
+class DesignerNested : public test::DesignerOnDemo {
 protected:
     void SetUp() override {
-        test::DemoProjectFixture::SetUp();
+        test::DesignerOnDemo::SetUp();
         if (HasFatalFailure()) return;
-        F_WD = new TF_WD();
-        F_WD->resize(1000, 700);
         FR_ListOfParts = new TFR_ListOfParts();
         F_SelectProfile = new TF_SelectProfile();
     }
     void TearDown() override {
         delete F_EditPositions;
         delete F_ProjectHeader;
-        delete F_WD;
         delete FR_ListOfParts;
         FR_ListOfParts = nullptr;
         delete F_SelectProfile;
         F_SelectProfile = nullptr;
-        test::DemoProjectFixture::TearDown();
+        test::DesignerOnDemo::TearDown();
     }
     int32_t PosNr(const QString& name, int32_t parent = -1) {
         const auto v = state.ADOConnection1.Scalar(

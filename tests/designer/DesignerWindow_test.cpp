@@ -16,29 +16,19 @@
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
 #include "designer/engine/ViewTools.h"
-#include "support/DemoProject.h"
+#include "support/DesignerOnDemo.h"
 
 using namespace kesto;
 
 namespace {
 
-class DesignerWindow : public test::DemoProjectFixture {
+class DesignerWindow : public test::DesignerOnDemo {
 protected:
     void BeforeCatalog() override {
         // Frame profiles with room for one further level each.
         ASSERT_TRUE(state.ADOConnection2.Exec(
             "INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_INT2) VALUES "
             "('T-FS', 50, 20, 0), ('T-SH', 50, 0, 32), ('T-BOTH', 50, 20, 32)"));
-    }
-    void SetUp() override {
-        test::DemoProjectFixture::SetUp();
-        if (HasFatalFailure()) return;
-        F_WD = new TF_WD();
-        F_WD->resize(1000, 700);
-    }
-    void TearDown() override {
-        delete F_WD;
-        test::DemoProjectFixture::TearDown();
     }
     int32_t PosNr(const QString& name) {
         const auto v = state.ADOConnection1.Scalar("SELECT POS_NR FROM POSITIONS WHERE PG_NR = 1 AND POS_NAME = ?",

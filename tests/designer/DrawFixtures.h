@@ -75,6 +75,32 @@ inline void MakeDrawGrid(WDPosition& p, int rows, int cols, const QString& rowCo
     p.FillColour = kColourWhite;
 }
 
+// The drawing fixture with the fixed set "FIX" (no casement, open code 0) in
+// the set cache, for positions glazed in one fixed field.
+class FixedWindowDrawTest : public DrawTest {
+protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        tagSET s;
+        s.sets_nr = QStringLiteral("FIX");
+        s.sets_numca = QStringLiteral("0");
+        s.sets_opencode = QStringLiteral("0");
+        SetCache.push_back(s);
+        SortSetCache();
+    }
+    // 1000 x 1000 mm, rows RED, columns GRN, one fixed glazing over everything.
+    static void FixedWindow(WDPosition& p, int rows = 2, int cols = 2) {
+        MakeDrawGrid(p, rows, cols);
+        p.POS_SURF = QStringLiteral("WHT");
+        MyField& f = p.Fields.Field[0];
+        f.Sets_nr = QStringLiteral("FIX");
+        f.Glass = QStringLiteral("G4");
+        f.Layernr = QStringLiteral("0");
+        p.Fields.SetFieldCount(0, 1);
+        p.BuildSurfaces();
+    }
+};
+
 // Removes segment `id` from the corners that link to it.
 inline void RemoveDrawSegment(WDPosition& p, int id) {
     for (int k = 0; k < p.Corners.NRCORNERS; ++k) {

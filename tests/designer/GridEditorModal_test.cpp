@@ -11,7 +11,7 @@
 
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
-#include "designer/DesignerFixture.h"
+#include "support/DesignerOnDemo.h"
 
 using namespace kesto;
 

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "designer/DesignerFixture.h"
+#include "support/DesignerOnDemo.h"
 #include "designer/engine/DrawingLayout.h"
 #include "designer/engine/ProfileQuery.h"
 #include "dialogs/pickers/Selectprofile.h"

@@ -10,35 +10,24 @@
 #include <gtest/gtest.h>
 
 #include "designer/Windowdoor2.h"
-#include "support/DemoProject.h"
+#include "support/DesignerOnDemo.h"
 
 using namespace kesto;
 
 namespace {
 
-class SectionMode : public test::DemoProjectFixture {
+class SectionMode : public test::DesignerOnDemo {
 protected:
     void SetUp() override {
-        test::DemoProjectFixture::SetUp();
+        test::DesignerOnDemo::SetUp();
         if (HasFatalFailure()) return;
         // The profiles' drawings, beside the program as it keeps them.
         const QDir from(QStringLiteral(KESTO_SOURCE_DIR "/data/DXFs"));
         ASSERT_TRUE(QDir().mkpath(dir.File("DXFs")));
         for (const QString& name : from.entryList(QDir::Files))
             ASSERT_TRUE(QFile::copy(from.filePath(name), dir.File("DXFs/" + name)));
-        F_WD = new TF_WD();
-        F_WD->resize(1000, 700);
-        const auto nr = state.ADOConnection1.Scalar("SELECT POS_NR FROM POSITIONS WHERE PG_NR = 1 AND POS_NAME = 'W2'");
-        ASSERT_TRUE(nr.has_value());
-        state.ParentPositionName = QStringLiteral("W2");
-        F_WD->SetPosition(nr->toInt(), QStringLiteral("W2"), -1, 0.0, 0.0);
-        F_WD->show();
+        ASSERT_NO_FATAL_FAILURE(Open(QStringLiteral("W2")));
         ASSERT_TRUE(F_WD->Session);
-    }
-    void TearDown() override {
-        delete F_WD;
-        F_WD = nullptr;
-        test::DemoProjectFixture::TearDown();
     }
     // A double click on the middle of a rectangle of the last drawing.
     void DoubleClickOn(const TRect& r) {

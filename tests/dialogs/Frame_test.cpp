@@ -12,6 +12,7 @@
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/Frame.h"
 #include "model/Structures.h"
+#include "support/CodedGrid.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -29,21 +30,9 @@ struct FrameDialog : test::DemoStateFixture {
     }
 };
 
+// The frame dialog's coded grid in series K50.
 void MakeWindow(WDPosition& p, int rows, int cols) {
-    ASSERT_TRUE(BuildRegularGrid(rows, cols, p.Lines, p.Corners));
-    p.RowProfiles.Count = rows;
-    p.ColumnProfiles.Count = cols;
-    for (int i = 0; i < rows; ++i) {
-        p.RowProfiles.Prof_nr[i] = QStringLiteral("R%1").arg(i);
-        p.RowProfiles.Color[i] = QStringLiteral("r%1").arg(i);
-    }
-    for (int i = 0; i < cols; ++i) {
-        p.ColumnProfiles.Prof_nr[i] = QStringLiteral("C%1").arg(i);
-        p.ColumnProfiles.Color[i] = QStringLiteral("c%1").arg(i);
-    }
-    p.GridDefined = 1;
-    p.Width = 1200;
-    p.Height = 1500;
+    ASSERT_NO_FATAL_FAILURE(test::MakeCodedGrid(p, rows, cols));
     p.POS_SERIES = "K50";
 }
 

@@ -27,7 +27,7 @@
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
 #include "projects/engine/PositionsList.h"
-#include "support/DemoProject.h"
+#include "support/DesignerOnDemo.h"
 
 using namespace kesto;
 
@@ -45,18 +45,11 @@ QStringList GridNames(QTableWidget* grid) {
     return out;
 }
 
-class PositionsList : public test::DemoProjectFixture {
+class PositionsList : public test::DesignerOnDemo {
 protected:
-    void SetUp() override {
-        test::DemoProjectFixture::SetUp();
-        if (HasFatalFailure()) return;
-        F_WD = new TF_WD();
-        F_WD->resize(1000, 700);
-    }
     void TearDown() override {
         delete F_EditPositions;
-        delete F_WD;
-        test::DemoProjectFixture::TearDown();
+        test::DesignerOnDemo::TearDown();
     }
     TF_EditPositions* List() { return ShowForm(F_EditPositions); }
     int32_t PosNr(const QString& name, int32_t pgNr = 1) {

@@ -214,3 +214,33 @@ TEST_F(ProjectForms, HeaderGlazingBeadThroughThePickersJoiningMode) {
     h->Button6Click();
     EXPECT_EQ(dialogs.Messages().last(), GetMessage(307));
 }
+
+// A number the header refuses is named by the caption its label shows now, in
+// whichever language the form was translated to.
+TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
+    state.CurrentProject = 2;
+    struct Case {
+        int32_t lang;
+        const char* height;
+        const char* transport;
+    } cases[] = {{1, "Building height (m)", "Transport Row Materials"},
+                 {2, "Inaltimea cladirii (m)", "Transport materii prime"}};
+    for (const Case& c : cases) {
+        TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+        TranslateForm(h, c.lang, state.ADOConnection2);
+        ASSERT_EQ(h->Label28->text(), c.height);
+        dialogs.Clear();
+        h->Edit20->setText("12 m");
+        h->Button1->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList(QString("\"12 m\" is not a number (%1).").arg(c.height)));
+        EXPECT_TRUE(h->isVisible());
+
+        dialogs.Clear();
+        h->Edit20->setText("12");
+        h->Edit13->setText("a lot");
+        h->Button1->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList(QString("\"a lot\" is not a number (%1).").arg(c.transport)));
+        h->Edit13->setText("0");
+        h->hide();
+    }
+}

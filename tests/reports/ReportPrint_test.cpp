@@ -24,7 +24,7 @@
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/ReportPrint.h"
-#include "reports/output/engine/DemoReportLayout.h"
+#include "support/DemoReportLayout.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;

@@ -4,7 +4,6 @@
 // scripted user dialogs, the scratch position of nested positions, and the
 // demo project open: what the forms of an open project need.
 
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,10 +34,7 @@ struct DemoProjectFixture : ::testing::Test {
     void SetUp() override {
         dir.MakeProjectsDb();
         dir.MakeSettingsDb();
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {dir.File("db1.mdb"), dir.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(dir.MakeDemoPositions());
         prev = SetApp(&state);
         state.FormCreate(dir.Path());
         ASSERT_TRUE(state.ADOConnection1.IsConnected());

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "platform/SqlScript.h"
@@ -56,6 +57,13 @@ void ProgramFolder::MakeProjectsDb(const QString& name, bool demo) const {
 
 void ProgramFolder::MakeSettingsDb(const QString& name, bool demo) const {
     MakeDb(File(name), SettingsScripts(demo), QStringLiteral("db2.mdb"), demo);
+}
+
+void ProgramFolder::MakeDemoPositions() const {
+    QProcess mk;
+    mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {File("db1.mdb"), File("db2.mdb")});
+    ASSERT_TRUE(mk.waitForFinished(60000));
+    ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
 }
 
 void DemoStateFixture::SetUp() {

@@ -28,6 +28,9 @@ public:
     // Creates "db1.mdb" and "db2.mdb" (or other names) from the scripts.
     void MakeProjectsDb(const QString& name = QStringLiteral("db1.mdb"), bool demo = true) const;
     void MakeSettingsDb(const QString& name = QStringLiteral("db2.mdb"), bool demo = true) const;
+    // Adds the demo positions (and their files) to "db1.mdb" / "db2.mdb" made
+    // above, as kesto-mkdemo does for the program.
+    void MakeDemoPositions() const;
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

@@ -3,6 +3,7 @@
 #include "calc/CalcContext.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 

@@ -79,6 +79,24 @@ void DrawSurfaceNumbers(const WDPosition& p, const DrawingLayout& layout, Canvas
     }
 }
 
+// The position in box `b`: its surfaces under the bars seen from inside and
+// over them from outside (while no curtain-wall layer is current), its bars and
+// glazing, and
+// with `labels` the surface numbers and profile labels.
+void DrawSurfacesAndBars(WDPosition& p, Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels,
+                         const DrawBox& b) {
+    const bool surfaces = layout.Layer == -1;
+    if (p.ViewSide == 0 && surfaces) p.DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, true);
+    p.DrawGridProfiles(canvas, layout, b.x0, b.y0, b.x1, b.y1);
+    p.DrawGlazing(canvas, layout, b.x0, b.y0, b.x1, b.y1);
+    if (p.ViewSide != 0 && surfaces) p.DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, labels);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    if (labels) {
+        DrawSurfaceNumbers(p, layout, canvas);
+        p.DrawLabels(canvas, layout);
+    }
+}
+
 }  // namespace
 
 void WDPosition::DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture) {
@@ -90,16 +108,7 @@ void WDPosition::DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t lev
                               bool designerPicture) {
     DrawBox b;
     if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
-    const bool surfaces = layout.Layer == -1;
-    if (ViewSide == 0 && surfaces) DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, true);
-    DrawGridProfiles(canvas, layout, b.x0, b.y0, b.x1, b.y1);
-    DrawGlazing(canvas, layout, b.x0, b.y0, b.x1, b.y1);
-    if (ViewSide != 0 && surfaces) DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, labels);
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    if (labels) {
-        DrawSurfaceNumbers(*this, layout, canvas);
-        DrawLabels(canvas, layout);
-    }
+    DrawSurfacesAndBars(*this, canvas, layout, level, labels, b);
     DrawDimensionChains(canvas, layout);
 }
 
@@ -112,16 +121,7 @@ void WDPosition::DrawPositionSections(Canvas& canvas, DrawingLayout& layout, int
     // room on the right and below.
     b.x1 = SectionModeEdge(b.x1);
     b.y1 = SectionModeEdge(b.y1);
-    const bool surfaces = layout.Layer == -1;
-    if (ViewSide == 0 && surfaces) DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, true);
-    DrawGridProfiles(canvas, layout, b.x0, b.y0, b.x1, b.y1);
-    DrawGlazing(canvas, layout, b.x0, b.y0, b.x1, b.y1);
-    if (ViewSide != 0 && surfaces) DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, labels);
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    if (labels) {
-        DrawSurfaceNumbers(*this, layout, canvas);
-        DrawLabels(canvas, layout);
-    }
+    DrawSurfacesAndBars(*this, canvas, layout, level, labels, b);
     DrawSectionView(canvas, layout, level, sectionRow, sectionColumn, sections);
 }
 

@@ -25,16 +25,6 @@ bool StoredName(Database& projects, int32_t nr, QString& name) {
 
 }  // namespace
 
-void RefreshExpandedSets(WDPosition& p) {
-    for (int level = 0; level < kFieldLevels; ++level) {
-        const int count = std::clamp(p.Fields.FieldCount(level), 0, kFieldsPerLevel);
-        for (int k = 0; k < count; ++k) {
-            MyField& f = p.Fields.Field[MyFields::FirstSlot(level) + k];
-            f.ExpandedSetIndex = GetExpandedSet(f.Sets_nr);
-        }
-    }
-}
-
 QString FixedPartWidthText(const WDPosition& p, const std::array<uint8_t, kMaxProfilesPerAxis>& fixed) {
     QString text;
     const int last = std::min(p.NRCOLS() - 2, kMaxProfilesPerAxis - 1);

@@ -43,9 +43,6 @@ struct SaveTexts {
     QString EmptyName;  // the name is empty
 };
 
-// Every field of the three levels finds its expanded set again from its Sets_nr.
-void RefreshExpandedSets(WDPosition& p);
-
 // The part-size texts of the grid as the user fixed them: the fixed columns'
 // widths left to right and the fixed rows' heights bottom-up, "/" between the
 // entries, an empty entry for an automatic one ("/500/" for a fixed middle

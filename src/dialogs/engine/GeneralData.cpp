@@ -130,15 +130,7 @@ double ItemOperationMinutes(const MyNewLines& list, Database& settings, bool cos
 
 double DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool costPerPiece,
                                 const std::function<void(MyNewLines&)>& sortLines) {
-    for (int level = 0; level < kFieldLevels; ++level) {
-        const int count = std::clamp(p.Fields.FieldCount(level), 0, kFieldsPerLevel);
-        for (int k = 0; k < count; ++k) {
-            MyField& f = p.Fields.Field[MyFields::FirstSlot(level) + k];
-            f.ExpandedSetIndex = GetExpandedSet(f.Sets_nr);
-        }
-    }
-    p.UpdateSpans();
-    p.NormaliseOuterProfiles();
+    RefreshPosition(p);
     if (p.NRCOLS() < 2 || p.NRROWS() < 2) {
         p.Materials.Clear();
         return 0;

@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 #include <memory>
+#include <tuple>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
@@ -504,17 +505,21 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
     }
     // The wind pressure and the building height are kept as typed, but only
     // numbers are taken.
-    for (const auto& [text, caption] : {std::pair{g.PG_Pv, "Pv (kN/cm2)"}, std::pair{g.PG_L, "Inaltimea cladirii (m)"}})
+    const auto notANumber = [&](const QString& text, const char* column, const char* caption) {
+        Dialogs().Message(QStringLiteral("\"%1\" is not a number (%2).")
+                              .arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
+    };
+    for (const auto& [text, column, caption] : {std::tuple{g.PG_Pv, "PG_Pv", "Pv (kN/cm2)"},
+                                                std::tuple{g.PG_L, "PG_L", "Building height (m)"}})
         if (!NumberValue(text)) {
-            Dialogs().Message(QStringLiteral("\"%1\" is not a number (%2).").arg(text, QLatin1String(caption)));
+            notANumber(text, column, caption);
             return -1;
         }
     QVariantList numbers;
     for (const NumberField& f : kNumberFields) {
         const auto v = NumberValue(p.*f.member);
         if (!v) {
-            Dialogs().Message(QStringLiteral("\"%1\" is not a number (%2).")
-                                  .arg(p.*f.member, QLatin1String(f.caption)));
+            notANumber(p.*f.member, f.column, f.caption);
             return -1;
         }
         numbers << *v;

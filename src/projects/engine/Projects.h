@@ -5,6 +5,7 @@
 // header defaults). No widgets: the forms of the projects folder call these.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -117,6 +118,10 @@ struct ProjectHeader {
     int32_t generalType = 0;  // 0 percent, 1 fixed amount
     QString generalValue = QStringLiteral("0");
     QList<DiscountNode> tree;  // the explicit discounts, built for this project
+    // What the form's labels show for the number fields, by column (PG_Pv,
+    // PG_L, PP_...): a refusal names the field by it, by its built-in caption
+    // where the form gives none.
+    QHash<QString, QString> captions;
 };
 
 // What the header shows for the open project (CurrentProject), or for a new

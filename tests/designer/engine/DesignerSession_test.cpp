@@ -16,39 +16,19 @@
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
-class Session : public ::testing::Test {
+class Session : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        ASSERT_TRUE(OpenCatalogLookups(settings));
-        savedMessages = MessageTable;
-        LoadMessages(settings, 0);
-        ResetExpandedSets();
-        LoadProfiles(settings);
-        LoadItems(settings);
-        LoadItemGroups(settings);
-        LoadColours(settings);
-        LoadSets(settings);
-        context.Settings = &settings;
-        context.Projects = &projects;
+        OpenDemoDatabases();
+        LoadDemoCatalog();
+        LoadDemoMessages(0);
+        context = DemoCalc();
         context.PositionFilesFolder = folder.Path() + "Projects_db1/Demo";
-        context.Messages = &messages;
-    }
-    void TearDown() override {
-        FreeExpandedSets();
-        ClearCatalogCaches();
-        CloseCatalogLookups();
-        // The connections go with the fixture: nothing may keep pointing at them.
-        ForgetCatalogConnections(&projects, &settings);
-        MessageTable = savedMessages;
     }
 
     // Draws the session's position as the designer window does on a redraw.
@@ -72,14 +52,7 @@ protected:
         return false;
     }
 
-    test::ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    Database projects{QStringLiteral("session projects")};
-    Database settings{QStringLiteral("session settings")};
-    CollectedMessages messages;
     CalcContext context;
-    decltype(MessageTable) savedMessages;
     QImage picture{800, 600, QImage::Format_RGB32};
     int redraws = 0;
 };

@@ -20,28 +20,8 @@ using namespace kesto::test;
 
 namespace {
 
-class PositionDrawTest : public DrawTest {
+class PositionDrawTest : public FixedWindowDrawTest {
 protected:
-    void SetUp() override {
-        DrawTest::SetUp();
-        tagSET s;
-        s.sets_nr = QStringLiteral("FIX");
-        s.sets_numca = QStringLiteral("0");
-        s.sets_opencode = QStringLiteral("0");
-        SetCache.push_back(s);
-        SortSetCache();
-    }
-    // 1000 x 1000 mm, rows RED, columns GRN, one fixed glazing over everything.
-    static void FixedWindow(WDPosition& p, int rows = 2, int cols = 2) {
-        MakeDrawGrid(p, rows, cols);
-        p.POS_SURF = QStringLiteral("WHT");
-        MyField& f = p.Fields.Field[0];
-        f.Sets_nr = QStringLiteral("FIX");
-        f.Glass = QStringLiteral("G4");
-        f.Layernr = QStringLiteral("0");
-        p.Fields.SetFieldCount(0, 1);
-        p.BuildSurfaces();
-    }
     static int NotIn(const Canvas& c, int32_t colour, const TRect& r) {
         return (r.right - r.left) * (r.bottom - r.top) - CountIn(c, colour, r.left, r.top, r.right - 1, r.bottom - 1);
     }
@@ -220,10 +200,7 @@ protected:
     void SetUp() override {
         folder.MakeProjectsDb(QStringLiteral("db1.mdb"), true);
         folder.MakeSettingsDb(QStringLiteral("db2.mdb"), true);
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
     }
     int Draw(const QStringList& args, QString* err = nullptr) {
         QProcess draw;

@@ -16,28 +16,12 @@ using namespace kesto::test;
 
 namespace {
 
-class LineProfileTest : public DrawTest {
+class LineProfileTest : public FixedWindowDrawTest {
 protected:
-    void SetUp() override {
-        DrawTest::SetUp();
-        tagSET s;
-        s.sets_nr = QStringLiteral("FIX");
-        s.sets_numca = QStringLiteral("0");
-        s.sets_opencode = QStringLiteral("0");
-        SetCache.push_back(s);
-        SortSetCache();
-    }
     // A fixed window of rows x cols grid lines drawn as the designer draws it.
     void Draw(WDPosition& p, int rows, int cols) {
-        MakeDrawGrid(p, rows, cols);
+        FixedWindow(p, rows, cols);
         p.GridDefined = 1;
-        p.POS_SURF = QStringLiteral("WHT");
-        MyField& f = p.Fields.Field[0];
-        f.Sets_nr = QStringLiteral("FIX");
-        f.Glass = QStringLiteral("G4");
-        f.Layernr = QStringLiteral("0");
-        p.Fields.SetFieldCount(0, 1);
-        p.BuildSurfaces();
         Redraw(p);
     }
     void Redraw(WDPosition& p) {

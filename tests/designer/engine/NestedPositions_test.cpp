@@ -15,38 +15,19 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
-class Nested : public ::testing::Test {
+class Nested : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        ASSERT_TRUE(OpenCatalogLookups(settings));
-        savedMessages = MessageTable;
-        LoadMessages(settings, 0);
-        ResetExpandedSets();
-        LoadProfiles(settings);
-        LoadItems(settings);
-        LoadItemGroups(settings);
-        LoadColours(settings);
-        LoadSets(settings);
-        context.Settings = &settings;
-        context.Projects = &projects;
+        OpenDemoDatabases();
+        LoadDemoCatalog();
+        LoadDemoMessages(0);
+        context = DemoCalc();
         context.PositionFilesFolder = folder.Path() + "Projects_db1/Demo";
-        context.Messages = &messages;
-    }
-    void TearDown() override {
-        FreeExpandedSets();
-        ClearCatalogCaches();
-        CloseCatalogLookups();
-        ForgetCatalogConnections(&projects, &settings);
-        MessageTable = savedMessages;
     }
 
     static MyField& AddField(WDPosition& p, int level, const QString& set, const QString& surfaces,
@@ -95,14 +76,7 @@ protected:
         return n;
     }
 
-    test::ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    Database projects{QStringLiteral("nested projects")};
-    Database settings{QStringLiteral("nested settings")};
-    CollectedMessages messages;
     CalcContext context;
-    decltype(MessageTable) savedMessages;
 };
 
 TEST(NestedNames, WhatTheUserMayCallAChild) {

@@ -14,30 +14,17 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
-class PositionSave : public ::testing::Test {
+class PositionSave : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        ASSERT_TRUE(OpenCatalogLookups(settings));
-        ResetExpandedSets();
-        LoadProfiles(settings);
-        LoadItems(settings);
-        LoadItemGroups(settings);
-        LoadSets(settings);
+        OpenDemoDatabases();
+        LoadDemoCatalog();
         location.Folder = folder.Path() + "Projects_db1/Test";
-    }
-    void TearDown() override {
-        FreeExpandedSets();
-        ClearCatalogCaches();
-        CloseCatalogLookups();
     }
 
     // A window of `cols` x `rows` grid lines with frame profiles, in project 1.
@@ -70,12 +57,6 @@ protected:
         return StorePosition(p, state, projects, location, clash, replace);
     }
 
-    test::ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    Database projects{QStringLiteral("save projects")};
-    Database settings{QStringLiteral("save settings")};
-    CollectedMessages messages;
     PositionFileLocation location;
     bool asked = false;
 };

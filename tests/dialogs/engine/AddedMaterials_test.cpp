@@ -8,18 +8,15 @@
 #include "dialogs/engine/AddedMaterials.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
-class AddedMaterials : public ::testing::Test {
+class AddedMaterials : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        OpenDemoDatabases();
     }
     static AddedMaterialRow Row(const QString& item, const QString& a1 = "", const QString& a2 = "",
                                 const QString& text = "") {
@@ -38,10 +35,6 @@ protected:
         return items;
     }
 
-    test::ProgramFolder folder;
-    Database projects{QStringLiteral("addmat projects")};
-    Database settings{QStringLiteral("addmat settings")};
-    CollectedMessages messages;
     const AddedMaterialTexts texts{" does not exist!", "angle 1", "angle 2"};
     const int32_t nr = 4711;
 };

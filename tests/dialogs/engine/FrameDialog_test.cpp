@@ -5,28 +5,10 @@
 #include "dialogs/engine/FrameDialog.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
+#include "support/CodedGrid.h"
 
 namespace kesto {
 namespace {
-
-// A window of `rows` x `cols` grid lines, every line with a code and a colour
-// of its own ("R0".."C3", "r0".."c3").
-void MakeGrid(WDPosition& p, int rows, int cols) {
-    ASSERT_TRUE(BuildRegularGrid(rows, cols, p.Lines, p.Corners));
-    p.RowProfiles.Count = rows;
-    p.ColumnProfiles.Count = cols;
-    for (int i = 0; i < rows; ++i) {
-        p.RowProfiles.Prof_nr[i] = QStringLiteral("R%1").arg(i);
-        p.RowProfiles.Color[i] = QStringLiteral("r%1").arg(i);
-    }
-    for (int i = 0; i < cols; ++i) {
-        p.ColumnProfiles.Prof_nr[i] = QStringLiteral("C%1").arg(i);
-        p.ColumnProfiles.Color[i] = QStringLiteral("c%1").arg(i);
-    }
-    p.GridDefined = 1;
-    p.Width = 1200;
-    p.Height = 1500;
-}
 
 // What the dialog shows when nothing is typed.
 FrameInput Shown(const WDPosition& p, const FrameLists& lists) {
@@ -132,7 +114,7 @@ TEST(FrameDialog, WholeSizes) {
 
 TEST(FrameDialog, MirroredSaveWithoutTypingKeepsSpansCodesAndColours) {
     WDPosition p;
-    MakeGrid(p, 3, 4);
+    test::MakeCodedGrid(p, 3, 4);
     p.ViewSide = 0;
     p.PartWidth = "500//300";
     p.PartHeight = "700/";
@@ -165,7 +147,7 @@ TEST(FrameDialog, MirroredSaveWithoutTypingKeepsSpansCodesAndColours) {
 
 TEST(FrameDialog, MirroredPartWidthsKeepDecimals) {
     WDPosition p;
-    MakeGrid(p, 2, 4);
+    test::MakeCodedGrid(p, 2, 4);
     p.ViewSide = 0;
     p.PartWidth = "12.5/7";
     EXPECT_EQ(ShownPartWidth(p), "/7/12.5");
@@ -184,7 +166,7 @@ TEST(FrameDialog, MirroredPartWidthsKeepDecimals) {
 
 TEST(FrameDialog, SizesTypedAndTheFasteningParts) {
     WDPosition p;
-    MakeGrid(p, 3, 3);
+    test::MakeCodedGrid(p, 3, 3);
     p.CurtainWall = 1;
     p.PartDimPrinderi = "1000/500";
     p.ParsePartDimensions();
@@ -217,7 +199,7 @@ TEST(FrameDialog, SizesTypedAndTheFasteningParts) {
 
 TEST(FrameDialog, FrameLinesKeepTheirColoursAndInnerEditsAreUndone) {
     WDPosition p;
-    MakeGrid(p, 4, 3);
+    test::MakeCodedGrid(p, 4, 3);
     const FrameLists lists = FrameListsOf(p, -1);
     const FrameSnapshot saved = FrameSnapshot::Take(lists, 4, 3);
     // An inner row typed while the dialog is open, then Cancel.
@@ -264,7 +246,7 @@ TEST(FrameDialog, GridWithoutRowsOrColumnsWritesNoFrameLine) {
 
 TEST(FrameDialog, OnALayerOnlyThatLayersFrameChanges) {
     WDPosition p;
-    MakeGrid(p, 3, 3);
+    test::MakeCodedGrid(p, 3, 3);
     p.CurtainWall = 1;
     Layer& layer = p.Layers[1];
     layer.struct_defined = 1;

@@ -12,25 +12,16 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
-class GeneralData : public ::testing::Test {
+class GeneralData : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        ASSERT_TRUE(OpenCatalogLookups(settings));
-        LoadItems(settings);
-        LoadItemGroups(settings);
-    }
-    void TearDown() override {
-        ClearCatalogCaches();
-        CloseCatalogLookups();
+        OpenDemoDatabases();
+        LoadDemoCatalog();
     }
     static MyNewLine Line(const QString& item, double length, int quantity, const QString& text = "") {
         MyNewLine l;
@@ -42,10 +33,6 @@ protected:
         l.Text = text;
         return l;
     }
-    test::ProgramFolder folder;
-    Database projects{QStringLiteral("general projects")};
-    Database settings{QStringLiteral("general settings")};
-    CollectedMessages messages;
     const GeneralDataTexts texts{"no _", " is not valid!", "Pieces", "Manufacturing", "Fitting", "Other"};
 };
 

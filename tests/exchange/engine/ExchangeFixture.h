@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -23,10 +22,7 @@ struct ExchangeFixture : ::testing::Test {
     void SetUp() override {
         folder.MakeProjectsDb("db1.mdb", true);
         folder.MakeSettingsDb("db2.mdb", true);
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
         ASSERT_TRUE(projects.Open(folder.File("db1.mdb")));
         ASSERT_TRUE(settings.Open(folder.File("db2.mdb")));
     }

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QMap>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -246,6 +247,29 @@ TEST_F(ProjectsFixture, DiscountTreeAndExplicitDiscountsSavedWithoutVisitingTheP
     EXPECT_EQ(rows[1].MatType, "2.1");
     EXPECT_EQ(rows[1].Discount, 15);
     EXPECT_EQ(LoadDiscountRows(db(), 1).size(), 0) << "no other project's discounts are written";
+}
+
+TEST_F(ProjectsFixture, DiscountTabOffersTheDemoMaterialTypesThatHaveItems) {
+    // The demo project with explicit discounts: every material type its
+    // discount tab offers covers items of the demo catalog that the client
+    // offer prices (profiles, accessories, glass), by their match codes.
+    state.CurrentProject = 2;
+    const auto h = LoadProjectHeader(state);
+    ASSERT_TRUE(h);
+    ASSERT_FALSE(h->tree.isEmpty());
+    QMap<QString, int> shown;
+    for (const DiscountNode& n : h->tree) {
+        shown[n.code] = n.discount;
+        const auto items = state.ADOConnection2.Scalar(
+            "SELECT COUNT(*) FROM ITEMS JOIN Item_Groups ON ITEMS.ITEM_GROUP = Item_Groups.GroupNr "
+            "WHERE Item_Groups.MatType IN (1, 2, 4) AND (ITEM_MATCHCODE = ? OR ITEM_MATCHCODE LIKE ? || '.%')",
+            {n.code, n.code});
+        ASSERT_TRUE(items.has_value()) << qPrintable(state.ADOConnection2.LastError());
+        EXPECT_GT(items->toInt(), 0) << n.code.toStdString() << " has no item";
+    }
+    EXPECT_EQ(shown.value("1"), 10);
+    EXPECT_EQ(shown.value("2.1"), 15);
+    EXPECT_EQ(shown.value("1.1", -1), 0);
 }
 
 TEST_F(ProjectsFixture, PreferencesFileRecords) {

@@ -485,10 +485,7 @@ TEST(DemoCostSheet, TotalsOfF1WorkedByHand) {
     test::ProgramFolder folder;
     folder.MakeProjectsDb("db1.mdb", true);
     folder.MakeSettingsDb("db2.mdb", true);
-    QProcess mk;
-    mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
-    ASSERT_TRUE(mk.waitForFinished(60000));
-    ASSERT_EQ(mk.exitCode(), 0);
+    ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
     const QString pdf = folder.File("cost.pdf");
     QProcess calc;
     calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"),

@@ -2,8 +2,8 @@
 
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
-#include "designer/engine/PositionSave.h"
 #include "dialogs/engine/ProfileColours.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
@@ -21,9 +21,7 @@ QImage PositionReportPicture(WDPosition& position) {
 }
 
 bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
-    RefreshExpandedSets(p);
-    p.UpdateSpans();
-    p.NormaliseOuterProfiles();
+    RefreshPosition(p);
     const QImage picture = PositionReportPicture(p);
 
     // A grid without its main profiles gets no report; the list is still

@@ -449,10 +449,7 @@ protected:
             << "pdftotext (Debian package poppler-utils) is needed to read the printed sheets back";
         folder.MakeProjectsDb("db1.mdb", true);
         folder.MakeSettingsDb("db2.mdb", true);
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
     }
 
     // The text of the sheet's PDF, every run of blanks made one blank.

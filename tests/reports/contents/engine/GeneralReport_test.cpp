@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
-#include <QProcess>
+#include <QSet>
 #include <memory>
 
 #include "app/engine/AppState.h"
@@ -23,35 +23,19 @@
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportCanvas.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
-class GeneralReport : public ::testing::Test {
+class GeneralReport : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
         prevApp = SetApp(nullptr);
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        QProcess mk;
-        mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {folder.File("db1.mdb"), folder.File("db2.mdb")});
-        ASSERT_TRUE(mk.waitForFinished(60000));
-        ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        ASSERT_TRUE(OpenCatalogLookups(settings));
-        savedMessages = MessageTable;
-        LoadMessages(settings, 0);
-        ResetExpandedSets();
-        LoadProfiles(settings);
-        LoadItems(settings);
-        LoadItemGroups(settings);
-        LoadColours(settings);
-        LoadSets(settings);
-        calc.Settings = &settings;
-        calc.Projects = &projects;
-        calc.Messages = &messages;
+        OpenDemoDatabases(true);
+        LoadDemoCatalog();
+        LoadDemoMessages(0);
+        calc = DemoCalc();
         report = std::make_unique<ProjectReportContext>(ProjectReportContext{canvas, projects, settings, dialogs});
         report->Project = 1;
         for (ConfigBox& b : report->Config.r) b.Checked = false;
@@ -62,10 +46,7 @@ protected:
         ASSERT_GE(rows.size(), 3);
     }
     void TearDown() override {
-        FreeExpandedSets();
-        ClearCatalogCaches();
-        CloseCatalogLookups();
-        MessageTable = savedMessages;
+        DemoDatabasesTest::TearDown();
         SetApp(prevApp);
     }
 
@@ -89,17 +70,10 @@ protected:
         }
     }
 
-    test::ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    Database projects{QStringLiteral("general report projects")};
-    Database settings{QStringLiteral("general report settings")};
-    CollectedMessages messages;
     CalcContext calc;
     ReportCanvas canvas;
     std::unique_ptr<ProjectReportContext> report;
     QList<ReportedPosition> rows;
-    decltype(MessageTable) savedMessages;
     AppState* prevApp = nullptr;
 };
 
@@ -192,6 +166,88 @@ TEST_F(GeneralReport, ClientOfferOverTheDemoProject) {
     const QString last = canvas.Labels.back().Caption;
     EXPECT_TRUE(last.startsWith(GetMessage(125))) << last.toStdString();
     EXPECT_TRUE(dialogs.Log().empty());
+}
+
+TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
+    // The demo's second project gives explicit discounts per material type:
+    // 10 % on profiles (1) and 15 % on fittings (2.1). Priced over the demo
+    // positions, an item loses the discount of the deepest type its match code
+    // lies in (the code itself or a "."-level above it); every other item
+    // keeps its value.
+    QList<QPair<QString, int>> discounts;
+    const DiscountRule rule = LoadDiscountRule(projects, 2, &discounts);
+    ASSERT_EQ(rule.type, 2);
+    ASSERT_EQ(discounts.size(), 2);
+    const auto discountOf = [&](const QString& match) {
+        int discount = 0;
+        qsizetype depth = -1;
+        for (const auto& [code, d] : discounts)
+            if ((match == code || match.startsWith(code + '.')) && code.size() > depth) {
+                discount = d;
+                depth = code.size();
+            }
+        return discount;
+    };
+
+    QMap<QString, int> seen;  // item -> its discount, for the items the offer prices
+    auto p = std::make_unique<WDPosition>();
+    auto one = std::make_unique<WDPosition>();
+    for (const ReportedPosition& r : rows) {
+        if (r.Type == 3) continue;
+        ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        p->Calculate(calc);
+        QMap<QString, QList<int>> linesOf;
+        for (int i = 0; i < p->Materials.Count; ++i) {
+            const QString code = p->Materials.Line.Get(i).Item.toUpper();
+            if (!code.startsWith('@')) linesOf[code] << i;
+        }
+        for (auto it = linesOf.cbegin(); it != linesOf.cend(); ++it) {
+            const int k = FindItem(ItemKey(it.key()));
+            ASSERT_GE(k, 0) << it.key().toStdString();
+            const tagITEM& item = ItemCache[size_t(k)];
+            one->POS_SURF = p->POS_SURF;
+            one->Materials.Clear();
+            for (int i : it.value()) *one->Materials.Append() = p->Materials.Line.Get(i);
+            const MaterialValues v = ValueClientMaterials(*one, rule, discounts, messages);
+            const double value = v.profiles + v.accessories + v.glass;
+            const double after = v.profilesDiscounted + v.accessoriesDiscounted + v.glassDiscounted;
+            if (value == 0) continue;  // sheet metal and unpriced items are not in the offer
+            const int d = discountOf(item.item_matchcode);
+            EXPECT_NEAR(after, value * (1 - 0.01 * d), 1e-9)
+                << item.item_no.toStdString() << " " << item.item_matchcode.toStdString();
+            seen[item.item_no] = d;
+        }
+    }
+    // Frame profiles, beads and a handle get theirs; connectors, gaskets and glass none.
+    EXPECT_EQ(seen.value("K50-101", -1), 10);
+    EXPECT_EQ(seen.value("K50-401", -1), 10);
+    EXPECT_EQ(seen.value("H-100", -1), 15);
+    EXPECT_EQ(seen.value("C50-01", -1), 0);
+    EXPECT_EQ(seen.value("G-EPDM-4", -1), 0);
+    EXPECT_EQ(seen.value("GL4-16-4", -1), 0);
+
+    // The whole offer with those discounts: the same total, the discount is
+    // what the discounted items lost, and glass keeps its value.
+    ClientReportContext plainCtx{canvas, projects, settings, messages, calc};
+    plainCtx.Project = 1;  // no discount rows
+    const ClientReportAmounts plain = RunClientReport(plainCtx, rows).Sums;
+    ClientReportContext ctx{canvas, projects, settings, messages, calc};
+    ctx.Project = 2;
+    const ClientReportAmounts s = RunClientReport(ctx, rows).Sums;
+    EXPECT_NEAR(s.Total, plain.Total, 1e-6);
+    EXPECT_NEAR(plain.DiscountAmount, 0, 1e-9);
+    EXPECT_NEAR(s.ProfilesDiscounted, 0.9 * s.ProfilesValue, 1e-6);  // every demo profile is of type 1
+    EXPECT_LT(s.AccessoriesDiscounted, s.AccessoriesValue);
+    EXPECT_GT(s.AccessoriesDiscounted, 0.85 * s.AccessoriesValue);  // not every accessory is a fitting
+    EXPECT_NEAR(s.GlassDiscounted, s.GlassValue, 1e-9);
+    EXPECT_GT(s.DiscountAmount, 0);
+    EXPECT_NEAR(s.DiscountAmount,
+                s.ProfilesValue + s.AccessoriesValue + s.GlassValue -
+                    (s.ProfilesDiscounted + s.AccessoriesDiscounted + s.GlassDiscounted),
+                1e-6);
+    EXPECT_NEAR(s.TotalAfterDiscount, s.Total - s.DiscountAmount, 1e-6);
 }
 
 }  // namespace

@@ -14,37 +14,18 @@
 #include "platform/MessageSink.h"
 #include "reports/contents/engine/PositionReport.h"
 #include "reports/output/engine/ReportCanvas.h"
-#include "support/TestSupport.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
 
-class PositionReport : public ::testing::Test {
+class PositionReport : public test::DemoDatabasesTest {
 protected:
     void SetUp() override {
-        folder.MakeProjectsDb("db1.mdb", true);
-        folder.MakeSettingsDb("db2.mdb", true);
-        ASSERT_TRUE(projects.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
-        ASSERT_TRUE(settings.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        ASSERT_TRUE(OpenCatalogLookups(settings));
-        savedMessages = MessageTable;
-        LoadMessages(settings, 1);
-        ResetExpandedSets();
-        LoadProfiles(settings);
-        LoadItems(settings);
-        LoadItemGroups(settings);
-        LoadColours(settings);
-        LoadSets(settings);
-        calc.Settings = &settings;
-        calc.Projects = &projects;
-        calc.Messages = &messages;
-    }
-    void TearDown() override {
-        FreeExpandedSets();
-        ClearCatalogCaches();
-        CloseCatalogLookups();
-        ForgetCatalogConnections(&projects, &settings);
-        MessageTable = savedMessages;
+        OpenDemoDatabases();
+        LoadDemoCatalog();
+        LoadDemoMessages(1);
+        calc = DemoCalc();
     }
 
     // The demo's fixed window: 800 x 1000, four frame bars, one glazed field.
@@ -90,15 +71,8 @@ protected:
         return RunPositionReport(run, kind, p);
     }
 
-    test::ProgramFolder folder;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope{dialogs};
-    Database projects{QStringLiteral("report projects")};
-    Database settings{QStringLiteral("report settings")};
-    CollectedMessages messages;
     CalcContext calc;
     ReportCanvas canvas;
-    decltype(MessageTable) savedMessages;
     int before = 0;
 };
 

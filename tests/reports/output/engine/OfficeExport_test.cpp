@@ -13,7 +13,7 @@
 #include "app/engine/Messages.h"
 #include "reports/ReportExportSupport.h"
 #include "reports/output/engine/Csvdoc.h"
-#include "reports/output/engine/DemoReportLayout.h"
+#include "support/DemoReportLayout.h"
 #include "reports/output/engine/ReportExport.h"
 #include "reports/output/engine/RtfDocument.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// A designer window on the demo project, opened on a stored position.
+// A designer window on the demo project (F_WD, 1000 x 700), opened on a
+// stored position by Open.
 
 #include <gtest/gtest.h>
 

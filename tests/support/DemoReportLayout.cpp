@@ -1,4 +1,4 @@
-#include "reports/output/engine/DemoReportLayout.h"
+#include "support/DemoReportLayout.h"
 
 #include <QPainter>
 #include <QSqlQuery>

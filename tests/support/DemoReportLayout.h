@@ -3,7 +3,8 @@
 // the positions of a project (name, designation, series, sizes, pieces) in one
 // table, a sketch of each position's grid beside its data, and the demo
 // catalog (profiles, items, colours, sets) in a table long enough to continue
-// on the next page. No command of the program shows it.
+// on the next page. No command of the program shows it: it lives with the
+// tests.
 
 #include <QImage>
 
