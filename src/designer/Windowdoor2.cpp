@@ -1174,13 +1174,16 @@ QString TF_WD::PickLineProfile(const QStringList& roleCodes) {
 void TF_WD::Button16Click() { FieldProfileToolClick(FieldMember::KickPlate); }
 void TF_WD::SpeedButton3Click() { FieldProfileToolClick(FieldMember::MeetingRail); }
 
+TF_WD::ChosenSurface TF_WD::ChosenSurfaceField() {
+    const int32_t n = f->text().toInt();
+    return {n, SetPickerLevel, n > 0 ? OwningField(EditedPosition(), n, SetPickerLevel) : -1};
+}
+
 void TF_WD::FieldProfileToolClick(FieldMember member) {
     if (!Session || !HasApp() || !F_SelectProfile || !EditedPosition().GridDefined) return;
-    const int32_t n = f->text().toInt();
+    const auto [n, L, k] = ChosenSurfaceField();
     if (n <= 0) return;
     WDPosition& p = EditedPosition();
-    const int32_t L = SetPickerLevel;
-    const int32_t k = OwningField(p, n, L);
     bool applies = false;
     const QStringList candidates = FieldProfileCandidates(App().ADOConnection2, p, k, member, &applies);
     // A surface without a field, or a set without this member: nothing to choose.
@@ -1202,11 +1205,9 @@ void TF_WD::FieldProfileToolClick(FieldMember member) {
 // casement (or of the frame), picked with their joining.
 void TF_WD::Button17Click() {
     if (!Session || !HasApp() || !F_SelectProfile || !EditedPosition().GridDefined) return;
-    const int32_t n = f->text().toInt();
+    const auto [n, L, k] = ChosenSurfaceField();
     if (n <= 0) return;
     WDPosition& p = EditedPosition();
-    const int32_t L = SetPickerLevel;
-    const int32_t k = OwningField(p, n, L);
     const BeadChoice choice = GlazingBeadChoice(App().ADOConnection2, p, k);
     if (!choice.Applies) return;
     if (choice.Message) {
@@ -1250,7 +1251,7 @@ void TF_WD::Edit3Change() {
 // A glass chosen in the list goes to the chosen surface's field.
 void TF_WD::list1Change() {
     if (!Session) return;
-    const int32_t n = f->text().toInt();
+    const auto [n, L, k] = ChosenSurfaceField();
     if (n <= 0) {
         Dialogs().Message(GetMessage(56));
         return;
@@ -1258,8 +1259,6 @@ void TF_WD::list1Change() {
     const QString glass = list1->currentText();
     if (glass.isEmpty()) return;
     WDPosition& p = EditedPosition();
-    const int32_t L = SetPickerLevel;
-    const int32_t k = OwningField(p, n, L);
     if ((k < 0 || p.Fields.Field.Get(k).Glass != glass) && SetChosenFieldMember(n, L, FieldMember::Glass, glass))
         selgeam->setText(glass);
     Edit3->setText(glass);

@@ -357,6 +357,14 @@ private:
     void EditDimensionLabel();
     // Casement, kick plate, adjoining profile, meeting rail: the chosen
     // surface's field gets the profile picked among its set's candidates.
+    // The surface chosen in `f` (0 when none), the level the surface tools
+    // work on, and the field that owns the surface there (-1 when none).
+    struct ChosenSurface {
+        int32_t Number;
+        int32_t Level;
+        int32_t Field;
+    };
+    ChosenSurface ChosenSurfaceField();
     void FieldProfileToolClick(FieldMember member);
     // The chosen surface (number n) gets a field of its own on level L with
     // `member` set to `value`; redrawn. False (the user told why) when the
