@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
@@ -160,6 +162,16 @@ void TF_SgFields::FormShow() {
     QStringList headers;
     for (const int m : kFieldHeaderMessages) headers << GetMessage(m);
     sg->setHorizontalHeaderLabels(headers);
+    // Every caption is shown whole in the language of the day; the window
+    // grows with the columns it needs.
+    int columns = 0;
+    for (int c = 0; c < kFieldColumns; ++c) {
+        sg->setColumnWidth(c, std::max(kWidths[c], sg->horizontalHeader()->sectionSizeHint(c)));
+        columns += sg->columnWidth(c);
+    }
+    // The grid's frame, its scroll bar and the window's margins.
+    const int needed = columns + 2 * sg->frameWidth() + sg->verticalScrollBar()->sizeHint().width() + 30;
+    if (needed > width()) resize(needed, height());
     setWindowState(windowState() & ~Qt::WindowMinimized);
     Rows = Position ? LoadFieldRows(*Position, Level) : std::vector<FieldRow>{FieldRow{}};
     ShowRows();

@@ -2,6 +2,7 @@
 // headers, cells a set does not allow skipped, the beads of the glass offered,
 // rows added and removed as set cells are typed and deleted, Save refusing a
 // faulty row with that cell selected and storing the rows once they pass.
+#include <QHeaderView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QApplication>
@@ -86,6 +87,20 @@ TEST_F(FieldsDialog, CellsFollowTheSetAndRowsFollowTheSetCells) {
     QApplication::sendEvent(d.sg, &del);
     EXPECT_EQ(d.sg->rowCount(), 4);
     EXPECT_EQ(d.CellText(0, 0), "DK-50");
+}
+
+// Every column caption is shown whole, and the window is wide enough for the columns.
+TEST_F(FieldsDialog, ColumnCaptionsAreShownWhole) {
+    d.show();
+    QApplication::processEvents();
+    int columns = 0;
+    for (int c = 0; c < d.sg->columnCount(); ++c) {
+        const QString caption = d.sg->horizontalHeaderItem(c)->text();
+        EXPECT_GT(d.sg->columnWidth(c), d.sg->horizontalHeader()->fontMetrics().horizontalAdvance(caption))
+            << caption.toStdString();
+        columns += d.sg->columnWidth(c);
+    }
+    EXPECT_GE(d.sg->viewport()->width(), columns);
 }
 
 TEST_F(FieldsDialog, SaveRefusesAFaultyRowThenStoresTheRows) {
