@@ -2083,7 +2083,8 @@ INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (4042, 2, 'Consumul aces
 -- ---------------------------------------------------------------------------
 -- A casement set with a property dialog: its first condition names the dialog
 -- DKP-OPT ("*$"); its lines read the answers: the hinge side (radio group
--- *SIDE, L or R) and the drain caps (check box DRAIN, a flag).
+-- *side, L or R, which the drawing reads to show the hinge on the right)
+-- and the drain caps (check box DRAIN, a flag).
 -- ---------------------------------------------------------------------------
 
 INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
@@ -2110,7 +2111,7 @@ INSERT INTO Set_Help (ID, Code, Type, Left, Top, Width, Height, Caption, VarName
     (905, 'DKP-OPT', 2, 10, 95, 150, 17, 'Child lock', '*LOCK', '', -1),
     (906, 'DKP-OPT', 4, 10, 125, 100, 17, 'Handle height', '', '', -1),
     (907, 'DKP-OPT', 3, 120, 120, 121, 25, '', '*W', '700', -1),
-    (908, 'DKP-OPT', 5, 280, 0, 185, 105, 'Hinge side', '*SIDE', 'L', -1),
+    (908, 'DKP-OPT', 5, 280, 0, 185, 105, 'Hinge side', '*side', 'L', -1),
     (909, 'DKP-OPT', 6, 0, 0, 0, 0, 'Left', '', 'L', 908),
     (910, 'DKP-OPT', 6, 0, 0, 0, 0, 'Right', '', 'R', 908);
 

@@ -579,7 +579,8 @@ TEST_F(Journey, AWorkshopDay) {
                 static_cast<TFormaDefinita*>(w)->MyButton1->click();
             });
             wd->Button5->click();
-            EXPECT_TRUE(d1.Fields.Field[field].Properties.contains("*SIDE=R")) << d1.Fields.Field[field].Properties.toStdString();
+            // "*side=R" is the marker the drawing reads for hinges on the right.
+            EXPECT_TRUE(d1.Fields.Field[field].Properties.contains("*side=R")) << d1.Fields.Field[field].Properties.toStdString();
             EXPECT_TRUE(d1.Fields.Field[field].Properties.contains("DRAIN"));
 
             // The second field stays fixed; it will hold the nested casement.

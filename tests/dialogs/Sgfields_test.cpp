@@ -140,7 +140,7 @@ TEST_F(FieldsDialog, ASetWithADialogGetsItsDefaultsAndLeavingItsCellAsks) {
     d.show();
     // Typed: the defaults of the set's dialog, without showing it.
     Type(3, 0, "DKP-50");
-    EXPECT_EQ(d.Rows[3].Properties, "DRAIN|*LOCK=|*W=700|*SIDE=L|");
+    EXPECT_EQ(d.Rows[3].Properties, "DRAIN|*LOCK=|*W=700|*side=L|");
     // Leaving the set cell for another cell of the row shows the dialog, also
     // when the cell first chosen is passed over (no adjoining profile).
     QStringList shown;
@@ -157,7 +157,7 @@ TEST_F(FieldsDialog, ASetWithADialogGetsItsDefaultsAndLeavingItsCellAsks) {
     closer.stop();
     EXPECT_EQ(d.sg->currentColumn(), 3);
     EXPECT_EQ(shown, QStringList{"FormaDefinita"});
-    EXPECT_EQ(d.Rows[3].Properties, "DRAIN|*LOCK=|*W=700|*SIDE=L|");  // closed without OK
+    EXPECT_EQ(d.Rows[3].Properties, "DRAIN|*LOCK=|*W=700|*side=L|");  // closed without OK
     // A set without a dialog asks nothing.
     shown.clear();
     closer.start(10);

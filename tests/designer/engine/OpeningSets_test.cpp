@@ -164,7 +164,7 @@ TEST_F(OpeningSetOnDemo, TheDialogDefaultsAreStoredAndTheAnswersChooseTheSetLine
     const int32_t slot = OwningField(p, 1, 0);
     EXPECT_EQ(p.Fields.Field.Get(slot).Sets_nr, "DKP-50");
     // The defaults of the demo dialog: drain caps ticked, no lock, 700 mm, hinges left.
-    EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "DRAIN|*LOCK=|*W=700|*SIDE=L|");
+    EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "DRAIN|*LOCK=|*W=700|*side=L|");
     EXPECT_EQ(p.Surfaces.Surface.Get(0).OpenCode[0], "3");
 
     // The same set again changes nothing.
@@ -180,10 +180,10 @@ TEST_F(OpeningSetOnDemo, TheDialogDefaultsAreStoredAndTheAnswersChooseTheSetLine
     ASSERT_TRUE(EditFieldProperties(p, slot, state.ADOConnection2,
                                     [](const SetHelpTree& tree, const QString& values) -> std::optional<QString> {
                                         EXPECT_EQ(tree.size(), 6u);
-                                        EXPECT_EQ(values, "DRAIN|*LOCK=|*W=700|*SIDE=L|");
-                                        return QString("*LOCK=|*W=700|*SIDE=R|");
+                                        EXPECT_EQ(values, "DRAIN|*LOCK=|*W=700|*side=L|");
+                                        return QString("*LOCK=|*W=700|*side=R|");
                                     }));
-    EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*LOCK=|*W=700|*SIDE=R|");
+    EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*LOCK=|*W=700|*side=R|");
     const QStringList right = Items(p);
     EXPECT_FALSE(right.contains("DC-50"));
     EXPECT_TRUE(right.contains("SIL-300"));
@@ -192,7 +192,7 @@ TEST_F(OpeningSetOnDemo, TheDialogDefaultsAreStoredAndTheAnswersChooseTheSetLine
     // A cancelled dialog keeps the answers.
     ASSERT_TRUE(EditFieldProperties(p, slot, state.ADOConnection2,
                                     [](const SetHelpTree&, const QString&) { return std::optional<QString>(); }));
-    EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*LOCK=|*W=700|*SIDE=R|");
+    EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*LOCK=|*W=700|*side=R|");
 }
 
 TEST_F(OpeningSetOnDemo, ASetWithoutADialogKeepsTheMarkerAndASharedFieldIsSplit) {
