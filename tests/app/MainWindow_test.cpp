@@ -733,6 +733,25 @@ TEST_F(MainFixture, FormsOpenBelowTheMenusAndWhereTheyWereLast) {
     delete F_Stocks;
 }
 
+// A form opened from the menus while the positions list (which stays on top)
+// is shown stays on top too, so that it does not open behind the list.
+TEST_F(MainFixture, FormsOpenAboveAWindowThatStaysOnTop) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();
+    TF_Stocks* stocks = ShowForm(F_Stocks);
+    EXPECT_FALSE(stocks->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "nothing stays on top yet";
+    stocks->hide();
+    QWidget onTop(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    onTop.show();
+    ShowForm(F_Stocks);
+    EXPECT_TRUE(stocks->isVisible());
+    EXPECT_TRUE(stocks->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    F_Main = nullptr;
+    delete F_Stocks;
+}
+
 namespace {
 
 // The window the modal open now is transient for, or null.

@@ -1,5 +1,6 @@
 #include "app/widgets/FormRegistry.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -99,6 +100,16 @@ void PlaceForm(QWidget* form) {
 
 QWidget* FormOwner() { return g_owner.data(); }
 void SetFormOwner(QWidget* owner) { g_owner = owner; }
+
+void KeepAboveWindowsOnTop(QWidget* form) {
+    if (!form || !form->isWindow() || form->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == form || !w->isVisible() || !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) continue;
+        // Changing the flags hides a shown window; the caller shows it again.
+        form->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        return;
+    }
+}
 
 void PlaceOver(QWidget* form, QWidget* over) {
     if (!form || !over || form->parentWidget() == over) return;

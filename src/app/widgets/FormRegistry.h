@@ -47,10 +47,15 @@ void PlaceOver(QWidget* form, QWidget* over);
 // last hidden (the user may have moved it).
 void PlaceForm(QWidget* form);
 
+// A form about to be shown stays on top too while another window that stays
+// on top (the positions list) is shown: otherwise it would open behind it.
+void KeepAboveWindowsOnTop(QWidget* form);
+
 // EnsureForm, then shown without waiting and brought to the front.
 template <class T>
 T* ShowForm(T*& global) {
     T* form = EnsureForm(global);
+    KeepAboveWindowsOnTop(form);
     if (!form->isVisible()) PlaceForm(form);
     form->show();
     form->raise();
