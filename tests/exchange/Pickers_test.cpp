@@ -1,5 +1,6 @@
 // The catalog pickers: the rows they list, the search boxes, what OK, Cancel
 // and a click leave in Choice, and the item picker's presets.
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -174,6 +175,18 @@ TEST_F(PickerFixture, ItemPickerSearchesOneCodeAtATimeAndTakesClickedRows) {
     p.MyButton2Click();
     EXPECT_EQ(p.Choice, items[2]);
     EXPECT_EQ(p.ChoiceNewCode, *db.Scalar("SELECT ITEM_COD_FABRICA FROM ITEMS WHERE ITEM_NO = ?", {items[2]}));
+}
+
+// The columns are as wide as their texts: no designation is cut.
+TEST_F(PickerFixture, PickerColumnsShowTheirTextsWhole) {
+    TF_SelItem p;
+    p.show();
+    ASSERT_GT(p.DBGrid1->rowCount(), 0);
+    const QFontMetrics fm = p.DBGrid1->fontMetrics();
+    for (int c = 0; c < p.DBGrid1->columnCount(); ++c)
+        for (int r = 0; r < p.DBGrid1->rowCount(); ++r)
+            EXPECT_GT(p.DBGrid1->columnWidth(c), fm.horizontalAdvance(p.DBGrid1->item(r, c)->text()))
+                << c << ": " << p.DBGrid1->item(r, c)->text().toStdString();
 }
 
 TEST_F(PickerFixture, ItemPickerPresetsAndDesignationLanguage) {

@@ -102,6 +102,9 @@ void CatalogPicker::FillGrid() {
     for (int r = 0; r < int(rows_.size()); ++r)
         for (int c = 0; c < int(gridColumns_.size()); ++c)
             DBGrid1->setItem(r, c, new QTableWidgetItem(rows_[size_t(r)].value(gridColumns_[size_t(c)].first)));
+    // Every column as wide as its longest text, so that no designation is cut;
+    // the last one takes what is left.
+    DBGrid1->resizeColumnsToContents();
 }
 
 void CatalogPicker::ApplyFilter() {
