@@ -562,7 +562,11 @@ void TF_WD::ShowCaption(bool withPosition) {
     QWidget* owner = FormOwner();
     if (!owner || owner == this) return;
     QString caption = ProjectCaptionText();
-    if (withPosition) caption += QStringLiteral(" - < ") + App().ParentPositionName + QStringLiteral(" >");
+    // A new top-level position has no name in the positions list yet: the
+    // caption names it as it was typed there.
+    QString name = App().ParentPositionName;
+    if (name.isEmpty() && ParentPosNr == -1) name = NameToOpen;
+    if (withPosition) caption += QStringLiteral(" - < ") + name + QStringLiteral(" >");
     owner->setWindowTitle(caption);
 }
 

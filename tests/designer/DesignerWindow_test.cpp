@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
@@ -364,4 +365,22 @@ TEST_F(DesignerWindow, SaveLeavesTheSurfaceChooserFirst) {
     F_WD->Button18->click();
     EXPECT_TRUE(F_WD->Session->Changed()) << "the dimension editor is open";
     F_WD->e->hide();
+}
+
+// A new position opened from the positions list is named in the caption as
+// it was typed there; an existing one by the name the list hands over.
+TEST_F(DesignerWindow, TheCaptionNamesANewPosition) {
+    QWidget owner;
+    QWidget* previousOwner = FormOwner();
+    SetFormOwner(&owner);
+    state.BaseCaption = "Kesto";
+    state.ParentPositionName.clear();
+    F_WD->SetPosition(-1, "W9", -1, 0.0, 0.0);
+    F_WD->show();
+    EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W9 >");
+    F_WD->Button20Click();
+    Open(F_WD, "W2");
+    EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W2 >");
+    F_WD->Button20Click();
+    SetFormOwner(previousOwner);
 }
