@@ -239,6 +239,8 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     dtv->setObjectName(QStringLiteral("dtv"));
     dtv->setHeaderHidden(true);
     dtv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A double click asks for the node's discount; it does not fold the node.
+    dtv->setExpandsOnDoubleClick(false);
     {
         auto* v = new QVBoxLayout(disc);
         v->addWidget(Named<QLabel>(disc, "Label30", QStringLiteral("Project approved discounts")));

@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -151,6 +155,35 @@ TEST_F(ProjectForms, HeaderOfAnExistingProjectKeepsItsDiscounts) {
     h->Button1->click();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Discounts WHERE PG_nr=2"), 1);
     EXPECT_EQ(Count("SELECT Discount FROM Discounts WHERE PG_nr=2 AND MatType='1'"), 10);
+}
+
+// A double click on a discount node asks for its discount and leaves the
+// node open.
+TEST_F(ProjectForms, ADoubleClickOnADiscountNodeAsksAndKeepsItOpen) {
+    state.CurrentProject = 2;
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    h->PageControl1->setCurrentIndex(2);
+    QTreeWidgetItem* profiles = nullptr;
+    for (QTreeWidgetItemIterator it(h->dtv); *it; ++it)
+        if ((*it)->childCount() > 0) {
+            profiles = *it;
+            break;
+        }
+    ASSERT_NE(profiles, nullptr);
+    ASSERT_TRUE(profiles->isExpanded());
+    h->dtv->scrollToItem(profiles);
+    const QPoint at = h->dtv->visualItemRect(profiles).center();
+    dialogs.AnswerText(QStringLiteral("12"));
+    QWidget* vp = h->dtv->viewport();
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                 QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(at), vp->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    }
+    EXPECT_TRUE(profiles->isExpanded());
+    EXPECT_TRUE(profiles->text(0).contains("12")) << profiles->text(0).toStdString();
+    h->Button2->click();
 }
 
 TEST_F(ProjectForms, HeaderDefaultsSaveEveryInputInOrder) {
