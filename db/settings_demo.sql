@@ -695,6 +695,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup1', 2, 'Item(0)', 'Moneda 1');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup1', 2, 'Item(1)', 'Moneda 2');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup1', 2, 'Item(2)', 'Ambele');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup2', 1, 'Item(0)', 'English designation');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup2', 2, 'Caption', 'Articole');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup2', 2, 'Item(0)', 'Denumire in engleza');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Options', 'RadioGroup2', 2, 'Item(1)', 'Denumire in limba implicita');

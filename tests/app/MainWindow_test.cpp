@@ -406,6 +406,15 @@ struct OptionsFixture : MainFixture {
 
 }  // namespace
 
+// The item-name choice of the options reads right in both demo languages.
+TEST_F(OptionsFixture, TheItemNameChoiceInEachLanguage) {
+    TF_Options options;
+    TranslateForm(&options, 1, state.ADOConnection2);
+    EXPECT_EQ(options.RadioGroup2->ItemText(0), "English designation");
+    TranslateForm(&options, 2, state.ADOConnection2);
+    EXPECT_EQ(options.RadioGroup2->ItemText(0), "Denumire in engleza");
+}
+
 TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
     TF_Main main(state);
     F_Main = &main;
