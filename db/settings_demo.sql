@@ -1815,9 +1815,9 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat'
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'NavPost', 1, 'Hint', 'Save the header');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'NavCancel', 1, 'Hint', 'Cancel the changes');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'MyButton3', 1, 'Caption', 'Exit');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label11', 1, 'Caption', 'Fisa de intrare');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label12', 1, 'Caption', 'Bon de consum');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label13', 1, 'Caption', 'Operatie inventar');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label11', 1, 'Caption', 'Receipt');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label12', 1, 'Caption', 'Consumption note');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label13', 1, 'Caption', 'Inventory operation');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label14', 1, 'Caption', 'Document:');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label3', 1, 'Caption', 'Number:');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Input_mat', 'Label1', 1, 'Caption', 'Date :');

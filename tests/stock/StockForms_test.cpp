@@ -345,6 +345,12 @@ TEST_F(StockForms, TheDocumentFormWithoutDocumentsAndWithAConsumption) {
     f->DocumentId.clear();
     ShowForm(F_Input_mat);
     EXPECT_TRUE(f->Label12->isVisibleTo(f));
+    // The document types are captions: each language names them in its own words.
+    const StringsMap english = LoadStringsMap(state.ADOConnection2, "F_Input_mat", 1);
+    const StringsMap romanian = LoadStringsMap(state.ADOConnection2, "F_Input_mat", 2);
+    for (const char* label : {"Label11", "Label12", "Label13"})
+        EXPECT_NE(english.at(label).at("Caption"), romanian.at(label).at("Caption")) << label;
+    EXPECT_EQ(f->Label12->text(), english.at("Label12").at("Caption"));
     EXPECT_FALSE(f->MyButton1->isEnabled());
     EXPECT_FALSE(f->MyButton2->isEnabled());
     // A search that finds nothing hides the lines.
