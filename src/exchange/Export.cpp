@@ -15,6 +15,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/Translate.h"
 #include "exchange/CopyProgress.h"
+#include "exchange/ProjectGrid.h"
 #include "exchange/engine/ProjectExport.h"
 #include "platform/UserDialogs.h"
 
@@ -27,17 +28,7 @@ TF_Export::TF_Export(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Export"));
     setMinimumSize(741, 437);
 
-    DBGrid1 = new QTableWidget(0, 5, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
-                                        QStringLiteral("Date"), QStringLiteral("Ref.")});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {40, 107, 180, 127};
-    for (int c = 0; c < 4; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    DBGrid1 = MakeProjectGrid(this, {40, 107, 180, 127});
 
     RadioGroup1 = new TRadioGroup(QStringLiteral("Sort by"),
                                   {QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Date")}, this);
@@ -100,30 +91,11 @@ void TF_Export::SortBy(int column) {
     Select(selected);
 }
 
-void TF_Export::Fill() {
-    DBGrid1->clearSelection();
-    DBGrid1->setRowCount(int(projects_.size()));
-    for (int r = 0; r < int(projects_.size()); ++r) {
-        const ProjectSummary& s = projects_[size_t(r)];
-        const QString cells[] = {QString::number(s.nr), s.name, s.design, s.date, s.ref};
-        for (int c = 0; c < 5; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
-}
+void TF_Export::Fill() { FillProjectGrid(DBGrid1, projects_); }
 
-QList<int32_t> TF_Export::SelectedProjects() const {
-    QList<int32_t> out;
-    for (int r = 0; r < DBGrid1->rowCount() && r < int(projects_.size()); ++r)
-        if (DBGrid1->item(r, 0) && DBGrid1->item(r, 0)->isSelected()) out << projects_[size_t(r)].nr;
-    return out;
-}
+QList<int32_t> TF_Export::SelectedProjects() const { return SelectedProjectRows(DBGrid1, projects_); }
 
-void TF_Export::Select(const QList<int32_t>& projects) {
-    DBGrid1->clearSelection();
-    for (int r = 0; r < int(projects_.size()); ++r)
-        if (projects.contains(projects_[size_t(r)].nr))
-            for (int c = 0; c < DBGrid1->columnCount(); ++c)
-                if (DBGrid1->item(r, c)) DBGrid1->item(r, c)->setSelected(true);
-}
+void TF_Export::Select(const QList<int32_t>& projects) { SelectProjectRows(DBGrid1, projects_, projects); }
 
 void TF_Export::MyButton1Click() {
     if (running_) return;

@@ -18,6 +18,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "exchange/CopyProgress.h"
+#include "exchange/ProjectGrid.h"
 #include "exchange/ImportGlazingSets.h"
 #include "exchange/ImportItems.h"
 #include "exchange/ImportOptParam.h"
@@ -41,17 +42,7 @@ TF_Import::TF_Import(QWidget* parent)
     setMinimumSize(712, 431);
     ShowModal = [this](QDialog* form) { ExecPickerOver(form, this); };
 
-    DBGrid1 = new QTableWidget(0, 5, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
-                                        QStringLiteral("Date"), QStringLiteral("Ref.")});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {40, 114, 199, 132};
-    for (int c = 0; c < 4; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    DBGrid1 = MakeProjectGrid(this, {40, 114, 199, 132});
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -107,28 +98,13 @@ bool TF_Import::OpenFile() {
         Dialogs().Message(error, windowTitle(), MsgIcon::Error);
         return false;
     }
-    DBGrid1->setRowCount(int(projects_.size()));
-    for (int r = 0; r < int(projects_.size()); ++r) {
-        const ProjectSummary& s = projects_[size_t(r)];
-        const QString cells[] = {QString::number(s.nr), s.name, s.design, s.date, s.ref};
-        for (int c = 0; c < 5; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
+    FillProjectGrid(DBGrid1, projects_);
     return true;
 }
 
-QList<int32_t> TF_Import::SelectedProjects() const {
-    QList<int32_t> out;
-    for (int r = 0; r < int(projects_.size()); ++r)
-        if (DBGrid1->item(r, 0) && DBGrid1->item(r, 0)->isSelected()) out << projects_[size_t(r)].nr;
-    return out;
-}
+QList<int32_t> TF_Import::SelectedProjects() const { return SelectedProjectRows(DBGrid1, projects_); }
 
-void TF_Import::Select(const QList<int32_t>& filePgs) {
-    DBGrid1->clearSelection();
-    for (int r = 0; r < int(projects_.size()); ++r)
-        if (filePgs.contains(projects_[size_t(r)].nr))
-            for (int c = 0; c < DBGrid1->columnCount(); ++c) DBGrid1->item(r, c)->setSelected(true);
-}
+void TF_Import::Select(const QList<int32_t>& filePgs) { SelectProjectRows(DBGrid1, projects_, filePgs); }
 
 std::optional<QString> TF_Import::SettleName(QString name, const QStringList& chosenBefore) {
     for (;;) {
