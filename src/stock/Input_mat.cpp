@@ -23,11 +23,9 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "catalog/Companies.h"
-#include "catalog/pickers/SelCuloare.h"
-#include "exchange/pickers/CatalogPicker.h"
-#include "exchange/pickers/SelItem.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "stock/StockLineBoxes.h"
 #include "stock/Transactions.h"
 
 namespace kesto {
@@ -134,17 +132,10 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     label10->setBuddy(DBEdit3);
 
     auto* label9 = MakeLabel(this, "Label9", QStringLiteral("Materials: "));
-    DBGrid1 = new QTableWidget(0, 5, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Item_No"), QStringLiteral("Item_No(New)"), QStringLiteral("Qty"),
-                                        QStringLiteral("Length"), QStringLiteral("Color")});
-    const int widths[] = {80, 95, 50, 60, 75};
-    for (int c = 0; c < 5; ++c) DBGrid1->setColumnWidth(c, widths[c]);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1 = MakeStockLineGrid(this,
+                                {QStringLiteral("Item_No"), QStringLiteral("Item_No(New)"), QStringLiteral("Qty"),
+                                 QStringLiteral("Length"), QStringLiteral("Color")},
+                                {80, 95, 50, 60, 75});
 
     auto* label5 = MakeLabel(this, "Label5", QStringLiteral("Item:"));
     Edit1 = MakeEdit(this, "Edit1");
@@ -500,22 +491,8 @@ void TF_Input_mat::MyButton5Click() {
     QWidget* target = LastEntered;
     LastEntered = nullptr;
     DBGrid1->blockSignals(true);  // the click that closes a picker over the grid copies no line
-    if (target == Edit5) {
-        TF_SelCuloare* picker = EnsureForm(F_SelCuloare);
-        if (!Edit5->text().isEmpty()) picker->PresetColour = Edit5->text();
-        ExecPickerOver(picker, this);
-        if (!picker->ChosenColour.isEmpty()) Edit5->setText(picker->ChosenColour);
-    } else if (target == Edit1 || target == Edit6) {
-        const std::optional<ItemChoice> c = target == Edit1 ? PickItem(this, Edit1->text(), QString())
-                                                            : PickItem(this, QString(), Edit6->text());
-        if (c) {
-            Edit1->setText(c->itemNo);
-            Edit6->setText(c->newCode);
-            Edit2->clear();
-            Edit3->clear();
-            Edit5->clear();
-        }
-    } else if (target == DBEdit2) {
+    PickForStockLineBox(this, target, {Edit1, Edit6, Edit2, Edit3, Edit5});
+    if (target == DBEdit2) {
         DBEdit2->setFocus();
     } else if (target == Edit11) {
         ComboBox1->clear();

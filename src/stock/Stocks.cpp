@@ -23,13 +23,11 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "catalog/Companies.h"
-#include "catalog/pickers/SelCuloare.h"
-#include "exchange/pickers/CatalogPicker.h"
-#include "exchange/pickers/SelItem.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
+#include "stock/StockLineBoxes.h"
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
 #include "stock/engine/StockReport.h"
@@ -73,17 +71,10 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     Edit4 = MakeEdit(this, "Edit4");
     label4->setBuddy(Edit4);
 
-    DBGrid1 = new QTableWidget(0, 5, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Item_No"), QStringLiteral("Item_No (New)"),
-                                        QStringLiteral("Pieces"), QStringLiteral("Length"), QStringLiteral("Color")});
-    const int widths[] = {92, 105, 66, 111, 89};
-    for (int c = 0; c < 5; ++c) DBGrid1->setColumnWidth(c, widths[c]);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1 = MakeStockLineGrid(this,
+                                {QStringLiteral("Item_No"), QStringLiteral("Item_No (New)"), QStringLiteral("Pieces"),
+                                 QStringLiteral("Length"), QStringLiteral("Color")},
+                                {92, 105, 66, 111, 89});
 
     auto* label1 = MakeLabel(this, "Label1", QStringLiteral("Item:"));
     Edit1 = MakeEdit(this, "Edit1");
@@ -228,22 +219,7 @@ void TF_Stocks::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
 
 void TF_Stocks::MyButton5Click() {
     PickerActive = true;
-    if (LastEntered == Edit5) {
-        TF_SelCuloare* picker = EnsureForm(F_SelCuloare);
-        if (!Edit5->text().isEmpty()) picker->PresetColour = Edit5->text();
-        ExecPickerOver(picker, this);
-        if (!picker->ChosenColour.isEmpty()) Edit5->setText(picker->ChosenColour);
-    } else if (LastEntered == Edit1 || LastEntered == Edit6) {
-        const std::optional<ItemChoice> c = LastEntered == Edit1 ? PickItem(this, Edit1->text(), QString())
-                                                                 : PickItem(this, QString(), Edit6->text());
-        if (c) {
-            Edit1->setText(c->itemNo);
-            Edit6->setText(c->newCode);
-            Edit2->clear();
-            Edit3->clear();
-            Edit5->clear();
-        }
-    }
+    PickForStockLineBox(this, LastEntered, {Edit1, Edit6, Edit2, Edit3, Edit5});
     LastEntered = nullptr;
     // The click that closed the picker must not reach the grid.
     QCoreApplication::processEvents();

@@ -1,0 +1,49 @@
+#include "stock/StockLineBoxes.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <optional>
+
+#include "app/widgets/FormRegistry.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "exchange/pickers/CatalogPicker.h"
+#include "exchange/pickers/SelItem.h"
+
+namespace kesto {
+
+QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std::initializer_list<int> widths) {
+    auto* grid = new QTableWidget(0, int(headers.size()), parent);
+    grid->setObjectName(QStringLiteral("DBGrid1"));
+    grid->setHorizontalHeaderLabels(headers);
+    int c = 0;
+    for (const int w : widths) grid->setColumnWidth(c++, w);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(parent->fontMetrics().height() + 6);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    return grid;
+}
+
+void PickForStockLineBox(QWidget* window, QWidget* target, const StockLineBoxes& boxes) {
+    if (target == boxes.colour) {
+        TF_SelCuloare* picker = EnsureForm(F_SelCuloare);
+        if (!boxes.colour->text().isEmpty()) picker->PresetColour = boxes.colour->text();
+        ExecPickerOver(picker, window);
+        if (!picker->ChosenColour.isEmpty()) boxes.colour->setText(picker->ChosenColour);
+        return;
+    }
+    if (target != boxes.item && target != boxes.newCode) return;
+    const std::optional<ItemChoice> c = target == boxes.item ? PickItem(window, boxes.item->text(), QString())
+                                                             : PickItem(window, QString(), boxes.newCode->text());
+    if (c) {
+        boxes.item->setText(c->itemNo);
+        boxes.newCode->setText(c->newCode);
+        boxes.pieces->clear();
+        boxes.length->clear();
+        boxes.colour->clear();
+    }
+}
+
+}  // namespace kesto
