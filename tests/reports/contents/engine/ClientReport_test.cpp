@@ -9,6 +9,7 @@
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
+#include "reports/contents/CanvasText.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/ClientReport.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -86,11 +87,7 @@ protected:
         ctx.Options.Sheet.DefaultCurrency = "EUR";
         return ctx;
     }
-    QStringList Labels() const {
-        QStringList out;
-        for (const ReportLabel& l : canvas.Labels) out << l.Caption;
-        return out;
-    }
+    QStringList Labels() const { return test::CanvasLabels(canvas); }
     void Discount(const char* matType, int discount, int type) {
         ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (7, ?, ?, ?)",
                                               {matType, discount, type}));

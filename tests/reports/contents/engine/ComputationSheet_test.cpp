@@ -14,6 +14,7 @@
 #include "platform/MessageSink.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
+#include "reports/contents/CanvasText.h"
 #include "reports/contents/CatalogScope.h"
 #include "support/TestSupport.h"
 
@@ -77,23 +78,8 @@ protected:
         return c;
     }
 
-    // Every label in placing order.
-    QStringList Labels() const {
-        QStringList out;
-        for (const ReportLabel& l : canvas.Labels) out << l.Caption;
-        return out;
-    }
-    // The rows of every table (continuations included), cells joined by "|".
-    QStringList Rows() const {
-        QStringList out;
-        for (const ReportTable& t : canvas.Tables)
-            for (int r = 0; r < t.RowCount; ++r) {
-                QStringList cells;
-                for (int col = 0; col < t.ColCount; ++col) cells << t.Text(r, col);
-                out << cells.join(QLatin1Char('|'));
-            }
-        return out;
-    }
+    QStringList Labels() const { return test::CanvasLabels(canvas); }
+    QStringList Rows() const { return test::CanvasRows(canvas); }
 
     std::unique_ptr<test::CatalogScope> catalog;
     CollectedMessages messages;

@@ -22,6 +22,7 @@
 #include "reports/contents/engine/ClientReport.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ReportSections.h"
+#include "reports/contents/CanvasText.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "support/DemoDatabases.h"
 
@@ -56,11 +57,7 @@ protected:
         run.InteriorDimensions = partsLists;
         return RunGeneralReport(run, chosen);
     }
-    QStringList Labels() const {
-        QStringList out;
-        for (const ReportLabel& l : canvas.Labels) out << l.Caption;
-        return out;
-    }
+    QStringList Labels() const { return test::CanvasLabels(canvas); }
     // Item, colour and length of a line with its pieces, summed.
     using Sums = QMap<QString, long long>;
     static void Add(Sums& sums, const MyNewLines& list, int factor) {

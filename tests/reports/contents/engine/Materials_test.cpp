@@ -12,6 +12,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
+#include "reports/contents/CanvasText.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/DetailSheet.h"
 #include "reports/contents/engine/OptimisationResults.h"
@@ -74,21 +75,8 @@ protected:
     Database& Projects() { return state.ADOConnection1; }
     Database& Settings() { return state.ADOConnection2; }
 
-    QStringList Labels() const {
-        QStringList out;
-        for (const ReportLabel& l : canvas.Labels) out << l.Caption;
-        return out;
-    }
-    QStringList Rows() const {
-        QStringList out;
-        for (const ReportTable& t : canvas.Tables)
-            for (int r = 0; r < t.RowCount; ++r) {
-                QStringList cells;
-                for (int col = 0; col < t.ColCount; ++col) cells << t.Text(r, col);
-                out << cells.join(QLatin1Char('|'));
-            }
-        return out;
-    }
+    QStringList Labels() const { return test::CanvasLabels(canvas); }
+    QStringList Rows() const { return test::CanvasRows(canvas); }
     QString Price(double v) const { return FormatPrice(v, PriceFormatOf(ctx->Options)); }
 
     void Stock(const char* item, std::optional<int> pieces, std::optional<int> length, const QVariant& colour) {

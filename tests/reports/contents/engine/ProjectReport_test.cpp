@@ -9,6 +9,7 @@
 #include "app/engine/Messages.h"
 #include "app/engine/WmfImage.h"
 #include "model/Structures.h"
+#include "reports/contents/CanvasText.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/OptimisationResults.h"
 #include "reports/contents/engine/ProjectSections.h"
@@ -55,21 +56,8 @@ protected:
         DemoStateFixture::TearDown();
     }
 
-    QStringList Labels() const {
-        QStringList out;
-        for (const ReportLabel& l : canvas.Labels) out << l.Caption;
-        return out;
-    }
-    QStringList Rows() const {
-        QStringList out;
-        for (const ReportTable& t : canvas.Tables)
-            for (int r = 0; r < t.RowCount; ++r) {
-                QStringList cells;
-                for (int col = 0; col < t.ColCount; ++col) cells << t.Text(r, col);
-                out << cells.join(QLatin1Char('|'));
-            }
-        return out;
-    }
+    QStringList Labels() const { return test::CanvasLabels(canvas); }
+    QStringList Rows() const { return test::CanvasRows(canvas); }
     // Writes `cells` into a fresh table and gives back its only row.
     template <class F>
     QStringList OneRow(int columns, F cells) {
