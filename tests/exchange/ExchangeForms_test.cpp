@@ -15,6 +15,7 @@
 #include "exchange/ProjSets.h"
 #include "exchange/ProjSetsHelp.h"
 #include "exchange/engine/ExchangeFile.h"
+#include "exchange/FormStrings.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -138,14 +139,5 @@ TEST_F(FormsTest, EveryExchangeWindowTextHasARowInLanguage2) {
     std::vector<std::unique_ptr<QWidget>> forms;
     for (auto& l : AllLists()) forms.emplace_back(l.release());
     forms.emplace_back(new TF_Export);
-    for (const auto& form : forms) {
-        const StringsMap rows = LoadStringsMap(state.ADOConnection2, form->objectName(), 2);
-        for (const auto& [component, fields] : CaptureStrings(form.get()))
-            for (const auto& [field, text] : fields) {
-                if (text.isEmpty()) continue;
-                const auto c = rows.find(component);
-                EXPECT_TRUE(c != rows.end() && c->second.count(field))
-                    << qPrintable(form->objectName() + "/" + component + "/" + field + ": " + text);
-            }
-    }
+    for (const auto& form : forms) test::ExpectEveryTextHasARow(state.ADOConnection2, form.get(), 2);
 }

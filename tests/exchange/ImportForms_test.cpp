@@ -21,6 +21,7 @@
 #include "exchange/ImportSetHelp.h"
 #include "exchange/ImportSets.h"
 #include "exchange/engine/ProjectExport.h"
+#include "exchange/FormStrings.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -221,16 +222,7 @@ TEST_F(ImportFormsTest, EveryImportWindowTextHasARowInLanguage2) {
     forms.emplace_back(new TF_ImportOptParam);
     forms.emplace_back(new TF_ImportSetHelp);
     forms.emplace_back(new TF_ImportSeriesSets);
-    for (const auto& form : forms) {
-        const StringsMap rows = LoadStringsMap(state.ADOConnection2, form->objectName(), 2);
-        for (const auto& [component, fields] : CaptureStrings(form.get()))
-            for (const auto& [field, text] : fields) {
-                if (text.isEmpty()) continue;
-                const auto c = rows.find(component);
-                EXPECT_TRUE(c != rows.end() && c->second.count(field))
-                    << qPrintable(form->objectName() + "/" + component + "/" + field + ": " + text);
-            }
-    }
+    for (const auto& form : forms) test::ExpectEveryTextHasARow(state.ADOConnection2, form.get(), 2);
 }
 
 TEST_F(ImportFormsTest, OptimisationParametersCanBeChangedBeforeTheyAreImported) {

@@ -15,6 +15,7 @@
 #include "exchange/pickers/SelSeriesSets.h"
 #include "exchange/pickers/SelSet.h"
 #include "exchange/pickers/SelSetHelp.h"
+#include "exchange/FormStrings.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -231,14 +232,5 @@ TEST_F(PickerFixture, EveryPickerTextHasARowInLanguage2) {
     forms.emplace_back(new TF_SelSetHelp);
     forms.emplace_back(new TF_SelOptParam);
     forms.emplace_back(new TF_SelSeriesSets);
-    for (const auto& form : forms) {
-        const StringsMap rows = LoadStringsMap(state.ADOConnection2, form->objectName(), 2);
-        for (const auto& [component, fields] : CaptureStrings(form.get()))
-            for (const auto& [field, text] : fields) {
-                if (text.isEmpty()) continue;
-                const auto c = rows.find(component);
-                EXPECT_TRUE(c != rows.end() && c->second.count(field))
-                    << qPrintable(form->objectName() + "/" + component + "/" + field + ": " + text);
-            }
-    }
+    for (const auto& form : forms) test::ExpectEveryTextHasARow(state.ADOConnection2, form.get(), 2);
 }
