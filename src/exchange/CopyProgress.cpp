@@ -28,4 +28,17 @@ ProjectCopyCallbacks ShowCopyProgress(QLabel* label, QProgressBar* bar, const bo
     return cb;
 }
 
+bool RunWithCopyProgress(QLabel* label, QProgressBar* bar, std::initializer_list<QWidget*> controls, bool& running,
+                         bool& stop, const std::function<bool(const ProjectCopyCallbacks&)>& copy) {
+    running = true;
+    stop = false;
+    for (QWidget* w : controls) w->setEnabled(false);
+    const bool ok = copy(ShowCopyProgress(label, bar, stop));
+    running = false;
+    for (QWidget* w : controls) w->setEnabled(true);
+    label->hide();
+    bar->hide();
+    return ok;
+}
+
 }  // namespace kesto

@@ -109,19 +109,12 @@ void TF_Export::MyButton1Click() {
 
 bool TF_Export::ExportTo(const QString& target) {
     if (running_) return false;
-    running_ = true;
-    stop_ = false;
     closeAfter_ = false;
-    MyButton1->setEnabled(false);
-    DBGrid1->setEnabled(false);
-    const ExportCallbacks cb = ShowCopyProgress(Label1, p, stop_);
     QString error;
-    const bool ok = ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, &error);
-    running_ = false;
-    MyButton1->setEnabled(true);
-    DBGrid1->setEnabled(true);
-    Label1->hide();
-    p->hide();
+    const auto copy = [&](const ExportCallbacks& cb) {
+        return ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, &error);
+    };
+    const bool ok = RunWithCopyProgress(Label1, p, {MyButton1, DBGrid1}, running_, stop_, copy);
     // A stop asked for by the user needs no message.
     if (!ok && !stop_) Dialogs().Message(error, windowTitle(), MsgIcon::Error);
     if (closeAfter_) {

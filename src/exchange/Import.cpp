@@ -136,18 +136,11 @@ void TF_Import::MyButton1Click() {
         chosen.push_back({pg, *settled});
         names << *settled;
     }
-    running_ = true;
-    stop_ = false;
-    MyButton1->setEnabled(false);
-    DBGrid1->setEnabled(false);
-    const ProjectCopyCallbacks cb = ShowCopyProgress(Label1, p, stop_);
     QString error;
-    const bool ok = ImportProjects(file_, App().ADOConnection1, chosen, cb, &Imported, &error);
-    running_ = false;
-    MyButton1->setEnabled(true);
-    DBGrid1->setEnabled(true);
-    Label1->hide();
-    p->hide();
+    const auto copy = [&](const ProjectCopyCallbacks& cb) {
+        return ImportProjects(file_, App().ADOConnection1, chosen, cb, &Imported, &error);
+    };
+    const bool ok = RunWithCopyProgress(Label1, p, {MyButton1, DBGrid1}, running_, stop_, copy);
     if (!ok) {
         // The project that failed left nothing; those before it are in.
         if (!stop_) Dialogs().Message(error, windowTitle(), MsgIcon::Error);
