@@ -25,7 +25,7 @@
 #include "catalog/Companies.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
-#include "stock/StockLineBoxes.h"
+#include "stock/StockFormParts.h"
 #include "stock/Transactions.h"
 
 namespace kesto {
@@ -38,29 +38,6 @@ namespace {
 void RefreshDocumentList() {
     if (F_Transactions && F_Transactions->isVisible()) F_Transactions->Refresh();
 }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QString IntText(const std::optional<int>& v) { return v ? QString::number(*v) : QString(); }
-
-void Say(int message) { Dialogs().Message(GetMessage(message)); }
 
 }  // namespace
 
@@ -139,10 +116,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* label5 = MakeLabel(this, "Label5", QStringLiteral("Item:"));
     Edit1 = MakeEdit(this, "Edit1");
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("i"));
-    SpeedButton1->setToolTip(QStringLiteral("Item information"));
+    SpeedButton1 = MakeItemInfoButton(this);
     auto* label15 = MakeLabel(this, "Label15", QStringLiteral("Item(New):"));
     Edit6 = MakeEdit(this, "Edit6");
     auto* label6 = MakeLabel(this, "Label6", QStringLiteral("Pieces:"));

@@ -27,7 +27,7 @@
 #include "platform/UserDialogs.h"
 #include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
-#include "stock/StockLineBoxes.h"
+#include "stock/StockFormParts.h"
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
 #include "stock/engine/StockReport.h"
@@ -35,33 +35,6 @@
 namespace kesto {
 
 TF_Stocks* F_Stocks = nullptr;
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QString IntText(const std::optional<int>& v) { return v ? QString::number(*v) : QString(); }
-
-void Say(int message) { Dialogs().Message(GetMessage(message)); }
-
-}  // namespace
 
 TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Stocks"));
@@ -78,10 +51,7 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* label1 = MakeLabel(this, "Label1", QStringLiteral("Item:"));
     Edit1 = MakeEdit(this, "Edit1");
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("i"));
-    SpeedButton1->setToolTip(QStringLiteral("Item information"));
+    SpeedButton1 = MakeItemInfoButton(this);
     auto* label6 = MakeLabel(this, "Label6", QStringLiteral("Item (New):"));
     Edit6 = MakeEdit(this, "Edit6");
     auto* label2 = MakeLabel(this, "Label2", QStringLiteral("Pieces:"));

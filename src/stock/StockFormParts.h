@@ -1,16 +1,34 @@
 #pragma once
-// What "Stocks" and "Input materials" share around their stock lines: the
-// read-only grid of lines and the Help button's pickers for the item and
-// colour boxes.
+// What "Stocks" and "Input materials" share: named widgets, the messages
+// they show, the read-only grid of stock lines and the Help button's pickers
+// for the item and colour boxes.
 
+#include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableWidget;
+class QToolButton;
 class QWidget;
 
 namespace kesto {
+
+// Widgets named for the `Strings` rows of their form.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
+QLineEdit* MakeEdit(QWidget* parent, const char* name);
+// A push button that Enter in a box does not press.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
+// The "i" button "SpeedButton1" that shows the typed item's information.
+QToolButton* MakeItemInfoButton(QWidget* parent);
+
+// A count or length as the boxes show it: empty when there is none.
+QString IntText(const std::optional<int>& v);
+// Shows message `message` of the program's messages.
+void Say(int message);
 
 // The boxes of one stock line: item, new item code, pieces, length, colour.
 struct StockLineBoxes {

@@ -1,16 +1,51 @@
-#include "stock/StockLineBoxes.h"
+#include "stock/StockFormParts.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
-#include <optional>
+#include <QToolButton>
 
+#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "exchange/pickers/CatalogPicker.h"
 #include "exchange/pickers/SelItem.h"
+#include "platform/UserDialogs.h"
 
 namespace kesto {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QToolButton* MakeItemInfoButton(QWidget* parent) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("SpeedButton1"));
+    b->setText(QStringLiteral("i"));
+    b->setToolTip(QStringLiteral("Item information"));
+    return b;
+}
+
+QString IntText(const std::optional<int>& v) { return v ? QString::number(*v) : QString(); }
+
+void Say(int message) { Dialogs().Message(GetMessage(message)); }
 
 QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std::initializer_list<int> widths) {
     auto* grid = new QTableWidget(0, int(headers.size()), parent);
