@@ -1,13 +1,11 @@
 #include "exchange/CatalogGroupImport.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "exchange/ImportList.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 
@@ -18,25 +16,10 @@ CatalogGroupImport::CatalogGroupImport(QWidget* parent, const QString& formName,
     : QDialog(parent), table_(*FindCatalogGroupTable(table)) {
     setObjectName(formName);
     setWindowTitle(caption);
-    DBGrid1 = new QTableWidget(0, 1, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setHorizontalHeaderLabels({title});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    MyButton1 = new QPushButton(QStringLiteral("Import"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(MyButton1);
-    buttons->addWidget(MyButton2);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(DBGrid1, 1);
-    main->addLayout(buttons);
+    const ImportListWidgets list = MakeImportList(this, 1, {title});
+    DBGrid1 = list.Grid;
+    MyButton1 = list.Import;
+    MyButton2 = list.Cancel;
     connect(MyButton1, &QPushButton::clicked, this, &CatalogGroupImport::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &CatalogGroupImport::MyButton2Click);
 }

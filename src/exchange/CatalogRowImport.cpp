@@ -1,13 +1,11 @@
 #include "exchange/CatalogRowImport.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "exchange/ImportList.h"
 #include "exchange/Confirm.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -19,26 +17,11 @@ CatalogRowImport::CatalogRowImport(QWidget* parent, const QString& formName, con
     : QDialog(parent), Confirm(&AskOverwrite), table_(*FindCatalogRowTable(table)) {
     setObjectName(formName);
     setWindowTitle(caption);
-    DBGrid1 = new QTableWidget(0, int(table_.gridColumns.size()), this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setHorizontalHeaderLabels(titles);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    const ImportListWidgets list = MakeImportList(this, int(table_.gridColumns.size()), titles);
+    DBGrid1 = list.Grid;
+    MyButton1 = list.Import;
+    MyButton2 = list.Cancel;
     DBGrid1->setMinimumSize(360, 240);
-    MyButton1 = new QPushButton(QStringLiteral("Import"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(MyButton1);
-    buttons->addWidget(MyButton2);
-    auto* main = new QVBoxLayout(this);
-    main->addWidget(DBGrid1, 1);
-    main->addLayout(buttons);
     connect(MyButton1, &QPushButton::clicked, this, &CatalogRowImport::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &CatalogRowImport::MyButton2Click);
 }
