@@ -112,8 +112,9 @@ int Run(tool::ToolSession& session, const Options& o) {
     }
     Canvas canvas(image);
     // The designer's labels on; a thumbnail is made the way the client report makes it.
-    if (o.view == View::Thumbnail) p->DrawPositionThumbnail(canvas, false);
-    else p->DrawPosition(canvas, 0, true);
+    const QStringList faults = o.view == View::Thumbnail ? p->DrawPositionThumbnail(canvas, false)
+                                                         : p->DrawPosition(canvas, 0, true);
+    for (const QString& fault : faults) Dialogs().Message(fault);
     // Written beside the target and put in its place only when every byte
     // was written (a full disk fails the commit, not silently the picture).
     QSaveFile file(o.out);

@@ -20,6 +20,7 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
@@ -214,7 +215,7 @@ int StoreDemoGrids(Database& settings) {
             grid.UnlinkGridLine(mullion);
             grid.Lines.Line[mullion].DELETED = 1;
         }
-        if (!StoreGridStructure(int32_t(i + 1), grid, settings)) ++failed;
+        if (!StoreGridStructure(int32_t(i + 1), grid, settings, DialogsSink())) ++failed;
     }
     return failed;
 }
@@ -323,7 +324,7 @@ int main(int argc, char** argv) {
         for (auto& p : PreDefStructureSet()) {
             if (!saveAndCheck(*p)) {
                 ++failed;
-            } else if (!WritePreDefPicture(*p, state.AppDir)) {
+            } else if (!WritePreDefPicture(*p, state.AppDir, DialogsSink())) {
                 std::fprintf(stderr, "kesto-mkdemo: the picture of %s could not be written\n", qPrintable(p->POS_NAME));
                 ++failed;
             }

@@ -457,6 +457,28 @@ void TF_Main::Sections1Click() {
 
 void TF_Main::Externalprices1Click() { AskDealerPriceAddition(); }
 
+void AskDealerPriceAddition() {
+    // The stored addition is offered, so the user sees what is in force.
+    const QString path = DealerPriceFile();
+    QString text = StoredDealerPercentText(path);
+    for (;;) {
+        const auto typed = Dialogs().InputText(GetMessage(322), GetMessage(323), text);
+        if (!typed) return;
+        text = *typed;
+        const auto value = ParseDealerPercent(text);
+        if (!value) {
+            Dialogs().Message(GetMessage(324));
+            continue;
+        }
+        if (const QString refusal = DealerPercentRefusal(*value); !refusal.isEmpty()) {
+            Dialogs().Message(refusal);
+            continue;
+        }
+        if (!WriteDealerPriceAddition(path, *value)) Dialogs().Message(QStringLiteral("File could not be written"));
+        return;
+    }
+}
+
 void TF_Main::AdministratorLogout1Click() {
     if (CountOpenWindows() >= 2) {
         Dialogs().Message(GetMessage(241));

@@ -122,4 +122,9 @@ private:
 
 extern TF_Main* F_Main;
 
+// Program data, Dealer price addition: asks for the percentage (messages 322,
+// 323), offering the stored one; 324 and asked again when it is not a number,
+// a message and asked again when it is below -100 %; then stores it.
+void AskDealerPriceAddition();
+
 }  // namespace kesto

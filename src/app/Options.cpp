@@ -19,6 +19,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/Main.h"
+#include "app/Startup.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
@@ -315,7 +316,7 @@ bool TF_Options::MyButton1Click() {
             s.ProjectsDbPath = NewProjectsDbPath;
             s.ProjectsFolder.clear();
             StartupAborted = false;
-            s.ConnectProjectsDb();
+            if (!s.ConnectProjectsDb() && !AskForDatabase(s, AppState::Which::Projects)) StartupAborted = true;
             if (StartupAborted) {
                 Terminate(this);
                 return false;
@@ -325,7 +326,7 @@ bool TF_Options::MyButton1Click() {
         if (newSettings) {
             s.SettingsDbPath = NewSettingsDbPath;
             StartupAborted = false;
-            s.ConnectSettingsDb();
+            if (!s.ConnectSettingsDb() && !AskForDatabase(s, AppState::Which::Settings)) StartupAborted = true;
             if (StartupAborted) {
                 Terminate(this);
                 return false;

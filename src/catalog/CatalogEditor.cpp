@@ -172,7 +172,7 @@ void TF_CatalogEditor::UpdateButtons() {
 
 bool TF_CatalogEditor::PressButton(Button b) {
     BeforeButton(b);
-    const bool done = editor_->Press(b);
+    const bool done = ConfirmButton(*editor_, b) && editor_->Press(b);
     RefreshFields();
     UpdateButtons();
     AfterButton(b, done);

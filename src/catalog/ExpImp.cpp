@@ -14,6 +14,7 @@
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/engine/Csvdoc.h"
+#include "reports/output/ExportFile.h"
 
 namespace kesto {
 
@@ -96,7 +97,7 @@ void TF_ExpImp::BitBtn2Click() {
     const ExchangeChoice c = Choice();
     if ((c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) && c.langId < 0) return;
     ExportCatalog(App().ADOConnection2, c, CsvDoc);
-    CsvDoc.SaveAs();
+    SaveExportAs(CsvDoc);
     CsvDoc.Clear();
 }
 

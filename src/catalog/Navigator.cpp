@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QStyle>
 
+#include "platform/UserDialogs.h"
+
 namespace kesto {
 
 QList<TDBNavigator::Button> TDBNavigator::AllButtons() {
@@ -73,6 +75,11 @@ void TDBNavigator::UpdateFor(const TableDataset& d) {
     buttons_[Button::Delete]->setEnabled(any);
     buttons_[Button::Post]->setEnabled(editing);
     buttons_[Button::Cancel]->setEnabled(editing);
+}
+
+bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b) {
+    if (b != RecordEditor::Button::Delete || !editor.DeleteAsks()) return true;
+    return Dialogs().AskYesNo(QStringLiteral("Delete record?"));
 }
 
 }  // namespace kesto

@@ -60,7 +60,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(DBNavigator1, &TDBNavigator::pressed, this, [this](RecordEditor::Button b) {
         if (b == RecordEditor::Button::Post || b == RecordEditor::Button::Cancel)
             DBGrid1->setCurrentIndex(DBGrid1->currentIndex());  // commits an open cell editor
-        const bool inserted = editor_->Press(b) && b == RecordEditor::Button::Insert;
+        const bool inserted = ConfirmButton(*editor_, b) && editor_->Press(b) && b == RecordEditor::Button::Insert;
         if (inserted && chosenOp_ > 0) editor_->Data().SetValue(QStringLiteral("IdOp"), chosenOp_);
         FollowCurrent();
     });

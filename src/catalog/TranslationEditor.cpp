@@ -20,6 +20,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
+#include "reports/output/ExportFile.h"
 
 namespace kesto {
 
@@ -228,7 +229,7 @@ void TF_TranslationEditor::BitBtn2Click() {
     const int32_t source = SourceLanguage();
     if (source < 0) return;
     ExportLanguageTexts(App().ADOConnection2, table_, source, CsvDoc);
-    CsvDoc.SaveAs();
+    SaveExportAs(CsvDoc);
     CsvDoc.Clear();
     NoRowChosen = true;
 }

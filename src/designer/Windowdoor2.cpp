@@ -583,11 +583,11 @@ void TF_WD::Redraw() {
     Image1->Picture.fill(Qt::white);
     Canvas canvas(Image1->Picture);
     EditedPosition().CurtainWall = CurtainWallMode;
-    if (InSectionMode())
-        Session->DrawSections(canvas, SectionRow, SectionColumn, *sections_);
-    else
-        Session->Draw(canvas, true);
+    const QStringList faults = InSectionMode() ? Session->DrawSections(canvas, SectionRow, SectionColumn, *sections_)
+                                               : Session->Draw(canvas, true);
     Image1->ShowPicture();
+    // What the drawing could not show is told once it is shown.
+    for (const QString& fault : faults) Dialogs().Message(fault);
     UpdateExtraLayerButtons(EditedPosition());
 }
 
@@ -839,7 +839,7 @@ void TF_WD::PozeShow() {
         if (picture.isNull()) {
             // A missing picture is drawn from the structure and kept for the next showing.
             if (!scratch) scratch = std::make_unique<GridEditor>();
-            if (LoadGridStructure(r.id, *scratch, s.ADOConnection2)) {
+            if (LoadGridStructure(r.id, *scratch, s.ADOConnection2, DialogsSink())) {
                 picture = scratch->Preview();
                 QDir().mkpath(QFileInfo(path).absolutePath());
                 picture.save(path, "JPG", 90);
@@ -1081,7 +1081,7 @@ bool TF_WD::Button18Click() {
     if (result.Saved) {
         Session->SetChanged(false);
         ReadChildren();
-        if (s.CurrentProject == 0 && p.Parent == -1) WritePreDefPicture(p, s.AppDir);
+        if (s.CurrentProject == 0 && p.Parent == -1) WritePreDefPicture(p, s.AppDir, DialogsSink());
     }
     s.LastPositionNr = QString::number(PosNrToOpen);
     QApplication::restoreOverrideCursor();
@@ -1365,7 +1365,7 @@ void TF_WD::LeftImgDbClick(QLabel* thumbnail) {
     f->hide();
     f->setText(QStringLiteral("0"));
     GridEditor grid;
-    if (!LoadGridStructure(SelectedThumbnail->property("Tag").toInt(), grid, App().ADOConnection2)) return;
+    if (!LoadGridStructure(SelectedThumbnail->property("Tag").toInt(), grid, App().ADOConnection2, DialogsSink())) return;
     e->hide();
     ApplyGridToLayer(grid);
 }

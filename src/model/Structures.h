@@ -518,9 +518,10 @@ public:
     // picture is the designer's own (its background colour is used). Without
     // a layout the main grid is drawn and where things went is not kept.
     void DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels, bool designerPicture = false);
-    void DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture = false);
+    // Without a layout of the caller's: the drawing's faults are returned.
+    QStringList DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture = false);
     void DrawPositionThumbnail(Canvas& canvas, DrawingLayout& layout, bool labels, bool designerPicture = false);
-    void DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture = false);
+    QStringList DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture = false);
     // A nested position drawn into the box of a casement part of its parent.
     void DrawSubPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0, int32_t x1,
                          int32_t y1);

@@ -188,7 +188,7 @@ TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStoredStructure) {
     for (int id = 11; id <= 60; ++id) {
         GridEditor grid;
         ASSERT_TRUE(grid.Draw(QString::number(2 + id % 3), QString::number(2 + id % 4)));
-        ASSERT_TRUE(StoreGridStructure(id, grid, state.ADOConnection2));
+        ASSERT_TRUE(StoreGridStructure(id, grid, state.ADOConnection2, DialogsSink()));
     }
     Open(F_WD, "F1");
     ASSERT_EQ(F_WD->Thumbnails.size(), 60u);

@@ -111,7 +111,6 @@ bool RecordEditor::Press(Button b) {
                 return true;
             }
             if (data_.CurrentRow() < 0) return false;
-            if (!Dialogs().AskYesNo(QStringLiteral("Delete record?"))) return false;
             if (!data_.Delete()) {
                 Dialogs().Message(data_.LastError());
                 return false;
@@ -126,6 +125,10 @@ bool RecordEditor::Press(Button b) {
             return true;
     }
     return false;
+}
+
+bool RecordEditor::DeleteAsks() const {
+    return data_.IsOpen() && data_.GetState() != TableDataset::State::Insert && data_.CurrentRow() >= 0;
 }
 
 bool RecordEditor::CopyAsNew() {

@@ -97,14 +97,16 @@ void DesignerSession::AfterDialog(bool changed) {
     if (RedrawRequested) RedrawRequested();
 }
 
-void DesignerSession::Draw(Canvas& canvas, bool labels) {
+QStringList DesignerSession::Draw(Canvas& canvas, bool labels) {
     position_->DrawPosition(canvas, layout_, fieldLevel_, labels, true);
+    return layout_.Faults;
 }
 
-void DesignerSession::DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn,
-                                   DxfSections& sections) {
+QStringList DesignerSession::DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn,
+                                          DxfSections& sections) {
     const int32_t level = position_->CurtainWall ? 0 : fieldLevel_;
     position_->DrawPositionSections(canvas, layout_, level, true, sectionRow, sectionColumn, sections, true);
+    return layout_.Faults;
 }
 
 std::unique_ptr<DesignerSession> DesignerSession::NestedSession() const {

@@ -37,7 +37,7 @@ QImage DrawStructurePreview(int32_t id, Database& settings, QSize size) {
     QImage picture(size.width() + 50, size.height(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     Canvas canvas(picture);
-    position->DrawPositionThumbnail(canvas, true);
+    for (const QString& fault : position->DrawPositionThumbnail(canvas, true)) Dialogs().Message(fault);
     return picture.copy(0, 0, size.width(), size.height());
 }
 

@@ -60,7 +60,7 @@ TEST_F(ReplayTest, ALogReplayedOnASecondCatalogGivesTheSameRows) {
         e.Data().SetText(QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("11"));
         ASSERT_TRUE(e.Press(Button::Post));
         Find(e, QStringLiteral("G33.1"));
-        dialogs.AnswerYes(true);
+        ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
         ASSERT_TRUE(e.Press(Button::Delete));
     }
     {  // Operations: a new name with a quote.
@@ -82,7 +82,7 @@ TEST_F(ReplayTest, ALogReplayedOnASecondCatalogGivesTheSameRows) {
         e.Data().SetText(QStringLiteral("Cost"), QString());
         ASSERT_TRUE(e.Press(Button::Post));
         ASSERT_TRUE(e.Press(Button::Last));
-        dialogs.AnswerYes(true);
+        ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
         ASSERT_TRUE(e.Press(Button::Delete));
     }
     ASSERT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
@@ -121,7 +121,7 @@ struct GroupMessagesTest : test::CatalogFixture {
     void DeleteGroup(RecordEditor& e, const QString& nr) {
         e.Search(QStringLiteral("GroupNr"), nr);
         ASSERT_EQ(e.Data().Text(QStringLiteral("GroupNr")), nr);
-        dialogs.AnswerYes(true);
+        ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
         ASSERT_TRUE(e.Press(Button::Delete));
     }
 };

@@ -100,12 +100,11 @@ TEST_F(EditorTest, InsertPostAndDeleteKeepTheCacheFindable) {
     EXPECT_EQ(int(ItemCache.size()), before + 1);
     EXPECT_DOUBLE_EQ(ItemCache[size_t(FindItem(QStringLiteral("new-pane")))].item_price_unit, 13);
 
-    // A declined delete changes nothing; a confirmed one removes the slot.
-    dialogs.AnswerYes(false);
-    EXPECT_FALSE(e.Press(Button::Delete));
-    EXPECT_GE(FindItem(QStringLiteral("new-pane")), 0);
-    dialogs.AnswerYes(true);
+    // A delete of a stored record is confirmed by the form first; it removes the slot.
+    EXPECT_TRUE(e.DeleteAsks());
+    const size_t asked = dialogs.Log().size();
     ASSERT_TRUE(e.Press(Button::Delete));
+    EXPECT_EQ(dialogs.Log().size(), asked) << "the editor itself asks nothing";
     EXPECT_LT(FindItem(QStringLiteral("new-pane")), 0);
     EXPECT_EQ(int(ItemCache.size()), before);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO = 'new-pane'")), 0);
@@ -262,12 +261,10 @@ TEST_F(EditorTest, OpCostChangesAreLoggedHoweverThePostWasTriggered) {
     EXPECT_EQ(log[1], QStringLiteral("insert into OPCOST (IdOp, Componenta, Cost) values (%1, 'Labour ''A''', 31.5);")
                           .arg(old[0].toString()));
 
-    // A deleted row: exactly its values; a declined delete: nothing.
+    // A deleted row: exactly its values.
     const QVariantList gone = d.Values();
-    dialogs.AnswerYes(false);
-    EXPECT_FALSE(e.Press(Button::Delete));
     EXPECT_EQ(LogLines().size(), 2);
-    dialogs.AnswerYes(true);
+    ASSERT_TRUE(e.DeleteAsks());
     ASSERT_TRUE(e.Press(Button::Delete));
     log = LogLines();
     ASSERT_EQ(log.size(), 3);

@@ -107,7 +107,7 @@ TEST_F(EditorsFixture, CompanyChangesReplayIncludingAQuoteAndATwoLineAddress) {
     d.SetText(QStringLiteral("Company"), QStringLiteral("Ionescu Ion PFA"));
     ASSERT_TRUE(e.Press(Button::Post));
     ASSERT_TRUE(Locate(e, "Company", "Popescu Construct"));
-    dialogs.AnswerYes(true);
+    ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
     ASSERT_TRUE(e.Press(Button::Delete));
 
     const QStringList lines = LogLines();
@@ -138,7 +138,7 @@ TEST_F(EditorsFixture, ColourChangesReplayAndKeepTheColourCache) {
     d.SetText(QStringLiteral("cod_pret"), QStringLiteral("4"));
     ASSERT_TRUE(e.Press(Button::Post));
     ASSERT_TRUE(Locate(e, "cod_culoare", "NONE"));
-    dialogs.AnswerYes(true);
+    ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
     ASSERT_TRUE(e.Press(Button::Delete));
 
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
@@ -189,7 +189,7 @@ TEST_F(EditorsFixture, OptimisationParameterChangesReplayWithAnEmptyStepAsNull) 
     d.SetText(QStringLiteral("Min"), QStringLiteral("5800"));
     ASSERT_TRUE(e.Press(Button::Post));
     ASSERT_TRUE(Locate(e, "OptNr", "3"));
-    dialogs.AnswerYes(true);
+    ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
     ASSERT_TRUE(e.Press(Button::Delete));
 
     const QStringList lines = LogLines();

@@ -453,8 +453,9 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
             picture.fill(Qt::white);
             {
                 Canvas canvas(picture);
-                if (simple) position->DrawPositionThumbnail(canvas, false);
-                else position->DrawPosition(canvas, 0, false);
+                const QStringList faults =
+                    simple ? position->DrawPositionThumbnail(canvas, false) : position->DrawPosition(canvas, 0, false);
+                for (const QString& fault : faults) ctx.Messages.Message(fault);
             }
             SortMaterialLines(position->Materials);
             totals.Sums += ReportClient(ctx, *position, picture);

@@ -1,6 +1,5 @@
 #include "reports/output/engine/Csvdoc.h"
 
-#include "reports/output/engine/ExportFile.h"
 
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
@@ -75,10 +74,6 @@ QByteArray CsvDocument::Text() const {
 
 bool CsvDocument::SaveTo(const QString& path, QString* error) const {
     return WriteFileAtomically(path, Text(), error);
-}
-
-bool CsvDocument::SaveAs() {
-    return SaveExportAs(QStringLiteral("Comma Separated File|*.csv"), QStringLiteral("csv"), Text());
 }
 
 void CsvDocument::Clear() { rows_.reset(); }

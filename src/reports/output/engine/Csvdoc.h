@@ -26,10 +26,6 @@ public:
     // at or past the highest one written in this row cuts the row there and
     // appends the value quoted; an earlier column is overwritten bare.
     void PutCell(int column, const QString& value);
-    // Asks for a file name (default extension "csv") and writes the document;
-    // message 326 confirms. False when the user cancelled or the write failed
-    // (the user was told why).
-    bool SaveAs();
     // Writes the document to `path`, replacing it whole or not at all.
     bool SaveTo(const QString& path, QString* error = nullptr) const;
     // The bytes SaveTo writes.

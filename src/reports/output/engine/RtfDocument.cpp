@@ -1,6 +1,5 @@
 #include "reports/output/engine/RtfDocument.h"
 
-#include "reports/output/engine/ExportFile.h"
 #include "reports/output/engine/ReportCanvas.h"
 
 #include <QBuffer>
@@ -278,10 +277,6 @@ QByteArray RtfDocument::FileBytes() const {
 
 bool RtfDocument::SaveTo(const QString& path, QString* error) const {
     return WriteFileAtomically(path, FileBytes(), error);
-}
-
-bool RtfDocument::SaveAs() {
-    return SaveExportAs(QStringLiteral("Rich Text File|*.rtf"), QStringLiteral("rtf"), FileBytes());
 }
 
 }  // namespace kesto

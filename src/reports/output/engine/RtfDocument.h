@@ -131,10 +131,6 @@ public:
     void WritePicture(const QImage& picture, int goalWidth, int goalHeight);
     void EndDocument();
 
-    // Asks for a file name (default extension "rtf") and writes the buffer;
-    // message 326 confirms. False when cancelled or when the write failed (the
-    // user was told why).
-    bool SaveAs();
     // Writes the buffer with CR LF line ends, whole or not at all.
     bool SaveTo(const QString& path, QString* error = nullptr) const;
     // The buffer as SaveTo writes it.

@@ -1,8 +1,10 @@
-#include "reports/output/engine/ExportFile.h"
+#include "reports/output/ExportFile.h"
 
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
+#include "reports/output/engine/Csvdoc.h"
+#include "reports/output/engine/RtfDocument.h"
 
 namespace kesto {
 
@@ -18,6 +20,14 @@ bool SaveExportAs(const QString& filter, const QString& defaultSuffix, const QBy
     }
     Dialogs().Message(GetMessage(326));
     return true;
+}
+
+bool SaveExportAs(const CsvDocument& doc) {
+    return SaveExportAs(QStringLiteral("Comma Separated File|*.csv"), QStringLiteral("csv"), doc.Text());
+}
+
+bool SaveExportAs(const RtfDocument& doc) {
+    return SaveExportAs(QStringLiteral("Rich Text File|*.rtf"), QStringLiteral("rtf"), doc.FileBytes());
 }
 
 }  // namespace kesto

@@ -1,5 +1,6 @@
-// Predefined grid structures in the SETTINGS database: saving with the change
-// log and the preview picture, replaying the log, loading and its refusals.
+// Predefined grid structures in the SETTINGS database: "Save Structure" with
+// its questions, the change log and the preview picture, replaying the log,
+// loading and its refusals.
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,11 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
+#include "designer/Grid.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
 
@@ -45,7 +48,7 @@ protected:
     }
     StructureSave SaveAs(const QString& text) {
         dialogs.AnswerText(text);
-        return SaveGridStructure(ed, db(), state.AppDir);
+        return AskAndSaveGridStructure(ed, db(), state.AppDir);
     }
     QStringList LogLines() const {
         QFile f(state.UpdateLogPath);
@@ -152,7 +155,7 @@ TEST_F(GridStructuresTest, EntriesThatAreNoNumberAndANoChangeNothing) {
     dialogs.Clear();
     for (const char* text : {"", "abc", "-3"}) EXPECT_EQ(SaveAs(text), StructureSave::Cancelled) << text;
     dialogs.AnswerText(std::nullopt);
-    EXPECT_EQ(SaveGridStructure(ed, db(), state.AppDir), StructureSave::Cancelled);
+    EXPECT_EQ(AskAndSaveGridStructure(ed, db(), state.AppDir), StructureSave::Cancelled);
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     ASSERT_TRUE(ed.Draw("3", "3"));
@@ -199,7 +202,7 @@ TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
 
     GridEditor other;
     ASSERT_TRUE(other.Draw("3", "4"));
-    ASSERT_TRUE(LoadGridStructure(5, other, db()));
+    ASSERT_TRUE(LoadGridStructure(5, other, db(), DialogsSink()));
     EXPECT_EQ(other.RowCount, 8);
     EXPECT_EQ(other.ColCount, 8);
     EXPECT_EQ(other.Lines.NRLINES, 112);
@@ -227,15 +230,15 @@ TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
                "UPDATE WDS_Corners SET CORNER_NR=63 WHERE CORNER_NR=500"}}) {
         ASSERT_TRUE(db().Exec(c.breakSql)) << c.what;
         dialogs.Clear();
-        EXPECT_FALSE(LoadGridStructure(5, small, db())) << c.what;
+        EXPECT_FALSE(LoadGridStructure(5, small, db(), DialogsSink())) << c.what;
         EXPECT_EQ(dialogs.Messages().size(), 1) << c.what;
         EXPECT_EQ(small.RowCount, 2);
         EXPECT_TRUE(small.Lines.Line == smallLines.Line) << c.what;
         ASSERT_TRUE(db().Exec(c.mendSql)) << c.what;
-        EXPECT_TRUE(LoadGridStructure(5, other, db())) << c.what << " mended";
+        EXPECT_TRUE(LoadGridStructure(5, other, db(), DialogsSink())) << c.what << " mended";
     }
     dialogs.Clear();
-    EXPECT_FALSE(LoadGridStructure(9, small, db()));
+    EXPECT_FALSE(LoadGridStructure(9, small, db(), DialogsSink()));
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(small.ColCount, 3);
 }
