@@ -9,6 +9,7 @@
 
 #include "app/engine/AppState.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -19,7 +20,7 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), this);
+    editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), DialogsSink(), this);
 
     main_ = new QVBoxLayout(this);
     SearchBox = new QGroupBox(QStringLiteral("Search"), this);

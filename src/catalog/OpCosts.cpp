@@ -14,6 +14,7 @@
 #include "catalog/Navigator.h"
 #include "catalog/engine/EditorSetups.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -33,7 +34,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(300, 250);
     resize(380, 320);
-    editor_ = new RecordEditor(App().ADOConnection2, OpCostEditorSetup(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, OpCostEditorSetup(), DialogsSink(), this);
     TableDataset& d = editor_->Data();
     d.SetGridEditable(true);
     d.setHeaderData(0, Qt::Horizontal, QStringLiteral("Id"));

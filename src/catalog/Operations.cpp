@@ -12,6 +12,7 @@
 
 #include "app/engine/AppState.h"
 #include "catalog/engine/EditorSetups.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -23,7 +24,7 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(270, 300);
     resize(320, 360);
-    editor_ = new RecordEditor(App().ADOConnection2, OperationsEditorSetup(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, OperationsEditorSetup(), DialogsSink(), this);
 
     auto* layout = new QVBoxLayout(this);
     DBGrid1 = new QTableView(this);

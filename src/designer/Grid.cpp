@@ -210,7 +210,7 @@ bool TF_Grid::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TF_Grid::Button1Click() {
-    if (!Editor.Draw(Edit1->text(), Edit2->text())) return;
+    if (!Editor.Draw(Edit1->text(), Edit2->text(), DialogsSink())) return;
     Image1->Resize(QSize(kGridCanvasSize, kGridCanvasSize));
     RedrawCanvas();
 }

@@ -1309,7 +1309,7 @@ void TF_WD::Button10Click() {
     GridEditor grid;
     grid.Lines = EditedPosition().Lines;
     grid.Corners = EditedPosition().Corners;
-    if (!grid.Draw(Edit1->text(), Edit2->text())) return;
+    if (!grid.Draw(Edit1->text(), Edit2->text(), DialogsSink())) return;
     ApplyGridToLayer(grid);
 }
 

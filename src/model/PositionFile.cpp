@@ -14,7 +14,7 @@
 #include "model/StoredRecords.h"
 #include "model/Structures.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -96,7 +96,8 @@ bool ReadProfiles(BinaryReader& r, ProfList& p, int32_t count) {
 
 bool ReadField(BinaryReader& r, MyField& f) { return ReadStoredRecord(r, FieldRecord(), f, kMaxTextBytes); }
 
-void Refuse(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
+// The file's refusals go to the program's message sink (see PositionStore.cpp).
+void Refuse(const QString& text) { DialogsSink().Message(text, MsgIcon::Error); }
 
 }  // namespace
 

@@ -22,13 +22,15 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
 namespace {
 
-void Tell(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
+// The store's refusals go to the program's message sink: Load, Save and Delete
+// take no sink of their own yet.
+void Tell(const QString& text) { DialogsSink().Message(text, MsgIcon::Error); }
 
 bool DbFailed(const QString& what, const QString& error) {
     Tell(QStringLiteral("%1 failed: %2").arg(what, error));

@@ -34,6 +34,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "projects/Searchname.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -660,7 +661,7 @@ ProjectHeader TF_ProjectHeader::Values() const {
 void TF_ProjectHeader::Button1Click() {
     AppState& s = App();
     const bool wasNew = s.CurrentProject == -1;
-    const int32_t nr = SaveProjectHeader(s, Values());
+    const int32_t nr = SaveProjectHeader(s, Values(), DialogsSink());
     if (nr < 0) return;  // told why; the window stays open
     hide();
     Main().SetCommandEnabled(QStringLiteral("Delete1"), true);

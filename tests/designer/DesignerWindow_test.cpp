@@ -187,7 +187,7 @@ TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStoredStructure) {
     // More structures than the strip ever had room for.
     for (int id = 11; id <= 60; ++id) {
         GridEditor grid;
-        ASSERT_TRUE(grid.Draw(QString::number(2 + id % 3), QString::number(2 + id % 4)));
+        ASSERT_TRUE(grid.Draw(QString::number(2 + id % 3), QString::number(2 + id % 4), DialogsSink()));
         ASSERT_TRUE(StoreGridStructure(id, grid, state.ADOConnection2, DialogsSink()));
     }
     Open(F_WD, "F1");

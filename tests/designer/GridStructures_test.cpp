@@ -41,7 +41,7 @@ protected:
 
     // An 8 x 8 lattice with a deleted segment and a mitred corner.
     void Make8x8() {
-        ASSERT_TRUE(ed.Draw("8", "8"));
+        ASSERT_TRUE(ed.Draw("8", "8", DialogsSink()));
         ed.Lines.Line[ed.FindGridLine(2, 1, 3, 1)].DELETED = 1;
         ed.UnlinkGridLine(ed.FindGridLine(2, 1, 3, 1));
         ed.Corners.Corner[0].LAYER = 2;
@@ -121,7 +121,7 @@ TEST_F(GridStructuresTest, ALogThatCannotBeOpenedIsReportedOnceAndTheStructureIs
 TEST_F(GridStructuresTest, TheLogReplaysOnACatalogThatAlreadyHoldsTheStructure) {
     // Structure 5 as a 3 x 3 grid on both catalogs, stored without logging.
     state.AdministratorMode = true;
-    ASSERT_TRUE(ed.Draw("3", "3"));
+    ASSERT_TRUE(ed.Draw("3", "3", DialogsSink()));
     ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
     ASSERT_TRUE(QFile::copy(folder.File("db2.mdb"), folder.File("copy.mdb")));
     state.AdministratorMode = false;
@@ -158,7 +158,7 @@ TEST_F(GridStructuresTest, EntriesThatAreNoNumberAndANoChangeNothing) {
     EXPECT_EQ(AskAndSaveGridStructure(ed, db(), state.AppDir), StructureSave::Cancelled);
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
-    ASSERT_TRUE(ed.Draw("3", "3"));
+    ASSERT_TRUE(ed.Draw("3", "3", DialogsSink()));
     dialogs.AnswerYes(false);
     EXPECT_EQ(SaveAs("5"), StructureSave::Cancelled);
     EXPECT_EQ(Dump(db()), rows);
@@ -171,7 +171,7 @@ TEST_F(GridStructuresTest, ASaveThatFailsLeavesTablesAndLogAsTheyWere) {
     const QStringList rows = Dump(db());
     const QStringList log = LogLines();
     ASSERT_TRUE(db().Exec("ALTER TABLE WDS_Corners RENAME TO WDS_Corners_gone"));
-    ASSERT_TRUE(ed.Draw("3", "3"));
+    ASSERT_TRUE(ed.Draw("3", "3", DialogsSink()));
     dialogs.AnswerYes(true);
     EXPECT_EQ(SaveAs("5"), StructureSave::Failed);
     EXPECT_FALSE(dialogs.Messages().isEmpty());
@@ -201,7 +201,7 @@ TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
     const GridCorners corners = ed.Corners;
 
     GridEditor other;
-    ASSERT_TRUE(other.Draw("3", "4"));
+    ASSERT_TRUE(other.Draw("3", "4", DialogsSink()));
     ASSERT_TRUE(LoadGridStructure(5, other, db(), DialogsSink()));
     EXPECT_EQ(other.RowCount, 8);
     EXPECT_EQ(other.ColCount, 8);
@@ -213,7 +213,7 @@ TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
 
     // Each broken form is refused with one message and leaves the editor as it was.
     GridEditor small;
-    ASSERT_TRUE(small.Draw("2", "3"));
+    ASSERT_TRUE(small.Draw("2", "3", DialogsSink()));
     const GridLines smallLines = small.Lines;
     struct Case {
         const char* what;

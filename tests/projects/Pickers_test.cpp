@@ -301,7 +301,7 @@ protected:
     void Store(int count) {
         for (int i = 0; i < count; ++i) {
             GridEditor grid;
-            ASSERT_TRUE(grid.Draw(QString::number(2 + i % 3), QStringLiteral("3")));
+            ASSERT_TRUE(grid.Draw(QString::number(2 + i % 3), QStringLiteral("3"), DialogsSink()));
             ASSERT_TRUE(StoreGridStructure(10 + i, grid, state.ADOConnection2, DialogsSink()));
         }
     }

@@ -28,6 +28,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 // The catalog cache an editor keeps current.
 enum class EditorCache { None, Items, ItemGroups, Profiles, Sets, Colours };
@@ -60,12 +61,15 @@ class RecordEditor : public QObject {
 public:
     enum class Button { First, Prior, Next, Last, Insert, Delete, Post, Cancel };
 
-    RecordEditor(Database& db, EditorSetup setup, QObject* parent = nullptr);
+    // What the editor tells the user (a refusal of the database, a record the
+    // caches cannot hold) goes to `messages`.
+    RecordEditor(Database& db, EditorSetup setup, MessageSink& messages, QObject* parent = nullptr);
 
     TableDataset& Data() { return data_; }
     const TableDataset& Data() const { return data_; }
     const EditorSetup& Setup() const { return setup_; }
     Database& Connection() const { return db_; }
+    MessageSink& Messages() const { return messages_; }
 
     // The key of the current record when it became current; empty for a new
     // record not posted yet.
@@ -111,6 +115,7 @@ private:
     QSqlRecord AsRecord(const QVariantList& values) const;
 
     Database& db_;
+    MessageSink& messages_;
     EditorSetup setup_;
     TableDataset data_;
     TableDataset::RowFilter base_;

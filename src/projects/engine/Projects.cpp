@@ -16,11 +16,13 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
 namespace {
+
+void TellError(MessageSink& messages, const QString& text) { messages.Message(text, MsgIcon::Error); }
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -111,7 +113,6 @@ std::optional<QVariant> NumberValue(const QString& text) {
     return QVariant(d);
 }
 
-void Tell(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
 
 }  // namespace
 
@@ -490,7 +491,7 @@ QByteArray EncodePreferencesFile(int32_t pgNr, const ProjectPreferences& p, cons
     return out;
 }
 
-int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages) {
     Database& db = s.ADOConnection1;
     const ProjectRow& g = h.general;
     const ProjectPreferences& p = h.prefs;
@@ -499,15 +500,15 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
     const auto company = s.ADOConnection2.Scalar(
         QStringLiteral("SELECT COUNT(*) FROM Companies WHERE Company = ?"), {g.PG_REF});
     if (!company || company->toInt() == 0) {
-        Dialogs().Message(GetMessage(15) + QLatin1Char(' ') + QStringLiteral("Customer") + QLatin1Char(' ') +
-                          g.PG_REF + QLatin1Char(' ') + GetMessage(2));
+        messages.Message(GetMessage(15) + QLatin1Char(' ') + QStringLiteral("Customer") + QLatin1Char(' ') +
+                         g.PG_REF + QLatin1Char(' ') + GetMessage(2));
         return -1;
     }
     // The wind pressure and the building height are kept as typed, but only
     // numbers are taken.
     const auto notANumber = [&](const QString& text, const char* column, const char* caption) {
-        Dialogs().Message(QStringLiteral("\"%1\" is not a number (%2).")
-                              .arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
+        messages.Message(QStringLiteral("\"%1\" is not a number (%2).")
+                             .arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
     };
     for (const auto& [text, column, caption] : {std::tuple{g.PG_Pv, "PG_Pv", "Pv (kN/cm2)"},
                                                 std::tuple{g.PG_L, "PG_L", "Building height (m)"}})
@@ -526,7 +527,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
     }
     const bool isNew = s.CurrentProject == -1;
     if (!isNew && !LoadProjectRow(db, s.CurrentProject)) {
-        Tell(QStringLiteral("The project %1 is no longer in the database; its header was not saved.")
+        TellError(messages, QStringLiteral("The project %1 is no longer in the database; its header was not saved.")
                  .arg(s.CurrentProject));
         return -1;
     }
@@ -595,7 +596,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
         }
         if (ok) ok = tx.Commit();
         if (!ok) {
-            Tell(QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
+            TellError(messages, QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
             return -1;
         }
     }
@@ -605,7 +606,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
     QDir().mkpath(QFileInfo(prefPath).absolutePath());
     if (!IsUsableFileName(name) ||
         !WriteFileAtomically(prefPath, EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue)))))
-        Tell(QStringLiteral("File could not be written: %1").arg(prefPath));
+        TellError(messages, QStringLiteral("File could not be written: %1").arg(prefPath));
 
     s.ProjectDesign = g.PG_DESIGN;
     s.ProjectDate = g.PG_DATE;

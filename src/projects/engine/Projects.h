@@ -15,6 +15,8 @@
 
 namespace kesto {
 
+class MessageSink;
+
 class Database;
 struct AppState;
 
@@ -136,7 +138,7 @@ std::optional<ProjectHeader> LoadProjectHeader(AppState& s);
 // a customer that is not a company, a number field that is not a number, an
 // existing project whose PROJ_GENERAL row is missing. Returns the project's
 // number, or -1.
-int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h);
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages);
 
 // The preferences file's bytes: records of a 32-bit little-endian byte count
 // and that many bytes of text.

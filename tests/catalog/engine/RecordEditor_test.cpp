@@ -40,7 +40,7 @@ TEST(LikeMatch, PercentUnderscoreAndLetterCase) {
 }
 
 TEST_F(EditorTest, SearchKeepsKeysThatBeginWithTheTextAndNeverBuildsSql) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     EXPECT_EQ(e.Data().RecordCount(), Items());
     e.Search(QStringLiteral("ITEM_NO"), QStringLiteral("k50-1"));
@@ -64,7 +64,7 @@ TEST_F(EditorTest, SearchKeepsKeysThatBeginWithTheTextAndNeverBuildsSql) {
 }
 
 TEST_F(EditorTest, GlassRowsStayInTheirGroupWhateverTheSearch) {
-    RecordEditor e(Db(), GlassEditorSetup());
+    RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
     e.SetBaseFilter(GlassRowsFilter(e.Data()));
     ASSERT_TRUE(e.Open());
     const int glass = Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_GROUP = '29'"));
@@ -79,7 +79,7 @@ TEST_F(EditorTest, GlassRowsStayInTheirGroupWhateverTheSearch) {
 }
 
 TEST_F(EditorTest, InsertPostAndDeleteKeepTheCacheFindable) {
-    RecordEditor e(Db(), GlassEditorSetup());
+    RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     const int before = int(ItemCache.size());
     ASSERT_TRUE(e.Press(Button::Insert));
@@ -112,7 +112,7 @@ TEST_F(EditorTest, InsertPostAndDeleteKeepTheCacheFindable) {
 }
 
 TEST_F(EditorTest, CopyMakesANewRecordThatPostsUnderANewKeyOnly) {
-    RecordEditor e(Db(), GlassEditorSetup());
+    RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("FLOAT4.G4"));
     const QVariantList source = e.Data().Values();
@@ -137,7 +137,7 @@ TEST_F(EditorTest, CopyMakesANewRecordThatPostsUnderANewKeyOnly) {
 }
 
 TEST_F(EditorTest, AMoveDiscardsAnUnpostedChangeWithoutLoggingIt) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("K50-101"));
     e.Search(QStringLiteral("ITEM_NO"), QStringLiteral("K50-"));
@@ -157,7 +157,7 @@ TEST_F(EditorTest, AMoveDiscardsAnUnpostedChangeWithoutLoggingIt) {
 }
 
 TEST_F(EditorTest, APriceChangeUpdatesTheCacheAndLogsOneUpdate) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("K50-101"));
     e.Data().SetText(QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("7.25"));
@@ -183,7 +183,7 @@ TEST_F(EditorTest, APriceChangeUpdatesTheCacheAndLogsOneUpdate) {
 
 TEST_F(EditorTest, AnAdministratorsPostIsNotLoggedButTheLogIsCreated) {
     state.AdministratorMode = true;
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("K50-201"));
     e.Data().SetText(QStringLiteral("ITEM_DESIGNATION"), QStringLiteral("Renamed"));
@@ -194,7 +194,7 @@ TEST_F(EditorTest, AnAdministratorsPostIsNotLoggedButTheLogIsCreated) {
 }
 
 TEST_F(EditorTest, ARenamedRecordIsLoggedAsAnUpdateByItsOldKeyAndMovesInTheCache) {
-    RecordEditor e(Db(), GlassEditorSetup());
+    RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
     AttachGlassCode(e);
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("LOWE.G4-16-4"));
@@ -212,7 +212,7 @@ TEST_F(EditorTest, ARenamedRecordIsLoggedAsAnUpdateByItsOldKeyAndMovesInTheCache
 }
 
 TEST_F(EditorTest, AnEditedRecordMissingFromTheCacheIsReportedAndTheCacheLeftAlone) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("H-100"));
     ASSERT_TRUE(RemoveItemSlot(QStringLiteral("H-100")));
@@ -226,7 +226,7 @@ TEST_F(EditorTest, AnEditedRecordMissingFromTheCacheIsReportedAndTheCacheLeftAlo
 }
 
 TEST_F(EditorTest, AFullCacheRefusesTheNewSlotWithAMessage) {
-    RecordEditor e(Db(), ItemGroupsEditorSetup());
+    RecordEditor e(Db(), ItemGroupsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     while (int(ItemGroupCache.size()) < kItemGroupCapacity) {
         tagITEM_GROUP g;
@@ -244,7 +244,7 @@ TEST_F(EditorTest, AFullCacheRefusesTheNewSlotWithAMessage) {
 }
 
 TEST_F(EditorTest, OpCostChangesAreLoggedHoweverThePostWasTriggered) {
-    RecordEditor e(Db(), OpCostEditorSetup());
+    RecordEditor e(Db(), OpCostEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     TableDataset& d = e.Data();
     ASSERT_GE(d.RecordCount(), 2);
@@ -272,8 +272,8 @@ TEST_F(EditorTest, OpCostChangesAreLoggedHoweverThePostWasTriggered) {
 }
 
 TEST_F(EditorTest, TwoEditorsOnOneTableKeepEachOthersChanges) {
-    RecordEditor items(Db(), ItemsEditorSetup());
-    RecordEditor glass(Db(), GlassEditorSetup());
+    RecordEditor items(Db(), ItemsEditorSetup(), DialogsSink());
+    RecordEditor glass(Db(), GlassEditorSetup(), DialogsSink());
     ASSERT_TRUE(items.Open());
     ASSERT_TRUE(glass.Open());
     Find(items, QStringLiteral("GL4-16-4"));
@@ -291,7 +291,7 @@ TEST_F(EditorTest, TwoEditorsOnOneTableKeepEachOthersChanges) {
 }
 
 TEST_F(EditorTest, ACancelledNewRecordLeavesTheCurrentOneUnderItsKey) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("C50-01"));
     const size_t size = ItemCache.size();
@@ -311,7 +311,7 @@ TEST_F(EditorTest, ACancelledNewRecordLeavesTheCurrentOneUnderItsKey) {
 // with a message naming the field or the key, never the database's wording;
 // the record stays in edit and nothing is stored.
 TEST_F(EditorTest, AMissingOrTakenKeyIsRefusedInTheEditorsWords) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     const int before = Items();
     struct Case {

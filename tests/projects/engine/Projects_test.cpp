@@ -9,6 +9,7 @@
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/Projects.h"
 #include "support/TestSupport.h"
@@ -146,7 +147,7 @@ TEST_F(ProjectsFixture, NewProjectHeaderSavedAndReadBack) {
     h->prefs.PP_CRR = "RON";
     h->discountKind = DiscountKind::General;
     h->generalValue = "5";
-    const int32_t nr = SaveProjectHeader(state, *h);
+    const int32_t nr = SaveProjectHeader(state, *h, DialogsSink());
     ASSERT_GT(nr, 2) << qPrintable(dialogs.Messages().join(" | "));
     EXPECT_EQ(state.CurrentProject, nr);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 1);
@@ -168,7 +169,7 @@ TEST_F(ProjectsFixture, NewProjectHeaderSavedAndReadBack) {
     EXPECT_EQ(file, EncodePreferencesFile(nr, h->prefs, {{QString(), 5, 10}}, "5"));
 
     // Saving again changes nothing and makes no second row.
-    ASSERT_EQ(SaveProjectHeader(state, *back), nr);
+    ASSERT_EQ(SaveProjectHeader(state, *back, DialogsSink()), nr);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 1);
     EXPECT_EQ(Count("Discounts", "PG_nr=?", {nr}), 1);
 }
@@ -179,12 +180,12 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     auto h = LoadProjectHeader(state);
     ASSERT_TRUE(h);
     h->general.PG_REF = "Nobody";
-    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1);
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].contains("Nobody"));
     h->general.PG_REF = "Demo Client";
     h->prefs.PP_GEN = "19%";
-    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
     EXPECT_EQ(state.CurrentProject, -1);
     h->prefs.PP_GEN = "19";
@@ -199,7 +200,7 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
         dialogs.Clear();
         h->general.PG_Pv = c.pv;
         h->general.PG_L = c.height;
-        EXPECT_EQ(SaveProjectHeader(state, *h), -1) << c.pv << " / " << c.height;
+        EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1) << c.pv << " / " << c.height;
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].contains(QString("\"%1\" is not a number").arg(c.refused)))
             << qPrintable(dialogs.Messages()[0]);
@@ -207,7 +208,7 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
     h->general.PG_Pv = " 0.6 ";
     h->general.PG_L = "";
-    EXPECT_GT(SaveProjectHeader(state, *h), 0) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_GT(SaveProjectHeader(state, *h, DialogsSink()), 0) << qPrintable(dialogs.Messages().join(" | "));
     ASSERT_TRUE(db().Exec("DELETE FROM PROJ_GENERAL WHERE PG_NAME = 'Villa'"));
     state.CurrentProject = -1;
 
@@ -215,7 +216,7 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     h->prefs.PP_GEN = "19";
     ASSERT_TRUE(db().Exec("ALTER TABLE Discounts RENAME TO Discounts_gone"));
     h->discountKind = DiscountKind::General;
-    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0) << "no project row without its preferences and discounts";
     EXPECT_EQ(state.CurrentProject, -1);
 }
@@ -239,7 +240,7 @@ TEST_F(ProjectsFixture, DiscountTreeAndExplicitDiscountsSavedWithoutVisitingTheP
     auto h = LoadProjectHeader(state);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->discountKind, DiscountKind::Explicit);
-    ASSERT_EQ(SaveProjectHeader(state, *h), 2) << qPrintable(dialogs.Messages().join(" | "));
+    ASSERT_EQ(SaveProjectHeader(state, *h, DialogsSink()), 2) << qPrintable(dialogs.Messages().join(" | "));
     const QList<DiscountRow> rows = LoadDiscountRows(db(), 2);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].MatType, "1");

@@ -6,7 +6,6 @@
 
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
 
 namespace kesto {
 
