@@ -206,7 +206,7 @@ int StoreDemoGrids(Database& settings) {
     int failed = 0;
     for (size_t i = 0; i < lattices.size(); ++i) {
         GridEditor grid;
-        if (!grid.Draw(QString::number(lattices[i].first), QString::number(lattices[i].second))) {
+        if (!grid.Draw(QString::number(lattices[i].first), QString::number(lattices[i].second), DialogsSink())) {
             ++failed;
             continue;
         }

@@ -78,6 +78,7 @@
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -377,12 +378,7 @@ void TF_Main::Delete1Click() {
     const QString dirName = S.ProjectDirName;
     if (F_WD && F_WD->isVisible()) F_WD->hide();
     if (!Close1Click()) return;
-    QString error;
-    if (!DeleteProjectRows(S.ADOConnection1, pgNr, &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-    } else {
-        RemoveProjectFolder(S, dirName);
-    }
+    if (DeleteProjectRows(S.ADOConnection1, pgNr, DialogsSink())) RemoveProjectFolder(S, dirName);
     Delete1->setEnabled(false);
     Close1->setEnabled(false);
     Edit1->menuAction()->setEnabled(false);

@@ -9,6 +9,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -89,11 +90,7 @@ void TF_ModifyPrice::MyButton1Click() {
         Dialogs().Message(s.refusal);
         return;
     }
-    QString error;
-    if (!RunPriceChange(App().ADOConnection2, s, &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+    if (!RunPriceChange(App().ADOConnection2, s, DialogsSink())) return;
     hide();
 }
 

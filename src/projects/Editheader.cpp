@@ -13,6 +13,7 @@
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
 #include "projects/Projectheader.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -145,12 +146,7 @@ QList<HeaderDefault> TF_EditHeader::Rows() const {
 }
 
 void TF_EditHeader::MyButton1Click() {
-    QString error;
-    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), &error)) {
-        Dialogs().Message(QStringLiteral("The header defaults could not be saved: ") + error, QString(),
-                          MsgIcon::Error);
-        return;
-    }
+    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink())) return;
     hide();
 }
 

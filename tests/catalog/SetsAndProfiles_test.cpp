@@ -25,6 +25,7 @@
 #include "catalog/engine/SetsEditor.h"
 #include "catalog/engine/SetsRebuild.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 
 using namespace kesto;
 using Button = RecordEditor::Button;
@@ -395,16 +396,16 @@ struct GlassTest : SetsTest {
 
 TEST_F(GlassTest, CodesOfTheSeriesAndTheGlassItemsContainingACode) {
     QStringList codes;
-    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K50"), codes));
+    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K50"), codes, DialogsSink()));
     EXPECT_EQ(codes, QStringList({"LOWE", "FLOAT4"})) << "distinct, in table order, without the series all";
-    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K5_"), codes));
+    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K5_"), codes, DialogsSink()));
     EXPECT_TRUE(codes.isEmpty()) << "no wildcards";
-    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K50%"), codes));
+    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K50%"), codes, DialogsSink()));
     EXPECT_EQ(codes, QStringList({"G_3"}));
 
     auto items = [&](const char* code) {
         std::vector<GlassItem> out;
-        EXPECT_TRUE(GlassItemsContaining(Db(), QString::fromLatin1(code), out));
+        EXPECT_TRUE(GlassItemsContaining(Db(), QString::fromLatin1(code), out, DialogsSink()));
         QStringList nos;
         for (const GlassItem& g : out) nos << g.itemNo;
         return nos;

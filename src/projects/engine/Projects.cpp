@@ -641,7 +641,7 @@ QList<HeaderDefault> LoadHeaderDefaults(Database& settings) {
     return out;
 }
 
-bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, QString* error) {
+bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages) {
     Transaction tx(settings);
     bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM ProjectHeader"));
     for (const HeaderDefault& r : rows) {
@@ -650,7 +650,8 @@ bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, QS
                            {r.first, r.second});
     }
     if (ok) ok = tx.Commit();
-    if (!ok && error) *error = settings.LastError();
+    if (!ok)
+        messages.Message(QStringLiteral("The header defaults could not be saved: ") + settings.LastError(), MsgIcon::Error);
     return ok;
 }
 

@@ -151,6 +151,7 @@ QString PreferencesFilePath(const AppState& s, const QString& projectName);
 using HeaderDefault = QPair<QString, QString>;  // component name, value
 QList<HeaderDefault> LoadHeaderDefaults(Database& settings);
 // Replaces the table's rows with `rows`, in one unit of work.
-bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, QString* error);
+// False (`messages` told why) when the database refuses.
+bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages);
 
 }  // namespace kesto

@@ -15,6 +15,7 @@
 #include "platform/UserDialogs.h"
 #include "reports/output/engine/Csvdoc.h"
 #include "support/TestSupport.h"
+#include "platform/MessageSink.h"
 
 using namespace kesto;
 
@@ -185,8 +186,8 @@ TEST_F(TranslationFixture, PriceStatementOfTheExampleAndItsEffect) {
     const auto item = db().Scalar("SELECT ITEM_NO FROM ITEMS WHERE ITEM_GROUP='20' LIMIT 1");
     ASSERT_TRUE(item);
     ASSERT_TRUE(db().Exec("UPDATE ITEMS SET ITEM_PRICE_UNIT=3.97 WHERE ITEM_NO=?", {item->toString()}));
-    QString error;
-    ASSERT_TRUE(RunPriceChange(db(), s, &error)) << qPrintable(error);
+    CollectedMessages told;
+    ASSERT_TRUE(RunPriceChange(db(), s, told)) << qPrintable(told.Texts.join('|'));
     // 3.97 * 1.1 = 4.367, down to a multiple of 0.05.
     EXPECT_NEAR(db().Scalar("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO=?", {item->toString()})->toDouble(), 4.35,
                 1e-9);

@@ -347,7 +347,7 @@ TEST_F(ProjectsFixture, CopyThatFailsHalfWayLeavesNothing) {
 
 TEST_F(ProjectsFixture, HeaderDefaultsRoundTrip) {
     const QList<HeaderDefault> rows{{"Edit1", "Offer"}, {"tipd", "1"}, {"Edit21", "5"}, {"Edit23", "O'RON"}};
-    QString error;
-    ASSERT_TRUE(SaveHeaderDefaults(state.ADOConnection2, rows, &error)) << qPrintable(error);
+    CollectedMessages told;
+    ASSERT_TRUE(SaveHeaderDefaults(state.ADOConnection2, rows, told)) << qPrintable(told.Texts.join('|'));
     EXPECT_EQ(LoadHeaderDefaults(state.ADOConnection2), rows);
 }
