@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -86,16 +87,19 @@ void TF_Import::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous() || running_) return;
     Label1->clear();
-    OpenFile();
+    OpenFile(true);
 }
 
-bool TF_Import::OpenFile() {
+bool TF_Import::OpenFile(bool messageWhenShown) {
     projects_.clear();
     DBGrid1->setRowCount(0);
     QString error;
     if (!OpenExchangeFile(file_, FileName, &error) || !ReadProjectSummaries(file_, projects_, &error)) {
         file_.Close();
-        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+        if (messageWhenShown)
+            QTimer::singleShot(0, this, [this, error] { Dialogs().Message(error, windowTitle(), MsgIcon::Error); });
+        else
+            Dialogs().Message(error, windowTitle(), MsgIcon::Error);
         return false;
     }
     FillProjectGrid(DBGrid1, projects_);
