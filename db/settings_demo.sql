@@ -2714,7 +2714,7 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5401, 1, 'No administrator passwo
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5401, 2, 'Nu a fost stabilita inca o parola de administrator.' || char(10) || 'O stabiliti acum?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5402, 1, 'The password could not be stored!');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5402, 2, 'Parola nu a putut fi salvata!');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (100000, 1, 'Gaskets');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (100000, 2, 'Garnituri');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (100001, 1, 'Sheet metal');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (100001, 2, 'Tabla');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5403, 1, 'Gaskets');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5403, 2, 'Garnituri');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 1, 'Sheet metal');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 2, 'Tabla');
