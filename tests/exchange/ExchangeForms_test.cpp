@@ -129,6 +129,7 @@ TEST_F(FormsTest, ExportWindowListsSortsAndExportsTheSelectedProjects) {
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     // A failure is shown and the window stays open.
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
     form.show();
     form.Select({1});
     EXPECT_FALSE(form.ExportTo(dir.File("no-such-folder/x.kpr")));
@@ -138,6 +139,7 @@ TEST_F(FormsTest, ExportWindowListsSortsAndExportsTheSelectedProjects) {
     EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(21) + "\n")) << qPrintable(dialogs.Messages()[0]);
     EXPECT_FALSE(GetMessage(21).startsWith("Unknown message"));
     EXPECT_TRUE(form.isVisible());
+    MessageTable.clear();
 }
 
 TEST_F(FormsTest, EveryExchangeWindowTextHasARowInLanguage2) {

@@ -296,9 +296,6 @@ TEST(Model, CapacitiesAreNeverOverrun) {
     EXPECT_TRUE(BuildRegularGrid(63, 63, p.Lines, p.Corners));
 }
 
-}  // namespace
-}  // namespace kesto
-
 // A position's material list stops at the stored format's limit and says so
 // once; the list merged from a whole project has no such limit.
 TEST(Model, OnlyAPositionsMaterialListHasALimit) {
@@ -324,3 +321,6 @@ TEST(Model, OnlyAPositionsMaterialListHasALimit) {
     EXPECT_EQ(project.Line[kMaxMaterials + 1].Quantity, 3);
     EXPECT_EQ(told.Texts.size(), 1);
 }
+
+}  // namespace
+}  // namespace kesto
