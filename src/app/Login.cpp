@@ -35,9 +35,9 @@ TF_ChangePass* F_ChangePass = nullptr;
 namespace {
 
 // "No administrator password has been set yet. Set it now?"
-constexpr int kMsgNoAdminPassword = 5401;
+constexpr int kMsgNoAdminPassword = 5451;
 // "The password could not be stored!"
-constexpr int kMsgPasswordNotStored = 5402;
+constexpr int kMsgPasswordNotStored = 5452;
 
 QLineEdit* PasswordEdit(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
