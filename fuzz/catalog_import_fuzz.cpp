@@ -81,10 +81,18 @@ struct Catalog {
     }
 };
 
+Catalog* catalogs = nullptr;
+
 }  // namespace
 
+// The scratch catalog is made before the first input, outside the time an input may take.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    catalogs = new Catalog;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Catalog catalog;
+    Catalog& catalog = *catalogs;
     catalog.session.dialogs.Clear();
     const QString path =
         catalog.session.Write(QStringLiteral("import." KESTO_FUZZ_SUFFIX), data, size);
