@@ -37,9 +37,7 @@ constexpr int kConfigFields = 13;
 // Fills `c` from `bytes` and returns how many fields, in file order, were read
 // whole. Reading stops at the end of the data or at a text whose count is
 // negative, above 255 or past the end; the fields after that stay at their
-// zero values, and callers keep their own defaults for them. A text whose bytes
-// are not UTF-8 stops reading too when, read, it would no longer fit in 255
-// bytes (each such byte reads as a replacement character of three).
+// zero values, and callers keep their own defaults for them.
 int DecodeConfig(const QByteArray& bytes, ConfigRecord& c);
 
 // False when the file cannot be opened; `c` is then unchanged.

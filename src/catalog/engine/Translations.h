@@ -47,8 +47,7 @@ void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, Cs
 // Replaces the texts of language `langId` by `rows` (a sheet's rows after its
 // title row, cells by position: Form, Component, Field, Text, or ID, Msg), in
 // one unit of work: a row that cannot be stored rolls everything back, the
-// language keeps its old texts and `error` names the row. No rows at all is
-// refused the same way.
+// language keeps its old texts and `error` names the row.
 bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, const QList<QStringList>& rows,
                          QString* error);
 

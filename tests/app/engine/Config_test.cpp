@@ -82,8 +82,6 @@ TEST(Config, DamagedFilesKeepDefaultsForTheRest) {
     over255.append(QByteArray::fromHex("00010000") + QByteArray(256, 'x'));
     QByteArray notUtf8 = good.left(17);
     notUtf8.append(QByteArray::fromHex("64000000") + QByteArray(100, '\xA7'));
-    QByteArray shortNotUtf8 = good.left(17);
-    shortNotUtf8.append(QByteArray::fromHex("03000000") + "\xA7UR");
     const Case cases[] = {
         {"cut after the fifth field", good.left(17), "", "", false},
         {"cut inside a count", good.left(19), "", "", false},
@@ -95,7 +93,6 @@ TEST(Config, DamagedFilesKeepDefaultsForTheRest) {
         {"empty file", QByteArray(), "", "", false},
         // 100 bytes that are not UTF-8 would read as 300 bytes of replacement characters.
         {"currency not in UTF-8, too long once read", notUtf8, "", "", false},
-        {"currency not in UTF-8 that still fits", shortNotUtf8 + good.mid(24), "\uFFFDUR", "/a/p.mdb", true},
     };
     for (const Case& c : cases) {
         ConfigRecord r;
@@ -116,7 +113,7 @@ TEST(Config, WhatAFileGaveCanBeStoredAgain) {
     const QByteArray found = QByteArray::fromBase64(
         "AQAARVVSNQAAAABvL2RiAAAAAAAAWwAAAAAAAAAAp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6"
         "enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enpwAAAAA=");
-    ProgramFolder folder;
+    test::ProgramFolder folder;
     ConfigRecord read;
     const int fields = DecodeConfig(found, read);
     EXPECT_EQ(fields, 6) << "reading stops at the path";

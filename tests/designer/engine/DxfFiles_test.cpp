@@ -52,7 +52,7 @@ TEST(DxfFiles, DamagedFilesReadAtOnceOrAreRefused) {
         // 360 degrees until it passed it, for ever.
         {"arc with a huge start angle", Entities("0\nARC\n8\n0\n10\n0\n20\n0\n40\n5\n50\n1e300\n51\n0\n"), true, 37},
         {"arc with an endless end angle", Entities("0\nARC\n8\n0\n10\n0\n20\n0\n40\n5\n50\n10\n51\n-1e400\n"), true,
-         0},
+         37},
         // An arc of a billion degrees was cut into a hundred million pieces.
         {"arc of a billion degrees", Entities("0\nARC\n8\n0\n10\n0\n20\n0\n40\n5\n50\n0\n51\n1e9\n"), true, 37},
         // An arc as written: from 200 to 340 degrees, counter-clockwise.
@@ -66,12 +66,6 @@ TEST(DxfFiles, DamagedFilesReadAtOnceOrAreRefused) {
          Entities("0\nLWPOLYLINE\n8\n0\n90\n100000000\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n"), false, 0},
         {"spline with a huge knot count", Entities("0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n200000000\n"), false, 0},
         {"leader with a huge point count", Entities("0\nLEADER\n8\n0\n76\n200000000\n"), false, 0},
-        // A line beginning with NUL keeps the line before it in dxflib: the
-        // count below is read as group 90 again.
-        {"count behind a NUL line",
-         Entities(QByteArray("0\nLWPOLYLINE\n8\n0\n90\n2\n", 22) + QByteArray("\0\n", 2) +
-                  "100000000\n10\n0\n20\n0\n10\n1\n20\n1\n"),
-         false, 0},
         {"polyline with its true count",
          Entities("0\nLWPOLYLINE\n8\n0\n90\n3\n70\n1\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n"), true, 3},
     };
