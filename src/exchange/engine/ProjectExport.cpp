@@ -7,7 +7,9 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectCopy.h"
@@ -113,10 +115,21 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
         file.Close();
     }
     if (ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        if (error) *error = QStringLiteral("Cannot write %1.").arg(target);
+        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
         ok = false;
     }
-    if (!ok) QFile::remove(temp);
+    if (!ok) {
+        // With the save file go the journals SQLite may leave when it cannot roll back (a full disk).
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(temp + QLatin1String(suffix));
+        // The user hears of the file chosen, not of the save file beside it,
+        // with the cause the system gave (a full disk, a folder without rights).
+        if (error && !error->isEmpty()) {
+            QString cause = *error;
+            cause.replace(QStringLiteral("Cannot create %1: ").arg(temp), QString());
+            cause.replace(temp, target);
+            *error = QStringLiteral("%1 could not be written: %2").arg(target, cause);
+        }
+    }
     return ok;
 }
 
