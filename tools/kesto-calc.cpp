@@ -49,7 +49,7 @@
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
-#include "projects/engine/MaterialOrder.h"
+#include "calc/MaterialOrder.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"

@@ -8,7 +8,7 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/UserDialogs.h"
-#include "projects/engine/MaterialOrder.h"
+#include "calc/MaterialOrder.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"

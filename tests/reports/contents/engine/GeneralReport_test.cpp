@@ -20,7 +20,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
-#include "projects/engine/MaterialOrder.h"
+#include "calc/MaterialOrder.h"
 #include "reports/contents/engine/ClientReport.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ReportSections.h"
