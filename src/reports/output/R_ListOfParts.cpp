@@ -128,7 +128,7 @@ private:
         return IsOpenTable(item.Index) ? c_.CellRow + 1 : t.RowCount;
     }
 
-    static void DrawPicture(QPainter& p, const ReportPicture& pic) { p.drawImage(pic.Left, pic.Top, pic.Image); }
+    static void DrawPicture(QPainter& p, const ReportPicture& pic) { p.drawImage(pic.Left, pic.Top, pic.Image.ToImage()); }
 
     void DrawTable(QPainter& p, int index) {
         const ReportTable& t = c_.Tables[size_t(index)];
