@@ -1945,6 +1945,18 @@ INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (53, 1, 'There is no sto
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (53, 2, 'Nu exista stoc pentru acest articol, culoare si lungime!');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (54, 1, 'The quantity to take out is larger than what there is!');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (54, 2, 'Cantitatea de scos este mai mare decat cea existenta!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1101, 1, 'The number of pieces must be a whole number of at least 1!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1101, 2, 'Numarul de bucati trebuie sa fie un numar intreg de cel putin 1!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1102, 1, 'The length must be a whole number of at least 1!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1102, 2, 'Lungimea trebuie sa fie un numar intreg de cel putin 1!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1103, 1, 'The number of pieces is too large: at most %1 are allowed!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1103, 2, 'Numarul de bucati este prea mare: sunt permise cel mult %1!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1104, 1, 'The length is too large: at most %1 is allowed!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1104, 2, 'Lungimea este prea mare: este permis cel mult %1!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1105, 1, 'The stock or the document line would grow beyond %1, the most it can hold: nothing was changed!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1105, 2, 'Stocul sau linia documentului ar depasi %1, cel mult cat poate tine: nu s-a schimbat nimic!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1106, 1, 'The piece %1 of position %2 is %3 mm long: no bar can give it, so it is left out of the cutting!');
+INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (1106, 2, 'Bucata %1 din pozitia %2 are %3 mm: nicio bara nu o poate da, asa ca este lasata in afara debitarii!');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (88, 1, 'Length');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (88, 2, 'Lungime');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (134, 1, 'Total');
