@@ -2751,3 +2751,6 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5453, 1, 'Gaskets');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5453, 2, 'Garnituri');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5454, 1, 'Sheet metal');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5454, 2, 'Tabla');
+-- A catalog editor closed with a change not saved asks (Yes, No, Cancel).
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 1, 'Save the changes of the current record?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 2, 'Salvati modificarile inregistrarii curente?');

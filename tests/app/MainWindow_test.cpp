@@ -726,18 +726,18 @@ TEST_F(MainFixture, ExitAsksAboutAnUnsavedRecord) {
     ASSERT_TRUE(items->PressButton(TF_CatalogEditor::Button::Insert));
     ASSERT_TRUE(items->Data().IsEditing());
     // Yes: the record has no key, it cannot be saved and the editor stays.
-    dialogs.AnswerYes(true);
+    dialogs.AnswerYesNoCancel(Answer::Yes);
     EXPECT_FALSE(main.CloseOtherForms());
     ASSERT_FALSE(dialogs.Log().empty());
     EXPECT_EQ(dialogs.Log()[0].text, "Save the changes of the current record?");
     EXPECT_TRUE(items->isVisible());
-    dialogs.AnswerYes(true);
+    dialogs.AnswerYesNoCancel(Answer::Yes);
     main.End1Click();
     EXPECT_TRUE(items->isVisible()) << "Exit asks the same and stops";
     EXPECT_EQ(dialogs.Log().size(), 4u) << "asked again, then told again why the record was not saved";
     // No: the change is dropped and every form closes.
     dialogs.Clear();
-    dialogs.AnswerYes(false);
+    dialogs.AnswerYesNoCancel(Answer::No);
     EXPECT_TRUE(main.CloseOtherForms());
     EXPECT_FALSE(items->isVisible());
     EXPECT_EQ(dialogs.Log().size(), 1u);
