@@ -31,7 +31,7 @@ public:
     explicit TF_Import(QWidget* parent = nullptr);
 
     // The open dialog of project exchange files; true when a file was chosen
-    // (it is kept in FileName).
+    // (it is kept in FileName) and could be read; a refused file is told.
     bool RunOpenDialog();
     QString FileName;
 
@@ -42,8 +42,11 @@ public:
     QProgressBar* p = nullptr;
 
     // Opens FileName and lists its projects (the window does it when shown);
-    // a file that is refused is named in a message and lists nothing.
-    bool OpenFile();
+    // a file that is refused is named in a message, lists nothing, and leaves
+    // the Import button off with the reason shown above it. While the window
+    // is being shown the message waits until it is on the screen, so that it
+    // opens over it, not behind a window that stays on top.
+    bool OpenFile(bool messageWhenShown = false);
     QList<int32_t> SelectedProjects() const;  // file numbers, in the list's order
     void Select(const QList<int32_t>& filePgs);
 

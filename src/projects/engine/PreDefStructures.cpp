@@ -57,12 +57,12 @@ QSize PreDefPictureSize(QSize fileSize) {
 bool WritePreDefPicture(WDPosition& position, const QString& appDir, MessageSink& messages) {
     const QString path = PreDefPicturePath(appDir, position.POS_SERIES, position.POS_NR);
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QImage image(660, 500, QImage::Format_RGB32);
+    QImage image(kPictureWidth, kPictureWidth, QImage::Format_RGB32);
     if (image.isNull()) return false;
     position.UpdateSpans();
     position.BuildSurfaces();
     Canvas canvas(image);
-    for (const QString& fault : position.DrawPosition(canvas, 0, false)) messages.Message(fault);
+    for (const QString& fault : position.DrawPosition(canvas, 0, true)) messages.Message(fault);
     return image.save(path, "JPG", 90);
 }
 

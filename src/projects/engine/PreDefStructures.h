@@ -41,7 +41,7 @@ class MessageSink;
 class WDPosition;
 
 // Draws a predefined structure (a position of project 0) into its picture file
-// in the "predef" folder, 660 x 500, the folder made when missing. False when
+// in the "predef" folder, 330 x 330 with its labels, the folder made when missing. False when
 // the series cannot name a file there or the file cannot be written. What the
 // drawing could not show goes to `messages`.
 bool WritePreDefPicture(WDPosition& position, const QString& appDir, MessageSink& messages);
