@@ -37,12 +37,14 @@
 #include <memory>
 #include <optional>
 
+#include "ToolSession.h"
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
+#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -50,16 +52,15 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/MaterialOrder.h"
+#include "reports/contents/engine/ComputationSheet.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
+#include "reports/contents/engine/PositionReport.h"
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"
-#include "reports/output/engine/ReportConfig.h"
-#include "stock/engine/StockRules.h"
-#include "reports/contents/engine/ComputationSheet.h"
-#include "reports/contents/engine/PositionReport.h"
 #include "reports/output/ReportPrint.h"
 #include "reports/output/engine/ReportCanvas.h"
-#include "ToolSession.h"
+#include "reports/output/engine/ReportConfig.h"
+#include "stock/engine/StockRules.h"
 
 using namespace kesto;
 
@@ -184,9 +185,8 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         }
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
-        p->Calculate(context);
         // A position the calculation refused (told why on standard error).
-        if (p->CalculationRefused) rc = kExitNotLoaded;
+        if (!Calculate(*p, context)) rc = kExitNotLoaded;
         if (!cut && !report) {
             Print(*p);
             continue;

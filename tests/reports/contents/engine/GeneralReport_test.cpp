@@ -13,16 +13,17 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
+#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/MaterialOrder.h"
+#include "reports/contents/CanvasText.h"
 #include "reports/contents/engine/ClientReport.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ReportSections.h"
-#include "reports/contents/CanvasText.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "support/DemoDatabases.h"
 
@@ -85,7 +86,7 @@ TEST_F(GeneralReport, MergedListHoldsEveryPositionsLinesTimesItsPieces) {
         ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
-        p->Calculate(calc);
+        Calculate(*p, calc);
         ASSERT_GT(p->Materials.Count, 0);
         Add(expected, p->Materials, p->POS_PIECES);
         area += p->POS_PIECES * double(p->Width) * double(p->Height);
@@ -194,7 +195,7 @@ TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
         ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
-        p->Calculate(calc);
+        Calculate(*p, calc);
         QMap<QString, QList<int>> linesOf;
         for (int i = 0; i < p->Materials.Count; ++i) {
             const QString code = p->Materials.Line.Get(i).Item.toUpper();
