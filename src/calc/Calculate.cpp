@@ -454,35 +454,35 @@ CalcResult CalcResult::From(PositionCalculation& run) {
     return r;
 }
 
-namespace {
-
-CalcResult RunCalculation(const WDPosition& p, const CalcContext& context, MyNewLines storage) {
-    PositionCalculation run(p, context, ReadNestedPositions(p, context), std::move(storage));
+CalcResult CalculatePosition(const WDPosition& p, const CalcContext& context) {
+    PositionCalculation run(p, context, ReadNestedPositions(p, context));
     run.Run();
     return CalcResult::From(run);
 }
 
-}  // namespace
-
-CalcResult CalculatePosition(const WDPosition& p, const CalcContext& context) {
-    return RunCalculation(p, context, MyNewLines());
-}
-
 bool Calculate(WDPosition& p, const CalcContext& context, QString* reason) {
-    // The list's memory serves the run: a position calculated again does not grow it anew.
-    CalcResult r = RunCalculation(p, context, std::move(p.Materials));
-    p.Materials = std::move(r.Materials);
-    p.Surfaces = std::move(r.Surfaces);
-    p.NestedPositions = std::move(r.NestedPositions);
-    p.GlassArea = r.GlassArea;
-    if (r.DefaultPartAdded) {
+    NestedSources nested = ReadNestedPositions(p, context);
+    // The run takes over what it gives back (the list's memory, the surfaces,
+    // the nested records) instead of copying it: the run reads none of them
+    // from the position, and a position calculated again grows nothing anew.
+    MySurfaces surfaces = std::move(p.Surfaces);
+    std::vector<pSinS> records = std::move(p.NestedPositions);
+    PositionCalculation run(p, context, std::move(nested), std::move(p.Materials));
+    run.Surfaces = std::move(surfaces);
+    run.NestedPositions = std::move(records);
+    run.Run();
+    p.Materials = std::move(run.Materials);
+    p.Surfaces = std::move(run.Surfaces);
+    p.NestedPositions = std::move(run.NestedPositions);
+    p.GlassArea = run.GlassArea;
+    if (run.DefaultPartAdded) {
         p.LastPartIndex = 0;
-        p.PartDimPrinderiList[0] = r.DefaultPart[0];
-        p.PartRostDilList[0] = r.DefaultPart[1];
-        p.PartPrindMontList[0] = r.DefaultPart[2];
+        p.PartDimPrinderiList[0] = run.PartDimPrinderiList[0];
+        p.PartRostDilList[0] = run.PartRostDilList[0];
+        p.PartPrindMontList[0] = run.PartPrindMontList[0];
     }
-    if (reason) *reason = r.RefusalReason;
-    return !r.Refused;
+    if (reason) *reason = run.RefusalReason;
+    return !run.Refused;
 }
 
 }  // namespace kesto
