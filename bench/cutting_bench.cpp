@@ -1,6 +1,8 @@
 // The cutting optimisation of a project of 10,000 pieces in 20 profile groups
 // (500 pieces each, 300 to 2500 mm, straight and mitred ends, the wastes of a
 // usual saw), into bars of 6000 mm. Goal: under 100 ms.
+// The same pieces, 100,000 of them, in one group of one profile and colour (a
+// curtain wall or a season's orders optimised together). Goal: under 1 s.
 //
 // Its quality is reported beside the time: the number of bars cut and the
 // lower bound, the sum over the groups of ceil(sum of the pieces' needs / bar
@@ -23,14 +25,14 @@ namespace {
 constexpr int kGroups = 20;
 constexpr int kBar = 6000;
 
-void BM_Optimise10000Pieces(benchmark::State& state) {
-    const int pieces = int(state.range(0));
+// `pieces` pieces in `groups` groups of one profile each.
+void OptimisePieces(benchmark::State& state, int pieces, int groups) {
     ClearCatalogCaches();
     tagITEM_GROUP group;
     group.GroupNr = "10";
     group.MatType = 1;
     ItemGroupCache.push_back(group);
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < groups; ++g) {
         tagITEM item;
         item.item_no = QStringLiteral("K-%1").arg(g, 2, 10, QLatin1Char('0'));
         item.item_group = "10";
@@ -45,9 +47,9 @@ void BM_Optimise10000Pieces(benchmark::State& state) {
     const double mitre = MitreAllowance(wastes);
     QRandomGenerator rng(40);
     auto list = std::make_unique<MyNewLines>();
-    std::vector<double> needs(kGroups, 0.0);
+    std::vector<double> needs(size_t(groups), 0.0);
     for (int i = 0; i < pieces; ++i) {
-        const int g = i * kGroups / pieces;
+        const int g = int(int64_t(i) * groups / pieces);
         MyNewLine* l = list->Append();
         l->Item = QStringLiteral("K-%1").arg(g, 2, 10, QLatin1Char('0'));
         l->ItemGroup = "10";
@@ -78,7 +80,12 @@ void BM_Optimise10000Pieces(benchmark::State& state) {
     state.counters["over_bound"] = bars - lowerBound;
     ClearCatalogCaches();
 }
+
+void BM_Optimise10000Pieces(benchmark::State& state) { OptimisePieces(state, int(state.range(0)), kGroups); }
 BENCHMARK(BM_Optimise10000Pieces)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Optimise100000PiecesOneGroup(benchmark::State& state) { OptimisePieces(state, int(state.range(0)), 1); }
+BENCHMARK(BM_Optimise100000PiecesOneGroup)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

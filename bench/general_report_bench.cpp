@@ -3,6 +3,10 @@
 // every position loaded and calculated, the merged list sorted, the cutting
 // optimisation and the sections Necessary Materials (not optimised and
 // optimised), Profiles and Glasses, the total lines. Goal: under 1 s.
+// The same report with every section ticked: besides, each position's List of
+// Parts with its picture and interior dimensions, Cutting Details (with the
+// profile section pictures of the program folder) and the Shopping List
+// (about 430 pages). Goal: under 1 s, the first run of the process included.
 //
 //   build/bin/general_report_bench
 #include "support/BenchMain.h"
@@ -72,30 +76,50 @@ struct Demo {
     }
 };
 
-void BM_GeneralReport200Positions(benchmark::State& state) {
-    static Demo demo;
+struct ReportFigures {
+    int Pages = 0;
+    int MaterialLines = 0;
+    size_t Messages = 0;
+};
+
+// One general report of the 200 rows; `allSections` ticks every section
+// (the defaults of the configuration), else List of Parts, Cutting Details
+// and the Shopping List are left out.
+ReportFigures RunReport(Demo& demo, bool allSections) {
     ScriptedDialogs dialogs;
     ScopedDialogs scope{dialogs};
     CollectedMessages messages;
-    int pages = 0, lines = 0;
-    for (auto _ : state) {
-        ReportCanvas canvas;
-        canvas.StartReport(4);
-        ProjectReportContext report{canvas, demo.projects, demo.settings, dialogs};
-        report.Project = 1;
+    ReportCanvas canvas;
+    canvas.StartReport(4);
+    ProjectReportContext report{canvas, demo.projects, demo.settings, dialogs};
+    report.Project = 1;
+    if (allSections)
+        report.AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    else
         for (int i : {1, 2, 6}) report.Config.r[size_t(i)].Checked = false;  // no List of Parts, no Cutting Details, no Shopping List
-        GeneralReportRun run{report, CalcContext{&demo.settings, &demo.projects, QString(), 0, false, &messages}};
-        run.SectionCount = report.Config.SectionCount();
-        const GeneralReportTotals totals = RunGeneralReport(run, demo.rows);
-        canvas.FinishReport();
-        pages = canvas.PageCount();
-        lines = totals.MaterialLines;
-    }
-    state.counters["pages"] = pages;
-    state.counters["material_lines"] = lines;
-    state.counters["messages"] = double(dialogs.Messages().size() + messages.Texts.size());
+    GeneralReportRun run{report, CalcContext{&demo.settings, &demo.projects, QString(), 0, false, &messages}};
+    run.PartsLists = report.Config.r[1].Checked;
+    run.InteriorDimensions = report.Config.r11.Checked;
+    run.SectionCount = report.Config.SectionCount();
+    const GeneralReportTotals totals = RunGeneralReport(run, demo.rows);
+    canvas.FinishReport();
+    return {canvas.PageCount(), totals.MaterialLines, size_t(dialogs.Messages().size() + messages.Texts.size())};
 }
+
+void Report(benchmark::State& state, bool allSections) {
+    static Demo demo;
+    ReportFigures figures;
+    for (auto _ : state) figures = RunReport(demo, allSections);
+    state.counters["pages"] = figures.Pages;
+    state.counters["material_lines"] = figures.MaterialLines;
+    state.counters["messages"] = double(figures.Messages);
+}
+
+void BM_GeneralReport200Positions(benchmark::State& state) { Report(state, false); }
 BENCHMARK(BM_GeneralReport200Positions)->Unit(benchmark::kMillisecond);
+
+void BM_GeneralReport200PositionsAllSections(benchmark::State& state) { Report(state, true); }
+BENCHMARK(BM_GeneralReport200PositionsAllSections)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kesto

@@ -34,12 +34,22 @@
 #     engine library;
 # then links the dependencies, and fails when an engine library reaches Qt
 # Widgets, PrintSupport or a forms library by any other link.
+#
+# Includes match the links. Every library builds only after a check, run at
+# build time whenever one of its files changes (cmake/CheckIncludes.cmake),
+# that each header of src/ its files include is its own or one of a library
+# it declares; an undeclared include stops the build, naming the file, the
+# header and its library. kesto_check_program_includes() gives the programs
+# (the tests, benchmarks, tools, fuzz targets and the program itself) the same
+# check against the libraries they link.
 
 set(KESTO_ENGINE_LIBRARIES "" CACHE INTERNAL "")
 set(KESTO_FORMS_LIBRARIES "" CACHE INTERNAL "")
 set_property(GLOBAL PROPERTY KESTO_ALL_LIBRARIES "")
 set_property(GLOBAL PROPERTY KESTO_PLANNED_LIBRARIES "")
 set_property(GLOBAL PROPERTY KESTO_LAYERS_LINKED FALSE)
+set(KESTO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(KESTO_INCLUDE_CHECKS ${CMAKE_BINARY_DIR}/include-checks)
 
 function(_kesto_library name layer)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -222,6 +232,19 @@ function(kesto_link_layers)
     endforeach()
   endforeach()
 
+  # 6. Every library includes only what it declares.
+  _kesto_write_include_owners()
+  foreach(lib ${built})
+    get_property(deps GLOBAL PROPERTY KESTO_DEPS_${lib})
+    get_property(where GLOBAL PROPERTY KESTO_DIR_${lib})
+    set(allowed ${where})
+    foreach(d ${deps})
+      get_property(dwhere GLOBAL PROPERTY KESTO_DIR_${d})
+      list(APPEND allowed ${dwhere})
+    endforeach()
+    _kesto_include_check(${lib} "${allowed}" "declare (${where}/CMakeLists.txt)")
+  endforeach()
+
   if(planned)
     set(names "")
     foreach(p ${planned})
@@ -231,6 +254,95 @@ function(kesto_link_layers)
     string(REPLACE ";" ", " names "${names}")
     message(STATUS "Planned libraries with no code yet: ${names}")
   endif()
+endfunction()
+
+# The folder of each library, for the include check's messages.
+function(_kesto_write_include_owners)
+  get_property(all GLOBAL PROPERTY KESTO_ALL_LIBRARIES)
+  set(text "")
+  foreach(lib ${all})
+    get_property(where GLOBAL PROPERTY KESTO_DIR_${lib})
+    string(MAKE_C_IDENTIFIER "${where}" key)
+    string(APPEND text "set(KESTO_OWNER_${key} ${lib})\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${KESTO_INCLUDE_CHECKS}/owners.cmake CONTENT "${text}")
+endfunction()
+
+# _kesto_include_check(<target> <allowed src/ folders> <hint>)
+#   Makes <target> build only after its files pass cmake/CheckIncludes.cmake.
+#   The check runs again whenever one of the files, or what they may include,
+#   changes.
+function(_kesto_include_check target allowed hint)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(files "")
+  foreach(s ${sources})
+    if(s MATCHES "\\.(h|cpp)$" AND NOT s MATCHES "^\\$<")
+      if(NOT IS_ABSOLUTE ${s})
+        set(s ${dir}/${s})
+      endif()
+      if(EXISTS ${s})  # generated files are not checked
+        list(APPEND files ${s})
+      endif()
+    endif()
+  endforeach()
+  if(NOT files)
+    return()
+  endif()
+  set(args ${KESTO_INCLUDE_CHECKS}/${target}.cmake)
+  set(stamp ${KESTO_INCLUDE_CHECKS}/${target}.stamp)
+  file(CONFIGURE OUTPUT ${args} CONTENT
+"set(NAME ${target})
+set(ROOT [==[${PROJECT_SOURCE_DIR}]==])
+set(FILES [==[${files}]==])
+set(ALLOWED [==[${allowed}]==])
+set(HINT [==[${hint}]==])
+set(STAMP [==[${stamp}]==])
+")
+  add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DARGS=${args} -DMAP=${KESTO_INCLUDE_CHECKS}/owners.cmake
+              -P ${KESTO_CMAKE_DIR}/CheckIncludes.cmake
+      DEPENDS ${files} ${args} ${KESTO_INCLUDE_CHECKS}/owners.cmake ${KESTO_CMAKE_DIR}/CheckIncludes.cmake
+      COMMENT "Checking the includes of ${target}"
+      VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+endfunction()
+
+# kesto_check_program_includes()
+#   The include check for every program and support library of the build that
+#   is no kesto_ library (the program, tools, tests, benchmarks, fuzz targets):
+#   each may include the headers of the libraries it links, directly or
+#   through others. Called once, after the last target.
+function(kesto_check_program_includes)
+  get_property(all GLOBAL PROPERTY KESTO_ALL_LIBRARIES)
+  set(folders ${PROJECT_SOURCE_DIR})
+  set(targets "")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(made DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND targets ${made})
+    get_property(subs DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subs})
+  endwhile()
+  foreach(t ${targets})
+    if(t IN_LIST all)
+      continue()
+    endif()
+    get_target_property(type ${t} TYPE)
+    if(NOT type STREQUAL "EXECUTABLE" AND NOT type STREQUAL "STATIC_LIBRARY")
+      continue()
+    endif()
+    _kesto_link_walk(${t} reached)
+    set(allowed "")
+    foreach(r ${reached})
+      if(r IN_LIST all)
+        get_property(where GLOBAL PROPERTY KESTO_DIR_${r})
+        list(APPEND allowed ${where})
+      endif()
+    endforeach()
+    _kesto_include_check(${t} "${allowed}" "link")
+  endforeach()
 endfunction()
 
 # The former name of kesto_link_layers().

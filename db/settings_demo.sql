@@ -1960,6 +1960,12 @@ INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (318, 1, 'Value');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (318, 2, 'Valoare');
 
 -- The project exchange: export and the per-project catalog lists.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (19, 1, 'The template of the exchange file cannot be opened!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (19, 2, 'Sablonul fisierului de transfer nu poate fi deschis!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (20, 1, 'The file already there cannot be replaced!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (20, 2, 'Fisierul existent nu poate fi inlocuit!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (21, 1, 'The file cannot be created!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (21, 2, 'Fisierul nu poate fi creat!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'F_Export', 2, 'Caption', 'Export');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(0)', 'Nr.');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(1)', 'Nume');

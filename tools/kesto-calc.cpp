@@ -37,30 +37,30 @@
 #include <memory>
 #include <optional>
 
-#include "ToolSession.h"
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
-#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
-#include "projects/engine/MaterialOrder.h"
-#include "reports/contents/engine/ComputationSheet.h"
+#include "calc/MaterialOrder.h"
+#include "calc/PositionCalculation.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
-#include "reports/contents/engine/PositionReport.h"
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"
-#include "reports/output/ReportPrint.h"
-#include "reports/output/engine/ReportCanvas.h"
 #include "reports/output/engine/ReportConfig.h"
 #include "stock/engine/StockRules.h"
+#include "reports/contents/engine/ComputationSheet.h"
+#include "reports/contents/engine/PositionReport.h"
+#include "reports/output/ReportPrint.h"
+#include "reports/output/engine/ReportCanvas.h"
+#include "ToolSession.h"
 
 using namespace kesto;
 
@@ -174,7 +174,7 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     const CalcContext context = ToolCalcContext(session, messages);
 
     int rc = kExitOk;
-    MyNewLines merged;
+    MyNewLines merged(kUnboundedMaterials);
     for (const int32_t nr : positions) {
         auto p = std::make_unique<WDPosition>();
         // From the tables: they hold what the position file holds.
@@ -193,7 +193,6 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         }
         for (int32_t i = 0; i < p->Materials.Count; ++i) {
             MyNewLine* l = merged.Append();
-            if (!l) break;
             *l = p->Materials.Line.Get(i);
             l->Quantity *= p->POS_PIECES;
             l->Level = 0;

@@ -22,7 +22,7 @@
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
-#include "projects/engine/MaterialOrder.h"
+#include "calc/MaterialOrder.h"
 
 namespace kesto {
 

@@ -47,10 +47,7 @@ void WriteGrid(BinaryWriter& w, const GridLines& lines, const GridCorners& corne
 }
 
 void WriteProfiles(BinaryWriter& w, const ProfList& p, int32_t count) {
-    for (int i = 0; i < count; ++i) {
-        w.Text(p.Prof_nr.Get(i));
-        w.Text(p.Color.Get(i));
-    }
+    for (int i = 0; i < count; ++i) WriteStoredRecord(w, ProfileListRecord(), ProfileListEntryOf(p, i));
 }
 
 void WriteField(BinaryWriter& w, const MyField& f) { WriteStoredRecord(w, FieldRecord(), f); }
@@ -89,7 +86,9 @@ bool ReadProfiles(BinaryReader& r, ProfList& p, int32_t count) {
     for (int i = 0; i < count; ++i) {
         // Each pair takes at least its two counts.
         if (r.Left() < 8) return false;
-        if (!Text(r, p.Prof_nr[i]) || !Text(r, p.Color[i])) return false;
+        ProfileListEntry e;
+        if (!ReadStoredRecord(r, ProfileListRecord(), e, kMaxTextBytes)) return false;
+        SetProfileListEntry(p, i, std::move(e));
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
+#include <optional>
 
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
@@ -157,8 +158,70 @@ QString ChangeLogInsert(const QString& table, const StoredRecord<R>& rec, int32_
     return QStringLiteral("insert into ") + table + QStringLiteral(" values (") + parts.join(QStringLiteral(", ")) +
            QStringLiteral(")");
 }
-const QStringList kProfColumns{QStringLiteral("POS_NR"), QStringLiteral("Nr"), QStringLiteral("Prof_nr"),
-                               QStringLiteral("AreARONDinfata"), QStringLiteral("Color")};
+
+// The rows of one position (and layer, -1 none) in table `t`, read through the
+// record's descriptor: `put(i, record)` takes the row numbered i, which must
+// lie below `capacity`.
+template <class R, class Put>
+bool LoadRows(const StoredRecord<R>& rec, const QString& t, int capacity, int32_t number, int32_t layer,
+              Database& connection, Put put) {
+    QSqlQuery q = connection.Query(QStringLiteral("SELECT %1, %2 FROM ")
+                                           .arg(QString::fromLatin1(rec.NumberColumn), rec.ColumnNames().join(", ")) +
+                                       t + Filter(layer),
+                                   FilterParams(number, layer));
+    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
+    while (q.next()) {
+        int32_t i = 0;
+        if (!RowNumber(q.value(0), capacity, t, number, i)) return false;
+        R r{};
+        ReadStoredRow(rec, q, 1, r);
+        put(i, std::move(r));
+    }
+    return true;
+}
+
+// Writes `count` rows, row(0) .. row(count - 1), of one position (and layer,
+// -1 none) to table `t` through the record's descriptor. More than `capacity`
+// rows are refused with `tooMany` (%1 the count, %2 the capacity). With a
+// `logTable`, rows written to the settings database go to the change log as
+// rows of that table: to `changeLog` when given (the save around this call
+// logs them once it has landed), else together once the rows are written.
+template <class R, class Row>
+bool SaveRows(const StoredRecord<R>& rec, const QString& t, int32_t count, int capacity, const QString& tooMany,
+              int32_t number, int32_t layer, Database& connection, Row row, const QString& logTable,
+              QStringList* changeLog) {
+    if (count < 0 || count > capacity) {
+        Tell(tooMany.arg(count).arg(capacity));
+        return false;
+    }
+    if (count == 0) return true;
+    QStringList cols = RowColumns(rec);
+    if (layer != -1) cols << QStringLiteral("Layer_nr");
+    Inserter ins(connection, t, cols);
+    if (!ins.Ok()) return false;
+    const bool log = !logTable.isEmpty() && IsSettingsConnection(connection);
+    std::optional<ChangeLogBatch> logged;
+    if (!logTable.isEmpty()) logged.emplace();
+    const auto done = [&](bool ok) {
+        if (logged) logged->Commit();
+        return ok;
+    };
+    for (int32_t i = 0; i < count; ++i) {
+        const R& r = row(i);
+        QVariantList v{number, i};
+        v << StoredValues(rec, r);
+        if (layer != -1) v << layer;
+        if (!ins.Run(v)) return done(false);
+        if (log) {
+            const QString st = ChangeLogInsert(logTable, rec, number, i, r);
+            if (changeLog)
+                *changeLog << st;
+            else
+                AppendChangeLog(st);
+        }
+    }
+    return done(true);
+}
 
 // Every table that holds rows of a position, in the order they are cleared.
 const QStringList kChildTables{QStringLiteral("WD_Lines"),       QStringLiteral("WD_Corners"),
@@ -181,58 +244,26 @@ QString PrjPath(const QString& folder, const QString& base) {
 bool WDPosition::LoadGridLines(GridLines& lines, const QString& table, int32_t number, int32_t layer,
                                Database& connection) {
     const QString t = CheckTable(table, RowKind::Lines, layer);
-    if (t.isEmpty()) return false;
-    const StoredRecord<GridLine>& rec = GridLineRecord();
-    QSqlQuery q = connection.Query(QStringLiteral("SELECT %1, %2 FROM ")
-                                           .arg(QString::fromLatin1(rec.NumberColumn), rec.ColumnNames().join(", ")) +
-                                       t + Filter(layer),
-                                   FilterParams(number, layer));
-    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
-    while (q.next()) {
-        int32_t i = 0;
-        if (!RowNumber(q.value(0), kMaxGridLines, t, number, i)) return false;
-        ReadStoredRow(rec, q, 1, lines.Line[i]);
-    }
-    return true;
+    return !t.isEmpty() && LoadRows(GridLineRecord(), t, kMaxGridLines, number, layer, connection,
+                                    [&](int32_t i, GridLine&& g) { lines.Line[i] = g; });
 }
 
 bool WDPosition::LoadGridCorners(GridCorners& corners, const QString& table, int32_t number, int32_t layer,
                                  Database& connection) {
     const QString t = CheckTable(table, RowKind::Corners, layer);
-    if (t.isEmpty()) return false;
-    const StoredRecord<GridCorner>& rec = GridCornerRecord();
-    QSqlQuery q = connection.Query(QStringLiteral("SELECT %1, %2 FROM ")
-                                           .arg(QString::fromLatin1(rec.NumberColumn), rec.ColumnNames().join(", ")) +
-                                       t + Filter(layer),
-                                   FilterParams(number, layer));
-    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
-    while (q.next()) {
-        int32_t i = 0;
-        if (!RowNumber(q.value(0), kMaxGridCorners, t, number, i)) return false;
-        ReadStoredRow(rec, q, 1, corners.Corner[i]);
-    }
-    return true;
+    return !t.isEmpty() && LoadRows(GridCornerRecord(), t, kMaxGridCorners, number, layer, connection,
+                                    [&](int32_t i, GridCorner&& c) { corners.Corner[i] = c; });
 }
 
 bool WDPosition::LoadProfList(ProfList& list, const QString& table, int32_t number, int32_t layer,
                               Database& connection) {
     const QString t = CheckTable(table, RowKind::Profiles, layer);
-    if (t.isEmpty()) return false;
-    QSqlQuery q = connection.Query(QStringLiteral("SELECT Nr, Prof_nr, Color, AreARONDinfata FROM ") + t +
-                                       Filter(layer),
-                                   FilterParams(number, layer));
-    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
-    while (q.next()) {
-        int32_t i = 0;
-        if (!RowNumber(q.value(0), kMaxProfilesPerAxis, t, number, i)) return false;
-        QString code = q.value(1).toString();
-        if (Truth(q.value(3))) code.prepend(QLatin1Char('@'));
-        // A marker on an empty code is no code.
-        if (TrimControls(code) == QLatin1String("@")) code.clear();
-        list.Prof_nr[i] = code;
-        list.Color[i] = q.value(2).toString();
-    }
-    return true;
+    return !t.isEmpty() && LoadRows(ProfileListRecord(), t, kMaxProfilesPerAxis, number, layer, connection,
+                                    [&](int32_t i, ProfileListEntry&& e) {
+                                        // A marker on an empty code is no code.
+                                        if (TrimControls(e.Prof_nr) == QLatin1String("@")) e.Prof_nr.clear();
+                                        SetProfileListEntry(list, i, std::move(e));
+                                    });
 }
 
 bool WDPosition::LoadFields(MyFields& fields, const QString& table, int32_t number, Database& connection) {
@@ -264,105 +295,30 @@ bool WDPosition::LoadFields(MyFields& fields, const QString& table, int32_t numb
 bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int32_t number, int32_t layer,
                                Database& connection, QStringList* changeLog) {
     const QString t = CheckTable(table, RowKind::Lines, layer);
-    if (t.isEmpty()) return false;
-    if (lines.NRLINES < 0 || lines.NRLINES > kMaxGridLines) {
-        Tell(QStringLiteral("%1 segments cannot be stored (at most %2).").arg(lines.NRLINES).arg(kMaxGridLines));
-        return false;
-    }
-    if (lines.NRLINES == 0) return true;
-    const StoredRecord<GridLine>& rec = GridLineRecord();
-    QStringList cols = RowColumns(rec);
-    if (layer != -1) cols << QStringLiteral("Layer_nr");
-    Inserter ins(connection, t, cols);
-    if (!ins.Ok()) return false;
-    const bool log = IsSettingsConnection(connection);
-    // The lines of the rows written go to the log together (or to the save
-    // around this call, which logs them once it has landed).
-    ChangeLogBatch logged;
-    for (int32_t i = 0; i < lines.NRLINES; ++i) {
-        const GridLine& g = lines.Line.Get(i);
-        QVariantList v{number, i};
-        v << StoredValues(rec, g);
-        if (layer != -1) v << layer;
-        if (!ins.Run(v)) {
-            logged.Commit();
-            return false;
-        }
-        if (log) {
-            const QString st = ChangeLogInsert(QStringLiteral("WDS_Lines"), rec, number, i, g);
-            if (changeLog)
-                *changeLog << st;
-            else
-                AppendChangeLog(st);
-        }
-    }
-    logged.Commit();
-    return true;
+    return !t.isEmpty() &&
+           SaveRows(GridLineRecord(), t, lines.NRLINES, kMaxGridLines,
+                    QStringLiteral("%1 segments cannot be stored (at most %2)."), number, layer, connection,
+                    [&](int32_t i) -> const GridLine& { return lines.Line.Get(i); }, QStringLiteral("WDS_Lines"),
+                    changeLog);
 }
 
 bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& table, int32_t number, int32_t layer,
                                  Database& connection, QStringList* changeLog) {
     const QString t = CheckTable(table, RowKind::Corners, layer);
-    if (t.isEmpty()) return false;
-    if (corners.NRCORNERS < 0 || corners.NRCORNERS > kMaxGridCorners) {
-        Tell(QStringLiteral("%1 corners cannot be stored (at most %2).")
-                 .arg(corners.NRCORNERS)
-                 .arg(kMaxGridCorners));
-        return false;
-    }
-    if (corners.NRCORNERS == 0) return true;
-    const StoredRecord<GridCorner>& rec = GridCornerRecord();
-    QStringList cols = RowColumns(rec);
-    if (layer != -1) cols << QStringLiteral("Layer_nr");
-    Inserter ins(connection, t, cols);
-    if (!ins.Ok()) return false;
-    const bool log = IsSettingsConnection(connection);
-    ChangeLogBatch logged;
-    for (int32_t i = 0; i < corners.NRCORNERS; ++i) {
-        const GridCorner& c = corners.Corner.Get(i);
-        QVariantList v{number, i};
-        v << StoredValues(rec, c);
-        if (layer != -1) v << layer;
-        if (!ins.Run(v)) {
-            logged.Commit();
-            return false;
-        }
-        if (log) {
-            const QString st = ChangeLogInsert(QStringLiteral("WDS_Corners"), rec, number, i, c);
-            if (changeLog)
-                *changeLog << st;
-            else
-                AppendChangeLog(st);
-        }
-    }
-    logged.Commit();
-    return true;
+    return !t.isEmpty() &&
+           SaveRows(GridCornerRecord(), t, corners.NRCORNERS, kMaxGridCorners,
+                    QStringLiteral("%1 corners cannot be stored (at most %2)."), number, layer, connection,
+                    [&](int32_t i) -> const GridCorner& { return corners.Corner.Get(i); },
+                    QStringLiteral("WDS_Corners"), changeLog);
 }
 
 bool WDPosition::SaveProfList(const ProfList& list, const QString& table, int32_t number, int32_t layer,
                               Database& connection) {
     const QString t = CheckTable(table, RowKind::Profiles, layer);
-    if (t.isEmpty()) return false;
-    if (list.Count < 0 || list.Count > kMaxProfilesPerAxis) {
-        Tell(QStringLiteral("A profile list of %1 entries cannot be stored (at most %2).")
-                 .arg(list.Count)
-                 .arg(kMaxProfilesPerAxis));
-        return false;
-    }
-    if (list.Count == 0) return true;
-    QStringList cols = kProfColumns;
-    if (layer != -1) cols << QStringLiteral("Layer_nr");
-    Inserter ins(connection, t, cols);
-    if (!ins.Ok()) return false;
-    for (int32_t i = 0; i < list.Count; ++i) {
-        QString code = list.Prof_nr.Get(i);
-        const bool marked = !code.isEmpty() && code[0] == QLatin1Char('@');
-        if (marked) code.remove(0, 1);
-        QVariantList v{number, i, TextToVariant(code), marked ? 1 : 0, TextToVariant(list.Color.Get(i))};
-        if (layer != -1) v << layer;
-        if (!ins.Run(v)) return false;
-    }
-    return true;
+    return !t.isEmpty() &&
+           SaveRows(ProfileListRecord(), t, list.Count, kMaxProfilesPerAxis,
+                    QStringLiteral("A profile list of %1 entries cannot be stored (at most %2)."), number, layer,
+                    connection, [&](int32_t i) { return ProfileListEntryOf(list, i); }, QString(), nullptr);
 }
 
 bool WDPosition::SaveFields(const MyFields& fields, const QString& table, int32_t number, Database& connection) {

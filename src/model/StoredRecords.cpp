@@ -29,6 +29,15 @@ StoredColumn<R> Kind(const char* name, uint8_t R::*m) {
     return StoredColumn<R>{name, StoredType::Kind, nullptr, m, nullptr};
 }
 
+template <class R>
+StoredColumn<R> MarkedText(const char* name, QString R::*m) {
+    return StoredColumn<R>{name, StoredType::MarkedText, nullptr, nullptr, m};
+}
+template <class R>
+StoredColumn<R> Marker(const char* name, QString R::*m) {
+    return StoredColumn<R>{name, StoredType::Marker, nullptr, nullptr, m};
+}
+
 }  // namespace
 
 bool StoredTruth(const QVariant& v) {
@@ -61,6 +70,16 @@ const StoredRecord<GridCorner>& GridCornerRecord() {
          Int("LINESUS", &C::LINESUS), Int("LINEJOS", &C::LINEJOS), Int("LAYER", &C::LAYER)},
         // The file: the point, then down, up, left, right, the joint kind.
         {0, 1, 5, 4, 3, 2, 6}};
+    return rec;
+}
+
+const StoredRecord<ProfileListEntry>& ProfileListRecord() {
+    using E = ProfileListEntry;
+    static const StoredRecord<ProfileListEntry> rec{
+        "Nr",
+        {MarkedText("Prof_nr", &E::Prof_nr), Marker("AreARONDinfata", &E::Prof_nr), Text("Color", &E::Color)},
+        // The file: the code with its marker, the colour.
+        {0, 2}};
     return rec;
 }
 

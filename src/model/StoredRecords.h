@@ -12,6 +12,11 @@
 //   PlainText  the text, '' when empty / the file's counted text
 //   Real       a float as a double / the float's 4 bytes
 //   Kind       a flag 0/1 stored as 1/2 (the position type) / one byte 1/2
+//   MarkedText a text that may begin with the marker "@": the text without the
+//              marker, NULL when empty / the file's counted text, marker kept
+//   Marker     the marker of the MarkedText column before it (same member):
+//              1 when the text begins with "@", 0 when not; read back by
+//              putting the "@" in front / not in the file
 
 #include <QSqlQuery>
 #include <QString>
@@ -20,6 +25,7 @@
 #include <QVariantList>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/Helpers.h"
@@ -28,7 +34,15 @@
 
 namespace kesto {
 
-enum class StoredType { Int32, Flag, Text, PlainText, Real, Kind };
+// One entry of a profile list (ProfList) as a table row or the position file
+// stores it.
+struct ProfileListEntry {
+    QString Prof_nr;  // the profile code; "@" in front marks it
+    QString Color;
+    bool operator==(const ProfileListEntry&) const = default;
+};
+
+enum class StoredType { Int32, Flag, Text, PlainText, Real, Kind, MarkedText, Marker };
 
 template <class R>
 struct StoredColumn {
@@ -60,6 +74,17 @@ struct StoredRecord {
 const StoredRecord<GridLine>& GridLineRecord();
 // The corners of a grid (WD_Corners, LAYER_Corners, WDS_Corners).
 const StoredRecord<GridCorner>& GridCornerRecord();
+// One entry of a grid axis's profile list (WD_Vertical, WD_Horizontal,
+// LAYER_Vertical, LAYER_Horizontal).
+const StoredRecord<ProfileListEntry>& ProfileListRecord();
+// Entry i of a profile list, and the entry put back into it.
+inline ProfileListEntry ProfileListEntryOf(const ProfList& list, int32_t i) {
+    return ProfileListEntry{list.Prof_nr.Get(i), list.Color.Get(i)};
+}
+inline void SetProfileListEntry(ProfList& list, int32_t i, ProfileListEntry e) {
+    list.Prof_nr[i] = std::move(e.Prof_nr);
+    list.Color[i] = std::move(e.Color);
+}
 // The texts of a field (WD_Fields; Layernr last, which older tables lack).
 const StoredRecord<MyField>& FieldRecord();
 // The position's own row (POSITIONS; no number column: POS_NR is the key),
@@ -80,6 +105,12 @@ QVariantList StoredValues(const StoredRecord<R>& rec, const R& r) {
             case StoredType::PlainText: out << QVariant((r.*c.Text).isNull() ? QStringLiteral("") : r.*c.Text); break;
             case StoredType::Real: out << double(r.*c.Real); break;
             case StoredType::Kind: out << ((r.*c.Flag) == 1 ? 2 : 1); break;
+            case StoredType::MarkedText: {
+                const QString& s = r.*c.Text;
+                out << TextToVariant(s.startsWith(QLatin1Char('@')) ? s.mid(1) : s);
+                break;
+            }
+            case StoredType::Marker: out << ((r.*c.Text).startsWith(QLatin1Char('@')) ? 1 : 0); break;
         }
     }
     return out;
@@ -111,9 +142,13 @@ void ReadStoredRow(const StoredRecord<R>& rec, const QSqlQuery& q, int first, R&
             case StoredType::Int32: r.*c.Int = int32_t(v.toLongLong()); break;
             case StoredType::Flag: r.*c.Flag = StoredTruth(v) ? 1 : 0; break;
             case StoredType::Text:
-            case StoredType::PlainText: r.*c.Text = v.toString(); break;
+            case StoredType::PlainText:
+            case StoredType::MarkedText: r.*c.Text = v.toString(); break;
             case StoredType::Real: r.*c.Real = v.toFloat(); break;
             case StoredType::Kind: r.*c.Flag = int32_t(v.toLongLong()) == 2 ? 1 : 0; break;
+            case StoredType::Marker:
+                if (StoredTruth(v)) (r.*c.Text).prepend(QLatin1Char('@'));
+                break;
         }
     }
 }
@@ -131,9 +166,11 @@ void WriteStoredRecord(BinaryWriter& w, const StoredRecord<R>& rec, const R& r) 
                 w.Zeros(3);
                 break;
             case StoredType::Text:
-            case StoredType::PlainText: w.Text(r.*c.Text); break;
+            case StoredType::PlainText:
+            case StoredType::MarkedText: w.Text(r.*c.Text); break;
             case StoredType::Real: w.U32(std::bit_cast<uint32_t>(r.*c.Real)); break;
             case StoredType::Kind: w.U8((r.*c.Flag) == 1 ? 2 : 1); break;
+            case StoredType::Marker: break;
         }
     }
 }
@@ -155,8 +192,10 @@ bool ReadStoredRecord(BinaryReader& reader, const StoredRecord<R>& rec, R& r, in
             }
             case StoredType::Text:
             case StoredType::PlainText:
+            case StoredType::MarkedText:
                 if (!reader.Text(r.*c.Text, maxText)) return false;
                 break;
+            case StoredType::Marker: break;
             case StoredType::Real: {
                 uint32_t u = 0;
                 if (!reader.U32(u)) return false;

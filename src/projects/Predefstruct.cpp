@@ -10,7 +10,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
-#include "projects/pickers/PickerSlots.h"
+#include "app/widgets/PickerSlots.h"
 
 namespace kesto {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "projects/engine/PickerPages.h"
+#include "app/widgets/PickerPages.h"
 #include "projects/engine/PreDefStructures.h"
 
 class QComboBox;

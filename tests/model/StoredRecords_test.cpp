@@ -24,6 +24,7 @@ MyField SampleField() {
     f.Layernr = QStringLiteral("2");
     return f;
 }
+ProfileListEntry SampleProfile() { return ProfileListEntry{"@P12", "RAL9016"}; }
 
 template <class R>
 QStringList RowColumns(const StoredRecord<R>& rec) {
@@ -51,6 +52,10 @@ TEST(StoredRecords, TableColumnsInTheSchemasOrder) {
     // The change log's "insert into WDS_... values (...)" relies on this order.
     EXPECT_EQ(Upper(settings.Columns("WDS_Lines")), lines);
     EXPECT_EQ(Upper(settings.Columns("WDS_Corners")), corners);
+    const QStringList profiles = Upper(RowColumns(ProfileListRecord()));
+    for (const char* t : {"WD_Vertical", "WD_Horizontal"}) EXPECT_EQ(Upper(projects.Columns(t)), profiles) << t;
+    for (const char* t : {"LAYER_Vertical", "LAYER_Horizontal"})
+        EXPECT_EQ(Upper(projects.Columns(t)), QStringList(profiles) << "LAYER_NR") << t;
     const QStringList fields = Upper(projects.Columns("WD_Fields"));
     for (const QString& c : Upper(RowColumns(FieldRecord()))) EXPECT_TRUE(fields.contains(c)) << c.toStdString();
     const QStringList positions = Upper(projects.Columns("POSITIONS"));
@@ -112,8 +117,10 @@ TEST(StoredRecords, FileRecordsKeepTheirSizeAndRoundTrip) {
     const auto line = roundTrip(GridLineRecord(), SampleLine());
     const auto corner = roundTrip(GridCornerRecord(), SampleCorner());
     const auto field = roundTrip(FieldRecord(), SampleField());
+    const auto profile = roundTrip(ProfileListRecord(), SampleProfile());
     for (const Case& c : {Case{"segment", 40, line.first, line.second}, Case{"corner", 28, corner.first, corner.second},
-                          Case{"field", -1, field.first, field.second}}) {
+                          Case{"field", -1, field.first, field.second},
+                          Case{"profile list entry", -1, profile.first, profile.second}}) {
         SCOPED_TRACE(c.name);
         const QByteArray data = c.write();
         if (c.bytes >= 0) EXPECT_EQ(data.size(), c.bytes);
@@ -125,6 +132,12 @@ TEST(StoredRecords, FileRecordsKeepTheirSizeAndRoundTrip) {
     BinaryWriter w;
     WriteStoredRecord(w, GridLineRecord(), SampleLine());
     EXPECT_EQ(w.Data().mid(32, 4), QByteArray("\x01\x00\x00\x00", 4));
+    // A profile list entry is its code, marker kept, and its colour.
+    BinaryWriter p, texts;
+    WriteStoredRecord(p, ProfileListRecord(), SampleProfile());
+    texts.Text("@P12");
+    texts.Text("RAL9016");
+    EXPECT_EQ(p.Data(), texts.Data());
 }
 
 TEST(StoredRecords, ATableRowReadsBackAsWritten) {
@@ -146,6 +159,27 @@ TEST(StoredRecords, ATableRowReadsBackAsWritten) {
     ReadStoredRow(rec, q, 0, back);
     EXPECT_EQ(back, SampleLine());
     EXPECT_EQ(StoredNumbers(rec, back), (std::vector<int32_t>{1, 2, 3, 4, 1, 7, 8, 1, 0, 0x123456}));
+}
+
+// A profile code's marker is a column of its own in the tables.
+TEST(StoredRecords, AProfileCodesMarkerIsAColumnOfItsOwn) {
+    struct Case {
+        QString code;
+        QVariant stored;
+        int marker;
+    };
+    const Case cases[] = {{"@P12", "P12", 1}, {"P12", "P12", 0}, {"", QVariant(), 0}};
+    const StoredRecord<ProfileListEntry>& rec = ProfileListRecord();
+    const int code = int(rec.ColumnNames().indexOf("Prof_nr")), marker = int(rec.ColumnNames().indexOf("AreARONDinfata"));
+    ASSERT_GE(code, 0);
+    ASSERT_GT(marker, code);  // the marker is put in front of the code read before it
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const QVariantList v = StoredValues(rec, ProfileListEntry{c.code, "C"});
+        EXPECT_EQ(v[code].isNull(), c.stored.isNull());
+        if (!c.stored.isNull()) EXPECT_EQ(v[code].toString(), c.stored.toString());
+        EXPECT_EQ(v[marker].toInt(), c.marker);
+    }
 }
 
 }  // namespace

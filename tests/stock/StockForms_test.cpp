@@ -105,14 +105,17 @@ TEST_F(StockForms, EveryTextOfTheStockFormsHasARowInBothLanguages) {
         for (QWidget* form : forms) {
             const StringsMap rows = LoadStringsMap(state.ADOConnection2, form->objectName(), lang);
             EXPECT_FALSE(rows.empty()) << qPrintable(form->objectName());
+            int checked = 0;
             for (const auto& [component, fields] : CaptureStrings(form)) {
                 for (const auto& [field, text] : fields) {
                     if (!text.contains(QRegularExpression("\\p{L}"))) continue;  // the navigator's arrows
+                    ++checked;
                     const auto c = rows.find(component);
                     EXPECT_TRUE(c != rows.end() && c->second.count(field))
                         << lang << " " << qPrintable(form->objectName() + "/" + component + "/" + field + ": " + text);
                 }
             }
+            EXPECT_GT(checked, 0) << "no text captured from " << qPrintable(form->objectName());
         }
     }
     for (int id : {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 87, 88, 99, 100, 102, 134, 177, 204, 221, 317, 318})

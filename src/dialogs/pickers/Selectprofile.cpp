@@ -21,7 +21,7 @@
 #include "dialogs/engine/ProfilePicker.h"
 #include "model/Helpers.h"
 #include "platform/widgets/WidgetDialogs.h"
-#include "projects/pickers/PickerSlots.h"
+#include "app/widgets/PickerSlots.h"
 
 namespace kesto {
 

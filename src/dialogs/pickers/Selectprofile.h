@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <array>
 
-#include "projects/engine/PickerPages.h"
+#include "app/widgets/PickerPages.h"
 
 class QCheckBox;
 class QComboBox;

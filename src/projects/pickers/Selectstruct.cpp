@@ -14,7 +14,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
 #include "platform/widgets/WidgetDialogs.h"
-#include "projects/pickers/PickerSlots.h"
+#include "app/widgets/PickerSlots.h"
 #include "designer/engine/GridStructures.h"
 #include "dialogs/engine/WDStructures.h"
 #include "model/Structures.h"

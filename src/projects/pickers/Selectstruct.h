@@ -7,7 +7,7 @@
 #include <QList>
 #include <array>
 
-#include "projects/engine/PickerPages.h"
+#include "app/widgets/PickerPages.h"
 
 class QLabel;
 class QPushButton;

@@ -13,7 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "projects/engine/MaterialOrder.h"
+#include "calc/MaterialOrder.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/PriceFormat.h"
 #include "reports/output/engine/ReportCanvas.h"

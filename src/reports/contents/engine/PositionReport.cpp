@@ -8,7 +8,7 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
-#include "projects/engine/MaterialOrder.h"
+#include "calc/MaterialOrder.h"
 #include "reports/output/engine/ReportCanvas.h"
 
 namespace kesto {

@@ -118,6 +118,166 @@ TEST(PackPieces, LengthsThatAreNoMeasureEndThePacking) {
     EXPECT_EQ(r.bars[0].length, 1999999);
 }
 
+// --- the packing against the plain rule ---
+
+// The packing rule written plainly: each step looks at every free piece in
+// piece order and takes the first one with the smallest rest; a bar keeps the
+// first of its intermediate states with the smallest rest.
+PackingResult ReferencePack(const std::vector<det_bare>& pieces, std::vector<double> remnants, OptParams params,
+                            const CuttingWastes& w) {
+    const auto mitred = [](int32_t c) { return c == 1 || c == 10 || c == 11; };
+    const double F = w.Front, E = w.End, B = w.Blade, P = w.Positioning, M = MitreAllowance(w), T = BarTrim(w);
+    const auto end = [&](int32_t c) { return c == 0 ? B : (mitred(c) ? M : 0.0); };
+    if (params.Step <= 0 && params.Min < params.Max) params.Min = params.Max;
+    const double min = params.Min, max = params.Max, step = params.Step;
+    // The smallest standard length Min + n x Step holding x, up to the first one reaching Max.
+    const auto newBar = [&](double x) {
+        if (!(x > min) || max <= min) return min;
+        double cap = min;
+        while (cap < max) cap += step;
+        if (!(x < cap)) return cap;
+        double n = std::ceil((x - min) / step);
+        while (n > 0 && min + (n - 1) * step >= x) n -= 1;
+        while (min + n * step < x) n += 1;
+        return min + n * step;
+    };
+    std::vector<double> need;
+    for (const det_bare& p : pieces) need.push_back(p.length + end(p.left_cut) + end(p.right_cut));
+    std::vector<bool> cut(pieces.size(), false);
+    size_t left = pieces.size();
+
+    PackingResult result;
+    std::sort(remnants.begin(), remnants.end());
+    const auto build = [&](bool stock, PackedBar& bar) {
+        std::vector<bool> onBar(pieces.size(), false);
+        double used = T;
+        int32_t prev = 2;
+        struct State {
+            double rest, length;
+            size_t count;
+        };
+        std::vector<State> states;
+        std::vector<int32_t> attempt;
+        for (;;) {
+            const bool empty = used == T;
+            const double pos = empty ? 0 : P;
+            int32_t best = -1;
+            double bestRest = 1e10, bestLength = 0;
+            for (size_t k = 0; k < pieces.size(); ++k) {
+                if (cut[k] || onBar[k]) continue;
+                double length, rest;
+                if (stock) {
+                    auto it = std::lower_bound(remnants.begin(), remnants.end(), used + pieces[k].length);
+                    length = it != remnants.end() ? *it : remnants.back();
+                    rest = length - used - need[k] - pos;
+                } else {
+                    length = newBar(pos + used + need[k]);
+                    if (empty && F + need[k] + E > length) length = F + need[k] + E;
+                    rest = length - used - pos - need[k];
+                }
+                if (rest >= 0 && rest < bestRest) {
+                    best = int32_t(k);
+                    bestRest = rest;
+                    bestLength = length;
+                }
+            }
+            if (best < 0) break;
+            const det_bare& c = pieces[size_t(best)];
+            if (!empty) used += P;
+            used += c.length;
+            if (mitred(c.left_cut)) used += M;
+            if (mitred(c.right_cut)) used += M;
+            if (c.right_cut == 0) used += B;
+            if (c.left_cut == 0) {
+                if (prev == 1 || prev == 2 || prev == 10 || prev == 11)
+                    used += B;
+                else if (prev == 0)
+                    used -= P;
+            }
+            prev = c.right_cut;
+            onBar[size_t(best)] = true;
+            attempt.push_back(best);
+            states.push_back({bestRest, bestLength, attempt.size()});
+            if (bestRest == 0) break;
+        }
+        if (states.empty()) return false;
+        const State* chosen = &states.front();
+        for (const State& s : states)
+            if (s.rest < chosen->rest) chosen = &s;
+        bar.length = chosen->length;
+        bar.pieces.assign(attempt.begin(), attempt.begin() + ptrdiff_t(chosen->count));
+        for (int32_t k : bar.pieces) cut[size_t(k)] = true;
+        left -= bar.pieces.size();
+        return true;
+    };
+    while (left > 0 && !remnants.empty()) {
+        PackedBar bar;
+        if (!build(true, bar)) break;
+        remnants.erase(std::find(remnants.begin(), remnants.end(), bar.length));
+        bar.fromStock = true;
+        result.bars.push_back(std::move(bar));
+    }
+    while (left > 0) {
+        PackedBar bar;
+        if (!build(false, bar)) {
+            result.failed = true;
+            break;
+        }
+        result.bars.push_back(std::move(bar));
+    }
+    return result;
+}
+
+TEST(PackPieces, SameBarsAsThePlainRule) {
+    const int cuts[] = {0, 0, 0, 1, 10, 11, 2, 3, 4};
+    const double fractions[] = {0, 0, 0, 0.5, 0.25, 0.1, 0.3, 0.7};
+    int bars = 0, failed = 0;
+    for (quint32 seed = 1; seed <= 400; ++seed) {
+        QRandomGenerator rng(seed);
+        const CuttingWastes w{rng.bounded(0, 15), rng.bounded(0, 15), rng.bounded(0, 6), rng.bounded(0, 6)};
+        // Mostly usual bar lengths; now and then a step of a few millimetres,
+        // no step, a longest length below the shortest, or no parameters at all.
+        OptParams p;
+        switch (rng.bounded(8)) {
+        case 0: p = {6000, 6000, 0, 0}; break;
+        case 1: p = {0, 0, 0, 0}; break;
+        case 2: p = {2000, 2100, 1 + rng.bounded(5), 0}; break;
+        case 3: p = {4000, 3000, 500, 0}; break;
+        case 4: p = {3000, 6500, 0, 0}; break;
+        default: {
+            const int min = 2000 + 500 * rng.bounded(0, 8);
+            p = {min, min + 500 * rng.bounded(0, 4), 250 * rng.bounded(0, 3), 0};
+        }
+        }
+        // Few distinct lengths give many equal rests; some pieces longer than
+        // any bar; lengths a rounding step apart may leave equal rests.
+        const int distinct = 1 + rng.bounded(rng.bounded(2) ? 8 : 400);
+        std::vector<double> lengths;
+        for (int i = 0; i < distinct; ++i)
+            lengths.push_back(i > 0 && rng.bounded(8) == 0
+                                  ? std::nextafter(lengths.back(), 1e9)
+                                  : rng.bounded(rng.bounded(20) == 0 ? 5000 : 20, 3000) +
+                                        fractions[rng.bounded(int(std::size(fractions)))]);
+        std::vector<det_bare> pieces;
+        const int n = rng.bounded(0, 250);
+        for (int i = 0; i < n; ++i)
+            pieces.push_back(Piece(lengths[size_t(rng.bounded(distinct))], cuts[rng.bounded(9)], cuts[rng.bounded(9)]));
+        std::vector<double> remnants;
+        for (int i = rng.bounded(0, 12); i > 0; --i) remnants.push_back(rng.bounded(300, 4000) + (rng.bounded(3) ? 0 : 0.5));
+        if (!remnants.empty() && rng.bounded(2)) remnants.push_back(remnants.front());  // two of one length
+
+        const PackingResult expected = ReferencePack(pieces, remnants, p, w);
+        const PackingResult r = PackPieces(pieces, remnants, p, w);
+        ASSERT_EQ(Bars(r), Bars(expected)) << "seed " << seed;
+        ASSERT_EQ(r.failed, expected.failed) << "seed " << seed;
+        bars += int(r.bars.size());
+        failed += r.failed ? 1 : 0;
+    }
+    // The instances reach the cases that matter.
+    EXPECT_GT(bars, 10000);
+    EXPECT_GT(failed, 5);
+}
+
 TEST(Allowances, MitreAndTrim) {
     const int mitres[] = {0, 1, 3, 4, 6, 7, 8, 10, 11, 13, 14};
     for (int b = 0; b <= 10; ++b) EXPECT_EQ(MitreAllowance({0, 0, 0, b}), mitres[b]) << b;

@@ -1,4 +1,4 @@
-#include "projects/engine/MaterialOrder.h"
+#include "calc/MaterialOrder.h"
 
 #include <QHash>
 #include <algorithm>

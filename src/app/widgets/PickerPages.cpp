@@ -1,4 +1,4 @@
-#include "projects/engine/PickerPages.h"
+#include "app/widgets/PickerPages.h"
 
 #include <algorithm>
 

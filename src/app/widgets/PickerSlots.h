@@ -1,12 +1,12 @@
 #pragma once
-// What the two paging pickers (predefined structures, grid structures) do the
-// same way with their slots of picture and caption: the clicked slot, its
-// caption highlighted, and the page buttons that follow the page.
+// What the paging pickers (predefined structures, grid structures, profiles)
+// do the same way with their slots of picture and caption: the clicked slot,
+// its caption highlighted, and the page buttons that follow the page.
 
 #include <QLabel>
 #include <span>
 
-#include "projects/engine/PickerPages.h"
+#include "app/widgets/PickerPages.h"
 
 class QEvent;
 class QObject;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Structures.h"
-#include "projects/engine/MaterialOrder.h"
+#include "calc/MaterialOrder.h"
 
 using namespace kesto;
 

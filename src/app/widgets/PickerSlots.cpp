@@ -1,4 +1,4 @@
-#include "projects/pickers/PickerSlots.h"
+#include "app/widgets/PickerSlots.h"
 
 #include <QEvent>
 #include <QPushButton>
