@@ -8,9 +8,15 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {
+
+namespace {
+// "Save the changes of the current record?"
+constexpr int kMsgSaveRecordOnExit = 5404;
+}  // namespace
 
 TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, const QString& caption,
                                    EditorSetup setup, AdminMode mode)
@@ -20,6 +26,14 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), this);
+    // Messages name a field by the label beside its box, as translated now.
+    Data().FieldCaption = [this](const QString& column) {
+        for (const auto& [edit, c] : columnOf_)
+            if (c.compare(column, Qt::CaseInsensitive) == 0)
+                if (const auto l = labelOf_.find(edit); l != labelOf_.end() && l->second)
+                    return QString(l->second->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+        return QString();
+    };
 
     main_ = new QVBoxLayout(this);
     SearchBox = new QGroupBox(QStringLiteral("Search"), this);
@@ -67,6 +81,7 @@ QLineEdit* TF_CatalogEditor::AddField(const char* editName, const QString& colum
     fields_->addWidget(e, row, gridColumn * 2 + 1);
     edits_ << e;
     columnOf_[e] = column;
+    labelOf_[e] = l;
     connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
         const int f = Data().FieldIndex(columnOf_[e]);
         if (f >= 0 && Data().IsOpen() && Data().CurrentRow() >= 0) {
@@ -201,10 +216,20 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
 }
 
 void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
-    // A change that could be saved is not dropped unasked.
-    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden() &&
-        Dialogs().AskYesNo(QStringLiteral("Save the changes of the current record?"))) {
-        if (!PressButton(Button::Post)) {
+    // A change that could be saved is not dropped unasked: Yes saves (and stays
+    // open when the save is refused), No drops it, Cancel (Escape, the close
+    // box of the question) keeps the editor open with the change.
+    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden()) {
+        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes:
+            if (!PressButton(Button::Post)) {
+                e->ignore();
+                return;
+            }
+            break;
+        case Answer::No:
+            break;
+        case Answer::Cancel:
             e->ignore();
             return;
         }

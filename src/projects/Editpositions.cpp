@@ -38,6 +38,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Predefstruct.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
@@ -150,6 +151,8 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     RadioButton3 = Named<QRadioButton>(open, "RadioButton3", QStringLiteral("Special-Position"));
     RadioButton1->setChecked(true);
     RadioButton3->setEnabled(false);
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::clicked, this, [this] { typeFromRow_ = false; });
     Button7 = Named<QPushButton>(open, "Button7", QStringLiteral("OK"));
     Button7->setDefault(true);
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
@@ -338,6 +341,7 @@ QList<PositionRow> TF_EditPositions::SelectedRows() const {
 }
 
 void TF_EditPositions::CheckTypeRadio(int32_t type) {
+    typeFromRow_ = true;
     if (type == kWindowDoorPosition) RadioButton1->setChecked(true);
     else if (type == kCurtainWallPosition) RadioButton2->setChecked(true);
     else if (type == kSpecialPosition) RadioButton3->setChecked(true);
@@ -362,8 +366,17 @@ void TF_EditPositions::Edit1Change() {
     if (settingName_) return;
     SelectedPosNr = -1;
     const int row = FindPositionRow(rows_, Edit1->text());
-    if (row < 0) return;
+    if (row < 0) {
+        // A new name: the type a row showed goes back to a window or door; a
+        // type the user chose stays.
+        if (typeFromRow_) {
+            RadioButton1->setChecked(true);
+            typeFromRow_ = false;
+        }
+        return;
+    }
     SelectedPosNr = rows_[row].PosNr;
+    CheckTypeRadio(rows_[row].Type);
     const QSignalBlocker block(DBGrid1);
     DBGrid1->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -452,7 +465,7 @@ bool TF_EditPositions::RunCopy() {
                           MsgIcon::Error);
     if (r.LastPosNr != -1) {
         SelectedPosNr = r.LastPosNr;
-        (r.LastIsCurtainWall ? RadioButton2 : RadioButton1)->setChecked(true);
+        CheckTypeRadio(r.LastIsCurtainWall ? kCurtainWallPosition : kWindowDoorPosition);
     }
     QApplication::processEvents();
     Requery(SelectedPosNr);
@@ -499,8 +512,7 @@ void TF_EditPositions::Button8Click() {
     const QString kept = s.ProjectDirName;
     s.ProjectDirName.clear();
     TF_SearchName* search = EnsureForm(F_SearchName);
-    PlaceOver(search, this);
-    search->exec();
+    ExecModal(search, this);
     Edit2->setText(s.ProjectDirName);
     s.ProjectDirName = kept;
 }
@@ -632,11 +644,7 @@ void TF_EditPositions::butRaportClick() {
         Dialogs().Message(GetMessage(6));
         return;
     }
-    if (!F_RConfig) {
-        F_RConfig = new TF_RConfig(this);
-        connect(F_RConfig, &QObject::destroyed, [] { F_RConfig = nullptr; });
-    }
-    if (F_RConfig->exec() != QDialog::Accepted) return;
+    if (ExecModal(EnsureForm(F_RConfig), this) != QDialog::Accepted) return;
     if (!FR_ListOfParts) return;
     TFR_ListOfParts& window = *FR_ListOfParts;
     TF_RConfig& config = *F_RConfig;

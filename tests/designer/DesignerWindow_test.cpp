@@ -1,6 +1,7 @@
 // The designer window: the further-level radios by the frame profile, the
 // tools enabled per curtain-wall layer, closing, a nested designer opened on
 // a surface, the thumbnail strip and the small hit-test helpers.
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
+#include "designer/engine/OpeningSets.h"
 #include "designer/engine/ViewTools.h"
 #include "support/DesignerOnDemo.h"
 
@@ -183,26 +185,29 @@ TEST_F(DesignerWindow, ANestedDesignerIsASecondWindowSizedToItsSurface) {
     EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W3") << "the holder's designer is untouched";
 }
 
-TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStoredStructure) {
-    // More structures than the strip ever had room for.
+TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStructureWithAPicture) {
+    // More structures than the strip ever had room for; structure 35 has no picture.
     for (int id = 11; id <= 60; ++id) {
         GridEditor grid;
         ASSERT_TRUE(grid.Draw(QString::number(2 + id % 3), QString::number(2 + id % 4)));
         ASSERT_TRUE(StoreGridStructure(id, grid, state.ADOConnection2));
+        if (id != 35) ASSERT_TRUE(grid.Preview().save(StructurePicturePath(state.AppDir, id), "JPG", 90));
     }
+    ASSERT_TRUE(QFile::exists(StructurePicturePath(state.AppDir, 1))) << "the demo structures have their pictures";
     Open(F_WD, "F1");
-    ASSERT_EQ(F_WD->Thumbnails.size(), 60u);
-    EXPECT_EQ(F_WD->LastThumbnail, 59);
+    ASSERT_EQ(F_WD->Thumbnails.size(), 59u);
+    EXPECT_EQ(F_WD->LastThumbnail, 58);
+    for (QLabel* t : F_WD->Thumbnails) EXPECT_NE(t->property("Tag").toInt(), 35);
+    EXPECT_FALSE(QFile::exists(StructurePicturePath(state.AppDir, 35))) << "a missing picture is not drawn";
     QLabel* last = F_WD->Thumbnails.back();
     EXPECT_EQ(last->property("Tag").toInt(), 60);
     EXPECT_EQ(last->toolTip(), QString("%1*%2").arg(2 + 60 % 3).arg(2 + 60 % 4));
-    EXPECT_EQ(last->geometry(), QRect(1, 103 * 59, 101, 101));
-    EXPECT_TRUE(QFile::exists(StructurePicturePath(state.AppDir, 60))) << "a missing picture is drawn and kept";
+    EXPECT_EQ(last->geometry(), QRect(1, 103 * 58, 101, 101));
 
     // Reopening builds the strip anew.
     F_WD->hide();
     F_WD->show();
-    EXPECT_EQ(F_WD->Thumbnails.size(), 60u);
+    EXPECT_EQ(F_WD->Thumbnails.size(), 59u);
 }
 
 TEST(DesignerHelpers, MouseRectsAndNestedReferences) {
@@ -383,4 +388,40 @@ TEST_F(DesignerWindow, TheCaptionNamesANewPosition) {
     EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W2 >");
     F_WD->Button20Click();
     SetFormOwner(previousOwner);
+}
+
+// A surface numbered 100 or more is chosen whole: the surface tools then work
+// on it, not on the surface its first two digits name.
+TEST_F(DesignerWindow, ASurfaceAbove99IsChosenWhole) {
+    Open(F_WD, "F1");
+    ASSERT_TRUE(F_WD->Session);
+    F_WD->Edit1->setText("12");
+    F_WD->Edit2->setText("12");
+    F_WD->Button10Click();
+    WDPosition& p = F_WD->EditedPosition();
+    ASSERT_GE(p.Surfaces.Count, 105);
+    struct Case {
+        int32_t surface;
+        const char* glass;
+    };
+    const Case cases[] = {{105, "GL4-16-4"}, {9, "FLOAT4.G4"}, {100, "LOWE.G4-16-4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.surface);
+        F_WD->EditFieldInPlace(5, 5, 35, 20, c.surface);
+        EXPECT_EQ(F_WD->f->text(), QString::number(c.surface));
+        F_WD->list1->clear();
+        F_WD->list1->addItem(c.glass);
+        F_WD->list1->setCurrentIndex(0);
+        emit F_WD->list1->activated(0);
+        const int32_t k = OwningField(p, c.surface, 0);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(p.Fields.Field.Get(k).Glass, c.glass);
+    }
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+    // Surface 10, which the first two digits of 105 and 100 name, kept its glass.
+    const int32_t ten = OwningField(p, 10, 0);
+    const QString tenGlass = ten >= 0 ? p.Fields.Field.Get(ten).Glass : QString();
+    EXPECT_NE(tenGlass, "GL4-16-4");
+    EXPECT_NE(tenGlass, "LOWE.G4-16-4");
+    F_WD->Image1Click();
 }
