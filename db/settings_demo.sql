@@ -397,9 +397,9 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Butt
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'SpeedButton2', 2, 'Caption', 'A');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'SpeedButton2', 2, 'Hint', 'Profil de adaos');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button14', 2, 'Caption', 'O');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button14', 2, 'Hint', 'Montant orizontal');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button14', 2, 'Hint', 'Traversa: barele verticale interioare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button15', 2, 'Caption', 'V');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button15', 2, 'Hint', 'Montant vertical');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button15', 2, 'Hint', 'Montant: barele orizontale interioare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button16', 2, 'Caption', 'P');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button16', 2, 'Hint', 'Plinta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button17', 2, 'Caption', 'B');
@@ -412,6 +412,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Labe
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'SpeedButton1', 2, 'Caption', 'Grila');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'SpeedButton1', 2, 'Hint', 'Editor de grila');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button10', 2, 'Hint', 'Grila regulata de Rand x Col');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button10', 2, 'Caption', 'Rand x Col');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Label2', 2, 'Caption', 'Rand');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Label3', 2, 'Caption', 'Col');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'l1', 2, 'Caption', 'Stratul principal');
@@ -1960,6 +1961,12 @@ INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (318, 1, 'Value');
 INSERT OR IGNORE INTO Messages (ID, LangID, Msg) VALUES (318, 2, 'Valoare');
 
 -- The project exchange: export and the per-project catalog lists.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (19, 1, 'The template of the exchange file cannot be opened!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (19, 2, 'Sablonul fisierului de transfer nu poate fi deschis!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (20, 1, 'The file already there cannot be replaced!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (20, 2, 'Fisierul existent nu poate fi inlocuit!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (21, 1, 'The file cannot be created!');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (21, 2, 'Fisierul nu poate fi creat!');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'F_Export', 2, 'Caption', 'Export');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(0)', 'Nr.');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Export', 'DBGrid1', 2, 'Item(1)', 'Nume');
@@ -2561,3 +2568,18 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (306, 1, 'Choose both glazing bead
 INSERT INTO Messages (ID, LangID, Msg) VALUES (306, 2, 'Alegeti ambele baghete, orizontal si vertical.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (315, 1, 'No further adjoining profile can be added to this set.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (315, 2, 'Nu se mai pot adauga profile alaturate pentru acest set.');
+
+-- The designer's delete question, property and opening-type notes.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5401, 1, 'Delete position');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5401, 2, 'Stergere pozitie');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5402, 1, 'The set %1 has no property dialog: it has nothing to set.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5402, 2, 'Setul %1 nu are dialog de proprietati: nu are nimic de setat.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5403, 1, 'The series %1 has no set of the opening type "%2" on this level.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5403, 2, 'Seria %1 nu are niciun set pentru tipul de deschidere "%2" pe acest nivel.');
+-- A number box that refuses what was typed names itself and what it takes.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5405, 1, '%1: "%2" is not allowed. Type a number from %3 to %4.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5405, 2, '%1: "%2" nu este permis. Introduceti un numar de la %3 la %4.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5406, 1, '%1: "%2" is not allowed. Type a whole number from %3 to %4.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5406, 2, '%1: "%2" nu este permis. Introduceti un numar intreg de la %3 la %4.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5407, 1, 'A cut code 1 to 8 may follow after ".", and "-" or "!" may end it.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5407, 2, 'Dupa "." poate urma un cod de taiere de la 1 la 8, iar la sfarsit "-" sau "!".');

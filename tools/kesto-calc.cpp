@@ -173,7 +173,7 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     const CalcContext context = ToolCalcContext(session, messages);
 
     int rc = kExitOk;
-    MyNewLines merged;
+    MyNewLines merged(kUnboundedMaterials);
     for (const int32_t nr : positions) {
         auto p = std::make_unique<WDPosition>();
         // From the tables: they hold what the position file holds.
@@ -193,7 +193,6 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         }
         for (int32_t i = 0; i < p->Materials.Count; ++i) {
             MyNewLine* l = merged.Append();
-            if (!l) break;
             *l = p->Materials.Line.Get(i);
             l->Quantity *= p->POS_PIECES;
             l->Level = 0;

@@ -7,6 +7,7 @@
 // --thumbnail the small drawing of the positions list. Messages go to
 // standard error. Exit code 0 when the picture was written, 1 when the
 // position could not be loaded or drawn, 2 on a usage error.
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -84,6 +85,33 @@ std::optional<Options> ParseArguments(QStringList args) {
     return o;
 }
 
+// Writes the picture as PNG. A regular file (or a new one) is written beside
+// the target and put in its place only when every byte was written, so a full
+// disk fails the write rather than leaving half a picture. Any other existing
+// target (a pipe, a terminal, /dev/stdout) is written directly: renaming a
+// file over it would fail, or replace the device node itself.
+bool WritePicture(const QImage& image, const QString& path, QString& why) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile file(path);
+        const bool ok = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.flush() &&
+                        file.error() == QFileDevice::NoError;
+        if (!ok) why = file.errorString();
+        return ok;
+    }
+    QSaveFile file(path);
+    // (The flush is checked on its own: a buffered write that fails there is
+    // not seen by the commit.)
+    const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.flush() &&
+                         file.error() == QFileDevice::NoError;
+    if (!written || !file.commit()) {
+        why = file.errorString();
+        if (file.isOpen()) file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
 int Run(tool::ToolSession& session, const Options& o) {
     if (!QFileInfo::exists(o.projects)) {
         Err(QStringLiteral("no PROJECTS database %1").arg(o.projects));
@@ -114,16 +142,8 @@ int Run(tool::ToolSession& session, const Options& o) {
     // The designer's labels on; a thumbnail is made the way the client report makes it.
     if (o.view == View::Thumbnail) p->DrawPositionThumbnail(canvas, false);
     else p->DrawPosition(canvas, 0, true);
-    // Written beside the target and put in its place only when every byte
-    // was written (a full disk fails the commit, not silently the picture).
-    QSaveFile file(o.out);
-    // (The flush is checked on its own: a buffered write that fails there is
-    // not seen by the commit.)
-    const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.flush() &&
-                         file.error() == QFileDevice::NoError;
-    if (!written || !file.commit()) {
-        const QString why = file.errorString();
-        if (file.isOpen()) file.cancelWriting();
+    QString why;
+    if (!WritePicture(image, o.out, why)) {
         Err(QStringLiteral("cannot write %1: %2").arg(o.out, why));
         return kExitFailed;
     }

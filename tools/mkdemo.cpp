@@ -5,7 +5,9 @@
 // stored by the program's own save, so the ".prj" files in
 // "Projects_<db>/<project>/" beside the database and the rows agree.
 // It also fills the library of predefined structures (project 0) with a few
-// windows of the demo series and draws their pictures into "predef/".
+// windows of the demo series and draws their pictures into "predef/", and the
+// grid editor's library with ten grids and their pictures in "wdstruct/".
+#include <QDir>
 #include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -197,7 +199,7 @@ std::vector<std::unique_ptr<WDPosition>> PreDefStructureSet() {
 // The grid editor's library: ten bare grids (a top light over two fields and
 // regular lattices), stored as an administrator stores them, without the
 // change log. Their previews are drawn by the structure picker when first shown.
-int StoreDemoGrids(Database& settings) {
+int StoreDemoGrids(Database& settings, const QString& appDir) {
     const auto existing = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM WDStructures"));
     if (existing && existing->toLongLong() > 0) return 0;
     const std::vector<std::pair<int, int>> lattices{{2, 2}, {2, 3}, {3, 2}, {3, 3}, {2, 4},
@@ -214,7 +216,16 @@ int StoreDemoGrids(Database& settings) {
             grid.UnlinkGridLine(mullion);
             grid.Lines.Line[mullion].DELETED = 1;
         }
-        if (!StoreGridStructure(int32_t(i + 1), grid, settings)) ++failed;
+        if (!StoreGridStructure(int32_t(i + 1), grid, settings)) {
+            ++failed;
+            continue;
+        }
+        // Its picture, as "Save Structure" writes it: the designer shows only structures that have one.
+        const QString picture = StructurePicturePath(appDir, int32_t(i + 1));
+        if (!QDir().mkpath(QFileInfo(picture).absolutePath()) || !grid.Preview().save(picture, "JPG", 90)) {
+            std::fprintf(stderr, "kesto-mkdemo: the picture %s could not be written\n", qPrintable(picture));
+            ++failed;
+        }
     }
     return failed;
 }
@@ -331,7 +342,7 @@ int main(int argc, char** argv) {
     }
     state.ProjectDirName = demoDir;
     state.AdministratorMode = true;
-    failed += StoreDemoGrids(state.ADOConnection2);
+    failed += StoreDemoGrids(state.ADOConnection2, state.AppDir);
     state.AdministratorMode = false;
     // Nothing was logged: leave no empty log behind.
     if (QFileInfo(state.UpdateLogPath).exists() && QFileInfo(state.UpdateLogPath).size() == 0)

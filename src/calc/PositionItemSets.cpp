@@ -55,10 +55,12 @@ class Origins {
 public:
     void Reset(int32_t count) { from_.assign(size_t(count), -1); }
     void Added(int32_t from) { from_.push_back(from); }
-    // Whether `code` is the item of line i or of a line it was copied from.
-    bool LeadsBack(const MyNewLines& list, int32_t i, const QString& code) const {
+    // Whether `code` is the item of line i or of a line it was copied from;
+    // with `originsOnly` line i itself is left to its caller.
+    bool LeadsBack(const MyNewLines& list, int32_t i, const QString& code, bool originsOnly = false) const {
         const QString key = Key(code);
-        for (int32_t k = i; k >= 0 && size_t(k) < from_.size(); k = from_[size_t(k)])
+        if (i < 0 || size_t(i) >= from_.size()) return false;
+        for (int32_t k = originsOnly ? from_[size_t(i)] : i; k >= 0 && size_t(k) < from_.size(); k = from_[size_t(k)])
             if (Key(list.Line.Get(k).Item).compare(key, Qt::CaseInsensitive) == 0) return true;
         return false;
     }
@@ -132,7 +134,11 @@ void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
             const qsizetype star = entry.indexOf(QLatin1Char('*'));
             if (star >= 1 && ToInt(entry.mid(star + 1), count)) entry = entry.left(star);
             if (entry.isEmpty()) continue;
-            if (Key(entry) == Key(line.Item) || origins.LeadsBack(Materials, i, entry)) {
+            // An entry that is the line's own code stops the step. A marked line
+            // ("@P" naming "P") is copied first, without its marker; the copy
+            // then names itself. A chain that comes back to a line it was
+            // copied from stops as well.
+            if (entry == line.Item || origins.LeadsBack(Materials, i, entry, true)) {
                 // Named by its code, without the dependent item's marker.
                 ctx.Sink().Message(GetMessage(kMsgItemLeadsToItself) + Key(line.Item));
                 return;

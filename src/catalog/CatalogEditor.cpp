@@ -20,6 +20,14 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), this);
+    // Messages name a field by the label beside its box, as translated now.
+    Data().FieldCaption = [this](const QString& column) {
+        for (const auto& [edit, c] : columnOf_)
+            if (c.compare(column, Qt::CaseInsensitive) == 0)
+                if (const auto l = labelOf_.find(edit); l != labelOf_.end() && l->second)
+                    return QString(l->second->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+        return QString();
+    };
 
     main_ = new QVBoxLayout(this);
     SearchBox = new QGroupBox(QStringLiteral("Search"), this);
@@ -67,6 +75,7 @@ QLineEdit* TF_CatalogEditor::AddField(const char* editName, const QString& colum
     fields_->addWidget(e, row, gridColumn * 2 + 1);
     edits_ << e;
     columnOf_[e] = column;
+    labelOf_[e] = l;
     connect(e, &QLineEdit::textEdited, this, [this, e](const QString& text) {
         const int f = Data().FieldIndex(columnOf_[e]);
         if (f >= 0 && Data().IsOpen() && Data().CurrentRow() >= 0) {

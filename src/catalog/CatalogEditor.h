@@ -118,6 +118,7 @@ private:
     AdminMode mode_;
     QList<QLineEdit*> edits_;
     std::map<QLineEdit*, QString> columnOf_;
+    std::map<QLineEdit*, QLabel*> labelOf_;  // the caption beside each box
     QGridLayout* fields_ = nullptr;
     std::map<int, int> nextRow_;
     QVBoxLayout* main_ = nullptr;

@@ -280,8 +280,9 @@ void TF_WD::BuildBottomBar() {
     Button12 = Tool(Panel4, "Button12", QStringLiteral("F"), QStringLiteral("Frame"));
     Button13 = Tool(Panel4, "Button13", QStringLiteral("C"), QStringLiteral("Casement"));
     SpeedButton2 = Tool(Panel4, "SpeedButton2", QStringLiteral("A"), QStringLiteral("Adjoining profile"));
-    Button14 = Tool(Panel4, "Button14", QStringLiteral("T"), QStringLiteral("Transom"));
-    Button15 = Tool(Panel4, "Button15", QStringLiteral("M"), QStringLiteral("Mullion"));
+    // Each names the bars it fills: Transom the inner vertical ones, Mullion the inner horizontal ones.
+    Button14 = Tool(Panel4, "Button14", QStringLiteral("T"), QStringLiteral("Transom: the inner vertical bars"));
+    Button15 = Tool(Panel4, "Button15", QStringLiteral("M"), QStringLiteral("Mullion: the inner horizontal bars"));
     Button16 = Tool(Panel4, "Button16", QStringLiteral("K"), QStringLiteral("Kickplate"));
     Button17 = Tool(Panel4, "Button17", QStringLiteral("G"), QStringLiteral("Glazing bead"));
     SpeedButton3 = Tool(Panel4, "SpeedButton3", QStringLiteral("R"), QStringLiteral("Meeting rail"));
@@ -339,7 +340,7 @@ void TF_WD::BuildLeftPanel() {
     auto* col = new QVBoxLayout(Panel1);
     col->setContentsMargins(2, 2, 2, 2);
     SpeedButton1 = Tool(Panel1, "SpeedButton1", QStringLiteral("Grid"), QStringLiteral("Grid editor"));
-    Button10 = Tool(Panel1, "Button10", QString(), QStringLiteral("Regular grid of Row x Col"));
+    Button10 = Tool(Panel1, "Button10", QStringLiteral("Row x Col"), QStringLiteral("Regular grid of Row x Col"));
     Button10->setMinimumWidth(40);
     Label2 = new QLabel(QStringLiteral("Row"), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -617,7 +618,6 @@ void TF_WD::FormShow() {
     for (QToolButton* b : {Button6, Button7, Button8, Button10, Button23, Button13, SpeedButton2, SpeedButton3,
                            Button16, Button17, Button22})
         b->setEnabled(true);
-    Button10->setText(QString());
     butClear->hide();
     View->setChecked(false);
     sc1->setFrameShape(QFrame::StyledPanel);
@@ -832,20 +832,10 @@ void TF_WD::PozeShow() {
         QSqlQuery q = s.ADOConnection2.Query(QStringLiteral("SELECT ID, NRROWS, NRCOLS FROM WDStructures ORDER BY ID"));
         while (q.next()) rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()});
     }
-    std::unique_ptr<GridEditor> scratch;
     for (const Row& r : rows) {
-        const QString path = StructurePicturePath(s.AppDir, r.id);
-        QImage picture = QImageReader(path, "jpg").read();
-        if (picture.isNull()) {
-            // A missing picture is drawn from the structure and kept for the next showing.
-            if (!scratch) scratch = std::make_unique<GridEditor>();
-            if (LoadGridStructure(r.id, *scratch, s.ADOConnection2)) {
-                picture = scratch->Preview();
-                QDir().mkpath(QFileInfo(path).absolutePath());
-                picture.save(path, "JPG", 90);
-            }
-        }
-        if (picture.isNull()) continue;  // this structure gets no thumbnail
+        // A structure whose picture is missing or unreadable is left out of the strip.
+        const QImage picture = QImageReader(StructurePicturePath(s.AppDir, r.id), "jpg").read();
+        if (picture.isNull()) continue;
         auto* thumb = new QLabel(sc1Contents);
         thumb->setObjectName(QStringLiteral("Thumbnail%1").arg(r.id));
         thumb->setScaledContents(true);
@@ -967,8 +957,9 @@ void TF_WD::AppendQueryColumn(const QString& sql, const QString& column) {
 }
 
 // ---------------------------------------------------------------------------
-// Handlers of the designer's other tools: each comes with its own part of the
-// designer and does nothing yet.
+// The handlers of the toolbars, the tool panels and the pop-up menu: the
+// dialogs they open, deleting and saving, the view, the profile and glass
+// tools, the grid and the opening types.
 // ---------------------------------------------------------------------------
 
 void TF_WD::Button1Click() { emit ProjectHeaderRequested(); }
@@ -1004,6 +995,16 @@ void TF_WD::Button5Click() {
     if (s <= 0) return;
     ShowPropertyDialog = 1;
     const int32_t k = OwningField(EditedPosition(), s, 0);
+    // Say why nothing opens: the surface has no set yet, or its set asks nothing.
+    if (k < 0) {
+        Dialogs().Message(GetMessage(kMsgSurfaceWithoutField), QString(), MsgIcon::Information);
+        return;
+    }
+    const QString set = EditedPosition().Fields.Field[k].Sets_nr;
+    if (!SetDialogCode(App().ADOConnection2, set)) {
+        Dialogs().Message(GetMessage(kMsgSetWithoutPropertyDialog).arg(set), QString(), MsgIcon::Information);
+        return;
+    }
     const QString before = k >= 0 ? EditedPosition().Fields.Field[k].Properties : QString();
     EditFieldProperties(EditedPosition(), k, App().ADOConnection2,
                         [this](const SetHelpTree& tree, const QString& values) {
@@ -1029,7 +1030,7 @@ void TF_WD::Button21Click() {
     if (e->isVisible()) return;
     AppState& s = App();
     if (s.ProjectExecuted) return;
-    if (!Dialogs().AskYesNo(GetMessage(70), GetMessage(60), MsgIcon::Question)) return;
+    if (!Dialogs().AskYesNo(GetMessage(70), GetMessage(kMsgDeletePositionCaption), MsgIcon::Question)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     WDPosition& p = EditedPosition();
@@ -1380,6 +1381,15 @@ void TF_WD::BitBtn1Click(int tag) {
     picker.Series = EditedPosition().POS_SERIES;
     picker.Layer = SetPickerLevel;
     picker.ButtonTag = tag;
+    // An opening type the series has no set of on this level opens no empty list.
+    if (picker.OfferedSets().empty()) {
+        QString type;
+        for (QToolButton* b : OpeningButtons)
+            if (b->property("Tag").toInt() == tag) type = b->toolTip();
+        Dialogs().Message(GetMessage(kMsgNoSetOfOpeningType).arg(picker.Series, type), QString(),
+                          MsgIcon::Information);
+        return;
+    }
     ExecModal(&picker, this);
     if (picker.Result.isEmpty()) return;
     FieldSplitError error = FieldSplitError::None;
@@ -1441,6 +1451,7 @@ double TF_WD::EditDimensionInPlace(int left, int top, int right, int bottom, dou
     for (const auto& link : links) disconnect(link);
     e->removeEventFilter(&filter);
     e->hide();
+    InPlaceEditEscaped = escaped || ending;
     if (ending) return 0.0;
     if (escaped) return -1.0;
     return InPlaceDimensionResult(e->text(), value);
@@ -1516,9 +1527,17 @@ void TF_WD::EditDimensionLabel() {
     f->hide();
     f->setText(QStringLiteral("0"));
     const TRect& r = hit.Rect;
-    const double value = EditDimensionInPlace(r.left, r.top, r.right, r.bottom, DimensionValue(EditedPosition(), hit));
-    // The window may have closed while the editor waited.
-    if (!Session) return;
+    const double current = DimensionValue(EditedPosition(), hit);
+    EditDimensionInPlace(r.left, r.top, r.right, r.bottom, current);
+    // The window may have closed while the editor waited; Escape (or the
+    // program ending) changes nothing.
+    if (!Session || InPlaceEditEscaped) return;
+    // The size typed is checked as every number box checks: a text that is no
+    // size is refused with a message, and nothing changes.
+    const std::optional<double> typed =
+        TypedSize(e->text(), current, TypedSizeRange(hit.Which), TypedSizeCaption(hit), DialogsSink());
+    if (!typed) return;
+    const double value = *typed;
     WDPosition& p = EditedPosition();
     bool changed = false;
     switch (hit.Which) {

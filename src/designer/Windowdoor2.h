@@ -6,8 +6,9 @@
 // starts a new one from the project's defaults), resets every tool and draws
 // it. A second, temporary window serves a nested position.
 //
-// The window's tools belong to several parts of the designer; the handlers of
-// those still to come are here, named, and do nothing yet.
+// Every handler of its toolbars, tool panels and pop-up menu is declared
+// here; the nested designer and the position reports are defined in files of
+// their own.
 
 #include <QLabel>
 #include <QPointer>
@@ -278,8 +279,8 @@ public:
     // being edited, then brings surfaces and drawing up to date.
     void ApplyGridToLayer(const GridEditor& grid);
     // The thumbnail strip: one thumbnail per stored grid structure, its
-    // picture read from "wdstruct/<ID>.jpg" (drawn from the structure and kept
-    // when missing); a structure without a picture gets no thumbnail.
+    // picture read from "wdstruct/<ID>.jpg"; a structure whose picture is
+    // missing or unreadable gets no thumbnail.
     void PozeShow();
     void LeftImgClick(QLabel* thumbnail);
     void LeftImgDbClick(QLabel* thumbnail);
@@ -290,6 +291,9 @@ public:
     // (also on Escape), 0 when the text is not a number (or the program is
     // ending), else the number rounded to two decimals.
     double EditDimensionInPlace(int left, int top, int right, int bottom, double value);
+    // The last dimension edit ended with Escape or with the program (its text
+    // is not taken).
+    bool InPlaceEditEscaped = false;
     // Marks surface `surface` (1-based) as the one the field tools act on: `f`
     // shows its number over the label; the glass of its level-0 field, or the
     // project's glass for a surface without one, is offered.

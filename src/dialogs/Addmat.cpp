@@ -161,7 +161,7 @@ bool TF_AddMat::SaveMaterials() {
         rows << row;
     }
     AppState& s = App();
-    const AddedMaterialTexts texts{GetMessage(2), GetMessage(3), GetMessage(4)};
+    const AddedMaterialTexts texts{GetMessage(2), GetMessage(3), GetMessage(4), GetMessage(103)};
     KeepOpen = !SaveAddedMaterials(s.ADOConnection1, s.ADOConnection2, EditedPosition->POS_NR, rows, texts,
                                    DialogsSink());
     return !KeepOpen;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "app/widgets/Translate.h"
+#include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
 
 namespace kesto {
@@ -31,8 +32,29 @@ TFormaDefinita::TFormaDefinita(QWidget* parent) : QDialog(parent) {
     MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
     MyButton2->setObjectName(QStringLiteral("MyButton2"));
     MyButton2->setGeometry(96, 8, 75, 25);
-    connect(MyButton1, &QPushButton::clicked, this, [this] { done(1); });
+    connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+// OK: a number edit holding no number of its range is refused, and the
+// dialog stays open on it.
+void TFormaDefinita::MyButton1Click() {
+    size_t refused = Definition.size();
+    const QString why = RefusedPropertyNumber(Definition, [this, &refused](size_t i) {
+        auto* e = qobject_cast<QLineEdit*>(Definition[i].Control);
+        refused = i;
+        return e ? e->text() : QString();
+    });
+    if (why.isEmpty()) {
+        done(1);
+        return;
+    }
+    Dialogs().Message(why, QString(), MsgIcon::Warning);
+    if (refused < Definition.size())
+        if (auto* e = qobject_cast<QLineEdit*>(Definition[refused].Control)) {
+            e->setFocus();
+            e->selectAll();
+        }
 }
 
 TFormaDefinita& PropertyDialog() {

@@ -21,6 +21,8 @@ public:
 
     QPushButton* MyButton1 = nullptr;  // OK
     QPushButton* MyButton2 = nullptr;  // Cancel
+    // OK: closes with result 1 unless a number edit is refused.
+    void MyButton1Click();
     // The definition last built; its Control and Button pointers point at
     // this window's controls.
     SetHelpTree Definition;

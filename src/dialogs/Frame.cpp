@@ -290,7 +290,7 @@ void TF_Frame::reject() { Button2Click(); }
 void TF_Frame::Button3Click() {
     if (!ActiveEdit) return;
     if (MeasureEditActive == 1) {
-        Main().ShowHelpText(FrameHelpFile(ActiveEdit->objectName()), this);
+        Main().ShowHelpText(PositionDialogHelpFile(ActiveEdit->objectName()), this);
     } else {
         TF_SelectProfile* picker = EnsureForm(F_SelectProfile);
         ShowSelectProfile(picker, ComboBox1);

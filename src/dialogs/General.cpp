@@ -15,8 +15,10 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
 #include "catalog/pickers/SelCuloare.h"
+#include "dialogs/engine/FrameDialog.h"
 #include "dialogs/engine/GeneralData.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
@@ -186,8 +188,8 @@ void TF_General::VerifcaNr(QLineEdit* edit) {
 
 void TF_General::Button1Click() {
     if (!EditedPosition) return;
-    const GeneralDataTexts texts{GetMessage(180), GetMessage(22), Label2->text(), Label7->text(), Label8->text(),
-                                 Label9->text()};
+    const GeneralDataTexts texts{GetMessage(180), GetMessage(181), GetMessage(22), Label2->text(), Label7->text(),
+                                 Label8->text(), Label9->text()};
     const GeneralDataInput in{Edit1->text(), Edit2->text(), Edit3->text(), Edit6->text(),
                               Edit8->text(), Edit9->text(), Edit10->text()};
     bool changed = false;
@@ -200,6 +202,7 @@ void TF_General::Button1Click() {
 
 void TF_General::Button2Click() { reject(); }
 
+// Help: the colour box opens the colour picker; every other box its help text.
 void TF_General::Button3Click() {
     if (!LastEntered) return;
     if (LastEntered == Edit3) {
@@ -209,6 +212,7 @@ void TF_General::Button3Click() {
         if (!picker->ChosenColour.isEmpty()) Edit3->setText(picker->ChosenColour);
         HelpAllowed = false;
     }
+    if (HelpAllowed) Main().ShowHelpText(PositionDialogHelpFile(LastEntered->objectName()), this);
 }
 
 void TF_General::reject() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "exchange/CopyProgress.h"
 #include "exchange/ProjectGrid.h"
@@ -111,10 +112,14 @@ bool TF_Export::ExportTo(const QString& target) {
     if (running_) return false;
     closeAfter_ = false;
     QString error;
+    int messageId = 0;
     const auto copy = [&](const ExportCallbacks& cb) {
-        return ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, &error);
+        return ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, &error,
+                              &messageId);
     };
     const bool ok = RunWithCopyProgress(Label1, p, {MyButton1, DBGrid1}, running_, stop_, copy);
+    // A fault of the file itself is told by its numbered message, with its cause beneath.
+    if (messageId != 0) error = GetMessage(messageId) + QStringLiteral("\n") + error;
     // A stop asked for by the user needs no message.
     if (!ok && !stop_) Dialogs().Message(error, windowTitle(), MsgIcon::Error);
     if (closeAfter_) {

@@ -77,15 +77,19 @@ bool TF_Import::RunOpenDialog() {
     FileName = *file;
     if (!FileName.endsWith(QLatin1String(".kpr"), Qt::CaseInsensitive) && !FileName.contains(QLatin1Char('.')))
         FileName += QStringLiteral(".kpr");
-    // An open window lists the new file at once (showing it again does not).
-    if (isVisible() && !running_) OpenFile();
-    return true;
+    if (running_) return true;
+    // The file is read now: one that is refused is told at once, and a window
+    // not yet shown is not opened for it (an open one lists the new file).
+    return OpenFile();
 }
 
 void TF_Import::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous() || running_) return;
+    // A file read by the open dialog just before is not read again.
+    if (file_.IsConnected()) return;
     Label1->clear();
+    Label1->hide();
     OpenFile();
 }
 
@@ -95,9 +99,16 @@ bool TF_Import::OpenFile() {
     QString error;
     if (!OpenExchangeFile(file_, FileName, &error) || !ReadProjectSummaries(file_, projects_, &error)) {
         file_.Close();
+        // Nothing to import: the button is off and the window says why.
+        MyButton1->setEnabled(false);
+        Label1->setText(error);
+        Label1->show();
         Dialogs().Message(error, windowTitle(), MsgIcon::Error);
         return false;
     }
+    MyButton1->setEnabled(true);
+    Label1->clear();
+    Label1->hide();
     FillProjectGrid(DBGrid1, projects_);
     return true;
 }

@@ -31,7 +31,7 @@ public:
     explicit TF_Import(QWidget* parent = nullptr);
 
     // The open dialog of project exchange files; true when a file was chosen
-    // (it is kept in FileName).
+    // (it is kept in FileName) and could be read; a refused file is told.
     bool RunOpenDialog();
     QString FileName;
 
@@ -42,7 +42,8 @@ public:
     QProgressBar* p = nullptr;
 
     // Opens FileName and lists its projects (the window does it when shown);
-    // a file that is refused is named in a message and lists nothing.
+    // a file that is refused is named in a message, lists nothing, and leaves
+    // the Import button off with the reason shown above it.
     bool OpenFile();
     QList<int32_t> SelectedProjects() const;  // file numbers, in the list's order
     void Select(const QList<int32_t>& filePgs);

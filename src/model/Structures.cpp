@@ -71,13 +71,13 @@ bool UnpackNrFields(int32_t packed, int32_t& c0, int32_t& c1, int32_t& c2) {
 
 MyNewLine* MyNewLines::Append() {
     if (Count < 0) Count = 0;
-    if (Count >= kMaxMaterials) {
+    if (Count >= limit_) {
         if (!fullReported_) {
             fullReported_ = true;
             (reportTo_ ? *reportTo_ : DialogsSink())
                 .Message(QStringLiteral("The material list is full: a position cannot have more than %1 "
                                         "material lines. The list is incomplete.")
-                             .arg(kMaxMaterials),
+                             .arg(limit_),
                          MsgIcon::Error);
         }
         return nullptr;

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "model/CheckedArray.h"
@@ -36,6 +37,7 @@ inline constexpr int kMaxFieldSlots = 100;        // slots of MyFields
 inline constexpr int kFieldsPerLevel = 10;        // slots 0.., 10.., 20..
 inline constexpr int kFieldLevels = 3;
 inline constexpr int kMaxMaterials = 150000;
+inline constexpr int kUnboundedMaterials = std::numeric_limits<int>::max();
 inline constexpr int kMaxNodeAxis = 70;           // grid lines per axis the surface detection takes
 inline constexpr int kMaxProfilesPerAxis = 100;   // grid lines per axis
 inline constexpr int kMaxCurtainParts = 30;
@@ -223,9 +225,17 @@ inline bool IsGridBar(const MyNewLine& l) {
 }
 
 struct MyNewLines {
-    CheckedArray<MyNewLine, kMaxMaterials> Line;
+    // A position's list keeps the stored format's limit; a list merged from
+    // the positions of a whole project is made with kUnboundedMaterials and
+    // grows with the project.
+    MyNewLines() = default;
+    explicit MyNewLines(int32_t limit) : limit_(limit) {}
+
+    // Records are made only by Append, which keeps the list's limit.
+    CheckedArray<MyNewLine, kUnboundedMaterials> Line;
     int32_t Count = 0;
 
+    int32_t Limit() const { return limit_; }
     // Appends a fresh line (GridLayer kNoGridLayer); nullptr when the list is
     // full, after telling the sink given to Clear (the user when none) once
     // per calculation.
@@ -237,6 +247,7 @@ struct MyNewLines {
     }
 
 private:
+    int32_t limit_ = kMaxMaterials;
     bool fullReported_ = false;
     MessageSink* reportTo_ = nullptr;
 };

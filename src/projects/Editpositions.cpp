@@ -150,6 +150,8 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     RadioButton3 = Named<QRadioButton>(open, "RadioButton3", QStringLiteral("Special-Position"));
     RadioButton1->setChecked(true);
     RadioButton3->setEnabled(false);
+    for (QRadioButton* r : {RadioButton1, RadioButton2})
+        connect(r, &QRadioButton::clicked, this, [this] { typeFromRow_ = false; });
     Button7 = Named<QPushButton>(open, "Button7", QStringLiteral("OK"));
     Button7->setDefault(true);
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
@@ -338,6 +340,7 @@ QList<PositionRow> TF_EditPositions::SelectedRows() const {
 }
 
 void TF_EditPositions::CheckTypeRadio(int32_t type) {
+    typeFromRow_ = true;
     if (type == kWindowDoorPosition) RadioButton1->setChecked(true);
     else if (type == kCurtainWallPosition) RadioButton2->setChecked(true);
     else if (type == kSpecialPosition) RadioButton3->setChecked(true);
@@ -362,8 +365,17 @@ void TF_EditPositions::Edit1Change() {
     if (settingName_) return;
     SelectedPosNr = -1;
     const int row = FindPositionRow(rows_, Edit1->text());
-    if (row < 0) return;
+    if (row < 0) {
+        // A new name: the type a row showed goes back to a window or door; a
+        // type the user chose stays.
+        if (typeFromRow_) {
+            RadioButton1->setChecked(true);
+            typeFromRow_ = false;
+        }
+        return;
+    }
     SelectedPosNr = rows_[row].PosNr;
+    CheckTypeRadio(rows_[row].Type);
     const QSignalBlocker block(DBGrid1);
     DBGrid1->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -452,7 +464,7 @@ bool TF_EditPositions::RunCopy() {
                           MsgIcon::Error);
     if (r.LastPosNr != -1) {
         SelectedPosNr = r.LastPosNr;
-        (r.LastIsCurtainWall ? RadioButton2 : RadioButton1)->setChecked(true);
+        CheckTypeRadio(r.LastIsCurtainWall ? kCurtainWallPosition : kWindowDoorPosition);
     }
     QApplication::processEvents();
     Requery(SelectedPosNr);

@@ -117,6 +117,8 @@ private:
     bool open_ = false;
     bool placed_ = false;
     bool settingName_ = false;
+    // The type radios show the type of a listed row (not one the user chose).
+    bool typeFromRow_ = false;
 };
 
 extern TF_EditPositions* F_EditPositions;

@@ -25,6 +25,7 @@
 #include "catalog/Companies.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "reports/contents/Reports.h"
 #include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
 #include "stock/StockFormParts.h"
@@ -238,6 +239,8 @@ void TF_Stocks::MyButton1Click(bool takeOut) {
 void TF_Stocks::MyButton4Click() {
     if (!FR_ListOfParts) return;
     App().ReportTitle = windowTitle();
+    // The first report on a small screen fits the report window to it, as every report does.
+    FitReportWindowOnce(*FR_ListOfParts);
     QString error;
     BuildStockReport(*FR_ListOfParts, App().ADOConnection2, rows_, [](int id) { return GetMessage(id); }, &error);
     if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);

@@ -506,15 +506,26 @@ TEST_F(PositionLevel, AnEmptyContinuationEntryEndsTheList) {
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 
-// A dependent item marked "@" whose entry names itself: message 81 names the
-// code without its marker.
+// A dependent item marked "@" whose entry names itself: the line is copied
+// without its marker, then the copy names itself and message 81 names the code
+// without the marker. An unmarked line naming itself stops at once.
 TEST_F(PositionLevel, ASelfNamingDependentItemIsNamedWithoutItsMarker) {
     Profile("PSELF", 50).prof_abh_pr[3] = "PSELF";
-    WDPosition w;
-    Line(w, "@PSELF", 0, 1000);
-    w.AddItemSetsAndExtraMaterials(0);
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_EQ(dialogs.Messages()[0], "M81PSELF");
+    struct Case {
+        const char* item;
+        std::vector<QString> lines;
+    } cases[] = {{"@PSELF", {"@PSELF", "PSELF"}}, {"PSELF", {"PSELF"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        dialogs.Clear();
+        WDPosition w;
+        Line(w, c.item, 0, 1000, 3);
+        w.AddItemSetsAndExtraMaterials(0);
+        EXPECT_EQ(Items(w), c.lines);
+        if (w.Materials.Count == 2) EXPECT_EQ(w.Materials.Line.Get(1).Quantity, 3);
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_EQ(dialogs.Messages()[0], "M81PSELF");
+    }
 }
 
 TEST_F(PositionLevel, FinishColours) {

@@ -122,6 +122,40 @@ TEST_F(FormsFixture, ColoursEditorSwatchFollowsTheRecord) {
     form.close();
 }
 
+// A refused record names its field by the caption beside its box, not by
+// the table's column.
+TEST_F(FormsFixture, RefusalsNameTheFieldByItsCaption) {
+    state.AdministratorMode = true;
+    TF_Culori form;
+    form.show();
+    struct Case {
+        const char* code;
+        const char* price;
+        const char* caption;
+        const char* column;
+    } cases[] = {{"RAL9016", "1", "Color code", "cod_culoare"},
+                 {"NEW-1", "abc", "Price code", "cod_pret"},
+                 {"   ", "1", "Color code", "cod_culoare"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        dialogs.Clear();
+        ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Insert));
+        for (const auto& [column, text] : {std::pair{"cod_culoare", c.code}, std::pair{"cod_pret", c.price}}) {
+            QLineEdit* box = form.EditFor(QLatin1String(column));
+            ASSERT_NE(box, nullptr);
+            box->selectAll();
+            box->insert(QString::fromLatin1(text));
+        }
+        EXPECT_FALSE(form.PressButton(TF_CatalogEditor::Button::Post));
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0].contains(QLatin1String(c.caption))) << qPrintable(dialogs.Messages()[0]);
+        EXPECT_FALSE(dialogs.Messages()[0].contains(QLatin1String(c.column))) << qPrintable(dialogs.Messages()[0]);
+        form.PressButton(TF_CatalogEditor::Button::Cancel);
+    }
+    state.AdministratorMode = false;
+    form.close();
+}
+
 TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
     TF_Companies form;
     form.show();

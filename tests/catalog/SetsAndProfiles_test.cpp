@@ -277,7 +277,8 @@ TEST_F(SetsTest, ChooserListsTheSetsOfAnOpeningTypeBySeriesAndLevel) {
                                                                         {"all", "3B001", "DD-50"},
                                                                         {"S2", "3B", "HW-50"},
                                                                         {"S1", "3A", "DD-50"},
-                                                                        {"S1", "33B", "DD-50"}})
+                                                                        {"S1", "33B", "DD-50"},
+                                                                        {"S1", "3B100", "FIX-50"}})
         Exec(QStringLiteral("INSERT INTO Series_Sets (Series, Coords, Sets_Nr) VALUES (?, ?, ?)"),
              {QString::fromLatin1(series), QString::fromLatin1(coords), QString::fromLatin1(set)});
     auto list = [&](const QString& series, int level, const QString& code = QStringLiteral("3B")) {
@@ -288,7 +289,7 @@ TEST_F(SetsTest, ChooserListsTheSetsOfAnOpeningTypeBySeriesAndLevel) {
         for (const SetChoice& c : out) sets << c.setNr;
         return sets;
     };
-    EXPECT_EQ(list("S1", 0), QStringList({"FIX-50", "HW-50"}));
+    EXPECT_EQ(list("S1", 0), QStringList({"FIX-50", "HW-50"})) << "FIX-50 under two Coords, once";
     EXPECT_EQ(list("S1", 1), QStringList({"DK-50", "FIX-50"})) << "3B010 on level 1 only";
     EXPECT_EQ(list("S1", 2), QStringList({"DD-50", "FIX-50"})) << "a row of every series";
     EXPECT_EQ(list("s1", 0), QStringList({"FIX-50", "HW-50"})) << "series compared as the database does";

@@ -183,26 +183,29 @@ TEST_F(DesignerWindow, ANestedDesignerIsASecondWindowSizedToItsSurface) {
     EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W3") << "the holder's designer is untouched";
 }
 
-TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStoredStructure) {
-    // More structures than the strip ever had room for.
+TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStructureWithAPicture) {
+    // More structures than the strip ever had room for; structure 35 has no picture.
     for (int id = 11; id <= 60; ++id) {
         GridEditor grid;
         ASSERT_TRUE(grid.Draw(QString::number(2 + id % 3), QString::number(2 + id % 4)));
         ASSERT_TRUE(StoreGridStructure(id, grid, state.ADOConnection2));
+        if (id != 35) ASSERT_TRUE(grid.Preview().save(StructurePicturePath(state.AppDir, id), "JPG", 90));
     }
+    ASSERT_TRUE(QFile::exists(StructurePicturePath(state.AppDir, 1))) << "the demo structures have their pictures";
     Open(F_WD, "F1");
-    ASSERT_EQ(F_WD->Thumbnails.size(), 60u);
-    EXPECT_EQ(F_WD->LastThumbnail, 59);
+    ASSERT_EQ(F_WD->Thumbnails.size(), 59u);
+    EXPECT_EQ(F_WD->LastThumbnail, 58);
+    for (QLabel* t : F_WD->Thumbnails) EXPECT_NE(t->property("Tag").toInt(), 35);
+    EXPECT_FALSE(QFile::exists(StructurePicturePath(state.AppDir, 35))) << "a missing picture is not drawn";
     QLabel* last = F_WD->Thumbnails.back();
     EXPECT_EQ(last->property("Tag").toInt(), 60);
     EXPECT_EQ(last->toolTip(), QString("%1*%2").arg(2 + 60 % 3).arg(2 + 60 % 4));
-    EXPECT_EQ(last->geometry(), QRect(1, 103 * 59, 101, 101));
-    EXPECT_TRUE(QFile::exists(StructurePicturePath(state.AppDir, 60))) << "a missing picture is drawn and kept";
+    EXPECT_EQ(last->geometry(), QRect(1, 103 * 58, 101, 101));
 
     // Reopening builds the strip anew.
     F_WD->hide();
     F_WD->show();
-    EXPECT_EQ(F_WD->Thumbnails.size(), 60u);
+    EXPECT_EQ(F_WD->Thumbnails.size(), 59u);
 }
 
 TEST(DesignerHelpers, MouseRectsAndNestedReferences) {

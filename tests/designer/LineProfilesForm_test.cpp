@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "support/DesignerOnDemo.h"
+#include "app/engine/NumberBox.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/ProfileQuery.h"
 #include "dialogs/pickers/Selectprofile.h"
 
@@ -102,6 +104,59 @@ TEST_F(DesignerLineProfiles, DoubleClickOnTheMullionThenTypeTheLeftColumn) {
     EXPECT_FLOAT_EQ(p.Width, 1350);
     EXPECT_EQ(F_WD->FixedColumn[0], 1);
     EXPECT_EQ(runs, 2) << "a dimension number opens no picker";
+}
+
+// A size typed on a dimension number is a number box: what is no size is
+// refused with the message every number box gives, and nothing changes.
+TEST_F(DesignerLineProfiles, ATypedSizeThatIsNoSizeIsRefused) {
+    Open("W2");
+    WDPosition& p = F_WD->EditedPosition();
+    const DrawingLayout& layout = F_WD->Session->Layout();
+    const float width = p.Width;
+    const QString partWidth = p.PartWidth;
+    struct Case {
+        int label;  // 0 the overall width, 1 the left column
+        const char* text;
+        const char* caption;
+        NumberRange range;
+    } cases[] = {{0, "abc", "Width", {1, kMaxTypedSize, false}},
+                 {0, "0", "Width", {1, kMaxTypedSize, false}},
+                 {0, "-500", "Width", {1, kMaxTypedSize, false}},
+                 {0, "99999999", "Width", {1, kMaxTypedSize, false}},
+                 {1, "abc", "Column 1", {0, kMaxTypedSize, false}},
+                 {1, "-1", "Column 1", {0, kMaxTypedSize, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dialogs.Clear();
+        const TRect r = layout.WidthLabelRects.Get(c.label);
+        const QString text = QString::fromLatin1(c.text);
+        QMetaObject::invokeMethod(
+            F_WD,
+            [text] {
+                F_WD->e->setText(text);
+                emit F_WD->e->returnPressed();
+            },
+            Qt::QueuedConnection);
+        DoubleClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        EXPECT_FALSE(F_WD->e->isVisible());
+        EXPECT_EQ(dialogs.Messages(), QStringList{NumberBoxRefusal(c.caption, text, c.range)});
+        EXPECT_FLOAT_EQ(p.Width, width);
+        EXPECT_EQ(p.PartWidth, partWidth);
+        EXPECT_FALSE(F_WD->Session->Changed());
+    }
+    // A size in the range is taken.
+    dialogs.Clear();
+    const TRect r = layout.WidthLabelRects.Get(0);
+    QMetaObject::invokeMethod(
+        F_WD,
+        [] {
+            F_WD->e->setText("1800");
+            emit F_WD->e->returnPressed();
+        },
+        Qt::QueuedConnection);
+    DoubleClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_FLOAT_EQ(p.Width, 1800);
 }
 
 TEST_F(DesignerLineProfiles, FrameAndMullionToolsAndTheSurfaceChooser) {

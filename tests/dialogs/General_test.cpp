@@ -1,11 +1,14 @@
 // The general data dialog: a bad box keeps it open with nothing stored, the
 // series chosen goes back on Cancel, and the mode-3 time is computed.
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/widgets/MainServices.h"
 #include "dialogs/General.h"
 #include "model/Structures.h"
 #include "support/TestSupport.h"
@@ -14,6 +17,11 @@ namespace kesto {
 namespace {
 
 using GeneralDialog = test::DemoStateFixture;
+
+struct HelpRecorder : MainServices {
+    QStringList Files;
+    void ShowHelpText(const QString& fileName, QWidget*) override { Files << fileName; }
+};
 
 TEST_F(GeneralDialog, BadBoxesStoreNothingAndCancelPutsTheSeriesBack) {
     state.CurrentProject = 1;
@@ -74,6 +82,46 @@ TEST_F(GeneralDialog, PerPositionCostsComputeTheManufacturingTime) {
     d.show();
     EXPECT_TRUE(d.Edit8->isEnabled());
     EXPECT_EQ(d.Edit8->text(), "99");
+}
+
+// Help opens the help text of the box entered last; an empty name is refused
+// at the dialog, which stays open with the position's name unchanged.
+TEST_F(GeneralDialog, HelpOpensTheTextOfTheBoxEnteredLastAndAnEmptyNameIsRefused) {
+    state.CurrentProject = 1;
+    LoadMessages(state.ADOConnection2, 1);
+    WDPosition p;
+    p.POS_NAME = "W1";
+    TF_General d;
+    d.EditedPosition = &p;
+    d.show();
+    HelpRecorder help;
+    ScopedMainServices services(&help);
+    d.LastEntered = nullptr;
+    d.Button3Click();
+    EXPECT_TRUE(help.Files.isEmpty()) << "no box entered: nothing to explain";
+    struct Case {
+        QLineEdit* box;
+        const char* file;
+    } cases[] = {{d.Edit9, "help/F_WindowDoor-Edit9.txt"},
+                 {d.Edit1, "help/F_WindowDoor-Edit1.txt"},
+                 {d.Edit10, "help/F_WindowDoor-Edit10.txt"}};
+    for (const Case& c : cases) {
+        help.Files.clear();
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(c.box, &in);
+        d.Button3Click();
+        EXPECT_EQ(help.Files, QStringList{c.file});
+    }
+
+    for (const char* name : {"", "  "}) {
+        dialogs.Clear();
+        d.Edit1->setText(name);
+        d.Button1Click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.Saved);
+        EXPECT_EQ(p.POS_NAME, "W1");
+        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(181)});
+    }
 }
 
 }  // namespace

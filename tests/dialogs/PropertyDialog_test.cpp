@@ -13,6 +13,8 @@
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/engine/SetHelp.h"
 #include "dialogs/pickers/Setare.h"
+#include "app/engine/NumberBox.h"
+#include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -91,6 +93,60 @@ TEST(PropertyDialog, BuiltFromTheDefaultsAnsweredAndReopened) {
     BuildPropertyDialog(w, Definition(), answered);
     EXPECT_EQ(Answer(w), answered);
     EXPECT_EQ(w.findChildren<QCheckBox*>().size(), 2);  // the previous build's controls are gone
+}
+
+// An edit whose default is a number is a number box: OK refuses a text that
+// is no number of its range with the message every number box gives, naming
+// the edit by the text written before it, and the dialog stays open.
+TEST(PropertyDialog, ANumberEditTakesNumbersOnly) {
+    ScriptedDialogs dialogs;
+    ScopedDialogs scope(dialogs);
+    SetHelpTree t;
+    t.push_back(Obj(TIP_TEXT, "Drain caps", "", "", 10, 70, 150, 17));
+    t.push_back(Obj(TIP_TEXT, "Handle height", "", "", 10, 125, 100, 17));
+    t.push_back(Obj(TIP_EDIT, "", "*W", "700", 120, 120, 121, 25));
+    t.push_back(Obj(TIP_EDIT, "", "*NOTE", "", 120, 160, 121, 25));
+    t.push_back(Obj(TIP_EDIT, "", "*OFFSET", "-2.5", 120, 200, 121, 25));
+    EXPECT_EQ(PropertyEditCaption(t, 2), "Handle height");
+    EXPECT_EQ(PropertyEditCaption(t, 3), "NOTE") << "no text on its line: its variable";
+    EXPECT_FALSE(PropertyNumberRange(t[3])) << "a text edit takes any text";
+    const NumberRange whole{0, kMaxPropertyNumber, true}, any{-kMaxPropertyNumber, kMaxPropertyNumber, false};
+    ASSERT_TRUE(PropertyNumberRange(t[2]));
+    EXPECT_TRUE(PropertyNumberRange(t[2])->Whole);
+
+    TFormaDefinita w;
+    BuildPropertyDialog(w, t, "#@#");
+    auto* height = qobject_cast<QLineEdit*>(w.Definition[2].Control);
+    auto* note = qobject_cast<QLineEdit*>(w.Definition[3].Control);
+    auto* offset = qobject_cast<QLineEdit*>(w.Definition[4].Control);
+    ASSERT_TRUE(height && note && offset);
+    note->setText("anything");
+    struct Case {
+        const char* height;
+        const char* offset;
+        QString refusal;  // empty: taken
+    } cases[] = {{"abc", "0", NumberBoxRefusal("Handle height", "abc", whole)},
+                 {"", "0", NumberBoxRefusal("Handle height", "", whole)},
+                 {"-5", "0", NumberBoxRefusal("Handle height", "-5", whole)},
+                 {"650.5", "0", NumberBoxRefusal("Handle height", "650.5", whole)},
+                 {"650", "x", NumberBoxRefusal("OFFSET", "x", any)},
+                 {"650", "-3.5", QString()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        dialogs.Clear();
+        w.setResult(0);
+        height->setText(c.height);
+        offset->setText(c.offset);
+        w.MyButton1Click();
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(dialogs.Messages().isEmpty());
+            EXPECT_EQ(w.result(), 1);
+        } else {
+            EXPECT_EQ(dialogs.Messages(), QStringList{c.refusal});
+            EXPECT_NE(w.result(), 1) << "the dialog stays open";
+        }
+    }
+    EXPECT_EQ(Answer(w), "*W=650|*NOTE=anything|*OFFSET=-3.5|");
 }
 
 struct SetPickerTest : test::DemoStateFixture {

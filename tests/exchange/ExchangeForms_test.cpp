@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "exchange/Export.h"
 #include "exchange/ProjGlazingSets.h"
@@ -128,11 +129,17 @@ TEST_F(FormsTest, ExportWindowListsSortsAndExportsTheSelectedProjects) {
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     // A failure is shown and the window stays open.
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
     form.show();
     form.Select({1});
     EXPECT_FALSE(form.ExportTo(dir.File("no-such-folder/x.kpr")));
-    EXPECT_EQ(dialogs.Messages().size(), 1);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    // The file that cannot be made is told by the numbered message of the
+    // current language, its cause beneath.
+    EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(21) + "\n")) << qPrintable(dialogs.Messages()[0]);
+    EXPECT_FALSE(GetMessage(21).startsWith("Unknown message"));
     EXPECT_TRUE(form.isVisible());
+    MessageTable.clear();
 }
 
 TEST_F(FormsTest, EveryExchangeWindowTextHasARowInLanguage2) {

@@ -207,8 +207,28 @@ TEST_F(ImportFormsTest, AFileThatIsNotAnExchangeFileIsRefused) {
     EXPECT_EQ(form.DBGrid1->rowCount(), 0);
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].contains("notes.kpr")) << qPrintable(dialogs.Messages()[0]);
+    // The window says why there is nothing to import, and its button is off.
+    EXPECT_FALSE(form.MyButton1->isEnabled());
+    EXPECT_TRUE(form.Label1->isVisible());
+    EXPECT_EQ(form.Label1->text(), dialogs.Messages()[0]);
     form.MyButton1Click();
     EXPECT_EQ(Projects(), before);
+    form.close();
+
+    // Chosen through the open dialog, a refused file is told at once and the
+    // window is not opened for it; a good file then opens it with its button on.
+    TF_Import chosen;
+    dialogs.AnswerFile(dir.File("notes.kpr"));
+    EXPECT_FALSE(chosen.RunOpenDialog());
+    EXPECT_EQ(dialogs.Messages().size(), 2);
+    EXPECT_FALSE(chosen.MyButton1->isEnabled());
+    dialogs.AnswerFile(kpr);
+    ASSERT_TRUE(chosen.RunOpenDialog());
+    chosen.show();
+    EXPECT_TRUE(chosen.MyButton1->isEnabled());
+    EXPECT_FALSE(chosen.Label1->isVisible());
+    EXPECT_GT(chosen.DBGrid1->rowCount(), 0);
+    EXPECT_EQ(dialogs.Messages().size(), 2);
 }
 
 TEST_F(ImportFormsTest, EveryImportWindowTextHasARowInLanguage2) {

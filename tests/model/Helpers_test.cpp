@@ -6,6 +6,7 @@
 #include "app/engine/CatalogCache.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 namespace {
@@ -293,6 +294,32 @@ TEST(Model, CapacitiesAreNeverOverrun) {
     EXPECT_EQ(p.Corners.Corner.Allocated(), 0);
     EXPECT_FALSE(BuildRegularGrid(64, 64, p.Lines, p.Corners));
     EXPECT_TRUE(BuildRegularGrid(63, 63, p.Lines, p.Corners));
+}
+
+// A position's material list stops at the stored format's limit and says so
+// once; the list merged from a whole project has no such limit.
+TEST(Model, OnlyAPositionsMaterialListHasALimit) {
+    CollectedMessages told;
+    MyNewLines position;
+    position.Clear(&told);
+    position.Count = kMaxMaterials - 1;
+    ASSERT_NE(position.Append(), nullptr);
+    EXPECT_EQ(position.Append(), nullptr);
+    EXPECT_EQ(position.Append(), nullptr);
+    EXPECT_EQ(position.Count, kMaxMaterials);
+    EXPECT_EQ(told.Texts.size(), 1);
+
+    MyNewLines project(kUnboundedMaterials);
+    project.Clear(&told);
+    project.Count = kMaxMaterials - 1;
+    for (int i = 0; i < 3; ++i) {
+        MyNewLine* l = project.Append();
+        ASSERT_NE(l, nullptr);
+        l->Quantity = i + 1;
+    }
+    EXPECT_EQ(project.Count, kMaxMaterials + 2);
+    EXPECT_EQ(project.Line[kMaxMaterials + 1].Quantity, 3);
+    EXPECT_EQ(told.Texts.size(), 1);
 }
 
 }  // namespace

@@ -178,6 +178,43 @@ TEST_F(PositionsList, NameBoxAndRowClickChooseThePosition) {
     EXPECT_FALSE(F_WD->isVisible());
 }
 
+// A new name takes the type the user chose, or a window or door: never the
+// type of the row chosen or opened before it. The radios show which.
+TEST_F(PositionsList, ANewNameTakesTheChosenTypeOrAWindowNotTheLastRowsType) {
+    TF_EditPositions* list = List();
+    struct Case {
+        const char* row;        // the row chosen first, or null
+        bool chooseCurtainWall; // the user clicks "Curtain Walls" before typing
+        const char* name;
+        bool curtainWall;       // what the radios show and the designer opens
+    } cases[] = {{nullptr, false, "N0", false},
+                 {"CW1", false, "N1", false},
+                 {"CW1", true, "N2", true},
+                 {"W2", true, "N3", true},
+                 {"W2", false, "CW1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->Edit1->clear();
+        if (c.row) list->DBGrid1CellClick(FindPositionRow(list->Rows(), c.row));
+        if (c.chooseCurtainWall) list->RadioButton2->click();
+        list->Edit1->setText(c.name);
+        EXPECT_EQ(list->RadioButton2->isChecked(), c.curtainWall);
+        EXPECT_EQ(list->RadioButton1->isChecked(), !c.curtainWall);
+    }
+
+    // After a curtain wall was opened and closed, a new name opens a window with its Frame tool.
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "CW1"));
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->CurtainWallMode);
+    F_WD->Button20Click();
+    ASSERT_TRUE(list->isVisible());
+    list->Edit1->setText("N1");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_FALSE(F_WD->CurtainWallMode);
+    EXPECT_TRUE(F_WD->Button12->isEnabled());
+}
+
 TEST_F(PositionsList, OpensAPositionDrawnAsTheEngineDrawsItAndCloseReturns) {
     TF_EditPositions* list = List();
     list->DBGrid1CellClick(FindPositionRow(list->Rows(), "W2"));

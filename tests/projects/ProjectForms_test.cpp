@@ -16,6 +16,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/engine/NumberBox.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
 #include "dialogs/pickers/Selectprofile.h"
@@ -263,10 +264,14 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
         TranslateForm(h, c.lang, state.ADOConnection2);
         ASSERT_EQ(h->Label28->text(), c.height);
         dialogs.Clear();
-        h->Edit20->setText("12 m");
-        h->Button1->click();
-        EXPECT_EQ(dialogs.Messages(), QStringList(QString("\"12 m\" is not a number (%1).").arg(c.height)));
-        EXPECT_TRUE(h->isVisible());
+        // The building height is a number box with a range, refused as every number box refuses.
+        for (const char* typed : {"12 m", "-5"}) {
+            dialogs.Clear();
+            h->Edit20->setText(typed);
+            h->Button1->click();
+            EXPECT_EQ(dialogs.Messages(), QStringList(NumberBoxRefusal(c.height, typed, {0, 1000, false})));
+            EXPECT_TRUE(h->isVisible());
+        }
 
         dialogs.Clear();
         h->Edit20->setText("12");

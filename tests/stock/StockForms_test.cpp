@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "platform/Database.h"
 #include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
+#include "reports/contents/engine/ReportDriver.h"
 #include "stock/Stocks.h"
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
@@ -105,14 +107,17 @@ TEST_F(StockForms, EveryTextOfTheStockFormsHasARowInBothLanguages) {
         for (QWidget* form : forms) {
             const StringsMap rows = LoadStringsMap(state.ADOConnection2, form->objectName(), lang);
             EXPECT_FALSE(rows.empty()) << qPrintable(form->objectName());
+            int checked = 0;
             for (const auto& [component, fields] : CaptureStrings(form)) {
                 for (const auto& [field, text] : fields) {
                     if (!text.contains(QRegularExpression("\\p{L}"))) continue;  // the navigator's arrows
+                    ++checked;
                     const auto c = rows.find(component);
                     EXPECT_TRUE(c != rows.end() && c->second.count(field))
                         << lang << " " << qPrintable(form->objectName() + "/" + component + "/" + field + ": " + text);
                 }
             }
+            EXPECT_GT(checked, 0) << "no text captured from " << qPrintable(form->objectName());
         }
     }
     for (int id : {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 87, 88, 99, 100, 102, 134, 177, 204, 221, 317, 318})
@@ -253,7 +258,16 @@ TEST_F(StockForms, TheStockReportListsTheGridWithValues) {
     FR_ListOfParts = new TFR_ListOfParts();
     TF_Stocks* f = ShowForm(F_Stocks);
     f->Edit4->setText("C50");
+    // The first report on a small screen sizes the report window to it.
+    state.ReportWindowSized = false;
+    const QRect screen = FR_ListOfParts->screen()->geometry();
+    const std::optional<QSize> fitted = SmallScreenReportSize(screen.size());
+    ASSERT_TRUE(fitted) << "the test screen is smaller than 1024 x 768";
     f->MyButton4->click();
+    EXPECT_TRUE(state.ReportWindowSized);
+    EXPECT_EQ(FR_ListOfParts->size(), *fitted);
+    EXPECT_NEAR(FR_ListOfParts->frameGeometry().center().x(), screen.center().x(), 2) << "centred on the screen";
+    EXPECT_NEAR(FR_ListOfParts->frameGeometry().center().y(), screen.center().y(), 2);
     ASSERT_EQ(FR_ListOfParts->Tables.size(), 1u);
     const ReportTable& t = FR_ListOfParts->Tables[0];
     EXPECT_EQ(FR_ListOfParts->ReportNumber, 3);

@@ -152,8 +152,9 @@ bool RecordEditor::PostEdited() {
     if (k >= 0) {
         const QVariant key = data_.Value(k);
         const QString name = data_.FieldName(k);
+        const QString caption = data_.FieldCaptionOf(k);
         if (key.typeId() == QMetaType::QString && key.toString().trimmed().isEmpty()) {
-            Dialogs().Message(QStringLiteral("The field %1 needs a value; the record is not saved.").arg(name));
+            Dialogs().Message(QStringLiteral("The field %1 needs a value; the record is not saved.").arg(caption));
             return false;
         }
         // A new key (a new record, or one whose key was changed) that another
@@ -164,7 +165,7 @@ bool RecordEditor::PostEdited() {
                             KeyOf(key).compare(currentKey_, Qt::CaseInsensitive) != 0;
         if (!key.isNull() && newKey && KeyExists(db_, data_.Table(), name, key)) {
             Dialogs().Message(QStringLiteral("A record with %1 = %2 exists already; the record is not saved.")
-                                  .arg(name, key.toString()));
+                                  .arg(caption, key.toString()));
             return false;
         }
     }
@@ -174,12 +175,13 @@ bool RecordEditor::PostEdited() {
     static const QRegularExpression unique(QStringLiteral("UNIQUE constraint failed: ([\\w.]+(?:, [\\w.]+)*)"));
     const QString error = data_.LastError();
     if (const auto m = notNull.match(error); m.hasMatch()) {
-        Dialogs().Message(QStringLiteral("The field %1 needs a value; the record is not saved.").arg(m.captured(1)));
+        Dialogs().Message(QStringLiteral("The field %1 needs a value; the record is not saved.")
+                              .arg(data_.FieldCaptionOf(m.captured(1))));
     } else if (const auto u = unique.match(error); u.hasMatch()) {
         QStringList parts;
         for (const QString& qualified : u.captured(1).split(QStringLiteral(", "))) {
             const QString column = qualified.section(QLatin1Char('.'), -1);
-            parts << column + QStringLiteral(" = ") + data_.Text(column);
+            parts << data_.FieldCaptionOf(column) + QStringLiteral(" = ") + data_.Text(column);
         }
         Dialogs().Message(QStringLiteral("A record with %1 exists already; the record is not saved.")
                               .arg(parts.join(QStringLiteral(", "))));

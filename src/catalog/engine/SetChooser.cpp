@@ -44,7 +44,12 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
         if (error) *error = q.lastError().text();
         return false;
     }
-    while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString()});
+    // A set assigned both to the series and to "all" (or under two Coords) is listed once.
+    while (q.next()) {
+        const QString nr = q.value(0).toString();
+        if (!out.empty() && out.back().setNr == nr) continue;
+        out.push_back({nr, q.value(1).toString()});
+    }
     return true;
 }
 

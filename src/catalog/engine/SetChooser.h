@@ -26,7 +26,8 @@ struct SetChoice {
 };
 
 // The sets of `seriesCode` or of the series "all" that serve opening type
-// `code` on field level `level` (0, 1 or 2), in the order of the set number.
+// `code` on field level `level` (0, 1 or 2), in the order of the set number,
+// each set once however many Series_Sets rows offer it.
 // False, with `error`, for another level, an empty code or a failing query.
 bool SetsForOpeningType(Database& settings, const QString& code, const QString& seriesCode, int level,
                         std::vector<SetChoice>& out, QString* error = nullptr);

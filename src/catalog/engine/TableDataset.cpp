@@ -83,6 +83,17 @@ QString TableDataset::FieldName(int i) const {
     return i >= 0 && i < FieldCount() ? fields_[size_t(i)].name : QString();
 }
 
+QString TableDataset::FieldCaptionOf(int i) const {
+    const QString name = FieldName(i);
+    if (name.isEmpty()) return name;
+    if (FieldCaption) {
+        const QString caption = FieldCaption(name).trimmed();
+        if (!caption.isEmpty()) return caption;
+    }
+    if (const auto t = titles_.find(i); t != titles_.end() && !t->second.trimmed().isEmpty()) return t->second.trimmed();
+    return name;
+}
+
 int TableDataset::FieldIndex(const QString& name) const {
     for (int i = 0; i < FieldCount(); ++i)
         if (fields_[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0) return i;
@@ -291,7 +302,7 @@ bool TableDataset::Post() {
     QStringList bad;
     for (int i = 0; i < FieldCount(); ++i)
         if (badNumber_[size_t(i)]) bad << QStringLiteral("'%1' is not a valid value for the field %2")
-                                              .arg(buffer_.value(i).toString(), FieldName(i));
+                                              .arg(buffer_.value(i).toString(), FieldCaptionOf(i));
     if (!bad.isEmpty()) {
         error_ = bad.join(QLatin1Char('\n'));
         return false;

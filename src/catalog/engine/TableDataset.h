@@ -70,6 +70,13 @@ public:
     // --- fields ---
     int FieldCount() const { return int(fields_.size()); }
     QString FieldName(int i) const;
+    // The name the user knows field i by, for messages: the caption the form
+    // shows it under (FieldCaption, then a grid title), the column name only
+    // when the form shows none.
+    QString FieldCaptionOf(int i) const;
+    QString FieldCaptionOf(const QString& column) const { return FieldCaptionOf(FieldIndex(column)); }
+    // The form's caption of a column (the label beside its box); empty for none.
+    std::function<QString(const QString& column)> FieldCaption;
     // Case-insensitive; -1 when the table has no such column.
     int FieldIndex(const QString& name) const;
     bool IsNumberField(int i) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/engine/Messages.h"
 #include "designer/engine/DrawingLayout.h"
 #include "model/Helpers.h"
 
@@ -126,6 +127,31 @@ double SumOfSpans(const std::array<double, kMaxProfilesPerAxis>& spans, int32_t 
 }
 
 }  // namespace
+
+NumberRange TypedSizeRange(DimensionLabelHit::Kind which) {
+    const bool overall = which == DimensionLabelHit::OverallWidth || which == DimensionLabelHit::OverallHeight;
+    return {overall ? 1.0 : 0.0, kMaxTypedSize, false};
+}
+
+QString TypedSizeCaption(const DimensionLabelHit& hit) {
+    switch (hit.Which) {
+    case DimensionLabelHit::OverallWidth: return GetMessage(131);
+    case DimensionLabelHit::OverallHeight: return GetMessage(132);
+    case DimensionLabelHit::Row: return GetMessage(251) + QLatin1Char(' ') + QString::number(hit.Index + 1);
+    case DimensionLabelHit::Column: return GetMessage(252) + QLatin1Char(' ') + QString::number(hit.Index + 1);
+    case DimensionLabelHit::None: break;
+    }
+    return QString();
+}
+
+std::optional<double> TypedSize(const QString& text, double value, const NumberRange& range, const QString& caption,
+                                MessageSink& messages) {
+    bool ok = false;
+    const double typed = text.trimmed().toDouble(&ok);
+    if (ok && typed == value) return std::nullopt;
+    if (!CheckNumberBox(text, caption, range, messages)) return std::nullopt;
+    return RoundTo2(typed);
+}
 
 bool ApplyTypedWidth(WDPosition& p, FixedSpans& fixedColumn, double value) {
     if (!(value > 0.0)) return false;

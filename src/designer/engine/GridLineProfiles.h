@@ -9,6 +9,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "app/engine/NumberBox.h"
 
 #include "designer/engine/DrawingHitTest.h"
 #include "designer/engine/ProfileQuery.h"
@@ -17,6 +20,7 @@
 namespace kesto {
 
 struct DrawingLayout;
+class MessageSink;
 
 // One flag per grid column (row): 1 when the user typed its size.
 using FixedSpans = std::array<uint8_t, kMaxProfilesPerAxis>;
@@ -60,6 +64,22 @@ LineTarget HitGridLine(const WDPosition& p, const DrawingLayout& layout, int32_t
 double DimensionValue(const WDPosition& p, const DimensionLabelHit& hit);
 
 // --- typed sizes ---
+
+// The largest size (mm) a typed overall size, row or column may have.
+inline constexpr double kMaxTypedSize = 99999;
+// What a dimension number takes: an overall width or height from 1 mm, a row
+// or column from 0 (0 makes it automatic again), each up to kMaxTypedSize.
+NumberRange TypedSizeRange(DimensionLabelHit::Kind which);
+// The name of the dimension in messages: "Width", "Height", "Row 2", "Column 1"
+// (messages 131, 132, 251, 252; rows and columns counted from 1).
+QString TypedSizeCaption(const DimensionLabelHit& hit);
+// What the in-place editor's `text` gives for a dimension of `value`: nothing
+// when it is the same number (nothing changed) or when it is refused (not a
+// number, or outside `range`: told to `messages` as every number box tells it,
+// naming `caption`); else the number rounded half up to two decimals.
+std::optional<double> TypedSize(const QString& text, double value, const NumberRange& range, const QString& caption,
+                                MessageSink& messages);
+
 // `value` is the in-place editor's answer: below 0 nothing was changed, 0 an
 // automatic span. Each returns whether the position changed; spans are then
 // shared out again (DistributeSpans).

@@ -59,11 +59,13 @@ private:
     int32_t start_ = 0, end_ = 0;
 };
 
-// The text colour for a bar's colour code: contrasting with the code's colour
-// when the colour cache has it with a screen value; unchanged otherwise.
-void TextColourForBar(Canvas& canvas, const QString& code, uint8_t viewSide) {
-    const int k = FindColour(ViewSideColour(code, viewSide));
-    if (k >= 0 && ColourCache[size_t(k)].rgb >= 0) canvas.SetFontColour(ContrastTextColour(ColourCache[size_t(k)].rgb));
+// The text colour for a bar's colour code: contrasting with the colour the
+// bar is drawn in, the code's colour when the colour cache has it, else the
+// position's fill colour. Every bar sets it anew, so a label never takes the
+// colour meant for the bar written before it.
+void TextColourForBar(Canvas& canvas, const QString& code, uint8_t viewSide, int32_t fillColour) {
+    const int k = code.isEmpty() ? -1 : FindColour(ViewSideColour(code, viewSide));
+    canvas.SetFontColour(ContrastTextColour(k >= 0 ? CacheColour(k) : fillColour));
 }
 
 }  // namespace
@@ -87,7 +89,7 @@ void WDPosition::DrawLabels(Canvas& canvas, const DrawingLayout& layout) const {
     // Rows: the text lies along the bar, from its top edge, centred.
     for (int32_t r = 0; r < rows; ++r) {
         const QString prof = rowList.Prof_nr.Get(r);
-        TextColourForBar(canvas, rowList.Color.Get(r), ViewSide);
+        TextColourForBar(canvas, rowList.Color.Get(r), ViewSide, FillColour);
         RunWalker walker(layout, prof);
         walker.Walk(
             cols - 1, [&](int32_t s) { return HorizontalSegmentId(r, s, cols); },
@@ -106,7 +108,7 @@ void WDPosition::DrawLabels(Canvas& canvas, const DrawingLayout& layout) const {
     canvas.SetFontEscapement(900);
     for (int32_t c = 0; c < cols; ++c) {
         const QString prof = colList.Prof_nr.Get(c);
-        TextColourForBar(canvas, colList.Color.Get(c), ViewSide);
+        TextColourForBar(canvas, colList.Color.Get(c), ViewSide, FillColour);
         RunWalker walker(layout, prof);
         walker.Walk(
             rows - 1, [&](int32_t s) { return VerticalSegmentId(c, s, cols, rows); },

@@ -16,6 +16,11 @@ class Database;
 class WDPosition;
 struct MyField;
 
+// "The set %1 has no property dialog": Properties on a surface whose set asks nothing.
+inline constexpr int32_t kMsgSetWithoutPropertyDialog = 5402;
+// "The series %1 has no set of the opening type %2 on this level."
+inline constexpr int32_t kMsgNoSetOfOpeningType = 5403;
+
 // Why a surface could not get a field of its own.
 enum class FieldSplitError {
     None = 0,

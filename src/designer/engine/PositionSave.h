@@ -23,6 +23,9 @@ namespace kesto {
 class Database;
 class MessageSink;
 
+// The caption of the question before a position is deleted ("Delete position").
+inline constexpr int32_t kMsgDeletePositionCaption = 5401;
+
 // What the designer keeps beside its position that a save or a rename reads
 // and changes.
 struct DesignerSaveState {

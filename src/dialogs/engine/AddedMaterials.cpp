@@ -1,7 +1,10 @@
 #include "dialogs/engine/AddedMaterials.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
+#include "app/engine/Messages.h"
+#include "app/engine/NumberBox.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
@@ -13,12 +16,25 @@ const QString kColumns = QStringLiteral("item,diez,designation,dim1,dim2,quantit
 
 bool GoodAngle(const QString& a) { return a.isEmpty() || a == QLatin1String("45") || a == QLatin1String("90"); }
 
+// "A cut code 1 to 8 may follow after ".", and "-" or "!" may end it."
+constexpr int kMsgAddedQuantityForm = 5407;
+
+const NumberRange kQuantityRange{1, kMaxAddedQuantity, true};
+
 bool ItemExists(Database& settings, const QString& code) {
     QSqlQuery q = settings.Query(QStringLiteral("SELECT 1 FROM ITEMS WHERE ITEM_NO=?"), {code});
     return q.next();
 }
 
 }  // namespace
+
+bool IsAddedQuantity(const QString& quantity) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,9})(\\.[1-8]?)?\\s*[-!]?$"));
+    const QString t = quantity.trimmed();
+    if (t.isEmpty()) return true;
+    const QRegularExpressionMatch m = form.match(t);
+    return m.hasMatch() && ReadNumberBox(m.captured(1), kQuantityRange).has_value();
+}
 
 QList<AddedMaterialRow> LoadAddedMaterials(Database& projects, int32_t posNr) {
     QList<AddedMaterialRow> rows;
@@ -57,6 +73,11 @@ bool SaveAddedMaterials(Database& projects, Database& settings, int32_t posNr, c
             bad << i;
         } else if (!GoodAngle(r[kAddedAngle2])) {
             messages.Message(texts.BadAngle2, MsgIcon::Warning);
+            bad << i;
+        } else if (!IsAddedQuantity(r[kAddedQuantity])) {
+            messages.Message(NumberBoxRefusal(texts.QuantityCaption, r[kAddedQuantity], kQuantityRange) +
+                                 QLatin1Char(' ') + GetMessage(kMsgAddedQuantityForm),
+                             MsgIcon::Warning);
             bad << i;
         } else {
             keep << i;

@@ -16,7 +16,7 @@ class MessageSink;
 
 inline constexpr int kAddedMaterialColumns = 11;
 // The columns: item, diez, designation, dim1, dim2, quantity, angle1, n1, angle2, n2, text.
-inline constexpr int kAddedItem = 0, kAddedDesignation = 2, kAddedAngle1 = 6, kAddedAngle2 = 8;
+inline constexpr int kAddedItem = 0, kAddedDesignation = 2, kAddedQuantity = 5, kAddedAngle1 = 6, kAddedAngle2 = 8;
 using AddedMaterialRow = std::array<QString, kAddedMaterialColumns>;
 
 // The rows of position `posNr`, in the order they were stored.
@@ -31,11 +31,20 @@ struct AddedMaterialTexts {
     QString NoSuchItem;  // follows the code
     QString BadAngle1;
     QString BadAngle2;
+    QString QuantityCaption;  // the quantity column's header
 };
+
+// The count of an added material: a whole number of pieces in this range.
+inline constexpr double kMaxAddedQuantity = 99999;
+// Whether `quantity` is what the calculation reads: empty (one piece), or a
+// whole count of 1 to kMaxAddedQuantity, optionally followed by "." and a cut
+// code 1 to 8, optionally ended by "-" or "!".
+bool IsAddedQuantity(const QString& quantity);
 
 // Checks every row, then replaces the position's rows with the checked ones
 // in one transaction. A row without an item code is left out silently. A row
-// whose item is not in ITEMS, or whose angle is neither empty, "45" nor "90",
+// whose item is not in ITEMS, whose angle is neither empty, "45" nor "90", or
+// whose quantity is not one (IsAddedQuantity; told as a number box tells it),
 // is refused with its message to `messages` and its index in `refused`; with
 // any refused row nothing is stored. False when a row was refused or the
 // database could not be written (the rows stored before stay as they were).

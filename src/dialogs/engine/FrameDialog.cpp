@@ -148,7 +148,7 @@ FrameResult ApplyFrame(WDPosition& p, int32_t currentLayer, const FrameInput& in
     return result;
 }
 
-QString FrameHelpFile(const QString& editName) {
+QString PositionDialogHelpFile(const QString& editName) {
     return QStringLiteral("help/F_WindowDoor-") + editName + QStringLiteral(".txt");
 }
 

@@ -90,7 +90,8 @@ struct FrameResult {
 FrameResult ApplyFrame(WDPosition& p, int32_t currentLayer, const FrameInput& in, const FrameSnapshot& saved,
                        MessageSink* messages = nullptr);
 
-// The help file of a measure edit, relative to the program folder.
-QString FrameHelpFile(const QString& editName);
+// The help text of a position dialog's edit (the frame's measures, the general
+// data's boxes), relative to the program folder.
+QString PositionDialogHelpFile(const QString& editName);
 
 }  // namespace kesto

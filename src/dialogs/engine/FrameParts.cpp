@@ -27,6 +27,13 @@ QString ReversePartList(const QString& text, int nrCols) {
     for (int k = parts - 1; k >= 1; --k)
         result += (values[k] == 0.0 ? QString() : number(values[k])) + QLatin1Char('/');
     if (parts > 0 && values[0] != 0.0) result += number(values[0]);
+    // Entries past the last part describe no span; they stay after the parts
+    // as typed, as an unmirrored list keeps them, so nothing typed is lost
+    // and a second reversal gives the list back whole.
+    if (entries.size() > parts) {
+        const QStringList extra = entries.mid(parts);
+        result += (parts > 0 ? QStringLiteral("/") : QString()) + extra.join(QLatin1Char('/'));
+    }
     return result;
 }
 

@@ -9,8 +9,8 @@ namespace kesto {
 
 // The mirrored form of a part-size text for `nrCols` column lines (nrCols - 1
 // parts): entries reversed, missing, empty and non-numeric entries automatic
-// (empty), entries past the last part dropped. Decimals are kept. Applying it
-// twice gives back the same spans.
+// (empty), entries past the last part kept after the parts as typed.
+// Decimals are kept. Applying it twice gives back the same spans.
 QString ReversePartList(const QString& text, int nrCols);
 
 }  // namespace kesto

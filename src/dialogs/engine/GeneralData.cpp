@@ -160,6 +160,11 @@ bool ApplyGeneralData(WDPosition& p, const GeneralDataInput& in, const GeneralDa
         messages.Message(texts.NameWithUnderscore, MsgIcon::Warning);
         return false;
     }
+    // A position is saved and found by its name: the dialog keeps a name.
+    if (in.Name.trimmed().isEmpty()) {
+        messages.Message(texts.NameEmpty, MsgIcon::Warning);
+        return false;
+    }
     bool ok = false;
     const int pieces = in.Pieces.trimmed().toInt(&ok);
     if (!ok) {

@@ -50,10 +50,11 @@ QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall);
 struct GeneralDataInput {
     QString Name, Pieces, Surface, Designation, Manufacturing, Fitting, OtherOperations;
 };
-// The texts of the checks: a name with "_", and "is not valid" with the
+// The texts of the checks: a name with "_", an empty name, and "is not valid" with the
 // captions of the pieces and the three time boxes.
 struct GeneralDataTexts {
     QString NameWithUnderscore;
+    QString NameEmpty;
     QString NotValid;
     QString PiecesCaption, ManufacturingCaption, FittingCaption, OtherCaption;
 };

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Database.h"
 
@@ -248,6 +249,41 @@ int32_t RadioItemStep(int32_t height, int32_t count) {
     if (count <= 0) return 0;
     if (height < 15) return 15;
     return std::min<int32_t>((height - 15) / count, 15);
+}
+
+std::optional<NumberRange> PropertyNumberRange(const ObiectEcran2& o) {
+    if (o.Type != TIP_EDIT) return std::nullopt;
+    bool ok = false;
+    const double d = o.Value.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    return NumberRange{d < 0 ? -kMaxPropertyNumber : 0.0, kMaxPropertyNumber, d == std::floor(d)};
+}
+
+QString PropertyEditCaption(const SetHelpTree& tree, size_t index) {
+    if (index >= tree.size()) return QString();
+    const ObiectEcran2& e = tree[index];
+    const ObiectEcran2* best = nullptr;
+    for (const ObiectEcran2& t : tree) {
+        if (t.Type != TIP_TEXT || t.Caption.trimmed().isEmpty() || t.Left >= e.Left) continue;
+        // On the edit's line: the two overlap from top to bottom.
+        const int32_t tBottom = t.Top + std::max(t.Height, 1), eBottom = e.Top + std::max(e.Height, 1);
+        if (t.Top >= eBottom || e.Top >= tBottom) continue;
+        if (!best || t.Left > best->Left) best = &t;
+    }
+    if (best) return best->Caption.trimmed();
+    QString name = e.VarName.trimmed();
+    if (name.startsWith(QLatin1Char('*'))) name.remove(0, 1);
+    return name;
+}
+
+QString RefusedPropertyNumber(const SetHelpTree& tree, const std::function<QString(size_t)>& textOf) {
+    for (size_t i = 0; i < tree.size(); ++i) {
+        const std::optional<NumberRange> range = PropertyNumberRange(tree[i]);
+        if (!range) continue;
+        const QString text = textOf ? textOf(i) : QString();
+        if (!ReadNumberBox(text, *range)) return NumberBoxRefusal(PropertyEditCaption(tree, i), text, *range);
+    }
+    return QString();
 }
 
 }  // namespace kesto

@@ -16,8 +16,11 @@
 #include <QStringList>
 #include <QHash>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include "app/engine/NumberBox.h"
 
 namespace kesto {
 
@@ -150,6 +153,22 @@ std::optional<Rezultat> AnswerOf(const ObiectEcran2& object, const PropertyContr
 // The values text the dialog gives when it is built from `current` and read
 // back without being shown.
 QString SilentPropertyValues(const SetHelpTree& tree, const QString& current);
+
+// --- number edits ---
+
+// An edit whose default Value is a number is a number box: it takes numbers
+// from 0 (from -kMaxPropertyNumber when the default is negative) up to
+// kMaxPropertyNumber, whole numbers only when the default is whole. Nothing
+// for an edit of text or another kind of control.
+inline constexpr double kMaxPropertyNumber = 99999;
+std::optional<NumberRange> PropertyNumberRange(const ObiectEcran2& object);
+// The name of control `index` in messages: the text written nearest to its
+// left on its line (the label the dialog puts before it), else its variable
+// name without "*".
+QString PropertyEditCaption(const SetHelpTree& tree, size_t index);
+// The refusal (as every number box words it) of the first number edit whose
+// text `textOf(index)` is no number of its range; empty when all are taken.
+QString RefusedPropertyNumber(const SetHelpTree& tree, const std::function<QString(size_t index)>& textOf);
 
 // The distance between the radio buttons of a group `height` pixels high with
 // `count` items: (height - 15) / count, at most 15; 15 for a group lower than

@@ -95,9 +95,7 @@ void TF_Setare::FormShow() {
     Label1->hide();
     Label2->hide();
     Result.clear();
-    rows_.clear();
-    // The series is bound, never spliced into the statement.
-    SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(ButtonTag), Series, Layer, rows_);
+    rows_ = OfferedSets();
     DBGrid1->clearContents();
     DBGrid1->setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r) {
@@ -112,6 +110,13 @@ void TF_Setare::FormShow() {
     DBGrid1->resizeColumnToContents(0);
     DBGrid1->setColumnWidth(0, std::max(48, DBGrid1->columnWidth(0)));
     Image1->clear();
+}
+
+std::vector<SetChoice> TF_Setare::OfferedSets() const {
+    std::vector<SetChoice> sets;
+    // The series is bound, never spliced into the statement.
+    SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(ButtonTag), Series, Layer, sets);
+    return sets;
 }
 
 QRect TF_Setare::PicturePlacement(int w, int h) {

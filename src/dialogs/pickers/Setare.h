@@ -35,6 +35,8 @@ public:
 
     // Lists the sets for ButtonTag, Series and Layer and empties Result.
     void FormShow();
+    // The sets the picker lists for ButtonTag, Series and Layer, each once.
+    std::vector<SetChoice> OfferedSets() const;
     // A click on row `row`: Result and the set's picture.
     void DBGrid1CellClick(int row);
     const std::vector<SetChoice>& Rows() const { return rows_; }

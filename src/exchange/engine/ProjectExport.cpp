@@ -7,7 +7,9 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 #include <QUuid>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectCopy.h"
@@ -78,11 +80,20 @@ bool Exporter::CatalogRows(int32_t pgNr, QString* error) {
 }  // namespace
 
 bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int32_t>& projects, const QString& target,
-                    const ExportCallbacks& callbacks, QString* error) {
+                    const ExportCallbacks& callbacks, QString* error, int* messageId) {
+    const auto fileFault = [messageId](int id) {
+        if (messageId) *messageId = id;
+        return false;
+    };
+    if (messageId) *messageId = 0;
     const QFileInfo info(target);
     if (target.isEmpty() || info.isDir()) {
         if (error) *error = QStringLiteral("No file to export to.");
-        return false;
+        return fileFault(kMsgExportNotCreated);
+    }
+    if (!QFile::exists(ExchangeSchemaPath())) {
+        if (error) *error = ExchangeSchemaPath();
+        return fileFault(kMsgExportNoTemplate);
     }
     // A fresh name beside the target, so the rename at the end stays on one file system.
     QString temp;
@@ -91,7 +102,7 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
         t.setAutoRemove(false);
         if (!t.open()) {
             if (error) *error = QStringLiteral("Cannot create a file in %1: %2").arg(info.absolutePath(), t.errorString());
-            return false;
+            return fileFault(kMsgExportNotCreated);
         }
         temp = t.fileName();
     }
@@ -99,6 +110,7 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
     {
         Database file(QStringLiteral("export-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
         ok = CreateExchangeFile(file, temp, error);
+        if (!ok) fileFault(kMsgExportNotCreated);
         if (ok) {
             Exporter exporter(projectsDb, settingsDb, file, callbacks);
             for (const int32_t pg : projects) {
@@ -113,8 +125,9 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
         file.Close();
     }
     if (ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        if (error) *error = QStringLiteral("Cannot write %1.").arg(target);
-        ok = false;
+        const int cause = errno;
+        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(cause)));
+        ok = fileFault(info.exists() ? kMsgExportTargetKept : kMsgExportNotCreated);
     }
     if (!ok) QFile::remove(temp);
     return ok;

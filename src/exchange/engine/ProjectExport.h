@@ -26,9 +26,19 @@ class Database;
 // (a project begins; a position was written, and false stops it).
 using ExportCallbacks = ProjectCopyCallbacks;
 
+// The numbered messages of an export that fails on its file rather than on
+// a project: the file's template cannot be read, a file already at the
+// target cannot be replaced, the target cannot be created.
+inline constexpr int kMsgExportNoTemplate = 19;
+inline constexpr int kMsgExportTargetKept = 20;
+inline constexpr int kMsgExportNotCreated = 21;
+
 // Exports `projects` (PG_NR values, in this order) to `target`. False, with a
 // message in `error`, when anything fails; then nothing is written at `target`.
+// A failure on the file itself also sets `messageId` to one of the numbers
+// above (else it is left 0), and `error` then holds the cause.
 bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int32_t>& projects,
-                    const QString& target, const ExportCallbacks& callbacks, QString* error);
+                    const QString& target, const ExportCallbacks& callbacks, QString* error,
+                    int* messageId = nullptr);
 
 }  // namespace kesto

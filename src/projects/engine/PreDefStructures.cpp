@@ -56,12 +56,12 @@ QSize PreDefPictureSize(QSize fileSize) {
 bool WritePreDefPicture(WDPosition& position, const QString& appDir) {
     const QString path = PreDefPicturePath(appDir, position.POS_SERIES, position.POS_NR);
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QImage image(660, 500, QImage::Format_RGB32);
+    QImage image(kPictureWidth, kPictureWidth, QImage::Format_RGB32);
     if (image.isNull()) return false;
     position.UpdateSpans();
     position.BuildSurfaces();
     Canvas canvas(image);
-    position.DrawPosition(canvas, 0, false);
+    position.DrawPosition(canvas, 0, true);
     return image.save(path, "JPG", 90);
 }
 

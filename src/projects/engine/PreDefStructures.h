@@ -40,7 +40,7 @@ namespace kesto {
 class WDPosition;
 
 // Draws a predefined structure (a position of project 0) into its picture file
-// in the "predef" folder, 660 x 500, the folder made when missing. False when
+// in the "predef" folder, 330 x 330 with its labels, the folder made when missing. False when
 // the series cannot name a file there or the file cannot be written.
 bool WritePreDefPicture(WDPosition& position, const QString& appDir);
 

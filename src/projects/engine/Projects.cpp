@@ -12,6 +12,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/engine/NumberBox.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -100,6 +101,9 @@ const NumberField kNumberFields[] = {
     {"PP_c_montaj", &ProjectPreferences::PP_c_montaj, "Fitting"},
     {"PP_c_op_sup", &ProjectPreferences::PP_c_op_sup, "Other operations"},
 };
+
+const NumberRange kWindPressureRange{0, 100, false};
+const NumberRange kBuildingHeightRange{0, 1000, false};
 
 // An empty text stores NULL; a number its value; anything else nothing.
 std::optional<QVariant> NumberValue(const QString& text) {
@@ -509,10 +513,15 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
         Dialogs().Message(QStringLiteral("\"%1\" is not a number (%2).")
                               .arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
     };
-    for (const auto& [text, column, caption] : {std::tuple{g.PG_Pv, "PG_Pv", "Pv (kN/cm2)"},
-                                                std::tuple{g.PG_L, "PG_L", "Building height (m)"}})
-        if (!NumberValue(text)) {
-            notANumber(text, column, caption);
+    // Both are number boxes with a range: empty, or a number of 0 up to the
+    // highest that makes sense, refused as every number box refuses.
+    for (const auto& [text, column, caption, range] :
+         {std::tuple{g.PG_Pv, "PG_Pv", "Pv (kN/cm2)", kWindPressureRange},
+          std::tuple{g.PG_L, "PG_L", "Building height (m)", kBuildingHeightRange}})
+        if (!text.trimmed().isEmpty() && !ReadNumberBox(text, range)) {
+            Dialogs().Message(
+                NumberBoxRefusal(h.captions.value(QLatin1String(column), QLatin1String(caption)), text, range),
+                QString(), MsgIcon::Warning);
             return -1;
         }
     QVariantList numbers;

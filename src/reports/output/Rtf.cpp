@@ -36,7 +36,8 @@ bool RunExport(TFR_ListOfParts& w, F&& fill) {
     w.pb->show();
     QCoreApplication::processEvents();
     const bool done = fill([&w](int i, int last) { return w.ExportStep(i, last); });
-    w.pb->setValue(0);
+    // The bar ends as the text does: full at "100%", empty when the export stopped.
+    w.pb->setValue(done ? w.pb->maximum() : 0);
     const bool open = w.IsOpen() && w.IsFinished();
     w.Label4->setText(done ? QStringLiteral("100%") : QString());
     w.ExportToWord->setEnabled(open);

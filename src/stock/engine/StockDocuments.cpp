@@ -160,8 +160,18 @@ StockResult AddDocumentMovement(Database& projects, qint64 documentId, const Sto
     if (StockResult r = RefuseNegative(m); !r.ok) return r;
     Transaction t(projects);
     if (!t.Ok()) return StockResult::Failed(projects.LastError());
-    if (StockResult r = AddToStock(projects, m); !r.ok) return r;
     QString e;
+    const std::optional<StockRow> balance = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    if (StockResult r = AddToStock(projects, m); !r.ok) return r;
+    // A document's receipt onto a balance it finds also sets that balance's
+    // other quantity to 0 (a pieces item has no length, a length item no
+    // pieces), as its lines do; the stock form leaves it as it was.
+    if (balance && m.kind != StockKind::Bar) {
+        const QString other = m.kind == StockKind::Pieces ? QStringLiteral("UPDATE Stocks SET Length = 0 WHERE rowid = ?")
+                                                          : QStringLiteral("UPDATE Stocks SET Pieces = 0 WHERE rowid = ?");
+        if (!projects.Exec(other, {QVariant(balance->rowId)})) return StockResult::Failed(projects.LastError());
+    }
     const std::optional<LineRef> line = FindLine(projects, documentId, m, &e);
     if (!e.isEmpty()) return StockResult::Failed(e);
     bool ok = false;

@@ -1,10 +1,12 @@
 // The whole drawing of a position: background, fit, surfaces, bars, surface
 // numbers, dimension chains with their pixel lists and number boxes, the
 // thumbnail, and the kesto-draw tool on the demo project.
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "designer/DrawFixtures.h"
@@ -253,6 +255,26 @@ TEST_F(DemoDraw, ToolWritesThePicture) {
     EXPECT_EQ(full.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(full.readAllStandardError()).contains(QStringLiteral("cannot write")));
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("full.png"))));
+}
+
+// A target that is not a regular file (a pipe here; /dev/stdout is the same)
+// is written directly: renaming a finished file over it would fail, or, for
+// the superuser, replace the node itself with the picture.
+TEST_F(DemoDraw, ToolWritesIntoAPipe) {
+    const QString pipe = folder.File(QStringLiteral("picture.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {pipe});
+    ASSERT_TRUE(reader.waitForStarted());
+    QString err;
+    EXPECT_EQ(Draw({folder.File("db1.mdb"), "Demo", "W2", pipe}, &err), 0) << err.toStdString();
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    QImage img;
+    EXPECT_TRUE(img.loadFromData(reader.readAllStandardOutput(), "PNG"));
+    EXPECT_EQ(img.size(), QSize(800, 600));
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "designer/DrawFixtures.h"
 #include "designer/engine/DrawingLayout.h"
 #include "designer/engine/GridLineProfiles.h"
+#include "platform/MessageSink.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -266,3 +267,32 @@ TEST(TypedSizes, RowHeightsFromTheBottomUpAndTheOverallHeight) {
 }
 
 }  // namespace
+
+// What a typed dimension gives: the same number changes nothing; a size in
+// the range is taken rounded to hundredths; anything else is refused with the
+// number boxes' message naming the dimension.
+TEST(TypedSizes, TakenUnchangedOrRefused) {
+    const NumberRange overall = TypedSizeRange(DimensionLabelHit::OverallWidth);
+    const NumberRange span = TypedSizeRange(DimensionLabelHit::Column);
+    EXPECT_EQ(overall.Min, 1.0);
+    EXPECT_EQ(span.Min, 0.0);
+    EXPECT_EQ(overall.Max, kMaxTypedSize);
+    struct Case {
+        const char* text;
+        NumberRange range;
+        std::optional<double> size;
+        bool refused;
+    } cases[] = {{"1200", overall, {}, false},       {" 1200 ", overall, {}, false},
+                 {"1500.125", overall, 1500.13, false}, {"0", span, 0.0, false},
+                 {"99999", overall, 99999.0, false},  {"abc", overall, {}, true},
+                 {"", overall, {}, true},             {"0", overall, {}, true},
+                 {"-500", overall, {}, true},         {"99999999", overall, {}, true},
+                 {"-1", span, {}, true},              {"12,5", span, {}, true}};
+    for (const Case& c : cases) {
+        CollectedMessages messages;
+        EXPECT_EQ(TypedSize(QString::fromLatin1(c.text), 1200.0, c.range, "Width", messages), c.size) << c.text;
+        EXPECT_EQ(messages.Texts.size(), c.refused ? 1 : 0) << c.text;
+        if (c.refused && !messages.Texts.isEmpty())
+            EXPECT_EQ(messages.Texts[0], NumberBoxRefusal("Width", QString::fromLatin1(c.text), c.range));
+    }
+}

@@ -135,6 +135,35 @@ TEST_F(LabelTest, TextStandsOutAgainstTheBar) {
     }
 }
 
+// A bar whose colour the cache does not know is drawn in the fill colour: its
+// label contrasts with that, not with the colour of the bar written before it
+// (a dark frame over a light mullion).
+TEST_F(LabelTest, EachBarsTextStandsOutAgainstItsOwnColour) {
+    struct Case {
+        QString frame, mullion;
+        int32_t frameText, mullionText;
+    };
+    for (const Case& k : {Case{"DKB", "", kColourWhite, kColourBlack}, Case{"DKB", "NOPE", kColourWhite, kColourBlack},
+                          Case{"WHT", "DKB", kColourBlack, kColourWhite}, Case{"DKB", "WHT", kColourWhite, kColourBlack}}) {
+        SCOPED_TRACE((k.frame + " / " + k.mullion).toStdString());
+        WDPosition p;
+        MakeDrawGrid(p, 3, 2, k.frame, QString(), QStringLiteral("K50-101"));
+        p.RowProfiles.Color[1] = k.mullion;
+        p.RowProfiles.Prof_nr[2].clear();
+        for (int c = 0; c < 2; ++c) p.ColumnProfiles.Prof_nr[c].clear();
+        for (int n = 0; n < p.Corners.NRCORNERS; ++n) p.Corners.Corner[n].LAYER = 0;
+        Canvas& c = Draw(p);
+        const int top = layout.PixelCorners.Corner[0].POINTY, middle = layout.PixelCorners.Corner[2].POINTY;
+        ASSERT_LT(top + 20, middle);
+        const auto other = [](int32_t colour) { return colour == kColourBlack ? kColourWhite : kColourBlack; };
+        // Each label lies just above its bar's top edge.
+        EXPECT_GT(CountIn(c, k.frameText, 0, top - 20, 259, top), 0);
+        EXPECT_EQ(CountIn(c, other(k.frameText), 0, top - 20, 259, top), 0);
+        EXPECT_GT(CountIn(c, k.mullionText, 0, middle - 20, 259, middle), 0);
+        EXPECT_EQ(CountIn(c, other(k.mullionText), 0, middle - 20, 259, middle), 0);
+    }
+}
+
 TEST_F(LabelTest, ColumnLabelsReadUpwardsAndTheCanvasIsRestored) {
     WDPosition p;
     MakeDrawGrid(p, 2, 4, QString(), QStringLiteral("WHT"), QStringLiteral("K50-301"));

@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "app/engine/NumberBox.h"
 #include "dialogs/engine/AddedMaterials.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -35,7 +37,7 @@ protected:
         return items;
     }
 
-    const AddedMaterialTexts texts{" does not exist!", "angle 1", "angle 2"};
+    const AddedMaterialTexts texts{" does not exist!", "angle 1", "angle 2", "Qty"};
     const int32_t nr = 4711;
 };
 
@@ -80,6 +82,37 @@ TEST_F(AddedMaterials, RowsAreCheckedFirstThenReplacedTogether) {
     EXPECT_EQ(StoredItems(nr), QStringList{"K50-101"});
     ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, {}, texts, messages));
     EXPECT_TRUE(StoredItems(nr).isEmpty());
+}
+
+// The quantity is a number box: what the calculation cannot count is refused
+// with the message every number box gives, and nothing is stored.
+TEST_F(AddedMaterials, AQuantityThatIsNoCountIsRefused) {
+    LoadDemoMessages(1);
+    struct Case {
+        const char* quantity;
+        bool taken;
+    } cases[] = {{"", true},       {"2", true},      {" 3 ", true},  {"2.5", true},   {"2.", true},
+                 {"4!", true},     {"4-", true},     {"2.3!", true}, {"99999", true}, {"abc", false},
+                 {"0", false},     {"-2", false},    {"2.9", false}, {"1e3", false},  {"100000", false},
+                 {"2,5", false},   {"2.55", false},  {"x!", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        EXPECT_EQ(IsAddedQuantity(c.quantity), c.taken);
+        ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, {Row("K50-101")}, texts, messages));
+        messages.Texts.clear();
+        AddedMaterialRow row = Row("K50-101", "", "", "new");
+        row[5] = c.quantity;
+        EXPECT_EQ(SaveAddedMaterials(projects, settings, nr, {row}, texts, messages), c.taken);
+        const QList<AddedMaterialRow> stored = LoadAddedMaterials(projects, nr);
+        ASSERT_EQ(stored.size(), 1);
+        EXPECT_EQ(stored[0][10], c.taken ? "new" : "") << "a refused row stores nothing";
+        if (!c.taken) {
+            ASSERT_EQ(messages.Texts.size(), 1);
+            EXPECT_TRUE(messages.Texts[0].startsWith(NumberBoxRefusal("Qty", c.quantity, {1, kMaxAddedQuantity, true})))
+                << qPrintable(messages.Texts[0]);
+            EXPECT_TRUE(messages.Texts[0].contains("from 1 to 99999")) << qPrintable(messages.Texts[0]);
+        }
+    }
 }
 
 TEST_F(AddedMaterials, DesignationFollowsTheExactCode) {

@@ -73,7 +73,7 @@ TEST_F(FieldsGrid, MirroredPartWidthsKeepDecimalsAndEveryEntry) {
         {"500//700", "T3", "700//500"},
         {"/600", "T3", "/600/"},
         {"500.5/600", "DD-50", "600/500.5"},
-        {"500/600/700/800", "T3", "700/600/500"},  // past the last part: dropped
+        {"500/600/700/800", "T3", "700/600/500/800"},  // past the last part: kept as typed
         {"abc/600", "DD-50", "600/"},              // not a number: automatic
         {"", "T3", ""},
         {"500/600", "", ""},

@@ -275,7 +275,7 @@ TEST(FrameDialog, OnALayerOnlyThatLayersFrameChanges) {
 }
 
 TEST(FrameDialog, HelpFileOfAMeasureEdit) {
-    EXPECT_EQ(FrameHelpFile("EdtPartHeight"), "help/F_WindowDoor-EdtPartHeight.txt");
+    EXPECT_EQ(PositionDialogHelpFile("EdtPartHeight"), "help/F_WindowDoor-EdtPartHeight.txt");
 }
 
 }  // namespace

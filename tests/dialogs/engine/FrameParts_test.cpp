@@ -19,8 +19,11 @@ TEST(FrameParts, ReversePartList) {
         {"12.5/7", 4, "/7/12.5"},
         {"500", 4, "//500"},
         {"x/200/", 4, "/200/"},
-        {"100/200/300/400", 3, "200/100"},
-        {"100/200", 1, ""},
+        // Entries past the last part describe no span: kept after the parts
+        // as typed, as an unmirrored list keeps them.
+        {"100/200/300/400", 3, "200/100/300/400"},
+        {"0/200/x/", 3, "200//x/"},
+        {"100/200", 1, "100/200"},
         {"0/250.25", 3, "250.25/"},
     };
     for (const Case& c : cases) {
@@ -30,6 +33,8 @@ TEST(FrameParts, ReversePartList) {
     // Twice: the same spans again.
     EXPECT_EQ(ReversePartList(ReversePartList("500//300", 4), 4), "500//300");
     EXPECT_EQ(ReversePartList(ReversePartList("12.5/7/3", 4), 4), "12.5/7/3");
+    EXPECT_EQ(ReversePartList(ReversePartList("100/200/300/400", 3), 3), "100/200/300/400");
+    EXPECT_EQ(ReversePartList(ReversePartList("0/200/x/", 3), 3), "/200/x/");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
         l.Text = text;
         return l;
     }
-    const GeneralDataTexts texts{"no _", " is not valid!", "Pieces", "Manufacturing", "Fitting", "Other"};
+    const GeneralDataTexts texts{"no _", "no name", " is not valid!", "Pieces", "Manufacturing", "Fitting", "Other"};
 };
 
 TEST_F(GeneralData, OperationTimesOfTheItems) {
@@ -76,6 +76,8 @@ TEST_F(GeneralData, EveryBoxIsCheckedBeforeAnythingIsStored) {
     };
     const Case bad[] = {
         {{"W_1", "3", "X", "D", "1", "2", "3"}, "no _"},
+        {{"", "3", "X", "D", "1", "2", "3"}, "no name"},
+        {{"   ", "3", "X", "D", "1", "2", "3"}, "no name"},
         {{"W2", "2.5", "X", "D", "1", "2", "3"}, "Pieces is not valid!"},
         {{"W2", "3", "X", "D", "1", "abc", "3"}, "Fitting is not valid!"},
         {{"W2", "3", "X", "D", "1", "2", ""}, "Other is not valid!"},

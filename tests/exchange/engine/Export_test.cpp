@@ -188,3 +188,29 @@ TEST_F(ExportTest, AFailureHalfWayLeavesThePreviousFile) {
     ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
     EXPECT_EQ(RowsOf(file, "PROJ_GENERAL", "", {}, {"PG_NR"}), RowsOf(projects, "PROJ_GENERAL", "PG_NR", 1, {"PG_NR"}));
 }
+
+// A failure of the file itself carries its numbered message, so the window
+// tells it in the user's language; a failure in a project carries none.
+TEST_F(ExportTest, AFaultOfTheFileNamesItsMessage) {
+    QDir(folder.Path()).mkdir("sub");
+    const struct {
+        QString target;
+        QList<int32_t> projects;
+        bool ok;
+        int messageId;
+    } cases[] = {
+        {folder.File("good.kpr"), {1}, true, 0},
+        {QString(), {1}, false, kMsgExportNotCreated},
+        {folder.File("sub"), {1}, false, kMsgExportNotCreated},
+        {folder.File("no-such-folder/x.kpr"), {1}, false, kMsgExportNotCreated},
+        {folder.File("bad.kpr"), {99}, false, 0},
+    };
+    for (const auto& c : cases) {
+        QString why;
+        int messageId = -1;
+        EXPECT_EQ(ExportProjects(projects, settings, c.projects, c.target, {}, &why, &messageId), c.ok)
+            << qPrintable(c.target);
+        EXPECT_EQ(messageId, c.messageId) << qPrintable(c.target) << " " << qPrintable(why);
+        EXPECT_EQ(why.isEmpty(), c.ok) << qPrintable(c.target);
+    }
+}

@@ -171,6 +171,15 @@ TEST_F(ImportTest, AGroupIsReplacedWholeAndAFailedGroupStaysAsItWas) {
     ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, help, {"DLG1"}, nullptr, &error)) << qPrintable(error);
     EXPECT_EQ(RowsOf(targetSettings, "Set_Help", "Code", "DLG1"), RowsOf(file, "Set_Help", "Code", "DLG1"));
     EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM Set_Help WHERE Code = 'DLG_'"), 1);
+    // The group whose name holds the wildcard replaces that group alone: the
+    // rows of 'DLG1', which '_' would match as a pattern, stay.
+    ASSERT_TRUE(file.Exec("INSERT INTO Set_Help (ID, Code, Caption, Parent) VALUES (940, 'DLG_', 'from the file', -1)"));
+    const QStringList dlg1 = RowsOf(targetSettings, "Set_Help", "Code", "DLG1");
+    ASSERT_FALSE(dlg1.isEmpty());
+    ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, help, {"DLG_"}, nullptr, &error)) << qPrintable(error);
+    EXPECT_EQ(RowsOf(targetSettings, "Set_Help", "Code", "DLG1"), dlg1);
+    EXPECT_EQ(RowsOf(targetSettings, "Set_Help", "Code", "DLG_"), RowsOf(file, "Set_Help", "Code", "DLG_"));
+    EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM Set_Help WHERE Caption = 'kept'"), 0);
 
     // A row ID that another dialog uses: the group fails and stays as it was.
     ASSERT_TRUE(targetSettings.Exec("DELETE FROM Set_Help WHERE Code = 'DLG1'"));

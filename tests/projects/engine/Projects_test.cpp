@@ -1,15 +1,19 @@
 #include <QDir>
 #include <QMap>
 #include <QFile>
+#include <QImage>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/engine/NumberBox.h"
 #include "model/Structures.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
+#include "projects/engine/PreDefStructures.h"
 #include "projects/engine/Projects.h"
 #include "support/TestSupport.h"
 #include "model/ModelFixtures.h"
@@ -189,20 +193,29 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     EXPECT_EQ(state.CurrentProject, -1);
     h->prefs.PP_GEN = "19";
 
-    // The wind pressure and the building height take numbers only (empty is allowed).
+    // The wind pressure and the building height are number boxes (empty is
+    // allowed): a text that is no number, or one outside the range, is refused
+    // as every number box refuses it, naming the box and the range.
     struct Case {
         const char* pv;
         const char* height;
-        const char* refused;  // the text the message names, or null
-    } cases[] = {{"abc", "", "abc"}, {"0.5", "12 m", "12 m"}, {"1e400", "3", "1e400"}};
+        const char* refused;  // the text the message names
+        const char* caption;
+        NumberRange range;
+    } cases[] = {{"abc", "", "abc", "Pv (kN/cm2)", {0, 100, false}},
+                 {"0.5", "12 m", "12 m", "Building height (m)", {0, 1000, false}},
+                 {"1e400", "3", "1e400", "Pv (kN/cm2)", {0, 100, false}},
+                 {"0.5", "-5", "-5", "Building height (m)", {0, 1000, false}},
+                 {"-0.1", "5", "-0.1", "Pv (kN/cm2)", {0, 100, false}},
+                 {"0.5", "5000", "5000", "Building height (m)", {0, 1000, false}}};
     for (const Case& c : cases) {
         dialogs.Clear();
         h->general.PG_Pv = c.pv;
         h->general.PG_L = c.height;
         EXPECT_EQ(SaveProjectHeader(state, *h), -1) << c.pv << " / " << c.height;
         ASSERT_EQ(dialogs.Messages().size(), 1);
-        EXPECT_TRUE(dialogs.Messages()[0].contains(QString("\"%1\" is not a number").arg(c.refused)))
-            << qPrintable(dialogs.Messages()[0]);
+        EXPECT_EQ(dialogs.Messages()[0], NumberBoxRefusal(c.caption, c.refused, c.range));
+        EXPECT_TRUE(dialogs.Messages()[0].contains(QString("\"%1\"").arg(c.refused)));
     }
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
     h->general.PG_Pv = " 0.6 ";
@@ -349,4 +362,41 @@ TEST_F(ProjectsFixture, HeaderDefaultsRoundTrip) {
     QString error;
     ASSERT_TRUE(SaveHeaderDefaults(state.ADOConnection2, rows, &error)) << qPrintable(error);
     EXPECT_EQ(LoadHeaderDefaults(state.ADOConnection2), rows);
+}
+
+// A predefined structure's picture is a 330 x 330 drawing of the position with
+// its dimension labels, as the browser shows it.
+TEST_F(ProjectsFixture, PredefinedStructurePictureIsTheLabelledDrawing) {
+    auto p = std::make_unique<WDPosition>();
+    p->POS_NAME = "S9";
+    p->POS_SERIES = "K50";
+    p->POS_NR = 9;
+    p->PG_NR = 0;
+    p->Width = 1200;
+    p->Height = 1400;
+    test::MakeGrid(*p, 2, 2, "K50-101");
+    ASSERT_TRUE(WritePreDefPicture(*p, state.AppDir));
+    const QImage written(folder.File("predef/K50_9.jpg"));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(330, 330));
+
+    // The file (a JPEG, so only nearly equal) is the drawing with labels, not the one without.
+    const auto drawn = [&](bool labels) {
+        QImage image(330, 330, QImage::Format_RGB32);
+        Canvas canvas(image);
+        p->DrawPosition(canvas, 0, labels);
+        return image;
+    };
+    const auto distance = [&](const QImage& other) {
+        qint64 sum = 0;
+        for (int y = 0; y < 330; ++y)
+            for (int x = 0; x < 330; ++x) {
+                const QRgb a = written.pixel(x, y), b = other.pixel(x, y);
+                sum += std::abs(qGray(a) - qGray(b));
+            }
+        return sum;
+    };
+    const QImage withLabels = drawn(true), withoutLabels = drawn(false);
+    ASSERT_NE(withLabels, withoutLabels);
+    EXPECT_LT(distance(withLabels) * 2, distance(withoutLabels));
 }

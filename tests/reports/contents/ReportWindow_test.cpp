@@ -75,6 +75,17 @@ TEST_F(ReportWindow, SectionsOfTheConfiguration) {
     EXPECT_TRUE(labels.contains(GetMessage(154) + ":   0   ")) << labels.join('\n').toStdString();
     EXPECT_FALSE(labels.contains(GetMessage(254)));
     EXPECT_EQ(window->PageCount(), 2) << "Profiles begins a page of its own";
+
+    // An export of the report ends with the bar as full as its text says.
+    for (const bool word : {false, true}) {
+        SCOPED_TRACE(word ? "RTF" : "CSV");
+        window->pb->setValue(0);
+        dialogs.AnswerFile(dir.File(word ? "report.rtf" : "report.csv"));
+        EXPECT_TRUE(word ? window->ExportToWordClick() : window->ExportToExcelClick());
+        EXPECT_EQ(window->Label4->text(), "100%");
+        EXPECT_EQ(window->pb->value(), window->pb->maximum());
+        EXPECT_GT(window->pb->maximum(), window->pb->minimum());
+    }
 }
 
 }  // namespace

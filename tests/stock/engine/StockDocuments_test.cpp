@@ -73,12 +73,19 @@ TEST_F(DocumentDbs, AReceiptRaisesTheBalancesAndItsDeletionRestoresThem) {
     EXPECT_EQ(Stock(),
               "K50-101/7/6000/RAL9016 K50-101/1/2300/RAL9016 K50-101/2/1250/RAL9016 K50-101/1/1800/RAL7016 "
               "K50-201/2/6000/RAL9016 K50-201/1/950/RAL9016 K50-301/1/3100/RAL9016 K50-401/3/1400/ "
-              "C50-01/50/-/ H-100/12/-/RAL9016 G-EPDM-4/-/52500/ GL4-16-4/-/350/ K50-101/2/6500/RAL9016");
+              "C50-01/50/0/ H-100/12/-/RAL9016 G-EPDM-4/0/52500/ GL4-16-4/-/350/ K50-101/2/6500/RAL9016");
 
     const StockResult r = DeleteStockDocument(projects, settings, id);
     ASSERT_TRUE(r.ok) << r.messageId << qPrintable(r.error);
-    // The 6500 bars were new: their row is gone again; every other balance is as before.
-    EXPECT_EQ(Stock(), before);
+    // The 6500 bars were new: their row is gone again; every other balance
+    // holds what it held, the pieces item and the length item found by the
+    // receipt with their other quantity set to 0.
+    std::string expected = before;
+    for (const auto& [was, is] : {std::pair{"C50-01/40/-/", "C50-01/40/0/"}, {"G-EPDM-4/-/50000/", "G-EPDM-4/0/50000/"}}) {
+        ASSERT_NE(expected.find(was), std::string::npos) << before;
+        expected.replace(expected.find(was), std::string(was).size(), is);
+    }
+    EXPECT_EQ(Stock(), expected);
     EXPECT_EQ(Lines(id), "");
     EXPECT_FALSE(LoadStockDocument(projects, id).has_value());
 }

@@ -51,7 +51,8 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
     MessageSink& sink = run.Calc.Sink();
     QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     auto position = std::make_unique<WDPosition>();
-    auto merged = std::make_shared<MyNewLines>();
+    // The merged list has no fixed limit: it grows with the project.
+    auto merged = std::make_shared<MyNewLines>(kUnboundedMaterials);
 
     SheetContext sheet{report.Canvas, report.Projects, report.Settings, sink};
     sheet.Project = report.Project;
@@ -80,19 +81,10 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                 }
                 const MyNewLines& own = position->Materials;
                 for (int j = 0; j < own.Count; ++j) {
-                    if (merged->Count >= kMaxMaterials) {
-                        if (!totals.ListFull)
-                            sink.Message(QStringLiteral("More than %1 material lines: the report holds the first %1.")
-                                             .arg(kMaxMaterials),
-                                         MsgIcon::Warning);
-                        totals.ListFull = true;
-                        break;
-                    }
-                    MyNewLine& line = merged->Line[merged->Count];
+                    MyNewLine& line = *merged->Append();
                     line = own.Line[j];
                     line.Quantity *= pieces;
                     line.Level = 0;
-                    ++merged->Count;
                 }
                 if (run.PartsLists) {
                     report.FirstSection = false;

@@ -45,7 +45,6 @@ struct GeneralReportTotals {
     double Area = 0;   // square millimetres, all pieces
     double Glass = 0;  // square metres, all pieces
     int MaterialLines = 0;  // lines of the merged list
-    bool ListFull = false;  // the merged list reached its capacity (the user was told)
     // The merged list as it went to the report driver (sorted when sections ran).
     std::shared_ptr<MyNewLines> Merged;
 };
