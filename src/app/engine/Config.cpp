@@ -25,12 +25,19 @@ QByteArray EncodeConfig(const ConfigRecord& c) {
 int DecodeConfig(const QByteArray& bytes, ConfigRecord& c) {
     c = ConfigRecord();
     BinaryReader r(bytes);
+    // A text is UTF-8. Bytes that are not read as replacement characters,
+    // which take three bytes each: a text that would no longer fit the layout
+    // could never be written back, and the settings would not be saved again.
+    const auto text = [&r](QString& s) {
+        if (r.Text(s, kConfigTextMax) && s.toUtf8().size() <= kConfigTextMax) return true;
+        s.clear();
+        return false;
+    };
     int n = 0;
     const bool whole = r.I32(c.LangId) && ++n && r.I32(c.LastProject) && ++n &&
                        r.U32(c.ImageBackground) && ++n && r.Bool(c.DetailedPrice) && ++n &&
-                       r.I32(c.PricesIn) && ++n && r.Text(c.DefaultCurrency, kConfigTextMax) && ++n &&
-                       r.Text(c.ProjectsDbPath, kConfigTextMax) && ++n &&
-                       r.Text(c.SettingsDbPath, kConfigTextMax) && ++n &&
+                       r.I32(c.PricesIn) && ++n && text(c.DefaultCurrency) && ++n &&
+                       text(c.ProjectsDbPath) && ++n && text(c.SettingsDbPath) && ++n &&
                        r.Bool(c.UseEnglishDesignation) && ++n && r.Bool(c.DetailedOpCosts) && ++n &&
                        r.Bool(c.TimeEstimation) && ++n && r.Bool(c.CostPerPiece) && ++n &&
                        r.Bool(c.SimpleMode) && ++n;

@@ -114,6 +114,8 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
         }
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QStringList& cells = rows[r];
+            // A row without cells (a gap a workbook left between its rows) names no record.
+            if (cells.isEmpty()) continue;
             auto cell = [&cells](int i) { return i < cells.size() ? cells[i] : QString(); };
             QVariantList params;
             bool ok = true;

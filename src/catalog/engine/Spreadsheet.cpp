@@ -16,17 +16,111 @@ namespace {
 
 using Rows = QList<QStringList>;
 
-void Put(Rows& rows, int row, int column, const QString& value) {
-    if (row < 0 || column < 0) return;
-    while (rows.size() <= row) rows.append(QStringList());
-    QStringList& r = rows[row];
-    while (r.size() <= column) r.append(QString());
-    r[column] = value;
+// Rows and columns of a worksheet in an Excel workbook.
+constexpr int kSheetRows = 1048576;
+constexpr int kSheetColumns = 16384;
+// A sheet holds its rows padded to their last cell. Far more cells than any
+// catalog has means a damaged file, and is refused before it fills the memory.
+constexpr qint64 kMaxCells = 2000000;
+// The most a part of an .xlsx package may unpack to.
+constexpr qint64 kMaxPartBytes = 64 * 1024 * 1024;
+
+QString TooLarge(const QString& path) {
+    return QStringLiteral("The worksheet of \"%1\" holds more than %2 cells; it is not read.").arg(path).arg(kMaxCells);
 }
+
+// The rows of a sheet as cells are put into them, keeping count of the cells.
+class SheetRows {
+public:
+    // False when the sheet would grow past kMaxCells.
+    bool Put(int row, int column, const QString& value) {
+        if (!Reach(row)) return false;
+        QStringList& r = rows_[row];
+        if (column >= r.size()) {
+            cells_ += column + 1 - r.size();
+            if (cells_ > kMaxCells) return false;
+            while (r.size() <= column) r.append(QString());
+        }
+        r[column] = value;
+        return true;
+    }
+    // The sheet reaches down to `row` (empty rows in between).
+    bool Reach(int row) {
+        if (row >= rows_.size()) {
+            cells_ += row + 1 - rows_.size();
+            if (cells_ > kMaxCells) return false;
+            while (rows_.size() <= row) rows_.append(QStringList());
+        }
+        return true;
+    }
+    Rows Take() { return std::move(rows_); }
+
+private:
+    Rows rows_;
+    qint64 cells_ = 0;
+};
 
 // --- .xls ---
 
+// An Excel 97-2003 workbook is a compound file: sectors, an allocation table
+// that chains them, and a directory of 128-byte entries whose names are at
+// most 64 bytes long. FreeXL converts a directory name with the length the
+// entry states and reads past its buffer when that is longer, so the
+// directory is checked here first: true when every entry of its chain states
+// a name that fits, the chain and the table lying inside the file.
+bool DirectoryNamesFit(const QByteArray& file) {
+    const auto u16 = [&file](qint64 at) {
+        return quint16(uchar(file[at]) | uchar(file[at + 1]) << 8);
+    };
+    const auto u32 = [&file](qint64 at) {
+        return quint32(uchar(file[at])) | quint32(uchar(file[at + 1])) << 8 | quint32(uchar(file[at + 2])) << 16 |
+               quint32(uchar(file[at + 3])) << 24;
+    };
+    if (file.size() < 512) return true;  // too short for a header: FreeXL refuses it itself
+    const int shift = u16(0x1E);
+    if (shift != 9 && shift != 12) return false;
+    const qint64 sector = qint64(1) << shift;
+    const qint64 sectors = file.size() / sector - 1;  // whole sectors after the header
+    const auto offsetOf = [&](quint32 id) { return id < quint32(sectors) ? (qint64(id) + 1) * sector : -1; };
+    constexpr quint32 kEnd = 0xFFFFFFFE;
+    // The sectors of the allocation table: 109 in the header, the rest in a chain of their own.
+    QList<quint32> tableSectors;
+    const quint32 tableCount = u32(0x2C);
+    if (tableCount > quint32(sectors)) return false;
+    for (int i = 0; i < 109 && quint32(tableSectors.size()) < tableCount; ++i) tableSectors << u32(0x4C + 4 * i);
+    quint32 more = u32(0x44);
+    for (qint64 guard = 0; quint32(tableSectors.size()) < tableCount; ++guard) {
+        const qint64 at = offsetOf(more);
+        if (at < 0 || guard > sectors) return false;
+        for (qint64 i = 0; i + 4 < sector && quint32(tableSectors.size()) < tableCount; i += 4)
+            tableSectors << u32(at + i);
+        more = u32(at + sector - 4);
+    }
+    QList<quint32> next;
+    for (const quint32 id : tableSectors) {
+        const qint64 at = offsetOf(id);
+        if (at < 0) return false;
+        for (qint64 i = 0; i < sector; i += 4) next << u32(at + i);
+    }
+    quint32 id = u32(0x30);
+    for (qint64 guard = 0; id != kEnd; ++guard) {
+        const qint64 at = offsetOf(id);
+        if (at < 0 || guard > sectors || id >= quint32(next.size())) return false;
+        for (qint64 e = 0; e < sector; e += 128)
+            if (u16(at + e + 64) > 64) return false;
+        id = next[id];
+    }
+    return true;
+}
+
 std::optional<Rows> ReadXls(const QString& path, QString* error) {
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !DirectoryNamesFit(f.readAll())) {
+            if (error) *error = QStringLiteral("\"%1\" is not an Excel 97-2003 workbook.").arg(path);
+            return std::nullopt;
+        }
+    }
     const void* handle = nullptr;
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
         if (handle) freexl_close(handle);
@@ -58,6 +152,10 @@ std::optional<Rows> ReadXls(const QString& path, QString* error) {
         if (error) *error = QStringLiteral("The worksheet of \"%1\" cannot be read.").arg(path);
         return std::nullopt;
     }
+    if (qint64(rowCount) * qMax<qint64>(columnCount, 1) > kMaxCells) {
+        if (error) *error = TooLarge(path);
+        return std::nullopt;
+    }
     Rows rows;
     for (unsigned int r = 0; r < rowCount; ++r) {
         QStringList cells;
@@ -86,19 +184,36 @@ std::optional<Rows> ReadXls(const QString& path, QString* error) {
 // --- .xlsx ---
 
 // The bytes of one file of the workbook's package; empty when it is missing.
-QByteArray ZipEntry(QuaZip& zip, const QString& name) {
+// A part that unpacks to more than kMaxPartBytes sets `tooLarge`.
+QByteArray ZipEntry(QuaZip& zip, const QString& name, bool& tooLarge) {
     if (!zip.setCurrentFile(name)) return QByteArray();
     QuaZipFile f(&zip);
     if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    return f.readAll();
+    // The size the package states may be false: read in pieces, no more
+    // than the limit.
+    QByteArray bytes;
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 n = f.read(piece, sizeof piece);
+        if (n <= 0) break;
+        if (bytes.size() + n > kMaxPartBytes) {
+            tooLarge = true;
+            return QByteArray();
+        }
+        bytes.append(piece, n);
+    }
+    return bytes;
 }
 
-// "BC12" -> column 54 (0-based).
+// "BC12" -> column 54 (0-based); -1 without letters, and past the sheet's
+// last column (XFD) when the letters name one beyond it.
 int ColumnOf(const QString& ref) {
     int c = 0;
     for (const QChar ch : ref) {
-        if (!ch.isLetter()) break;
-        c = c * 26 + (ch.toUpper().unicode() - u'A' + 1);
+        const char16_t u = ch.toUpper().unicode();
+        if (u < u'A' || u > u'Z') break;
+        c = c * 26 + (u - u'A' + 1);
+        if (c > kSheetColumns) return kSheetColumns;
     }
     return c - 1;
 }
@@ -121,11 +236,19 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
         if (error) *error = QStringLiteral("\"%1\" is not an Excel workbook.").arg(path);
         return std::nullopt;
     }
+    bool tooLarge = false;
+    const auto refuseTooLarge = [&] {
+        if (error)
+            *error = QStringLiteral("\"%1\" unpacks to more than %2 MB; it is not read.")
+                         .arg(path)
+                         .arg(kMaxPartBytes / (1024 * 1024));
+        return std::nullopt;
+    };
     // The sheet: "Sheet1" by name, else the first one; found through the
     // workbook's relationships.
     QString relId;
     {
-        QXmlStreamReader x(ZipEntry(zip, QStringLiteral("xl/workbook.xml")));
+        QXmlStreamReader x(ZipEntry(zip, QStringLiteral("xl/workbook.xml"), tooLarge));
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement() && x.name() == QLatin1String("sheet")) {
@@ -140,7 +263,7 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
     }
     QString target;
     {
-        QXmlStreamReader x(ZipEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels")));
+        QXmlStreamReader x(ZipEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), tooLarge));
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement() && x.name() == QLatin1String("Relationship") &&
@@ -152,32 +275,49 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
         target = target.mid(1);
     else if (!target.isEmpty())
         target = QStringLiteral("xl/") + target;
-    const QByteArray sheet = target.isEmpty() ? QByteArray() : ZipEntry(zip, target);
+    const QByteArray sheet = target.isEmpty() ? QByteArray() : ZipEntry(zip, target, tooLarge);
+    if (tooLarge) return refuseTooLarge();
     if (sheet.isEmpty()) {
         if (error) *error = QStringLiteral("\"%1\" holds no worksheet.").arg(path);
         return std::nullopt;
     }
     QStringList shared;
     {
-        QXmlStreamReader x(ZipEntry(zip, QStringLiteral("xl/sharedStrings.xml")));
+        QXmlStreamReader x(ZipEntry(zip, QStringLiteral("xl/sharedStrings.xml"), tooLarge));
         while (!x.atEnd()) {
             x.readNext();
             if (x.isStartElement() && x.name() == QLatin1String("si")) shared << InlineText(x);
         }
     }
-    Rows rows;
+    if (tooLarge) return refuseTooLarge();
+    SheetRows rows;
     QXmlStreamReader x(sheet);
     int row = -1;
+    // A row or a cell outside the sheet's rows and columns.
+    const auto outside = [&](const QString& ref) {
+        if (error)
+            *error = QStringLiteral("The worksheet of \"%1\" cannot be read: %2 lies outside a worksheet.")
+                         .arg(path, ref);
+        return std::nullopt;
+    };
     while (!x.atEnd()) {
         x.readNext();
         if (!x.isStartElement()) continue;
         if (x.name() == QLatin1String("row")) {
             bool ok = false;
-            const int r = x.attributes().value(QStringLiteral("r")).toInt(&ok);
+            const QString ref = x.attributes().value(QStringLiteral("r")).toString();
+            const int r = ref.toInt(&ok);
+            if (ok && (r < 1 || r > kSheetRows)) return outside(QStringLiteral("row ") + ref);
             row = ok ? r - 1 : row + 1;
-            while (rows.size() <= row) rows.append(QStringList());
+            if (row >= kSheetRows) return outside(QStringLiteral("row %1").arg(row + 1));
+            if (!rows.Reach(row)) {
+                if (error) *error = TooLarge(path);
+                return std::nullopt;
+            }
         } else if (x.name() == QLatin1String("c")) {
-            const int column = ColumnOf(x.attributes().value(QStringLiteral("r")).toString());
+            const QString ref = x.attributes().value(QStringLiteral("r")).toString();
+            const int column = ColumnOf(ref);
+            if (column >= kSheetColumns) return outside(QStringLiteral("cell ") + ref);
             const QString type = x.attributes().value(QStringLiteral("t")).toString();
             QString value;
             while (!x.atEnd()) {
@@ -200,14 +340,17 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
                     value = InlineText(x);
                 }
             }
-            Put(rows, row < 0 ? 0 : row, column, value);
+            if (column >= 0 && !rows.Put(row < 0 ? 0 : row, column, value)) {
+                if (error) *error = TooLarge(path);
+                return std::nullopt;
+            }
         }
     }
     if (x.hasError()) {
         if (error) *error = QStringLiteral("The worksheet of \"%1\" cannot be read: %2").arg(path, x.errorString());
         return std::nullopt;
     }
-    return rows;
+    return rows.Take();
 }
 
 // --- .csv ---

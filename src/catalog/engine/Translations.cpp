@@ -168,6 +168,12 @@ void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, Cs
 bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, const QList<QStringList>& rows,
                          QString* error) {
     const bool strings = table == TextTable::Strings;
+    // A sheet without rows (an empty file, a title row alone) would leave the
+    // language with no texts at all.
+    if (rows.isEmpty()) {
+        if (error) *error = QStringLiteral("The sheet holds no rows to import; the language keeps its texts.");
+        return false;
+    }
     Transaction tx(settings);
     if (!tx.Ok() ||
         !settings.Exec(QStringLiteral("DELETE FROM %1 WHERE LangID = ?").arg(TableName(table)), {langId}))

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 #include <map>
@@ -21,6 +24,10 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr int kMaxInsertDepth = 8;
+// A profile section is a few hundred lines. Blocks inserted into blocks
+// multiply: a drawing that would expand past this many lines (or block
+// insertions) is refused instead of filling the memory.
+constexpr size_t kMaxSegments = 1000000;
 
 // Collects the entities of the model space and of every block, then expands
 // the block references into the model space.
@@ -40,9 +47,15 @@ public:
     void addLine(const DL_LineData& d) override { Add(QPointF(d.x1, d.y1), QPointF(d.x2, d.y2)); }
     void addCircle(const DL_CircleData& d) override { AddArc(d.cx, d.cy, d.radius, 0.0, 360.0); }
     void addArc(const DL_ArcData& d) override {
-        double a2 = d.angle2;
-        while (a2 <= d.angle1) a2 += 360.0;
-        AddArc(d.cx, d.cy, d.radius, d.angle1, a2);
+        // Counter-clockwise from angle1 to angle2: at most one turn.
+        const auto turn = [](double a) {
+            a = std::fmod(a, 360.0);
+            return a < 0 ? a + 360.0 : a;
+        };
+        const double a1 = turn(d.angle1);
+        double a2 = turn(d.angle2);
+        if (a2 <= a1) a2 += 360.0;
+        AddArc(d.cx, d.cy, d.radius, a1, a2);
     }
     void addPolyline(const DL_PolylineData& d) override {
         EndPolyline();
@@ -59,9 +72,11 @@ public:
         current_->inserts.push_back(d);
     }
 
-    void Finish(std::vector<std::pair<QPointF, QPointF>>& out) {
+    // False when the drawing expands past kMaxSegments.
+    bool Finish(std::vector<std::pair<QPointF, QPointF>>& out) {
         EndPolyline();
-        Expand(model_, QTransform(), 0, out);
+        work_ = 0;
+        return Expand(model_, QTransform(), 0, out);
     }
 
 private:
@@ -88,9 +103,11 @@ private:
         if (polyClosed_ && vertices_.size() > 2) current_->segments.emplace_back(vertices_.back(), vertices_.front());
         vertices_.clear();
     }
-    void Expand(const Block& b, const QTransform& t, int depth, std::vector<std::pair<QPointF, QPointF>>& out) {
+    bool Expand(const Block& b, const QTransform& t, int depth, std::vector<std::pair<QPointF, QPointF>>& out) {
+        work_ += b.segments.size() + b.inserts.size();
+        if (work_ > kMaxSegments) return false;
         for (const auto& [p, q] : b.segments) out.emplace_back(t.map(p), t.map(q));
-        if (depth >= kMaxInsertDepth) return;
+        if (depth >= kMaxInsertDepth) return true;
         for (const DL_InsertData& ins : b.inserts) {
             const auto it = blocks_.find(ins.name);
             if (it == blocks_.end()) continue;
@@ -101,8 +118,9 @@ private:
             m.rotate(ins.angle);
             m.scale(ins.sx == 0 ? 1.0 : ins.sx, ins.sy == 0 ? 1.0 : ins.sy);
             m.translate(-child.base.x(), -child.base.y());
-            Expand(child, m * t, depth + 1, out);
+            if (!Expand(child, m * t, depth + 1, out)) return false;
         }
+        return true;
     }
 
     Block model_;
@@ -111,7 +129,50 @@ private:
     bool inPolyline_ = false;
     bool polyClosed_ = false;
     std::vector<QPointF> vertices_;
+    size_t work_ = 0;
 };
+
+// dxflib reserves the points of a light-weight polyline, a spline or a leader
+// from the count the file gives before it reads them: a damaged count would
+// take any amount of memory. The file is read here in pairs of lines as dxflib
+// reads it (a line of more than 1023 characters goes in pieces), and a count
+// that its file could not hold (each point takes two lines at least) refuses
+// the file.
+bool CountsFit(const QByteArray& bytes) {
+    // dxflib takes a line up to its first NUL character, and keeps the line
+    // before in the same place of the pair when a line begins with one.
+    std::vector<QByteArray> lines;
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', at);
+        end = end < 0 ? bytes.size() : end + 1;
+        end = std::min(end, at + 1023);
+        QByteArray line = bytes.mid(at, end - at);
+        if (const qsizetype nul = line.indexOf('\0'); nul >= 0) line.truncate(nul);
+        const bool keep = line.isEmpty() && lines.size() >= 2;
+        lines.push_back(keep ? lines[lines.size() - 2] : line.trimmed());
+        at = end;
+    }
+    const auto number = [](const QByteArray& text) {
+        // As dxflib reads a number: strtol's value, cut to an int.
+        const std::string s = text.toStdString();
+        return int(std::strtol(s.c_str(), nullptr, 10));
+    };
+    const size_t most = lines.size() / 2;
+    QByteArray entity;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = number(lines[i]);
+        const QByteArray& value = lines[i + 1];
+        if (code == 0) {
+            entity = value;
+            continue;
+        }
+        const bool count = (entity == "LWPOLYLINE" && code == 90) ||
+                           (entity == "SPLINE" && (code == 72 || code == 73 || code == 74)) ||
+                           (entity == "LEADER" && code == 76);
+        if (count && number(value) > 0 && size_t(number(value)) > most) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -127,7 +188,9 @@ bool ReadDxfShape(const QString& path, DxfShape& shape) {
     shape.Segments.clear();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = f.readAll();
     f.close();
+    if (!CountsFit(bytes)) return false;
     Collector c;
     DL_Dxf dxf;
     try {
@@ -135,7 +198,10 @@ bool ReadDxfShape(const QString& path, DxfShape& shape) {
     } catch (...) {
         return false;
     }
-    c.Finish(shape.Segments);
+    if (!c.Finish(shape.Segments)) {
+        shape.Segments.clear();
+        return false;
+    }
     // Coordinates that are no numbers are no drawing.
     std::erase_if(shape.Segments, [](const auto& s) {
         return !std::isfinite(s.first.x()) || !std::isfinite(s.first.y()) || !std::isfinite(s.second.x()) ||

@@ -80,6 +80,8 @@ TEST(Config, DamagedFilesKeepDefaultsForTheRest) {
     pastEnd.append(QByteArray::fromHex("64000000") + "EUR");  // 100 bytes announced, 3 present
     QByteArray over255 = good.left(17);
     over255.append(QByteArray::fromHex("00010000") + QByteArray(256, 'x'));
+    QByteArray notUtf8 = good.left(17);
+    notUtf8.append(QByteArray::fromHex("64000000") + QByteArray(100, '\xA7'));
     const Case cases[] = {
         {"cut after the fifth field", good.left(17), "", "", false},
         {"cut inside a count", good.left(19), "", "", false},
@@ -89,6 +91,8 @@ TEST(Config, DamagedFilesKeepDefaultsForTheRest) {
         {"count above 255", over255, "", "", false},
         {"cut before the last flags", good.left(good.size() - 2), "EUR", "/a/p.mdb", false},
         {"empty file", QByteArray(), "", "", false},
+        // 100 bytes that are not UTF-8 would read as 300 bytes of replacement characters.
+        {"currency not in UTF-8, too long once read", notUtf8, "", "", false},
     };
     for (const Case& c : cases) {
         ConfigRecord r;
@@ -100,6 +104,27 @@ TEST(Config, DamagedFilesKeepDefaultsForTheRest) {
         EXPECT_EQ(r.CostPerPiece, c.costPerPiece);
         if (c.bytes.size() >= 4) EXPECT_EQ(r.LangId, 2);
     }
+}
+
+// Whatever a file gave is stored again as the program closes: the file the
+// fuzzer found held a path of 91 bytes, 86 of them not UTF-8, read as 263
+// bytes the writer refused, so the settings were never saved again.
+TEST(Config, WhatAFileGaveCanBeStoredAgain) {
+    const QByteArray found = QByteArray::fromBase64(
+        "AQAARVVSNQAAAABvL2RiAAAAAAAAWwAAAAAAAAAAp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6"
+        "enp6enp6enp6enp6enp6enp6enp6enp6enp6enp6enpwAAAAA=");
+    test::ProgramFolder folder;
+    ConfigRecord read;
+    const int fields = DecodeConfig(found, read);
+    EXPECT_EQ(fields, 6) << "reading stops at the path";
+    EXPECT_TRUE(read.ProjectsDbPath.isEmpty());
+    QString error;
+    ASSERT_TRUE(WriteConfigFile(folder.File("kesto.cfg"), read, &error)) << qPrintable(error);
+    ConfigRecord again;
+    int fieldsAgain = 0;
+    ASSERT_TRUE(ReadConfigFile(folder.File("kesto.cfg"), again, &fieldsAgain));
+    EXPECT_EQ(fieldsAgain, kConfigFields);
+    EXPECT_EQ(again, read);
 }
 
 TEST(Config, WriterRefusesOverlongTextAndKeepsOldFile) {

@@ -162,6 +162,34 @@ TEST_F(TranslationFixture, AnImportWithABadRowLeavesTheLanguageAsItWas) {
     EXPECT_FALSE(ReadSpreadsheet(folder.File("broken.xls"), &error)) << "an .xlsx is not read as .xls";
 }
 
+// An empty file or a title row alone once replaced a language's texts by
+// nothing: it is refused and the language keeps them.
+TEST_F(TranslationFixture, ASheetWithoutRowsLeavesTheLanguageItsTexts) {
+    const QByteArray files[] = {"", "ID,Message,\r\n", "Form,Component,Field,Text,\r\n"};
+    for (const QByteArray& bytes : files) {
+        QFile f(folder.File("texts.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        for (const ExchangeKind kind : {ExchangeKind::Messages, ExchangeKind::Strings}) {
+            SCOPED_TRACE(bytes.constData());
+            const QString table = kind == ExchangeKind::Messages ? "Messages" : "Strings";
+            const qlonglong before = Count(db(), "SELECT COUNT(*) FROM " + table + " WHERE LangID = 1");
+            ASSERT_GT(before, 0);
+            QString error;
+            const auto sheet = ReadSpreadsheet(folder.File("texts.csv"), &error);
+            ASSERT_TRUE(sheet) << qPrintable(error);
+            ExchangeChoice c;
+            c.kind = kind;
+            int updated = -1;
+            EXPECT_FALSE(ImportCatalog(db(), c, *sheet, &updated, &error));
+            EXPECT_EQ(error, "The sheet holds no rows to import; the language keeps its texts.");
+            EXPECT_EQ(updated, 0);
+            EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM " + table + " WHERE LangID = 1"), before);
+        }
+    }
+}
+
 TEST_F(TranslationFixture, PriceStatementOfTheExampleAndItsEffect) {
     PriceChangeRequest r;
     r.rounding = PriceRounding::Down;

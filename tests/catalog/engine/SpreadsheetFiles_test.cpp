@@ -1,0 +1,130 @@
+// Damaged or hostile Excel workbooks: the reader refuses each with a message
+// that names the file, at once and without filling the memory, and still reads
+// a sound workbook as before.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include "catalog/engine/Spreadsheet.h"
+
+using namespace kesto;
+
+namespace {
+
+// An .xlsx package whose one worksheet "Sheet1" holds `sheetData` (the rows)
+// or, when `sheet` is given, that whole part.
+bool WriteXlsx(const QString& path, const QByteArray& sheetData, const QByteArray& sheet = {}) {
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const QList<std::pair<QString, QByteArray>> parts{
+        {"xl/workbook.xml", "<workbook xmlns=\"" + main + "\" xmlns:r=\"" + rel +
+                                "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml",
+         sheet.isEmpty() ? "<worksheet xmlns=\"" + main + "\"><sheetData>" + sheetData + "</sheetData></worksheet>"
+                         : sheet},
+    };
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate)) return false;
+    for (const auto& [name, bytes] : parts) {
+        QuaZipFile f(&zip);
+        if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) return false;
+        for (qsizetype at = 0; at < bytes.size(); at += 1 << 20)
+            if (f.write(bytes.mid(at, 1 << 20)) < 0) return false;
+        f.close();
+    }
+    zip.close();
+    return zip.getZipError() == 0;
+}
+
+QByteArray Cell(const QByteArray& ref, const QByteArray& text) {
+    return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
+}
+
+}  // namespace
+
+TEST(SpreadsheetFiles, WorkbooksOutsideAWorksheetsBoundsAreRefused) {
+    QByteArray wide;  // a cell in the last column of 123 rows: 2,015,232 cells once padded
+    for (int r = 1; r <= 123; ++r)
+        wide += "<row r=\"" + QByteArray::number(r) + "\">" + Cell("XFD" + QByteArray::number(r), "x") + "</row>";
+    const struct {
+        const char* name;
+        QByteArray sheetData;
+        const char* says;  // a part of the message; empty: the sheet is read
+    } cases[] = {
+        // A column of twelve letters overflowed the column number.
+        {"column far past XFD", "<row r=\"1\">" + Cell("ZZZZZZZZZZZZ1", "x") + "</row>", "cell ZZZZZZZZZZZZ1"},
+        {"column one past XFD", "<row r=\"1\">" + Cell("XFE1", "x") + "</row>", "cell XFE1"},
+        // A row number of two billion appended two billion rows.
+        {"row two billion", "<row r=\"2000000000\">" + Cell("A2000000000", "x") + "</row>", "row 2000000000"},
+        {"row below the first", "<row r=\"-3\">" + Cell("A1", "x") + "</row>", "row -3"},
+        {"row past the last", "<row r=\"1048577\"/>", "row 1048577"},
+        {"a cell in the last column of many rows", wide, "more than 2000000 cells"},
+        {"the last cell of a sheet", "<row r=\"1048576\">" + Cell("XFD1048576", "x") + "</row>", ""},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath("sheet.xlsx");
+        QFile::remove(path);
+        ASSERT_TRUE(WriteXlsx(path, c.sheetData));
+        QString error;
+        const auto sheet = ReadSpreadsheet(path, &error);
+        if (*c.says) {
+            EXPECT_FALSE(sheet);
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.says))) << qPrintable(error);
+            EXPECT_TRUE(error.contains(path)) << qPrintable(error);
+        } else {
+            ASSERT_TRUE(sheet) << qPrintable(error);
+            ASSERT_EQ(sheet->size(), 1048576);
+            EXPECT_EQ(sheet->last().size(), 16384);
+            EXPECT_EQ(sheet->last().last(), "x");
+        }
+    }
+}
+
+// A worksheet that unpacks to more than 64 MB (a few hundred kilobytes packed)
+// is refused before it is read whole.
+TEST(SpreadsheetFiles, APartThatUnpacksPastTheLimitIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("bomb.xlsx");
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray sheet = "<worksheet xmlns=\"" + main + "\"><sheetData><row r=\"1\">" + Cell("A1", "x") +
+                             "</row></sheetData>" + QByteArray(65 * 1024 * 1024, ' ') + "</worksheet>";
+    ASSERT_TRUE(WriteXlsx(path, {}, sheet));
+    ASSERT_LT(QFileInfo(path).size(), 1024 * 1024);
+    QString error;
+    EXPECT_FALSE(ReadSpreadsheet(path, &error));
+    EXPECT_TRUE(error.contains("unpacks to more than 64 MB")) << qPrintable(error);
+
+    // The same sheet without the padding reads.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(WriteXlsx(path, "<row r=\"1\">" + Cell("A1", "x") + "</row>"));
+    const auto rows = ReadSpreadsheet(path, &error);
+    ASSERT_TRUE(rows) << qPrintable(error);
+    EXPECT_EQ(*rows, QList<QStringList>({{"x"}}));
+}
+
+// The fuzzer's workbook: a compound file cut short whose directory entry
+// states a name of 65535 bytes. FreeXL converted that many bytes from a
+// buffer of 64 and read far past it; the directory is checked before FreeXL
+// sees the file, and the file is refused as no workbook.
+TEST(SpreadsheetFiles, AWorkbookWhoseDirectoryNameIsTooLongIsRefused) {
+    const QString data = QStringLiteral(KESTO_SOURCE_DIR "/tests/catalog/data/");
+    QString error;
+    EXPECT_FALSE(ReadSpreadsheet(data + "directory-name-too-long.xls", &error));
+    EXPECT_EQ(error, "\"" + data + "directory-name-too-long.xls\" is not an Excel 97-2003 workbook.");
+
+    // Sound workbooks still read.
+    for (const char* name : {"strings.xls", "messages-bad.xls"}) {
+        const auto sheet = ReadSpreadsheet(data + name, &error);
+        ASSERT_TRUE(sheet) << name << " " << qPrintable(error);
+        EXPECT_GE(sheet->size(), 2) << name;
+    }
+}
