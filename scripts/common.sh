@@ -6,7 +6,7 @@ KESTO_BUILD=${KESTO_BUILD:-$KESTO_ROOT/build}
 
 KESTO_PACKAGES=(
   build-essential cmake pkg-config ninja-build
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3 libsodium-dev
   libwmf-dev fonts-urw-base35 fonts-dejavu-core libfreexl-dev libquazip1-qt6-dev libdxflib-dev
   libgtest-dev libgmock-dev libbenchmark-dev

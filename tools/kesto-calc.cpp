@@ -28,7 +28,7 @@
 // beside the projects database. Exit code 0 when every position was loaded
 // and calculated (and the sheet printed), 1 when one could not be loaded or
 // was refused by the calculation (or the sheet not written), 2 on a usage
-// error.
+// error, 3 with --cut when a piece fits no bar (what could be cut is printed).
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
@@ -68,6 +68,7 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitNotLoaded = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitPieceFitsNoBar = 3;
 
 int Usage() {
     std::fprintf(stderr,
@@ -75,7 +76,9 @@ int Usage() {
                  "       kesto-calc [--settings SETTINGS.mdb] --cut PROJECTS.mdb PROJECT\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --report PROJECTS.mdb PROJECT OUT.pdf\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION "
-                 "OUT.pdf\n");
+                 "OUT.pdf\n"
+                 "exit status: 0 done; 1 a position not loaded or refused by the calculation, or the file not\n"
+                 "written; 2 a usage error; 3 (--cut) a piece fits no bar: everything else was cut and printed.\n");
     return kExitUsage;
 }
 
@@ -210,13 +213,15 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         Database& settings = session.State().ADOConnection2;
         ctx.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
         QString error;
-        for (const StockRow& row : LoadAllStockRows(db, QString(), &error))
-            if (row.pieces && row.length) ctx.Stock.push_back({row.itemNo, row.colour, *row.length, *row.pieces});
+        ctx.Stock = LoadStockBars(db, &error);
         if (!error.isEmpty()) Err(error);
         ctx.Dialogs = &Dialogs();
+        bool pieceFitsNoBar = false;
+        ctx.PieceFitsNoBar = &pieceFitsNoBar;
         OptimisationResults results;
-        OptimiseCutting(merged, results, ctx);
+        OptimiseCutting(PiecesToCut(merged, ctx.Dialogs), results, ctx);
         PrintCutting(results);
+        if (pieceFitsNoBar && rc == kExitOk) rc = kExitPieceFitsNoBar;
     }
     std::fflush(stdout);
     return rc;

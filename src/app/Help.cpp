@@ -97,9 +97,8 @@ bool OpenHelp() {
         Dialogs().Message(QStringLiteral("File ") + tried + QStringLiteral(" not found!"));
         return false;
     }
-    f->show();
-    f->raise();
-    f->activateWindow();
+    // Below the menus, where it was last, and in front of a window that stays on top.
+    ShowForm(FormHelp);
     return true;
 }
 

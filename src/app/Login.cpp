@@ -34,6 +34,11 @@ TF_ChangePass* F_ChangePass = nullptr;
 
 namespace {
 
+// "No administrator password has been set yet. Set it now?"
+constexpr int kMsgNoAdminPassword = 5451;
+// "The password could not be stored!"
+constexpr int kMsgPasswordNotStored = 5452;
+
 QLineEdit* PasswordEdit(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -94,8 +99,7 @@ void TF_Login::showEvent(QShowEvent* e) {
 
 bool TF_Login::OfferFirstPassword() {
     if (HasAdminPassword()) return false;
-    if (!Dialogs().AskYesNo(QStringLiteral("No administrator password has been set yet.\nSet it now?"),
-                            windowTitle(), MsgIcon::Question))
+    if (!Dialogs().AskYesNo(GetMessage(kMsgNoAdminPassword), windowTitle(), MsgIcon::Question))
         return false;
     ExecModal(EnsureForm(F_ChangePass), this);
     if (!HasAdminPassword()) return false;
@@ -193,7 +197,7 @@ bool TF_ChangePass::BitBtn1Click() {
         return false;
     }
     if (!StoreAdminPassword(Edit1->text())) {
-        Dialogs().Message(QStringLiteral("The password could not be stored!"), QString(), MsgIcon::Error);
+        Dialogs().Message(GetMessage(kMsgPasswordNotStored), QString(), MsgIcon::Error);
         return false;
     }
     if (F_Login) F_Login->Edit2->clear();

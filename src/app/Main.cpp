@@ -255,8 +255,12 @@ void TF_Main::BuildMenu() {
     Window1 = SubMenu(MainMenu1, "Window1", QStringLiteral("&Window"));
     Window1->addSeparator();
     connect(Window1, &QMenu::aboutToShow, this, &TF_Main::update_menu);
-    // A menu holding only its separator does not open at all, so the list is
-    // kept current whenever a window is shown or hidden, not only on opening.
+    // A menu holding only its separator does not open at all, and a click on
+    // it would leave the menu bar waiting for a menu that never shows (the
+    // next clicks on it would only close it): the list is kept current
+    // whenever a window is shown or hidden, and the menu is enabled only
+    // while it lists a window.
+    Window1->menuAction()->setEnabled(false);
     qApp->installEventFilter(this);
 
     QMenu* help = SubMenu(MainMenu1, "Help1", QStringLiteral("&Help"));
@@ -401,19 +405,24 @@ void TF_Main::ps1Click() {
         Dialogs().Message(S.ReportCaption + QStringLiteral(" : ") + GetMessage(196));
         return;
     }
+    // Over the window the user works in (the positions list stays on top: a
+    // dialog of the main window would open behind it).
     QPageSetupDialog psd(&SharedPrinter(), this);
     psd.setObjectName(QStringLiteral("psd"));
-    psd.exec();
+    ExecModal(&psd);
 }
 
 void TF_Main::End1Click() {
-    // An editor with an unsaved record asks, as its close box does; a record
-    // that could not be saved keeps the program running.
+    // The designer and every editor with an unsaved record ask, as its close
+    // box does; a record that could not be saved keeps the program running.
     if (!CloseOtherForms()) return;
     QCoreApplication::exit(0);
 }
 
 bool TF_Main::CloseOtherForms() {
+    // A position changed in the designer is saved, dropped or kept open as the
+    // user answers; its own Close would drop the changes without a word.
+    if (F_WD && !F_WD->LetProgramEnd()) return false;
     for (QWidget* w : RegisteredForms()) {
         if (w == this || !w->isVisible()) continue;
         w->close();
@@ -442,7 +451,7 @@ void TF_Main::Structures1Click() {
     TF_Grid* g = EnsureForm(F_Grid);
     g->Editor.ClearGrid();
     g->Button2->hide();
-    g->exec();
+    ExecModal(g);
     g->Button2->show();
 }
 
@@ -484,7 +493,7 @@ void TF_Main::Chooseupdate1Click() { ChooseUpdate(); }
 void TF_Main::Help2Click() { OpenHelp(); }
 void TF_Main::Calculator1Click() { ShowForm(F_Calculator); }
 
-void TF_Main::About1Click() { EnsureForm(F_About)->exec(); }
+void TF_Main::About1Click() { ExecModal(EnsureForm(F_About)); }
 
 // --- Window menu ---
 
@@ -511,6 +520,7 @@ void TF_Main::update_menu() {
             target->activateWindow();
         });
     }
+    Window1->menuAction()->setEnabled(Window1->actions().size() > 1);
 }
 
 bool TF_Main::eventFilter(QObject* watched, QEvent* e) {

@@ -64,7 +64,8 @@ public:
     void Takeprojectsout1Click();
     void Takeprojectsin1Click();
     void ps1Click();
-    // File, Exit: ends the program without the closing steps (nothing is written).
+    // File, Exit: ends the program without the closing steps (the options are
+    // not written); the forms are closed first as the close box closes them.
     void End1Click();
 
     // --- Data2 / Program data ---
@@ -97,8 +98,9 @@ public:
     // menu disabled; the project forgotten; the caption without a project.
     // (ShowNoProject, above, is also what the forms below ask for.)
 
-    // Closes every other visible form as its close box does (an editor with
-    // an unsaved record asks first); false when one of them stays open.
+    // Closes every other visible form as its close box does (a designer with
+    // an unsaved position and an editor with an unsaved record ask first);
+    // false when one of them stays open.
     bool CloseOtherForms();
     // The program's version, kept in the status bar whatever it shows meanwhile.
     QLabel* VersionLabel = nullptr;

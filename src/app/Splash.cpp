@@ -71,6 +71,7 @@ std::optional<int32_t> LanguageFromEnvironment() {
 void ApplyLanguageChoice(AppState& state, const LanguageEntry& chosen) { state.LanguageName = chosen.name; }
 
 void TranslateStartupForms(int32_t langId) {
+    UseQtTexts(langId);
     if (F_Main) TranslateForm(F_Main, langId);
     App().LangId = langId;
     if (F_WD) TranslateForm(F_WD, App().LangId);

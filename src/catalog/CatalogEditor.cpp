@@ -8,9 +8,15 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
 
 namespace kesto {
+
+namespace {
+// "Save the changes of the current record?"
+constexpr int kMsgSaveRecordOnExit = 5404;
+}  // namespace
 
 TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, const QString& caption,
                                    EditorSetup setup, AdminMode mode)
@@ -210,10 +216,20 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
 }
 
 void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
-    // A change that could be saved is not dropped unasked.
-    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden() &&
-        Dialogs().AskYesNo(QStringLiteral("Save the changes of the current record?"))) {
-        if (!PressButton(Button::Post)) {
+    // A change that could be saved is not dropped unasked: Yes saves (and stays
+    // open when the save is refused), No drops it, Cancel (Escape, the close
+    // box of the question) keeps the editor open with the change.
+    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden()) {
+        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes:
+            if (!PressButton(Button::Post)) {
+                e->ignore();
+                return;
+            }
+            break;
+        case Answer::No:
+            break;
+        case Answer::Cancel:
             e->ignore();
             return;
         }

@@ -1,5 +1,7 @@
 #include "catalog/ModifyPrice.h"
 
+#include "app/widgets/Translate.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -35,6 +37,7 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("None"), QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Nearest")});
+    ComboBox1->setProperty(kTranslatedItems, true);
     ComboBox1->setCurrentIndex(0);
     g->addWidget(ComboBox1, 0, 1);
     label("Label2", QStringLiteral("to multiples of"), 0, 2);

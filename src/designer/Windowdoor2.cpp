@@ -27,6 +27,7 @@
 #include <QSqlQuery>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -793,6 +794,20 @@ void TF_WD::Button20Click() {
     if (topLevel) ReturnToPositionsList();
 }
 
+bool TF_WD::LetProgramEnd() {
+    if (ChildDesigner && !ChildDesigner->LetProgramEnd()) return false;
+    if (!isVisible() || !Session || !Session->Changed() || App().ProjectExecuted) return true;
+    // An open in-place editor would refuse the save.
+    e->hide();
+    f->hide();
+    switch (Dialogs().AskYesNoCancel(GetMessage(235), QString(), MsgIcon::Question)) {
+        case Answer::Yes: return Button18Click();
+        case Answer::No: return true;
+        case Answer::Cancel: break;
+    }
+    return false;
+}
+
 void TF_WD::ReturnToPositionsList() {
     // The list that opened the designer listens; otherwise the program shows it.
     if (isSignalConnected(QMetaMethod::fromSignal(&TF_WD::ClosedToPositionsList)))
@@ -1459,7 +1474,10 @@ double TF_WD::EditDimensionInPlace(int left, int top, int right, int bottom, dou
 
 void TF_WD::EditFieldInPlace(int left, int top, int right, int bottom, int32_t surface) {
     f->setGeometry(left, top, right - left, bottom - top);
-    f->setMaxLength(2);
+    // As many digits as the position's surface numbers need (the surface
+    // tools read the number back from the editor).
+    const int32_t highest = Session ? std::max(surface, EditedPosition().Surfaces.Count) : surface;
+    f->setMaxLength(std::max<int>(2, int(QString::number(highest).size())));
     f->setText(QString::number(surface));
     f->show();
     f->raise();

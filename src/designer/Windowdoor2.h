@@ -204,6 +204,11 @@ public:
     // or while an in-place editor is open; otherwise hides the window and, for
     // a top-level position, asks for the positions list again. Never saves.
     void Button20Click();
+    // Asked when the program ends: with unsaved changes (of a nested position
+    // open over it first) message 235 with Yes, No and Cancel. Yes saves and
+    // lets the program end only when the save succeeded; No lets it end and
+    // drops the changes; Cancel keeps everything open (false).
+    bool LetProgramEnd();
     // Docks the window into the main window's work area ("Panel1" of the
     // form owner) when there is one, else shows it as a window of its own.
     void DockAndShow();

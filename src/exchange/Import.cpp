@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -90,10 +91,10 @@ void TF_Import::showEvent(QShowEvent* e) {
     if (file_.IsConnected()) return;
     Label1->clear();
     Label1->hide();
-    OpenFile();
+    OpenFile(true);
 }
 
-bool TF_Import::OpenFile() {
+bool TF_Import::OpenFile(bool messageWhenShown) {
     projects_.clear();
     DBGrid1->setRowCount(0);
     QString error;
@@ -103,7 +104,10 @@ bool TF_Import::OpenFile() {
         MyButton1->setEnabled(false);
         Label1->setText(error);
         Label1->show();
-        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+        if (messageWhenShown)
+            QTimer::singleShot(0, this, [this, error] { Dialogs().Message(error, windowTitle(), MsgIcon::Error); });
+        else
+            Dialogs().Message(error, windowTitle(), MsgIcon::Error);
         return false;
     }
     MyButton1->setEnabled(true);

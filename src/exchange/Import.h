@@ -43,8 +43,10 @@ public:
 
     // Opens FileName and lists its projects (the window does it when shown);
     // a file that is refused is named in a message, lists nothing, and leaves
-    // the Import button off with the reason shown above it.
-    bool OpenFile();
+    // the Import button off with the reason shown above it. While the window
+    // is being shown the message waits until it is on the screen, so that it
+    // opens over it, not behind a window that stays on top.
+    bool OpenFile(bool messageWhenShown = false);
     QList<int32_t> SelectedProjects() const;  // file numbers, in the list's order
     void Select(const QList<int32_t>& filePgs);
 

@@ -74,15 +74,24 @@ bool CreateDatabaseFromScripts(const QString& path, const QStringList& scriptFil
     {
         // An empty SQLite file is made with the C library directly: the program's
         // own connections refuse files that do not exist yet.
+        // Every step is checked: on a full disk the header is never written,
+        // and the cause is what the caller must hear.
         sqlite3* raw = nullptr;
         const QByteArray p = path.toUtf8();
-        if (sqlite3_open_v2(p.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-            if (error) *error = QStringLiteral("Cannot create %1").arg(path);
+        auto fail = [&](const char* cause) {
+            if (error) *error = QStringLiteral("Cannot create %1: %2").arg(path, QString::fromUtf8(cause));
             sqlite3_close(raw);
+            QFile::remove(path);
             return false;
+        };
+        if (sqlite3_open_v2(p.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            return fail(raw ? sqlite3_errmsg(raw) : "out of memory");
+        if (sqlite3_exec(raw, "PRAGMA user_version = 1;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return fail(sqlite3_errmsg(raw));
+        if (sqlite3_close(raw) != SQLITE_OK) {
+            raw = nullptr;
+            return fail("the file could not be closed");
         }
-        sqlite3_exec(raw, "PRAGMA user_version = 1;", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
     }
     Database db(QStringLiteral("mkdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!db.Open(path)) {

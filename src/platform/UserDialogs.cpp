@@ -49,6 +49,11 @@ bool StderrDialogs::AskYesNo(const QString& text, const QString& caption, MsgIco
     return false;
 }
 
+Answer StderrDialogs::AskYesNoCancel(const QString& text, const QString& caption, MsgIcon) {
+    Print(QStringLiteral("question, answered Cancel"), caption, text);
+    return Answer::Cancel;
+}
+
 std::optional<QString> StderrDialogs::InputText(const QString& caption, const QString& prompt,
                                                 const QString& value) {
     Print(QStringLiteral("input, answered with its default"), caption, prompt + QStringLiteral(" [") + value + QLatin1Char(']'));
@@ -75,6 +80,7 @@ QStringList ScriptedDialogs::Messages() const {
 
 void ScriptedDialogs::Clear() {
     yesNo_.clear();
+    answers_.clear();
     texts_.clear();
     files_.clear();
     log_.clear();
@@ -89,6 +95,14 @@ bool ScriptedDialogs::AskYesNo(const QString& text, const QString& caption, MsgI
     if (yesNo_.empty()) return false;
     const bool a = yesNo_.front();
     yesNo_.pop_front();
+    return a;
+}
+
+Answer ScriptedDialogs::AskYesNoCancel(const QString& text, const QString& caption, MsgIcon) {
+    log_.push_back({QStringLiteral("yesnocancel"), text, caption});
+    if (answers_.empty()) return Answer::Cancel;
+    const Answer a = answers_.front();
+    answers_.pop_front();
     return a;
 }
 

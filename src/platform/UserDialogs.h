@@ -12,6 +12,9 @@ namespace kesto {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
 
+// The answer to a question that may also be put off.
+enum class Answer { Yes, No, Cancel };
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
@@ -21,6 +24,9 @@ public:
     // A Yes/No question; only Yes returns true.
     virtual bool AskYesNo(const QString& text, const QString& caption = QString(),
                           MsgIcon icon = MsgIcon::Question) = 0;
+    // A Yes/No/Cancel question; Escape and the close box answer Cancel.
+    virtual Answer AskYesNoCancel(const QString& text, const QString& caption = QString(),
+                                  MsgIcon icon = MsgIcon::Question) = 0;
     // A text input box; nothing when the user cancels.
     virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                              const QString& value) = 0;
@@ -44,11 +50,12 @@ UserDialogs* SetDialogs(UserDialogs* d);
 QString QtFileFilter(const QString& pipeFilter);
 
 // Writes every message to standard error and answers every question with its
-// default (No, the offered text, no file): what the command-line tools install.
+// default (No, Cancel, the offered text, no file): what the command-line tools install.
 class StderrDialogs : public UserDialogs {
 public:
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
     bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
+    Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
     std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,
@@ -62,12 +69,13 @@ public:
 class ScriptedDialogs : public UserDialogs {
 public:
     struct Asked {
-        QString kind;  // "message", "yesno", "input", "open", "save"
+        QString kind;  // "message", "yesno", "yesnocancel", "input", "open", "save"
         QString text;
         QString caption;
     };
 
     void AnswerYes(bool yes = true) { yesNo_.push_back(yes); }
+    void AnswerYesNoCancel(Answer a) { answers_.push_back(a); }
     void AnswerText(std::optional<QString> t) { texts_.push_back(std::move(t)); }
     void AnswerFile(std::optional<QString> f) { files_.push_back(std::move(f)); }
 
@@ -77,6 +85,7 @@ public:
 
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
     bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
+    Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
     std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,
@@ -86,6 +95,7 @@ public:
 
 private:
     std::deque<bool> yesNo_;
+    std::deque<Answer> answers_;
     std::deque<std::optional<QString>> texts_;
     std::deque<std::optional<QString>> files_;
     std::vector<Asked> log_;

@@ -1,5 +1,7 @@
 #include "projects/Editheader.h"
 
+#include "platform/widgets/Named.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,10 +56,10 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
         return rg;
     };
 
-    g1->addWidget(new QLabel(QStringLiteral("Project general information"), page1), r1++, 0, 1, 2);
+    g1->addWidget(Named<QLabel>(page1, "Heading1", QStringLiteral("Project general information")), r1++, 0, 1, 2);
     Edit1 = edit(page1, g1, r1, "Edit1", "Designation", QString());
     Edit6 = edit(page1, g1, r1, "Edit6", "Remarks", QString());
-    g1->addWidget(new QLabel(QStringLiteral("Project approved discounts"), page1), r1++, 0, 1, 2);
+    g1->addWidget(Named<QLabel>(page1, "Heading2", QStringLiteral("Project approved discounts")), r1++, 0, 1, 2);
     tipd = group(page1, g1, r1, "tipd", QStringLiteral("Type"),
                  {QStringLiteral("No discounts"), QStringLiteral("General discount"),
                   QStringLiteral("Explicit discount")});
@@ -77,7 +79,7 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
                         QStringLiteral("Mecanic        (730.xx.xxx.xx)"),
                         QStringLiteral("Mecanic        (735.xx.xxx.xx)")});
 
-    g2->addWidget(new QLabel(QStringLiteral("Project specific preferences"), page2), r2++, 0, 1, 2);
+    g2->addWidget(Named<QLabel>(page2, "Heading3", QStringLiteral("Project specific preferences")), r2++, 0, 1, 2);
     Edit11 = edit(page2, g2, r2, "Edit11", "Cut-off profiles", QStringLiteral("0"));
     Edit12 = edit(page2, g2, r2, "Edit12", "TVA %", QStringLiteral("19"));
     Edit13 = edit(page2, g2, r2, "Edit13", "Transport Row Materials", QStringLiteral("0"));

@@ -38,6 +38,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Predefstruct.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
@@ -511,8 +512,7 @@ void TF_EditPositions::Button8Click() {
     const QString kept = s.ProjectDirName;
     s.ProjectDirName.clear();
     TF_SearchName* search = EnsureForm(F_SearchName);
-    PlaceOver(search, this);
-    search->exec();
+    ExecModal(search, this);
     Edit2->setText(s.ProjectDirName);
     s.ProjectDirName = kept;
 }
@@ -644,11 +644,7 @@ void TF_EditPositions::butRaportClick() {
         Dialogs().Message(GetMessage(6));
         return;
     }
-    if (!F_RConfig) {
-        F_RConfig = new TF_RConfig(this);
-        connect(F_RConfig, &QObject::destroyed, [] { F_RConfig = nullptr; });
-    }
-    if (F_RConfig->exec() != QDialog::Accepted) return;
+    if (ExecModal(EnsureForm(F_RConfig), this) != QDialog::Accepted) return;
     if (!FR_ListOfParts) return;
     TFR_ListOfParts& window = *FR_ListOfParts;
     TF_RConfig& config = *F_RConfig;

@@ -515,7 +515,7 @@ void TF_Input_mat::MyButton1Click(bool takeOut) {
 
     const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
     if (counts.messageId) return Say(counts.messageId);
-    const int p = counts.pieces, l = counts.length;
+    const qint64 p = counts.pieces, l = counts.length;
     const StockMove m{kind, itemNo, Edit5->text(), QString(), p, l};
     const qint64 id = docs_[current_].id;
     const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)

@@ -13,6 +13,7 @@
 #include "exchange/pickers/CatalogPicker.h"
 #include "exchange/pickers/SelItem.h"
 #include "platform/UserDialogs.h"
+#include "stock/engine/StockRules.h"
 
 namespace kesto {
 
@@ -43,9 +44,9 @@ QToolButton* MakeItemInfoButton(QWidget* parent) {
     return b;
 }
 
-QString IntText(const std::optional<int>& v) { return v ? QString::number(*v) : QString(); }
+QString IntText(const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); }
 
-void Say(int message) { Dialogs().Message(GetMessage(message)); }
+void Say(int message) { Dialogs().Message(StockMessageText(message, GetMessage(message))); }
 
 QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std::initializer_list<int> widths) {
     auto* grid = new QTableWidget(0, int(headers.size()), parent);

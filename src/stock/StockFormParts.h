@@ -4,6 +4,7 @@
 // for the item and colour boxes.
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <initializer_list>
 #include <optional>
@@ -26,8 +27,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
 QToolButton* MakeItemInfoButton(QWidget* parent);
 
 // A count or length as the boxes show it: empty when there is none.
-QString IntText(const std::optional<int>& v);
-// Shows message `message` of the program's messages.
+QString IntText(const std::optional<qint64>& v);
+// Shows message `message` of the program's messages (a stock message with its maximum).
 void Say(int message);
 
 // The boxes of one stock line: item, new item code, pieces, length, colour.

@@ -218,7 +218,7 @@ void TF_Stocks::MyButton1Click(bool takeOut) {
 
     const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
     if (counts.messageId) return Say(counts.messageId);
-    const int p = counts.pieces, l = counts.length;
+    const qint64 p = counts.pieces, l = counts.length;
 
     const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l};
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);

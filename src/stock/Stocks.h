@@ -25,8 +25,8 @@ struct stock_details {
     QString itemNo;
     QString colour;
     QString newCode;
-    int pieces = 0;
-    int length = 0;
+    qint64 pieces = 0;
+    qint64 length = 0;
 };
 
 class TF_Stocks : public QWidget {

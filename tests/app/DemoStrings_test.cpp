@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTimer>
@@ -38,6 +39,8 @@
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
 #include "projects/pickers/Selectstruct.h"
+#include "reports/output/R_ListOfParts.h"
+#include "reports/output/Rconfig.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -107,6 +110,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_SgFields);
     EnsureForm(F_Frame);
     EnsureForm(F_SelProfColor);
+    EnsureForm(F_RConfig);
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();
@@ -114,7 +118,8 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     std::set<QString> names;
     for (QWidget* w : forms) names.insert(w->objectName());
     for (const char* expected : {"F_FileNew", "F_ProjectHeader", "F_SearchName", "F_ListProjects", "F_Grid",
-                                 "F_SelectStruct", "F_EditHeader", "F_Options", "F_DataItems"})
+                                 "F_SelectStruct", "F_EditHeader", "F_Options", "F_DataItems", "F_HeaderFooter",
+                                 "F_ModifyPrice", "F_Culori", "F_Operations", "F_OpCosts", "F_DataProfiles"})
         EXPECT_TRUE(names.count(QString::fromLatin1(expected))) << expected << " was not reached";
 
     // Every language but the one the forms are designed in.
@@ -143,6 +148,82 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
             }
         }
     }
+    // Texts designed in another language than the first (Romanian or
+    // German words) have a row of the first language, which the forms show.
+    const struct {
+        const char* form;
+        const char* component;
+        const char* field;
+    } designedInAnother[] = {
+        {"F_Culori", "F_Culori", "Caption"},       {"F_Series_Sets", "MyButton1", "Caption"},
+        {"F_Operations", "DBGrid1", "Item(1)"},    {"F_OpCosts", "DBGrid1", "Item(1)"},
+        {"calcstatic", "Label2", "Caption"},       {"F_DataProfiles", "Label1", "Caption"},
+        {"F_DataProfiles", "Label20", "Caption"},  {"F_DataProfiles", "Label21", "Caption"},
+        {"F_DataProfiles", "Label22", "Caption"},  {"F_DataProfiles", "Label23", "Caption"},
+        {"F_DataProfiles", "Label76", "Caption"},  {"F_DataProfiles", "Label80", "Caption"},
+        {"F_DataProfiles", "Label81", "Caption"},  {"F_DataProfiles", "Label90", "Caption"},
+        {"F_DataProfiles", "Label91", "Caption"},  {"F_DataProfiles", "Label92", "Caption"},
+    };
+    for (const auto& c : designedInAnother) {
+        const QString what = QStringLiteral("%1/%2/%3").arg(c.form, c.component, c.field);
+        QWidget* form = nullptr;
+        for (QWidget* w : forms)
+            if (w->objectName() == QLatin1String(c.form)) form = w;
+        ASSERT_NE(form, nullptr) << qPrintable(what);
+        const StringsMap design = CaptureStrings(form);  // in the first language now
+        ASSERT_TRUE(design.count(c.component) && design.at(c.component).count(c.field)) << qPrintable(what);
+        const StringsMap english = LoadStringsMap(state.ADOConnection2, c.form, 1);
+        const auto e = english.find(QString::fromLatin1(c.component));
+        ASSERT_TRUE(e != english.end() && e->second.count(c.field)) << "no English row: " << qPrintable(what);
+        EXPECT_EQ(design.at(c.component).at(c.field), e->second.at(c.field)) << "shown in English: " << qPrintable(what);
+    }
     // The forms belong to the main window and go with it.
     F_Main = nullptr;
+}
+
+// Every listing designation of an item group (the headings of the material
+// reports) has a message in every language, so a report heading follows the
+// language.
+TEST_F(DemoStrings, EveryItemGroupHeadingHasAMessageInEveryLanguage) {
+    QList<int> languages;
+    QSqlQuery l = state.ADOConnection2.Query("SELECT ID FROM Languages ORDER BY ID");
+    while (l.next()) languages << l.value(0).toInt();
+    QSqlQuery q = state.ADOConnection2.Query("SELECT GroupNr, DesigListing FROM Item_Groups ORDER BY GroupNr");
+    int groups = 0;
+    while (q.next()) {
+        ++groups;
+        const QString heading = q.value(1).toString();
+        const int32_t id = FindMessageId(state.ADOConnection2, heading);
+        ASSERT_NE(id, -1) << "group " << qPrintable(q.value(0).toString()) << ": " << qPrintable(heading);
+        for (const int lang : languages) {
+            const auto msg = state.ADOConnection2.Scalar("SELECT Msg FROM Messages WHERE ID = ? AND LangID = ?",
+                                                         {id, lang});
+            ASSERT_TRUE(msg.has_value()) << qPrintable(heading) << " in language " << lang;
+            if (lang != 1) EXPECT_NE(msg->toString(), heading) << qPrintable(heading) << " in language " << lang;
+        }
+    }
+    EXPECT_GE(groups, 5);
+}
+
+// The report window's buttons show their whole text in each language, also
+// when the window is made as narrow as it goes ("Tipareste" is longer than
+// "Print").
+TEST_F(DemoStrings, TheReportWindowsButtonsShowTheirWholeTextInEachLanguage) {
+    LoadMessages(state.ADOConnection2, 1);
+    state.LangId = 1;
+    TFR_ListOfParts* report = EnsureForm(FR_ListOfParts);
+    for (const int lang : {1, 2}) {
+        TranslateForm(report, lang);
+        report->resize(100, 300);
+        report->show();
+        QCoreApplication::processEvents();
+        for (QPushButton* b : {report->MyButton2, report->Button1, report->MyButton3}) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "language " << lang << ": " << qPrintable(b->text());
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << qPrintable(b->text());
+        }
+        report->hide();
+    }
+    EXPECT_EQ(report->MyButton3->text(), "Tipareste");
+    TranslateForm(report, 1);
+    delete FR_ListOfParts;
 }

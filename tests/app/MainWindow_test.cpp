@@ -1,16 +1,21 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QDialog>
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -22,6 +27,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/SharedPrinter.h"
 #include "app/Help.h"
 #include "app/ItemInfo.h"
 #include "app/Main.h"
@@ -31,7 +37,10 @@
 #include "app/engine/WmfImage.h"
 #include "catalog/DataItems.h"
 #include "catalog/pickers/SelCuloare.h"
+#include "app/About.h"
 #include "app/Calculator.h"
+#include "designer/Grid.h"
+#include "designer/Windowdoor2.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "reports/output/R_ListOfParts.h"
 #include "app/widgets/Translate.h"
@@ -41,6 +50,7 @@
 #include "platform/UserDialogs.h"
 #include "projects/Editpositions.h"
 #include "stock/Stocks.h"
+#include "support/DesignerOnDemo.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -605,6 +615,72 @@ TEST_F(MainFixture, WindowMenuIsFilledWhileFormsOpenAndClose) {
     delete F_Stocks;
 }
 
+namespace {
+
+// A click on the menu of `menu` in the menu bar, as the user gives it.
+void ClickInMenuBar(QMenuBar* bar, QAction* menu) {
+    const QPoint at = bar->actionGeometry(menu).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+    QCoreApplication::processEvents();
+}
+
+void PressEscape(QWidget* w) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &key);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// The Window menu opens through the menu bar whenever a form is visible, also
+// after the user clicked it while none was (nothing to list) and pressed
+// Escape.
+TEST_F(MainFixture, WindowMenuOpensThroughTheMenuBarAfterOpeningItEmpty) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();
+    QCoreApplication::processEvents();
+    QAction* window = main.Window1->menuAction();
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        bool opens;
+    };
+    const Step steps[] = {
+        {"no form open", [] {}, false},
+        {"Escape, then a form shown", [&] {
+             PressEscape(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : main.MainMenu1);
+             ShowForm(F_Stocks);
+         },
+         true},
+        {"the form hidden again", [] { F_Stocks->hide(); }, false},
+        {"and shown once more", [] { ShowForm(F_Stocks); }, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.before();
+        QCoreApplication::processEvents();
+        ClickInMenuBar(main.MainMenu1, window);
+        EXPECT_EQ(main.Window1->isVisible(), s.opens);
+        if (s.opens) {
+            ASSERT_EQ(main.Window1->actions().size(), 2);
+            EXPECT_EQ(main.Window1->actions()[1]->text(), F_Stocks->windowTitle());
+            PressEscape(main.Window1);
+            EXPECT_FALSE(main.Window1->isVisible());
+        }
+    }
+    F_Main = nullptr;
+    delete F_Stocks;
+}
+
 // A language change with a project open shows the project once; closing it
 // leaves the program's name alone.
 TEST_F(MainFixture, CaptionNamesTheProjectOnceAndForgetsItOnClose) {
@@ -650,18 +726,18 @@ TEST_F(MainFixture, ExitAsksAboutAnUnsavedRecord) {
     ASSERT_TRUE(items->PressButton(TF_CatalogEditor::Button::Insert));
     ASSERT_TRUE(items->Data().IsEditing());
     // Yes: the record has no key, it cannot be saved and the editor stays.
-    dialogs.AnswerYes(true);
+    dialogs.AnswerYesNoCancel(Answer::Yes);
     EXPECT_FALSE(main.CloseOtherForms());
     ASSERT_FALSE(dialogs.Log().empty());
     EXPECT_EQ(dialogs.Log()[0].text, "Save the changes of the current record?");
     EXPECT_TRUE(items->isVisible());
-    dialogs.AnswerYes(true);
+    dialogs.AnswerYesNoCancel(Answer::Yes);
     main.End1Click();
     EXPECT_TRUE(items->isVisible()) << "Exit asks the same and stops";
     EXPECT_EQ(dialogs.Log().size(), 4u) << "asked again, then told again why the record was not saved";
     // No: the change is dropped and every form closes.
     dialogs.Clear();
-    dialogs.AnswerYes(false);
+    dialogs.AnswerYesNoCancel(Answer::No);
     EXPECT_TRUE(main.CloseOtherForms());
     EXPECT_FALSE(items->isVisible());
     EXPECT_EQ(dialogs.Log().size(), 1u);
@@ -716,6 +792,84 @@ TEST_F(MainFixture, VersionStaysInTheStatusBar) {
     ASSERT_NE(main.VersionLabel, nullptr);
     EXPECT_TRUE(main.VersionLabel->isVisible());
     EXPECT_EQ(main.VersionLabel->text(), "Kesto v1.8");
+}
+
+// The help window and a dialog the window manager would put over the menu
+// bar open in the work area below the menus; the help window comes back where
+// it was last.
+TEST_F(MainFixture, HelpAndDialogsOpenBelowTheMenus) {
+    WidgetDialogs real;
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.setGeometry(100, 100, 900, 700);
+    main.show();
+    QCoreApplication::processEvents();
+    const int workTop = main.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    const int menuTop = main.menuBar()->mapToGlobal(QPoint(0, 0)).y();
+    ASSERT_LT(menuTop, workTop);
+
+    state.LanguageName = "English";
+    ASSERT_TRUE(QDir().mkpath(dir.File("help/English")));
+    Touch(dir.File("help/English/index.html"), "<html><body>Start</body></html>");
+    ASSERT_TRUE(OpenHelp());
+    ASSERT_TRUE(FormHelp && FormHelp->isVisible());
+    EXPECT_GE(FormHelp->geometry().top(), workTop) << "over the menu bar";
+    FormHelp->move(321, 432);
+    FormHelp->hide();
+    ASSERT_TRUE(OpenHelp());
+    EXPECT_EQ(FormHelp->pos(), QPoint(321, 432));
+    FormHelp->hide();
+
+    // Dialogs placed over the menus, by their own position or centred on a
+    // small window just below them.
+    struct Case {
+        const char* what;
+        QPoint at;
+    };
+    const Case cases[] = {{"at the top of the main window", QPoint(150, menuTop - 5)},
+                          {"across the menu bar", QPoint(300, menuTop + 2)}};
+    for (const Case& c : cases) {
+        QDialog d(&main);
+        d.resize(300, 200);
+        d.move(c.at);
+        d.show();
+        EXPECT_GT(d.geometry().top(), main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y() - 1)
+            << c.what;
+        EXPECT_EQ(d.geometry().left(), c.at.x()) << c.what;
+        d.hide();
+    }
+    // A dialog lower down stays where it is.
+    QDialog low(&main);
+    low.resize(300, 200);
+    low.move(200, workTop + 50);
+    low.show();
+    EXPECT_EQ(low.pos(), QPoint(200, workTop + 50));
+    low.hide();
+
+    // A message for a small window just below the menus opens centred on it,
+    // once it has its size, and not over the menus.
+    ScopedDialogs useReal(real);
+    QWidget small(&main, Qt::Window);
+    small.setGeometry(500, workTop + 2, 120, 60);
+    small.show();
+    small.activateWindow();
+    QCoreApplication::processEvents();
+    QRect boxAt;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                boxAt = m->geometry();
+                m->close();
+            }
+        });
+    });
+    Dialogs().Message(QString("A message long enough to be wider than the window it belongs to. ").repeated(2));
+    ASSERT_FALSE(boxAt.isEmpty()) << "no message box opened";
+    EXPECT_GE(boxAt.top(), workTop);
+    EXPECT_LE(std::abs(boxAt.center().x() - small.geometry().center().x()), 1);
+    F_Main = nullptr;
+    delete FormHelp;
 }
 
 // A form opens in the work area below the menu bar, and is shown again where
@@ -816,11 +970,34 @@ TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
     QCoreApplication::processEvents();
     EXPECT_EQ(TransientParentOfModalFrom([&] { main.ps1Click(); }), FR_ListOfParts->windowHandle());
     FR_ListOfParts->hide();
+
+    // The page setup, chosen from the menu while the positions list (which
+    // stays on top) is shown, opens over the list, not behind it; so do the
+    // About box and the structures editor.
+    QPrinter printer;
+    QPrinter* previousPrinter = SetSharedPrinter(&printer);
+    QWidget positions(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    positions.show();
+    positions.activateWindow();
+    QCoreApplication::processEvents();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Page Setup", [&] { main.ps1Click(); }},
+        {"About", [&] { main.About1Click(); }},
+        {"Structures", [&] { main.Structures1Click(); }},
+    };
+    for (const auto& [what, run] : commands)
+        EXPECT_EQ(TransientParentOfModalFrom(run), positions.windowHandle()) << what;
+    positions.hide();
+    SetSharedPrinter(previousPrinter);
     F_Main = nullptr;
     delete F_ProjectHeader;
     delete F_SelCuloare;
     delete F_Calculator;
     delete FR_ListOfParts;
+    delete F_About;
+    delete F_Grid;
 }
 
 namespace {
@@ -868,5 +1045,98 @@ TEST_F(MainFixture, SectionsSaysTheProgramHasNoSectionViewer) {
     main.activateWindow();
     QCoreApplication::processEvents();
     EXPECT_EQ(TransientParentOfModalFrom([&] { main.Sections1->trigger(); }), main.windowHandle());
+    F_Main = nullptr;
+}
+
+namespace {
+
+struct MainOverDesigner : test::DesignerOnDemo {
+    int Pieces(const QString& name) {
+        return int(Count("SELECT POS_PIECES FROM POSITIONS WHERE PG_NR = 1 AND POS_NAME = ?", {name}));
+    }
+};
+
+}  // namespace
+
+// Ending the program while the designer holds a changed position asks message
+// 235 with Yes, No and Cancel: Yes saves and ends only when the save succeeded,
+// No drops the change, Cancel keeps everything open. File > Exit and the close
+// box ask alike; an unchanged position ends without a question.
+TEST_F(MainOverDesigner, EndingTheProgramAsksToSaveAChangedPosition) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    RegisterForm(F_WD);
+    main.show();
+    ASSERT_EQ(Pieces("W2"), 2);
+    enum class Via { CloseOtherForms, Exit, CloseBox };
+    struct Case {
+        const char* what;
+        int pieces;  // the changed number of pieces; 0: unchanged
+        Answer answer;
+        bool emptyName;  // a name the save refuses
+        Via via;
+        bool ends;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"unchanged", 0, Answer::Cancel, false, Via::CloseOtherForms, true, false},
+        {"Yes saves", 7, Answer::Yes, false, Via::CloseOtherForms, true, true},
+        {"No drops the change", 8, Answer::No, false, Via::CloseOtherForms, true, false},
+        {"Cancel keeps it open", 9, Answer::Cancel, false, Via::CloseOtherForms, false, false},
+        {"Cancel on File > Exit", 9, Answer::Cancel, false, Via::Exit, false, false},
+        {"Cancel on the close box", 9, Answer::Cancel, false, Via::CloseBox, false, false},
+        {"Yes but the save is refused", 9, Answer::Yes, true, Via::Exit, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.Clear();
+        F_WD->hide();
+        Open("W2");
+        ASSERT_TRUE(F_WD->Session);
+        const int before = Pieces("W2");
+        if (c.pieces) {
+            F_WD->EditedPosition().POS_PIECES = c.pieces;
+            if (c.emptyName) F_WD->EditedPosition().POS_NAME.clear();
+            F_WD->Session->SetChanged(true);
+        }
+        F_WD->EditFieldInPlace(5, 5, 25, 20, 1);
+        dialogs.AnswerYesNoCancel(c.answer);
+        bool ended = false;
+        switch (c.via) {
+            case Via::CloseOtherForms: ended = main.CloseOtherForms(); break;
+            case Via::Exit:
+                main.End1Click();
+                ended = !F_WD->isVisible();
+                break;
+            case Via::CloseBox:
+                main.close();
+                ended = !main.isVisible();
+                break;
+        }
+        EXPECT_EQ(ended, c.ends);
+        EXPECT_EQ(F_WD->isVisible(), !c.ends);
+        EXPECT_EQ(Pieces("W2"), c.saved ? c.pieces : before);
+        const auto& log = dialogs.Log();
+        const auto asked = std::count_if(log.begin(), log.end(), [](const ScriptedDialogs::Asked& a) {
+            return a.kind == "yesnocancel" && a.text == GetMessage(235);
+        });
+        EXPECT_EQ(asked, c.pieces ? 1 : 0);
+        if (!c.ends) {
+            EXPECT_TRUE(F_WD->Session->Changed()) << "the change is kept";
+            EXPECT_TRUE(main.isVisible());
+        }
+    }
+    // The designer's own Close button closes without asking or saving.
+    QObject::connect(F_WD, &TF_WD::ClosedToPositionsList, [] {});
+    dialogs.Clear();
+    F_WD->hide();
+    Open("W2");
+    F_WD->EditedPosition().POS_PIECES = 3;
+    F_WD->Session->SetChanged(true);
+    F_WD->Button20Click();
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_EQ(Pieces("W2"), 7);
     F_Main = nullptr;
 }

@@ -7,7 +7,9 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/engine/Messages.h"
 #include "app/engine/Password.h"
+#include "platform/Database.h"
 #include "platform/SettingsStore.h"
+#include "support/TestSupport.h"
 #include "platform/UserDialogs.h"
 
 using namespace kesto;
@@ -19,8 +21,19 @@ struct PasswordFixture : ::testing::Test {
     SettingsStore* prev = nullptr;
     ScriptedDialogs dialogs;
     ScopedDialogs scope{dialogs};
-    void SetUp() override { prev = SetSettings(&store); }
-    void TearDown() override { SetSettings(prev); }
+    // The questions and messages come from the demo's message table.
+    test::ProgramFolder dir;
+    Database settings{QStringLiteral("password-settings")};
+    void SetUp() override {
+        prev = SetSettings(&store);
+        dir.MakeSettingsDb(QStringLiteral("db2.mdb"), true);
+        ASSERT_TRUE(settings.Open(dir.File(QStringLiteral("db2.mdb"))));
+        ASSERT_TRUE(LoadMessages(settings, 1));
+    }
+    void TearDown() override {
+        MessageTable.clear();
+        SetSettings(prev);
+    }
 };
 
 }  // namespace

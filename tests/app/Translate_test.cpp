@@ -1,6 +1,13 @@
 // Form translation.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QTabBar>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -8,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -45,6 +53,9 @@ struct TestForm {
     QWidget* page1;
     QTableWidget* table;
     QTableView* view;
+    QTabBar* tabBar;
+    QComboBox* choices;
+    QComboBox* data;
     QStandardItemModel model{0, 3};
 
     TestForm() {
@@ -84,6 +95,17 @@ struct TestForm {
         view->setObjectName("DBGrid2");
         model.setHorizontalHeaderLabels({"A", "B", "C"});
         view->setModel(&model);
+        tabBar = new QTabBar(&form);
+        tabBar->setObjectName("TabControl1");
+        tabBar->addTab("Detail");
+        tabBar->addTab("Cost");
+        choices = new QComboBox(&form);
+        choices->setObjectName("ComboBox1");
+        choices->addItems({"None", "Up"});
+        choices->setProperty(kTranslatedItems, true);
+        data = new QComboBox(&form);
+        data->setObjectName("ComboBox2");
+        data->addItems({"K50-101"});
     }
 };
 
@@ -123,8 +145,22 @@ TEST_F(TranslateFixture, EveryKindOfWidgetTakesItsFields) {
     Row("F_Test", "label1", "Caption", "Other case is another name");
     Row("F_Test", "Label1", "Caption", "Language 1", 1);
     Row("F_Other", "Label1", "Caption", "Other form");
+    Row("F_Test", "TabControl1", "Item(0)", "Detaliu");
+    Row("F_Test", "TabControl1", "Item(1)", "Cost RO");
+    Row("F_Test", "ComboBox1", "Item(0)", "Fara");
+    Row("F_Test", "ComboBox2", "Item(0)", "a list of data takes nothing");
 
+    const StringsMap design = CaptureStrings(&f.form);
+    EXPECT_EQ(design.count("qt_tabwidget_tabbar"), 0u) << "a tab widget's pages carry its texts";
+    EXPECT_EQ(design.count("ComboBox2"), 0u);
+    ASSERT_EQ(design.count("TabControl1"), 1u);
+    EXPECT_EQ(design.at("TabControl1").at("Item(1)"), "Cost");
     TranslateForm(&f.form, 2, db);
+    EXPECT_EQ(f.tabBar->tabText(0), "Detaliu");
+    EXPECT_EQ(f.tabBar->tabText(1), "Cost RO");
+    EXPECT_EQ(f.choices->itemText(0), "Fara");
+    EXPECT_EQ(f.choices->itemText(1), "Up");
+    EXPECT_EQ(f.data->itemText(0), "K50-101");
     EXPECT_EQ(f.form.windowTitle(), "Formular de test");
     EXPECT_EQ(f.label->text(), "Latime") << "found through an unnamed container; the first row wins";
     EXPECT_EQ(f.derived->text(), "Height");
@@ -310,3 +346,61 @@ TEST(TRadioGroupWidget, ItemIndex) {
 }
 
 #include "Translate_test.moc"
+
+// The language names of table Languages give Qt's language code, by their
+// English or their own name, with or without accents.
+TEST(QtLanguageCode, FromTheNamesOfTableLanguages) {
+    const struct {
+        const char* name;
+        const char* code;
+    } cases[] = {{"Romana", "ro"},  {"Română", "ro"},  {"English", "en"}, {"Deutsch", "de"},
+                 {"German", "de"},  {" romana ", "ro"}, {"Francais", "fr"}, {"", ""},
+                 {"Klingonish", ""}};
+    for (const auto& c : cases) EXPECT_EQ(QtLanguageCode(QString::fromUtf8(c.name)), c.code) << c.name;
+}
+
+namespace {
+
+// The texts of every label, group box, radio button and check box of `w`.
+QStringList ShownTexts(QWidget* w) {
+    QStringList out;
+    for (QLabel* l : w->findChildren<QLabel*>()) out << l->text();
+    for (QGroupBox* g : w->findChildren<QGroupBox*>()) out << g->title();
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) out << b->text();
+    out.removeIf([](const QString& t) { return !t.contains(QRegularExpression("\\p{L}{2}")); });
+    return out;
+}
+
+}  // namespace
+
+using QtTexts = test::DemoStateFixture;
+
+// Qt's own dialogs and buttons speak the chosen language: the buttons of a
+// question, the page setup; back in English when English is chosen again.
+TEST_F(QtTexts, QtsOwnDialogsFollowTheChosenLanguage) {
+    UseQtTexts(2);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Renunta");
+    {
+        QMessageBox box(QMessageBox::Question, "t", "?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QStringList buttons;
+        for (QAbstractButton* b : box.buttons()) buttons << b->text().remove('&');
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({"Da", "Nu", "Renunta"}));
+    }
+    QPrinter printer;
+    {
+        QPageSetupDialog setup(&printer);
+        EXPECT_EQ(setup.windowTitle(), "Configurarea paginii");
+        const QStringList english{"Paper", "Page size:", "Width:", "Height:", "Paper source:", "Orientation",
+                                  "Portrait", "Landscape", "Margins", "Page Layout", "Page order:",
+                                  "Pages per sheet:", "Cancel"};
+        const QStringList shown = ShownTexts(&setup);
+        EXPECT_FALSE(shown.isEmpty());
+        for (const QString& t : shown) EXPECT_FALSE(english.contains(t)) << qPrintable(t);
+        EXPECT_TRUE(shown.contains("Orientare")) << qPrintable(shown.join(", "));
+    }
+    UseQtTexts(1);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    QPageSetupDialog setup(&printer);
+    EXPECT_TRUE(ShownTexts(&setup).contains("Orientation"));
+}

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "CatalogFixture.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "catalog/DataGlass.h"
 #include "catalog/DataItems.h"
@@ -222,26 +223,47 @@ TEST_F(FormTest, RenamingAnOperationStoresAndLogsItForAnOrdinaryUserOnly) {
     EXPECT_EQ(LogLines().size(), 1);
 }
 
+// Closing an editor with a change not saved asks Yes / No / Cancel: Yes saves
+// and closes, No drops the change and closes, Cancel (also Escape and the
+// question's close box) keeps the editor open with the change.
 TEST_F(FormTest, ClosingWithAnUnsavedChangeAsksWhetherToSaveIt) {
     TF_DataItems* items = ShowForm(F_DataItems);
-    items->Editor().Search("ITEM_NO", QStringLiteral("T50-01"));
     QLineEdit* price = items->EditFor("ITEM_PRICE_UNIT");
-    price->selectAll();
-    price->insert(QStringLiteral("0.91"));
-    dialogs.AnswerYes(true);
-    items->close();
-    EXPECT_FALSE(items->isVisible());
-    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'T50-01'")).toDouble(), 0.91);
-    EXPECT_EQ(LogLines().size(), 1);
-
-    ShowForm(F_DataItems);
-    items->Editor().Search("ITEM_NO", QStringLiteral("T50-01"));
-    price->selectAll();
-    price->insert(QStringLiteral("5"));
-    dialogs.AnswerYes(false);
-    items->close();
-    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'T50-01'")).toDouble(), 0.91);
-    EXPECT_EQ(LogLines().size(), 1);
+    const auto stored = [&] {
+        return Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'T50-01'")).toDouble();
+    };
+    struct Case {
+        Answer answer;
+        const char* typed;
+        double storedAfter;
+        bool open;
+        int logLines;
+    } cases[] = {{Answer::Cancel, "0.77", -1, true, 0},
+                 {Answer::Yes, "0.91", 0.91, false, 1},
+                 {Answer::No, "5", 0.91, false, 1}};
+    const double before = stored();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ShowForm(F_DataItems);
+        items->Editor().Search("ITEM_NO", QStringLiteral("T50-01"));
+        price->selectAll();
+        price->insert(QString::fromLatin1(c.typed));
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(c.answer);
+        items->close();
+        ASSERT_FALSE(dialogs.Log().empty());
+        EXPECT_EQ(dialogs.Log().back().kind, "yesnocancel");
+        EXPECT_EQ(dialogs.Log().back().text, GetMessage(5404));
+        EXPECT_EQ(items->isVisible(), c.open);
+        EXPECT_DOUBLE_EQ(stored(), c.storedAfter < 0 ? before : c.storedAfter);
+        EXPECT_EQ(LogLines().size(), c.logLines);
+        if (c.open) {
+            EXPECT_EQ(price->text(), QString::fromLatin1(c.typed)) << "the change is kept";
+            EXPECT_TRUE(items->Data().IsEditing());
+            items->PressButton(Button::Cancel);
+            items->close();
+        }
+    }
 }
 
 // Closing the glass editor re-reads the items look-up: a pane deleted there is

@@ -190,6 +190,8 @@ TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
     // Opened modally with a new client, as the project header does: the call
     // returns when the editor is closed.
     ASSERT_TRUE(form.StartNewClient());
+    // The new client is left unsaved: No drops it and the editor closes.
+    dialogs.AnswerYesNoCancel(Answer::No);
     QTimer::singleShot(0, &form, [&form] {
         EXPECT_TRUE(form.isModal());
         EXPECT_TRUE(form.DBCheckBox1->isChecked());

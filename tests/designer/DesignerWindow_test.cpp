@@ -1,6 +1,7 @@
 // The designer window: the further-level radios by the frame profile, the
 // tools enabled per curtain-wall layer, closing, a nested designer opened on
 // a surface, the thumbnail strip and the small hit-test helpers.
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "designer/engine/LayerRadios.h"
+#include "designer/engine/OpeningSets.h"
 #include "designer/engine/ViewTools.h"
 #include "support/DesignerOnDemo.h"
 
@@ -386,4 +388,40 @@ TEST_F(DesignerWindow, TheCaptionNamesANewPosition) {
     EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W2 >");
     F_WD->Button20Click();
     SetFormOwner(previousOwner);
+}
+
+// A surface numbered 100 or more is chosen whole: the surface tools then work
+// on it, not on the surface its first two digits name.
+TEST_F(DesignerWindow, ASurfaceAbove99IsChosenWhole) {
+    Open(F_WD, "F1");
+    ASSERT_TRUE(F_WD->Session);
+    F_WD->Edit1->setText("12");
+    F_WD->Edit2->setText("12");
+    F_WD->Button10Click();
+    WDPosition& p = F_WD->EditedPosition();
+    ASSERT_GE(p.Surfaces.Count, 105);
+    struct Case {
+        int32_t surface;
+        const char* glass;
+    };
+    const Case cases[] = {{105, "GL4-16-4"}, {9, "FLOAT4.G4"}, {100, "LOWE.G4-16-4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.surface);
+        F_WD->EditFieldInPlace(5, 5, 35, 20, c.surface);
+        EXPECT_EQ(F_WD->f->text(), QString::number(c.surface));
+        F_WD->list1->clear();
+        F_WD->list1->addItem(c.glass);
+        F_WD->list1->setCurrentIndex(0);
+        emit F_WD->list1->activated(0);
+        const int32_t k = OwningField(p, c.surface, 0);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(p.Fields.Field.Get(k).Glass, c.glass);
+    }
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+    // Surface 10, which the first two digits of 105 and 100 name, kept its glass.
+    const int32_t ten = OwningField(p, 10, 0);
+    const QString tenGlass = ten >= 0 ? p.Fields.Field.Get(ten).Glass : QString();
+    EXPECT_NE(tenGlass, "GL4-16-4");
+    EXPECT_NE(tenGlass, "LOWE.G4-16-4");
+    F_WD->Image1Click();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -205,6 +206,10 @@ TEST_F(ImportFormsTest, AFileThatIsNotAnExchangeFileIsRefused) {
     const int before = Projects();
     form.show();
     EXPECT_EQ(form.DBGrid1->rowCount(), 0);
+    // The message waits until the window is on the screen, so that it opens
+    // over it rather than behind a window that stays on top.
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    QCoreApplication::processEvents();
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].contains("notes.kpr")) << qPrintable(dialogs.Messages()[0]);
     // The window says why there is nothing to import, and its button is off.

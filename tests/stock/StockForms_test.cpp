@@ -29,6 +29,7 @@
 #include "stock/Stocks.h"
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
+#include "stock/engine/StockRules.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -120,8 +121,15 @@ TEST_F(StockForms, EveryTextOfTheStockFormsHasARowInBothLanguages) {
             EXPECT_GT(checked, 0) << "no text captured from " << qPrintable(form->objectName());
         }
     }
-    for (int id : {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 87, 88, 99, 100, 102, 134, 177, 204, 221, 317, 318})
-        EXPECT_FALSE(GetMessage(id).startsWith("Unknown message")) << id;
+    for (int lang : {1, 2}) {
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang));
+        for (int id : {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 87, 88, 99, 100, 102, 134, 177, 204, 221, 317, 318,
+                       int(kMsgPiecesBelowOne), int(kMsgLengthBelowOne), int(kMsgPiecesTooLarge),
+                       int(kMsgLengthTooLarge), int(kMsgTotalTooLarge)})
+            EXPECT_FALSE(GetMessage(id).startsWith("Unknown message")) << lang << " " << id;
+    }
+    for (int id : {kMsgPiecesTooLarge, kMsgLengthTooLarge, kMsgTotalTooLarge})
+        EXPECT_TRUE(GetMessage(id).contains("%1")) << id;
 }
 
 TEST_F(StockForms, MovementsByHandAreWrittenAsOneInventoryDocumentOnClosing) {
@@ -180,15 +188,33 @@ TEST_F(StockForms, EachCheckOfAMovementStopsItWithItsMessage) {
         {false, "C50-01", "1", "5", "", 52},
         {true, "K50-101", "1", "5000", "RAL9016", 53},
         {true, "K50-101", "5", "6000", "RAL9016", 54},
+        // Zero or below is refused (an Add of -5 never takes out), and so is a
+        // count, or a balance it would make, beyond the maximum.
+        {false, "C50-01", "-5", "", "", kMsgPiecesBelowOne},
+        {true, "C50-01", "-5", "", "", kMsgPiecesBelowOne},
+        {false, "C50-01", "0", "", "", kMsgPiecesBelowOne},
+        {true, "C50-01", "-2147483648", "", "", kMsgPiecesBelowOne},
+        {false, "C50-01", "2147483647", "", "", kMsgPiecesTooLarge},
+        {false, "C50-01", "999999961", "", "", kMsgTotalTooLarge},  // onto the 40 the demo holds
+        {false, "G-EPDM-4", "", "0", "", kMsgLengthBelowOne},
+        {false, "G-EPDM-4", "", "99999999999999999999", "", kMsgLengthTooLarge},
     };
-    const int stock = Count("SELECT TOTAL(IFNULL(Pieces,0) + IFNULL(Length,0)) FROM Stocks");
+    const double stock = Projects().Scalar("SELECT TOTAL(IFNULL(Pieces,0) + IFNULL(Length,0)) FROM Stocks")->toDouble();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         dialogs.Clear();
         Move(f, c.takeOut, c.item, c.pieces, c.length, c.colour);
-        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(c.message)});
+        EXPECT_EQ(dialogs.Messages(), QStringList{StockMessageText(c.message, GetMessage(c.message))});
     }
-    EXPECT_EQ(Count("SELECT TOTAL(IFNULL(Pieces,0) + IFNULL(Length,0)) FROM Stocks"), stock);
+    EXPECT_EQ(Projects().Scalar("SELECT TOTAL(IFNULL(Pieces,0) + IFNULL(Length,0)) FROM Stocks")->toDouble(), stock);
+    // The messages say what is allowed: at least 1, and the maximum by its number.
+    EXPECT_TRUE(GetMessage(kMsgPiecesBelowOne).contains("at least 1"));
+    EXPECT_TRUE(GetMessage(kMsgLengthBelowOne).contains("at least 1"));
+    for (int id : {kMsgPiecesTooLarge, kMsgLengthTooLarge, kMsgTotalTooLarge}) {
+        EXPECT_TRUE(StockMessageText(id, GetMessage(id)).contains("1000000000")) << id;
+        EXPECT_FALSE(StockMessageText(id, GetMessage(id)).contains("whole number")) << id;
+    }
+    EXPECT_TRUE(StockMessageText(kMsgPiecesTooLarge, GetMessage(kMsgPiecesTooLarge)).contains("too large"));
     EXPECT_TRUE(f->Movements.empty());
     // "0" and an empty box are both accepted for the quantity an item does not have.
     dialogs.Clear();

@@ -45,13 +45,16 @@ QPointer<QWidget> g_owner;
 
 const char* const kLastPos = "kestoLastPos";
 
-// Remembers where a form was when it is hidden.
+// Remembers where a form was when it is hidden: where its inside was. Its
+// frame is gone by then (the window manager takes it with the hidden
+// window), so the frame's corner would read as the inside's, and the form
+// would come back lower by its title bar each time.
 class PlaceKeeper : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Hide && o->isWidgetType() && !e->spontaneous()) {
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow()) w->setProperty(kLastPos, w->pos());
+            if (w->isWindow()) w->setProperty(kLastPos, w->geometry().topLeft());
         }
         return false;
     }
@@ -95,7 +98,7 @@ void PlaceForm(QWidget* form) {
         return;
     }
     const QVariant last = form->property(kLastPos);
-    if (last.isValid()) form->move(last.toPoint());
+    if (last.isValid()) form->setGeometry(QRect(last.toPoint(), form->size()));
 }
 
 QWidget* FormOwner() { return g_owner.data(); }

@@ -4,6 +4,12 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QTabBar>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -15,6 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "app/engine/AppState.h"
@@ -56,6 +63,21 @@ const QString* Field(const FieldMap& f, const QString& name) {
 }
 
 QString ItemField(int i) { return QStringLiteral("Item(%1)").arg(i); }
+
+// A tab bar of its own (TTabControl), not the bar of a tab widget, whose
+// pages carry the texts.
+QTabBar* OwnTabBar(QObject* o) {
+    auto* bar = qobject_cast<QTabBar*>(o);
+    if (!bar || qstrcmp(o->metaObject()->className(), "QTabBar") != 0 || qobject_cast<QTabWidget*>(o->parent()))
+        return nullptr;
+    return bar;
+}
+
+// A list of fixed choices whose texts are translated like a radio group's.
+QComboBox* FixedChoices(QObject* o) {
+    auto* box = qobject_cast<QComboBox*>(o);
+    return box && box->property(kTranslatedItems).toBool() ? box : nullptr;
+}
 
 // The tab widget whose page `w` is, or null.
 QTabWidget* TabOfPage(QWidget* w) {
@@ -116,6 +138,10 @@ void ApplyToObject(QObject* o, const FieldMap& f, bool isRoot) {
             ApplyItems(f, m->columnCount(), [m](int i, const QString& s) {
                 m->setHeaderData(i, Qt::Horizontal, s, Qt::DisplayRole);
             });
+    } else if (QTabBar* bar = OwnTabBar(o)) {
+        ApplyItems(f, bar->count(), [bar](int i, const QString& s) { bar->setTabText(i, s); });
+    } else if (QComboBox* box = FixedChoices(o)) {
+        ApplyItems(f, box->count(), [box](int i, const QString& s) { box->setItemText(i, s); });
     }
 
     // Roles by place rather than by class: forms and windows, tab pages.
@@ -164,6 +190,12 @@ void CaptureObject(QObject* o, bool isRoot, FieldMap& f) {
         auto* t = static_cast<QTableView*>(o);
         if (QAbstractItemModel* m = t->model())
             items(m->columnCount(), [m](int i) { return m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(); });
+        captionTaken = false;
+    } else if (QTabBar* bar = OwnTabBar(o)) {
+        items(bar->count(), [bar](int i) { return bar->tabText(i); });
+        captionTaken = false;
+    } else if (QComboBox* box = FixedChoices(o)) {
+        items(box->count(), [box](int i) { return box->itemText(i); });
         captionTaken = false;
     } else {
         captionTaken = false;
@@ -273,10 +305,91 @@ void TranslateDesignerStrings(QWidget* form, int32_t langId) {
 }
 
 void TranslateAllForms(int32_t langId) {
+    UseQtTexts(langId);
     auto& forms = TranslatedForms();
     std::erase_if(forms, [](const TranslatedForm& f) { return f.form.isNull(); });
     // Applying texts creates no form, so the list stays as it is meanwhile.
     for (TranslatedForm& f : forms) Translate(f, App().ADOConnection2, langId);
+}
+
+// ---------------------------------------------------------------------------
+// Qt's own texts
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Qt's texts from the rows of form "Qt": context -> English text -> text.
+class RowsTranslator : public QTranslator {
+public:
+    explicit RowsTranslator(StringsMap rows) : rows_(std::move(rows)) {}
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override {
+        const auto c = rows_.find(QString::fromUtf8(context));
+        if (c == rows_.end()) return QString();
+        const auto t = c->second.find(QString::fromUtf8(sourceText));
+        return t == c->second.end() ? QString() : t->second;
+    }
+    bool isEmpty() const override { return rows_.empty(); }
+
+private:
+    StringsMap rows_;
+};
+
+struct QtTexts {
+    std::unique_ptr<QTranslator> file;
+    std::unique_ptr<RowsTranslator> rows;
+};
+
+QtTexts& InstalledQtTexts() {
+    static QtTexts texts;
+    return texts;
+}
+
+// Letters without their accents, lower case: "Română" -> "romana".
+QString Folded(const QString& text) {
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.isLetter()) out += c.toLower();
+    return out;
+}
+
+}  // namespace
+
+QString QtLanguageCode(const QString& languageName) {
+    const QString wanted = Folded(languageName);
+    if (wanted.isEmpty()) return QString();
+    for (int l = int(QLocale::C) + 1; l <= int(QLocale::LastLanguage); ++l) {
+        const auto language = QLocale::Language(l);
+        const QLocale locale(language);
+        if (locale.language() != language) continue;
+        if (Folded(QLocale::languageToString(language)) == wanted || Folded(locale.nativeLanguageName()) == wanted)
+            return QLocale::languageToCode(language);
+    }
+    return QString();
+}
+
+void UseQtTexts(int32_t langId) {
+    QtTexts& texts = InstalledQtTexts();
+    if (texts.rows) QCoreApplication::removeTranslator(texts.rows.get());
+    if (texts.file) QCoreApplication::removeTranslator(texts.file.get());
+    texts.rows.reset();
+    texts.file.reset();
+    if (!HasApp() || !App().ADOConnection2.IsConnected()) return;
+    Database& settings = App().ADOConnection2;
+    const auto name = settings.Scalar(QStringLiteral("SELECT Language FROM Languages WHERE ID = ?"), {langId});
+    const QString code = name ? QtLanguageCode(name->toString()) : QString();
+    // Installed last, asked first: the rows go before Qt's own file.
+    if (!code.isEmpty() && code != QLatin1String("en")) {
+        auto file = std::make_unique<QTranslator>();
+        if (file->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QCoreApplication::installTranslator(file.get()))
+            texts.file = std::move(file);
+    }
+    StringsMap rows = LoadStringsMap(settings, QStringLiteral("Qt"), langId);
+    if (!rows.empty()) {
+        texts.rows = std::make_unique<RowsTranslator>(std::move(rows));
+        QCoreApplication::installTranslator(texts.rows.get());
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -26,6 +26,9 @@
 //   QGroupBox                    TGroupBox        Caption = title
 //   kesto::TRadioGroup           TRadioGroup      Caption = title, Item(i) = text of radio button i
 //   QTableView, QTableWidget     TDBGrid          Item(i) = horizontal header title of column i
+//   QTabBar (not a tab widget's) TTabControl      Item(i) = text of tab i
+//   QComboBox with the property kTranslatedItems set true
+//                                TComboBox        Item(i) = text of item i (fixed choices)
 //   a tab page (any widget that is a page of a QTabWidget)
 //                                TTabSheet        Caption = the tab's text
 //   the form itself, and any window below it
@@ -52,6 +55,9 @@ class QWidget;
 namespace kesto {
 
 class Database;
+
+// The property that marks a QComboBox of fixed choices, translated by item.
+inline constexpr char kTranslatedItems[] = "kestoTranslatedItems";
 
 // The rows of one form and language: component -> field -> text.
 using StringsMap = std::map<QString, std::map<QString, QString>>;
@@ -81,8 +87,19 @@ void TranslateForm(QWidget* form, int32_t langId, Database& settings);
 // second designer window for a nested position.
 void TranslateDesignerStrings(QWidget* form, int32_t langId);
 // Translates again every form recorded by TranslateForm that still exists, in
-// the order they were first translated (after a change of language).
+// the order they were first translated (after a change of language), and
+// gives Qt's own dialogs and buttons that language (UseQtTexts).
 void TranslateAllForms(int32_t langId);
+
+// Qt's own texts (the buttons of message boxes, the file and page-setup
+// dialogs) in language `langId`: Qt's translation file of that language when
+// one is installed, and before it the rows of form "Qt" of table Strings
+// (Component = Qt's context, Field = Qt's English text). The language is
+// recognised by its name in table Languages (its English or its own name).
+void UseQtTexts(int32_t langId);
+// The Qt locale name ("ro", "de") of a language name of table Languages
+// ("Romana", "Deutsch", "German"); empty when none is recognised.
+QString QtLanguageCode(const QString& languageName);
 
 // A radio group (the forms' TRadioGroup): a group box holding one radio
 // button per item, in order, at most one checked. Its items are translated

@@ -47,7 +47,11 @@ QString ExchangeSchemaPath() {
 
 bool CreateExchangeFile(Database& db, const QString& path, QString* error) {
     db.Close();
-    if (!CreateDatabaseFromScripts(path, {ExchangeSchemaPath()}, error)) return false;
+    if (!CreateDatabaseFromScripts(path, {ExchangeSchemaPath()}, error)) {
+        // The schema is built in: its resource name tells the user nothing, the cause does.
+        if (error) error->remove(ExchangeSchemaPath() + QStringLiteral(": "));
+        return false;
+    }
     if (!db.Open(path)) {
         if (error) *error = db.LastError();
         return false;

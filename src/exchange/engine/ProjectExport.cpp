@@ -126,10 +126,21 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
     }
     if (ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         const int cause = errno;
-        if (error) *error = QStringLiteral("Cannot write %1: %2").arg(target, QString::fromLocal8Bit(std::strerror(cause)));
+        if (error) *error = QString::fromLocal8Bit(std::strerror(cause));
         ok = fileFault(info.exists() ? kMsgExportTargetKept : kMsgExportNotCreated);
     }
-    if (!ok) QFile::remove(temp);
+    if (!ok) {
+        // With the save file go the journals SQLite may leave when it cannot roll back (a full disk).
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(temp + QLatin1String(suffix));
+        // The user hears of the file chosen, not of the save file beside it,
+        // with the cause the system gave (a full disk, a folder without rights).
+        if (error && !error->isEmpty()) {
+            QString cause = *error;
+            cause.replace(QStringLiteral("Cannot create %1: ").arg(temp), QString());
+            cause.replace(temp, target);
+            *error = QStringLiteral("%1 could not be written: %2").arg(target, cause);
+        }
+    }
     return ok;
 }
 

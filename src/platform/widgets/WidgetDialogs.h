@@ -13,7 +13,8 @@ namespace kesto {
 // modal window already open; else the active window when it stays on top;
 // else the stay-on-top window the user worked in last (a command of the main
 // window's menu leaves the main window active, and a box parented to it would
-// open behind every stay-on-top form); else the active window.
+// open behind every stay-on-top form); else the active window; else the main
+// window.
 QWidget* DialogParent();
 // Runs `dialog` modally as a transient of `served` (DialogParent() when null),
 // keeping its window flags.
@@ -24,6 +25,7 @@ public:
     WidgetDialogs();
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
     bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
+    Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
     std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,

@@ -128,7 +128,7 @@ private:
         return IsOpenTable(item.Index) ? c_.CellRow + 1 : t.RowCount;
     }
 
-    static void DrawPicture(QPainter& p, const ReportPicture& pic) { p.drawImage(pic.Left, pic.Top, pic.Image); }
+    static void DrawPicture(QPainter& p, const ReportPicture& pic) { p.drawImage(pic.Left, pic.Top, pic.Image.ToImage()); }
 
     void DrawTable(QPainter& p, int index) {
         const ReportTable& t = c_.Tables[size_t(index)];
@@ -182,11 +182,12 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     big.setBold(true);
     big.setPixelSize(16);
 
-    MyButton2 = button("MyButton2", QStringLiteral("Close"), 65);
+    // The buttons with words keep their whole text in every language: no
+    // fixed least width, so the layout never squeezes them below their text.
+    MyButton2 = button("MyButton2", QStringLiteral("Close"), 0);
     MyButton2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    Button1 = button("Button1", QStringLiteral("Pages to print"), 81);
-    Button1->setMinimumWidth(Button1->sizeHint().width() + 8);
-    MyButton3 = button("MyButton3", QStringLiteral("Print"), 33);
+    Button1 = button("Button1", QStringLiteral("Pages to print"), 0);
+    MyButton3 = button("MyButton3", QStringLiteral("Print"), 0);
     MyButton3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ExportToWord = button("ExportToWord", QStringLiteral("RTF"), 33);
     ExportToExcel = button("ExportToExcel", QStringLiteral("CSV"), 33);

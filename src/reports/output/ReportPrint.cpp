@@ -77,7 +77,7 @@ private:
     }
 
     void Picture(const ReportPicture& pic) {
-        Stretch(pic.Image, QRect(QPoint((pic.Left + 60) * S_, pic.Top * S_),
+        Stretch(pic.Image.ToImage(), QRect(QPoint((pic.Left + 60) * S_, pic.Top * S_),
                                  QPoint((pic.Left + pic.Width + 60) * S_, (pic.Top + pic.Height) * S_)));
     }
 

@@ -10,8 +10,8 @@ namespace {
 
 QVariant TextValue(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
-QVariant OptionalInt(const std::optional<int>& v) {
-    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
+QVariant OptionalInt(const std::optional<qint64>& v) {
+    return v ? QVariant(qlonglong(*v)) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
 const QString kDocumentColumns = QStringLiteral("Id, Doc, Nr, Data, Cust_Id, Company, Tip, Observatii");
@@ -32,8 +32,8 @@ StockDocumentRow ReadDocument(const QSqlQuery& q) {
 // The document line an item, colour (and, for a bar, bar length) moves.
 struct LineRef {
     qint64 rowId = 0;
-    int qty = 0;
-    int length = 0;
+    qint64 qty = 0;
+    qint64 length = 0;
 };
 
 std::optional<LineRef> FindLine(Database& db, qint64 documentId, const StockMove& m, QString* error) {
@@ -41,7 +41,7 @@ std::optional<LineRef> FindLine(Database& db, qint64 documentId, const StockMove
     QVariantList params{QVariant(documentId), TextValue(m.itemNo)};
     if (m.kind == StockKind::Bar) {
         sql += QStringLiteral(" AND Length = ?");
-        params << m.length;
+        params << qlonglong(m.length);
     }
     if (m.colour.isEmpty()) {
         sql += QStringLiteral(" AND (Color IS NULL OR Color = '')");
@@ -56,14 +56,17 @@ std::optional<LineRef> FindLine(Database& db, qint64 documentId, const StockMove
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;
-    return LineRef{q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toInt()};
+    return LineRef{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toLongLong()};
 }
 
-int Amount(const StockMove& m) { return KindHasPieces(m.kind) ? m.pieces : m.length; }
+qint64 Amount(const StockMove& m) { return KindHasPieces(m.kind) ? m.pieces : m.length; }
 
-StockResult RefuseNegative(const StockMove& m) {
-    if (KindHasPieces(m.kind) && m.pieces < 0) return StockResult::Refused(48);
-    if (KindHasLength(m.kind) && m.length < 0) return StockResult::Refused(51);
+// A document movement takes counts from 1 to the maximum.
+StockResult RefuseOutOfRange(const StockMove& m) {
+    if (KindHasPieces(m.kind) && m.pieces < 1) return StockResult::Refused(kMsgPiecesBelowOne);
+    if (KindHasPieces(m.kind) && m.pieces > kMaxStockQuantity) return StockResult::Refused(kMsgPiecesTooLarge);
+    if (KindHasLength(m.kind) && m.length < 1) return StockResult::Refused(kMsgLengthBelowOne);
+    if (KindHasLength(m.kind) && m.length > kMaxStockQuantity) return StockResult::Refused(kMsgLengthTooLarge);
     return StockResult::Done();
 }
 
@@ -157,10 +160,17 @@ qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, QS
 }
 
 StockResult AddDocumentMovement(Database& projects, qint64 documentId, const StockMove& m) {
-    if (StockResult r = RefuseNegative(m); !r.ok) return r;
+    if (StockResult r = RefuseOutOfRange(m); !r.ok) return r;
+    QString e;
+    const std::optional<LineRef> line = FindLine(projects, documentId, m, &e);
+    if (!e.isEmpty()) return StockResult::Failed(e);
+    // The line may not grow beyond the maximum either (the balance is checked by AddToStock).
+    if (line) {
+        const qint64 onLine = m.kind == StockKind::Length ? line->length : line->qty;
+        if (onLine > kMaxStockQuantity - Amount(m)) return StockResult::Refused(kMsgTotalTooLarge);
+    }
     Transaction t(projects);
     if (!t.Ok()) return StockResult::Failed(projects.LastError());
-    QString e;
     const std::optional<StockRow> balance = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
     if (!e.isEmpty()) return StockResult::Failed(e);
     if (StockResult r = AddToStock(projects, m); !r.ok) return r;
@@ -172,25 +182,23 @@ StockResult AddDocumentMovement(Database& projects, qint64 documentId, const Sto
                                                           : QStringLiteral("UPDATE Stocks SET Pieces = 0 WHERE rowid = ?");
         if (!projects.Exec(other, {QVariant(balance->rowId)})) return StockResult::Failed(projects.LastError());
     }
-    const std::optional<LineRef> line = FindLine(projects, documentId, m, &e);
-    if (!e.isEmpty()) return StockResult::Failed(e);
     bool ok = false;
     if (!line) {
-        const std::optional<int> qty = KindHasPieces(m.kind) ? std::optional<int>(m.pieces) : std::nullopt;
-        const std::optional<int> length = KindHasLength(m.kind) ? std::optional<int>(m.length) : std::nullopt;
+        const std::optional<qint64> qty = KindHasPieces(m.kind) ? std::optional<qint64>(m.pieces) : std::nullopt;
+        const std::optional<qint64> length = KindHasLength(m.kind) ? std::optional<qint64>(m.length) : std::nullopt;
         ok = projects.Exec(QStringLiteral("INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) "
                                           "VALUES (?, ?, '', ?, ?, ?)"),
                            {QVariant(documentId), TextValue(m.itemNo), OptionalInt(qty), OptionalInt(length),
                             TextValue(m.colour)});
     } else if (m.kind == StockKind::Pieces) {
         ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ?, Length = 0 WHERE rowid = ?"),
-                           {line->qty + m.pieces, QVariant(line->rowId)});
+                           {qlonglong(line->qty + m.pieces), QVariant(line->rowId)});
     } else if (m.kind == StockKind::Length) {
         ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Length = ?, Qty = 0 WHERE rowid = ?"),
-                           {line->length + m.length, QVariant(line->rowId)});
+                           {qlonglong(line->length + m.length), QVariant(line->rowId)});
     } else {
         ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ? WHERE rowid = ?"),
-                           {line->qty + m.pieces, QVariant(line->rowId)});
+                           {qlonglong(line->qty + m.pieces), QVariant(line->rowId)});
     }
     if (!ok) return StockResult::Failed(projects.LastError());
     if (!t.Commit()) return StockResult::Failed(projects.LastError());
@@ -198,13 +206,13 @@ StockResult AddDocumentMovement(Database& projects, qint64 documentId, const Sto
 }
 
 StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const StockMove& m) {
-    if (StockResult r = RefuseNegative(m); !r.ok) return r;
-    const int amount = Amount(m);
+    if (StockResult r = RefuseOutOfRange(m); !r.ok) return r;
+    const qint64 amount = Amount(m);
     QString e;
     const std::optional<LineRef> line = FindLine(projects, documentId, m, &e);
     if (!e.isEmpty()) return StockResult::Failed(e);
     if (!line) return StockResult::Refused(221);
-    const int onLine = KindHasPieces(m.kind) ? line->qty : line->length;
+    const qint64 onLine = KindHasPieces(m.kind) ? line->qty : line->length;
     if (onLine < amount) return StockResult::Refused(54);
     // The balance is checked before the line changes, so a refusal changes nothing.
     const std::optional<StockRow> balance = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
@@ -219,10 +227,10 @@ StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const
         ok = projects.Exec(QStringLiteral("DELETE FROM Trans_Details WHERE rowid = ?"), {QVariant(line->rowId)});
     } else if (KindHasPieces(m.kind)) {
         ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ? WHERE rowid = ?"),
-                           {onLine - amount, QVariant(line->rowId)});
+                           {qlonglong(onLine - amount), QVariant(line->rowId)});
     } else {
         ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Length = ? WHERE rowid = ?"),
-                           {onLine - amount, QVariant(line->rowId)});
+                           {qlonglong(onLine - amount), QVariant(line->rowId)});
     }
     if (!ok) return StockResult::Failed(projects.LastError());
     if (StockResult r = TakeFromStock(projects, m); !r.ok) return r;
@@ -247,9 +255,10 @@ StockResult DeleteStockDocument(Database& projects, Database& settings, qint64 d
         if (!unit) continue;
         const StockKind kind = ItemStockKind(settings, l.itemNo, *unit, &e);
         if (!e.isEmpty()) return StockResult::Failed(e);
-        const int qty = l.qty.value_or(0);
-        const int length = l.length.value_or(0);
+        const qint64 qty = l.qty.value_or(0);
+        const qint64 length = l.length.value_or(0);
         if (tip == kConsumption && kind == StockKind::Bar && !l.qty && length < 0) {
+            if (length < -kMaxStockQuantity) return StockResult{false, kMsgLengthTooLarge, {}, l.itemNo};
             // An offcut that the consumption put back into the stock (no Qty,
             // its length negative) goes out again.
             StockResult r = TakeFromStock(projects, {StockKind::Bar, l.itemNo, l.colour, QString(), 1, -length});

@@ -59,7 +59,10 @@ qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, QS
 // there is none; a line found gets 0 in its unused quantity column). Take out lowers the line and
 // the balance, deleting either at zero: no line 221, more than the line 54, no
 // balance 53, more than the balance 54; every check is made before anything
-// changes. A negative amount is refused (48 pieces, 51 length).
+// changes. A count of zero or below, or above kMaxStockQuantity, is refused
+// (kMsgPiecesBelowOne, kMsgLengthBelowOne, kMsgPiecesTooLarge,
+// kMsgLengthTooLarge); so is an addition that would raise the line or the
+// balance beyond the maximum (kMsgTotalTooLarge).
 StockResult AddDocumentMovement(Database& projects, qint64 documentId, const StockMove& m);
 StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const StockMove& m);
 

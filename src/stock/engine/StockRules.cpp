@@ -1,5 +1,6 @@
 #include "stock/engine/StockRules.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -14,13 +15,13 @@ namespace {
 // An empty text is bound as '' (a null QString would bind as NULL).
 QVariant TextValue(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
 
-QVariant OptionalInt(const std::optional<int>& v) {
-    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
+QVariant OptionalInt(const std::optional<qint64>& v) {
+    return v ? QVariant(qlonglong(*v)) : QVariant(QMetaType(QMetaType::LongLong));
 }
 
-std::optional<int> IntOrNull(const QVariant& v) {
+std::optional<qint64> IntOrNull(const QVariant& v) {
     if (v.isNull()) return std::nullopt;
-    return v.toInt();
+    return v.toLongLong();
 }
 
 // The colour condition: an empty colour matches empty and NULL colours.
@@ -60,7 +61,7 @@ std::vector<StockRow> RunStockQuery(Database& db, const QString& where, const QV
 }
 
 // Writes the new quantity of a found row.
-StockResult SetQuantity(Database& db, const StockRow& row, const StockMove& m, long long newValue) {
+StockResult SetQuantity(Database& db, const StockRow& row, const StockMove& m, qint64 newValue) {
     const QString sql = KindHasPieces(m.kind) ? QStringLiteral("UPDATE Stocks SET Pieces = ? WHERE rowid = ?")
                                               : QStringLiteral("UPDATE Stocks SET Length = ? WHERE rowid = ?");
     if (!db.Exec(sql, {QVariant(qlonglong(newValue)), QVariant(row.rowId)})) return StockResult::Failed(db.LastError());
@@ -73,12 +74,17 @@ StockResult DeleteRow(Database& db, const StockRow& row) {
     return StockResult::Done();
 }
 
-int MovedAmount(const StockMove& m) { return KindHasPieces(m.kind) ? m.pieces : m.length; }
+qint64 MovedAmount(const StockMove& m) { return KindHasPieces(m.kind) ? m.pieces : m.length; }
+
+int TooLargeMessage(StockKind kind) { return KindHasPieces(kind) ? kMsgPiecesTooLarge : kMsgLengthTooLarge; }
+
+// An amount that no movement takes, either way (checked before it is negated or summed).
+bool BeyondMaximum(qint64 amount) { return amount > kMaxStockQuantity || amount < -kMaxStockQuantity; }
 
 // Lowers `row` by `amount` with the take-out checks.
-StockResult Lower(Database& db, const std::optional<StockRow>& row, const StockMove& m, long long amount) {
+StockResult Lower(Database& db, const std::optional<StockRow>& row, const StockMove& m, qint64 amount) {
     if (!row) return StockResult::Refused(53);
-    const long long have = row->Quantity(m.kind);
+    const qint64 have = row->Quantity(m.kind);
     if (have < amount) return StockResult::Refused(54);
     if (have == amount) return DeleteRow(db, *row);
     return SetQuantity(db, *row, m, have - amount);
@@ -119,24 +125,51 @@ StockKind ItemStockKind(Database& settings, const QString& itemNo, const QString
     return StockKindOf(unit, ItemGroupMatType(settings, itemNo, error));
 }
 
+QString StockMessageText(int id, const QString& text) {
+    if (id == kMsgPiecesTooLarge || id == kMsgLengthTooLarge || id == kMsgTotalTooLarge)
+        return QString(text).replace(QStringLiteral("%1"), QString::number(kMaxStockQuantity));
+    return text;
+}
+
+namespace {
+
+// The messages of one count box.
+struct CountMessages {
+    int empty, notWhole, belowOne, tooLarge;
+};
+
+// One box: empty, not a whole number, zero or below, above the maximum, or its value.
+int ReadCount(const QString& typed, const CountMessages& msg, qint64* value) {
+    const QString text = typed.trimmed();
+    if (typed.isEmpty()) return msg.empty;
+    bool ok = false;
+    *value = text.toLongLong(&ok);
+    if (!ok) {
+        // Digits too many for any number: too large, or far below one.
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!digits.match(text).hasMatch()) return msg.notWhole;
+        return text.startsWith(QLatin1Char('-')) ? msg.belowOne : msg.tooLarge;
+    }
+    if (*value < 1) return msg.belowOne;
+    if (*value > kMaxStockQuantity) return msg.tooLarge;
+    return 0;
+}
+
+}  // namespace
+
 TypedCounts ReadTypedCounts(StockKind kind, const QString& piecesText, const QString& lengthText) {
     TypedCounts t;
-    // One box: empty, not a whole number, or its value.
-    auto read = [](const QString& text, int emptyMessage, int badMessage, int* value) {
-        if (text.isEmpty()) return emptyMessage;
-        bool ok = false;
-        *value = text.trimmed().toInt(&ok);
-        return ok ? 0 : badMessage;
-    };
     auto unused = [](const QString& text) { return text.isEmpty() || text == QLatin1String("0"); };
     if (KindHasPieces(kind)) {
-        if ((t.messageId = read(piecesText, 47, 48, &t.pieces))) return t;
+        if ((t.messageId = ReadCount(piecesText, {47, 48, kMsgPiecesBelowOne, kMsgPiecesTooLarge}, &t.pieces)))
+            return t;
     } else if (!unused(piecesText)) {
         t.messageId = 49;
         return t;
     }
     if (KindHasLength(kind)) {
-        if ((t.messageId = read(lengthText, 50, 51, &t.length))) return t;
+        if ((t.messageId = ReadCount(lengthText, {50, 51, kMsgLengthBelowOne, kMsgLengthTooLarge}, &t.length)))
+            return t;
     } else if (!unused(lengthText)) {
         t.messageId = 52;
         return t;
@@ -144,7 +177,7 @@ TypedCounts ReadTypedCounts(StockKind kind, const QString& piecesText, const QSt
     return t;
 }
 
-int StockRow::Quantity(StockKind kind) const {
+qint64 StockRow::Quantity(StockKind kind) const {
     const auto& v = KindHasPieces(kind) ? pieces : length;
     return v.value_or(0);
 }
@@ -167,12 +200,12 @@ std::vector<StockRow> LoadAllStockRows(Database& projects, const QString& itemPr
 namespace {
 
 std::vector<StockRow> BalanceRows(Database& projects, StockKind kind, const QString& itemNo, const QString& colour,
-                                  int barLength, QString* error, bool firstOnly) {
+                                  qint64 barLength, QString* error, bool firstOnly) {
     QVariantList params{TextValue(itemNo)};
     QString where = QStringLiteral("Item_No = ?");
     if (kind == StockKind::Bar) {
         where += QStringLiteral(" AND Length = ?");
-        params << barLength;
+        params << qlonglong(barLength);
     }
     where += QStringLiteral(" AND ") + ColourCondition(QStringLiteral("cod_culoare"), colour, params);
     return RunStockQuery(projects, where, params, error, firstOnly);
@@ -181,7 +214,7 @@ std::vector<StockRow> BalanceRows(Database& projects, StockKind kind, const QStr
 }  // namespace
 
 std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo,
-                                       const QString& colour, int barLength, QString* error) {
+                                       const QString& colour, qint64 barLength, QString* error) {
     QString e;
     std::vector<StockRow> rows = BalanceRows(projects, kind, itemNo, colour, barLength, &e, true);
     if (!e.isEmpty()) {
@@ -193,19 +226,25 @@ std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const
 }
 
 std::vector<StockRow> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,
-                                      const QString& colour, int barLength, QString* error) {
+                                      const QString& colour, qint64 barLength, QString* error) {
     return BalanceRows(projects, kind, itemNo, colour, barLength, error, false);
 }
 
 StockResult AddToStock(Database& projects, const StockMove& m) {
+    const qint64 amount = MovedAmount(m);
+    if (BeyondMaximum(amount)) return StockResult::Refused(TooLargeMessage(m.kind));
+    if (m.kind == StockKind::Bar && BeyondMaximum(m.length)) return StockResult::Refused(kMsgLengthTooLarge);
     QString e;
     const std::optional<StockRow> row = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
     if (!e.isEmpty()) return StockResult::Failed(e);
-    const int amount = MovedAmount(m);
-    if (amount < 0) return Lower(projects, row, m, -static_cast<long long>(amount));
-    if (row) return SetQuantity(projects, *row, m, static_cast<long long>(row->Quantity(m.kind)) + amount);
-    const std::optional<int> pieces = KindHasPieces(m.kind) ? std::optional<int>(m.pieces) : std::nullopt;
-    const std::optional<int> length = KindHasLength(m.kind) ? std::optional<int>(m.length) : std::nullopt;
+    if (amount < 0) return Lower(projects, row, m, -amount);
+    if (row) {
+        const qint64 have = row->Quantity(m.kind);
+        if (have > kMaxStockQuantity - amount) return StockResult::Refused(kMsgTotalTooLarge);
+        return SetQuantity(projects, *row, m, have + amount);
+    }
+    const std::optional<qint64> pieces = KindHasPieces(m.kind) ? std::optional<qint64>(m.pieces) : std::nullopt;
+    const std::optional<qint64> length = KindHasLength(m.kind) ? std::optional<qint64>(m.length) : std::nullopt;
     if (!projects.Exec(QStringLiteral("INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) "
                                       "VALUES (?, ?, ?, ?, ?)"),
                        {TextValue(m.itemNo), TextValue(m.newCode), OptionalInt(pieces), OptionalInt(length),
@@ -216,9 +255,10 @@ StockResult AddToStock(Database& projects, const StockMove& m) {
 
 StockResult TakeFromStock(Database& projects, const StockMove& m) {
     QString e;
+    const qint64 amount = MovedAmount(m);
+    if (BeyondMaximum(amount)) return StockResult::Refused(TooLargeMessage(m.kind));
     const std::optional<StockRow> row = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
     if (!e.isEmpty()) return StockResult::Failed(e);
-    const int amount = MovedAmount(m);
     if (amount < 0) {
         StockMove back = m;
         (KindHasPieces(m.kind) ? back.pieces : back.length) = -amount;
@@ -228,24 +268,24 @@ StockResult TakeFromStock(Database& projects, const StockMove& m) {
     return Lower(projects, row, m, amount);
 }
 
-StockResult ConsumeFromStock(Database& projects, const StockMove& m, int* taken) {
+StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* taken) {
     if (taken) *taken = 0;
     QString e;
     const std::vector<StockRow> rows = FindBalanceRows(projects, m.kind, m.itemNo, m.colour, m.length, &e);
     if (!e.isEmpty()) return StockResult::Failed(e);
-    long long left = MovedAmount(m);
-    long long took = 0;
+    qint64 left = MovedAmount(m);
+    qint64 took = 0;
     for (const StockRow& row : rows) {
         if (left <= 0) break;
-        const long long have = row.Quantity(m.kind);
+        const qint64 have = row.Quantity(m.kind);
         if (have <= 0) continue;  // an empty balance gives nothing and stays as it is
-        const long long part = std::min(have, left);
+        const qint64 part = std::min(have, left);
         const StockResult r = part == have ? DeleteRow(projects, row) : SetQuantity(projects, row, m, have - part);
         if (!r.ok) return r;
         left -= part;
         took += part;
     }
-    if (taken) *taken = int(took);
+    if (taken) *taken = took;
     return StockResult::Done();
 }
 

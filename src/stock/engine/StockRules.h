@@ -21,6 +21,10 @@
 //
 // All values are bound. An empty colour finds the balances whose colour is
 // empty or NULL; item numbers and colours compare without regard to case.
+//
+// Counts, balances and document lines are read and summed as 64-bit values.
+// No movement takes a count, and no balance or document line grows, beyond
+// kMaxStockQuantity: such a movement is refused and changes nothing.
 
 #include <QDate>
 #include <QString>
@@ -33,6 +37,22 @@ namespace kesto {
 class Database;
 
 enum class StockKind { Pieces, Bar, Length };
+
+// The largest count, length, balance or document line the stock keeps.
+inline constexpr qint64 kMaxStockQuantity = 1'000'000'000;
+
+// Messages of the count checks (texts in table Messages; "%1" stands for kMaxStockQuantity).
+enum StockCountMessage {
+    kMsgPiecesBelowOne = 1101,  // a number of pieces of zero or below
+    kMsgLengthBelowOne = 1102,  // a length of zero or below
+    kMsgPiecesTooLarge = 1103,  // a number of pieces above the maximum
+    kMsgLengthTooLarge = 1104,  // a length above the maximum
+    kMsgTotalTooLarge = 1105,   // a balance or document line that would pass the maximum
+};
+
+// The text of a stock message as the user reads it: `text` (message `id`)
+// with the maximum put in for "%1" where the message names it.
+QString StockMessageText(int id, const QString& text);
 
 // Document types (column Tip; an empty Tip reads as a receipt).
 enum StockDocumentType { kReceipt = 0, kConsumption = 1, kInventoryOperation = 2 };
@@ -62,12 +82,12 @@ struct StockRow {
     qint64 rowId = 0;
     QString itemNo;
     QString newCode;  // ITEM_COD_FABRICA
-    std::optional<int> pieces;
-    std::optional<int> length;
+    std::optional<qint64> pieces;
+    std::optional<qint64> length;
     QString colour;
 
     // The quantity a movement of this kind changes: Pieces, or Length for a length item (NULL reads 0).
-    int Quantity(StockKind kind) const;
+    qint64 Quantity(StockKind kind) const;
 };
 
 // The balances of an item and colour in table order (for a bar item: one row
@@ -83,7 +103,7 @@ std::vector<StockRow> LoadAllStockRows(Database& projects, const QString& itemPr
 // The balance row that a movement changes: the first row of the item and
 // colour (and, for a bar, of the bar length); nothing when there is none.
 std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo,
-                                       const QString& colour, int barLength, QString* error = nullptr);
+                                       const QString& colour, qint64 barLength, QString* error = nullptr);
 
 // One movement of the balances.
 struct StockMove {
@@ -91,18 +111,20 @@ struct StockMove {
     QString itemNo;
     QString colour;
     QString newCode;    // stored in a new balance row only
-    int pieces = 0;     // pieces or bars (pieces and bar kinds)
-    int length = 0;     // bar length (bar) or quantity (length kind)
+    qint64 pieces = 0;  // pieces or bars (pieces and bar kinds)
+    qint64 length = 0;  // bar length (bar) or quantity (length kind)
 };
 
 // The counts typed for a movement of an item of `kind` (the pieces and the
 // length box). An item without pieces (or length) takes an empty box or "0"
 // there. Refused with 47 / 48 (pieces empty / not a whole number), 49 (pieces
-// given for a length item), 50 / 51 (length), 52 (length given for a pieces item).
+// given for a length item), 50 / 51 (length), 52 (length given for a pieces
+// item); a count of zero or below with kMsgPiecesBelowOne / kMsgLengthBelowOne,
+// one above kMaxStockQuantity with kMsgPiecesTooLarge / kMsgLengthTooLarge.
 struct TypedCounts {
     int messageId = 0;  // 0: accepted
-    int pieces = 0;
-    int length = 0;
+    qint64 pieces = 0;
+    qint64 length = 0;
 };
 TypedCounts ReadTypedCounts(StockKind kind, const QString& piecesText, const QString& lengthText);
 
@@ -123,7 +145,9 @@ struct StockResult {
 // (length kind) added; otherwise a row is appended with Pieces (NULL for a
 // length item), Length (NULL for a pieces item), the colour and the new code.
 // An addition of a negative amount that would leave the balance below zero is
-// refused like a take-out (53 no row, 54 not enough).
+// refused like a take-out (53 no row, 54 not enough). An amount beyond
+// kMaxStockQuantity either way is refused with kMsgPiecesTooLarge /
+// kMsgLengthTooLarge, a balance it would raise beyond it with kMsgTotalTooLarge.
 StockResult AddToStock(Database& projects, const StockMove& m);
 
 // Lowers the balance: no row 53; the row's quantity lower than the take-out
@@ -133,13 +157,13 @@ StockResult TakeFromStock(Database& projects, const StockMove& m);
 // Every balance row of a movement's key (item and colour, and for a bar the
 // bar length) in table order.
 std::vector<StockRow> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,
-                                      const QString& colour, int barLength, QString* error = nullptr);
+                                      const QString& colour, qint64 barLength, QString* error = nullptr);
 
 // A consumption: takes the amount (pieces, bars or length by the kind) from
 // the balance rows of the key in table order, deleting each row it empties,
 // and never more than the rows hold. `taken` (when given) receives what was
 // taken: less than asked when the balances hold less, 0 when there are none.
-StockResult ConsumeFromStock(Database& projects, const StockMove& m, int* taken = nullptr);
+StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* taken = nullptr);
 
 // --- documents ---
 
@@ -157,8 +181,8 @@ struct StockDocument {
 struct StockLine {
     QString itemNo;
     QString newCode;
-    std::optional<int> qty;
-    std::optional<int> length;
+    std::optional<qint64> qty;
+    std::optional<qint64> length;
     QString colour;
 };
 

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <string>
 
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectExport.h"
@@ -213,4 +217,109 @@ TEST_F(ExportTest, AFaultOfTheFileNamesItsMessage) {
         EXPECT_EQ(messageId, c.messageId) << qPrintable(c.target) << " " << qPrintable(why);
         EXPECT_EQ(why.isEmpty(), c.ok) << qPrintable(c.target);
     }
+}
+
+// --- a disk that fills ---
+
+namespace {
+
+// SQLite's own file layer, with every write to a file whose name holds
+// `marker` refused as a full disk refuses it once `room` bytes were written.
+// Registered as the default for the life of the object, so the program's
+// connections use it as they are.
+class FullDisk {
+public:
+    FullDisk(const char* marker, sqlite3_int64 room) {
+        marker_ = marker;
+        room_ = room;
+        written_ = 0;
+        base_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *base_;
+        vfs_.zName = "kesto-full-disk";
+        vfs_.szOsFile = int(sizeof(File)) + base_->szOsFile;
+        vfs_.xOpen = &Open;
+        vfs_.pNext = nullptr;
+        EXPECT_EQ(sqlite3_vfs_register(&vfs_, 1), SQLITE_OK);
+    }
+    ~FullDisk() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+
+private:
+    struct File {
+        sqlite3_file file;
+        sqlite3_file* real;
+        bool watched;
+    };
+    static File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+    static sqlite3_file* Real(sqlite3_file* f) { return Of(f)->real; }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
+        File* file = Of(f);
+        file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+        file->watched = name && std::strstr(name, marker_.c_str());
+        const int rc = base_->xOpen(base_, name, file->real, flags, out);
+        file->file.pMethods = file->real->pMethods ? &methods_ : nullptr;
+        return rc;
+    }
+    static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
+    static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+        return Real(f)->pMethods->xRead(Real(f), p, n, at);
+    }
+    static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+        if (Of(f)->watched) {
+            if (written_ + n > room_) return SQLITE_FULL;
+            written_ += n;
+        }
+        return Real(f)->pMethods->xWrite(Real(f), p, n, at);
+    }
+    static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
+    static int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
+    static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
+    static int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
+    static int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
+    static int CheckReservedLock(sqlite3_file* f, int* out) {
+        return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+    }
+    static int FileControl(sqlite3_file* f, int op, void* arg) {
+        return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+    }
+    static int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
+    static int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
+
+    static inline sqlite3_vfs* base_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline std::string marker_;
+    static inline sqlite3_int64 room_ = 0, written_ = 0;
+    // Version 1: no shared memory, no memory mapping; a rollback journal.
+    static inline const sqlite3_io_methods methods_{1,        &Close,     &Read,         &Write,
+                                                    &Truncate, &Sync,      &FileSize,     &Lock,
+                                                    &Unlock,   &CheckReservedLock, &FileControl, &SectorSize,
+                                                    &DeviceCharacteristics};
+};
+
+}  // namespace
+
+TEST_F(ExportTest, AFullDiskIsToldAsSuchForTheFileChosen) {
+    ASSERT_TRUE(Export({1})) << qPrintable(error);
+    const QByteArray before = Bytes(target);
+    const sqlite3_int64 size = before.size();
+    ASSERT_GT(size, 0);
+    // Full before the file's first page, half-way through the tables, and near the end of the rows.
+    for (const sqlite3_int64 room : {sqlite3_int64(0), size / 4, size * 3 / 4}) {
+        SCOPED_TRACE(room);
+        {
+            const FullDisk disk(".out.kpr.", room);
+            EXPECT_FALSE(Export({1}));
+        }
+        EXPECT_TRUE(error.startsWith(target + " could not be written: ")) << qPrintable(error);
+        EXPECT_TRUE(error.contains("disk is full")) << qPrintable(error);
+        EXPECT_FALSE(error.contains(".out.kpr.")) << "no word of the save file: " << qPrintable(error);
+        EXPECT_FALSE(error.contains("Not a database")) << qPrintable(error);
+        EXPECT_EQ(Bytes(target), before);
+        EXPECT_EQ(Files().filter(QRegularExpression("^\\.")), QStringList());
+    }
+    // With room again the export goes through.
+    ASSERT_TRUE(Export({1})) << qPrintable(error);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Helpers.h"
+#include "platform/Database.h"
 #include "reports/output/engine/ReportConfig.h"
 #include "support/TestSupport.h"
 
@@ -133,12 +134,36 @@ TEST_F(CutTool, GeneralReportPrintedToPdf) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.contains("GL4-16-4"); }));
 }
 
+TEST_F(CutTool, APieceThatFitsNoBarEndsWithAStatusOfItsOwn) {
+    // Bars of 500 mm and no front waste: the demo's longer pieces fit no bar.
+    ASSERT_TRUE(WriteCutConfig(folder.File("cut.cfg"), {0, 10, 5, 4}));
+    {
+        Database settings(QStringLiteral("cut-tool-settings"));
+        ASSERT_TRUE(settings.Open(folder.File("db2.mdb")));
+        ASSERT_TRUE(settings.Exec("UPDATE Opt_Params SET Min = 500, Max = 500, Step = 0"));
+    }
+    int rc = -1;
+    QString err;
+    const QStringList cut = Run({"--cut", folder.File("db1.mdb"), "Demo"}, &rc, &err);
+    EXPECT_EQ(rc, 3) << err.toStdString();
+    EXPECT_FALSE(err.isEmpty());
+    // Everything else was cut and printed: the totals of the other items and the closing sum.
+    EXPECT_TRUE(cut.contains("total\tC50-01\t\tS\t20")) << cut.join('\n').toStdString();
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_TRUE(cut.last().startsWith("sum\t"));
+}
+
 TEST_F(CutTool, Usage) {
     int rc = -1;
     Run({"--cut", folder.File("db1.mdb"), "Demo", "W2"}, &rc);
     EXPECT_EQ(rc, 2);
     Run({"--cut", folder.File("db1.mdb"), "NO-SUCH"}, &rc);
     EXPECT_EQ(rc, 1);
+    // The usage text names every exit status.
+    QString err;
+    Run({"--no-such-option"}, &rc, &err);
+    EXPECT_EQ(rc, 2);
+    EXPECT_TRUE(err.contains("3 (--cut) a piece fits no bar")) << err.toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Database.h"
 #include "stock/engine/StockDocuments.h"
 #include "support/TestSupport.h"
@@ -54,9 +56,9 @@ struct DocumentDbs : ::testing::Test {
         return id;
     }
 
-    static StockMove Bar(int pieces, int length) { return {StockKind::Bar, "K50-101", "RAL9016", "", pieces, length}; }
-    static StockMove Screws(int pieces) { return {StockKind::Pieces, "C50-01", "", "", pieces, 0}; }
-    static StockMove Gasket(int mm) { return {StockKind::Length, "G-EPDM-4", "", "", 0, mm}; }
+    static StockMove Bar(qint64 pieces, qint64 length) { return {StockKind::Bar, "K50-101", "RAL9016", "", pieces, length}; }
+    static StockMove Screws(qint64 pieces) { return {StockKind::Pieces, "C50-01", "", "", pieces, 0}; }
+    static StockMove Gasket(qint64 mm) { return {StockKind::Length, "G-EPDM-4", "", "", 0, mm}; }
 };
 
 }  // namespace
@@ -105,7 +107,10 @@ TEST_F(DocumentDbs, TakeOutChecksTheLineAndTheBalanceBeforeChangingEither) {
         {"no line of that bar length", Bar(1, 6500), 221},
         {"more than the line", Screws(11), 54},
         {"more than the balance", Bar(2, 6000), 54},
-        {"a negative count", Screws(-1), 48},
+        {"a negative count", Screws(-1), kMsgPiecesBelowOne},
+        {"a count of zero", Screws(0), kMsgPiecesBelowOne},
+        {"the smallest 32-bit count", Screws(-2147483648LL), kMsgPiecesBelowOne},
+        {"a count beyond the maximum", Screws(2147483647), kMsgPiecesTooLarge},
     };
     const std::string stock = Stock(), lines = Lines(id);
     for (const auto& c : refusals) {
@@ -262,4 +267,47 @@ TEST_F(DocumentDbs, TheListFilters) {
     };
     for (const auto& c : cases) EXPECT_EQ(numbers(c.f), c.expected) << c.what;
     EXPECT_EQ(StockDocumentTypes(projects), (std::vector<int>{0, 1, 2}));
+}
+
+// A document line and its balance at the extremes: a line never grows beyond
+// the maximum, and a refused addition leaves the line and the balance as they were.
+TEST_F(DocumentDbs, ADocumentLineBeyondTheMaximumIsRefusedWithItsBalance) {
+    const qint64 id = NewReceipt();
+    ASSERT_TRUE(projects.Exec("DELETE FROM Stocks WHERE Item_No IN ('C50-01', 'G-EPDM-4', 'K50-101')"));
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Screws(10)).ok);
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Gasket(10)).ok);
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Bar(10, 6000)).ok);
+    const struct {
+        const char* what;
+        StockMove move;
+        int message;
+    } refusals[] = {
+        {"the largest 32-bit count onto a line of 10", Screws(2147483647), kMsgPiecesTooLarge},
+        {"a count that passes the maximum with the line", Screws(kMaxStockQuantity - 9), kMsgTotalTooLarge},
+        {"a length that passes the maximum with the line", Gasket(kMaxStockQuantity - 9), kMsgTotalTooLarge},
+        {"bars that pass the maximum with the line", Bar(kMaxStockQuantity - 9, 6000), kMsgTotalTooLarge},
+        {"a bar length of zero", Bar(1, 0), kMsgLengthBelowOne},
+        {"a length beyond the maximum", Gasket(kMaxStockQuantity + 1), kMsgLengthTooLarge},
+        {"the smallest 64-bit length", Gasket(std::numeric_limits<qint64>::min()), kMsgLengthBelowOne},
+    };
+    const std::string stock = Stock(), lines = Lines(id);
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.what);
+        const StockResult r = AddDocumentMovement(projects, id, c.move);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.messageId, c.message);
+        EXPECT_EQ(Stock(), stock);
+        EXPECT_EQ(Lines(id), lines);
+    }
+    // Up to the maximum exactly is kept, and read back whole.
+    ASSERT_TRUE(AddDocumentMovement(projects, id, Screws(kMaxStockQuantity - 10)).ok);
+    EXPECT_EQ(Lines(id), "C50-01/1000000000/0/ G-EPDM-4/-/10/ K50-101/10/6000/RAL9016");
+    // The balance is the limit when it holds more than the line: the line 10, the balance near the maximum.
+    ASSERT_TRUE(projects.Exec("UPDATE Stocks SET Length = 999999995 WHERE Item_No = 'G-EPDM-4'"));
+    EXPECT_EQ(AddDocumentMovement(projects, id, Gasket(6)).messageId, kMsgTotalTooLarge);
+    // Lines and balances stored beyond 32 bits read whole.
+    ASSERT_TRUE(projects.Exec("UPDATE Trans_Details SET Qty = 4294967294 WHERE Item_No = 'K50-101'"));
+    const std::vector<StockLine> read = LoadDocumentLines(projects, id);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[2].qty, 4294967294LL);
 }

@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Database.h"
 #include "stock/engine/StockRules.h"
 #include "support/TestSupport.h"
@@ -222,7 +224,7 @@ TEST(StockCounts, TypedCountsPerKind) {
         const char* pieces;
         const char* length;
         int message;
-        int p, l;
+        qint64 p, l;
     } cases[] = {
         {StockKind::Pieces, "5", "", 0, 5, 0},   {StockKind::Pieces, " 5 ", "0", 0, 5, 0},
         {StockKind::Pieces, "", "", 47, 0, 0},   {StockKind::Pieces, "2.5", "", 48, 0, 0},
@@ -230,6 +232,21 @@ TEST(StockCounts, TypedCountsPerKind) {
         {StockKind::Bar, "2", "", 50, 0, 0},     {StockKind::Bar, "2", "6m", 51, 0, 0},
         {StockKind::Length, "", "2500", 0, 0, 2500}, {StockKind::Length, "0", "2500", 0, 0, 2500},
         {StockKind::Length, "1", "2500", 49, 0, 0},  {StockKind::Length, "", "", 50, 0, 0},
+        // Zero, below zero and beyond the maximum, up to numbers no 64-bit value holds.
+        {StockKind::Pieces, "0", "", kMsgPiecesBelowOne, 0, 0},
+        {StockKind::Pieces, "-5", "", kMsgPiecesBelowOne, 0, 0},
+        {StockKind::Pieces, "-2147483648", "", kMsgPiecesBelowOne, 0, 0},
+        {StockKind::Pieces, "-99999999999999999999", "", kMsgPiecesBelowOne, 0, 0},
+        {StockKind::Pieces, "1000000000", "", 0, 1000000000, 0},
+        {StockKind::Pieces, "1000000001", "", kMsgPiecesTooLarge, 0, 0},
+        {StockKind::Pieces, "2147483647", "", kMsgPiecesTooLarge, 0, 0},
+        {StockKind::Pieces, "99999999999999999999", "", kMsgPiecesTooLarge, 0, 0},
+        {StockKind::Bar, "2", "0", kMsgLengthBelowOne, 0, 0},
+        {StockKind::Bar, "2147483648", "6000", kMsgPiecesTooLarge, 0, 0},
+        {StockKind::Bar, "1", "4294967296", kMsgLengthTooLarge, 0, 0},
+        {StockKind::Length, "", "-2500", kMsgLengthBelowOne, 0, 0},
+        {StockKind::Length, "", "1000000000", 0, 0, 1000000000},
+        {StockKind::Length, "", "+1000000001", kMsgLengthTooLarge, 0, 0},
     };
     for (const auto& c : cases) {
         const TypedCounts t = ReadTypedCounts(c.kind, c.pieces, c.length);
@@ -280,9 +297,81 @@ TEST_F(StockDbs, AConsumptionSpreadsOverTheRowsOfItsKeyAndSaysWhatItTook) {
         {{StockKind::Pieces, "C50-01", "", "", 3, 0}, 0, {"G-EPDM-4/-/9000/RAL9016", "K50-101/5/5000/RAL9016"}},
     };
     for (const auto& s : steps) {
-        int taken = -1;
+        qint64 taken = -1;
         ASSERT_TRUE(ConsumeFromStock(projects, s.move, &taken).ok) << qPrintable(s.move.itemNo);
         EXPECT_EQ(taken, s.taken) << qPrintable(s.move.itemNo);
         EXPECT_EQ(Balances(), s.after) << qPrintable(s.move.itemNo);
     }
+}
+
+// Counts and balances at the extremes: read and summed as 64-bit values, and
+// nothing beyond the maximum is stored (the table runs clean under UBSan).
+TEST_F(StockDbs, CountsAndBalancesBeyondTheMaximumAreRefusedAndChangeNothing) {
+    constexpr qint64 kMax = kMaxStockQuantity;
+    const qint64 int64Min = std::numeric_limits<qint64>::min();
+    const qint64 int64Max = std::numeric_limits<qint64>::max();
+    struct Case {
+        const char* what;
+        QStringList before;  // item/pieces/length/colour rows ("-" NULL)
+        StockMove move;
+        bool takeOut;
+        int message;  // 0: done
+        QStringList after;
+    };
+    auto screws = [](qint64 n) { return StockMove{StockKind::Pieces, "C50-01", "", "", n, 0}; };
+    auto gasket = [](qint64 mm) { return StockMove{StockKind::Length, "G-EPDM-4", "", "", 0, mm}; };
+    auto bar = [](qint64 n, qint64 length) { return StockMove{StockKind::Bar, "K50-101", "RAL9016", "", n, length}; };
+    const QString max = QString::number(kMax);
+    const Case cases[] = {
+        {"the largest count onto an empty stock", {}, screws(kMax), false, 0, {"C50-01/" + max + "/-/"}},
+        {"one more onto the largest balance", {"C50-01/" + max + "/-/"}, screws(1), false, kMsgTotalTooLarge,
+         {"C50-01/" + max + "/-/"}},
+        {"a count that fills the balance exactly", {"C50-01/4/-/"}, screws(kMax - 4), false, 0,
+         {"C50-01/" + max + "/-/"}},
+        {"a count that passes the maximum with the balance", {"C50-01/4/-/"}, screws(kMax - 3), false,
+         kMsgTotalTooLarge, {"C50-01/4/-/"}},
+        {"the largest 32-bit count onto 4 pieces", {"C50-01/4/-/"}, screws(2147483647), false, kMsgPiecesTooLarge,
+         {"C50-01/4/-/"}},
+        {"the largest 32-bit count onto an empty stock", {}, screws(2147483647), false, kMsgPiecesTooLarge, {}},
+        {"taking out the smallest 32-bit count", {"C50-01/4/-/"}, screws(-2147483648LL), true, kMsgPiecesTooLarge,
+         {"C50-01/4/-/"}},
+        {"taking out the smallest 64-bit count", {"C50-01/4/-/"}, screws(int64Min), true, kMsgPiecesTooLarge,
+         {"C50-01/4/-/"}},
+        {"adding the smallest 64-bit count", {"C50-01/4/-/"}, screws(int64Min), false, kMsgPiecesTooLarge,
+         {"C50-01/4/-/"}},
+        {"a balance stored beyond 32 bits reads whole and can be taken from", {"C50-01/4294967294/-/"}, screws(1),
+         true, 0, {"C50-01/4294967293/-/"}},
+        {"a balance stored beyond 32 bits takes no more", {"C50-01/4294967294/-/"}, screws(1), false,
+         kMsgTotalTooLarge, {"C50-01/4294967294/-/"}},
+        {"the largest 64-bit balance takes no more", {"C50-01/" + QString::number(int64Max) + "/-/"}, screws(kMax),
+         false, kMsgTotalTooLarge, {"C50-01/" + QString::number(int64Max) + "/-/"}},
+        {"a length beyond the maximum", {"G-EPDM-4/-/10/"}, gasket(kMax + 1), false, kMsgLengthTooLarge,
+         {"G-EPDM-4/-/10/"}},
+        {"a length that passes the maximum with the balance", {"G-EPDM-4/-/10/"}, gasket(kMax - 9), false,
+         kMsgTotalTooLarge, {"G-EPDM-4/-/10/"}},
+        {"a bar length beyond the maximum", {}, bar(1, kMax + 1), false, kMsgLengthTooLarge, {}},
+        {"bars that pass the maximum with the balance", {"K50-101/5/6000/RAL9016"}, bar(kMax - 4, 6000), false,
+         kMsgTotalTooLarge, {"K50-101/5/6000/RAL9016"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
+        for (const QString& row : c.before) {
+            const QStringList f = row.split('/');
+            Put(f[0], f[1] == "-" ? QVariant() : QVariant(f[1].toLongLong()),
+                f[2] == "-" ? QVariant() : QVariant(f[2].toLongLong()), f[3]);
+        }
+        const StockResult r = c.takeOut ? TakeFromStock(projects, c.move) : AddToStock(projects, c.move);
+        EXPECT_TRUE(r.error.isEmpty()) << qPrintable(r.error);
+        EXPECT_EQ(r.ok, c.message == 0);
+        EXPECT_EQ(r.messageId, c.message);
+        EXPECT_EQ(Balances(), c.after);
+    }
+}
+
+TEST(StockCounts, TheMessagesOfTheMaximumNameIt) {
+    for (int id : {kMsgPiecesTooLarge, kMsgLengthTooLarge, kMsgTotalTooLarge})
+        EXPECT_EQ(StockMessageText(id, "at most %1!"), "at most 1000000000!") << id;
+    // Other messages are shown as they stand.
+    EXPECT_EQ(StockMessageText(54, "100%1"), "100%1");
 }

@@ -14,6 +14,7 @@
 #include "platform/MessageSink.h"
 #include "calc/MaterialOrder.h"
 #include "reports/contents/engine/GeneralReport.h"
+#include "reports/contents/engine/ItemPricing.h"
 #include "reports/contents/engine/PriceFormat.h"
 #include "reports/output/engine/ReportCanvas.h"
 
@@ -167,38 +168,25 @@ MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRu
         }
         const int discount = rule.type == 2 ? CategoryDiscount(item->item_matchcode, rows) : 0;
         const QString code = l.Item.toUpper();
-        enum { Metre, Piece, Area } unit = Piece;
-        double amount = 0;
+        const int itemIndex = FindItem(ItemKey(l.Item));
+        // Each line is priced in its colour, or the position's, as the sheets price it.
+        double value = 0;
         int next = i;
         while (next < list.Count && !LeftOut(list.Line.Get(next)) && list.Line.Get(next).Item.toUpper() == code) {
             const MyNewLine& m = list.Line.Get(next);
+            double amount = 0;
+            bool inMetres = false;
             if (!l.DimText.isEmpty()) {
-                amount += m.Quantity * m.Length;
-                unit = Area;
+                amount = m.Quantity * m.Length;
             } else if (l.Length > 0) {
-                amount += m.Quantity * m.Length * 0.001;
-                unit = l.Kind == 5 ? Piece : Metre;
+                amount = m.Quantity * m.Length * 0.001;
+                inMetres = l.Kind != 5;
             } else {
-                amount += m.Quantity;
-                unit = Piece;
+                amount = m.Quantity;
             }
+            value += MaterialLineValue(itemIndex, m.Colour.isEmpty() ? surf : m.Colour, amount, inMetres);
             ++next;
         }
-        double surcharge = 0;
-        if (!surf.isEmpty()) {
-            const int hash = surf.indexOf(QLatin1Char('#'));
-            if (hash >= 0) {
-                const bool wood = surf.left(hash) == QLatin1String("WOOD.EFFECT") ||
-                                  surf.mid(hash + 1) == QLatin1String("WOOD.EFFECT");
-                surcharge = item->item_price_surf[wood ? 7 : 3];
-            } else if (const int c = FindColour(surf); c >= 0) {
-                const int g = ColourCache[size_t(c)].cod_pret;
-                if (g > 0 && g <= 10) surcharge = item->item_price_surf[size_t(g)];
-            }
-        }
-        const double price = item->item_price_unit > 0 ? item->item_price_unit + surcharge * item->item_dev_chem * 0.001
-                                                       : item->item_price_unit + surcharge;
-        const double value = (unit == Metre && price < 0) ? amount * -price * item->item_weight : amount * price;
         const tagITEM_GROUP* group = GroupOf(*item);
         const int type = group ? group->MatType : 0;
         const double discounted = value * (1 - discount * 0.01);

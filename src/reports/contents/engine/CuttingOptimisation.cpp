@@ -691,7 +691,10 @@ void OptimiseCutting(const MyNewLines& list, ListaItems& totals, std::vector<cut
                 if (StockServes(s, item, line.Colour))
                     remnants.insert(remnants.end(), std::min(size_t(s.Pieces), pieces.size()), double(s.Length));
             const PackingResult packing = PackPieces(pieces, std::move(remnants), params, ctx.Wastes);
-            if (packing.failed) Tell(ctx, GetMessage(15) + QLatin1Char('!'));
+            if (packing.failed) {
+                Tell(ctx, GetMessage(15) + QLatin1Char('!'));
+                if (ctx.PieceFitsNoBar) *ctx.PieceFitsNoBar = true;
+            }
             // The remnant bars cut here leave the stock of this run.
             for (const PackedBar& bar : packing.bars) {
                 if (!bar.fromStock) continue;

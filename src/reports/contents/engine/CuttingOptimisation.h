@@ -101,6 +101,8 @@ struct CuttingContext {
     // Messages (11 no unit, 202 no optimisation number, 15 a piece that fits no
     // bar, 4001 parameters without a step).
     UserDialogs* Dialogs = nullptr;
+    // Set to true when a piece fits no bar (its group's packing stopped there).
+    bool* PieceFitsNoBar = nullptr;
     // Called after each profile group's packing and each finished bar, to keep
     // a window alive.
     std::function<void()> Pump;

@@ -70,7 +70,7 @@ void ReportGlasses(ProjectReportContext& ctx, const MyNewLines& list) {
     const int nameMode = ctx.Config.f1;
     const auto& box = ctx.Config.f;
     WriteProfilesTableHead(ctx, 7);
-    double weightTotal = 0, valueTotal = 0;
+    ShownSums sums;
     for (const ListaGeam& g : CollectGlasses(list)) {
         const tagITEM& it = ItemCache[size_t(g.item_index)];
         bool firstSize = true;
@@ -90,12 +90,10 @@ void ReportGlasses(ProjectReportContext& ctx, const MyNewLines& list) {
             const double area = double(s.quantity) * s.area;
             if (box[6].Checked) f.AddCell(ReportNumber(RoundTo2(area)) + QLatin1Char(' ') + GetMessage(108));
             const double weight = it.item_weight * area, value = it.item_price_unit * area;
-            WriteWeightPriceCells(ctx, weight, value);
-            weightTotal += weight;
-            valueTotal += value;
+            WriteWeightPriceCells(ctx, weight, value, &sums);
         }
     }
-    WriteMaterialsTotalRow(ctx, 7, weightTotal, valueTotal);
+    WriteMaterialsTotalRow(ctx, 7, sums);
     f.EndTable();
     f.AddTextLines(QString());
 }

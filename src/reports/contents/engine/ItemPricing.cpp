@@ -51,6 +51,13 @@ double ProfilePricePerColour(int itemIndex, const QString& colour) {
     return surf;
 }
 
+double MaterialLineValue(int itemIndex, const QString& colour, double quantity, bool inMetres) {
+    const tagITEM* item = ItemAt(itemIndex);
+    if (!item) return 0;
+    const double price = ProfilePricePerColour(itemIndex, colour);
+    return inMetres && price < 0 ? quantity * -price * item->item_weight : quantity * price;
+}
+
 void PriceMaterialTotal(LItemsD& total, int itemIndex) {
     const tagITEM* item = ItemAt(itemIndex);
     const double weight = item ? item->item_weight : 0;

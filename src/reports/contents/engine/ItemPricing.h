@@ -20,6 +20,13 @@ struct LItemsD;
 // a base price of 0 becomes the surface price. 0 for a slot outside the cache.
 double ProfilePricePerColour(int itemIndex, const QString& colour);
 
+// The value of `quantity` units of item `itemIndex` in `colour`, at the price
+// of ProfilePricePerColour: quantity x price; a quantity in metres
+// (`inMetres`) at a price per kilogram (below 0) is worth quantity x |price| x
+// the item's weight per metre. Every section that prices a material line (the
+// sheets, the client offer) takes its value from here.
+double MaterialLineValue(int itemIndex, const QString& colour, double quantity, bool inMetres);
+
 // Appends one weight and one value per entry of `total` (its lists are
 // expected empty), by its unit letter:
 //   'M', 'P'  quantity = bars x length (or the length) in metres, rounded to 2

@@ -182,12 +182,10 @@ MaterialTotals WriteMaterialTable(SheetContext& c, int kind, const WDPosition& p
             }
         }
 
-        // The price of one unit in the line's colour, or the position's.
-        const double price = ProfilePricePerColour(item, l.Colour.isEmpty() ? p.POS_SURF : l.Colour);
-        // A negative price of a material sold by length is a price per kilogram.
-        const double value = unit == UnitClass::Length && !wholeMetres && price < 0
-                                 ? quantity * -price * it.item_weight
-                                 : quantity * price;
+        // Priced in the line's colour, or the position's; a negative price of a
+        // material sold by length is a price per kilogram.
+        const double value = MaterialLineValue(item, l.Colour.isEmpty() ? p.POS_SURF : l.Colour, quantity,
+                                               unit == UnitClass::Length && !wholeMetres);
         if (detail) {
             if (o.PricesIn != 1) f.AddCell(SheetNumber(RoundTo2(value)));
             if (o.PricesIn != 0) f.AddCell(SheetNumber(RoundTo2(value * o.ExchangeRate)));

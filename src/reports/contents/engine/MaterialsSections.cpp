@@ -40,19 +40,20 @@ void MaterialGroupTables::Enter(const QString& group) {
     f.AddTextLines(heading);
     f.BeginTable(50, f.PageY, ctx_.Config.ReportColumnCount(kind_), false);
     WriteMaterialsTableHead(ctx_, kind_, kind_ == 4 ? QString() : unitText_);
-    weight_ = value_ = 0;
+    sums_ = ShownSums{};
     open_ = true;
 }
 
 void MaterialGroupTables::Add(double weight, double value) {
-    weight_ += weight;
-    value_ += value;
+    sums_.weight += RoundTo2(weight);
+    sums_.price += RoundTo2(value);
+    sums_.secondPrice += RoundTo2(value * ctx_.Options.ExchangeRate);
 }
 
 void MaterialGroupTables::CloseTable() {
     if (!open_) return;
-    WriteMaterialsTotalRow(ctx_, kind_, weight_, value_);
-    total_ += value_;
+    WriteMaterialsTotalRow(ctx_, kind_, sums_);
+    total_ += sums_.price;
     open_ = false;
 }
 

@@ -53,12 +53,14 @@ void ReportProfiles(ProjectReportContext& ctx, const std::vector<cut_details>& p
     const std::vector<ProfileSummary> summaries = SummariseProfiles(ctx, patterns, totals);
     const auto& box = ctx.Config.f;
 
-    double consumedLength = 0, consumedWeight = 0, consumedValue = 0;
+    // The totals add the rows as they are shown, rounded to 2 decimals.
+    ShownSums consumed;
+    const double rate = ctx.Options.ExchangeRate;
     const int headings[] = {171, 172, 173, 174};
     for (int table = 0; table < 4; ++table) {
         f.AddTextLines(GetMessage(headings[table]));
         WriteProfilesTableHead(ctx, 3);
-        double sumA = 0, sumW = 0, sumV = 0;
+        ShownSums sums;
         for (const ProfileSummary& s : summaries) {
             const double a = table == 0 ? s.used
                              : table == 1 ? s.loss
@@ -75,25 +77,27 @@ void ReportProfiles(ProjectReportContext& ctx, const std::vector<cut_details>& p
             if (box[9].Checked) f.AddCell(ReportNumber(weight));
             if (box[10].Checked) f.AddCell(ReportNumber(RoundTo2(v)));
             if (box[11].Checked) f.AddCell(ReportNumber(RoundTo2(v * ctx.Options.ExchangeRate)));
-            sumA += a;
-            sumW += weight;
-            sumV += RoundTo2(v);
+            sums.length += RoundTo2(a);
+            sums.weight += weight;
+            sums.price += RoundTo2(v);
+            sums.secondPrice += RoundTo2(v * rate);
         }
-        WriteProfilesTotalRow(ctx, nameMode, sumA, sumW, sumV);
+        WriteProfilesTotalRow(ctx, nameMode, sums);
         f.EndTable();
         f.AddTextLines(QString());
         if (table <= 1) {
-            consumedLength += sumA;
-            consumedWeight += sumW;
-            consumedValue += sumV;
+            consumed.length += sums.length;
+            consumed.weight += sums.weight;
+            consumed.price += sums.price;
+            consumed.secondPrice += sums.secondPrice;
         }
         if (table == 1) {
-            QString line = GetMessage(178) + QLatin1Char(' ') + ReportNumber(RoundTo2(consumedLength)) +
-                           QStringLiteral(" m ") + ReportNumber(consumedWeight) + QLatin1Char(' ') + GetMessage(113) +
-                           QStringLiteral(" , ") + ReportNumber(consumedValue) + QLatin1Char(' ') +
-                           ctx.Options.DefaultCurrency;
+            QString line = GetMessage(178) + QLatin1Char(' ') + ReportNumber(RoundTo2(consumed.length)) +
+                           QStringLiteral(" m ") + ReportNumber(RoundTo2(consumed.weight)) + QLatin1Char(' ') +
+                           GetMessage(113) + QStringLiteral(" , ") + ReportNumber(RoundTo2(consumed.price)) +
+                           QLatin1Char(' ') + ctx.Options.DefaultCurrency;
             if (ctx.Options.PricesIn != 0)
-                line += QStringLiteral(" ( ") + ReportNumber(consumedValue * ctx.Options.ExchangeRate) +
+                line += QStringLiteral(" ( ") + ReportNumber(RoundTo2(consumed.secondPrice)) +
                         QLatin1Char(' ') + ctx.Options.SecondCurrency + QStringLiteral(" )");
             f.AddTextLines(line);
             f.AddTextLines(QString());

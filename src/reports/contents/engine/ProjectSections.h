@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "reports/contents/engine/CuttingOptimisation.h"
+#include "reports/contents/engine/ReportSections.h"
 #include "stock/engine/StockRules.h"
 
 namespace kesto {
@@ -74,7 +75,7 @@ public:
     MaterialGroupTables(ProjectReportContext& ctx, int kind);
     // The next material belongs to `group`: a new table when it differs.
     void Enter(const QString& group);
-    // Adds a row's weight and value to the table's total.
+    // Adds a row's weight and value, as its cells show them, to the table's total.
     void Add(double weight, double value);
     // Closes the last table; the sum of the values of every table.
     double Finish();
@@ -86,7 +87,8 @@ private:
     bool open_ = false;
     QString current_;
     QString unitText_;
-    double weight_ = 0, value_ = 0, total_ = 0;
+    ShownSums sums_;
+    double total_ = 0;
 };
 
 // The two closing lines of a materials section: the total, and the total

@@ -1,11 +1,16 @@
 #include "reports/contents/engine/ReportDriver.h"
 
 #include <QSqlQuery>
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
+#include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "platform/UserDialogs.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/ProjectSections.h"
 #include "reports/contents/engine/ReportSections.h"
@@ -20,6 +25,33 @@ int ReadReportPpGen(ProjectReportContext& ctx) {
     bool ok = false;
     const double v = q.value(0).toDouble(&ok);
     return ok ? RoundHalfUp(v) : 0;
+}
+
+MyNewLines PiecesToCut(const MyNewLines& list, UserDialogs* dialogs) {
+    MyNewLines kept;
+    for (int i = 0; i < list.Count; ++i) {
+        const MyNewLine& l = list.Line.Get(i);
+        const int g = FindItemGroup(l.ItemGroup);
+        const bool profile = g >= 0 && ItemGroupCache[size_t(g)].MatType == 1;
+        if (profile && l.Length <= 0 && !l.Item.startsWith(QLatin1Char('@')) && FindItem(l.Item.toUpper()) >= 0) {
+            if (dialogs)
+                dialogs->Message(GetMessage(1106).arg(l.Item, l.PosName, ShortestDecimalText(l.Length)));
+            continue;
+        }
+        MyNewLine* copy = kept.Append();
+        if (!copy) break;
+        *copy = l;
+    }
+    return kept;
+}
+
+std::vector<StockBars> LoadStockBars(Database& projects, QString* error) {
+    std::vector<StockBars> bars;
+    for (const StockRow& row : LoadAllStockRows(projects, QString(), error))
+        if (row.pieces && row.length && *row.pieces > 0 && *row.length > 0)
+            bars.push_back({row.itemNo, row.colour, int32_t(std::min<qint64>(*row.length, INT32_MAX)),
+                            int32_t(std::min<qint64>(*row.pieces, INT32_MAX))});
+    return bars;
 }
 
 std::optional<QSize> SmallScreenReportSize(QSize screen) {
@@ -39,12 +71,11 @@ OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& li
         Database& settings = ctx.Settings;
         cut.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
         QString error;
-        for (const StockRow& row : LoadAllStockRows(ctx.Projects, QString(), &error))
-            if (row.pieces && row.length) cut.Stock.push_back({row.itemNo, row.colour, *row.length, *row.pieces});
+        cut.Stock = LoadStockBars(ctx.Projects, &error);
         if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
         cut.Dialogs = &ctx.Dialogs;
         cut.Pump = ctx.Pump;
-        OptimiseCutting(list, results, cut);
+        OptimiseCutting(PiecesToCut(list, &ctx.Dialogs), results, cut);
     }
 
     if (r(2))

@@ -5,14 +5,19 @@
 // Materials not optimised and optimised, Shopping List, Glasses.
 
 #include <QSize>
+#include <QString>
 #include <optional>
+#include <vector>
 
 #include "reports/contents/engine/OptimisationResults.h"
 
 namespace kesto {
 
+class Database;
+class UserDialogs;
 struct MyNewLines;
 struct ProjectReportContext;
+struct StockBars;
 struct OptimisationResults;
 
 // Reads the project's general price addition into ctx.ReportPpGen, optimises
@@ -22,6 +27,16 @@ struct OptimisationResults;
 // of the optimisation are returned (empty when it did not run). A database
 // failure of the optimisation throws std::runtime_error.
 OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list);
+
+// The material list the cutting optimisation takes: `list` without the
+// pieces of profiles (items of a group of material type 1) whose length is 0
+// or below, which no bar can give; each left out is told through `dialogs`
+// (message 1106 with its item, position and length) when given.
+MyNewLines PiecesToCut(const MyNewLines& list, UserDialogs* dialogs);
+
+// The bars of table Stocks the optimisation may cut (rows with pieces and a
+// length above 0; a count beyond the data model's reads as the largest it holds).
+std::vector<StockBars> LoadStockBars(Database& projects, QString* error);
 
 // The general price addition (PP_GEN) of a project, 0 without a row or on a failure.
 int ReadReportPpGen(ProjectReportContext& ctx);

@@ -132,6 +132,11 @@ void WriteProfilesTableHead(ProjectReportContext& ctx, int kind) {
 }
 
 void WriteMaterialsTotalRow(ProjectReportContext& ctx, int kind, double weightTotal, double priceTotal) {
+    WriteMaterialsTotalRow(ctx, kind, ShownSums{0, weightTotal, priceTotal, priceTotal * ctx.Options.ExchangeRate});
+}
+
+void WriteMaterialsTotalRow(ProjectReportContext& ctx, int kind, const ShownSums& sums) {
+    const double weightTotal = sums.weight, priceTotal = sums.price;
     Cell(ctx, GetMessage(157));
     if (ctx.Config.f1 == 2) Empty(ctx);
     const std::vector<int> boxes = kind == 7 ? std::vector<int>{2, 4, 8, 6}
@@ -146,11 +151,17 @@ void WriteMaterialsTotalRow(ProjectReportContext& ctx, int kind, double weightTo
             Empty(ctx);
     }
     if (F(ctx, 10)) Cell(ctx, Rounded(priceTotal));
-    if (F(ctx, 11)) Cell(ctx, Rounded(priceTotal * ctx.Options.ExchangeRate));
+    if (F(ctx, 11)) Cell(ctx, Rounded(sums.secondPrice));
 }
 
 void WriteProfilesTotalRow(ProjectReportContext& ctx, int nameMode, double lengthTotal, double weightTotal,
                            double priceTotal) {
+    WriteProfilesTotalRow(ctx, nameMode,
+                          ShownSums{lengthTotal, weightTotal, priceTotal, priceTotal * ctx.Options.ExchangeRate});
+}
+
+void WriteProfilesTotalRow(ProjectReportContext& ctx, int nameMode, const ShownSums& sums) {
+    const double lengthTotal = sums.length, weightTotal = sums.weight, priceTotal = sums.price;
     if (priceTotal == 0) return;
     Cell(ctx, GetMessage(157));
     if (nameMode == 2) Empty(ctx);
@@ -159,7 +170,7 @@ void WriteProfilesTotalRow(ProjectReportContext& ctx, int nameMode, double lengt
     if (F(ctx, 8)) Cell(ctx, Rounded(lengthTotal));
     if (F(ctx, 9)) Cell(ctx, Rounded(weightTotal));
     if (F(ctx, 10)) Cell(ctx, ReportNumber(priceTotal));
-    if (F(ctx, 11)) Cell(ctx, Rounded(priceTotal * ctx.Options.ExchangeRate));
+    if (F(ctx, 11)) Cell(ctx, Rounded(sums.secondPrice));
 }
 
 LItemsD& MaterialTotalAt(ListaItems& totals, int index) { return totals.items.at(size_t(index)); }
@@ -185,7 +196,12 @@ void WriteQuantityCells(ProjectReportContext& ctx, int32_t count, int32_t length
     if (F(ctx, 7)) Cell(ctx, unit);
 }
 
-void WriteWeightPriceCells(ProjectReportContext& ctx, double weight, double price) {
+void WriteWeightPriceCells(ProjectReportContext& ctx, double weight, double price, ShownSums* sums) {
+    if (sums) {
+        sums->weight += RoundTo2(weight);
+        sums->price += RoundTo2(price);
+        sums->secondPrice += RoundTo2(price * ctx.Options.ExchangeRate);
+    }
     if (F(ctx, 9)) {
         if (weight != 0)
             Cell(ctx, Rounded(weight));

@@ -77,11 +77,20 @@ bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const st
 void WriteMaterialsTableHead(ProjectReportContext& ctx, int kind, const QString& unitText);
 // Opens a Profiles (3) or Glasses (7) table at x 50 and writes its head row.
 void WriteProfilesTableHead(ProjectReportContext& ctx, int kind);
-// Last row of a table of kind 4, 5, 6 or 7.
+// The sums of a table's length, weight and price columns as its rows show
+// them: each cell rounded to 2 decimals before it is added, so that a total
+// row is the sum of the rows above it.
+struct ShownSums {
+    double length = 0, weight = 0, price = 0, secondPrice = 0;
+};
+// Last row of a table of kind 4, 5, 6 or 7. The doubles: a weight and a price
+// total, the second price their rounded product with the exchange rate.
 void WriteMaterialsTotalRow(ProjectReportContext& ctx, int kind, double weightTotal, double priceTotal);
+void WriteMaterialsTotalRow(ProjectReportContext& ctx, int kind, const ShownSums& sums);
 // Last row of a Profiles table; none when the price total is 0.
 void WriteProfilesTotalRow(ProjectReportContext& ctx, int nameMode, double lengthTotal, double weightTotal,
                            double priceTotal);
+void WriteProfilesTotalRow(ProjectReportContext& ctx, int nameMode, const ShownSums& sums);
 // The total of `index` (a pattern's group_index or an index below nr_items).
 LItemsD& MaterialTotalAt(ListaItems& totals, int index);
 
@@ -92,8 +101,9 @@ void WriteItemIdentityCells(ProjectReportContext& ctx, int nameMode, const QStri
 // Optimisation units (f5, empty without units), quantity of one unit in
 // metres (f4), total quantity in metres (f6), unit (f7).
 void WriteQuantityCells(ProjectReportContext& ctx, int32_t count, int32_t length, const QString& unit);
-// Weight (f9, empty when 0), price (f10), price in the second currency (f11).
-void WriteWeightPriceCells(ProjectReportContext& ctx, double weight, double price);
+// Weight (f9, empty when 0), price (f10), price in the second currency (f11);
+// with `sums`, what the cells show is added to them.
+void WriteWeightPriceCells(ProjectReportContext& ctx, double weight, double price, ShownSums* sums = nullptr);
 
 // The designation an item shows: item_design_1 with English designations, else item_designation.
 QString ItemDesignation(const ProjectReportContext& ctx, int itemIndex);

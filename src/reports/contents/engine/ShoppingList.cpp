@@ -34,12 +34,12 @@ public:
     int64_t Claim(const QString& item, const QString& colour, const EntryNeed& n) {
         int64_t have = 0;
         for (size_t i = 0; i < rows_.size(); ++i)
-            if (Matches(rows_[i], item, colour, n)) have += std::max(0, Column(i, n.kind));
+            if (Matches(rows_[i], item, colour, n)) have += std::max<int64_t>(0, Column(i, n.kind));
         int64_t claim = std::min(have, n.need);
         for (size_t i = 0; i < rows_.size() && claim > 0; ++i) {
             if (!Matches(rows_[i], item, colour, n)) continue;
-            int& q = Column(i, n.kind);
-            const int part = int(std::min<int64_t>(std::max(0, q), claim));
+            int64_t& q = Column(i, n.kind);
+            const int64_t part = std::min<int64_t>(std::max<int64_t>(0, q), claim);
             q -= part;
             claim -= part;
         }
@@ -52,10 +52,10 @@ private:
         if (colour.isEmpty() ? !r.colour.isEmpty() : !SameCode(r.colour, colour)) return false;
         return n.kind != StockKind::Bar || r.length.value_or(0) == n.barLength;
     }
-    int& Column(size_t i, StockKind kind) { return KindHasPieces(kind) ? left_[i].first : left_[i].second; }
+    int64_t& Column(size_t i, StockKind kind) { return KindHasPieces(kind) ? left_[i].first : left_[i].second; }
 
     std::vector<StockRow> rows_;
-    std::vector<std::pair<int, int>> left_;  // pieces, length
+    std::vector<std::pair<int64_t, int64_t>> left_;  // pieces, length
 };
 
 int32_t Clamp(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
@@ -215,9 +215,9 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
             m.kind = n.kind;
             m.itemNo = total.item;
             m.colour = total.colour;
-            (KindHasPieces(n.kind) ? m.pieces : m.length) = Clamp(n.need);
+            (KindHasPieces(n.kind) ? m.pieces : m.length) = n.need;
             if (n.kind == StockKind::Bar) m.length = n.barLength;
-            int taken = 0;
+            qint64 taken = 0;
             if (StockResult r = ConsumeFromStock(db, m, &taken); !r.ok) return failed(r.error);
             if (taken <= 0) continue;
             if (n.kind == StockKind::Bar) {
@@ -228,7 +228,7 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
                 (n.kind == StockKind::Pieces ? qty : length) += taken;
             }
         }
-        if (any) lines.push_back({total.item, newCode, Clamp(qty), Clamp(length), total.colour});
+        if (any) lines.push_back({total.item, newCode, qty, length, total.colour});
     }
     for (const resturi_materiale& o : offcuts) {
         StockMove m;
@@ -237,7 +237,8 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
         m.colour = o.colour;
         m.pieces = 1;
         m.length = o.length;
-        if (StockResult r = AddToStock(db, m); !r.ok) return failed(r.error);
+        if (StockResult r = AddToStock(db, m); !r.ok)
+            return failed(r.messageId ? StockMessageText(r.messageId, GetMessage(r.messageId)) : r.error);
         lines.push_back({o.item, NewCodeOf(o.item), std::nullopt, -o.length, o.colour});
     }
 

@@ -71,15 +71,19 @@ void FindImageExtent(const QImage& picture, int* width, int* height) {
                            : picture.convertToFormat(QImage::Format_RGB32);
     const int w = img.width();
     const int h = img.height();
-    bool found = false;
-    for (int x = w - 3; x >= 1 && !found; --x)
-        for (int y = 1; y < h - 5; ++y)
-            if (!IsWhite(img.pixel(x, y))) {
-                *width = x + 1;
-                found = true;
+    // The rightmost column x (1 .. w - 3) with a pixel other than white in the
+    // rows 1 .. h - 6, read row by row from the right.
+    int right = 0;
+    for (int y = 1; y < h - 5; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = w - 3; x > right; --x)
+            if (!IsWhite(line[x])) {
+                right = x;
                 break;
             }
-    found = false;
+    }
+    if (right >= 1) *width = right + 1;
+    bool found = false;
     for (int y = h - 3; y >= 1 && !found; --y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 1; x < w - 5; ++x)
@@ -89,6 +93,80 @@ void FindImageExtent(const QImage& picture, int* width, int* height) {
                 break;
             }
     }
+}
+
+ReportImage ReportImage::Packed(const QImage& image, int width, int height) {
+    width = std::clamp(width, 0, image.width());
+    height = std::clamp(height, 0, image.height());
+    if (width == 0 || height == 0) return ReportImage(QImage());
+    const QImage source = image.format() == QImage::Format_RGB32
+                              ? image
+                              : image.copy(0, 0, width, height).convertToFormat(QImage::Format_RGB32);
+    // The runs are gathered in buffers kept between pictures, then copied at
+    // their final size: a report of many pictures takes no more memory than
+    // its runs.
+    thread_local std::vector<Run> items;
+    thread_local std::vector<std::pair<uint32_t, uint32_t>> rows;
+    items.clear();
+    rows.clear();
+    const size_t pixelBytes = size_t(width) * size_t(height) * sizeof(QRgb);
+    for (int y = 0; y < height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        if (y > 0 && std::equal(line, line + width, reinterpret_cast<const QRgb*>(source.constScanLine(y - 1)))) {
+            rows.push_back(rows.back());
+            continue;
+        }
+        const size_t first = items.size();
+        for (int x = 0; x < width;) {
+            const QRgb c = line[x];
+            int end = x + 1;
+            while (end < width && line[end] == c) ++end;
+            items.push_back({c, uint32_t(end - x)});
+            x = end;
+        }
+        rows.push_back({uint32_t(first), uint32_t(items.size() - first)});
+        // Runs that would take a quarter of the pixels' room or more: the pixels are kept.
+        if (items.size() * sizeof(Run) + rows.size() * sizeof(rows[0]) >= pixelBytes / 4)
+            return ReportImage(source.copy(0, 0, width, height));
+    }
+    auto runs = std::make_shared<Runs>();
+    runs->Width = width;
+    runs->Height = height;
+    runs->Rows.assign(rows.begin(), rows.end());
+    runs->Items.assign(items.begin(), items.end());
+    ReportImage packed;
+    packed.packed_ = std::move(runs);
+    return packed;
+}
+
+int ReportImage::width() const { return packed_ ? packed_->Width : image_.width(); }
+
+int ReportImage::height() const { return packed_ ? packed_->Height : image_.height(); }
+
+QColor ReportImage::pixelColor(int x, int y) const {
+    if (!packed_) return image_.pixelColor(x, y);
+    if (x < 0 || y < 0 || x >= packed_->Width || y >= packed_->Height) return QColor();
+    const auto [first, count] = packed_->Rows[size_t(y)];
+    for (uint32_t i = first; i < first + count; ++i) {
+        const Run& r = packed_->Items[i];
+        if (x < int(r.Length)) return QColor::fromRgb(r.Colour);
+        x -= int(r.Length);
+    }
+    return QColor();
+}
+
+QImage ReportImage::ToImage() const {
+    if (!packed_) return image_;
+    QImage image(packed_->Width, packed_->Height, QImage::Format_RGB32);
+    for (int y = 0; y < packed_->Height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto [first, count] = packed_->Rows[size_t(y)];
+        for (uint32_t i = first; i < first + count; ++i) {
+            const Run& r = packed_->Items[i];
+            line = std::fill_n(line, r.Length, r.Colour);
+        }
+    }
+    return image;
 }
 
 ReportCanvas::ReportCanvas() = default;
@@ -350,7 +428,7 @@ void ReportCanvas::AddRule(int y) {
     ElementsChanged();
 }
 
-void ReportCanvas::PlacePicture(std::vector<ReportPicture>& list, QImage image, int x, int y) {
+void ReportCanvas::PlacePicture(std::vector<ReportPicture>& list, ReportImage image, int x, int y) {
     ReportPicture p;
     p.Tag = CurrentPage;
     p.Left = x;
@@ -366,7 +444,7 @@ void ReportCanvas::AddImage(const QImage& picture) {
     int w = picture.width();
     int h = picture.height();
     FindImageExtent(picture, &w, &h);
-    PlacePicture(Pictures, picture.copy(0, 0, w, h).convertToFormat(QImage::Format_RGB32), 0, PageY);
+    PlacePicture(Pictures, ReportImage::Packed(picture, w, h), 0, PageY);
     Log(kLogPicture);
     PageY += h;
     ElementsChanged();
@@ -408,14 +486,14 @@ void ReportCanvas::AddScaledImage(const QImage& picture) {
         height = int(std::ceil(h / sx));
         s = sx;
     }
-    PlacePicture(Pictures, stretch(width, height, s), 30, PageY - kPictureBoxHeight);
+    PlacePicture(Pictures, ReportImage(stretch(width, height, s)), 30, PageY - kPictureBoxHeight);
     Log(kLogPicture);
     ElementsChanged();
 }
 
 void ReportCanvas::AddSideImage(const QImage& picture, int x, int y) {
     if (!open_ || picture.isNull()) return;
-    PlacePicture(SidePictures, picture.convertToFormat(QImage::Format_RGB32), x, y);
+    PlacePicture(SidePictures, ReportImage(picture.convertToFormat(QImage::Format_RGB32)), x, y);
     Log(kLogSidePicture);
     PageY += picture.height();
     ElementsChanged();

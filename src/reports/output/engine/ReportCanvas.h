@@ -9,10 +9,13 @@
 // starts at the same y below the letterhead; an element's Top is its distance
 // from the top of its own page and its Tag the number of that page.
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kesto {
@@ -57,8 +60,44 @@ struct ReportTable : ReportElement {
     QString Text(int row, int col) const;
 };
 
+// A picture the report keeps, made once and read by every paint of its page:
+// either an image as it is (implicitly shared, not copied), or a drawing of
+// few colours packed into runs of equal pixels row by row, a small part of
+// its pixels' size. It reads like the image it holds.
+class ReportImage {
+public:
+    ReportImage() = default;
+    // The image as it is.
+    explicit ReportImage(const QImage& image) : image_(image) {}
+    // The part (0, 0)-(width, height) of `image` in Format_RGB32: packed when
+    // its runs take less room than its pixels, else a copy of the part.
+    static ReportImage Packed(const QImage& image, int width, int height);
+
+    bool isNull() const { return width() <= 0 || height() <= 0; }
+    int width() const;
+    int height() const;
+    QColor pixelColor(int x, int y) const;  // an invalid colour outside the picture
+    // The picture as an image, to paint or to write.
+    QImage ToImage() const;
+    bool IsPacked() const { return packed_ != nullptr; }
+
+private:
+    struct Run {
+        QRgb Colour;
+        uint32_t Length;
+    };
+    struct Runs {
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> Rows;  // first run and run count of each row
+        std::vector<Run> Items;                           // a row equal to the one above shares its runs
+    };
+    QImage image_;
+    std::shared_ptr<const Runs> packed_;
+};
+
 struct ReportPicture : ReportElement {
-    QImage Image;
+    ReportImage Image;
 };
 
 struct ReportRule : ReportElement {};
@@ -203,7 +242,7 @@ private:
     void MakeTable(int x, int y, int columns, bool fixedFirstColumn, bool fixedRow);
     void AddRow(ReportTable& t);
     void Log(int kind);
-    void PlacePicture(std::vector<ReportPicture>& list, QImage image, int x, int y);
+    void PlacePicture(std::vector<ReportPicture>& list, ReportImage image, int x, int y);
     int CellTextWidth(const QString& text);
     int TagOf(int kind, int index) const;
     // Calls visit(item, page) for every element in placing order.

@@ -89,7 +89,7 @@ bool FillRtfFromReport(const ReportCanvas& canvas, RtfDocument& doc, const Expor
             case kLogPicture:
                 if (picture >= canvas.Pictures.size()) break;
                 doc.WriteParagraph(QString(), true);
-                doc.WritePicture(canvas.Pictures[picture++].Image, 300, 300);
+                doc.WritePicture(canvas.Pictures[picture++].Image.ToImage(), 300, 300);
                 doc.WriteParagraph(QString(), true);
                 break;
             default:

@@ -12,6 +12,7 @@
 #include "reports/contents/CanvasText.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/ClientReport.h"
+#include "reports/contents/engine/DetailSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "support/TestSupport.h"
 
@@ -29,6 +30,7 @@ protected:
         catalog->Group("20", 2);
         catalog->Group("29", 4);
         catalog->Colour("RAL", 2);
+        catalog->Colour("OAK", 3);
         tagITEM& p1 = catalog->Item("P1", "10", "M");
         p1.item_price_unit = 10;
         p1.item_price_surf[2] = 50;
@@ -110,7 +112,8 @@ TEST_F(ClientReport, AmountsOfAPositionWorkedByHand) {
     EXPECT_EQ(CategoryDiscount("", rows), 0);
 
     const MaterialValues v = ValueClientMaterials(*p, rule, rows, messages);
-    // P1: 3 m at 10 + 100 x 200 x 0.001 = 30 -> 90; PK: 4 m x 2.5 x 1.2 kg = 12.
+    // P1: 3 m at 10 + 100 x 200 x 0.001 = 30 (of RAL#OAK the larger surcharge, OAK's) -> 90;
+    // PK: 4 m x 2.5 x 1.2 kg = 12.
     EXPECT_DOUBLE_EQ(v.profiles, 102);
     EXPECT_DOUBLE_EQ(v.profilesDiscounted, 81 + 12);
     EXPECT_DOUBLE_EQ(v.accessories, 20);  // 4 x 5, the "#3" code priced as AC
@@ -208,3 +211,49 @@ TEST_F(ClientReport, PiecesBelowOneCountOnce) {
 }
 
 }  // namespace
+
+// The sheets and the offer price a material line through one function: the same
+// line is worth the same on a Cost sheet and in the client offer, a profile
+// priced per kilogram with a colour surcharge included.
+TEST_F(ClientReport, ALineIsWorthTheSameOnTheSheetAndInTheOffer) {
+    tagITEM& ps = catalog->Item("PS", "10", "M");
+    ps.item_price_unit = -5;  // 5 per kg
+    ps.item_weight = 1.5;     // kg per metre
+    ps.item_price_surf[2] = 2;
+    ps.item_price_surf[3] = 3;
+    const struct {
+        const char* what;
+        const char* item;
+        const char* positionColour;
+        const char* lineColour;
+        double value;  // worked by hand
+    } cases[] = {
+        // 4 m x (5 + 2) x 1.5 kg (the old rule took 5 - 2 per kg: 18).
+        {"per kg, the position's colour", "PS", "RAL", "", 42},
+        {"per kg, the line's own colour", "PS", "", "RAL", 42},
+        {"per kg, two colours: the larger surcharge", "PS", "", "RAL#OAK", 48},
+        {"per kg, no colour", "PS", "", "", 30},
+        {"per metre, a colour: 10 + 50 x 200 x 0.001", "P1", "RAL", "", 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WDPosition q;
+        q.POS_PIECES = 1;
+        q.POS_SURF = c.positionColour;
+        MyNewLine* l = q.Materials.Append();
+        l->Item = c.item;
+        l->ItemGroup = "10";
+        l->Kind = 0;
+        l->Length = 2000;
+        l->Quantity = 2;
+        l->Colour = c.lineColour;
+
+        const MaterialValues offer = ValueClientMaterials(q, DiscountRule{}, {}, messages);
+        canvas.StartReport(kSheetCost);
+        SheetContext sheet{canvas, state.ADOConnection1, state.ADOConnection2, messages};
+        const MaterialTotals onSheet = WriteMaterialTable(sheet, kSheetCost, q, 1);
+        EXPECT_NEAR(offer.profiles, c.value, 1e-9);
+        EXPECT_NEAR(onSheet.ProfilesTotal, c.value, 1e-9);
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+}

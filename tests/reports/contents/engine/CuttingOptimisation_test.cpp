@@ -256,7 +256,7 @@ TEST(PackPieces, SameBarsAsThePlainRule) {
         for (int i = 0; i < distinct; ++i)
             lengths.push_back(i > 0 && rng.bounded(8) == 0
                                   ? std::nextafter(lengths.back(), 1e9)
-                                  : rng.bounded(rng.bounded(20) == 0 ? 5000 : 20, 3000) +
+                                  : (rng.bounded(20) == 0 ? rng.bounded(5000, 9000) : rng.bounded(20, 3000)) +
                                         fractions[rng.bounded(int(std::size(fractions)))]);
         std::vector<det_bare> pieces;
         const int n = rng.bounded(0, 250);

@@ -5,6 +5,8 @@
 
 #include <QMap>
 #include <QSet>
+#include <iterator>
+#include <map>
 #include <memory>
 
 #include "app/engine/AppState.h"
@@ -245,6 +247,92 @@ TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
                     (s.ProfilesDiscounted + s.AccessoriesDiscounted + s.GlassDiscounted),
                 1e-6);
     EXPECT_NEAR(s.TotalAfterDiscount, s.Total - s.DiscountAmount, 1e-6);
+}
+
+// The project report over the demo project: every total row is the sum of
+// the rows above it as they are shown, in every section and column, and the
+// same quantity shows the same total in every section that has it.
+TEST_F(GeneralReport, EveryTotalIsTheSumOfItsRowsAsShownInEverySection) {
+    for (ConfigBox& b : report->Config.f) b.Checked = true;
+    report->Config.f1 = 1;  // the old codes, as the demo's items are named
+    report->Options.PricesIn = 2;
+    report->Options.DefaultCurrency = "EUR";
+    report->Options.SecondCurrency = "RON";
+    report->Options.ExchangeRate = 4.9731;
+    const QString total = GetMessage(157);
+    auto number = [](const QString& cell, double* v) {
+        bool ok = false;
+        *v = cell.toDouble(&ok);
+        return ok;
+    };
+    // Runs one section alone on a page with room for every table whole; the tables it laid out.
+    auto section = [&](int r) {
+        for (ConfigBox& b : report->Config.r) b.Checked = false;
+        report->Config.r[size_t(r)].Checked = true;
+        canvas.StartReport(4);
+        canvas.PageHeight = 100000000;
+        report->FirstSection = true;
+        GeneralReportRun run{*report, calc};
+        run.SectionCount = 1;
+        RunGeneralReport(run, rows);
+        return canvas.Tables;
+    };
+    // The total rows of the tables: each numeric cell is the sum of the cells above it.
+    struct Totals {
+        QString firstItem;              // the item of the table's first row
+        std::map<int, double> columns;  // column -> total
+    };
+    auto check = [&](int r, const std::vector<ReportTable>& tables) {
+        std::vector<Totals> out;
+        for (const ReportTable& t : tables) {
+            if (t.RowCount < 2 || t.Text(t.RowCount - 1, 0) != total) continue;
+            Totals tt;
+            tt.firstItem = t.Text(1, 0);
+            for (int c = 1; c < t.ColCount; ++c) {
+                double shown = 0;
+                if (!number(t.Text(t.RowCount - 1, c), &shown)) continue;
+                double sum = 0;
+                for (int row = 1; row + 1 < t.RowCount; ++row) {
+                    double v = 0;
+                    if (number(t.Text(row, c), &v)) sum += v;
+                }
+                EXPECT_NEAR(shown, sum, 1e-6) << "section " << r << ", table of " << qPrintable(tt.firstItem)
+                                              << ", column " << c;
+                tt.columns[c] = shown;
+            }
+            out.push_back(tt);
+        }
+        EXPECT_FALSE(out.empty()) << "section " << r << " has total rows";
+        return out;
+    };
+    std::map<int, std::vector<Totals>> totals;
+    for (int r : {3, 4, 5, 6, 7}) {
+        SCOPED_TRACE(r);
+        totals[r] = check(r, section(r));
+    }
+
+    // The Profiles section: the consumption line is the used and the lost
+    // lengths, weights and prices as their tables' totals show them.
+    section(3);
+    const std::vector<Totals>& profiles = totals[3];
+    ASSERT_GE(profiles.size(), 2u);
+    // Columns of a Profiles table with the old codes: code, designation, colour, m, kg, EUR, RON.
+    auto sum2 = [&](int c) { return RoundTo2(profiles[0].columns.at(c) + profiles[1].columns.at(c)); };
+    const QString consumption = GetMessage(178) + ' ' + ReportNumber(sum2(3)) + " m " + ReportNumber(sum2(4)) + ' ' +
+                                GetMessage(113) + " , " + ReportNumber(sum2(5)) + " EUR ( " +
+                                ReportNumber(sum2(6)) + " RON )";
+    EXPECT_TRUE(Labels().contains(consumption)) << qPrintable(consumption + "\n" + Labels().join('\n'));
+
+    // The profiles the pieces use are the same quantity in the Profiles
+    // section (its first table) and in the materials not optimised (the table
+    // of the profile group): the same weight and price totals.
+    const Totals* notOptimised = nullptr;
+    for (const Totals& t : totals[4])
+        if (t.firstItem == profiles[0].firstItem) notOptimised = &t;
+    ASSERT_NE(notOptimised, nullptr) << qPrintable(profiles[0].firstItem);
+    const auto last = [](const Totals& t, int fromEnd) { return std::prev(t.columns.end(), fromEnd)->second; };
+    for (int fromEnd : {1, 2, 3})  // second price, price, weight
+        EXPECT_NEAR(last(*notOptimised, fromEnd), last(profiles[0], fromEnd), 1e-6) << fromEnd;
 }
 
 }  // namespace

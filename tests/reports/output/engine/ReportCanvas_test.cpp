@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -350,6 +351,93 @@ TEST(ImageExtent, StopsAtTheLastPixelOtherThanWhite) {
     FindImageExtent(tiny, &w, &h);
     EXPECT_EQ(w, 2);
     EXPECT_EQ(h, 2);
+}
+
+// The extent read column by column, as its rule says it.
+void PlainExtent(const QImage& img, int* width, int* height) {
+    const auto white = [](QRgb c) { return (c & 0xFFFFFFu) == 0xFFFFFFu; };
+    bool found = false;
+    for (int x = img.width() - 3; x >= 1 && !found; --x)
+        for (int y = 1; y < img.height() - 5 && !found; ++y)
+            if (!white(img.pixel(x, y))) {
+                *width = x + 1;
+                found = true;
+            }
+    found = false;
+    for (int y = img.height() - 3; y >= 1 && !found; --y)
+        for (int x = 1; x < img.width() - 5 && !found; ++x)
+            if (!white(img.pixel(x, y))) {
+                *height = y + 1;
+                found = true;
+            }
+}
+
+TEST(ImageExtent, SameAsTheColumnByColumnRule) {
+    for (int seed = 1; seed <= 200; ++seed) {
+        QRandomGenerator rng{quint32(seed)};
+        QImage img = WhiteImage(rng.bounded(1, 60), rng.bounded(1, 60));
+        for (int i = rng.bounded(0, 4); i > 0; --i)
+            img.setPixelColor(rng.bounded(img.width()), rng.bounded(img.height()),
+                              rng.bounded(2) ? QColor(Qt::black) : QColor(255, 255, 254));
+        int w = -1, h = -1, plainW = -1, plainH = -1;
+        FindImageExtent(img, &w, &h);
+        PlainExtent(img, &plainW, &plainH);
+        EXPECT_EQ(w, plainW) << seed;
+        EXPECT_EQ(h, plainH) << seed;
+    }
+}
+
+// A kept picture shows the pixels of the part it was given, packed or not.
+TEST(ReportImage, KeepsThePixelsOfItsPart) {
+    QImage drawing = WhiteImage(400, 300);
+    {
+        QPainter p(&drawing);
+        p.fillRect(QRect(20, 10, 200, 150), QColor(200, 230, 250));
+        p.setPen(Qt::red);
+        p.drawLine(20, 10, 220, 160);
+        p.setPen(Qt::black);
+        p.drawRect(QRect(20, 10, 200, 150));
+    }
+    QImage noise(120, 90, QImage::Format_RGB32);
+    QRandomGenerator rng(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, rng.generate() | 0xFF000000u);
+    QImage translucent(80, 60, QImage::Format_ARGB32);
+    translucent.fill(QColor(10, 20, 30, 128));
+    const struct {
+        const char* name;
+        QImage image;
+        int width, height;
+        bool packed;
+    } cases[] = {
+        {"a drawing of few colours", drawing, 230, 170, true},
+        {"the whole drawing", drawing, 400, 300, true},
+        {"a picture of many colours", noise, 100, 80, false},
+        {"another format", translucent, 50, 40, true},
+        {"a part larger than the picture", drawing, 500, 400, true},
+    };
+    for (const auto& c : cases) {
+        const ReportImage kept = ReportImage::Packed(c.image, c.width, c.height);
+        const QImage expected =
+            c.image.copy(0, 0, std::min(c.width, c.image.width()), std::min(c.height, c.image.height()))
+                .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(kept.IsPacked(), c.packed) << c.name;
+        ASSERT_EQ(kept.width(), expected.width()) << c.name;
+        ASSERT_EQ(kept.height(), expected.height()) << c.name;
+        const QImage shown = kept.ToImage();
+        EXPECT_EQ(shown.format(), QImage::Format_RGB32) << c.name;
+        EXPECT_TRUE(shown == expected) << c.name;
+        for (const QPoint at : {QPoint(0, 0), QPoint(25, 12), QPoint(120, 80), QPoint(21, 100)})
+            if (at.x() < expected.width() && at.y() < expected.height())
+                EXPECT_EQ(kept.pixelColor(at.x(), at.y()), expected.pixelColor(at.x(), at.y())) << c.name;
+        EXPECT_FALSE(kept.pixelColor(expected.width(), 0).isValid()) << c.name;
+    }
+    // Drawing on the picture afterwards leaves the kept one as it was.
+    const ReportImage kept = ReportImage::Packed(drawing, 400, 300);
+    const QImage before = kept.ToImage();
+    drawing.fill(Qt::green);
+    EXPECT_TRUE(kept.ToImage() == before);
+    EXPECT_TRUE(ReportImage::Packed(drawing, 0, 10).isNull());
 }
 
 TEST_F(CanvasTest, CallsAfterTheWindowClosedAreIgnored) {
