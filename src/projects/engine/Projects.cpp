@@ -520,9 +520,9 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
          {std::tuple{g.PG_Pv, "PG_Pv", "Pv (kN/cm2)", kWindPressureRange},
           std::tuple{g.PG_L, "PG_L", "Building height (m)", kBuildingHeightRange}})
         if (!text.trimmed().isEmpty() && !ReadNumberBox(text, range)) {
-            Dialogs().Message(
+            messages.Message(
                 NumberBoxRefusal(h.captions.value(QLatin1String(column), QLatin1String(caption)), text, range),
-                QString(), MsgIcon::Warning);
+                MsgIcon::Warning);
             return -1;
         }
     QVariantList numbers;
