@@ -8,6 +8,7 @@
 #include "app/engine/CatalogCache.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -63,7 +64,6 @@ void CurtainWall(WDPosition& p, int lines) {
     p.Width = 6000;
     p.Height = 4500;
     p.POS_SURF = QStringLiteral("RAL9016");
-    p.FillColour = 0xFFFFFF;
     p.UpdateSpans();
 }
 
@@ -75,8 +75,8 @@ void BM_CurtainWallGrid(benchmark::State& state) {
     DrawingLayout layout;
     for (auto _ : state) {
         image.fill(0xFFFFFFFF);
-        p.DrawGridProfiles(canvas, layout, 50, 50, 700, 537);
-        p.DrawGlazing(canvas, layout, 50, 50, 700, 537);
+        PositionDrawing(p, layout, canvas).DrawGridProfiles(50, 50, 700, 537);
+        PositionDrawing(p, layout, canvas).DrawGlazing(50, 50, 700, 537);
         benchmark::DoNotOptimize(image.constBits());
     }
     ClearCatalogCaches();
@@ -91,7 +91,7 @@ void BM_CurtainWallGridThumbnail(benchmark::State& state) {
     DrawingLayout layout;
     for (auto _ : state) {
         image.fill(0xFFFFFFFF);
-        p.DrawGridProfilesThumbnail(canvas, layout, 50, 50, 700, 537);
+        PositionDrawing(p, layout, canvas).DrawGridProfilesThumbnail(50, 50, 700, 537);
         benchmark::DoNotOptimize(image.constBits());
     }
     ClearCatalogCaches();
@@ -124,7 +124,7 @@ void BM_DrawPositionWindow(benchmark::State& state) {
     QImage image(800, 600, QImage::Format_RGB32);
     Canvas canvas(image);
     for (auto _ : state) {
-        p.DrawPosition(canvas, 0, true);
+        DrawPosition(p, canvas, 0, true);
         benchmark::DoNotOptimize(image.constBits());
     }
     ClearCatalogCaches();
@@ -141,7 +141,7 @@ void BM_DrawPositionCurtainWall(benchmark::State& state) {
     QImage image(800, 600, QImage::Format_RGB32);
     Canvas canvas(image);
     for (auto _ : state) {
-        p.DrawPosition(canvas, 0, true);
+        DrawPosition(p, canvas, 0, true);
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["surfaces"] = p.Surfaces.Count;

@@ -21,6 +21,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
@@ -140,8 +141,11 @@ int Run(tool::ToolSession& session, const Options& o) {
     }
     Canvas canvas(image);
     // The designer's labels on; a thumbnail is made the way the client report makes it.
-    const QStringList faults = o.view == View::Thumbnail ? p->DrawPositionThumbnail(canvas, false)
-                                                         : p->DrawPosition(canvas, 0, true);
+    // The nested positions are read first, through the program's context.
+    DrawingInputs inputs = ProgramDrawingInputs(*p);
+    const QStringList faults = o.view == View::Thumbnail
+                                   ? DrawPositionThumbnail(*p, canvas, false, false, std::move(inputs))
+                                   : DrawPosition(*p, canvas, 0, true, false, std::move(inputs));
     for (const QString& fault : faults) Dialogs().Message(fault);
     QString why;
     if (!WritePicture(image, o.out, why)) {
@@ -163,11 +167,5 @@ int main(int argc, char** argv) {
     if (!options) return Usage();
 
     tool::ToolSession session("kesto-draw");
-    // The scratch position the nested positions are drawn in.
-    auto scratch = std::make_unique<WDPosition>();
-    WDPosition* previousScratch = SubPosition;
-    SubPosition = scratch.get();
-    const int rc = Run(session, *options);
-    SubPosition = previousScratch;
-    return rc;
+    return Run(session, *options);
 }

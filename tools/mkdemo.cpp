@@ -288,9 +288,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupError));
         return 1;
     }
-    auto scratch = std::make_unique<WDPosition>();
-    SubPosition = scratch.get();
-
     int failed = 0;
     // The position read back from the tables must be the one its file holds.
     auto saveAndCheck = [&](WDPosition& p) {
@@ -348,7 +345,6 @@ int main(int argc, char** argv) {
     // Nothing was logged: leave no empty log behind.
     if (QFileInfo(state.UpdateLogPath).exists() && QFileInfo(state.UpdateLogPath).size() == 0)
         QFile::remove(state.UpdateLogPath);
-    SubPosition = nullptr;
     ClearCatalogCaches();
     CloseCatalogLookups();
     CloseProjectsConnection();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QThread>
@@ -49,16 +48,6 @@ void AskForMissingDatabases(AppState& state) {
     }
     if (chosen) state.FinishStart();
 }
-
-namespace {
-
-void FreeSubPosition() {
-    delete SubPosition;
-    SubPosition = nullptr;
-}
-
-
-}  // namespace
 
 void CreateStartupForms(AppState& state) {
     F_Main = new TF_Main(state);
@@ -109,7 +98,6 @@ public:
         if (StartupFinished) FreeExpandedSets();
         if (mainInstalled_) InstallMainServices(prevMain_);
         DestroyStartupForms();
-        FreeSubPosition();
         CloseProjectsConnection();
         CloseCatalogLookups();
         state_.ADOConnection1.Close();
@@ -146,11 +134,6 @@ private:
 int RunProgramIn(const ProgramEnvironment& env) {
     StartupAborted = false;
     StartupFinished = false;
-    SubPosition = new (std::nothrow) WDPosition();
-    if (!SubPosition) {
-        QMessageBox::critical(nullptr, QStringLiteral("Kesto"), QStringLiteral("Not enough memory!"));
-        return kExitStartupFailed;
-    }
     UseDotDecimalSeparator();
     Program program(env);
 

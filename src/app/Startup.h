@@ -1,7 +1,7 @@
 #pragma once
 // The program entry and the one object that owns everything of a run: the user
-// dialogs, the settings store, the application state with its connections, the
-// scratch position and the forms. It lives inside the QApplication's lifetime.
+// dialogs, the settings store, the application state with its connections and
+// the forms. It lives inside the QApplication's lifetime.
 
 #include <QString>
 #include <functional>

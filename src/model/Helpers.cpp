@@ -9,7 +9,6 @@
 
 namespace kesto {
 
-QString DrawOpenCode;
 const std::array<QString, 6> ItemCodeSuffixes = {
     QStringLiteral(".S"), QStringLiteral(".SS"), QStringLiteral(".B"),
     QStringLiteral(".BS"), QStringLiteral(".M"), QStringLiteral(".MS")};

@@ -14,7 +14,6 @@ namespace kesto {
 class WDPosition;
 
 // Unit texts, filled once when the program starts.
-extern QString DrawOpenCode;
 extern const std::array<QString, 6> ItemCodeSuffixes;   // ".S", ".SS", ".B", ".BS", ".M", ".MS"
 extern const std::array<QString, 4> ItemCodeSuffixes4;  // ".SS", ".S", ".B", ".M"
 

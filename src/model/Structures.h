@@ -23,9 +23,6 @@
 namespace kesto {
 
 class Database;
-class Canvas;
-class DxfSections;
-struct DrawingLayout;
 class MessageSink;
 
 // --- capacities ---
@@ -410,62 +407,6 @@ public:
     // --- curtain-wall layer bars ---
     void AddLayerBars(int layer);
 
-    // --- drawing into a picture (designer/engine/) ---
-    // Each drawing writes where it put things into `layout` (see
-    // designer/engine/DrawingLayout.h), whose Layer names the curtain-wall
-    // layer shown over the main grid.
-    // The grid in pixels inside the box x0..x1, y0..y1: layout.PixelLines and
-    // PixelCorners, for the main grid or the layout's curtain-wall layer.
-    void ComputeLinePixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
-    void ComputeCornerPixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
-    void ComputeLayerLinePixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
-    void ComputeLayerCornerPixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const;
-    // The joints at the nodes of the grid.
-    void DrawGlazing(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void DrawNodeJoints(Canvas& canvas, const DrawingLayout& layout, const GridCorners& corners);
-    // The profile bars of the grid (full bars, or thin lines for thumbnails).
-    void DrawGridProfiles(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void DrawGridProfilesThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
-                                   int32_t y1);
-    void DrawProfileBars(Canvas& canvas, const DrawingLayout& layout, const GridLines& lines);
-    void DrawProfileBarsThumbnail(Canvas& canvas, const DrawingLayout& layout, const GridLines& lines);
-    // The profile code on every bar run.
-    void DrawLabels(Canvas& canvas, const DrawingLayout& layout) const;
-    // The surfaces of one field level: casement parts, fills, frames, opening
-    // symbols and the nested positions of "#" glass (designer/engine/Surfaces.cpp).
-    void DrawSurfaces(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0, int32_t x1,
-                      int32_t y1, bool labels);
-    void DrawSurfacesMirrored(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0,
-                              int32_t x1, int32_t y1);
-    void DrawSurfacesThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                               bool labels);
-    // The dimension chains around the last drawing, with the pixel lists and
-    // number boxes the designer hit-tests.
-    void DrawDimensionChains(Canvas& canvas, DrawingLayout& layout);
-    // The whole position fitted into the canvas. `designerPicture`: the
-    // picture is the designer's own (its background colour is used). Without
-    // a layout the main grid is drawn and where things went is not kept.
-    void DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels, bool designerPicture = false);
-    // Without a layout of the caller's: the drawing's faults are returned.
-    QStringList DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture = false);
-    void DrawPositionThumbnail(Canvas& canvas, DrawingLayout& layout, bool labels, bool designerPicture = false);
-    QStringList DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture = false);
-    // A nested position drawn into the box of a casement part of its parent.
-    void DrawSubPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0, int32_t x1,
-                         int32_t y1);
-    void DrawSubPositionThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
-                                  int32_t y1);
-    // The section mode's view: the chains of the reduced drawing with the
-    // span markers, and the DXF sections through row span `sectionRow` and
-    // column span `sectionColumn` (-1: none), beads from field level `level`.
-    void DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t sectionRow,
-                         int32_t sectionColumn, DxfSections& sections);
-    // The section mode's whole drawing: the position as DrawPosition draws it
-    // but in a box whose right and bottom edges are cut by 40 %, then the
-    // section view of DrawSectionView beside and below it.
-    void DrawPositionSections(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels, int32_t sectionRow,
-                              int32_t sectionColumn, DxfSections& sections, bool designerPicture = false);
-
     // Heap bytes held by the position's containers (texts not counted).
     size_t HeapBytes() const;
 
@@ -484,7 +425,6 @@ public:
     int32_t NodeCount = 0;
     std::vector<int32_t> NodeList;  // sized by the grid, at most 8000
     int32_t OldPosNr = -1;
-    int32_t FillColour = 0xFFFFFF;
     double GlassArea = 0;  // of the last calculation
     std::array<double, kMaxProfilesPerAxis> ColumnWidths{};
     std::array<double, kMaxProfilesPerAxis> RowHeights{};

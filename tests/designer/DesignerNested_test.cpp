@@ -17,6 +17,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/NestedPositions.h"
+#include "designer/engine/PositionDrawing.h"
 #include "dialogs/General.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "model/Helpers.h"
@@ -197,7 +198,7 @@ TEST_F(DesignerNested, ANestedCasementMadeInTheFixedWindowsSurface) {
         reloaded->ViewSide = holder.ViewSide;
         reloaded->UpdateSpans();
         reloaded->BuildSurfaces();
-        reloaded->DrawPosition(c, 0, true, true);
+        DrawPosition(*reloaded, c, 0, true, true, ProgramDrawingInputs(*reloaded));
     }
     EXPECT_EQ(F_WD->Image1->Picture, again) << "as the stored holder draws with its stored child";
 }
@@ -260,7 +261,6 @@ TEST_F(DesignerNested, AChildClosedWithEditsAsksAndItsHolderKeepsCalculatingTheS
         WDPosition& p = child.EditedPosition();
         EXPECT_EQ(p.POS_NR, a);
         EXPECT_NE(&p, &F_WD->EditedPosition());
-        EXPECT_NE(&p, SubPosition) << "the child is edited in a position of its own";
         // A transom drawn in the child, not saved.
         child.Edit1->setText("3");
         child.Edit2->setText("2");

@@ -7,6 +7,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "designer/engine/Drawing.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -41,7 +42,6 @@ class DrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FillColourCache();
-        DrawProfileOffset = kDefaultProfileOffset;
     }
     void TearDown() override { ClearCatalogCaches(); }
 
@@ -72,7 +72,6 @@ inline void MakeDrawGrid(WDPosition& p, int rows, int cols, const QString& rowCo
     p.PartWidth.clear();
     p.PartHeight.clear();
     p.UpdateSpans();
-    p.FillColour = kColourWhite;
 }
 
 // The drawing fixture with the fixed set "FIX" (no casement, open code 0) in

@@ -24,6 +24,7 @@
 #include "exchange/ProjSeriesSets.h"
 #include "exchange/ProjSets.h"
 #include "exchange/ProjSetsHelp.h"
+#include "designer/engine/PositionDrawing.h"
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
 #include "projects/engine/PositionsList.h"
@@ -66,7 +67,7 @@ protected:
         QImage img(size, QImage::Format_RGB32);
         img.fill(Qt::white);
         Canvas c(img);
-        p->DrawPosition(c, 0, true, true);
+        DrawPosition(*p, c, 0, true, true, ProgramDrawingInputs(*p));
         return img;
     }
 };

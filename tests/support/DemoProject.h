@@ -1,7 +1,7 @@
 #pragma once
 // A scratch program folder holding the demo databases with the demo positions
 // (made by kesto-mkdemo), an application state on it with the catalog loaded,
-// scripted user dialogs, the scratch position of nested positions, and the
+// scripted user dialogs, and the
 // demo project open: what the forms of an open project need.
 
 #include <gtest/gtest.h>
@@ -25,8 +25,6 @@ struct DemoProjectFixture : ::testing::Test {
     ScopedDialogs scope{dialogs};
     AppState state;
     AppState* prev = nullptr;
-    std::unique_ptr<WDPosition> scratch = std::make_unique<WDPosition>();
-    WDPosition* prevScratch = nullptr;
 
     // Runs before the catalog is loaded (a test's own catalog rows).
     virtual void BeforeCatalog() {}
@@ -51,13 +49,10 @@ struct DemoProjectFixture : ::testing::Test {
         LoadItemGroups();
         LoadColours();
         LoadSets();
-        prevScratch = SubPosition;
-        SubPosition = scratch.get();
         OpenProject(1);
     }
 
     void TearDown() override {
-        SubPosition = prevScratch;
         FreeExpandedSets();
         ClearCatalogCaches();
         CloseCatalogLookups();

@@ -12,7 +12,6 @@ namespace kesto {
 bool StartupAborted = false;
 bool StartupFinished = false;
 int32_t StartLangId = 0;
-WDPosition* SubPosition = nullptr;
 
 namespace {
 Installed<AppState> g_app{"application state"};

@@ -113,7 +113,6 @@ private:
 extern bool StartupAborted;
 extern bool StartupFinished;
 extern int32_t StartLangId;
-extern WDPosition* SubPosition;
 
 // The one state object of the running program (or of a test or tool), owned by
 // whoever installed it; using it before one is installed is a programming error.

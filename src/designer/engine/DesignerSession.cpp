@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/PositionCalculation.h"
+#include "designer/engine/PositionDrawing.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 
@@ -99,14 +100,16 @@ void DesignerSession::AfterDialog(bool changed) {
 }
 
 QStringList DesignerSession::Draw(Canvas& canvas, bool labels) {
-    position_->DrawPosition(canvas, layout_, fieldLevel_, labels, true);
+    PositionDrawing(*position_, layout_, canvas, ReadDrawingInputs(*position_, layout_.Layer, context_))
+        .Draw(fieldLevel_, labels, true);
     return layout_.Faults;
 }
 
 QStringList DesignerSession::DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn,
                                           DxfSections& sections) {
     const int32_t level = position_->CurtainWall ? 0 : fieldLevel_;
-    position_->DrawPositionSections(canvas, layout_, level, true, sectionRow, sectionColumn, sections, true);
+    PositionDrawing(*position_, layout_, canvas, ReadDrawingInputs(*position_, layout_.Layer, context_))
+        .DrawSections(level, true, sectionRow, sectionColumn, sections, true);
     return layout_.Faults;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "designer/engine/DimensionChains.h"
+#include "designer/engine/PositionDrawing.h"
 #include "designer/engine/DrawingLayout.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/PixelGrid.h"
@@ -40,9 +41,12 @@ void Label(Canvas& c, const TRect& r, int32_t x, int32_t y, const QString& text)
 
 }  // namespace
 
-void WDPosition::DrawDimensionChains(Canvas& c, DrawingLayout& layout) { DrawChains(*this, layout, c, nullptr); }
+void PositionDrawing::DrawDimensionChains() { DrawChains(*this, nullptr); }
 
-ChainFrame DrawChains(WDPosition& p, DrawingLayout& layout, Canvas& c, const SectionChainMarks* marks) {
+ChainFrame DrawChains(const PositionDrawing& drawing, const SectionChainMarks* marks) {
+    const WDPosition& p = drawing.Position();
+    DrawingLayout& layout = drawing.Layout();
+    Canvas& c = drawing.Picture();
     // 1. The pixel lists.
     layout.ColumnLinePixelsLast = -1;
     layout.RowLinePixelsLast = -1;
@@ -58,9 +62,9 @@ ChainFrame DrawChains(WDPosition& p, DrawingLayout& layout, Canvas& c, const Sec
     const int32_t iw = c.Width(), ih = c.Height();
     if (ih <= 0) return ChainFrame{};
     // 2. Number boxes in the background colour.
-    c.SetBrushColour(DrawBackgroundColour);
+    c.SetBrushColour(drawing.BackgroundColour);
     c.SetPenStyle(PenStyle::Solid);
-    const int32_t d = DrawProfileOffset;
+    const int32_t d = drawing.ProfileOffset;
 
     // 3. The frame at the default margin.
     const double q = double(iw - 50) / double(ih);

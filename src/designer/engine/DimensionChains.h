@@ -7,8 +7,7 @@
 namespace kesto {
 
 class Canvas;
-class WDPosition;
-struct DrawingLayout;
+class PositionDrawing;
 
 // What the section mode adds: the frame reduced to about 60 %, a marker beside
 // every row span and below every column span, a red band through the chosen
@@ -24,8 +23,8 @@ struct ChainFrame {
     int32_t XR = 0, YB = 0;
 };
 
-// Draws the chains of `p` from the pixel grid of `layout`, and keeps the pixel
+// Draws the chains of the drawing's position from the pixel grid of its layout, and keeps the pixel
 // lists and number boxes there (marks null: as every drawing does).
-ChainFrame DrawChains(WDPosition& p, DrawingLayout& layout, Canvas& c, const SectionChainMarks* marks);
+ChainFrame DrawChains(const PositionDrawing& drawing, const SectionChainMarks* marks);
 
 }  // namespace kesto

@@ -7,9 +7,6 @@
 
 namespace kesto {
 
-int32_t DrawProfileOffset = kDefaultProfileOffset;
-int32_t DrawBackgroundColour = kColourWhite;
-
 int32_t CacheColour(int k) {
     const int32_t rgb = ColourCache[size_t(k)].rgb;
     return rgb < 0 ? kColourWhite : rgb;

@@ -1,10 +1,6 @@
 #pragma once
-// What every drawing of a position shares: the process-wide values of the
-// drawing being made and the small colour rules the drawing steps apply.
-//
-// A drawing runs on the user-interface thread, one at a time (the drawing of a
-// nested position inside a surface is the only re-entry), so these values are
-// plain globals.
+// What every drawing of a position shares: the small colour and pixel rules
+// the drawing steps apply (the drawing itself is designer/engine/PositionDrawing.h).
 
 #include <QString>
 #include <cstdint>
@@ -13,26 +9,9 @@ namespace kesto {
 
 class Canvas;
 
-// Half the width in pixels of a profile bar and of a joint square; also the
-// inset of opening symbols and nested boxes. The bars and joints set it to 0
-// only while they paint the main grid under a current curtain-wall layer.
+// Half the width in pixels of a profile bar and of a joint square as a
+// drawing begins (PositionDrawing::ProfileOffset).
 inline constexpr int32_t kDefaultProfileOffset = 6;
-extern int32_t DrawProfileOffset;
-// The background colour of the drawing being made (text backgrounds).
-extern int32_t DrawBackgroundColour;
-
-// Sets a process-wide value for one scope and puts the old one back.
-class ScopedProfileOffset {
-public:
-    explicit ScopedProfileOffset(int32_t value) : saved_(DrawProfileOffset) { DrawProfileOffset = value; }
-    ~ScopedProfileOffset() { DrawProfileOffset = saved_; }
-    ScopedProfileOffset(const ScopedProfileOffset&) = delete;
-    ScopedProfileOffset& operator=(const ScopedProfileOffset&) = delete;
-
-private:
-    int32_t saved_;
-};
-
 // The screen colour of colour-cache record k: its rgb, white when the rgb is
 // negative (no screen value). k must be a valid index.
 int32_t CacheColour(int k);

@@ -5,6 +5,7 @@
 #include "app/engine/CatalogCache.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/PixelGrid.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -70,14 +71,17 @@ void TextColourForBar(Canvas& canvas, const QString& code, uint8_t viewSide, int
 
 }  // namespace
 
-void WDPosition::DrawLabels(Canvas& canvas, const DrawingLayout& layout) const {
-    const Layer* layer = CurrentLayerOf(*this, layout);
+void PositionDrawing::DrawLabels() {
+    const WDPosition& p = pos_;
+    Canvas& canvas = canvas_;
+    const DrawingLayout& layout = layout_;
+    const Layer* layer = CurrentLayerOf(p, layout);
     if (layer && !layer->struct_defined) return;
-    const ProfList& rowList = layer ? layer->RowProfiles : RowProfiles;
-    const ProfList& colList = layer ? layer->ColumnProfiles : ColumnProfiles;
-    const int32_t cols = std::min(NRCOLS(), int32_t(kMaxProfilesPerAxis));
-    const int32_t rows = std::min(NRROWS(), int32_t(kMaxProfilesPerAxis));
-    const int32_t d = DrawProfileOffset;
+    const ProfList& rowList = layer ? layer->RowProfiles : p.RowProfiles;
+    const ProfList& colList = layer ? layer->ColumnProfiles : p.ColumnProfiles;
+    const int32_t cols = std::min(p.NRCOLS(), int32_t(kMaxProfilesPerAxis));
+    const int32_t rows = std::min(p.NRROWS(), int32_t(kMaxProfilesPerAxis));
+    const int32_t d = ProfileOffset;
 
     const int32_t brushColour = canvas.BrushColour();
     const QFont font = canvas.Font();
@@ -89,7 +93,7 @@ void WDPosition::DrawLabels(Canvas& canvas, const DrawingLayout& layout) const {
     // Rows: the text lies along the bar, from its top edge, centred.
     for (int32_t r = 0; r < rows; ++r) {
         const QString prof = rowList.Prof_nr.Get(r);
-        TextColourForBar(canvas, rowList.Color.Get(r), ViewSide, FillColour);
+        TextColourForBar(canvas, rowList.Color.Get(r), p.ViewSide, FillColour);
         RunWalker walker(layout, prof);
         walker.Walk(
             cols - 1, [&](int32_t s) { return HorizontalSegmentId(r, s, cols); },
@@ -108,7 +112,7 @@ void WDPosition::DrawLabels(Canvas& canvas, const DrawingLayout& layout) const {
     canvas.SetFontEscapement(900);
     for (int32_t c = 0; c < cols; ++c) {
         const QString prof = colList.Prof_nr.Get(c);
-        TextColourForBar(canvas, colList.Color.Get(c), ViewSide, FillColour);
+        TextColourForBar(canvas, colList.Color.Get(c), p.ViewSide, FillColour);
         RunWalker walker(layout, prof);
         walker.Walk(
             rows - 1, [&](int32_t s) { return VerticalSegmentId(c, s, cols, rows); },

@@ -114,15 +114,16 @@ void Symbol(Canvas& c, bool mirrored, int32_t x1, int32_t y1, int32_t x2, int32_
 
 }  // namespace
 
-void DrawOpeningSymbol(const WDPosition& p, Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, QChar c) {
-    Symbol(canvas, p.ViewSide == 0, x1, y1, x2, y2, c, DrawProfileOffset, false);
+void DrawOpeningSymbol(Canvas& canvas, uint8_t viewSide, int32_t inset, int32_t x1, int32_t y1, int32_t x2,
+                       int32_t y2, QChar c) {
+    Symbol(canvas, viewSide == 0, x1, y1, x2, y2, c, inset, false);
 }
 
-void DrawOpeningSymbolThumbnail(const WDPosition& p, Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void DrawOpeningSymbolThumbnail(Canvas& canvas, uint8_t viewSide, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                 QChar c) {
     const int32_t pen = canvas.PenColour();
     canvas.SetPenColour(kThumbnailSymbolColour);
-    Symbol(canvas, p.ViewSide == 0, x1, y1, x2, y2, c, 0, true);
+    Symbol(canvas, viewSide == 0, x1, y1, x2, y2, c, 0, true);
     canvas.SetPenColour(pen);
 }
 

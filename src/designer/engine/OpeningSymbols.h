@@ -10,15 +10,16 @@
 namespace kesto {
 
 class Canvas;
-class WDPosition;
 
 // The symbol of `c` in the box (x1, y1)-(x2, y2), corners in any order, kept
-// DrawProfileOffset pixels inside it, with the canvas's pen. Characters
-// without a symbol draw nothing.
-void DrawOpeningSymbol(const WDPosition& p, Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2, QChar c);
+// `inset` pixels inside it (the drawing's profile offset), with the canvas's
+// pen, seen from `viewSide` (0 mirrored). Characters without a symbol draw
+// nothing.
+void DrawOpeningSymbol(Canvas& canvas, uint8_t viewSide, int32_t inset, int32_t x1, int32_t y1, int32_t x2,
+                       int32_t y2, QChar c);
 // The same without inset, in the grey of thumbnails; the pen colour is put
 // back afterwards.
-void DrawOpeningSymbolThumbnail(const WDPosition& p, Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void DrawOpeningSymbolThumbnail(Canvas& canvas, uint8_t viewSide, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                 QChar c);
 
 // The grey in which thumbnail symbols are drawn (the application-workspace

@@ -6,6 +6,7 @@
 #include "app/engine/CatalogCache.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/PixelGrid.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -129,56 +130,60 @@ private:
 
 }  // namespace
 
-void WDPosition::ComputeLinePixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
-    LinesToPixels(*this, Lines, Lines, layout.PixelLines, x0, y0, x1, y1);
+void ComputeLinePixels(const WDPosition& p, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    LinesToPixels(p, p.Lines, p.Lines, layout.PixelLines, x0, y0, x1, y1);
 }
 
-void WDPosition::ComputeCornerPixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) const {
-    CornersToPixels(*this, Corners, Corners, layout.PixelCorners, x0, y0, x1, y1);
+void ComputeCornerPixels(const WDPosition& p, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                         int32_t y1) {
+    CornersToPixels(p, p.Corners, p.Corners, layout.PixelCorners, x0, y0, x1, y1);
 }
 
-void WDPosition::ComputeLayerLinePixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
-                                        int32_t y1) const {
-    const Layer* layer = CurrentLayerOf(*this, layout);
+void ComputeLayerLinePixels(const WDPosition& p, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                            int32_t y1) {
+    const Layer* layer = CurrentLayerOf(p, layout);
     if (!layer) return;
-    LinesToPixels(*this, layer->Lines, Lines, layout.PixelLines, x0, y0, x1, y1);
+    LinesToPixels(p, layer->Lines, p.Lines, layout.PixelLines, x0, y0, x1, y1);
 }
 
-void WDPosition::ComputeLayerCornerPixels(DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
-                                          int32_t y1) const {
-    const Layer* layer = CurrentLayerOf(*this, layout);
+void ComputeLayerCornerPixels(const WDPosition& p, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
+                              int32_t y1) {
+    const Layer* layer = CurrentLayerOf(p, layout);
     if (!layer) return;
-    CornersToPixels(*this, layer->Corners, Corners, layout.PixelCorners, x0, y0, x1, y1);
+    CornersToPixels(p, layer->Corners, p.Corners, layout.PixelCorners, x0, y0, x1, y1);
 }
 
-void WDPosition::DrawGlazing(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    ComputeCornerPixels(layout, x0, y0, x1, y1);
-    const Layer* layer = CurrentLayerOf(*this, layout);
+void PositionDrawing::DrawGlazing(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    ComputeCornerPixels(pos_, layout_, x0, y0, x1, y1);
+    const Layer* layer = CurrentLayerOf(pos_, layout_);
     {
         // Under a current curtain-wall layer the main grid's joints shrink to points.
-        ScopedProfileOffset offset(layer ? 0 : DrawProfileOffset);
-        DrawNodeJoints(canvas, layout, layout.PixelCorners);
+        const ProfileOffsetFor offset(*this, layer ? 0 : ProfileOffset);
+        DrawNodeJoints(layout_.PixelCorners);
     }
     if (layer && layer->struct_defined) {
-        ComputeLayerCornerPixels(layout, x0, y0, x1, y1);
-        DrawNodeJoints(canvas, layout, layout.PixelCorners);
+        ComputeLayerCornerPixels(pos_, layout_, x0, y0, x1, y1);
+        DrawNodeJoints(layout_.PixelCorners);
     }
 }
 
-void WDPosition::DrawNodeJoints(Canvas& canvas, const DrawingLayout& layout, const GridCorners& corners) {
-    const int32_t cols = NRCOLS(), rows = NRROWS();
-    const bool mirrored = ViewSide == 0;
-    const Layer* layer = CurrentLayerOf(*this, layout);
+void PositionDrawing::DrawNodeJoints(const GridCorners& corners) {
+    const WDPosition& p = pos_;
+    Canvas& canvas = canvas_;
+    const DrawingLayout& layout = layout_;
+    const int32_t cols = p.NRCOLS(), rows = p.NRROWS();
+    const bool mirrored = p.ViewSide == 0;
+    const Layer* layer = CurrentLayerOf(p, layout);
     // The profile lists that colour the nodes: the main grid's, a defined
     // layer's, or none (both colours stay the position's).
-    const ProfList* rowList = layer ? (layer->struct_defined ? &layer->RowProfiles : nullptr) : &RowProfiles;
-    const ProfList* colList = layer ? (layer->struct_defined ? &layer->ColumnProfiles : nullptr) : &ColumnProfiles;
+    const ProfList* rowList = layer ? (layer->struct_defined ? &layer->RowProfiles : nullptr) : &p.RowProfiles;
+    const ProfList* colList = layer ? (layer->struct_defined ? &layer->ColumnProfiles : nullptr) : &p.ColumnProfiles;
     const int32_t n = std::min(corners.NRCORNERS, int32_t(kMaxGridCorners));
     for (int32_t i = 0; i < n; ++i) {
-        const int32_t d = DrawProfileOffset;
+        const int32_t d = ProfileOffset;
         canvas.SetBrushColour(FillColour);
         canvas.SetPenColour(kColourBlue);
-        if (Parent != -1 && cols > 0 &&
+        if (p.Parent != -1 && cols > 0 &&
             (i < cols || i >= (rows - 1) * cols || i % cols == 0 || (i + 1) % cols == 0))
             continue;  // the border of a nested position belongs to its parent
         const GridCorner& k = corners.Corner.Get(i);
@@ -191,8 +196,8 @@ void WDPosition::DrawNodeJoints(Canvas& canvas, const DrawingLayout& layout, con
         if (links == 0) continue;
         canvas.FillRect(x - d, y - d, x + d, y + d);
 
-        QString cr = POS_SURF, cc = POS_SURF;
-        const GridCorner& g = Corners.Corner.Get(i);
+        QString cr = p.POS_SURF, cc = p.POS_SURF;
+        const GridCorner& g = p.Corners.Corner.Get(i);
         if (rowList) {
             const int32_t r = g.POINTY - 1;
             if (r >= 0 && r < kMaxProfilesPerAxis && !rowList->Prof_nr.Get(r).isEmpty()) cr = rowList->Color.Get(r);
@@ -201,10 +206,10 @@ void WDPosition::DrawNodeJoints(Canvas& canvas, const DrawingLayout& layout, con
             const int32_t c = g.POINTX - 1;
             if (c >= 0 && c < kMaxProfilesPerAxis && !colList->Prof_nr.Get(c).isEmpty()) cc = colList->Color.Get(c);
         }
-        cr = ViewSideColour(cr, ViewSide);
-        cc = ViewSideColour(cc, ViewSide);
+        cr = ViewSideColour(cr, p.ViewSide);
+        cc = ViewSideColour(cc, p.ViewSide);
         const int ir = FindColour(cr), ic = FindColour(cc);
-        const bool crDiffers = cr != POS_SURF, ccDiffers = cc != POS_SURF;
+        const bool crDiffers = cr != p.POS_SURF, ccDiffers = cc != p.POS_SURF;
 
         JointPainter j(canvas, x, y, d);
         // A straight pass: the square in the colour of the bar that runs

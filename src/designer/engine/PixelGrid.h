@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 
 namespace kesto {
@@ -17,6 +18,19 @@ bool HasDrawableSize(const WDPosition& p);
 // while the main grid is current.
 const Layer* CurrentLayerOf(const WDPosition& p, const DrawingLayout& layout);
 Layer* CurrentLayerOf(WDPosition& p, const DrawingLayout& layout);
+
+// Sets a drawing's profile offset for one scope and puts the old one back.
+class ProfileOffsetFor {
+public:
+    ProfileOffsetFor(PositionDrawing& d, int32_t value) : d_(d), saved_(d.ProfileOffset) { d.ProfileOffset = value; }
+    ~ProfileOffsetFor() { d_.ProfileOffset = saved_; }
+    ProfileOffsetFor(const ProfileOffsetFor&) = delete;
+    ProfileOffsetFor& operator=(const ProfileOffsetFor&) = delete;
+
+private:
+    PositionDrawing& d_;
+    int32_t saved_;
+};
 
 // The pixel of every column and row line of a position inside one drawing
 // box, each computed once (ColumnToPixelX / RowToPixelY cut toward zero).

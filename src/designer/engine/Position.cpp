@@ -5,18 +5,16 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
+#include "calc/CalcContext.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/PixelGrid.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
 namespace kesto {
 
-namespace {
-
-// The fill colour of a position: its colour code's half for the view side,
-// white when the code is not in the colour cache or has no screen value.
 int32_t PositionFillColour(const WDPosition& p) {
     const int k = FindColour(ViewSideColour(p.POS_SURF, p.ViewSide));
     if (k < 0) return kColourWhite;
@@ -24,14 +22,35 @@ int32_t PositionFillColour(const WDPosition& p) {
     return rgb < 0 ? kColourWhite : rgb;
 }
 
-// The box the grid's outer lines are mapped onto.
-struct DrawBox {
-    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
+DrawingInputs ReadDrawingInputs(WDPosition& p, int32_t layer, const CalcContext& context) {
+    SettleOneFaceColours(p, layer, context.Settings);
+    DrawingInputs in;
+    if (HasApp()) in.DesignerBackground = int32_t(App().ImageBackground & 0xFFFFFF);
+    in.Nested = ReadNestedPositions(p, context);
+    return in;
+}
 
-// The grid fitted into the picture with DrawMargin around it and a strip of
-// 50 px on the right; false for a picture too small to hold a drawing.
-bool FitBox(const WDPosition& p, const Canvas& c, DrawBox& box) {
+DrawingInputs ProgramDrawingInputs(WDPosition& p, int32_t layer) {
+    if (!HasApp()) return {};
+    CalcContext context = ProgramCalcContext();
+    // The bars' type codes come from the program's SETTINGS database.
+    context.Settings = &App().ADOConnection2;
+    return ReadDrawingInputs(p, layer, context);
+}
+
+PositionDrawing::PositionDrawing(const WDPosition& position, DrawingLayout& layout, Canvas& canvas,
+                                 DrawingInputs inputs)
+    : pos_(position),
+      layout_(layout),
+      canvas_(canvas),
+      inputs_(std::move(inputs)) {}
+
+namespace {
+
+// The grid fitted into the picture with the position's margin around it and
+// a strip of 50 px on the right; false for a picture too small to hold a drawing.
+template <class Box>
+bool FitBox(const WDPosition& p, const Canvas& c, Box& box) {
     const int32_t iw = c.Width(), ih = c.Height();
     if (iw <= 50 || ih <= 0) return false;
     const int32_t m = p.Margin, h = m / 2;
@@ -49,126 +68,119 @@ bool FitBox(const WDPosition& p, const Canvas& c, DrawBox& box) {
     return true;
 }
 
-// Steps shared by the full drawing and the thumbnail up to the fit. False
-// when the picture cannot hold a drawing (it is then only cleared).
-bool BeginDrawing(WDPosition& p, Canvas& c, bool designerPicture, DrawBox& box) {
-    DrawBackgroundColour =
-        !designerPicture && p.Parent == -1 ? kColourWhite : HasApp() ? int32_t(App().ImageBackground & 0xFFFFFF) : kColourWhite;
-    DrawOpenCode = p.Surfaces.Count > 0 ? p.Surfaces.Surface.Get(0).OpenCode[0] : QString();
-    p.FillColour = PositionFillColour(p);
-    c.SetBrushColour(DrawBackgroundColour);
-    c.FillRect(0, 0, c.Width(), c.Height());
-    return FitBox(p, c, box);
+}  // namespace
+
+bool PositionDrawing::Begin(bool designerPicture, Box& box) {
+    BackgroundColour = !designerPicture && pos_.Parent == -1 ? kColourWhite : inputs_.DesignerBackground;
+    FillColour = PositionFillColour(pos_);
+    canvas_.SetBrushColour(BackgroundColour);
+    canvas_.FillRect(0, 0, canvas_.Width(), canvas_.Height());
+    return FitBox(pos_, canvas_, box);
 }
 
 // The surface numbers: in the label boxes of the surface drawing, or, while a
 // curtain-wall layer is current, in boxes centred between the surface's corners.
-void DrawSurfaceNumbers(const WDPosition& p, const DrawingLayout& layout, Canvas& c) {
+void PositionDrawing::SurfaceNumbers() {
+    const WDPosition& p = pos_;
     for (int32_t i = 0; i < p.Surfaces.Count && i < kMaxSurfaces; ++i) {
         TRect t;
-        if (layout.Layer == -1) {
-            t = layout.SurfaceLabelRects.Get(i);
+        if (layout_.Layer == -1) {
+            t = layout_.SurfaceLabelRects.Get(i);
         } else {
             const MySurface& s = p.Surfaces.Surface.Get(i);
-            const GridCorner& a = layout.PixelCorners.Corner.Get(s.CornerTL);
-            const GridCorner& b = layout.PixelCorners.Corner.Get(s.CornerBR);
+            const GridCorner& a = layout_.PixelCorners.Corner.Get(s.CornerTL);
+            const GridCorner& b = layout_.PixelCorners.Corner.Get(s.CornerBR);
             t = TRect{(a.POINTX + b.POINTX - 36) / 2, (a.POINTY + b.POINTY - 36) / 2, (a.POINTX + b.POINTX + 36) / 2,
                       (a.POINTY + b.POINTY + 36) / 2};
         }
-        c.TextRect(t.left, t.top, t.right, t.bottom, t.left + 8, t.top + 8, QString::number(i + 1));
+        canvas_.TextRect(t.left, t.top, t.right, t.bottom, t.left + 8, t.top + 8, QString::number(i + 1));
     }
 }
 
 // The position in box `b`: its surfaces under the bars seen from inside and
-// over them from outside (while no curtain-wall layer is current), its bars and
-// glazing, and
-// with `labels` the surface numbers and profile labels.
-void DrawSurfacesAndBars(WDPosition& p, Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels,
-                         const DrawBox& b) {
-    const bool surfaces = layout.Layer == -1;
-    if (p.ViewSide == 0 && surfaces) p.DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, true);
-    p.DrawGridProfiles(canvas, layout, b.x0, b.y0, b.x1, b.y1);
-    p.DrawGlazing(canvas, layout, b.x0, b.y0, b.x1, b.y1);
-    if (p.ViewSide != 0 && surfaces) p.DrawSurfaces(canvas, layout, level, b.x0, b.y0, b.x1, b.y1, labels);
-    canvas.SetBrushStyle(BrushStyle::Clear);
+// over them from outside (while no curtain-wall layer is current), its bars
+// and glazing, and with `labels` the surface numbers and profile labels.
+void PositionDrawing::SurfacesAndBars(int32_t level, bool labels, const Box& b) {
+    const bool surfaces = layout_.Layer == -1;
+    if (pos_.ViewSide == 0 && surfaces) DrawSurfaces(level, b.x0, b.y0, b.x1, b.y1, true);
+    DrawGridProfiles(b.x0, b.y0, b.x1, b.y1);
+    DrawGlazing(b.x0, b.y0, b.x1, b.y1);
+    if (pos_.ViewSide != 0 && surfaces) DrawSurfaces(level, b.x0, b.y0, b.x1, b.y1, labels);
+    canvas_.SetBrushStyle(BrushStyle::Clear);
     if (labels) {
-        DrawSurfaceNumbers(p, layout, canvas);
-        p.DrawLabels(canvas, layout);
+        SurfaceNumbers();
+        DrawLabels();
     }
 }
 
-}  // namespace
-
-QStringList WDPosition::DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture) {
-    DrawingLayout layout;
-    DrawPosition(canvas, layout, level, labels, designerPicture);
-    return layout.Faults;
+void PositionDrawing::Draw(int32_t level, bool labels, bool designerPicture) {
+    layout_.Faults.clear();
+    Box b;
+    if (!Begin(designerPicture, b)) return;
+    SurfacesAndBars(level, labels, b);
+    DrawDimensionChains();
 }
 
-void WDPosition::DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels,
-                              bool designerPicture) {
-    layout.Faults.clear();
-    DrawBox b;
-    if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
-    DrawSurfacesAndBars(*this, canvas, layout, level, labels, b);
-    DrawDimensionChains(canvas, layout);
-}
-
-void WDPosition::DrawPositionSections(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels,
-                                      int32_t sectionRow, int32_t sectionColumn, DxfSections& sections,
-                                      bool designerPicture) {
-    layout.Faults.clear();
-    DrawBox b;
-    if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
+void PositionDrawing::DrawSections(int32_t level, bool labels, int32_t sectionRow, int32_t sectionColumn,
+                                   DxfSections& sections, bool designerPicture) {
+    layout_.Faults.clear();
+    Box b;
+    if (!Begin(designerPicture, b)) return;
     // The drawing keeps the upper left 60 % of its box: the sections take the
     // room on the right and below.
     b.x1 = SectionModeEdge(b.x1);
     b.y1 = SectionModeEdge(b.y1);
-    DrawSurfacesAndBars(*this, canvas, layout, level, labels, b);
-    DrawSectionView(canvas, layout, level, sectionRow, sectionColumn, sections);
+    SurfacesAndBars(level, labels, b);
+    DrawSectionView(level, sectionRow, sectionColumn, sections);
 }
 
-QStringList WDPosition::DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture) {
-    DrawingLayout layout;
-    DrawPositionThumbnail(canvas, layout, labels, designerPicture);
-    return layout.Faults;
-}
-
-void WDPosition::DrawPositionThumbnail(Canvas& canvas, DrawingLayout& layout, bool labels, bool designerPicture) {
-    layout.Faults.clear();
-    DrawBox b;
-    if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
-    const bool surfaces = layout.Layer == -1;
-    if (ViewSide == 0 && surfaces) DrawSurfacesThumbnail(canvas, layout, b.x0, b.y0, b.x1, b.y1, labels);
-    DrawGridProfilesThumbnail(canvas, layout, b.x0, b.y0, b.x1, b.y1);
-    if (ViewSide != 0 && surfaces) DrawSurfacesThumbnail(canvas, layout, b.x0, b.y0, b.x1, b.y1, labels);
-    canvas.SetBrushStyle(BrushStyle::Clear);
+void PositionDrawing::DrawThumbnail(bool labels, bool designerPicture) {
+    layout_.Faults.clear();
+    Box b;
+    if (!Begin(designerPicture, b)) return;
+    const bool surfaces = layout_.Layer == -1;
+    if (pos_.ViewSide == 0 && surfaces) DrawSurfacesThumbnail(b.x0, b.y0, b.x1, b.y1, labels);
+    DrawGridProfilesThumbnail(b.x0, b.y0, b.x1, b.y1);
+    if (pos_.ViewSide != 0 && surfaces) DrawSurfacesThumbnail(b.x0, b.y0, b.x1, b.y1, labels);
+    canvas_.SetBrushStyle(BrushStyle::Clear);
     if (labels) {
         // The thumbnail has no joints: the pixel corners come from its bars.
-        if (!surfaces) ComputeCornerPixels(layout, b.x0, b.y0, b.x1, b.y1);
-        DrawSurfaceNumbers(*this, layout, canvas);
-        DrawLabels(canvas, layout);
+        if (!surfaces) ComputeCornerPixels(pos_, layout_, b.x0, b.y0, b.x1, b.y1);
+        SurfaceNumbers();
+        DrawLabels();
     }
 }
 
-void WDPosition::DrawSubPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0,
-                                 int32_t x1, int32_t y1) {
-    FillColour = PositionFillColour(*this);
-    canvas.SetBrushColour(FillColour);
-    if (ViewSide == 0) DrawSurfaces(canvas, layout, level, x0, y0, x1, y1, true);
-    DrawGridProfiles(canvas, layout, x0, y0, x1, y1);
-    DrawGlazing(canvas, layout, x0, y0, x1, y1);
-    if (ViewSide != 0) DrawSurfaces(canvas, layout, level, x0, y0, x1, y1, true);
-    DrawLabels(canvas, layout);
+void PositionDrawing::DrawNested(int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    FillColour = PositionFillColour(pos_);
+    canvas_.SetBrushColour(FillColour);
+    if (pos_.ViewSide == 0) DrawSurfaces(level, x0, y0, x1, y1, true);
+    DrawGridProfiles(x0, y0, x1, y1);
+    DrawGlazing(x0, y0, x1, y1);
+    if (pos_.ViewSide != 0) DrawSurfaces(level, x0, y0, x1, y1, true);
+    DrawLabels();
 }
 
-void WDPosition::DrawSubPositionThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
-                                          int32_t y1) {
-    FillColour = PositionFillColour(*this);
-    canvas.SetBrushColour(FillColour);
-    if (ViewSide == 0) DrawSurfacesThumbnail(canvas, layout, x0, y0, x1, y1, true);
-    DrawGridProfilesThumbnail(canvas, layout, x0, y0, x1, y1);
-    if (ViewSide != 0) DrawSurfacesThumbnail(canvas, layout, x0, y0, x1, y1, true);
+void PositionDrawing::DrawNestedThumbnail(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    FillColour = PositionFillColour(pos_);
+    canvas_.SetBrushColour(FillColour);
+    if (pos_.ViewSide == 0) DrawSurfacesThumbnail(x0, y0, x1, y1, true);
+    DrawGridProfilesThumbnail(x0, y0, x1, y1);
+    if (pos_.ViewSide != 0) DrawSurfacesThumbnail(x0, y0, x1, y1, true);
+}
+
+QStringList DrawPosition(const WDPosition& p, Canvas& canvas, int32_t level, bool labels, bool designerPicture,
+                         DrawingInputs inputs) {
+    DrawingLayout layout;
+    PositionDrawing(p, layout, canvas, std::move(inputs)).Draw(level, labels, designerPicture);
+    return layout.Faults;
+}
+
+QStringList DrawPositionThumbnail(const WDPosition& p, Canvas& canvas, bool labels, bool designerPicture,
+                                  DrawingInputs inputs) {
+    DrawingLayout layout;
+    PositionDrawing(p, layout, canvas, std::move(inputs)).DrawThumbnail(labels, designerPicture);
+    return layout.Faults;
 }
 
 }  // namespace kesto

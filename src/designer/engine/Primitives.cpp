@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "designer/engine/Drawing.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -23,12 +24,14 @@ int64_t FirstRibFrom(int64_t start) {
 
 // The casement frame with its numbers: inset of the rectangle, member width,
 // kick-plate height.
-void CasementFrame(const WDPosition& p, Canvas& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void CasementFrame(const PositionDrawing& d, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                    bool kickPlate, const QString& casementColour, const QString& kickPlateColour,
                    int32_t inset, int32_t m, int32_t kick) {
+    const WDPosition& p = d.Position();
+    Canvas& c = d.Picture();
     const int32_t L = std::min(x1, x2) + inset, R = std::max(x1, x2) - inset;
     const int32_t T = y1 + inset, B = y2 - inset;
-    c.SetBrushColour(p.FillColour);
+    c.SetBrushColour(d.FillColour);
     if (!casementColour.isEmpty() && casementColour != p.POS_SURF) BrushToCodeColour(c, casementColour);
     Poly(c, {QPoint(L, T), QPoint(L + m, T + m), QPoint(R - m, T + m), QPoint(R, T)});
     if (kickPlate) {
@@ -42,25 +45,27 @@ void CasementFrame(const WDPosition& p, Canvas& c, int32_t x1, int32_t y1, int32
         Poly(c, {QPoint(R, T), QPoint(R - m, T + m), QPoint(R - m, B - m), QPoint(R, B)});
         Poly(c, {QPoint(L, B), QPoint(L + m, B - m), QPoint(R - m, B - m), QPoint(R, B)});
     }
-    c.SetBrushColour(p.FillColour);
+    c.SetBrushColour(d.FillColour);
 }
 
 }  // namespace
 
-void DrawBar(const WDPosition& p, Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void DrawBar(const PositionDrawing& d, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
              bool kickPlate, const QString& casementColour, const QString& kickPlateColour) {
-    CasementFrame(p, canvas, x1, y1, x2, y2, kickPlate, casementColour, kickPlateColour, 2, 10, 30);
+    CasementFrame(d, x1, y1, x2, y2, kickPlate, casementColour, kickPlateColour, 2, 10, 30);
 }
 
-void DrawBarThumbnail(const WDPosition& p, Canvas& canvas, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+void DrawBarThumbnail(const PositionDrawing& d, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                       bool kickPlate, const QString& casementColour, const QString& kickPlateColour) {
-    CasementFrame(p, canvas, x1, y1, x2, y2, kickPlate, casementColour, kickPlateColour, 0, 0, 0);
+    CasementFrame(d, x1, y1, x2, y2, kickPlate, casementColour, kickPlateColour, 0, 0, 0);
 }
 
-void DrawInsetBand(const WDPosition& p, Canvas& c, int32_t left, int32_t top, int32_t right, int32_t bottom,
+void DrawInsetBand(const PositionDrawing& d, int32_t left, int32_t top, int32_t right, int32_t bottom,
                    bool raisedBottom, const QString& colour, int32_t cornerStyle) {
+    const WDPosition& p = d.Position();
+    Canvas& c = d.Picture();
     const int32_t Bb = bottom - (raisedBottom ? 18 : 0);
-    c.SetBrushColour(p.FillColour);
+    c.SetBrushColour(d.FillColour);
     bool twoCodes = false;
     QString codeA, codeB;
     if (!colour.isEmpty() && colour != p.POS_SURF) {
@@ -105,17 +110,18 @@ void DrawInsetBand(const WDPosition& p, Canvas& c, int32_t left, int32_t top, in
             Poly(c, {QPoint(right - 5, top + 5), QPoint(right, top), QPoint(right, Bb), QPoint(right - 5, Bb - 5)});
             break;
     }
-    c.SetBrushColour(p.FillColour);
+    c.SetBrushColour(d.FillColour);
 }
 
-void DrawPanelFill(const WDPosition& p, Canvas& c, const QString& glass, int32_t x1, int32_t y1, int32_t x2,
+void DrawPanelFill(const PositionDrawing& d, const QString& glass, int32_t x1, int32_t y1, int32_t x2,
                    int32_t y2, const QString& colour) {
+    Canvas& c = d.Picture();
     if (glass.isEmpty()) return;
     const int32_t L = std::min(x1, x2), R = std::max(x1, x2);
     c.SetBrushStyle(BrushStyle::Solid);
     const QChar last = glass.back();
     if (last == QLatin1Char('-') || last == QLatin1Char('!')) {
-        c.SetBrushColour(p.FillColour);
+        c.SetBrushColour(d.FillColour);
         if (!colour.isEmpty()) BrushToCodeColour(c, colour);
         c.Rectangle(L, y1, R, y2);
         // Ribs every 20 px from the top (left) edge; those outside the

@@ -1,75 +1,47 @@
 // The profile bars of a position's grid: each segment painted as a bar in the
-// colour of its profile, or as a thin line in a thumbnail.
+// colour of its profile, or as a thin line in a thumbnail; and the settling of
+// the one-face colours of two-colour bars before a drawing.
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/SeriesProfiles.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/PixelGrid.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
+#include "platform/Database.h"
 
 namespace kesto {
 
 namespace {
 
-// The type codes of Series_Profiles asked during one pass over the bars, so
-// that a profile met on many segments is looked up once per pass.
-class TypeCodes {
-public:
-    explicit TypeCodes(const QString& series) : series_(series) {}
-    QString Of(const QString& prof) {
-        const auto it = known_.constFind(prof);
-        if (it != known_.constEnd()) return *it;
-        QString code;
-        if (HasApp()) code = SeriesProfileTypeCode(App().ADOConnection2, prof, series_).value_or(QString());
-        known_.insert(prof, code);
-        return code;
-    }
-
-private:
-    QString series_;
-    QHash<QString, QString> known_;
-};
-
 // The profile-list entry a segment takes its profile and colour from.
+template <class List>
 struct BarEntry {
-    ProfList* list = nullptr;
+    List* list = nullptr;
     int32_t index = -1;
 };
 
-// The colour code of a bar after the two-colour rule. A colour A#B on a
-// profile whose type code begins with "+" (or "-") becomes B (or A) for good:
-// it is written back into the list entry, so that later drawings, the
-// calculation and the saved position keep that one face's colour. Any other
-// two-half colour shows the half of the view side.
-QString BarColour(WDPosition& p, const BarEntry& e, const QString& prof, QString col, TypeCodes& types) {
-    const qsizetype hash = col.indexOf(QLatin1Char('#'));
-    if (hash < 0) return col;
-    const QString type = types.Of(prof);
-    if (!type.isEmpty() && (type.front() == QLatin1Char('+') || type.front() == QLatin1Char('-'))) {
-        col = type.front() == QLatin1Char('+') ? col.mid(hash + 1) : col.left(hash);
-        if (e.list) e.list->Color[e.index] = col;
-        return col;
-    }
-    return ViewSideColour(col, p.ViewSide);
-}
-
-// Walks the segments as both bar drawings do: skips, profile, colour; then
-// `paint` draws the segment with the brush set to its colour.
-template <class Paint>
-void ForEachBar(WDPosition& p, Canvas& canvas, const DrawingLayout& layout, const GridLines& lines, Paint paint) {
+// Walks the segments of `lines` as the bar drawings do: skips, profile-list
+// entry, profile and colour; then `visit(line, vertical, entry, prof, col)`.
+// `Pos` is a const position for the paint, a position to change for the
+// settling of the one-face colours.
+template <class Pos, class Visit>
+void ForEachBarEntry(Pos& p, const DrawingLayout& layout, const GridLines& lines, Visit visit) {
+    using List = std::remove_reference_t<decltype((p.RowProfiles))>;
     const int32_t cols = p.NRCOLS(), rows = p.NRROWS();
-    Layer* layer = CurrentLayerOf(p, layout);
-    TypeCodes types(p.POS_SERIES);
-    canvas.SetPenStyle(PenStyle::Solid);
+    auto* layer = CurrentLayerOf(p, layout);
     const int32_t n = std::min(lines.NRLINES, int32_t(kMaxGridLines));
     for (int32_t i = 0; i < n; ++i) {
         const GridLine& l = lines.Line.Get(i);
-        canvas.SetPenColour(l.COLOR);
+        visit.Line(l);
         if (l.DELETED) continue;
         const GridCorner& first = p.Corners.Corner.Get(l.CORNER1);
         for (const bool vertical : {true, false}) {
@@ -83,7 +55,7 @@ void ForEachBar(WDPosition& p, Canvas& canvas, const DrawingLayout& layout, cons
                                             : (a < cols && b < cols) || (a >= lastRow && b >= lastRow);
                 if (outer) continue;
             }
-            BarEntry e;
+            BarEntry<List> e;
             if (!layer) e.list = vertical ? &p.ColumnProfiles : &p.RowProfiles;
             else if (vertical) e.list = &layer->ColumnProfiles;
             else if (layer->struct_defined) e.list = &layer->RowProfiles;
@@ -97,48 +69,111 @@ void ForEachBar(WDPosition& p, Canvas& canvas, const DrawingLayout& layout, cons
             } else {
                 e.list = nullptr;
             }
-            canvas.SetBrushColour(p.FillColour);
-            if (!col.isEmpty()) BrushToCodeColour(canvas, BarColour(p, e, prof, col, types));
-            paint(l, vertical);
-            canvas.SetBrushColour(p.FillColour);
+            visit.Bar(l, vertical, e, prof, col);
         }
     }
 }
 
+// Paints each segment with the brush set to its colour: the view side's half
+// of a two-colour code (the one-face colours are settled before the paint).
+template <class Paint>
+void ForEachBar(const PositionDrawing& d, const GridLines& lines, Paint paint) {
+    const WDPosition& p = d.Position();
+    Canvas& canvas = d.Picture();
+    canvas.SetPenStyle(PenStyle::Solid);
+    struct Painter {
+        const WDPosition& p;
+        const PositionDrawing& d;
+        Canvas& canvas;
+        Paint& paint;
+        void Line(const GridLine& l) { canvas.SetPenColour(l.COLOR); }
+        void Bar(const GridLine& l, bool vertical, const BarEntry<const ProfList>&, const QString&,
+                 const QString& col) {
+            canvas.SetBrushColour(d.FillColour);
+            if (!col.isEmpty()) BrushToCodeColour(canvas, ViewSideColour(col, p.ViewSide));
+            paint(l, vertical);
+            canvas.SetBrushColour(d.FillColour);
+        }
+    };
+    ForEachBarEntry(p, d.Layout(), lines, Painter{p, d, canvas, paint});
+}
+
 }  // namespace
 
-void WDPosition::DrawGridProfiles(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    ComputeLinePixels(layout, x0, y0, x1, y1);
-    const Layer* layer = CurrentLayerOf(*this, layout);
+void SettleOneFaceColours(WDPosition& p, int32_t layer, Database* settings) {
+    if (!settings || !settings->IsConnected() || !HasDrawableSize(p)) return;
+    DrawingLayout grid;
+    grid.Layer = layer;
+    // The profiles' type codes, each asked once.
+    QHash<QString, QString> types;
+    struct Settler {
+        WDPosition& p;
+        Database& db;
+        QHash<QString, QString>& types;
+        void Line(const GridLine&) {}
+        void Bar(const GridLine&, bool, const BarEntry<ProfList>& e, const QString& prof, const QString& col) {
+            const qsizetype hash = col.indexOf(QLatin1Char('#'));
+            if (hash < 0 || !e.list) return;
+            auto it = types.constFind(prof);
+            if (it == types.constEnd())
+                it = types.insert(prof, SeriesProfileTypeCode(db, prof, p.POS_SERIES).value_or(QString()));
+            const QString& type = *it;
+            if (type.isEmpty() || (type.front() != QLatin1Char('+') && type.front() != QLatin1Char('-'))) return;
+            e.list->Color[e.index] = type.front() == QLatin1Char('+') ? col.mid(hash + 1) : col.left(hash);
+        }
+    };
+    // The main grid's bars, then a defined layer's, as the drawing paints them.
+    ForEachBarEntry(p, grid, p.Lines, Settler{p, *settings, types});
+    const Layer* current = CurrentLayerOf(std::as_const(p), grid);
+    if (current && current->struct_defined) {
+        // The layer's segments lie where the main grid's of the same number do.
+        GridLines lines = current->Lines;
+        const int32_t n = std::min(lines.NRLINES, int32_t(kMaxGridLines));
+        for (int32_t i = 0; i < n; ++i) {
+            const GridLine& g = p.Lines.Line.Get(i);
+            GridLine& l = lines.Line[i];
+            l.STARTPOINTX = g.STARTPOINTX;
+            l.ENDPOINTX = g.ENDPOINTX;
+            l.STARTPOINTY = g.STARTPOINTY;
+            l.ENDPOINTY = g.ENDPOINTY;
+        }
+        ForEachBarEntry(p, grid, lines, Settler{p, *settings, types});
+    }
+}
+
+void PositionDrawing::DrawGridProfiles(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    ComputeLinePixels(pos_, layout_, x0, y0, x1, y1);
+    const Layer* layer = CurrentLayerOf(pos_, layout_);
     {
         // Under a current curtain-wall layer the main grid shows as thin lines.
-        ScopedProfileOffset offset(layer ? 0 : DrawProfileOffset);
-        canvas.SetBrushColour(FillColour);
-        DrawProfileBars(canvas, layout, layout.PixelLines);
+        const ProfileOffsetFor offset(*this, layer ? 0 : ProfileOffset);
+        canvas_.SetBrushColour(FillColour);
+        DrawProfileBars(layout_.PixelLines);
     }
     if (layer && layer->struct_defined) {
-        ComputeLayerLinePixels(layout, x0, y0, x1, y1);
-        DrawProfileBars(canvas, layout, layout.PixelLines);
+        ComputeLayerLinePixels(pos_, layout_, x0, y0, x1, y1);
+        DrawProfileBars(layout_.PixelLines);
     }
 }
 
-void WDPosition::DrawGridProfilesThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    ComputeLinePixels(layout, x0, y0, x1, y1);
-    const Layer* layer = CurrentLayerOf(*this, layout);
+void PositionDrawing::DrawGridProfilesThumbnail(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    ComputeLinePixels(pos_, layout_, x0, y0, x1, y1);
+    const Layer* layer = CurrentLayerOf(pos_, layout_);
     {
-        ScopedProfileOffset offset(layer ? 0 : DrawProfileOffset);
-        canvas.SetBrushColour(FillColour);
-        DrawProfileBarsThumbnail(canvas, layout, layout.PixelLines);
+        const ProfileOffsetFor offset(*this, layer ? 0 : ProfileOffset);
+        canvas_.SetBrushColour(FillColour);
+        DrawProfileBarsThumbnail(layout_.PixelLines);
     }
     if (layer && layer->struct_defined) {
-        ComputeLayerLinePixels(layout, x0, y0, x1, y1);
-        DrawProfileBarsThumbnail(canvas, layout, layout.PixelLines);
+        ComputeLayerLinePixels(pos_, layout_, x0, y0, x1, y1);
+        DrawProfileBarsThumbnail(layout_.PixelLines);
     }
 }
 
-void WDPosition::DrawProfileBars(Canvas& canvas, const DrawingLayout& layout, const GridLines& lines) {
-    const int32_t d = DrawProfileOffset;
-    ForEachBar(*this, canvas, layout, lines, [&](const GridLine& l, bool vertical) {
+void PositionDrawing::DrawProfileBars(const GridLines& lines) {
+    const int32_t d = ProfileOffset;
+    Canvas& canvas = canvas_;
+    ForEachBar(*this, lines, [&](const GridLine& l, bool vertical) {
         if (vertical) {
             const int32_t x = l.STARTPOINTX, ya = l.STARTPOINTY, yb = l.ENDPOINTY;
             canvas.FillRect(x - d, ya + d, x + d, yb - d);
@@ -153,8 +188,9 @@ void WDPosition::DrawProfileBars(Canvas& canvas, const DrawingLayout& layout, co
     });
 }
 
-void WDPosition::DrawProfileBarsThumbnail(Canvas& canvas, const DrawingLayout& layout, const GridLines& lines) {
-    ForEachBar(*this, canvas, layout, lines, [&](const GridLine& l, bool) {
+void PositionDrawing::DrawProfileBarsThumbnail(const GridLines& lines) {
+    Canvas& canvas = canvas_;
+    ForEachBar(*this, lines, [&](const GridLine& l, bool) {
         canvas.Line(l.STARTPOINTX, l.STARTPOINTY, l.ENDPOINTX, l.ENDPOINTY);
     });
 }

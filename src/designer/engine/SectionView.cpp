@@ -12,6 +12,7 @@
 #include "designer/engine/DrawingLayout.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/DxfSection.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -24,16 +25,19 @@ int T(double v) { return PixelFromDouble(v); }
 
 }  // namespace
 
-void WDPosition::DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t sectionRow,
-                                 int32_t sectionColumn, DxfSections& sections) {
+void PositionDrawing::DrawSectionView(int32_t level, int32_t sectionRow, int32_t sectionColumn,
+                                      DxfSections& sections) {
+    const WDPosition& p = pos_;
+    Canvas& canvas = canvas_;
+    DrawingLayout& layout = layout_;
     const double IW = canvas.Width(), IH = canvas.Height();
     SectionChainMarks marks;
     marks.row = sectionRow;
     marks.column = sectionColumn;
-    const ChainFrame frame = DrawChains(*this, layout, canvas, &marks);
+    const ChainFrame frame = DrawChains(*this, &marks);
     const double Wr = frame.W, Hr = frame.H;
 
-    const int32_t nCols = NRCOLS(), nRows = NRROWS();
+    const int32_t nCols = p.NRCOLS(), nRows = p.NRROWS();
     const auto rowOf = [&](int32_t id) { return nCols > 0 ? id / nCols : 0; };
     const auto colOf = [&](int32_t id) { return nCols > 0 ? id % nCols : 0; };
     const auto exchangeSort = [](std::vector<int32_t>& v, auto key) {
@@ -42,9 +46,9 @@ void WDPosition::DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t 
                 if (key(v[b]) < key(v[a])) std::swap(v[a], v[b]);
     };
     const auto beadOf = [&](int32_t s, bool heightSide) {
-        const int32_t f = level >= 0 && level < kFieldLevels ? Surfaces.Surface.Get(s).Owner[size_t(level)] : -1;
+        const int32_t f = level >= 0 && level < kFieldLevels ? p.Surfaces.Surface.Get(s).Owner[size_t(level)] : -1;
         if (f < 0 || f >= kMaxFieldSlots) return QString();
-        const QString g = Fields.Field.Get(f).GlazingBead;
+        const QString g = p.Fields.Field.Get(f).GlazingBead;
         const qsizetype k = g.indexOf(QLatin1Char('$'));
         if (k < 0) return g;
         return heightSide ? g.mid(k + 1) : g.left(k);
@@ -55,8 +59,8 @@ void WDPosition::DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t 
     };
 
     std::vector<int32_t> rowSurfaces, colSurfaces;
-    for (int32_t s = 0; s < Surfaces.Count; ++s) {
-        const MySurface& m = Surfaces.Surface.Get(s);
+    for (int32_t s = 0; s < p.Surfaces.Count; ++s) {
+        const MySurface& m = p.Surfaces.Surface.Get(s);
         if (sectionRow != -1 && (rowOf(m.CornerTL) == sectionRow || rowOf(m.CornerTR) == sectionRow ||
                                  rowOf(m.CornerBL) == sectionRow + 1 || rowOf(m.CornerBR) == sectionRow + 1))
             rowSurfaces.push_back(s);
@@ -65,22 +69,22 @@ void WDPosition::DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t 
              colOf(m.CornerTR) == sectionColumn + 1 || colOf(m.CornerBR) == sectionColumn + 1))
             colSurfaces.push_back(s);
     }
-    exchangeSort(rowSurfaces, [&](int32_t s) { return colOf(Surfaces.Surface.Get(s).CornerTL); });
-    exchangeSort(colSurfaces, [&](int32_t s) { return Surfaces.Surface.Get(s).CornerTL; });
+    exchangeSort(rowSurfaces, [&](int32_t s) { return colOf(p.Surfaces.Surface.Get(s).CornerTL); });
+    exchangeSort(colSurfaces, [&](int32_t s) { return p.Surfaces.Surface.Get(s).CornerTL; });
 
     QStringList rowProfiles, colProfiles, rowBeads, colBeads;
     for (int32_t s : rowSurfaces) {
-        rowProfiles << ColumnProfiles.Prof_nr.Get(colOf(Surfaces.Surface.Get(s).CornerTL));
+        rowProfiles << p.ColumnProfiles.Prof_nr.Get(colOf(p.Surfaces.Surface.Get(s).CornerTL));
         rowBeads << beadOf(s, true) << beadOf(s, true);
     }
     if (!rowSurfaces.empty())
-        rowProfiles << ColumnProfiles.Prof_nr.Get(colOf(Surfaces.Surface.Get(rowSurfaces.back()).CornerTR));
+        rowProfiles << p.ColumnProfiles.Prof_nr.Get(colOf(p.Surfaces.Surface.Get(rowSurfaces.back()).CornerTR));
     for (int32_t s : colSurfaces) {
-        colProfiles << RowProfiles.Prof_nr.Get(rowOf(Surfaces.Surface.Get(s).CornerTL));
+        colProfiles << p.RowProfiles.Prof_nr.Get(rowOf(p.Surfaces.Surface.Get(s).CornerTL));
         colBeads << beadOf(s, false) << beadOf(s, false);
     }
     if (!colSurfaces.empty())
-        colProfiles << RowProfiles.Prof_nr.Get(rowOf(Surfaces.Surface.Get(colSurfaces.back()).CornerBL));
+        colProfiles << p.RowProfiles.Prof_nr.Get(rowOf(p.Surfaces.Surface.Get(colSurfaces.back()).CornerBL));
 
     // 5. Scale, axes and stations.
     const int n = std::max(nCols, nRows);

@@ -7,17 +7,17 @@
 #include <optional>
 #include <vector>
 
-#include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/OpeningSymbols.h"
 #include "designer/engine/PixelGrid.h"
+#include "designer/engine/PositionDrawing.h"
 #include "designer/engine/Primitives.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
-#include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -86,7 +86,8 @@ double SurfaceWidthMm(const WDPosition& p, const MySurface& s) {
 
 // What one call of the surface drawing works with.
 struct SurfacePass {
-    WDPosition& p;
+    PositionDrawing& drawing;
+    const WDPosition& p;
     DrawingLayout& layout;
     Canvas& c;
     SurfaceMode mode;
@@ -103,10 +104,8 @@ struct SurfacePass {
     bool Thumbnail() const { return mode == SurfaceMode::Thumbnail; }
 
     void Symbol(uint8_t localView, int32_t xa, int32_t ya, int32_t xb, int32_t yb, QChar ch) {
-        p.ViewSide = localView;
-        if (Thumbnail()) DrawOpeningSymbolThumbnail(p, c, xa, ya, xb, yb, ch);
-        else DrawOpeningSymbol(p, c, xa, ya, xb, yb, ch);
-        p.ViewSide = savedView;
+        if (Thumbnail()) DrawOpeningSymbolThumbnail(c, localView, xa, ya, xb, yb, ch);
+        else DrawOpeningSymbol(c, localView, drawing.ProfileOffset, xa, ya, xb, yb, ch);
     }
 
     int32_t PartCount(const QString& setNr);
@@ -242,7 +241,7 @@ void SurfacePass::Surface(int32_t s) {
         const int32_t ua = Trunc(u[size_t(j - 1)]), ub = Trunc(u[size_t(j)]);
         c.SetPenColour(kColourBlue);
         if (mode == SurfaceMode::Designer) {
-            const int32_t d = DrawProfileOffset + (casement ? 2 : 0);
+            const int32_t d = drawing.ProfileOffset + (casement ? 2 : 0);
             const int32_t il = Trunc(u[size_t(j - 1)] + d), ir = Trunc(u[size_t(j)] - d + 1);
             if (!glass.isEmpty()) {
                 const QString glassColour = NormalHalf(field.FGL_Color);
@@ -251,7 +250,7 @@ void SurfacePass::Surface(int32_t s) {
                     c.SetBrushStyle(BrushStyle::Clear);
                     c.Rectangle(il, ya + d, ir, yb - d + 1);
                 } else {
-                    DrawPanelFill(p, c, glass, il, ya + d, ir, yb - d + 1, glassColour);
+                    DrawPanelFill(drawing, glass, il, ya + d, ir, yb - d + 1, glassColour);
                 }
             }
             const QString beadColour = bead ? BeadNormalColour(field.FGB_Color) : QString();
@@ -262,25 +261,25 @@ void SurfacePass::Surface(int32_t s) {
                 if (bead) {
                     const int32_t in = style == 3 ? 12 : 11;
                     const int32_t bottom = yb - in - (kick ? 2 : 0);
-                    DrawInsetBand(p, c, Trunc(u[size_t(j - 1)] + 12), ya + 12, Trunc(u[size_t(j)] - in), bottom, kick,
+                    DrawInsetBand(drawing, Trunc(u[size_t(j - 1)] + 12), ya + 12, Trunc(u[size_t(j)] - in), bottom, kick,
                                   beadColour, style);
                 }
-                DrawBar(p, c, ua, ya, ub, yb, kick, NormalHalf(field.FCA_Color), kickColour);
+                DrawBar(drawing, ua, ya, ub, yb, kick, NormalHalf(field.FCA_Color), kickColour);
             } else if (bead) {
-                DrawInsetBand(p, c, il, ya + d, ir, yb - d + 1, false, beadColour, style);
+                DrawInsetBand(drawing, il, ya + d, ir, yb - d + 1, false, beadColour, style);
             }
         } else if (mode == SurfaceMode::Mirrored) {
             const QString kickColour = kick ? MirroredHalf(field.FKP_Color) : QString();
             if (!glass.isEmpty()) {
                 c.SetBrushColour(kGlassColour);
                 if (!lookupMade) {
-                    DrawPanelFill(p, c, glass, ua, ya, ub, yb, MirroredHalf(field.FGL_Color));
+                    DrawPanelFill(drawing, glass, ua, ya, ub, yb, MirroredHalf(field.FGL_Color));
                     c.SetBrushStyle(BrushStyle::Solid);
                 }
             }
             if (casement) {
                 c.SetBrushStyle(BrushStyle::Solid);
-                DrawBar(p, c, ua, ya, ub, yb, kick, MirroredHalf(field.FCA_Color), kickColour);
+                DrawBar(drawing, ua, ya, ub, yb, kick, MirroredHalf(field.FCA_Color), kickColour);
             }
         } else {
             const bool mirroredColours = savedView == 0;
@@ -290,7 +289,7 @@ void SurfacePass::Surface(int32_t s) {
             if (!glass.isEmpty()) c.SetBrushColour(kGlassColour);
             if (casement) {
                 c.SetBrushStyle(BrushStyle::Solid);
-                DrawBarThumbnail(p, c, ua, ya, ub, yb, kick, half(field.FCA_Color), half(field.FKP_Color));
+                DrawBarThumbnail(drawing, ua, ya, ub, yb, kick, half(field.FCA_Color), half(field.FKP_Color));
             }
         }
         c.SetPenColour(marker);
@@ -310,37 +309,39 @@ bool SurfacePass::Nested(const QString& glass, bool casement, bool kick, const Q
     if (glass.isEmpty() || p.Parent != -1 || number == -1 || !glass.startsWith(QLatin1Char('#'))) return false;
     c.SetBrushStyle(BrushStyle::Clear);
     const QString name = glass.mid(1);
-    WDPosition* child = SubPosition;
-    std::optional<QVariant> row;
-    if (HasApp() && child && child != &p)
-        row = App().ADOConnection1.Scalar(QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ?"),
-                                          {name, number});
-    if (row && child->Load(row->toInt(), p.POS_NAME + QLatin1Char('_') + name, App().ADOConnection1)) {
-        const uint8_t childView = child->ViewSide;
-        child->ViewSide = Flipped() ? 0 : 1;
-        if (child->POS_SURF.isEmpty()) child->POS_SURF = p.POS_SURF;
-        child->UpdateSpans();
-        child->BuildSurfaces();
+    const auto source = drawing.Inputs().Nested.constFind(name);
+    if (source != drawing.Inputs().Nested.constEnd() && *source) {
+        // The child is drawn from a copy of its own, seen from the parent's
+        // side and sized to each casement part in turn.
+        WDPosition child = **source;
+        child.ViewSide = Flipped() ? 0 : 1;
+        if (child.POS_SURF.isEmpty()) child.POS_SURF = p.POS_SURF;
+        child.UpdateSpans();
+        CollectedMessages told;
+        child.BuildSurfaces(&told);
+        layout.Faults += told.Texts;
         DrawingLayout childLayout;
-        const int32_t e = casement ? DrawProfileOffset : 0;
+        const int32_t e = casement ? drawing.ProfileOffset : 0;
         const int32_t eb = kick ? 32 - e : e;
         for (int32_t m = 1; m <= parts; ++m) {
-            child->Width = float(RoundTo2((r[size_t(m - 1)] - r[size_t(m)]) * double(p.Width) / double(x1 - x0)));
-            child->Height = float(RoundTo2(double(yb - ya) * double(p.Height) / double(y1 - y0)));
-            child->UpdateSpans();
+            child.Width = float(RoundTo2((r[size_t(m - 1)] - r[size_t(m)]) * double(p.Width) / double(x1 - x0)));
+            child.Height = float(RoundTo2(double(yb - ya) * double(p.Height) / double(y1 - y0)));
+            child.UpdateSpans();
             // A part whose own opening character is "@" holds no child.
             const bool leftOut = !code.isEmpty() && ((m == 1 && code.front() == QLatin1Char('@')) ||
                                                      (m == parts && code.back() == QLatin1Char('@')));
             if (!leftOut) {
                 const int32_t bl = Flipped() ? Trunc(u[size_t(m)] + e) : Trunc(u[size_t(m - 1)] + e);
                 const int32_t br = Flipped() ? Trunc(u[size_t(m - 1)] - e) : Trunc(u[size_t(m)] - e);
-                if (Thumbnail()) child->DrawSubPositionThumbnail(c, childLayout, bl, ya + e, br, yb - eb);
-                else child->DrawSubPosition(c, childLayout, level, bl, ya + e, br, yb - eb);
+                PositionDrawing nested(child, childLayout, c, drawing.Inputs());
+                nested.BackgroundColour = drawing.BackgroundColour;
+                if (Thumbnail()) nested.DrawNestedThumbnail(bl, ya + e, br, yb - eb);
+                else nested.DrawNested(level, bl, ya + e, br, yb - eb);
                 layout.Faults += childLayout.Faults;
                 childLayout.Faults.clear();
                 c.SetBrushStyle(BrushStyle::Clear);
                 if (labels || Mirrored())
-                    for (int32_t i = 0; i < child->Surfaces.Count; ++i) {
+                    for (int32_t i = 0; i < child.Surfaces.Count; ++i) {
                         const TRect& t = childLayout.SurfaceLabelRects.Get(i);
                         c.TextRect(t.left, t.top, t.right, t.bottom, t.left + 8, t.top + 8, QString::number(i + 1));
                     }
@@ -349,44 +350,41 @@ bool SurfacePass::Nested(const QString& glass, bool casement, bool kick, const Q
             c.SetPenColour(marker);
             Symbol(local, Trunc(u[size_t(m - 1)]), ya, Trunc(u[size_t(m)]), yb, CodeChar(code, m));
         }
-        child->ViewSide = childView;
     }
     c.SetBrushStyle(BrushStyle::Solid);
     return true;
 }
 
-void DrawSurfacePass(WDPosition& p, DrawingLayout& layout, Canvas& canvas, SurfaceMode mode, int32_t level,
-                     int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels) {
+void DrawSurfacePass(PositionDrawing& d, SurfaceMode mode, int32_t level, int32_t x0, int32_t y0, int32_t x1,
+                     int32_t y1, bool labels) {
     if (level < 0 || level >= kFieldLevels) return;
-    SurfacePass pass{p, layout, canvas, mode, level, x0, y0, x1, y1, labels, p.Parent == -1 ? kColourRed : kColourMagenta,
-                     p.ViewSide};
+    const WDPosition& p = d.Position();
+    SurfacePass pass{d,  p,      d.Layout(), d.Picture(), mode, level, x0, y0, x1, y1, labels,
+                     p.Parent == -1 ? kColourRed : kColourMagenta, p.ViewSide};
     // A position or a box of no size has no scale: nothing is drawn.
     if (HasDrawableSize(p) && x1 != x0 && y1 != y0) {
-        p.ComputeCornerPixels(layout, x0, y0, x1, y1);
+        ComputeCornerPixels(p, d.Layout(), x0, y0, x1, y1);
         for (int32_t s = 0; s < p.Surfaces.Count && s < kMaxSurfaces; ++s) pass.Surface(s);
     }
-    canvas.SetBrushColour(kColourWhite);
+    d.Picture().SetBrushColour(kColourWhite);
 }
 
 }  // namespace
 
-void WDPosition::DrawSurfaces(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0,
-                              int32_t x1, int32_t y1, bool labels) {
-    if (ViewSide == 0) {
-        DrawSurfacesMirrored(canvas, layout, level, x0, y0, x1, y1);
+void PositionDrawing::DrawSurfaces(int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels) {
+    if (pos_.ViewSide == 0) {
+        DrawSurfacesMirrored(level, x0, y0, x1, y1);
         return;
     }
-    DrawSurfacePass(*this, layout, canvas, SurfaceMode::Designer, level, x0, y0, x1, y1, labels);
+    DrawSurfacePass(*this, SurfaceMode::Designer, level, x0, y0, x1, y1, labels);
 }
 
-void WDPosition::DrawSurfacesMirrored(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0,
-                                      int32_t x1, int32_t y1) {
-    DrawSurfacePass(*this, layout, canvas, SurfaceMode::Mirrored, level, x0, y0, x1, y1, true);
+void PositionDrawing::DrawSurfacesMirrored(int32_t level, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    DrawSurfacePass(*this, SurfaceMode::Mirrored, level, x0, y0, x1, y1, true);
 }
 
-void WDPosition::DrawSurfacesThumbnail(Canvas& canvas, DrawingLayout& layout, int32_t x0, int32_t y0, int32_t x1,
-                                       int32_t y1, bool labels) {
-    DrawSurfacePass(*this, layout, canvas, SurfaceMode::Thumbnail, 0, x0, y0, x1, y1, labels);
+void PositionDrawing::DrawSurfacesThumbnail(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool labels) {
+    DrawSurfacePass(*this, SurfaceMode::Thumbnail, 0, x0, y0, x1, y1, labels);
 }
 
 }  // namespace kesto

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
@@ -62,7 +63,8 @@ bool WritePreDefPicture(WDPosition& position, const QString& appDir, MessageSink
     position.UpdateSpans();
     position.BuildSurfaces();
     Canvas canvas(image);
-    for (const QString& fault : position.DrawPosition(canvas, 0, true)) messages.Message(fault);
+    for (const QString& fault : DrawPosition(position, canvas, 0, true, false, ProgramDrawingInputs(position)))
+        messages.Message(fault);
     return image.save(path, "JPG", 90);
 }
 

@@ -17,6 +17,7 @@
 #include "app/widgets/PickerSlots.h"
 #include "designer/engine/GridStructures.h"
 #include "dialogs/engine/WDStructures.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -37,7 +38,8 @@ QImage DrawStructurePreview(int32_t id, Database& settings, QSize size) {
     QImage picture(size.width() + 50, size.height(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     Canvas canvas(picture);
-    for (const QString& fault : position->DrawPositionThumbnail(canvas, true)) Dialogs().Message(fault);
+    for (const QString& fault : DrawPositionThumbnail(*position, canvas, true, false, ProgramDrawingInputs(*position)))
+        Dialogs().Message(fault);
     return picture.copy(0, 0, size.width(), size.height());
 }
 

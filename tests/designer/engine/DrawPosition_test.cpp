@@ -13,6 +13,7 @@
 #include "designer/engine/Primitives.h"
 #include "app/engine/AppState.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "support/TestSupport.h"
@@ -36,10 +37,11 @@ TEST_F(PositionDrawTest, FixedWindowAtTheDesignersSize) {
     FixedWindow(p);
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPosition(c, layout, 0, true);
+    PositionDrawing d(p, layout, c);
+    d.Draw(0, true);
     EXPECT_EQ(c.Pixel(5, 5), kColourWhite);
     EXPECT_EQ(c.Pixel(790, 590), kColourWhite);
-    EXPECT_EQ(p.FillColour, kColourWhite);
+    EXPECT_EQ(d.FillColour, kColourWhite);
     // Frame: the left bar in the column colour, the top bar in the row colour.
     EXPECT_EQ(c.Pixel(47, 300), kGreen);
     EXPECT_EQ(c.Pixel(300, 47), kRed);
@@ -61,7 +63,7 @@ TEST_F(PositionDrawTest, FixedWindowAtTheDesignersSize) {
     EXPECT_NE(c.Pixel(296, 25), kColourMagenta);  // the number covers the line
     // Labels off: no number, the chains still there.
     img.fill(0);
-    p.DrawPosition(c, layout, 0, false);
+    PositionDrawing(p, layout, c).Draw(0, false);
     EXPECT_EQ(CountIn(c, kColourBlack, 292, 282, 327, 317), 0);
     EXPECT_EQ(c.Pixel(44, 25), kColourMagenta);
 }
@@ -82,7 +84,7 @@ TEST_F(PositionDrawTest, FitAndBackground) {
         p.UpdateSpans();
         QImage img = Picture(850, 600);
         Canvas c(img);
-        p.DrawPosition(c, layout, 0, false);
+        PositionDrawing(p, layout, c).Draw(0, false);
         if (k.w > 0) {
             EXPECT_EQ(layout.ColumnLinePixels[0], k.box.left);
             EXPECT_EQ(layout.ColumnLinePixels[1], k.box.right);
@@ -99,10 +101,15 @@ TEST_F(PositionDrawTest, FitAndBackground) {
     FixedWindow(p);
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPosition(c, layout, 0, true, true);
+    PositionDrawing d(p, layout, c, ProgramDrawingInputs(p));
+    d.Draw(0, true, true);
     EXPECT_EQ(c.Pixel(5, 5), 0xC0C0C0);
-    EXPECT_EQ(DrawBackgroundColour, 0xC0C0C0);
-    p.DrawPosition(c, layout, 0, true, false);
+    EXPECT_EQ(d.BackgroundColour, 0xC0C0C0);
+    d.Draw(0, true, false);
+    EXPECT_EQ(c.Pixel(5, 5), kColourWhite);
+    EXPECT_EQ(d.BackgroundColour, kColourWhite);
+    // Without the program's inputs the designer's picture is white too.
+    PositionDrawing(p, layout, c).Draw(0, true, true);
     EXPECT_EQ(c.Pixel(5, 5), kColourWhite);
     App().ImageBackground = 0xFFFFFF;
 }
@@ -115,7 +122,7 @@ TEST_F(PositionDrawTest, FourDigitSpansFitTheirNumberBoxes) {
     FixedWindow(p, 3, 2);
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPosition(c, layout, 0, true);
+    PositionDrawing(p, layout, c).Draw(0, true);
     for (const QString& text : {QStringLiteral("1400"), QStringLiteral("2000"), QStringLiteral("1000")}) {
         const TRect row = layout.HeightLabelRects.Get(1);
         EXPECT_LE(row.left + c.TextWidth(text), row.right) << text.toStdString();
@@ -133,7 +140,7 @@ TEST_F(PositionDrawTest, DimensionChainsPixelListsAndNumberBoxes) {
     p.UpdateSpans();
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPosition(c, layout, 0, true);
+    PositionDrawing(p, layout, c).Draw(0, true);
     ASSERT_EQ(layout.ColumnLinePixelsLast, 2);
     EXPECT_EQ(layout.ColumnLinePixels[0], 50);
     EXPECT_EQ(layout.ColumnLinePixels[1], 206);
@@ -153,7 +160,7 @@ TEST_F(PositionDrawTest, DimensionChainsPixelListsAndNumberBoxes) {
 
     p.ViewSide = 0;
     img.fill(0);
-    p.DrawPosition(c, layout, 0, true);
+    PositionDrawing(p, layout, c).Draw(0, true);
     EXPECT_EQ(layout.ColumnLinePixels[1], 414);
     EXPECT_EQ(layout.WidthLabelRects.Get(1), (TRect{477, 560, 513, 590}));
     EXPECT_EQ(layout.WidthLabelRects.Get(2), (TRect{211, 560, 247, 590}));
@@ -170,7 +177,7 @@ TEST_F(PositionDrawTest, DimensionChainsPixelListsAndNumberBoxes) {
     p.PartDimPrinderi = QStringLiteral("600/400");
     p.ParsePartDimensions();
     img.fill(0);
-    p.DrawPosition(c, layout, 0, true);
+    PositionDrawing(p, layout, c).Draw(0, true);
     EXPECT_EQ(c.Pixel(625, 100), kColourMagenta);
     EXPECT_EQ(c.Pixel(580, 44), kColourRed);
     // The spans from the top: 400 (the list holds "600/400" from the bottom up), then 600.
@@ -187,7 +194,7 @@ TEST_F(PositionDrawTest, Thumbnail) {
     FixedWindow(p);
     QImage img = Picture(800, 600);
     Canvas c(img);
-    p.DrawPositionThumbnail(c, layout, false);
+    PositionDrawing(p, layout, c).DrawThumbnail(false);
     // Thin lines, no bars, no glass, no chains; the symbol in grey.
     EXPECT_NE(c.Pixel(50, 300), kColourWhite);
     EXPECT_EQ(c.Pixel(47, 300), kColourWhite);

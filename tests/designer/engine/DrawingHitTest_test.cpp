@@ -7,6 +7,7 @@
 #include "designer/DrawFixtures.h"
 #include "designer/engine/DrawingHitTest.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -26,7 +27,7 @@ protected:
         p.BuildSurfaces();
         QImage img = Picture(800, 600);
         Canvas c(img);
-        p.DrawPosition(c, layout, 0, true);
+        PositionDrawing(p, layout, c).Draw(0, true);
         ASSERT_EQ(layout.ColumnLinePixelsLast, 2);
         ASSERT_EQ(layout.RowLinePixelsLast, 2);
         x0 = layout.ColumnLinePixels[0], x1 = layout.ColumnLinePixels[1], x2 = layout.ColumnLinePixels[2];

@@ -9,6 +9,7 @@
 #include "designer/engine/DrawingLayout.h"
 #include "designer/engine/GridLineProfiles.h"
 #include "platform/MessageSink.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -29,7 +30,7 @@ protected:
         layout = DrawingLayout{};
         QImage img = Picture(800, 600, kColourWhite);
         Canvas c(img);
-        p.DrawPosition(c, layout, 0, true, true);
+        PositionDrawing(p, layout, c).Draw(0, true, true);
     }
     // A point on vertical pixel column j (from the left), halfway down.
     QPoint OnColumn(int j) const {

@@ -4,6 +4,7 @@
 
 #include "designer/DrawFixtures.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -44,15 +45,17 @@ protected:
         for (int c = 0; c < 4; ++c) p.ColumnProfiles.Prof_nr[c].clear();
         for (int k = 0; k < p.Corners.NRCORNERS; ++k) p.Corners.Corner[k].LAYER = 0;
     }
-    Canvas& Draw(WDPosition& p) {
+    Canvas& Draw(WDPosition& p, int32_t fill = kColourWhite) {
         img = Picture(260, 180);
         canvas.emplace(img);
         QFont f;
         f.setPixelSize(12);
         canvas->SetFont(f);
-        p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-        p.ComputeCornerPixels(layout, kX0, kY0, kX1, kY1);
-        p.DrawLabels(*canvas, layout);
+        ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+        ComputeCornerPixels(p, layout, kX0, kY0, kX1, kY1);
+        PositionDrawing d(p, layout, *canvas);
+        d.FillColour = fill;
+        d.DrawLabels();
         return *canvas;
     }
     QImage img;
@@ -127,8 +130,7 @@ TEST_F(LabelTest, TextStandsOutAgainstTheBar) {
         SCOPED_TRACE(k.colour.toStdString());
         WDPosition p;
         MakeRowGrid(p, k.colour);
-        p.FillColour = k.fill;
-        Canvas& c = Draw(p);
+        Canvas& c = Draw(p, k.fill);
         const int32_t other = k.text == kColourBlack ? kColourWhite : kColourBlack;
         EXPECT_GT(CountIn(c, k.text, 0, 0, 259, 179), 0);
         EXPECT_EQ(CountIn(c, other, 0, 0, 259, 179), 0);
@@ -175,9 +177,9 @@ TEST_F(LabelTest, ColumnLabelsReadUpwardsAndTheCanvasIsRestored) {
     c.SetFont(f);
     c.SetFontColour(kRed);
     c.SetBrushColour(kGreen);
-    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    p.ComputeCornerPixels(layout, kX0, kY0, kX1, kY1);
-    p.DrawLabels(c, layout);
+    ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+    ComputeCornerPixels(p, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawLabels();
     // Column line 1 at x 20: the text lies on the bar from x 14, centred on y 90.
     const Box b = TextBox(c, 0, 40);
     ASSERT_GT(b.pixels, 0);

@@ -4,6 +4,7 @@
 #include "designer/DrawFixtures.h"
 #include "designer/engine/Drawing.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 
@@ -24,8 +25,8 @@ TEST_F(JointTest, PixelCopiesFollowTheSpansAndTheViewSide) {
     MakeDrawGrid(p, 3, 3);
     p.PartWidth = QStringLiteral("250");
     p.UpdateSpans();
-    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    p.ComputeCornerPixels(layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+    ComputeCornerPixels(p, layout, kX0, kY0, kX1, kY1);
     ASSERT_EQ(layout.PixelLines.NRLINES, p.Lines.NRLINES);
     ASSERT_EQ(layout.PixelCorners.NRCORNERS, 9);
     EXPECT_EQ(layout.PixelCorners.Corner[4].POINTX, 45);  // 20 + 100 * 250 / 1000
@@ -37,7 +38,7 @@ TEST_F(JointTest, PixelCopiesFollowTheSpansAndTheViewSide) {
     EXPECT_EQ(top.COLOR, 0xFF0000);
     // Mirrored: column line 1 on the right.
     p.ViewSide = 0;
-    p.ComputeCornerPixels(layout, kX0, kY0, kX1, kY1);
+    ComputeCornerPixels(p, layout, kX0, kY0, kX1, kY1);
     EXPECT_EQ(layout.PixelCorners.Corner[0].POINTX, 120);
     EXPECT_EQ(layout.PixelCorners.Corner[4].POINTX, 95);
     // The grid itself keeps its line numbers.
@@ -54,9 +55,9 @@ TEST_F(JointTest, PositionOfNoSizeDrawsNothing) {
         QImage img = Picture();
         const QImage before = img.copy();
         Canvas c(img);
-        p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
-        p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
-        p.DrawLabels(c, layout);
+        PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
+        PositionDrawing(p, layout, c).DrawGlazing(kX0, kY0, kX1, kY1);
+        PositionDrawing(p, layout, c).DrawLabels();
         EXPECT_EQ(img, before);
         EXPECT_EQ(layout.PixelLines.NRLINES, 0);
         EXPECT_EQ(layout.PixelCorners.NRCORNERS, 0);
@@ -71,8 +72,8 @@ TEST_F(JointTest, MitredCornersSplitTheSquareAlongTheDiagonal) {
     for (int k = 0; k < 4; ++k) p.Corners.Corner[k].LAYER = 2 + k;
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGlazing(kX0, kY0, kX1, kY1);
 
     // Kind 2 at (20, 20): the column's colour on the 78 pixels below the
     // diagonal, (14 + a, 14 + b) with a 1..12 and b a+1..13; the rest of the
@@ -120,8 +121,8 @@ TEST_F(JointTest, MitreColoursFollowThePositionColourAndEqualColours) {
         p.Corners.Corner[corner].LAYER = k.kind;
         QImage img = Picture();
         Canvas c(img);
-        p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-        p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+        ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+        PositionDrawing(p, layout, c).DrawGlazing(kX0, kY0, kX1, kY1);
         const int x = layout.PixelCorners.Corner[corner].POINTX, y = layout.PixelCorners.Corner[corner].POINTY;
         // Kind 2's triangle lies below-left of its mitre; kinds 4 and 5 have theirs below the mitre.
         const int tx = k.kind == 4 ? x + 3 : x - 3, ty = y + 4;
@@ -142,8 +143,8 @@ TEST_F(JointTest, PassesTeesAndOpenEnds) {
     // midRight: kind 1 with up, down and left links: a T.
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGlazing(kX0, kY0, kX1, kY1);
     // T of kind 1 at (120, 70): side edges, no top or bottom edge, the column's colour.
     EXPECT_EQ(c.Pixel(114, 70), kColourBlue);
     EXPECT_EQ(c.Pixel(126, 70), kColourBlue);
@@ -161,8 +162,8 @@ TEST_F(JointTest, PassesTeesAndOpenEnds) {
     p.ViewSide = 0;
     QImage img2 = Picture();
     Canvas c2(img2);
-    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c2, layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c2).DrawGlazing(kX0, kY0, kX1, kY1);
     const int x = layout.PixelCorners.Corner[midLeft].POINTX;
     ASSERT_EQ(x, 120);
     EXPECT_EQ(c2.Pixel(x + 6, 70), kColourBlue);
@@ -176,8 +177,8 @@ TEST_F(JointTest, PassesTeesAndOpenEnds) {
     q.Corners.Corner[midLeft].LAYER = 0;  // whatever its kind
     QImage img3 = Picture();
     Canvas c3(img3);
-    q.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    q.DrawGlazing(c3, layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(q, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(q, layout, c3).DrawGlazing(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c3.Pixel(14, 70), kColourBlue);
     EXPECT_EQ(c3.Pixel(26, 70), kColourBlue);
     EXPECT_EQ(c3.Pixel(20, 64), kGreen);
@@ -196,8 +197,8 @@ TEST_F(JointTest, NodesWithoutLinesAndNestedBordersAreLeftOut) {
         p.Lines.Line[id].DELETED = 1;
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGlazing(kX0, kY0, kX1, kY1);
     EXPECT_EQ(CountIn(c, kBackground, 62, 62, 78, 78), 17 * 17);
     EXPECT_NE(c.Pixel(20, 20), kBackground);
 
@@ -207,8 +208,8 @@ TEST_F(JointTest, NodesWithoutLinesAndNestedBordersAreLeftOut) {
     n.Parent = 7;
     QImage img2 = Picture();
     Canvas c2(img2);
-    n.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    n.DrawGlazing(c2, layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(n, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(n, layout, c2).DrawGlazing(kX0, kY0, kX1, kY1);
     for (int k = 0; k < 9; ++k) {
         const int x = layout.PixelCorners.Corner[k].POINTX, y = layout.PixelCorners.Corner[k].POINTY;
         if (k == centre) EXPECT_NE(c2.Pixel(x, y), kBackground);
@@ -225,8 +226,8 @@ TEST_F(JointTest, FirstCacheColourAndUnknownColours) {
     p.Corners.Corner[0].LAYER = 2;
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGlazing(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(16, 15), kFirstColour);
     EXPECT_EQ(c.Pixel(15, 17), kFirstColour);  // no triangle for the unknown column colour
     // Two-sided colours show the half of the view side.
@@ -237,8 +238,8 @@ TEST_F(JointTest, FirstCacheColourAndUnknownColours) {
         q.ViewSide = side;
         QImage img2 = Picture();
         Canvas c2(img2);
-        q.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-        q.DrawGlazing(c2, layout, kX0, kY0, kX1, kY1);
+        ComputeLinePixels(q, layout, kX0, kY0, kX1, kY1);
+        PositionDrawing(q, layout, c2).DrawGlazing(kX0, kY0, kX1, kY1);
         const int x = layout.PixelCorners.Corner[0].POINTX;
         EXPECT_EQ(c2.Pixel(x, 20), side ? kRed : kGreen);
     }
@@ -256,14 +257,15 @@ TEST_F(JointTest, CurtainWallLayerDrawsTheMainGridAsPointsAndItsOwnJoints) {
     // Without a grid of its own only the main grid's joints show, as points.
     QImage img = Picture();
     Canvas c(img);
-    p.ComputeLinePixels(layout, kX0, kY0, kX1, kY1);
-    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+    ComputeLinePixels(p, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing d(p, layout, c);
+    d.DrawGlazing(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(70, 70), kColourBlue);
     EXPECT_EQ(c.Pixel(73, 70), kBackground);
-    EXPECT_EQ(DrawProfileOffset, kDefaultProfileOffset);
+    EXPECT_EQ(d.ProfileOffset, kDefaultProfileOffset);
     // With its own grid the layer's joints are full squares.
     l.struct_defined = 1;
-    p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGlazing(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(64, 70), kColourBlue);
     EXPECT_EQ(c.Pixel(70, 70), kGreen);
 }

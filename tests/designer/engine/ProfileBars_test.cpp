@@ -4,6 +4,7 @@
 #include "designer/DrawFixtures.h"
 #include "app/engine/AppState.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
@@ -30,7 +31,7 @@ TEST_F(BarTest, BarEdgesInTheSegmentColourAndFillInTheProfileColour) {
     MakeDrawGrid(p, 2, 2);
     p.Lines.Line[HorizontalSegmentId(0, 0, 2)].COLOR = kYellow;
     Canvas c(img);
-    p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
     // The left frame bar: 12 px wide around x 20, from y 26 to 113.
     EXPECT_EQ(c.Pixel(20, 70), kGreen);
     EXPECT_EQ(c.Pixel(15, 70), kGreen);
@@ -45,7 +46,7 @@ TEST_F(BarTest, BarEdgesInTheSegmentColourAndFillInTheProfileColour) {
     EXPECT_EQ(c.Pixel(70, 20), kRed);
     EXPECT_EQ(c.Pixel(70, 14), kYellow);
     EXPECT_EQ(c.Pixel(70, 26), kYellow);
-    EXPECT_EQ(c.BrushColour(), p.FillColour);
+    EXPECT_EQ(c.BrushColour(), kColourWhite);  // the fill colour
     // The drawing leaves the grid in pixels behind.
     EXPECT_EQ(layout.PixelLines.Line[HorizontalSegmentId(0, 0, 2)].ENDPOINTX, 120);
 }
@@ -57,7 +58,7 @@ TEST_F(BarTest, SkippedSegmentsAndMissingProfiles) {
     p.Lines.Line[VerticalSegmentId(0, 0, 2, 2)].DELETED = 1;
     p.ColumnProfiles.Prof_nr[1].clear();  // the right column has no profile
     Canvas c(img);
-    p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
     EXPECT_EQ(CountIn(c, kBackground, 10, 24, 25, 116), 16 * 93);  // no trace of the deleted bar
     EXPECT_EQ(c.Pixel(120, 70), kColourWhite);  // drawn in FillColour
     EXPECT_EQ(c.Pixel(114, 70), kColourBlue);
@@ -68,7 +69,7 @@ TEST_F(BarTest, SkippedSegmentsAndMissingProfiles) {
     n.Parent = 3;
     QImage img2 = Picture();
     Canvas c2(img2);
-    n.DrawGridProfiles(c2, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(n, layout, c2).DrawGridProfiles(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c2.Pixel(70, 70), kGreen);
     EXPECT_EQ(c2.Pixel(20, 70), kBackground);
     EXPECT_EQ(c2.Pixel(120, 70), kBackground);
@@ -82,7 +83,7 @@ TEST_F(BarTest, MirroredViewRunsHorizontalBarsUnderTheJoints) {
     MakeDrawGrid(p, 2, 2);
     p.ViewSide = 0;
     Canvas c(img);
-    p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
     // The top bar runs from x 120 to 20 in pixels: its band reaches d beyond each node.
     EXPECT_EQ(c.Pixel(70, 20), kRed);
     EXPECT_EQ(c.Pixel(124, 20), kRed);
@@ -94,7 +95,7 @@ TEST_F(BarTest, ThumbnailAndCurtainWallLayer) {
     WDPosition p;
     MakeDrawGrid(p, 2, 2);
     Canvas c(img);
-    p.DrawGridProfilesThumbnail(c, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGridProfilesThumbnail(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(20, 70), kColourBlue);  // one line in the segment's colour
     EXPECT_EQ(c.Pixel(21, 70), kBackground);
     EXPECT_EQ(c.Pixel(70, 20), kColourBlue);
@@ -112,13 +113,14 @@ TEST_F(BarTest, ThumbnailAndCurtainWallLayer) {
     l.ColumnProfiles.Color[0].clear();  // a layer entry without colour shows POS_SURF
     QImage img2 = Picture();
     Canvas c2(img2);
-    w.DrawGridProfiles(c2, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing d(w, layout, c2);
+    d.DrawGridProfiles(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c2.Pixel(20, 70), kColourBlue);
     EXPECT_EQ(c2.Pixel(22, 70), kBackground);
-    EXPECT_EQ(DrawProfileOffset, kDefaultProfileOffset);
+    EXPECT_EQ(d.ProfileOffset, kDefaultProfileOffset);
     // With its grid: the layer's bars in full over the thin main grid.
     l.struct_defined = 1;
-    w.DrawGridProfiles(c2, layout, kX0, kY0, kX1, kY1);
+    PositionDrawing(w, layout, c2).DrawGridProfiles(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c2.Pixel(22, 70), kRed);
     EXPECT_EQ(c2.Pixel(120, 70), kGreen);
     EXPECT_EQ(layout.PixelLines.NRLINES, l.Lines.NRLINES);
@@ -173,12 +175,14 @@ TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
             p.ViewSide = side;
             QImage pic = Picture();
             Canvas c(pic);
-            p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
+            // The one-face colours are settled before the paint.
+            SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2);
+            PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
             EXPECT_EQ(c.Pixel(70, 20), side ? k.normal : k.mirrored) << int(side);
             EXPECT_EQ(p.RowProfiles.Color[0], k.stored);
             // The joints drawn after the bars show the same face.
             p.Corners.Corner[0].LAYER = 0;
-            p.DrawGlazing(c, layout, kX0, kY0, kX1, kY1);
+            PositionDrawing(p, layout, c).DrawGlazing(kX0, kY0, kX1, kY1);
             const int x = layout.PixelCorners.Corner[0].POINTX;
             EXPECT_EQ(c.Pixel(x, 20), side ? k.normal : k.mirrored);
         }
@@ -192,7 +196,11 @@ TEST_F(TwoColourTest, WithoutSettingsDatabaseTheViewSideDecides) {
     MakeDrawGrid(p, 2, 2, QStringLiteral("RED#GRN"), QStringLiteral("WHT"), QStringLiteral("P+"));
     p.POS_SERIES = QStringLiteral("K50");
     Canvas c(img);
-    p.DrawGridProfiles(c, layout, kX0, kY0, kX1, kY1);
+    SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2);
+    PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(70, 20), kRed);
+    EXPECT_EQ(p.RowProfiles.Color[0], QStringLiteral("RED#GRN"));
+    // Nor without a connection at all.
+    SettleOneFaceColours(p, layout.Layer, nullptr);
     EXPECT_EQ(p.RowProfiles.Color[0], QStringLiteral("RED#GRN"));
 }

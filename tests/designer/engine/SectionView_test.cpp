@@ -11,6 +11,7 @@
 #include "designer/engine/Drawing.h"
 #include "designer/engine/DxfSection.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/UserDialogs.h"
@@ -64,12 +65,10 @@ protected:
         add("K50-401", 20);
         add("K50-402", 14);
         SortProfileCache();
-        DrawBackgroundColour = kWhite;
-        DrawProfileOffset = kDefaultProfileOffset;
         MakeWindow(p);
         image.fill(Qt::white);
         // The grid of the reduced drawing in pixels, as the section mode leaves it.
-        p.ComputeLinePixels(layout, 50, 50, 341, 329);
+        ComputeLinePixels(p, layout, 50, 50, 341, 329);
     }
     void TearDown() override { ClearCatalogCaches(); }
 
@@ -91,7 +90,7 @@ protected:
 };
 
 TEST_F(SectionViewTest, NothingChosenDrawsTheReducedChainsGreenMarkersAndBothAxes) {
-    p.DrawSectionView(canvas, layout, 0, -1, -1, sections);
+    PositionDrawing(p, layout, canvas).DrawSectionView(0, -1, -1, sections);
     // Reduced frame: W' = 292, H' = 280; markers 100..110 right of W' and below H'.
     const TRect r0 = layout.SectionRowPickRects.Get(0);
     EXPECT_EQ(r0.left, 392);
@@ -115,7 +114,7 @@ TEST_F(SectionViewTest, NothingChosenDrawsTheReducedChainsGreenMarkersAndBothAxe
 }
 
 TEST_F(SectionViewTest, TheChosenSpansGetTheirBandsAndTheirDxfSections) {
-    p.DrawSectionView(canvas, layout, 0, 1, 0, sections);
+    PositionDrawing(p, layout, canvas).DrawSectionView(0, 1, 0, sections);
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
     // Red dotted band through row span 1, from x 35 to W' + 85 at m - 10.
     const TRect r1 = layout.SectionRowPickRects.Get(1);
@@ -211,13 +210,13 @@ TEST_F(SectionViewTest, TheSectionModeDrawsThePositionReducedBesideItsSections) 
     // Right of the reduced drawing and its markers, left of the sections.
     const TRect between{420, 60, 560, 370};
     DrawingLayout full;
-    p.DrawPosition(canvas, full, 0, true);
+    DrawPosition(p, canvas, full, 0, true);
     EXPECT_EQ(full.ColumnLinePixels[full.ColumnLinePixelsLast], 570);
     EXPECT_TRUE(anyDrawn(between)) << "the full drawing reaches there";
 
     image.fill(Qt::white);
     DrawingLayout reduced;
-    p.DrawPositionSections(canvas, reduced, 0, true, 1, 0, sections);
+    PositionDrawing(p, reduced, canvas).DrawSections(0, true, 1, 0, sections);
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
     EXPECT_EQ(reduced.ColumnLinePixels[0], 50);
     EXPECT_EQ(reduced.ColumnLinePixels[reduced.ColumnLinePixelsLast], 341);

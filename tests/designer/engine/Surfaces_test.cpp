@@ -9,6 +9,7 @@
 #include "app/engine/AppState.h"
 #include "designer/engine/OpeningSymbols.h"
 #include "designer/engine/DrawingLayout.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/UserDialogs.h"
@@ -65,7 +66,7 @@ TEST_F(SurfaceTest, SymbolShapesAndMirrorExchange) {
     Canvas c(img);
     c.SetPenColour(kRed);
     // "0": a plus sign a tenth of the box; box given right to left.
-    DrawOpeningSymbol(p, c, 300, 180, 100, 60, QLatin1Char('0'));
+    DrawOpeningSymbol(c, p.ViewSide, kDefaultProfileOffset, 300, 180, 100, 60, QLatin1Char('0'));
     EXPECT_EQ(c.Pixel(190, 120), kRed);
     EXPECT_EQ(c.Pixel(209, 120), kRed);
     EXPECT_NE(c.Pixel(211, 120), kRed);
@@ -73,7 +74,7 @@ TEST_F(SurfaceTest, SymbolShapesAndMirrorExchange) {
     EXPECT_NE(c.Pixel(200, 112), kRed);
     // "7" in a box 100 wide: the shaft from L + 16 to R - 16.
     img.fill(ColourToRgb(kBackground));
-    DrawOpeningSymbol(p, c, 0, 0, 100, 150, QLatin1Char('7'));
+    DrawOpeningSymbol(c, p.ViewSide, kDefaultProfileOffset, 0, 0, 100, 150, QLatin1Char('7'));
     EXPECT_EQ(c.Pixel(16, 75), kRed);
     EXPECT_EQ(c.Pixel(83, 75), kRed);
     EXPECT_NE(c.Pixel(84, 75), kRed);
@@ -82,7 +83,7 @@ TEST_F(SurfaceTest, SymbolShapesAndMirrorExchange) {
     for (const uint8_t view : {uint8_t(1), uint8_t(0)}) {
         img.fill(ColourToRgb(kBackground));
         p.ViewSide = view;
-        DrawOpeningSymbol(p, c, 0, 0, 200, 100, QLatin1Char('1'));
+        DrawOpeningSymbol(c, p.ViewSide, kDefaultProfileOffset, 0, 0, 200, 100, QLatin1Char('1'));
         const bool right = view != 0;
         EXPECT_EQ(c.Pixel(right ? 6 : 194, 6), kRed) << int(view);
         EXPECT_EQ(c.Pixel(right ? 194 : 6, 50), kRed) << int(view);
@@ -90,16 +91,16 @@ TEST_F(SurfaceTest, SymbolShapesAndMirrorExchange) {
     }
     // Characters without a symbol draw nothing.
     img.fill(ColourToRgb(kBackground));
-    for (const char ch : {'A', ':', 'F', ' '}) DrawOpeningSymbol(p, c, 0, 0, 200, 100, QLatin1Char(ch));
+    for (const char ch : {'A', ':', 'F', ' '}) DrawOpeningSymbol(c, p.ViewSide, kDefaultProfileOffset, 0, 0, 200, 100, QLatin1Char(ch));
     EXPECT_EQ(CountIn(c, kRed, 0, 0, 399, 299), 0);
     // The thumbnail: no inset, grey, the caller's pen colour kept; the "0"
     // strokes at least 4 px each way from an even centre.
     p.ViewSide = 1;
-    DrawOpeningSymbolThumbnail(p, c, 0, 0, 200, 100, QLatin1Char('1'));
+    DrawOpeningSymbolThumbnail(c, p.ViewSide, 0, 0, 200, 100, QLatin1Char('1'));
     EXPECT_EQ(c.Pixel(0, 0), kThumbnailSymbolColour);
     EXPECT_EQ(c.PenColour(), kRed);
     img.fill(ColourToRgb(kBackground));
-    DrawOpeningSymbolThumbnail(p, c, 0, 0, 41, 31, QLatin1Char('0'));
+    DrawOpeningSymbolThumbnail(c, p.ViewSide, 0, 0, 41, 31, QLatin1Char('0'));
     EXPECT_EQ(c.Pixel(16, 16), kThumbnailSymbolColour);
     EXPECT_EQ(c.Pixel(20, 12), kThumbnailSymbolColour);
     EXPECT_NE(c.Pixel(15, 16), kThumbnailSymbolColour);
@@ -115,7 +116,7 @@ TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
     ASSERT_EQ(p.Surfaces.Count, 1);
     QImage img = Picture(600, 300);
     Canvas c(img);
-    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
     EXPECT_EQ(c.Pixel(106, 56), kColourRed);
     EXPECT_EQ(c.Pixel(294, 150), kColourRed);  // tip of the wedge
     EXPECT_EQ(c.Pixel(400, 150), kColourRed);  // shaft of the arrow
@@ -125,7 +126,7 @@ TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
 
     img.fill(ColourToRgb(kBackground));
     p.ViewSide = 0;
-    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
     EXPECT_EQ(p.ViewSide, 0);
     EXPECT_EQ(c.Pixel(494, 56), kColourRed);
     EXPECT_EQ(c.Pixel(306, 150), kColourRed);  // wedge of part 1, at the right
@@ -139,7 +140,7 @@ TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
     img.fill(ColourToRgb(kBackground));
     p.ViewSide = 1;
     p.Fields.Field[0].Properties = QStringLiteral("*side=R|");
-    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
     EXPECT_EQ(p.ViewSide, 1);
     EXPECT_EQ(c.Pixel(200, 150), kColourRed);
     EXPECT_EQ(c.Pixel(306, 150), kColourRed);
@@ -150,7 +151,7 @@ TEST_F(SurfaceTest, TwoCasementSymbolsInBothViews) {
     // The thumbnail: grey symbols without inset.
     img.fill(ColourToRgb(kBackground));
     p.ViewSide = 1;
-    p.DrawSurfacesThumbnail(c, layout, 100, 50, 500, 250, false);
+    PositionDrawing(p, layout, c).DrawSurfacesThumbnail(100, 50, 500, 250, false);
     EXPECT_EQ(c.Pixel(100, 50), kThumbnailSymbolColour);
     EXPECT_EQ(c.Pixel(400, 150), kThumbnailSymbolColour);
     EXPECT_EQ(CountIn(c, kColourRed, 0, 0, 599, 299), 0);
@@ -181,7 +182,7 @@ TEST_F(SurfaceTest, PartWidths) {
         p.Surfaces.Surface[0].OpenCode[0] = QString::fromLatin1(k.code);
         QImage img = Picture(600, 300);
         Canvas c(img);
-        p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+        PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
         EXPECT_EQ(c.Pixel(k.tipX, 150), kColourRed) << k.set << " " << k.widths;
         EXPECT_NE(c.Pixel(k.tipX + 1, 150), kColourRed) << k.set << " " << k.widths;
     }
@@ -200,7 +201,7 @@ TEST_F(SurfaceTest, PartWidths) {
         ASSERT_EQ(p.Surfaces.Count, 3);
         QImage img = Picture(600, 300);
         Canvas c(img);
-        p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+        PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
         EXPECT_EQ(c.Pixel(374, 100), kColourRed);
         EXPECT_NE(c.Pixel(375, 100), kColourRed);
     }
@@ -211,7 +212,7 @@ TEST_F(SurfaceTest, PartWidths) {
     p.Fields.Field[0].Glass = QStringLiteral("G4");
     QImage img = Picture(600, 300);
     Canvas c(img);
-    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
     EXPECT_EQ(c.Pixel(200, 100), kGlassColour);
     EXPECT_EQ(c.Pixel(400, 100), kBackground);
     EXPECT_EQ(c.Pixel(294, 150), kColourRed);
@@ -226,7 +227,7 @@ TEST_F(SurfaceTest, TooManyPartsAreRefusedWithAFaultTheDrawingReturns) {
     p.Fields.Field[0].Glass = QStringLiteral("G4");
     QImage img = Picture(600, 300);
     Canvas c(img);
-    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
     EXPECT_TRUE(dialogs.Log().empty()) << "painting shows no message";
     ASSERT_EQ(layout.Faults.size(), 1);
     EXPECT_TRUE(layout.Faults[0].endsWith(QStringLiteral("MANY")));
@@ -234,12 +235,12 @@ TEST_F(SurfaceTest, TooManyPartsAreRefusedWithAFaultTheDrawingReturns) {
     EXPECT_EQ(layout.SurfaceLabelRects.Get(0), (TRect{282, 132, 318, 168}));
 
     // The whole drawing starts with no faults and returns those it met.
-    const QStringList faults = p.DrawPosition(c, 0, true);
+    const QStringList faults = DrawPosition(p, c, 0, true);
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults[0].endsWith(QStringLiteral("MANY")));
     DrawingLayout kept;
     kept.Faults << QStringLiteral("old");
-    p.DrawPosition(c, kept, 0, true);
+    DrawPosition(p, c, kept, 0, true);
     EXPECT_EQ(kept.Faults, faults);
     EXPECT_TRUE(dialogs.Log().empty());
 }
@@ -250,23 +251,23 @@ TEST_F(SurfaceTest, FixedGlazingCrossAndSizeZero) {
     OneSurface(p, QStringLiteral("FIX"));
     QImage img = Picture(600, 300);
     Canvas c(img);
-    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
     // s = min(400 / 4, 200 / 4) = 50: a cross from cx - 25 to cx + 25.
     EXPECT_EQ(c.Pixel(275, 150), kColourRed);
     EXPECT_EQ(c.Pixel(300, 125), kColourRed);
     EXPECT_NE(c.Pixel(274, 150), kColourRed);
     // Glass covers the cross; the "0" of the part, a tenth of its size, stays on top.
     p.Fields.Field[0].Glass = QStringLiteral("G4");
-    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
     EXPECT_EQ(c.Pixel(275, 150), kGlassColour);
     EXPECT_EQ(c.Pixel(280, 150), kColourRed);
     EXPECT_EQ(c.Pixel(300, 140), kColourRed);
 
     img.fill(ColourToRgb(kBackground));
     p.Width = 0;
-    p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 500, 250, true);
     p.Width = 1000;
-    p.DrawSurfaces(c, layout, 0, 100, 50, 100, 250, true);
+    PositionDrawing(p, layout, c).DrawSurfaces(0, 100, 50, 100, 250, true);
     EXPECT_EQ(CountIn(c, kBackground, 0, 0, 599, 299), 600 * 300);
 }
 
@@ -289,9 +290,6 @@ protected:
                                     .value_or(QVariant())
                                     .toString()
                                     .trimmed();
-        sub_ = std::make_unique<WDPosition>();
-        SubPosition = sub_.get();
-
         MakeDrawGrid(wall, 2, 3);
         wall.POS_NAME = QStringLiteral("CWN");
         wall.PG_NR = 1;
@@ -317,7 +315,6 @@ protected:
         ASSERT_EQ(wall.Surfaces.Count, 2);
     }
     void TearDown() override {
-        SubPosition = nullptr;
         state_.ADOConnection1.Close();
         state_.ADOConnection2.Close();
         SetApp(previous_);
@@ -326,7 +323,6 @@ protected:
     ProgramFolder folder;
     AppState state_;
     AppState* previous_ = nullptr;
-    std::unique_ptr<WDPosition> sub_;
     WDPosition wall;
 };
 
@@ -334,12 +330,18 @@ TEST_F(NestedTest, DoorDrawnInsideItsField) {
     DrawingLayout layout;
     QImage img = Picture(600, 400);
     Canvas c(img);
-    wall.DrawSurfaces(c, layout, 0, 100, 100, 500, 300, true);
+    // The door is read before the paint, through the program's context; the
+    // paint itself reads no connection.
+    const DrawingInputs inputs = ProgramDrawingInputs(wall);
+    ASSERT_EQ(inputs.Nested.size(), 1);
+    const auto door = inputs.Nested.value(QStringLiteral("D'1"));
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->POS_NAME, QStringLiteral("D'1"));
+    state_.ADOConnection1.Close();
+    PositionDrawing(wall, layout, c, inputs).DrawSurfaces(0, 100, 100, 500, 300, true);
     // The door, sized to the field (200 px = 1000 mm, 200 px = 1000 mm), has
     // its own casement with its symbol in magenta; the wall's "0" in red on top.
-    EXPECT_FLOAT_EQ(sub_->Width, 1000.0f);
-    EXPECT_FLOAT_EQ(sub_->Height, 1000.0f);
-    EXPECT_EQ(sub_->POS_NAME, QStringLiteral("D'1"));
+    EXPECT_FLOAT_EQ(door->Width, 1000.0f);  // the stored door is left as it is
     EXPECT_EQ(c.Pixel(306, 106), kColourMagenta);
     EXPECT_EQ(c.Pixel(480, 193), kColourMagenta);
     EXPECT_EQ(c.Pixel(395, 200), kColourRed);
@@ -353,15 +355,20 @@ TEST_F(NestedTest, DoorDrawnInsideItsField) {
     // A left-out part ("@") gets no child; a position never saved looks nothing up.
     img.fill(ColourToRgb(kBackground));
     wall.Surfaces.Surface[1].OpenCode[0] = QStringLiteral("@");
-    wall.DrawSurfaces(c, layout, 0, 100, 100, 500, 300, true);
+    PositionDrawing(wall, layout, c, inputs).DrawSurfaces(0, 100, 100, 500, 300, true);
     EXPECT_EQ(CountIn(c, kColourMagenta, 300, 100, 500, 300), 0);
     img.fill(ColourToRgb(kBackground));
     wall.Surfaces.Surface[1].OpenCode[0] = QStringLiteral("0");
     wall.POS_NR = -1;
-    sub_->Width = 1;
-    wall.DrawSurfaces(c, layout, 0, 100, 100, 500, 300, true);
+    PositionDrawing(wall, layout, c, inputs).DrawSurfaces(0, 100, 100, 500, 300, true);
     EXPECT_EQ(CountIn(c, kColourMagenta, 300, 100, 500, 300), 0);
-    EXPECT_FLOAT_EQ(sub_->Width, 1.0f);
+    // Without the children read first, the paint draws none.
+    img.fill(ColourToRgb(kBackground));
+    wall.POS_NR = door->Parent;
+    PositionDrawing(wall, layout, c).DrawSurfaces(0, 100, 100, 500, 300, true);
+    EXPECT_EQ(CountIn(c, kColourMagenta, 300, 100, 500, 300), 0);
+    PositionDrawing(wall, layout, c, inputs).DrawSurfaces(0, 100, 100, 500, 300, true);
+    EXPECT_GT(CountIn(c, kColourMagenta, 300, 100, 500, 300), 0);
 }
 
 }  // namespace

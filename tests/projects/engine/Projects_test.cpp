@@ -9,6 +9,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
@@ -385,7 +386,7 @@ TEST_F(ProjectsFixture, PredefinedStructurePictureIsTheLabelledDrawing) {
     const auto drawn = [&](bool labels) {
         QImage image(330, 330, QImage::Format_RGB32);
         Canvas canvas(image);
-        p->DrawPosition(canvas, 0, labels);
+        DrawPosition(*p, canvas, 0, labels, false, ProgramDrawingInputs(*p));
         return image;
     };
     const auto distance = [&](const QImage& other) {

@@ -9,6 +9,7 @@
 #include "calc/Calculate.h"
 #include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
@@ -442,8 +443,11 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
             picture.fill(Qt::white);
             {
                 Canvas canvas(picture);
-                const QStringList faults =
-                    simple ? position->DrawPositionThumbnail(canvas, false) : position->DrawPosition(canvas, 0, false);
+                DrawingLayout layout;
+                PositionDrawing drawing(*position, layout, canvas, ReadDrawingInputs(*position, -1, ctx.Calc));
+                if (simple) drawing.DrawThumbnail(false);
+                else drawing.Draw(0, false);
+                const QStringList& faults = layout.Faults;
                 for (const QString& fault : faults) ctx.Messages.Message(fault);
             }
             SortMaterialLines(position->Materials);

@@ -6,6 +6,7 @@
 #include "app/engine/Messages.h"
 #include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/UserDialogs.h"
@@ -78,7 +79,9 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                 if (run.PartsLists) {
                     picture.fill(Qt::white);
                     Canvas canvas(picture);
-                    for (const QString& fault : position->DrawPosition(canvas, 0, false)) sink.Message(fault);
+                    DrawingInputs inputs = ReadDrawingInputs(*position, -1, run.Calc);
+                    for (const QString& fault : DrawPosition(*position, canvas, 0, false, false, std::move(inputs)))
+                        sink.Message(fault);
                 }
                 const MyNewLines& own = position->Materials;
                 for (int j = 0; j < own.Count; ++j) {

@@ -5,6 +5,7 @@
 #include "calc/PositionCalculation.h"
 #include "dialogs/engine/ProfileColours.h"
 #include "model/Helpers.h"
+#include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
@@ -17,7 +18,8 @@ QImage PositionReportPicture(WDPosition& position, MessageSink& messages) {
     QImage picture(kPositionPictureWidth, kPositionPictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     Canvas canvas(picture);
-    for (const QString& fault : position.DrawPosition(canvas, 0, true)) messages.Message(fault);
+    for (const QString& fault : DrawPosition(position, canvas, 0, true, false, ProgramDrawingInputs(position)))
+        messages.Message(fault);
     return picture;
 }
 
