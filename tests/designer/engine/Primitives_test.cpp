@@ -1,5 +1,6 @@
 // Casement frames, glazing-bead bands and panel fills inside a surface.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "designer/DrawFixtures.h"
 #include "designer/engine/PositionDrawing.h"
@@ -26,14 +27,15 @@ protected:
         return *canvas;
     }
     // A drawing of p on canvas c whose fill colour is `fill`.
-    PositionDrawing On(Canvas& c) {
-        PositionDrawing d(p, layout, c);
-        d.FillColour = fill;
-        return d;
+    PositionDrawing& On(Canvas& c) {
+        drawing.emplace(p, layout, c);
+        drawing->FillColour = fill;
+        return *drawing;
     }
     WDPosition p;
     DrawingLayout layout;
     int32_t fill = kColourWhite;
+    std::optional<PositionDrawing> drawing;
     QImage img;
     std::optional<Canvas> canvas;
 };

@@ -210,7 +210,7 @@ TEST_F(SectionViewTest, TheSectionModeDrawsThePositionReducedBesideItsSections) 
     // Right of the reduced drawing and its markers, left of the sections.
     const TRect between{420, 60, 560, 370};
     DrawingLayout full;
-    DrawPosition(p, canvas, full, 0, true);
+    PositionDrawing(p, full, canvas).Draw(0, true);
     EXPECT_EQ(full.ColumnLinePixels[full.ColumnLinePixelsLast], 570);
     EXPECT_TRUE(anyDrawn(between)) << "the full drawing reaches there";
 

@@ -240,7 +240,7 @@ TEST_F(SurfaceTest, TooManyPartsAreRefusedWithAFaultTheDrawingReturns) {
     EXPECT_TRUE(faults[0].endsWith(QStringLiteral("MANY")));
     DrawingLayout kept;
     kept.Faults << QStringLiteral("old");
-    DrawPosition(p, c, kept, 0, true);
+    PositionDrawing(p, kept, c).Draw(0, true);
     EXPECT_EQ(kept.Faults, faults);
     EXPECT_TRUE(dialogs.Log().empty());
 }
