@@ -22,8 +22,9 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "calc/CalcContext.h"
-#include "platform/SqlScript.h"
+#include "calc/PositionCalculation.h"
 #include "model/Structures.h"
+#include "platform/SqlScript.h"
 
 using namespace kesto;
 
@@ -136,7 +137,7 @@ std::unique_ptr<WDPosition> CurtainWall30() {
 void Run(benchmark::State& state, WDPosition& p) {
     const CalcContext context = ProgramCalcContext();
     for (auto _ : state) {
-        p.Calculate(context);
+        Calculate(p, context);
         benchmark::DoNotOptimize(p.Materials.Count);
     }
     state.counters["lines"] = p.Materials.Count;
@@ -153,7 +154,7 @@ void RunFresh(benchmark::State& state, const WDPosition& prepared) {
         state.PauseTiming();
         p = std::make_unique<WDPosition>(prepared);
         state.ResumeTiming();
-        p->Calculate(context);
+        Calculate(*p, context);
         benchmark::DoNotOptimize(p->Materials.Count);
     }
     state.counters["lines"] = p->Materials.Count;

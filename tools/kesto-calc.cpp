@@ -50,6 +50,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "calc/MaterialOrder.h"
+#include "calc/PositionCalculation.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"
@@ -187,9 +188,8 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         }
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
-        p->Calculate(context);
         // A position the calculation refused (told why on standard error).
-        if (p->CalculationRefused) rc = kExitNotLoaded;
+        if (!Calculate(*p, context)) rc = kExitNotLoaded;
         if (!cut && !report) {
             Print(*p);
             continue;

@@ -7,6 +7,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Structures.h"
 
 namespace kesto {
@@ -130,7 +131,7 @@ int32_t MountingValue(double v) {
 // Splits the vertical bar at index `bar` at the fastening points. On the main
 // grid a piece leaves the expansion gap of its fastening point open; on a
 // layer it runs up to the point.
-void SplitAtFastenings(WDPosition& p, int32_t bar, bool leaveGap) {
+void SplitAtFastenings(PositionCalculation& p, int32_t bar, bool leaveGap) {
     MyNewLine& b0 = p.Materials.Line[bar];
     double a = RoundToTenth(b0.BarStart);
     const double end = RoundToTenth(b0.BarEnd);
@@ -179,7 +180,7 @@ void SplitAtFastenings(WDPosition& p, int32_t bar, bool leaveGap) {
 }
 
 // Both passes on the bars of one grid (-1: the main grid, 0..2: a layer).
-void BarEndPasses(WDPosition& p, int32_t layer, const BarGrid& g) {
+void BarEndPasses(PositionCalculation& p, int32_t layer, const BarGrid& g) {
     const bool parts = p.CurtainWall && p.LastPartIndex != -1;
     if (g.nrCols <= 0 || g.nrRows <= 0) return;
     if (parts) {
@@ -206,7 +207,7 @@ void BarEndPasses(WDPosition& p, int32_t layer, const BarGrid& g) {
 
 }  // namespace
 
-void WDPosition::SetBarPositions() {
+void PositionCalculation::SetBarPositions() {
     const int32_t cols = NRCOLS();
     if (cols <= 0) return;
     for (int32_t i = 0; i < Materials.Count; ++i) {
@@ -222,12 +223,12 @@ void WDPosition::SetBarPositions() {
     }
 }
 
-void WDPosition::SetBarEnds() {
+void PositionCalculation::SetBarEnds() {
     BarEndPasses(*this, -1, BarGrid{Corners, RowProfiles, ColumnProfiles, NRCOLS(), NRROWS()});
     if (CurtainWall) SetLayerBarEnds();
 }
 
-void WDPosition::SetLayerBarEnds() {
+void PositionCalculation::SetLayerBarEnds() {
     for (int l = 0; l < kMaxLayers; ++l) {
         const Layer& layer = Layers[size_t(l)];
         BarEndPasses(*this, l, BarGrid{layer.Corners, layer.RowProfiles, layer.ColumnProfiles, NRCOLS(), NRROWS()});

@@ -9,6 +9,8 @@
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
+#include "model/GridBars.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -238,28 +240,6 @@ bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const
 
 }  // namespace
 
-const CalcContext& WDPosition::Context() const {
-    static const CalcContext none;
-    return calcContext_ ? *calcContext_ : none;
-}
-
-namespace {
-
-// Gives the steps of one calculation their context and takes it back after.
-class ContextDuring {
-public:
-    ContextDuring(WDPosition& p, const CalcContext& c) : p_(p), previous_(&p.Context()) { p.SetCalcContext(&c); }
-    ~ContextDuring() { p_.SetCalcContext(previous_); }
-    ContextDuring(const ContextDuring&) = delete;
-    ContextDuring& operator=(const ContextDuring&) = delete;
-
-private:
-    WDPosition& p_;
-    const CalcContext* previous_;
-};
-
-}  // namespace
-
 namespace {
 
 // The first size of `p` that cannot be calculated, as "what: value"; empty
@@ -281,28 +261,31 @@ QString BadSizeText(const WDPosition& p) {
 
 }  // namespace
 
-void WDPosition::Calculate(const CalcContext& ctx) {
-    ContextDuring during(*this, ctx);
+void PositionCalculation::Run() {
+    const CalcContext& ctx = ctx_;
     // 1. Reset.
     ItemNSource = -1;
     ItemLength = -1.0;
     Materials.Clear(&ctx.Sink());
+    Refused = false;
+    RefusalReason.clear();
 
     // A position without size or without a frame on both axes has no spans
     // to measure its bars by.
-    CalculationRefused = false;
     if (!(Width > 0) || !(Height > 0) || NRCOLS() < 2 || NRROWS() < 2) {
-        ctx.Sink().Message(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME);
-        CalculationRefused = true;
+        RefusalReason = GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME;
+        ctx.Sink().Message(RefusalReason);
+        Refused = true;
         return;
     }
     // An infinite size, or a span the sizes leave negative or not a number (a
     // negative fixed part, parts larger than the whole), would give bars of
     // negative or endless length: refused, naming the size.
-    if (const QString bad = BadSizeText(*this); !bad.isEmpty()) {
-        ctx.Sink().Message(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME +
-                           QStringLiteral(" (") + bad + QStringLiteral(")"));
-        CalculationRefused = true;
+    if (const QString bad = BadSizeText(pos_); !bad.isEmpty()) {
+        RefusalReason = GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME + QStringLiteral(" (") +
+                        bad + QStringLiteral(")");
+        ctx.Sink().Message(RefusalReason);
+        Refused = true;
         return;
     }
     const bool topLevel = Parent == -1;
@@ -313,6 +296,7 @@ void WDPosition::Calculate(const CalcContext& ctx) {
         PartDimPrinderiList[0] = Height;
         PartRostDilList[0] = 0.0;
         PartPrindMontList[0] = 4.0;
+        DefaultPartAdded = true;
         ctx.Sink().Message(GetMessage(kMsgCurtainWallWithoutParts));
     }
 
@@ -415,6 +399,90 @@ void WDPosition::Calculate(const CalcContext& ctx) {
         const qsizetype hash = item.indexOf(QLatin1Char('#'));
         if (hash >= 0) Materials.Line[i].Item = item.left(hash);
     }
+}
+
+PositionCalculation::PositionCalculation(const WDPosition& position, const CalcContext& context,
+                                         NestedSources nested, MyNewLines storage)
+    : pos_(position),
+      ctx_(context),
+      nested_(std::move(nested)),
+      CurtainWall(position.CurtainWall),
+      POS_NR(position.POS_NR),
+      Parent(position.Parent),
+      OldPosNr(position.OldPosNr),
+      Width(position.Width),
+      Height(position.Height),
+      POS_NAME(position.POS_NAME),
+      POS_SURF(position.POS_SURF),
+      POS_SERIES(position.POS_SERIES),
+      ColumnWidths(position.ColumnWidths),
+      RowHeights(position.RowHeights),
+      Lines(position.Lines),
+      Corners(position.Corners),
+      Fields(position.Fields),
+      RowProfiles(position.RowProfiles),
+      ColumnProfiles(position.ColumnProfiles),
+      Layers(position.Layers),
+      Materials(std::move(storage)),
+      Surfaces(position.Surfaces),
+      NestedPositions(position.NestedPositions),
+      GlassArea(position.GlassArea),
+      LastPartIndex(position.LastPartIndex),
+      PartDimPrinderiList(position.PartDimPrinderiList),
+      PartRostDilList(position.PartRostDilList),
+      PartPrindMontList(position.PartPrindMontList) {
+    Materials.Clear(&context.Sink());
+}
+
+void PositionCalculation::AddGridBars() {
+    Materials.Clear(&ctx_.Sink());
+    AppendPositionGridBars(Materials, pos_);
+}
+
+CalcResult CalcResult::From(PositionCalculation& run) {
+    CalcResult r;
+    r.Refused = run.Refused;
+    r.RefusalReason = std::move(run.RefusalReason);
+    r.Materials = std::move(run.Materials);
+    r.Surfaces = std::move(run.Surfaces);
+    r.NestedPositions = std::move(run.NestedPositions);
+    r.GlassArea = run.GlassArea;
+    r.ClearColumnWidths = run.ClearColumnWidths;
+    r.ClearRowHeights = run.ClearRowHeights;
+    r.DefaultPartAdded = run.DefaultPartAdded;
+    r.DefaultPart = {run.PartDimPrinderiList[0], run.PartRostDilList[0], run.PartPrindMontList[0]};
+    return r;
+}
+
+CalcResult CalculatePosition(const WDPosition& p, const CalcContext& context) {
+    PositionCalculation run(p, context, ReadNestedPositions(p, context));
+    run.Run();
+    return CalcResult::From(run);
+}
+
+bool Calculate(WDPosition& p, const CalcContext& context, QString* reason) {
+    NestedSources nested = ReadNestedPositions(p, context);
+    // The run takes over what it gives back (the list's memory, the surfaces,
+    // the nested records) instead of copying it: the run reads none of them
+    // from the position, and a position calculated again grows nothing anew.
+    MySurfaces surfaces = std::move(p.Surfaces);
+    std::vector<pSinS> records = std::move(p.NestedPositions);
+    PositionCalculation run(p, context, std::move(nested), std::move(p.Materials));
+    run.Surfaces = std::move(surfaces);
+    run.NestedPositions = std::move(records);
+    run.Run();
+    p.Materials = std::move(run.Materials);
+    p.Surfaces = std::move(run.Surfaces);
+    p.NestedPositions = std::move(run.NestedPositions);
+    p.GlassArea = run.GlassArea;
+    if (run.DefaultPartAdded) {
+        p.LastPartIndex = 0;
+        p.PartDimPrinderiList[0] = run.PartDimPrinderiList[0];
+        p.PartRostDilList[0] = run.PartRostDilList[0];
+        p.PartPrindMontList[0] = run.PartPrindMontList[0];
+    }
+    if (reason) *reason = run.RefusalReason;
+    return !run.Refused;
 }
 
 }  // namespace kesto

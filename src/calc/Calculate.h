@@ -1,7 +1,8 @@
 #pragma once
 // The calculation of a position into its material list.
 //
-// WDPosition::Calculate() runs, in this order (steps marked * only for a
+// The calculation (CalculatePosition and Calculate, calc/PositionCalculation.h)
+// runs, in this order (steps marked * only for a
 // top-level position, Parent -1):
 //    1  resets ItemNSource and ItemLength;
 //    2  gives a curtain wall without part dimensions one part as high as the
@@ -13,7 +14,7 @@
 //    5  MaxGlassValue over the glass of every field;
 //    6  FrameDepth from the profile of the top grid line;
 //    7  for each field of levels 0, 1, 2: the field values (set, casement,
-//       beads, glazing row of GEAM) into WDPosition::Calc, and the surface
+//       beads, glazing row of GEAM) into the run's Calc, and the surface
 //       calculation of every surface the field owns on its level
 //       (CalcSurfaceLayer0/1/2, calc/SurfaceCalc.h); a field whose set is not
 //       in the catalog (message 75) or has more casement parts than a surface
@@ -26,7 +27,8 @@
 //   12  item codes cut at their first "#".
 //
 // Before calling it the caller has loaded the position, run UpdateSpans() and
-// BuildSurfaces() and loaded the catalog caches; the connections, the
+// BuildSurfaces() and loaded the catalog caches; the nested positions are read
+// before the run; the connections, the
 // project's options and the message sink come in a CalcContext
 // (calc/CalcContext.h). A position of size 0 or with fewer than two grid lines on an
 // axis is not calculated: the list stays empty and the user is told.
@@ -36,12 +38,14 @@
 #include <optional>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace kesto {
 
 class Database;
 class MessageSink;
 class WDPosition;
+struct CalcContext;
 
 // --- cut codes of the ends of a material line (LeftCut, RightCut) ---
 inline constexpr int32_t kCutSquare = 0;     // 90 degrees
@@ -106,5 +110,30 @@ QString GlazingGlassCode(const QString& glass);
 // then holds the defaults (no gaskets, one pane, allowances 0).
 bool SelectGlazingRow(Database& settings, const QString& beadA, const QString& beadB, const QString& glass,
                       const QString& series, GlazingRow& row, QString* error = nullptr);
+
+// --- checks and totals over a position (read only) ---
+// Whether every mitred corner of the grid (and of a curtain wall's layers) has
+// profiles that fit; `messages` hears of the first that does not.
+bool CheckProfiles(const WDPosition& p, MessageSink& messages);
+// The static check text of the whole position: the moment of inertia the
+// mullions need for the wind, per span, and the column profiles below it.
+QString CalcStatics(const WDPosition& p, MessageSink& messages);
+// The check of one span (start and length in mm) for a wind pressure and a
+// building height.
+QString CheckSpanInertia(const WDPosition& p, double start, double span, double windPressure, double buildingHeight,
+                         MessageSink& messages);
+// Operation 2 of the grid bars' ends, as counted (SumOperation2) or priced by
+// OpCost in the detailed operation-cost mode (SumOperation2Cost); ITEM_OP2 is
+// read on the context's SETTINGS connection.
+double SumOperation2(const WDPosition& p, const CalcContext& context);
+double SumOperation2Cost(const WDPosition& p, const CalcContext& context);
+// One item of the computation sheet's totals (the work time counts them only).
+struct totals {
+    QString Item;
+};
+// The work time of one piece: the operation-2 total plus the other
+// operations' times of the items over all pieces, divided by POS_PIECES.
+double GetWorkTimeTotal(const WDPosition& p, const CalcContext& context, std::vector<totals> items,
+                        std::vector<float> quantities, std::vector<std::vector<float>> times);
 
 }  // namespace kesto

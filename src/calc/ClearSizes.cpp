@@ -1,6 +1,7 @@
-// Clear sizes of the columns and rows of a grid, and the distances between
-// grid lines: centre line to centre line, and face to face.
+// Clear sizes of the columns and rows of a grid, and the distance between
+// grid lines face to face.
 
+#include "calc/PositionCalculation.h"
 #include "model/Spans.h"
 #include "model/Structures.h"
 
@@ -34,26 +35,18 @@ void Order(int32_t& a, int32_t& e) {
 
 }  // namespace
 
-void WDPosition::CalcClearSizes() {
-    ClearOfAxis(*this, NRCOLS(), 1, ColumnWidths, ClearColumnWidths);
-    ClearOfAxis(*this, NRROWS(), 0, RowHeights, ClearRowHeights);
+void PositionCalculation::CalcClearSizes() {
+    ClearOfAxis(pos_, NRCOLS(), 1, ColumnWidths, ClearColumnWidths);
+    ClearOfAxis(pos_, NRROWS(), 0, RowHeights, ClearRowHeights);
 }
 
-double WDPosition::GetLineDistance(int32_t i, int32_t j, int32_t axis) const {
-    Order(i, j);
-    const auto& spans = axis != 0 ? ColumnWidths : RowHeights;
-    double sum = 0.0;
-    for (int32_t k = i; k < j; ++k) sum += spans[size_t(k)];
-    return sum;
-}
-
-double WDPosition::GetClearSpan(int32_t i, int32_t j, int32_t axis) const {
+double PositionCalculation::GetClearSpan(int32_t i, int32_t j, int32_t axis) const {
     Order(i, j);
     const auto& clear = axis != 0 ? ClearColumnWidths : ClearRowHeights;
     const int32_t normalised = axis != 0 ? 1 : 0;
     double sum = 0.0;
     for (int32_t k = i; k < j; ++k) sum += clear[size_t(k)];
-    for (int32_t k = i + 1; k < j; ++k) sum += GetProfileWidthByLevel2(*this, k, normalised, 0);
+    for (int32_t k = i + 1; k < j; ++k) sum += GetProfileWidthByLevel2(pos_, k, normalised, 0);
     return sum;
 }
 

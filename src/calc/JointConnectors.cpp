@@ -5,6 +5,7 @@
 #include "app/engine/CatalogCache.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 
@@ -37,7 +38,7 @@ const std::array<QString, 8>* ConnectorEntries(const tagPROF& p, const QString& 
 
 }  // namespace
 
-void WDPosition::AddJointSets(const QString& profile, const QString& kind, int32_t level, int32_t quantity) {
+void PositionCalculation::AddJointSets(const QString& profile, const QString& kind, int32_t level, int32_t quantity) {
     const int pi = FindProfile(profile);
     if (pi < 0) return;
     // Copied: appending lines does not touch the cache, but the entries must
@@ -77,7 +78,7 @@ void WDPosition::AddJointSets(const QString& profile, const QString& kind, int32
     }
 }
 
-void WDPosition::AddGridJoints() {
+void PositionCalculation::AddGridJoints() {
     const int32_t cols = NRCOLS();
     if (cols <= 0) return;
     for (int32_t id = 0; id < Corners.NRCORNERS; ++id) {

@@ -1,17 +1,19 @@
 // The position nested in a field: a field whose glass reads "#" and the name
 // of a child position of this one holds that position instead of a pane. The
 // surface calculation hands such a surface here with the casement width
-// allowance and the clear height inside the casement. The child is loaded
-// into a position object of its own, sized to each casement part, calculated,
+// allowance and the clear height inside the casement. The child, read before
+// the run (ReadNestedPositions), is copied, sized to each casement part, calculated,
 // and its lines are copied into this position's list; the records of
 // NestedPositions describe its surfaces and casements for the computation
 // sheet.
 
 #include <memory>
+#include <optional>
 
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "calc/SurfaceCalc.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -61,7 +63,36 @@ SinS DescribeChild(const WDPosition& child, int level) {
 
 }  // namespace
 
-void WDPosition::CalcNestedPosition(int32_t s, int32_t level, double widthAllowance, double casementHeight) {
+NestedSources ReadNestedPositions(const WDPosition& p, const CalcContext& ctx) {
+    NestedSources out;
+    // A nested position is calculated inside its holder only: one level deep.
+    if (p.Parent != -1) return out;
+    const int32_t parentNr = p.POS_NR != -1 ? p.POS_NR : p.OldPosNr;
+    if (parentNr == -1) return out;
+    Database* db = ctx.Projects;
+    if (!db || !db->IsConnected()) return out;
+    for (int level = 0; level < kFieldLevels; ++level)
+        for (int k = 0; k < p.Fields.FieldCount(level); ++k) {
+            const QString& glass = p.Fields.Field.Get(MyFields::FirstSlot(level) + k).Glass;
+            if (!glass.startsWith(QLatin1Char('#')) || glass.trimmed().isEmpty()) continue;
+            const QString name = glass.mid(1);
+            if (out.contains(name)) continue;
+            const std::optional<QVariant> nr = db->Scalar(
+                QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ? ORDER BY Pos_Nr"),
+                {name, parentNr});
+            if (!nr || nr->isNull()) continue;
+            auto child = std::make_shared<WDPosition>();
+            if (!child->Load(nr->toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, *db))
+                continue;
+            // Whatever its stored parent field says, the child is calculated as a child.
+            child->Parent = parentNr;
+            if (child->POS_SURF.isEmpty()) child->POS_SURF = p.POS_SURF;
+            out.insert(name, std::move(child));
+        }
+    return out;
+}
+
+void PositionCalculation::CalcNestedPosition(int32_t s, int32_t level, double widthAllowance, double casementHeight) {
     if (s < 0 || s >= Surfaces.Count || level < 0 || level >= kFieldLevels) return;
     const int32_t parentNr = POS_NR != -1 ? POS_NR : OldPosNr;
     if (parentNr == -1) return;
@@ -72,23 +103,14 @@ void WDPosition::CalcNestedPosition(int32_t s, int32_t level, double widthAllowa
 
     // A nested position is calculated inside its holder only: one level deep.
     if (Parent != -1) {
-        Context().Sink().Message(GetMessage(kMsgNestedInNested) + QLatin1Char(' ') + POS_NAME +
-                                 QStringLiteral(" / ") + name);
+        ctx_.Sink().Message(GetMessage(kMsgNestedInNested) + QLatin1Char(' ') + POS_NAME + QStringLiteral(" / ") +
+                            name);
         return;
     }
-    const CalcContext& ctx = Context();
-    Database* db = ctx.Projects;
-    if (!db || !db->IsConnected()) return;
-    const std::optional<QVariant> nr = db->Scalar(
-        QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ? ORDER BY Pos_Nr"),
-        {name, parentNr});
-    if (!nr || nr->isNull()) return;
-
-    auto child = std::make_unique<WDPosition>();
-    if (!child->Load(nr->toInt(), ctx.PositionFilesFolder, POS_NAME + QLatin1Char('_') + name, *db)) return;
-    // Whatever its stored parent field says, the child is calculated as a child.
-    child->Parent = parentNr;
-    if (child->POS_SURF.isEmpty()) child->POS_SURF = POS_SURF;
+    const auto source = nested_.constFind(name);
+    if (source == nested_.cend()) return;
+    // Each part sizes a copy of the child as read.
+    auto child = std::make_unique<WDPosition>(**source);
 
     SurfaceMeasures& m = surface.Measures[size_t(level)];
     int32_t n = surface.CasementParts[size_t(level)];
@@ -109,13 +131,13 @@ void WDPosition::CalcNestedPosition(int32_t s, int32_t level, double widthAllowa
         child->Width = float(RoundTo2(m.Bn[size_t(k - 1)] - widthAllowance));
         m.b = child->Width;
         child->UpdateSpans();
-        child->BuildSurfaces(&ctx.Sink());
+        child->BuildSurfaces(&ctx_.Sink());
         if (child->Surfaces.Count >= kMaxNestedSurfaces) {
-            ctx.Sink().Message(GetMessage(kMsgNestedTooLarge) + QLatin1Char(' ') + name + QStringLiteral(" (") +
-                               QString::number(child->Surfaces.Count) + QLatin1Char(')'));
+            ctx_.Sink().Message(GetMessage(kMsgNestedTooLarge) + QLatin1Char(' ') + name + QStringLiteral(" (") +
+                                QString::number(child->Surfaces.Count) + QLatin1Char(')'));
             return;
         }
-        child->Calculate(ctx);
+        Calculate(*child, ctx_);
 
         const QString prefix = PartSurfaceText(s, k, n) + QLatin1Char(':');
         for (int32_t i = 0; i < child->Materials.Count; ++i) {

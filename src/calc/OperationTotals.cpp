@@ -84,19 +84,19 @@ double SumEnds(const WDPosition& p, Database* settings, double factor) {
 
 }  // namespace
 
-double WDPosition::SumOperation2(const CalcContext& context) const { return SumEnds(*this, context.Settings, 1.0); }
+double SumOperation2(const WDPosition& p, const CalcContext& context) { return SumEnds(p, context.Settings, 1.0); }
 
-double WDPosition::SumOperation2Cost(const CalcContext& context) const {
-    if (!context.DetailedOpCosts || !context.Settings) return SumOperation2(context);
-    return SumEnds(*this, context.Settings, GetOperationCost(*context.Settings, 2));
+double SumOperation2Cost(const WDPosition& p, const CalcContext& context) {
+    if (!context.DetailedOpCosts || !context.Settings) return SumOperation2(p, context);
+    return SumEnds(p, context.Settings, GetOperationCost(*context.Settings, 2));
 }
 
 }  // namespace kesto
 
 namespace kesto {
 
-double WDPosition::GetWorkTimeTotal(const CalcContext& context, std::vector<totals> items,
-                                    std::vector<float> quantities, std::vector<std::vector<float>> times) const {
+double GetWorkTimeTotal(const WDPosition& p, const CalcContext& context, std::vector<totals> items,
+                        std::vector<float> quantities, std::vector<std::vector<float>> times) {
     // Paired from the ends of the three lists; operation 2 is counted by the
     // bar ends (SumOperation2), not by the items.
     double total = 0.0;
@@ -111,8 +111,8 @@ double WDPosition::GetWorkTimeTotal(const CalcContext& context, std::vector<tota
         times.pop_back();
     }
     // A position of no pieces is taken as one piece.
-    const int32_t pieces = POS_PIECES > 0 ? POS_PIECES : 1;
-    return SumOperation2(context) + total / pieces;
+    const int32_t pieces = p.POS_PIECES > 0 ? p.POS_PIECES : 1;
+    return SumOperation2(p, context) + total / pieces;
 }
 
 QString FormatHoursMinutes(int32_t hours, int32_t minutes, int32_t factor) {

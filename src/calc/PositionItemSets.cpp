@@ -22,6 +22,7 @@
 #include "app/engine/SeriesProfiles.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -118,7 +119,7 @@ QString ResolveFinishColour(const QString& item, const QString& colour, int32_t 
     return a + QLatin1Char('#') + b;
 }
 
-void WDPosition::AddItemSetsAndExtraMaterials(int32_t level) {
+void PositionCalculation::AddItemSetsAndExtraMaterials(int32_t level) {
     const CalcContext& ctx = Context();
     Origins origins;
 

@@ -5,11 +5,12 @@
 #include "calc/CalcContext.h"
 #include "calc/DependentCode.h"
 #include "calc/ExpandSet.h"
+#include "calc/PositionCalculation.h"
 #include "model/Structures.h"
 
 namespace kesto {
 
-PositionMeasures::PositionMeasures(const WDPosition& pos, int32_t surface, int32_t level) {
+PositionMeasures::PositionMeasures(const PositionCalculation& pos, int32_t surface, int32_t level) {
     if (level < 0 || level > 2)
         level = 0;
     if (surface < 0) {
@@ -39,13 +40,13 @@ PositionMeasures::PositionMeasures(const WDPosition& pos, int32_t surface, int32
         o.FieldProperties = &pos.Fields.Field.Get(owner).Properties;
 }
 
-double EvalLength(const WDPosition& pos, int32_t surface, const QString& text,
+double EvalLength(const PositionCalculation& pos, int32_t surface, const QString& text,
                   const QString& context, int32_t /*kind*/, int32_t level) {
     PositionMeasures m(pos, surface, level);
     return EvalLengthText(m.Get(), text, SetContext::Plain(context).TellingTo(pos.Context().Sink()));
 }
 
-bool EvalCondition(const WDPosition& pos, int32_t surface, const QString& text,
+bool EvalCondition(const PositionCalculation& pos, int32_t surface, const QString& text,
                    const QString& context, int32_t kind, int32_t level) {
     PositionMeasures m(pos, surface, level);
     return EvalConditionText(m.Get(), text, SetContext::Plain(context).TellingTo(pos.Context().Sink()), kind);
@@ -84,7 +85,7 @@ OuterLine Entry(const ProfList& list, int i) {
 // The position, the caches and the expanded sets as the expansion sees them.
 class PositionHost final : public SetExpansionHost {
 public:
-    PositionHost(WDPosition& pos, int32_t surface, int32_t level)
+    PositionHost(PositionCalculation& pos, int32_t surface, int32_t level)
         : pos_(pos), measures_(pos, surface, level) {}
 
     bool Node(int32_t node, SetNodeRef& out) const override {
@@ -129,13 +130,13 @@ public:
     MessageSink& Messages() override { return pos_.Context().Sink(); }
 
 private:
-    WDPosition& pos_;
+    PositionCalculation& pos_;
     PositionMeasures measures_;
 };
 
 }  // namespace
 
-QString ResolveDependentCode(const WDPosition& pos, int32_t field, const QString& number,
+QString ResolveDependentCode(const PositionCalculation& pos, int32_t field, const QString& number,
                              QString& colour) {
     const MyField& f = pos.Fields.Field.Get(field);
     DependentField d;
@@ -151,12 +152,12 @@ QString ResolveDependentCode(const WDPosition& pos, int32_t field, const QString
     return ResolveDependentCodeIn(d, o, CacheDependentProfiles(), number, colour);
 }
 
-void ExpandSet(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
+void ExpandSet(PositionCalculation& pos, int32_t surface, int32_t kind, int32_t node,
                int32_t multiplier, int32_t level) {
     ExpandSetFirstLines(pos, surface, kind, node, multiplier, kSetLineCount, level);
 }
 
-void ExpandSetFirstLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
+void ExpandSetFirstLines(PositionCalculation& pos, int32_t surface, int32_t kind, int32_t node,
                          int32_t multiplier, int32_t n, int32_t level) {
     if (node < 0 || n <= 0)
         return;
@@ -164,7 +165,7 @@ void ExpandSetFirstLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t
     ExpandSetLines(host, surface, kind, node, multiplier, level, n);
 }
 
-void PrescanSetLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
+void PrescanSetLines(PositionCalculation& pos, int32_t surface, int32_t kind, int32_t node,
                      int32_t level) {
     if (node < 0)
         return;
@@ -173,31 +174,31 @@ void PrescanSetLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t nod
 }
 
 // The members through which the rest of the program reaches the language.
-double WDPosition::EvalLength(int32_t surface, const QString& text, const QString& context,
+double PositionCalculation::EvalLength(int32_t surface, const QString& text, const QString& context,
                               int32_t kind, int32_t level) const {
     return kesto::EvalLength(*this, surface, text, context, kind, level);
 }
 
-bool WDPosition::EvalCondition(int32_t surface, const QString& text, const QString& context,
+bool PositionCalculation::EvalCondition(int32_t surface, const QString& text, const QString& context,
                                int32_t kind, int32_t level) const {
     return kesto::EvalCondition(*this, surface, text, context, kind, level);
 }
 
-QString WDPosition::ResolveDependentCode(int32_t field, const QString& number, QString& colour) const {
+QString PositionCalculation::ResolveDependentCode(int32_t field, const QString& number, QString& colour) const {
     return kesto::ResolveDependentCode(*this, field, number, colour);
 }
 
-void WDPosition::ExpandSet(int32_t surface, int32_t kind, int32_t node, int32_t multiplier,
+void PositionCalculation::ExpandSet(int32_t surface, int32_t kind, int32_t node, int32_t multiplier,
                            int32_t level) {
     kesto::ExpandSet(*this, surface, kind, node, multiplier, level);
 }
 
-void WDPosition::ExpandSetFirstLines(int32_t surface, int32_t kind, int32_t node,
+void PositionCalculation::ExpandSetFirstLines(int32_t surface, int32_t kind, int32_t node,
                                      int32_t multiplier, int32_t n, int32_t level) {
     kesto::ExpandSetFirstLines(*this, surface, kind, node, multiplier, n, level);
 }
 
-void WDPosition::PrescanSetLines(int32_t surface, int32_t kind, int32_t node, int32_t level) {
+void PositionCalculation::PrescanSetLines(int32_t surface, int32_t kind, int32_t node, int32_t level) {
     kesto::PrescanSetLines(*this, surface, kind, node, level);
 }
 

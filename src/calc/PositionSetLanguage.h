@@ -13,13 +13,13 @@
 
 namespace kesto {
 
-class WDPosition;
+class PositionCalculation;
 
 // The measures the letters read: the surface's on the level, or the position
 // level's when the surface is -1.
 class PositionMeasures {
 public:
-    PositionMeasures(const WDPosition& pos, int32_t surface, int32_t level);
+    PositionMeasures(const PositionCalculation& pos, int32_t surface, int32_t level);
     const SetMeasures& Get() const {
         return atSurface_ ? static_cast<const SetMeasures&>(surface_) : position_;
     }
@@ -30,23 +30,23 @@ private:
     PositionSetMeasures position_;
 };
 
-double EvalLength(const WDPosition& pos, int32_t surface, const QString& text,
+double EvalLength(const PositionCalculation& pos, int32_t surface, const QString& text,
                   const QString& context, int32_t kind, int32_t level);
-bool EvalCondition(const WDPosition& pos, int32_t surface, const QString& text,
+bool EvalCondition(const PositionCalculation& pos, int32_t surface, const QString& text,
                    const QString& context, int32_t kind, int32_t level);
 // The item code a dependent set-line number names for the field in slot
 // `field`, and its colour through `colour`.
-QString ResolveDependentCode(const WDPosition& pos, int32_t field, const QString& number,
+QString ResolveDependentCode(const PositionCalculation& pos, int32_t field, const QString& number,
                              QString& colour);
 
 // Appends the material lines of the expanded set `node` for the surface.
-void ExpandSet(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
+void ExpandSet(PositionCalculation& pos, int32_t surface, int32_t kind, int32_t node,
                int32_t multiplier, int32_t level);
-void ExpandSetFirstLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
+void ExpandSetFirstLines(PositionCalculation& pos, int32_t surface, int32_t kind, int32_t node,
                          int32_t multiplier, int32_t n, int32_t level);
 // Sets Calc.KickFound and raises Calc.KickLines for the set's
 // kick-plate lines; appends nothing.
-void PrescanSetLines(WDPosition& pos, int32_t surface, int32_t kind, int32_t node,
+void PrescanSetLines(PositionCalculation& pos, int32_t surface, int32_t kind, int32_t node,
                      int32_t level);
 
 }  // namespace kesto

@@ -3,6 +3,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
+#include "calc/Calculate.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 
@@ -49,17 +50,17 @@ bool CheckCorner(const GridCorner& k, const ProfList& rowProfiles, const ProfLis
 
 }  // namespace
 
-bool WDPosition::CheckProfiles(MessageSink& messages) {
-    const int32_t cols = NRCOLS(), rows = NRROWS();
+bool CheckProfiles(const WDPosition& p, MessageSink& messages) {
+    const int32_t cols = p.NRCOLS(), rows = p.NRROWS();
     // A nested position's outer corners meet its holder's frame and are not its own.
-    for (int32_t k = 0; k < Corners.NRCORNERS; ++k) {
-        const GridCorner& c = Corners.Corner.Get(k);
+    for (int32_t k = 0; k < p.Corners.NRCORNERS; ++k) {
+        const GridCorner& c = p.Corners.Corner.Get(k);
         if (c.LAYER < 2) continue;
-        if (Parent != -1 && OnBorder(k, cols, rows)) continue;
-        if (!CheckCorner(c, RowProfiles, ColumnProfiles, messages)) return false;
+        if (p.Parent != -1 && OnBorder(k, cols, rows)) continue;
+        if (!CheckCorner(c, p.RowProfiles, p.ColumnProfiles, messages)) return false;
     }
-    if (CurtainWall == 1)
-        for (const Layer& l : Layers) {
+    if (p.CurtainWall == 1)
+        for (const Layer& l : p.Layers) {
             if (!l.struct_defined) continue;
             for (int32_t k = 0; k < l.Corners.NRCORNERS; ++k) {
                 const GridCorner& c = l.Corners.Corner.Get(k);

@@ -9,6 +9,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
+#include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
@@ -57,40 +58,42 @@ double SpanFactor(double r, double l) {
 
 }  // namespace
 
-QString WDPosition::CalcStatics(MessageSink& messages) {
+QString CalcStatics(const WDPosition& p, MessageSink& messages) {
+    double pv = 0, l = 0;
     // Both values are needed: without them the check has nothing to weigh.
-    if (!ReadNumber(POS_Pv, PvValue)) {
+    if (!ReadNumber(p.POS_Pv, pv)) {
         messages.Message(GetMessage(kMsgWindPressureNotANumber));
         return QString();
     }
-    if (!ReadNumber(POS_L, LValue)) {
+    if (!ReadNumber(p.POS_L, l)) {
         messages.Message(GetMessage(kMsgBuildingHeightNotANumber));
         return QString();
     }
-    if (LastPartIndex == -1) return CheckSpanInertia(0, Height, messages);
+    if (p.LastPartIndex == -1) return CheckSpanInertia(p, 0, p.Height, pv, l, messages);
     QString text;
     double start = 0;
-    for (int32_t i = 0; i <= LastPartIndex && i < kMaxCurtainParts; ++i) {
-        text += QLatin1Char('\n') + CheckSpanInertia(start, PartDimPrinderiList[size_t(i)], messages);
-        start += PartDimPrinderiList[size_t(i)];
+    for (int32_t i = 0; i <= p.LastPartIndex && i < kMaxCurtainParts; ++i) {
+        text += QLatin1Char('\n') + CheckSpanInertia(p, start, p.PartDimPrinderiList[size_t(i)], pv, l, messages);
+        start += p.PartDimPrinderiList[size_t(i)];
     }
     return text;
 }
 
-QString WDPosition::CheckSpanInertia(double start, double span, MessageSink& messages) const {
+QString CheckSpanInertia(const WDPosition& p, double start, double span, double windPressure, double buildingHeight,
+                         MessageSink& messages) {
     if (!(span > 0) || !std::isfinite(span) || !std::isfinite(start)) {
         messages.Message(GetMessage(kMsgStaticsSpanZero) + QLatin1Char(' ') + ShortestDecimalText(span));
         return QString();
     }
-    const int32_t cols = NRCOLS();
+    const int32_t cols = p.NRCOLS();
     double maxW = -1, maxH = -1;
     if (cols > 0) {
-        for (int32_t s = 0; s < Surfaces.Count; ++s) {
-            const MySurface& f = Surfaces.Surface.Get(s);
-            const double y0 = GetLineDistance(0, f.CornerTL / cols, 0);
-            const double y1 = GetLineDistance(0, f.CornerBL / cols, 0);
-            const double width = GetLineDistance(f.CornerBL % cols, f.CornerBR % cols, 1);
-            const double height = GetLineDistance(f.CornerTL / cols, f.CornerBL / cols, 0);
+        for (int32_t s = 0; s < p.Surfaces.Count; ++s) {
+            const MySurface& f = p.Surfaces.Surface.Get(s);
+            const double y0 = p.GetLineDistance(0, f.CornerTL / cols, 0);
+            const double y1 = p.GetLineDistance(0, f.CornerBL / cols, 0);
+            const double width = p.GetLineDistance(f.CornerBL % cols, f.CornerBR % cols, 1);
+            const double height = p.GetLineDistance(f.CornerTL / cols, f.CornerBL / cols, 0);
             if (!(start + span >= y0 && y1 >= start)) continue;
             double inSpan = height;
             if (y0 < start) inSpan = y1 - start;
@@ -101,14 +104,14 @@ QString WDPosition::CheckSpanInertia(double start, double span, MessageSink& mes
     }
     const double W = maxW * 0.1, H = maxH * 0.1, L = span * 0.1;
     const double r = H / L;
-    const double F = 0.0000223 * PvValue * (25 * L * L * L * W - 40 * L * W * W * W + 16 * std::pow(W, 5) / L);
-    const double kB = LValue <= 8 ? 0.5 : LValue <= 20 ? 0.8 : 1.1;
+    const double F = 0.0000223 * windPressure * (25 * L * L * L * W - 40 * L * W * W * W + 16 * std::pow(W, 5) / L);
+    const double kB = buildingHeight <= 8 ? 0.5 : buildingHeight <= 20 ? 0.8 : 1.1;
     const double J = F * kB * SpanFactor(r, L) * HeightFactor(H);
 
     QStringList weak;
     QStringList seen;
     for (int32_t c = 0; c < cols; ++c) {
-        const QString code = ColumnProfiles.Prof_nr.Get(c);
+        const QString code = p.ColumnProfiles.Prof_nr.Get(c);
         if (seen.contains(code)) continue;
         seen << code;
         const int pi = FindProfile(code);

@@ -1,5 +1,5 @@
 // The per-surface step of the calculation (see calc/SurfaceCalc.h): the
-// driver prepares the field values (WDPosition::Calc) and calls the operation
+// driver prepares the field values (the run's Calc) and calls the operation
 // of the field's level for every surface the field owns.
 
 #include "calc/SurfaceCalc.h"
@@ -10,10 +10,11 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/Spans.h"
-#include "calc/CalcContext.h"
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -203,7 +204,7 @@ struct SurfaceWork {
 
 class SurfaceCalculation {
 public:
-    SurfaceCalculation(WDPosition& p, int32_t s, int level) : p_(p), f_(p.Fields.Field.Get(p.Calc.Field)) {
+    SurfaceCalculation(PositionCalculation& p, int32_t s, int level) : p_(p), f_(p.Fields.Field.Get(p.Calc.Field)) {
         w_.s = s;
         w_.level = level;
     }
@@ -241,10 +242,10 @@ private:
         const int32_t colTL = surf.CornerTL % nc, rowTL = surf.CornerTL / nc;
         const int32_t colTR = surf.CornerTR % nc, rowBL = surf.CornerBL / nc;
         const int level = w_.level;
-        const double wL = GetProfileWidthByLevel(p_, colTL, 0, level);
-        const double wR = GetProfileWidthByLevel(p_, colTR, 0, level);
-        const double wU = GetProfileWidthByLevel(p_, rowTL, 1, level);
-        const double wD = GetProfileWidthByLevel(p_, rowBL, 1, level);
+        const double wL = GetProfileWidthByLevel(p_.Position(), colTL, 0, level);
+        const double wR = GetProfileWidthByLevel(p_.Position(), colTR, 0, level);
+        const double wU = GetProfileWidthByLevel(p_.Position(), rowTL, 1, level);
+        const double wD = GetProfileWidthByLevel(p_.Position(), rowBL, 1, level);
         const GridCorner& tl = p_.Corners.Corner.Get(surf.CornerTL);
         const GridCorner& tr = p_.Corners.Corner.Get(surf.CornerTR);
         const GridCorner& bl = p_.Corners.Corner.Get(surf.CornerBL);
@@ -441,12 +442,12 @@ private:
         }
     }
 
-    WDPosition& p_;
+    PositionCalculation& p_;
     const MyField f_;  // a copy: the nested position's calculation must not change what is read here
     SurfaceWork w_;
 };
 
-void CalcSurface(WDPosition& p, int32_t s, int level) {
+void CalcSurface(PositionCalculation& p, int32_t s, int level) {
     if (s < 0 || s >= p.Surfaces.Count) return;
     if (p.Calc.Field < 0 || p.Calc.Field >= kMaxFieldSlots) return;
     SurfaceCalculation(p, s, level).Run();
@@ -454,10 +455,10 @@ void CalcSurface(WDPosition& p, int32_t s, int level) {
 
 }  // namespace
 
-void WDPosition::CalcSurfaceLayer0(int32_t s) { CalcSurface(*this, s, 0); }
+void PositionCalculation::CalcSurfaceLayer0(int32_t s) { CalcSurface(*this, s, 0); }
 
-void WDPosition::CalcSurfaceLayer1(int32_t s) { CalcSurface(*this, s, 1); }
+void PositionCalculation::CalcSurfaceLayer1(int32_t s) { CalcSurface(*this, s, 1); }
 
-void WDPosition::CalcSurfaceLayer2(int32_t s) { CalcSurface(*this, s, 2); }
+void PositionCalculation::CalcSurfaceLayer2(int32_t s) { CalcSurface(*this, s, 2); }
 
 }  // namespace kesto

@@ -1,8 +1,8 @@
 #pragma once
-// The per-surface calculation of a field level: WDPosition::CalcSurfaceLayer0,
+// The per-surface calculation of a field level: PositionCalculation::CalcSurfaceLayer0,
 // CalcSurfaceLayer1 and CalcSurfaceLayer2 are one operation with the level as
 // parameter. For surface s, owned on that level by the field the driver has
-// prepared (WDPosition::Calc), it runs in this order:
+// prepared (PositionCalculation::Calc), it runs in this order:
 //
 //   1  measures of the level: b, h, the insets IL IR IU ID and M, B, H, G,
 //      and the casement part widths B1..Bn from the field's PartWidth;

@@ -11,6 +11,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "calc/Calculate.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/PositionChecks.h"
 #include "platform/MessageSink.h"
@@ -32,7 +33,7 @@ void TF_WD::PositionReportButton(int kind, QToolButton* button) {
     WDPosition& p = EditedPosition();
     // The static check tells the user about Pv and L values that are no
     // numbers; the sheet does not use its result.
-    if (kind != kSheetCost && !p.POS_Pv.isEmpty() && !p.POS_L.isEmpty()) p.CalcStatics(DialogsSink());
+    if (kind != kSheetCost && !p.POS_Pv.isEmpty() && !p.POS_L.isEmpty()) CalcStatics(p, DialogsSink());
     if (const int32_t missing = MissingGridLineProfile(p)) {
         Dialogs().Message(GetMessage(missing));
         return;

@@ -79,11 +79,22 @@ void AppendGridBars(MyNewLines& out, const GridLines& lines, const GridCorners& 
     }
 }
 
+void AppendPositionGridBars(MyNewLines& out, const WDPosition& p) {
+    AppendGridBars(out, p.Lines, p.Corners, p.RowProfiles, p.ColumnProfiles, p.NRCOLS(), p.NRROWS(), -1);
+    if (p.CurtainWall == 1)
+        for (int layer = 0; layer < kMaxLayers; ++layer) AppendLayerBars(out, p, layer);
+}
+
+void AppendLayerBars(MyNewLines& out, const WDPosition& p, int layer) {
+    if (layer < 0 || layer >= kMaxLayers) return;
+    const Layer& l = p.Layers[size_t(layer)];
+    if (!l.struct_defined) return;
+    AppendGridBars(out, l.Lines, l.Corners, l.RowProfiles, l.ColumnProfiles, p.NRCOLS(), p.NRROWS(), layer);
+}
+
 void WDPosition::AddGridBars() {
     Materials.Clear();
-    AppendGridBars(Materials, Lines, Corners, RowProfiles, ColumnProfiles, NRCOLS(), NRROWS(), -1);
-    if (CurtainWall == 1)
-        for (int layer = 0; layer < kMaxLayers; ++layer) AddLayerBars(layer);
+    AppendPositionGridBars(Materials, *this);
 }
 
 void WDPosition::NormaliseOuterProfiles() {
@@ -124,11 +135,6 @@ void WDPosition::NormaliseOuterProfiles() {
     fill(inner, true);
 }
 
-void WDPosition::AddLayerBars(int layer) {
-    if (layer < 0 || layer >= kMaxLayers) return;
-    const Layer& l = Layers[size_t(layer)];
-    if (!l.struct_defined) return;
-    AppendGridBars(Materials, l.Lines, l.Corners, l.RowProfiles, l.ColumnProfiles, NRCOLS(), NRROWS(), layer);
-}
+void WDPosition::AddLayerBars(int layer) { AppendLayerBars(Materials, *this, layer); }
 
 }  // namespace kesto

@@ -10,6 +10,7 @@ struct GridLines;
 struct GridCorners;
 struct ProfList;
 struct MyNewLines;
+class WDPosition;
 
 // Appends one material line per bar of the grid, horizontal lines first (rows
 // from the top, segments from the left), then vertical lines (columns from
@@ -18,5 +19,10 @@ struct MyNewLines;
 void AppendGridBars(MyNewLines& out, const GridLines& lines, const GridCorners& corners,
                     const ProfList& rowProfiles, const ProfList& columnProfiles, int32_t nrCols,
                     int32_t nrRows, int32_t gridLayer);
+
+// The bars of the position's main grid and, for a curtain wall, of each
+// defined layer in turn; and the bars of one layer (0..2) alone.
+void AppendPositionGridBars(MyNewLines& out, const WDPosition& p);
+void AppendLayerBars(MyNewLines& out, const WDPosition& p, int layer);
 
 }  // namespace kesto

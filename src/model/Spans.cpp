@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <utility>
 
 #include "app/engine/CatalogCache.h"
 #include "model/Structures.h"
@@ -102,6 +103,16 @@ void WDPosition::DistributeSpans() {
 void WDPosition::UpdateSpans() {
     ParsePartSizes();
     DistributeSpans();
+}
+
+double WDPosition::GetLineDistance(int32_t i, int32_t j, int32_t axis) const {
+    if (i > j) std::swap(i, j);
+    if (i < 0) i = 0;
+    if (j > kMaxProfilesPerAxis) j = kMaxProfilesPerAxis;
+    const auto& spans = axis != 0 ? ColumnWidths : RowHeights;
+    double sum = 0.0;
+    for (int32_t k = i; k < j; ++k) sum += spans[size_t(k)];
+    return sum;
 }
 
 double WDPosition::ColumnToPixelX(double x0, double x1, double c) const {

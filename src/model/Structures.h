@@ -27,7 +27,6 @@ class Canvas;
 class DxfSections;
 struct DrawingLayout;
 class MessageSink;
-struct CalcContext;
 
 // --- capacities ---
 inline constexpr int kMaxGridLines = 8000;        // segments per grid
@@ -288,11 +287,6 @@ struct pSinS {
     CheckedArray<SinS, kMaxNestedParts> PartRecords;
 };
 
-// One item of the computation sheet's totals (the work time counts them only).
-struct totals {
-    QString Item;
-};
-
 // The corners of the main grid laid out for the surface detection, by column
 // (0 = left) and row counted from the bottom; sized by the grid, at most 70 x 70.
 class NodeGrid {
@@ -312,31 +306,6 @@ public:
 private:
     std::vector<GridCorner> nodes_;
     int cols_ = 0, rows_ = 0;
-};
-
-// The values of the field being calculated: the driver prepares them for the
-// field, then the surface calculation of the field's level reads them for
-// each surface the field owns; the set expansion fills the three counters.
-struct FieldCalcValues {
-    int32_t Field = 0;  // slot of the field in Fields
-    QString SetNr, Casement;
-    int32_t PartCount = 0;  // casement parts of the set, 0..kMaxCasementParts
-    double Ds = 0, Ds2 = 0, Du2 = 0, Dw = 0;  // sets_ds, 2 x sets_ds, 2 x sets_du, sets_dw
-    // The casement profile: level width, prof_breite_aex, depth, and X = the two widths.
-    double CasementWidthInt = 0, CasementWidthAex = 0, CasementDepth = 0, CasementX = 0;
-    // The glazing beads of the width and of the height sides as written (with
-    // their marks; BeadH empty without "$"), their profiles without mark and
-    // leading "@", and the profiles' level widths.
-    QString BeadW, BeadH, BeadProfileW, BeadProfileH;
-    double BeadWidthW = 0, BeadWidthH = 0;
-    // The field's glazing row.
-    QString Gasket1, Gasket2, Gasket3, Gasket4;
-    double GlassDistH = 0, GlassDistW = 0, GasketDistW = 0, GasketDistH = 0;
-    int32_t GlassPieces = 0;
-    // Kick-plate lines found by the set pre-scan, and casement-profile lines
-    // counted by the set expansion, of one surface.
-    bool KickFound = false;
-    int32_t KickLines = 0, CasementLines = 0;
 };
 
 class WDPosition {
@@ -387,49 +356,9 @@ public:
     QString SurfaceSetNrB(int32_t s) const;
     QString SurfaceSetNrC(int32_t s) const;
 
-    // --- calculation (calc/; see calc/Calculate.h and calc/CalcContext.h) ---
-    // Calculates the material list with the connections, options and message
-    // sink of `context`.
-    void Calculate(const CalcContext& context);
-    // Set by Calculate when it refused the position (without a size, with a
-    // size or span that is not a finite number above 0); the message said why
-    // and the material list is empty.
-    bool CalculationRefused = false;
-    // The context the steps below read: the one Calculate was given while it
-    // runs, or the one set here for running single steps (tests, tools);
-    // without one the steps read no connection, corner type 0, and tell the
-    // user through the dialogs.
-    void SetCalcContext(const CalcContext* context) { calcContext_ = context; }
-    const CalcContext& Context() const;
-    void CalcClearSizes();
+    // The distance between grid lines i and j of the columns (axis 1) or of
+    // the rows (axis 0): the spans between them added up.
     double GetLineDistance(int32_t i, int32_t j, int32_t axis) const;
-    double GetClearSpan(int32_t i, int32_t j, int32_t axis) const;
-    void SetBarPositions();
-    void SetBarEnds();
-    void SetLayerBarEnds();
-    void AddJointSets(const QString& profile, const QString& kind, int32_t level, int32_t quantity);
-    void AddGridJoints();
-    void CalcSurfaceLayer0(int32_t s);
-    void CalcSurfaceLayer1(int32_t s);
-    void CalcSurfaceLayer2(int32_t s);
-    // The nested position held by surface s on a field level (calc/NestedPosition.cpp).
-    void CalcNestedPosition(int32_t s, int32_t level, double widthAllowance, double casementHeight);
-    void AddItemSetsAndExtraMaterials(int32_t level);
-    // Operation 2 of the grid bars' ends, as counted (SumOperation2) or priced
-    // by OpCost in the detailed operation-cost mode (SumOperation2Cost); ITEM_OP2
-    // is read on the context's SETTINGS connection.
-    double SumOperation2(const CalcContext& context) const;
-    double SumOperation2Cost(const CalcContext& context) const;
-    // The work time of one piece: the operation-2 total plus the other
-    // operations' times of the items over all pieces, divided by POS_PIECES
-    // (calc/OperationTotals.cpp; see calc/Calculate.h).
-    double GetWorkTimeTotal(const CalcContext& context, std::vector<totals> items, std::vector<float> quantities,
-                            std::vector<std::vector<float>> times) const;
-    // --- profile statics (calc/Statics.cpp) ---
-    // The check text of the whole position: the moment of inertia the
-    // mullions need for the wind, per span, and the column profiles below it.
-    QString CalcStatics(MessageSink& messages);
-    QString CheckSpanInertia(double start, double span, MessageSink& messages) const;
 
     // --- storage in the PROJECTS database (PositionStore.cpp) ---
     // Loads from the position file, or from the tables when the file cannot be
@@ -478,20 +407,8 @@ public:
     void BuildSurfaces(MessageSink* messages = nullptr);
     void AssignOpeningCodes(int level);
 
-    // --- profile check and curtain-wall layer bars ---
-    bool CheckProfiles(MessageSink& messages);
+    // --- curtain-wall layer bars ---
     void AddLayerBars(int layer);
-
-    // --- set language on this position (the language lives in calc/) ---
-    double EvalLength(int32_t surface, const QString& text, const QString& context, int32_t kind,
-                      int32_t level) const;
-    bool EvalCondition(int32_t surface, const QString& text, const QString& context, int32_t kind,
-                       int32_t level) const;
-    QString ResolveDependentCode(int32_t field, const QString& number, QString& colour) const;
-    void ExpandSet(int32_t surface, int32_t kind, int32_t node, int32_t multiplier, int32_t level);
-    void ExpandSetFirstLines(int32_t surface, int32_t kind, int32_t node, int32_t multiplier,
-                             int32_t n, int32_t level);
-    void PrescanSetLines(int32_t surface, int32_t kind, int32_t node, int32_t level);
 
     // --- drawing into a picture (designer/engine/) ---
     // Each drawing writes where it put things into `layout` (see
@@ -556,26 +473,18 @@ public:
     uint8_t CurtainWall = 0;
     uint8_t GridDefined = 0;
     int32_t LastPartIndex = -1;
-    int32_t ItemNSource = -1;
     int32_t PG_NR = 0;
     int32_t POS_NR = -1;
     int32_t POS_PIECES = 1;
     int32_t Parent = -1;
     int32_t Margin = 100;
-    int32_t MaxGlassValue = 0;
-    int32_t FrameDepth = 0;
     int32_t WidthPartCount = 0;
     int32_t HeightPartIndex = 0;
     int32_t NodeCount = 0;
     std::vector<int32_t> NodeList;  // sized by the grid, at most 8000
     int32_t OldPosNr = -1;
     int32_t FillColour = 0xFFFFFF;
-    double GlassArea = 0;
-    double PvValue = 0;
-    double LValue = 0;
-    double ItemLength = -1.0;
-    std::array<double, kMaxProfilesPerAxis> ClearColumnWidths{};
-    std::array<double, kMaxProfilesPerAxis> ClearRowHeights{};
+    double GlassArea = 0;  // of the last calculation
     std::array<double, kMaxProfilesPerAxis> ColumnWidths{};
     std::array<double, kMaxProfilesPerAxis> RowHeights{};
     std::array<double, kMaxCurtainParts> PartDimPrinderiList{};
@@ -595,20 +504,16 @@ public:
     QString POS_DESIGN;
     QString POS_Pv;
     QString POS_L;
-    FieldCalcValues Calc;  // the field being calculated
     GridLines Lines;
     GridCorners Corners;
     MyFields Fields;
-    MyNewLines Materials;
+    MyNewLines Materials;  // of the last calculation
     NodeGrid NodeMatrix;
     MySurfaces Surfaces;
     ProfList RowProfiles;
     ProfList ColumnProfiles;
     std::array<Layer, kMaxLayers> Layers;
     std::vector<pSinS> NestedPositions;
-
-private:
-    const CalcContext* calcContext_ = nullptr;
 };
 
 // Grid numbering shared by the editor, the surface detection and the bars.

@@ -12,6 +12,7 @@
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -65,7 +66,7 @@ TEST_F(EngineOnly, DemoProjectGivesWhatTheToolPrints) {
         ASSERT_TRUE(p->Load(q.value(0).toInt(), QString(), QString(), projects));
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
-        p->Calculate(context);
+        Calculate(*p, context);
         EXPECT_GT(p->Materials.Count, 0) << p->POS_NAME.toStdString();
         engine += Printed(*p);
         ++count;
@@ -93,7 +94,7 @@ TEST_F(EngineOnly, MessagesGoToTheSinkAndMissingConnectionsStopOrSkip) {
     // Without a SETTINGS connection the glazing rows cannot be read: the run stops, and says so.
     CalcContext noSettings = context;
     noSettings.Settings = nullptr;
-    p->Calculate(noSettings);
+    Calculate(*p, noSettings);
     ASSERT_EQ(messages.Texts.size(), 1);
     EXPECT_TRUE(messages.Texts[0].startsWith(GetMessage(1202))) << messages.Texts[0].toStdString();
     EXPECT_TRUE(messages.Texts[0].endsWith("GEAM: no SETTINGS connection"));
@@ -102,20 +103,20 @@ TEST_F(EngineOnly, MessagesGoToTheSinkAndMissingConnectionsStopOrSkip) {
     CollectedMessages second;
     CalcContext full = context;
     full.Messages = &second;
-    p->Calculate(full);
+    Calculate(*p, full);
     EXPECT_GT(p->Materials.Count, 10);
     EXPECT_TRUE(second.Texts.isEmpty());
 
     // A position without size is refused with a message to the sink.
+    // The refusal is returned with the text the sink heard.
     p->Width = 0;
-    p->Calculate(full);
+    QString reason;
+    EXPECT_FALSE(Calculate(*p, full, &reason));
     EXPECT_EQ(p->Materials.Count, 0);
     ASSERT_EQ(second.Texts.size(), 1);
     EXPECT_TRUE(second.Texts[0].startsWith(GetMessage(1201)));
+    EXPECT_EQ(reason, second.Texts[0]);
     EXPECT_TRUE(dialogs.Log().empty());
-
-    // The context is the run's only: afterwards the position holds none.
-    EXPECT_EQ(p->Context().Settings, nullptr);
 }
 
 TEST_F(EngineOnly, OperationCostModeComesFromTheContext) {
@@ -125,19 +126,19 @@ TEST_F(EngineOnly, OperationCostModeComesFromTheContext) {
     ASSERT_TRUE(p->Load(w2->toInt(), QString(), QString(), projects));
     p->UpdateSpans();
     p->BuildSurfaces(&messages);
-    p->Calculate(context);
+    Calculate(*p, context);
     ASSERT_TRUE(settings.Exec("DELETE FROM OpCost WHERE IdOp = 2"));
     ASSERT_TRUE(settings.Exec("INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'a', 90)"));
-    const double counted = p->SumOperation2(context);
+    const double counted = SumOperation2(*p, context);
     EXPECT_GT(counted, 0.0);
     CalcContext detailed = context;
     detailed.DetailedOpCosts = false;
-    EXPECT_DOUBLE_EQ(p->SumOperation2Cost(detailed), counted);
+    EXPECT_DOUBLE_EQ(SumOperation2Cost(*p, detailed), counted);
     detailed.DetailedOpCosts = true;
-    EXPECT_DOUBLE_EQ(p->SumOperation2Cost(detailed), counted * 1.5);
+    EXPECT_DOUBLE_EQ(SumOperation2Cost(*p, detailed), counted * 1.5);
     // Without a SETTINGS connection no item's operation 2 can be read.
     detailed.Settings = nullptr;
-    EXPECT_DOUBLE_EQ(p->SumOperation2Cost(detailed), 0.0);
+    EXPECT_DOUBLE_EQ(SumOperation2Cost(*p, detailed), 0.0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "calc/SurfaceCalc.h"
 #include "model/Helpers.h"
 #include "model/ModelFixtures.h"
@@ -38,10 +39,12 @@ void Joint(WDPosition& p, std::initializer_list<int> corners, int kind) {
 
 // The bar steps of the calculation, without the rest of it.
 void Bars(WDPosition& p) {
-    p.AddGridBars();
-    p.CalcClearSizes();
-    p.SetBarPositions();
-    p.SetBarEnds();
+    PositionCalculation run(p, CalcContext());
+    run.AddGridBars();
+    run.CalcClearSizes();
+    run.SetBarPositions();
+    run.SetBarEnds();
+    p.Materials = std::move(run.Materials);
 }
 
 struct Bar {
@@ -147,9 +150,10 @@ TEST_F(Calc, ClearSizesAndSpans) {
     WDPosition single;
     Frame(single, 2, 2, 1000, 500, "W60");
     single.ColumnProfiles.Prof_nr[1] = "W80";
-    single.CalcClearSizes();
-    EXPECT_DOUBLE_EQ(single.ClearColumnWidths[0], 860);
-    EXPECT_DOUBLE_EQ(single.ClearRowHeights[0], 380);
+    PositionCalculation singleRun(single, CalcContext());
+    singleRun.CalcClearSizes();
+    EXPECT_DOUBLE_EQ(singleRun.ClearColumnWidths[0], 860);
+    EXPECT_DOUBLE_EQ(singleRun.ClearRowHeights[0], 380);
 
     WDPosition p;
     Frame(p, 2, 3, 1200, 500, "W60");
@@ -157,7 +161,8 @@ TEST_F(Calc, ClearSizesAndSpans) {
     p.ColumnProfiles.Prof_nr[1] = "W80";
     p.RowProfiles.Prof_nr[1] = "UNKNOWN";  // width 0
     p.UpdateSpans();
-    p.CalcClearSizes();
+    PositionCalculation run(p, CalcContext());
+    run.CalcClearSizes();
     struct Case {
         int i, j, axis;
         double distance, clear;
@@ -169,7 +174,7 @@ TEST_F(Calc, ClearSizesAndSpans) {
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(p.GetLineDistance(c.i, c.j, c.axis), c.distance) << c.i << "," << c.j << " axis " << c.axis;
-        EXPECT_DOUBLE_EQ(p.GetClearSpan(c.i, c.j, c.axis), c.clear) << c.i << "," << c.j << " axis " << c.axis;
+        EXPECT_DOUBLE_EQ(run.GetClearSpan(c.i, c.j, c.axis), c.clear) << c.i << "," << c.j << " axis " << c.axis;
     }
 }
 
@@ -336,12 +341,12 @@ TEST_F(CurtainWall, MullionSplitAtTheFasteningPoints) {
 TEST_F(CurtainWall, WithoutPartsTheDriverUsesOnePartAndSaysSoOnce) {
     WDPosition p = Wall({}, {});
     p.LastPartIndex = -1;
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(dialogs.Messages()[0], GetMessage(74));
     EXPECT_EQ(p.LastPartIndex, 0);
     EXPECT_EQ(Pieces(p, 0, -1), (std::vector<std::tuple<double, int, int, int>>{{6000, 0, 0, 4}}));
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     EXPECT_EQ(dialogs.Messages().size(), 1);
 }
 
@@ -372,12 +377,12 @@ TEST_F(Calc, ConnectorSuffixByCornerType) {
     WDPosition p;
     CalcContext context;
     context.CornerType = 1;
-    p.SetCalcContext(&context);
-    p.AddJointSets("P", "T_VERB", 1, 2);
-    ASSERT_EQ(p.Materials.Count, 4);
+    PositionCalculation run(p, context);
+    run.AddJointSets("P", "T_VERB", 1, 2);
+    ASSERT_EQ(run.Materials.Count, 4);
     const std::vector<std::pair<QString, int>> expected{{"Z", 6}, {"*A", 2}, {"K*x", 2}, {"K.SS", 2}};
     for (int i = 0; i < 4; ++i) {
-        const MyNewLine& l = p.Materials.Line.Get(i);
+        const MyNewLine& l = run.Materials.Line.Get(i);
         EXPECT_EQ(l.Item, expected[size_t(i)].first);
         EXPECT_EQ(l.Quantity, expected[size_t(i)].second);
         EXPECT_EQ(l.Kind, 2);
@@ -386,19 +391,20 @@ TEST_F(Calc, ConnectorSuffixByCornerType) {
         EXPECT_EQ(l.Level, 1);
         EXPECT_FALSE(IsGridBar(l));
     }
-    p.AddJointSets("@P", "T_VERB", 0, 1);
-    p.AddJointSets("P", "OTHER", 0, 1);
-    EXPECT_EQ(p.Materials.Count, 4);
+    run.AddJointSets("@P", "T_VERB", 0, 1);
+    run.AddJointSets("P", "OTHER", 0, 1);
+    EXPECT_EQ(run.Materials.Count, 4);
 }
 
 TEST_F(Calc, FullMaterialListTakesNoMoreConnectors) {
     Profile("P", 50).prof_x_verb = {"", "A", "B", "", "", "", "", ""};
     WDPosition p;
-    p.Materials.Count = kMaxMaterials;  // full: nothing is written past it
-    p.AddJointSets("P", "X_VERB", 0, 1);
-    p.AddJointSets("P", "X_VERB", 0, 1);
-    EXPECT_EQ(p.Materials.Count, kMaxMaterials);
-    EXPECT_EQ(p.Materials.Line.Allocated(), 0);
+    PositionCalculation run(p, CalcContext());
+    run.Materials.Count = kMaxMaterials;  // full: nothing is written past it
+    run.AddJointSets("P", "X_VERB", 0, 1);
+    run.AddJointSets("P", "X_VERB", 0, 1);
+    EXPECT_EQ(run.Materials.Count, kMaxMaterials);
+    EXPECT_EQ(run.Materials.Line.Allocated(), 0);
     EXPECT_EQ(dialogs.Messages().size(), 1);
 }
 
@@ -412,9 +418,10 @@ TEST_F(Calc, GridJointsByNode) {
     col.prof_evb_p[1] = "EP-C";
     col.prof_t_verb[1] = "T-C*3";
     col.prof_x_verb[1] = "X-C";
-    auto count = [](const WDPosition& p) {
+    auto count = [](const PositionCalculation& run) {
         std::map<QString, int> q;
-        for (int i = 0; i < p.Materials.Count; ++i) q[p.Materials.Line.Get(i).Item] += p.Materials.Line.Get(i).Quantity;
+        for (int i = 0; i < run.Materials.Count; ++i)
+            q[run.Materials.Line.Get(i).Item] += run.Materials.Line.Get(i).Quantity;
         return q;
     };
     // 3 x 3 grid: four corners of 2 links, four T nodes of 3 links, one cross.
@@ -423,18 +430,21 @@ TEST_F(Calc, GridJointsByNode) {
     Frame(p, 3, 3, 1000, 1000);
     for (int r = 0; r < 3; ++r) p.RowProfiles.Prof_nr[r] = "RJ";
     for (int c = 0; c < 3; ++c) p.ColumnProfiles.Prof_nr[c] = "CJ";
-    p.AddGridJoints();  // joint kind 1: the row profiles' connectors at corners, Ts and the cross
-    EXPECT_EQ(count(p), (std::map<QString, int>{{"EP-R", 4}, {"T-R", 6}, {"X-R", 4}})) << "kind 1";
-
-    p.Materials.Clear();
+    {
+        PositionCalculation run(p, CalcContext());
+        run.AddGridJoints();  // joint kind 1: the row profiles' connectors at corners, Ts and the cross
+        EXPECT_EQ(count(run), (std::map<QString, int>{{"EP-R", 4}, {"T-R", 6}, {"X-R", 4}})) << "kind 1";
+    }
     for (int k = 0; k < 9; ++k) p.Corners.Corner[k].LAYER = 0;
-    p.AddGridJoints();  // joint kind 0: the column profiles'
-    EXPECT_EQ(count(p), (std::map<QString, int>{{"EP-C", 4}, {"T-C", 18}, {"X-C", 2}})) << "kind 0";
-
-    p.Materials.Clear();
+    {
+        PositionCalculation run(p, CalcContext());
+        run.AddGridJoints();  // joint kind 0: the column profiles'
+        EXPECT_EQ(count(run), (std::map<QString, int>{{"EP-C", 4}, {"T-C", 18}, {"X-C", 2}})) << "kind 0";
+    }
     for (int k = 0; k < 9; ++k) p.Corners.Corner[k].LAYER = 2;
-    p.AddGridJoints();  // mitred: the corners only
-    EXPECT_EQ(count(p), (std::map<QString, int>{{"EB-R", 4}})) << "mitred";
+    PositionCalculation run(p, CalcContext());
+    run.AddGridJoints();  // mitred: the corners only
+    EXPECT_EQ(count(run), (std::map<QString, int>{{"EB-R", 4}})) << "mitred";
 }
 
 // --- operation totals ---
@@ -447,35 +457,35 @@ protected:
         for (int r = 0; r < rows; ++r) p.RowProfiles.Prof_nr[r] = "R";
         for (int c = 0; c < cols; ++c) p.ColumnProfiles.Prof_nr[c] = "C";
         for (int k = 0; k < p.Corners.NRCORNERS; ++k) p.Corners.Corner[k].LAYER = kind;
-        p.Calculate(ProgramCalcContext());
+        Calculate(p, ProgramCalcContext());
         return p;
     }
 };
 
 TEST_F(Op2, EndsThatMeetACrossingProfile) {
     // R: ITEM_OP2 2, C: 3.
-    EXPECT_DOUBLE_EQ(FrameOf(1).SumOperation2(ProgramCalcContext()), 4 * 2.0);  // top and bottom at both ends
-    EXPECT_DOUBLE_EQ(FrameOf(0).SumOperation2(ProgramCalcContext()), 4 * 3.0);  // the verticals at both ends
-    EXPECT_DOUBLE_EQ(FrameOf(2).SumOperation2(ProgramCalcContext()), 0.0);      // mitred: none
+    EXPECT_DOUBLE_EQ(SumOperation2(FrameOf(1), ProgramCalcContext()), 4 * 2.0);  // top and bottom at both ends
+    EXPECT_DOUBLE_EQ(SumOperation2(FrameOf(0), ProgramCalcContext()), 4 * 3.0);  // the verticals at both ends
+    EXPECT_DOUBLE_EQ(SumOperation2(FrameOf(2), ProgramCalcContext()), 0.0);      // mitred: none
     // A mullion (C) between top and bottom with joint kind 1 everywhere: the
     // four horizontal bars count at both ends, the mullion at neither.
-    EXPECT_DOUBLE_EQ(FrameOf(1, 2, 3).SumOperation2(ProgramCalcContext()), 8 * 2.0);
+    EXPECT_DOUBLE_EQ(SumOperation2(FrameOf(1, 2, 3), ProgramCalcContext()), 8 * 2.0);
 
     // A bar whose item has no ITEMS row adds nothing.
     WDPosition p = FrameOf(1);
     p.Materials.Line[0].Item = "NO-ROW";
-    EXPECT_DOUBLE_EQ(p.SumOperation2(ProgramCalcContext()), 2 * 2.0);
+    EXPECT_DOUBLE_EQ(SumOperation2(p, ProgramCalcContext()), 2 * 2.0);
 }
 
 TEST_F(Op2, CostedTotals) {
     const WDPosition p = FrameOf(1);
     state.DetailedOpCosts = false;
-    EXPECT_DOUBLE_EQ(p.SumOperation2Cost(ProgramCalcContext()), p.SumOperation2(ProgramCalcContext()));
+    EXPECT_DOUBLE_EQ(SumOperation2Cost(p, ProgramCalcContext()), SumOperation2(p, ProgramCalcContext()));
     state.DetailedOpCosts = true;
-    EXPECT_DOUBLE_EQ(p.SumOperation2Cost(ProgramCalcContext()), 0.0);  // no OpCost row for operation 2
+    EXPECT_DOUBLE_EQ(SumOperation2Cost(p, ProgramCalcContext()), 0.0);  // no OpCost row for operation 2
     ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'a', 30), (2, 'b', 12), (3, 'c', 99)"));
     EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 2), 0.7);
-    EXPECT_NEAR(p.SumOperation2Cost(ProgramCalcContext()), 8 * 0.7, 1e-12);
+    EXPECT_NEAR(SumOperation2Cost(p, ProgramCalcContext()), 8 * 0.7, 1e-12);
 }
 
 TEST_F(Op2, SplitMullionCountsItsEndsOnce) {
@@ -487,11 +497,11 @@ TEST_F(Op2, SplitMullionCountsItsEndsOnce) {
     p.CurtainWall = 1;
     p.LastPartIndex = 1;
     p.PartDimPrinderiList[0] = p.PartDimPrinderiList[1] = 3000;
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     int pieces = 0;
     for (int i = 0; i < p.Materials.Count; ++i) pieces += p.Materials.Line.Get(i).Kind == 0;
     EXPECT_EQ(pieces, 6);
-    EXPECT_DOUBLE_EQ(p.SumOperation2(ProgramCalcContext()), 3 * 2 * 3.0);  // three vertical bars, both ends each
+    EXPECT_DOUBLE_EQ(SumOperation2(p, ProgramCalcContext()), 3 * 2 * 3.0);  // three vertical bars, both ends each
 }
 
 // --- the driver ---
@@ -507,11 +517,12 @@ TEST_F(Calc, PositionWithoutSizeOrGridIsNotCalculated) {
         WDPosition p;
         Frame(p, c.rows, c.cols, c.width, c.height);
         p.Materials.Append()->Item = "stale";
-        p.Calculate(ProgramCalcContext());
+        QString reason;
+        EXPECT_FALSE(Calculate(p, ProgramCalcContext(), &reason));
         EXPECT_EQ(p.Materials.Count, 0);
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(1201)));
-        EXPECT_TRUE(p.CalculationRefused);
+        EXPECT_EQ(reason, dialogs.Messages()[0]);
     }
 }
 
@@ -541,8 +552,7 @@ TEST_F(Calc, InfiniteSizesAndNegativeSpansAreRefused) {
         p.PartHeight = c.partHeight;
         p.UpdateSpans();
         p.Materials.Append()->Item = "stale";
-        p.Calculate(ProgramCalcContext());
-        EXPECT_TRUE(p.CalculationRefused);
+        EXPECT_FALSE(Calculate(p, ProgramCalcContext()));
         EXPECT_EQ(p.Materials.Count, 0);
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(1201) + " W1 (")) << qPrintable(dialogs.Messages()[0]);
@@ -554,8 +564,7 @@ TEST_F(Calc, InfiniteSizesAndNegativeSpansAreRefused) {
     Frame(ok, 2, 3, 1500, 1000);
     ok.PartWidth = "750/750";
     ok.UpdateSpans();
-    ok.Calculate(ProgramCalcContext());
-    EXPECT_FALSE(ok.CalculationRefused);
+    EXPECT_TRUE(Calculate(ok, ProgramCalcContext()));
     EXPECT_GT(ok.Materials.Count, 0);
     for (int i = 0; i < ok.Materials.Count; ++i) EXPECT_GE(ok.Materials.Line.Get(i).Length, 0);
 }
@@ -569,7 +578,7 @@ TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
     WDPosition p;
     Frame(p, 2, 2, 1000, 1000, "M");
     Joint(p, {0, 1, 2, 3}, 2);
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     for (const Bar& b : BarsOf(p)) EXPECT_DOUBLE_EQ(b.length, 1000 + 2 * 5 - 2 * 1) << b;
     EXPECT_EQ(p.Materials.Line.Get(0).ItemGroup, "10");
 
@@ -579,7 +588,7 @@ TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
     Frame(q, 2, 2, 1000, 1000, "M");
     q.ColumnProfiles.Prof_nr[0] = "@M";
     Joint(q, {0, 2}, 2);
-    q.Calculate(ProgramCalcContext());
+    Calculate(q, ProgramCalcContext());
     const std::vector<Bar> bars = BarsOf(q);
     EXPECT_DOUBLE_EQ(bars[0].length, 1000 - 50 + 5 - 1 - 0.5);  // top: mitred left, square right
     EXPECT_DOUBLE_EQ(bars[2].length, 1000 + 5 + 5);              // "@M": allowance, no deduction
@@ -589,7 +598,7 @@ TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
     Frame(nested, 2, 2, 1000, 1000, "M");
     Joint(nested, {0, 1, 2, 3}, 2);
     nested.Parent = 7;
-    nested.Calculate(ProgramCalcContext());
+    Calculate(nested, ProgramCalcContext());
     for (const Bar& b : BarsOf(nested)) EXPECT_DOUBLE_EQ(b.length, 1000) << b;
     EXPECT_EQ(nested.Materials.Line.Get(0).ItemGroup, "");
 
@@ -598,7 +607,7 @@ TEST_F(Calc, MitreAllowancesEndDeductionsItemGroupsAndCodes) {
     Frame(h, 2, 2, 1000, 1000, "F#12");
     h.RowProfiles.Prof_nr[0] = "#x";
     h.Parent = 3;
-    h.Calculate(ProgramCalcContext());
+    Calculate(h, ProgramCalcContext());
     EXPECT_EQ(h.Materials.Line.Get(0).Item, "");
     EXPECT_EQ(h.Materials.Line.Get(1).Item, "F");
     EXPECT_TRUE(dialogs.Messages().isEmpty());
@@ -647,28 +656,30 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
         p.Fields.Field[0].Glass = c.glass;
         p.Fields.Field[0].GlazingBead = c.bead;
         p.Fields.Field[0].Casement = "CAS";
-        p.Calculate(ProgramCalcContext());
-        EXPECT_DOUBLE_EQ(p.Calc.GlassDistW, c.distanceW) << c.glass << " " << c.bead;
-        EXPECT_DOUBLE_EQ(p.Calc.GlassDistH, c.distanceH) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.Calc.GlassPieces, c.pieces) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.Calc.Gasket1, c.gasket1) << c.glass << " " << c.bead;
-        EXPECT_EQ(p.Calc.Gasket3, c.gasket3) << c.glass << " " << c.bead;
-        EXPECT_DOUBLE_EQ(p.Calc.CasementX, 68);
-        EXPECT_DOUBLE_EQ(p.Calc.CasementDepth, 70);
-        EXPECT_DOUBLE_EQ(p.Calc.Ds2, 8);
-        EXPECT_DOUBLE_EQ(p.Calc.Du2, 6);
-        EXPECT_EQ(p.Calc.PartCount, 1);
+        PositionCalculation run(p, ProgramCalcContext());
+        run.Run();
+        EXPECT_DOUBLE_EQ(run.Calc.GlassDistW, c.distanceW) << c.glass << " " << c.bead;
+        EXPECT_DOUBLE_EQ(run.Calc.GlassDistH, c.distanceH) << c.glass << " " << c.bead;
+        EXPECT_EQ(run.Calc.GlassPieces, c.pieces) << c.glass << " " << c.bead;
+        EXPECT_EQ(run.Calc.Gasket1, c.gasket1) << c.glass << " " << c.bead;
+        EXPECT_EQ(run.Calc.Gasket3, c.gasket3) << c.glass << " " << c.bead;
+        EXPECT_DOUBLE_EQ(run.Calc.CasementX, 68);
+        EXPECT_DOUBLE_EQ(run.Calc.CasementDepth, 70);
+        EXPECT_DOUBLE_EQ(run.Calc.Ds2, 8);
+        EXPECT_DOUBLE_EQ(run.Calc.Du2, 6);
+        EXPECT_EQ(run.Calc.PartCount, 1);
     }
     {
         WDPosition p;
         Frame(p, 2, 2, 1000, 1000);
         test::AddField(p, 0, "S");
         p.Fields.Field[0].GlazingBead = "B1$@B2*";
-        p.Calculate(ProgramCalcContext());
-        EXPECT_EQ(p.Calc.BeadH, "@B2*");
-        EXPECT_EQ(p.Calc.BeadProfileH, "B2");
-        EXPECT_DOUBLE_EQ(p.Calc.BeadWidthW, 20);
-        EXPECT_DOUBLE_EQ(p.Calc.BeadWidthH, 14);
+        PositionCalculation run(p, ProgramCalcContext());
+        run.Run();
+        EXPECT_EQ(run.Calc.BeadH, "@B2*");
+        EXPECT_EQ(run.Calc.BeadProfileH, "B2");
+        EXPECT_DOUBLE_EQ(run.Calc.BeadWidthW, 20);
+        EXPECT_DOUBLE_EQ(run.Calc.BeadWidthH, 14);
     }
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
@@ -682,17 +693,18 @@ TEST_F(Calc, FieldValuesAndGlazingRows) {
     test::AddField(p, 0, " \t");
     test::AddField(p, 0, "UNKNOWN");
     p.Fields.Field[0].Glass = "G4";
-    p.MaxGlassValue = 99;
-    p.Calculate(ProgramCalcContext());
-    EXPECT_EQ(p.Calc.GlassPieces, 0);
-    EXPECT_EQ(p.Calc.Field, 2);
-    EXPECT_EQ(p.MaxGlassValue, 4);
+    PositionCalculation run(p, ProgramCalcContext());
+    run.MaxGlassValue = 99;
+    run.Run();
+    EXPECT_EQ(run.Calc.GlassPieces, 0);
+    EXPECT_EQ(run.Calc.Field, 2);
+    EXPECT_EQ(run.MaxGlassValue, 4);
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(dialogs.Messages()[0], GetMessage(75));
 
     dialogs.Clear();
     test::AddField(p, 0, "BAD");
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     ASSERT_EQ(dialogs.Messages().size(), 2);
     EXPECT_TRUE(dialogs.Messages()[1].startsWith(GetMessage(1202)));
 }
@@ -925,7 +937,7 @@ protected:
 TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
     Glazing("all", "G4", "B1", 10, 1);  // glass +10 / +11, gaskets +12 / +13
     WDPosition p = Window(1000, 1000, "CS", "G4");
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     ASSERT_EQ(p.Surfaces.Count, 1);
     const MySurface& s = p.Surfaces.Surface.Get(0);
     const SurfaceMeasures& m = s.Measures[0];
@@ -955,7 +967,7 @@ TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
     // A fixed set glazes the clear opening; T is the frame depth; X and the
     // kick-plate share keep what they held.
     p.Fields.Field[0].Sets_nr = "FS";
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     const SurfaceMeasures& f = p.Surfaces.Surface.Get(0).Measures[0];
     EXPECT_DOUBLE_EQ(f.T, 45);
     EXPECT_DOUBLE_EQ(f.X, 68);
@@ -969,7 +981,7 @@ TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
 
     // Without parts the glass is one part of width b.
     p.Fields.Field[0].Sets_nr = "FS0";
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     EXPECT_EQ(SurfaceLines(p).back(), "1 G4 2 0.83 4/4 x1  910*911=0.83sm L0");
     EXPECT_EQ(p.Surfaces.Surface.Get(0).CasementParts[0], 1);
     EXPECT_DOUBLE_EQ(p.Surfaces.Surface.Get(0).Measures[0].Bn[0], 900);
@@ -977,10 +989,10 @@ TEST_F(Surfaces, CasementAndFixedMeasuresAndLines) {
     // A field without a set: no panes, no beads, no message; its casement
     // height is the clear height.
     p.Fields.Field[0].Sets_nr = "";
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     EXPECT_TRUE(SurfaceLines(p).empty());
     p.Fields.Field[0].Glass = "SL-";
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     EXPECT_EQ(SurfaceLines(p), std::vector<std::string>{"1 SL 1 900.00 0/0 x9 GC  L0"});
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
@@ -991,7 +1003,7 @@ TEST_F(Surfaces, OpenSideCountsIntoTheClearSize) {
     const int32_t bl = p.Surfaces.Surface.Get(0).CornerBL;
     p.Corners.Corner[tl].LINEJOS = -1;  // the left profile does not run along the surface
     p.Corners.Corner[bl].LINEDR = -1;   // nor the bottom one
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     const MySurface& s = p.Surfaces.Surface.Get(0);
     EXPECT_DOUBLE_EQ(s.Measures[0].b, 950);
     EXPECT_DOUBLE_EQ(s.Measures[0].h, 950);
@@ -1027,7 +1039,7 @@ TEST_F(Surfaces, ConnectorCountsAndKickPlates) {
         set.piece[size_t(line)] = "1*";
         dialogs.Clear();
         WDPosition p = Window(1000, 1000, "CN", "");
-        p.Calculate(ProgramCalcContext());
+        Calculate(p, ProgramCalcContext());
         int kick = -1, cas = -1;
         for (int i = 0; i < p.Materials.Count; ++i) {
             const MyNewLine& l = p.Materials.Line.Get(i);
@@ -1059,7 +1071,7 @@ TEST_F(Surfaces, SlatPanels) {
     for (const Case& c : cases) {
         WDPosition p = Window(1000, 1050, "FS0", c.glass);
         p.Fields.Field[0].GlazingBead.clear();
-        p.Calculate(ProgramCalcContext());
+        Calculate(p, ProgramCalcContext());
         EXPECT_EQ(SurfaceLines(p), c.expected) << c.glass;
     }
 }
@@ -1068,7 +1080,7 @@ TEST_F(Surfaces, PartsMarkedInTheOpeningCodeGetNoGlazing) {
     Set("C2", "2", "Y").sets_opencode = "@";  // shorter than the two parts: part 2 is open
     WDPosition p = Window(1000, 1000, "C2", "G9");
     p.Fields.Field[0].Casement = "NONE";  // no casement profile: X = 0
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     EXPECT_EQ(p.Surfaces.Surface.Get(0).OpenCode[0], "@");
     // Parts of 451 each; only part 2 is glazed.
     const std::vector<std::string> expected{
@@ -1082,7 +1094,7 @@ TEST_F(Surfaces, PartsMarkedInTheOpeningCodeGetNoGlazing) {
 TEST_F(Surfaces, SetsThatCannotBeUsed) {
     Set("BIG", "10", "Y");
     WDPosition p = Window(1000, 1000, "BIG", "G4");
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     EXPECT_TRUE(SurfaceLines(p).empty());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(1301))) << dialogs.Messages()[0].toStdString();
@@ -1096,7 +1108,7 @@ TEST_F(Surfaces, SetsThatCannotBeUsed) {
     two.Fields.Field[0].Glass = "G4";
     two.BuildSurfaces();
     ASSERT_EQ(two.Surfaces.Count, 2);
-    two.Calculate(ProgramCalcContext());
+    Calculate(two, ProgramCalcContext());
     EXPECT_TRUE(SurfaceLines(two).empty());
     EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(75)});
 }
@@ -1115,7 +1127,7 @@ TEST_F(Surfaces, PartWidthsOfASurfaceOverTwoColumns) {
     p.Fields.Field[0].PartWidth = "0/500";
     p.BuildSurfaces();
     ASSERT_EQ(p.Surfaces.Count, 3);
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     const SurfaceMeasures& m = p.Surfaces.Surface.Get(2).Measures[0];
     EXPECT_DOUBLE_EQ(m.b, 1400);
     // Casement part 1: (1500 - 500) - 50 (outer left profile, whole) + ds 4 + (dw - 2 ds) / 2 = 951.
@@ -1135,7 +1147,7 @@ TEST_F(Surfaces, LevelOneInsideALevelZeroField) {
     p.Fields.Field[10].Glass = "G4";
     p.Fields.Field[10].GlazingBead = "B1";
     p.BuildSurfaces();
-    p.Calculate(ProgramCalcContext());
+    Calculate(p, ProgramCalcContext());
     const MySurface& s = p.Surfaces.Surface.Get(0);
     EXPECT_EQ(s.Owner[0], 0);
     EXPECT_EQ(s.Owner[1], 10);

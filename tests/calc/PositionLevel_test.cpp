@@ -10,6 +10,7 @@
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/ModelFixtures.h"
 #include "model/Structures.h"
@@ -18,6 +19,16 @@
 
 namespace kesto {
 namespace {
+
+// The position-level step on the lines of `w`, as the calculation runs it
+// after the bars; the lines and the glass area end in `w`.
+void ItemSets(WDPosition& w, const CalcContext& context = CalcContext()) {
+    PositionCalculation run(w, context);
+    run.Materials = w.Materials;
+    run.AddItemSetsAndExtraMaterials(0);
+    w.Materials = std::move(run.Materials);
+    w.GlassArea = run.GlassArea;
+}
 
 // Both databases without demo rows, a hand-made catalog and the messages the
 // tests look for, each text "M<number>".
@@ -177,7 +188,7 @@ protected:
 TEST_F(Nested, EachCasementPartHoldsTheChildAtItsWidth) {
     auto p = Holder("CS2");
     Child(*p);
-    p->Calculate(ProgramCalcContext());
+    Calculate(*p, ProgramCalcContext());
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("|").toStdString();
     // Four bars and a pane per part.
     const std::vector<QString> want{"1.1:", "1.1:", "1.1:", "1.1:", "1.1:1", "1.2:", "1.2:", "1.2:", "1.2:", "1.2:1"};
@@ -203,7 +214,7 @@ TEST_F(Nested, EachCasementPartHoldsTheChildAtItsWidth) {
     EXPECT_EQ(m.Bn[8], 900);
 
     // Calculated again: still one record.
-    p->Calculate(ProgramCalcContext());
+    Calculate(*p, ProgramCalcContext());
     EXPECT_EQ(p->NestedPositions.size(), 1u);
 }
 
@@ -221,7 +232,7 @@ TEST_F(Nested, FixedFieldWholeOpeningAndMissingChild) {
         state.ADOConnection1.Exec("DELETE FROM POSITIONS");
         auto p = Holder("FS0");
         Child(*p, c.childName);
-        p->Calculate(ProgramCalcContext());
+        Calculate(*p, ProgramCalcContext());
         EXPECT_EQ(Surfaces(*p), c.surfaces);
         EXPECT_TRUE(dialogs.Messages().isEmpty());
         if (!c.surfaces.empty()) {
@@ -242,7 +253,7 @@ TEST_F(Nested, ASecondLevelIsRefused) {
     Frame(d, 300, 300);
     d.BuildSurfaces();
     Save(d, "C");
-    p->Calculate(ProgramCalcContext());
+    Calculate(*p, ProgramCalcContext());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].startsWith("M1401")) << dialogs.Messages()[0].toStdString();
     EXPECT_TRUE(dialogs.Messages()[0].contains("D"));
@@ -255,13 +266,13 @@ TEST_F(Nested, NameIsBoundAndUnsavedHolderTakesItAsGlass) {
     auto p = Holder("FS0");
     Child(*p, "C' OR '1'='1");
     p->Fields.Field[0].Glass = "#C' OR '1'='1";
-    p->Calculate(ProgramCalcContext());
+    Calculate(*p, ProgramCalcContext());
     EXPECT_EQ(Surfaces(*p).size(), 5u);  // found by its very name
 
     auto unsaved = Holder("FS0");
     unsaved->POS_NR = -1;
     unsaved->OldPosNr = -1;
-    unsaved->Calculate(ProgramCalcContext());
+    Calculate(*unsaved, ProgramCalcContext());
     EXPECT_TRUE(Surfaces(*unsaved).empty());
 }
 
@@ -282,7 +293,7 @@ TEST_F(PositionLevel, DependentItemsAndTheirCycles) {
     bar.LeftCut = 1;
     bar.RightCut = 0;
     bar.Colour = "RAL";
-    w.AddItemSetsAndExtraMaterials(0);
+    ItemSets(w);
     ASSERT_EQ(w.Materials.Count, 3);
     const MyNewLine& g = w.Materials.Line.Get(1);
     EXPECT_EQ(g.Item, "G");
@@ -301,7 +312,7 @@ TEST_F(PositionLevel, DependentItemsAndTheirCycles) {
         dialogs.Clear();
         WDPosition c;
         Line(c, start, 0, 1000);
-        c.AddItemSetsAndExtraMaterials(0);
+        ItemSets(c);
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].startsWith("M81"));
         EXPECT_LE(c.Materials.Count, 2);
@@ -355,8 +366,7 @@ TEST_F(PositionLevel, AddedMaterials) {
     context.Settings = &state.ADOConnection2;
     context.Projects = &state.ADOConnection1;
     context.Messages = &messages;
-    w.SetCalcContext(&context);
-    w.AddItemSetsAndExtraMaterials(0);
+    ItemSets(w, context);
     ASSERT_EQ(w.Materials.Count, int(cases.size()));
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -405,7 +415,7 @@ TEST_F(PositionLevel, ItemSetsByKindOfLine) {
         WDPosition w;
         Line(w, "P", c.kind, 1000);
         Line(w, "Q", c.kind, 1000);
-        w.AddItemSetsAndExtraMaterials(0);
+        ItemSets(w);
         std::vector<QString> want = c.items;
         want.insert(want.begin() + 1, "Q");
         EXPECT_EQ(Items(w), want);
@@ -441,7 +451,7 @@ TEST_F(PositionLevel, GlazingBeadRuns) {
             const bool isBead = std::find(c.beads.begin(), c.beads.end(), i) != c.beads.end();
             Line(w, isBead ? bead : QStringLiteral("X"), 1, 500);
         }
-        w.AddItemSetsAndExtraMaterials(0);
+        ItemSets(w);
         const std::vector<QString> items = Items(w);
         EXPECT_EQ(std::count(items.begin(), items.end(), "L1"), c.l1);
         EXPECT_EQ(std::count(items.begin(), items.end(), "L7"), c.l7);
@@ -459,7 +469,7 @@ TEST_F(PositionLevel, ContinuationItemsNamesAndGlassArea) {
     Line(w, "K", 1, 2500, 1);
     Line(w, "G1", 2, 0.5, 3).ItemGroup = "29";
     Line(w, "LOOP", 2, 0);
-    w.AddItemSetsAndExtraMaterials(0);
+    ItemSets(w);
     struct Want {
         const char* item;
         int kind, quantity;
@@ -497,7 +507,7 @@ TEST_F(PositionLevel, AnEmptyContinuationEntryEndsTheList) {
         Item("K", "20", "S").item_contin = c.contin;
         WDPosition w;
         Line(w, "K", 2, 0, 1);
-        w.AddItemSetsAndExtraMaterials(0);
+        ItemSets(w);
         std::vector<QString> items = Items(w);
         ASSERT_FALSE(items.empty());
         items.erase(items.begin());
@@ -520,7 +530,7 @@ TEST_F(PositionLevel, ASelfNamingDependentItemIsNamedWithoutItsMarker) {
         dialogs.Clear();
         WDPosition w;
         Line(w, c.item, 0, 1000, 3);
-        w.AddItemSetsAndExtraMaterials(0);
+        ItemSets(w);
         EXPECT_EQ(Items(w), c.lines);
         if (w.Materials.Count == 2) EXPECT_EQ(w.Materials.Line.Get(1).Quantity, 3);
         ASSERT_EQ(dialogs.Messages().size(), 1);
@@ -579,7 +589,7 @@ TEST_F(PositionLevel, FinishColours) {
         w.POS_SURF = surf;
         Line(w, "P", 1, 1000);
         Line(w, "P", 1, 1000).Colour = "A";
-        w.AddItemSetsAndExtraMaterials(0);
+        ItemSets(w);
         EXPECT_EQ(w.Materials.Line.Get(0).Colour, QString(surf) == " " ? "MILL.FINISHED" : "B");
         EXPECT_EQ(w.Materials.Line.Get(1).Colour, "A");
     }
@@ -592,7 +602,7 @@ TEST_F(PositionLevel, NestedPositionGetsNoPassOfItsOwn) {
     Frame(w, 1000, 1000);
     w.BuildSurfaces();
     w.Parent = 3;
-    w.Calculate(ProgramCalcContext());
+    Calculate(w, ProgramCalcContext());
     const std::vector<QString> items = Items(w);
     EXPECT_TRUE(std::all_of(items.begin(), items.end(), [](const QString& i) { return i == "F"; }));
     EXPECT_TRUE(w.Materials.Line.Get(0).PosName.isEmpty());
@@ -631,7 +641,7 @@ TEST_F(PositionLevel, StaticsRequiredInertiaAndWeakProfiles) {
         w.BuildSurfaces();
         w.POS_Pv = c.pv;
         w.POS_L = c.l;
-        EXPECT_EQ(w.CalcStatics(DialogsSink()), c.want);
+        EXPECT_EQ(CalcStatics(w, DialogsSink()), c.want);
         EXPECT_TRUE(dialogs.Messages().isEmpty());
     }
 }
@@ -657,7 +667,7 @@ TEST_F(PositionLevel, StaticsThatCannotBeWorkedOut) {
         w.Height = c.height;
         w.POS_Pv = c.pv;
         w.POS_L = c.l;
-        EXPECT_EQ(w.CalcStatics(DialogsSink()), "");
+        EXPECT_EQ(CalcStatics(w, DialogsSink()), "");
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].startsWith(c.message));
     }
@@ -702,7 +712,7 @@ TEST_F(PositionLevel, WorkTimeTotalAndOperationCost) {
     for (const Case& c : cases) {
         w.POS_PIECES = c.pieces;
         std::vector<totals> items(c.quantities.size());
-        EXPECT_DOUBLE_EQ(w.GetWorkTimeTotal(ProgramCalcContext(), items, c.quantities, c.times), c.want);
+        EXPECT_DOUBLE_EQ(GetWorkTimeTotal(w, ProgramCalcContext(), items, c.quantities, c.times), c.want);
     }
 
     ASSERT_TRUE(state.ADOConnection2.Exec(

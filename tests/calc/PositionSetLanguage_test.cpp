@@ -7,6 +7,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
+#include "calc/PositionCalculation.h"
 #include "calc/PositionSetLanguage.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
@@ -19,10 +20,9 @@ protected:
     void SetUp() override {
         ClearCatalogCaches();
         FreeExpandedSets();
-        pos = std::make_unique<WDPosition>();
-        WDPosition& p = *pos;
-        p.Width = 1500; p.Height = 1300; p.FrameDepth = 68; p.MaxGlassValue = 24;
-        p.ItemNSource = -1; p.ItemLength = -1.0;
+        doc = std::make_unique<WDPosition>();
+        WDPosition& p = *doc;
+        p.Width = 1500; p.Height = 1300;
         MySurface& s = p.Surfaces.Surface[0];
         p.Surfaces.Count = 1;
         SurfaceMeasures& m = s.Measures[0];
@@ -53,6 +53,10 @@ protected:
         AddProfile("FRAME", "FR1", "FR2");
         AddProfile("SILL", "SI1", "SI2");
         SortProfileCache();
+        // The run reads the position as it stands now (its surfaces copied).
+        pos = std::make_unique<PositionCalculation>(p, CalcContext());
+        pos->FrameDepth = 68; pos->MaxGlassValue = 24;
+        pos->ItemNSource = -1; pos->ItemLength = -1.0;
     }
     void TearDown() override {
         ClearCatalogCaches();
@@ -78,7 +82,8 @@ protected:
         s.length[size_t(i)] = length; s.condition[size_t(i)] = condition;
     }
 
-    std::unique_ptr<WDPosition> pos;
+    std::unique_ptr<WDPosition> doc;
+    std::unique_ptr<PositionCalculation> pos;
 };
 
 TEST_F(PositionSetLanguage, LettersOfTheSurfaceAndOfThePosition) {

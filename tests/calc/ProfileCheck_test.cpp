@@ -2,6 +2,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
+#include "calc/Calculate.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
@@ -51,7 +52,7 @@ protected:
 TEST_F(ProfileCheck, WithoutMitredCornersNothingIsLookedUp) {
     WDPosition p;
     Window(p, 3, 3, "unknown", "unknown");
-    EXPECT_TRUE(p.CheckProfiles(DialogsSink()));
+    EXPECT_TRUE(CheckProfiles(p, DialogsSink()));
     EXPECT_TRUE(d.Messages().isEmpty());
 }
 
@@ -59,19 +60,19 @@ TEST_F(ProfileCheck, MitredCornerNeedsMatchingDepths) {
     WDPosition p;
     Window(p, 2, 2);
     p.Corners.Corner[0].LAYER = 2;
-    EXPECT_FALSE(p.CheckProfiles(DialogsSink()));
+    EXPECT_FALSE(CheckProfiles(p, DialogsSink()));
     EXPECT_EQ(d.Messages(), QStringList{Mismatch("R", "C")});
 
     // Equal inner depths, neither 0, let different outer depths pass.
     ProfileCache[size_t(FindProfile(QStringLiteral("R")))].prof_tiefe_aint = 20;
     ProfileCache[size_t(FindProfile(QStringLiteral("C")))].prof_tiefe_aint = 20;
     d.Clear();
-    EXPECT_TRUE(p.CheckProfiles(DialogsSink()));
+    EXPECT_TRUE(CheckProfiles(p, DialogsSink()));
     EXPECT_TRUE(d.Messages().isEmpty());
 
     // ... but not different widths.
     ProfileCache[size_t(FindProfile(QStringLiteral("C")))].prof_breite_aex = 1;
-    EXPECT_FALSE(p.CheckProfiles(DialogsSink()));
+    EXPECT_FALSE(CheckProfiles(p, DialogsSink()));
     EXPECT_EQ(d.Messages(), QStringList{Mismatch("R", "C")});
 }
 
@@ -79,12 +80,12 @@ TEST_F(ProfileCheck, UnknownRowProfileIsNamedFirst) {
     WDPosition p;
     Window(p, 2, 2, "NOPE", "NADA");
     p.Corners.Corner[3].LAYER = 3;
-    EXPECT_FALSE(p.CheckProfiles(DialogsSink()));
+    EXPECT_FALSE(CheckProfiles(p, DialogsSink()));
     EXPECT_EQ(d.Messages(), QStringList{GetMessage(42) + "NOPE"});
     d.Clear();
     Window(p, 2, 2, "R", QString());
     p.Corners.Corner[3].LAYER = 3;
-    EXPECT_FALSE(p.CheckProfiles(DialogsSink()));
+    EXPECT_FALSE(CheckProfiles(p, DialogsSink()));
     EXPECT_EQ(d.Messages(), QStringList{GetMessage(42)});
 }
 
@@ -94,9 +95,9 @@ TEST_F(ProfileCheck, NestedPositionSkipsItsBorderButNotItsInside) {
     p.Parent = 8;
     p.Corners.Corner[0].LAYER = 2;
     p.Corners.Corner[5].LAYER = 2;
-    EXPECT_TRUE(p.CheckProfiles(DialogsSink()));
+    EXPECT_TRUE(CheckProfiles(p, DialogsSink()));
     p.Corners.Corner[4].LAYER = 2;  // the centre
-    EXPECT_FALSE(p.CheckProfiles(DialogsSink()));
+    EXPECT_FALSE(CheckProfiles(p, DialogsSink()));
     EXPECT_EQ(d.Messages(), QStringList{Mismatch("R", "C")});
 }
 
@@ -107,9 +108,9 @@ TEST_F(ProfileCheck, CurtainWallLayersAreCheckedWithTheirOwnProfiles) {
     Layer& l = p.Layers[1];
     Grid(p, l.Lines, l.Corners, l.RowProfiles, l.ColumnProfiles, 2, 2, "R", "C");
     l.Corners.Corner[0].LAYER = 2;  // a border corner: layers check those too
-    EXPECT_TRUE(p.CheckProfiles(DialogsSink()));  // not defined yet
+    EXPECT_TRUE(CheckProfiles(p, DialogsSink()));  // not defined yet
     l.struct_defined = 1;
-    EXPECT_FALSE(p.CheckProfiles(DialogsSink()));
+    EXPECT_FALSE(CheckProfiles(p, DialogsSink()));
     EXPECT_EQ(d.Messages(), QStringList{Mismatch("R", "C")});
 }
 

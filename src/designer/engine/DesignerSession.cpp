@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/PositionCalculation.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 
@@ -87,7 +88,7 @@ void DesignerSession::Recalculate() {
         position_->Materials.Clear();
         return;
     }
-    position_->Calculate(context_);
+    Calculate(*position_, context_);
 }
 
 void DesignerSession::AfterDialog(bool changed) {

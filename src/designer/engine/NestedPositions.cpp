@@ -1,6 +1,7 @@
 #include "designer/engine/NestedPositions.h"
 
 #include "calc/CalcContext.h"
+#include "calc/PositionCalculation.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
 #include "model/Helpers.h"
@@ -67,7 +68,7 @@ NestedChildSize SizeNestedChild(WDPosition& p, const CalcContext& context, int32
     RefreshExpandedSets(p);
     p.UpdateSpans();
     p.BuildSurfaces(context.Messages);
-    if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) p.Calculate(context);
+    if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) Calculate(p, context);
     return MeasuredChildSize(p, level, childName);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/engine/ExpandedSets.h"
+#include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -50,7 +51,7 @@ bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, Me
         return false;
     }
     if (!p.GridDefined) return false;
-    if (!p.CheckProfiles(messages)) return false;
+    if (!CheckProfiles(p, messages)) return false;
     if (p.Parent == -1) {
         p.PartWidth = FixedPartWidthText(p, state.FixedColumn);
         p.PartHeight = FixedPartHeightText(p, state.FixedRow);

@@ -8,6 +8,8 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
 #include "calc/CalcContext.h"
+#include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -135,9 +137,9 @@ double DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool 
         p.Materials.Clear();
         return 0;
     }
-    p.Calculate(context);
+    Calculate(p, context);
     if (sortLines) sortLines(p.Materials);
-    const double t2 = p.SumOperation2(context);
+    const double t2 = SumOperation2(p, context);
     MergeLinesForTime(p.Materials);
     if (!context.Settings) return RoundTo2(t2);
     return RoundTo2(t2 + ItemOperationMinutes(p.Materials, *context.Settings, costPerPiece));

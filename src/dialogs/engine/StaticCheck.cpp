@@ -1,6 +1,8 @@
 #include "dialogs/engine/StaticCheck.h"
 
 #include "app/engine/Messages.h"
+#include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Structures.h"
 
 namespace kesto {
@@ -23,8 +25,8 @@ QString StaticCheck::Run(WDPosition& p, const QString& pv, const QString& height
     if (pv.isEmpty() || height.isEmpty()) {
         lastText_ = GetMessage(1);
     } else {
-        p.Calculate(context);
-        lastText_ = p.CalcStatics(messages);
+        Calculate(p, context);
+        lastText_ = CalcStatics(p, messages);
     }
     return lastText_;
 }

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "calc/CalcContext.h"
+#include "calc/PositionCalculation.h"
 #include "designer/engine/OpeningSets.h"
 #include "model/Structures.h"
 #include "support/DemoProject.h"
@@ -145,7 +146,7 @@ protected:
         return p;
     }
     static QStringList Items(WDPosition& p) {
-        p.Calculate(ProgramCalcContext());
+        Calculate(p, ProgramCalcContext());
         QStringList out;
         for (int i = 0; i < p.Materials.Count; ++i) out << p.Materials.Line.Get(i).Item;
         return out;

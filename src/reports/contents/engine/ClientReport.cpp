@@ -7,6 +7,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "calc/Calculate.h"
+#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -305,7 +306,7 @@ double ExecutionCost(ClientReportContext& ctx, const WDPosition& p, const CostPa
         sum /= std::max(1, p.POS_PIECES);
         CalcContext calc = ctx.Calc;
         calc.DetailedOpCosts = detailed;
-        sum += p.SumOperation2Cost(calc);
+        sum += SumOperation2Cost(p, calc);
         if (!detailed) sum *= c.pp_c_manufactura;
         sum += p.POS_t_montaj * c.pp_c_montaj + p.POS_t_op_sup * c.pp_c_op_sup;
         return RoundTo2(sum);
@@ -434,7 +435,7 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
         if (row.Type != 3 && position->Load(row.PosNr, ctx.PositionFilesFolder, row.Name, ctx.Projects)) {
             position->UpdateSpans();
             position->BuildSurfaces(&ctx.Messages);
-            position->Calculate(ctx.Calc);
+            Calculate(*position, ctx.Calc);
             const int32_t pieces = std::max(1, position->POS_PIECES);
             totals.Area += double(pieces) * double(position->Width) * double(position->Height);
             position->ViewSide = 1;

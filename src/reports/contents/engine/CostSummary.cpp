@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "app/engine/Messages.h"
+#include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
-#include "calc/CalcContext.h"
 #include "platform/MessageSink.h"
 #include "reports/contents/engine/DetailSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -109,7 +109,7 @@ void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t piece
     calc.DetailedOpCosts = false;
     calc.Messages = &c.Messages;
     const CostBuildUp r = ComputeCostBuildUp(m, cp, p, pieces, operations, c.Options.DetailedOpCosts,
-                                             p.SumOperation2(calc), operationCost);
+                                             SumOperation2(p, calc), operationCost);
 
     const float tm = float(r.Tm);
     if (tm != 0 || p.POS_t_montaj != 0 || p.POS_t_op_sup != 0) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/engine/Messages.h"
+#include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -69,7 +70,7 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                     throw std::runtime_error("position not loaded");
                 position->UpdateSpans();
                 position->BuildSurfaces(&sink);
-                position->Calculate(run.Calc);
+                Calculate(*position, run.Calc);
                 const int32_t pieces = ReportedPieces(*position, sink);
                 totals.Area += double(pieces) * double(position->Width) * double(position->Height);
                 totals.Glass += double(pieces) * position->GlassArea;

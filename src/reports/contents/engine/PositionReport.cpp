@@ -2,6 +2,7 @@
 
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
+#include "calc/PositionCalculation.h"
 #include "dialogs/engine/ProfileColours.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -31,8 +32,7 @@ bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
 
     bool refused = true;
     if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) {
-        p.Calculate(run.Calc);
-        refused = p.CalculationRefused;
+        refused = !Calculate(p, run.Calc);
     }
     SortMaterialLines(p.Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p.Materials);

@@ -21,6 +21,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "calc/MaterialOrder.h"
+#include "calc/PositionCalculation.h"
 #include "reports/contents/engine/ClientReport.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ReportSections.h"
@@ -87,7 +88,7 @@ TEST_F(GeneralReport, MergedListHoldsEveryPositionsLinesTimesItsPieces) {
         ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
-        p->Calculate(calc);
+        Calculate(*p, calc);
         ASSERT_GT(p->Materials.Count, 0);
         Add(expected, p->Materials, p->POS_PIECES);
         area += p->POS_PIECES * double(p->Width) * double(p->Height);
@@ -196,7 +197,7 @@ TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
         ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
-        p->Calculate(calc);
+        Calculate(*p, calc);
         QMap<QString, QList<int>> linesOf;
         for (int i = 0; i < p->Materials.Count; ++i) {
             const QString code = p->Materials.Line.Get(i).Item.toUpper();

@@ -8,6 +8,7 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
+#include "calc/PositionCalculation.h"
 #include "designer/engine/GridEditor.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -79,7 +80,7 @@ protected:
 TEST_F(PositionReport, TheListOfPartsMergesTwoIdenticalBars) {
     auto p = FixedWindow();
     // Calculated alone, the two horizontal bars are lines of their own.
-    p->Calculate(calc);
+    Calculate(*p, calc);
     ASSERT_EQ(Bars(*p, 700.0), (std::vector<int32_t>{1, 1}));
 
     ASSERT_TRUE(Run(kSheetPartsWithInterior, *p));

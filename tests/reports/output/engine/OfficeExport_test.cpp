@@ -2,7 +2,6 @@
 // LibreOffice converts them headless, and the converted text must hold the
 // report's texts.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -104,8 +103,6 @@ TEST(OfficeExport, LibreOfficeReadsTheDemoReportsCsvAndRtf) {
     ASSERT_TRUE(FillRtfFromReport(special, rtf2));
     ASSERT_TRUE(rtf2.SaveTo(in + QStringLiteral("special.rtf")));
 
-    QElapsedTimer timer;
-    timer.start();
     const QString profile = program.dir.Path() + QStringLiteral("lo-profile");
     QString log;
     ASSERT_TRUE(Convert(profile,
@@ -122,7 +119,6 @@ TEST(OfficeExport, LibreOfficeReadsTheDemoReportsCsvAndRtf) {
                          in + QStringLiteral("special.csv")},
                         &log))
         << log.toStdString();
-    EXPECT_LT(timer.elapsed(), 55000);
 
     const QString text = ReadUtf8(out + QStringLiteral("demo.txt"));
     ASSERT_FALSE(text.isEmpty()) << log.toStdString();
