@@ -271,8 +271,12 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
         EXPECT_EQ(s.Changed(), c.changed);
         EXPECT_EQ(requested, 0);  // the window redraws as the result says
         c.check(s, fixedColumn);
+        // A window calculates without a word (a curtain wall without fastening
+        // parts says it is calculated as one part).
+        if (!s.EditedPosition().CurtainWall)
+            EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
+        messages.Texts.clear();
     }
-    EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
 }
 
 }  // namespace
