@@ -294,13 +294,16 @@ int main(int argc, char** argv) {
     int failed = 0;
     // The position read back from the tables must be the one its file holds.
     auto saveAndCheck = [&](WDPosition& p) {
-        if (!p.Save(db)) return false;
-        const QString file = state.ProjectFolder(state.ProjectDirName) + QLatin1Char('/') + p.PrjBaseName() +
+        if (!p.Save(db, PositionFileLocation{state.PositionFilesFolder(), state.ParentPositionName,
+                                             state.ProjectDirName}))
+            return false;
+        const QString file = state.ProjectFolder(state.ProjectDirName) + QLatin1Char('/') +
+                             p.PrjBaseName(state.ParentPositionName) +
                              QStringLiteral(".prj");
         QByteArray bytes;
         auto fromTables = std::make_unique<WDPosition>();
         // No file name: the tables are read.
-        if (!ReadWholeFile(file, bytes) || !fromTables->Load(p.POS_NR, QString(), db) ||
+        if (!ReadWholeFile(file, bytes) || !fromTables->Load(p.POS_NR, QString(), QString(), db) ||
             fromTables->EncodePrj() != bytes) {
             std::fprintf(stderr, "kesto-mkdemo: the rows of %s do not agree with its file\n", qPrintable(p.POS_NAME));
             return false;

@@ -315,7 +315,8 @@ bool SurfacePass::Nested(const QString& glass, bool casement, bool kick, const Q
     if (HasApp() && child && child != &p)
         row = App().ADOConnection1.Scalar(QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ?"),
                                           {name, number});
-    if (row && child->Load(row->toInt(), p.POS_NAME + QLatin1Char('_') + name, App().ADOConnection1)) {
+    if (row && child->Load(row->toInt(), App().PositionFilesFolder(), p.POS_NAME + QLatin1Char('_') + name,
+                           App().ADOConnection1)) {
         const uint8_t childView = child->ViewSide;
         child->ViewSide = Flipped() ? 0 : 1;
         if (child->POS_SURF.isEmpty()) child->POS_SURF = p.POS_SURF;

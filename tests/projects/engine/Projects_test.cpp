@@ -68,9 +68,7 @@ protected:
         p->Parent = parent;
         test::MakeGrid(*p, 2, 2, "K50-101");
         state.ProjectDirName = project;
-        state.ParentPositionName = parentName;
-        EXPECT_TRUE(p->Save(db()));
-        state.ParentPositionName.clear();
+        EXPECT_TRUE(p->Save(db(), PositionFileLocation{state.PositionFilesFolder(), parentName, project}));
         return p->POS_NR;
     }
 
