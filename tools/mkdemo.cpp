@@ -279,8 +279,9 @@ int main(int argc, char** argv) {
     // Drawing the pictures reads the catalog.
     CacheProjectsConnection();
     QString lookupError;
-    if (!OpenCatalogLookups(&lookupError)) {
-        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupError));
+    CollectedMessages lookupFailure;
+    if (!OpenCatalogLookups(lookupFailure)) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupFailure.Texts.join(QLatin1Char('\n'))));
         return 1;
     }
     state.LangId = 1;
