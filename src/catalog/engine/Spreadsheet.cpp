@@ -3,8 +3,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QDateTime>
 #include <QXmlStreamReader>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <freexl.h>
+#include <poll.h>
+#include <signal.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -113,34 +123,68 @@ bool DirectoryNamesFit(const QByteArray& file) {
     return true;
 }
 
-std::optional<Rows> ReadXls(const QString& path, QString* error) {
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly) || !DirectoryNamesFit(f.readAll())) {
-            if (error) *error = QStringLiteral("\"%1\" is not an Excel 97-2003 workbook.").arg(path);
-            return std::nullopt;
+// FreeXL 1.0.6 has faults of its own beyond the directory: a worksheet that
+// states its size twice, the second time too large, keeps the first size's
+// cells but the second size, and freeing the workbook then frees memory it
+// never allocated; a stream shorter than it states is read past its end. So
+// the workbook is read by a child process that sends its cells back through a
+// pipe: a crash of the child refuses the file and cannot touch the program.
+
+// What the child sends: one byte of outcome, then for kXlsRows the row and
+// column counts and every cell in order.
+enum : quint8 { kXlsRows = 0, kXlsNotWorkbook = 1, kXlsNoSheet = 2, kXlsBadSheet = 3, kXlsTooLarge = 4 };
+enum : quint8 { kCellEmpty = 0, kCellInt = 1, kCellDouble = 2, kCellText = 3 };
+// The most a workbook's cells may take on their way back.
+constexpr qint64 kMaxXlsBytes = 256 * 1024 * 1024;
+// A child that has not finished by then is taken for a hang on a damaged file.
+constexpr int kXlsSeconds = 60;
+
+// Collects the child's output and writes it to the pipe in large pieces.
+class PipeOut {
+public:
+    explicit PipeOut(int fd) : fd_(fd) {}
+    void Put(const void* p, size_t n) {
+        buffer_.append(static_cast<const char*>(p), n);
+        if (buffer_.size() >= 64 * 1024) Flush();
+    }
+    template <typename T>
+    void Put(T value) {
+        Put(&value, sizeof value);
+    }
+    void Flush() {
+        const char* p = buffer_.data();
+        size_t left = buffer_.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd_, p, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) _exit(1);  // the parent stopped reading
+            p += n;
+            left -= size_t(n);
         }
+        buffer_.clear();
     }
+
+private:
+    int fd_;
+    std::string buffer_;
+};
+
+// The child: reads the workbook with FreeXL and writes its cells to `fd`.
+[[noreturn]] void XlsChild(const char* path, int fd) {
+    PipeOut out(fd);
+    const auto finish = [&out](quint8 outcome) {
+        out.Put(outcome);
+        out.Flush();
+        _exit(0);
+    };
     const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        if (handle) freexl_close(handle);
-        if (error) *error = QStringLiteral("\"%1\" is not an Excel 97-2003 workbook.").arg(path);
-        return std::nullopt;
-    }
-    struct Closer {
-        const void* h;
-        ~Closer() { freexl_close(h); }
-    } closer{handle};
+    if (freexl_open(path, &handle) != FREEXL_OK) finish(kXlsNotWorkbook);
     unsigned int sheets = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0) {
-        if (error) *error = QStringLiteral("\"%1\" holds no worksheet.").arg(path);
-        return std::nullopt;
-    }
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0) finish(kXlsNoSheet);
     unsigned short chosen = 0;
     for (unsigned short i = 0; i < sheets; ++i) {
         const char* name = nullptr;
-        if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name &&
-            QString::fromUtf8(name) == QLatin1String("Sheet1")) {
+        if (freexl_get_worksheet_name(handle, i, &name) == FREEXL_OK && name && std::strcmp(name, "Sheet1") == 0) {
             chosen = i;
             break;
         }
@@ -148,36 +192,193 @@ std::optional<Rows> ReadXls(const QString& path, QString* error) {
     unsigned int rowCount = 0;
     unsigned short columnCount = 0;
     if (freexl_select_active_worksheet(handle, chosen) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle, &rowCount, &columnCount) != FREEXL_OK) {
-        if (error) *error = QStringLiteral("The worksheet of \"%1\" cannot be read.").arg(path);
-        return std::nullopt;
-    }
-    if (qint64(rowCount) * qMax<qint64>(columnCount, 1) > kMaxCells) {
-        if (error) *error = TooLarge(path);
-        return std::nullopt;
-    }
-    Rows rows;
+        freexl_worksheet_dimensions(handle, &rowCount, &columnCount) != FREEXL_OK)
+        finish(kXlsBadSheet);
+    if (qint64(rowCount) * qMax<qint64>(columnCount, 1) > kMaxCells) finish(kXlsTooLarge);
+    out.Put(kXlsRows);
+    out.Put(quint32(rowCount));
+    out.Put(quint16(columnCount));
     for (unsigned int r = 0; r < rowCount; ++r) {
-        QStringList cells;
         for (unsigned short c = 0; c < columnCount; ++c) {
             FreeXL_CellValue v;
+            if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK) {
+                out.Put(kCellEmpty);
+                continue;
+            }
+            switch (v.type) {
+            case FREEXL_CELL_INT:
+                out.Put(kCellInt);
+                out.Put(qint32(v.value.int_value));
+                break;
+            case FREEXL_CELL_DOUBLE:
+                out.Put(kCellDouble);
+                out.Put(v.value.double_value);
+                break;
+            case FREEXL_CELL_TEXT:
+            case FREEXL_CELL_SST_TEXT:
+            case FREEXL_CELL_DATE:
+            case FREEXL_CELL_DATETIME:
+            case FREEXL_CELL_TIME: {
+                const size_t n = v.value.text_value ? std::strlen(v.value.text_value) : 0;
+                out.Put(kCellText);
+                out.Put(quint32(n));
+                out.Put(v.value.text_value, n);
+                break;
+            }
+            default: out.Put(kCellEmpty); break;
+            }
+        }
+    }
+    // The workbook's memory goes with the child.
+    out.Flush();
+    _exit(0);
+}
+
+// Under a sanitizer, its runtime's death hook is the parent's (a fuzzing
+// driver saves its input there); the child must not run it.
+extern "C" void __sanitizer_set_death_callback(void (*)(void)) __attribute__((weak));
+
+// Runs XlsChild on `path`; the bytes it sent, or nothing when it could not
+// be started (`started` is false), crashed, hung or sent more than
+// kMaxXlsBytes (then `tooLarge` is set).
+std::optional<QByteArray> ReadXlsInChild(const QString& path, bool& started, bool& tooLarge) {
+    const QByteArray name = QFile::encodeName(path);
+    started = false;
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return std::nullopt;
+    }
+    started = true;
+    if (pid == 0) {
+        ::close(fds[0]);
+        // A crash ends the child quietly, without a core file.
+        for (const int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) ::signal(sig, SIG_DFL);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
+        XlsChild(name.constData(), fds[1]);
+    }
+    ::close(fds[1]);
+    QByteArray bytes;
+    bool done = false;
+    const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + kXlsSeconds * 1000;
+    for (;;) {
+        const qint64 left = deadline - QDateTime::currentMSecsSinceEpoch();
+        if (left <= 0) break;
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(qMin<qint64>(left, 1000)));
+        if (ready < 0 && errno != EINTR) break;
+        if (ready <= 0) continue;
+        char piece[64 * 1024];
+        const ssize_t n = ::read(fds[0], piece, sizeof piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            done = n == 0;
+            break;
+        }
+        if (bytes.size() + n > kMaxXlsBytes) {
+            tooLarge = true;
+            break;
+        }
+        bytes.append(piece, n);
+    }
+    ::close(fds[0]);
+    if (!done) ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!done || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return bytes;
+}
+
+std::optional<Rows> ReadXls(const QString& path, QString* error) {
+    const auto refuse = [&](const QString& message) -> std::optional<Rows> {
+        if (error) *error = message.arg(path);
+        return std::nullopt;
+    };
+    const QString notWorkbook = QStringLiteral("\"%1\" is not an Excel 97-2003 workbook.");
+    const QString damaged = QStringLiteral("\"%1\" is a damaged Excel 97-2003 workbook; it cannot be read.");
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !DirectoryNamesFit(f.readAll())) return refuse(notWorkbook);
+    }
+    bool started = false, tooLarge = false;
+    const std::optional<QByteArray> sent = ReadXlsInChild(path, started, tooLarge);
+    if (!started) return refuse(QStringLiteral("\"%1\" cannot be read: no process could be started to read it."));
+    if (tooLarge) {
+        if (error)
+            *error = QStringLiteral("\"%1\" holds more than %2 MB of cells; it is not read.")
+                         .arg(path)
+                         .arg(kMaxXlsBytes / (1024 * 1024));
+        return std::nullopt;
+    }
+    if (!sent || sent->isEmpty()) return refuse(damaged);
+    const QByteArray& b = *sent;
+    qsizetype at = 0;
+    const auto take = [&](void* to, qsizetype n) {
+        if (at + n > b.size()) return false;
+        std::memcpy(to, b.constData() + at, size_t(n));
+        at += n;
+        return true;
+    };
+    quint8 outcome = 0;
+    take(&outcome, 1);
+    switch (outcome) {
+    case kXlsRows: break;
+    case kXlsNotWorkbook: return refuse(notWorkbook);
+    case kXlsNoSheet: return refuse(QStringLiteral("\"%1\" holds no worksheet."));
+    case kXlsBadSheet: return refuse(QStringLiteral("The worksheet of \"%1\" cannot be read."));
+    case kXlsTooLarge:
+        if (error) *error = TooLarge(path);
+        return std::nullopt;
+    default: return refuse(damaged);
+    }
+    quint32 rowCount = 0;
+    quint16 columnCount = 0;
+    if (!take(&rowCount, sizeof rowCount) || !take(&columnCount, sizeof columnCount) ||
+        qint64(rowCount) * qMax<qint64>(columnCount, 1) > kMaxCells)
+        return refuse(damaged);
+    Rows rows;
+    rows.reserve(rowCount);
+    for (quint32 r = 0; r < rowCount; ++r) {
+        QStringList cells;
+        cells.reserve(columnCount);
+        for (quint16 c = 0; c < columnCount; ++c) {
+            quint8 type = 0;
+            if (!take(&type, 1)) return refuse(damaged);
             QString text;
-            if (freexl_get_cell_value(handle, r, c, &v) == FREEXL_OK) {
-                switch (v.type) {
-                case FREEXL_CELL_INT: text = QString::number(v.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: text = CellNumberText(v.value.double_value); break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME: text = QString::fromUtf8(v.value.text_value); break;
-                default: break;
-                }
+            switch (type) {
+            case kCellEmpty: break;
+            case kCellInt: {
+                qint32 v = 0;
+                if (!take(&v, sizeof v)) return refuse(damaged);
+                text = QString::number(v);
+                break;
+            }
+            case kCellDouble: {
+                double v = 0;
+                if (!take(&v, sizeof v)) return refuse(damaged);
+                text = CellNumberText(v);
+                break;
+            }
+            case kCellText: {
+                quint32 n = 0;
+                if (!take(&n, sizeof n) || qint64(n) > b.size() - at) return refuse(damaged);
+                text = QString::fromUtf8(b.constData() + at, qsizetype(n));
+                at += n;
+                break;
+            }
+            default: return refuse(damaged);
             }
             cells << text;
         }
         rows << cells;
     }
+    if (at != b.size()) return refuse(damaged);
     return rows;
 }
 

@@ -71,6 +71,16 @@ public:
         current_->inserts.push_back(d);
     }
 
+    // dxflib reads a number from a value holding nothing but blanks as
+    // whatever its variable held before, which differs from one reading to
+    // the next: such a file has no drawing of its own.
+    void processCodeValuePair(unsigned int code, const std::string& value) override {
+        const bool number = (code >= 10 && code <= 59) || (code >= 110 && code <= 149) ||
+                            (code >= 210 && code <= 239) || (code >= 1010 && code <= 1059);
+        if (number && value.find_first_not_of(" \t\n\v\f\r") == std::string::npos) blankNumber_ = true;
+    }
+    bool BlankNumber() const { return blankNumber_; }
+
     // False when the drawing expands past kMaxSegments.
     bool Finish(std::vector<std::pair<QPointF, QPointF>>& out) {
         EndPolyline();
@@ -129,6 +139,7 @@ private:
     bool polyClosed_ = false;
     std::vector<QPointF> vertices_;
     size_t work_ = 0;
+    bool blankNumber_ = false;
 };
 
 // dxflib reserves the points of a light-weight polyline, a spline or a leader
@@ -197,7 +208,7 @@ bool ReadDxfShape(const QString& path, DxfShape& shape) {
     } catch (...) {
         return false;
     }
-    if (!c.Finish(shape.Segments)) {
+    if (c.BlankNumber() || !c.Finish(shape.Segments)) {
         shape.Segments.clear();
         return false;
     }

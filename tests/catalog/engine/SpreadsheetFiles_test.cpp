@@ -128,3 +128,56 @@ TEST(SpreadsheetFiles, AWorkbookWhoseDirectoryNameIsTooLongIsRefused) {
         EXPECT_GE(sheet->size(), 2) << name;
     }
 }
+
+// A sound workbook (made as fuzz/make_seeds.py makes its seeds) whose
+// worksheet states its size a second time: 2,577,006,607 rows of 39,321
+// columns, as the fuzzer's workbook did. FreeXL keeps the first size's six
+// cells with the second size and, giving the workbook up, walks that many
+// cells to free their texts: it runs off the memory and the program crashed.
+// The workbook is read in a child process now: the child's crash refuses the
+// file, and the program goes on.
+TEST(SpreadsheetFiles, AWorkbookThatCrashesItsReaderIsRefused) {
+    const QString data = QStringLiteral(KESTO_SOURCE_DIR "/tests/catalog/data/");
+    const QString damaged = data + "dimensions-stated-twice.xls";
+    for (int i = 0; i < 3; ++i) {
+        QString error;
+        EXPECT_FALSE(ReadSpreadsheet(damaged, &error));
+        EXPECT_EQ(error, "\"" + damaged + "\" is a damaged Excel 97-2003 workbook; it cannot be read.");
+    }
+
+    // Sound workbooks read after it, texts and numbers.
+    QString error;
+    const auto sheet = ReadSpreadsheet(data + "strings.xls", &error);
+    ASSERT_TRUE(sheet) << qPrintable(error);
+    EXPECT_GE(sheet->size(), 2);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString prices = dir.filePath("prices.xls");
+    ASSERT_TRUE(QFile::copy(damaged, prices));
+    {
+        // The same workbook without the second size: the record's type
+        // (0x0200) becomes one FreeXL passes over.
+        QFile f(prices);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        const QByteArray dimensions = QByteArray::fromHex("00020e00");
+        const qsizetype at = bytes.indexOf(dimensions, bytes.indexOf(dimensions) + 1);
+        ASSERT_GT(at, 0);
+        bytes[at] = 0x7F;
+        bytes[at + 1] = 0x08;
+        ASSERT_TRUE(f.seek(0));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    const auto read = ReadSpreadsheet(prices, &error);
+    ASSERT_TRUE(read) << qPrintable(error);
+    EXPECT_EQ(*read, QList<QStringList>({{"Code", "Price"}, {"A1", "12.5"}, {"B2", "7"}}));
+
+    // A file FreeXL itself refuses is told as no workbook.
+    const QString text = dir.filePath("text.xls");
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(100, 'x'));
+    f.close();
+    EXPECT_FALSE(ReadSpreadsheet(text, &error));
+    EXPECT_EQ(error, "\"" + text + "\" is not an Excel 97-2003 workbook.");
+}

@@ -66,6 +66,20 @@ TEST(DxfFiles, DamagedFilesReadAtOnceOrAreRefused) {
          Entities("0\nLWPOLYLINE\n8\n0\n90\n100000000\n70\n0\n10\n0\n20\n0\n10\n1\n20\n1\n"), false, 0},
         {"spline with a huge knot count", Entities("0\nSPLINE\n8\n0\n70\n8\n71\n3\n72\n200000000\n"), false, 0},
         {"leader with a huge point count", Entities("0\nLEADER\n8\n0\n76\n200000000\n"), false, 0},
+        // A number with nothing but blanks was read by dxflib as whatever its
+        // variable held: the same file drew once and was refused the next time.
+        {"arc whose radius is an empty line", Entities("0\nARC\n8\n0\n10\n48\n20\n0\n40\n\r\n50\n0\n51\n90\n"),
+         false, 0},
+        {"circle whose radius is blanks", Entities("0\nCIRCLE\n8\n0\n10\n0\n20\n0\n40\n  \t\n"), false, 0},
+        {"line whose end is blank", Entities("0\nLINE\n8\n0\n10\n0\n20\n0\n11\n \n21\n1\n"), false, 0},
+        {"polyline point that is blank",
+         Entities("0\nLWPOLYLINE\n8\n0\n90\n2\n70\n0\n10\n0\n20\n0\n10\n1\n20\n\n"), false, 0},
+        {"block base that is blank",
+         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n70\n0\n10\n\n20\n0\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
+         "0\nENDBLK\n0\nENDSEC\n" +
+             Entities("0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n"),
+         false, 0},
+        {"arc whose radius is written", Entities("0\nARC\n8\n0\n10\n48\n20\n0\n40\n2\n50\n0\n51\n90\n"), true, 9},
         {"polyline with its true count",
          Entities("0\nLWPOLYLINE\n8\n0\n90\n3\n70\n1\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n"), true, 3},
     };
