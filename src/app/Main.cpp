@@ -20,6 +20,7 @@
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/SharedPrinter.h"
 #include "projects/engine/Projects.h"
@@ -119,19 +120,16 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     setObjectName(QStringLiteral("F_Main"));
     setWindowTitle(QStringLiteral("Kesto"));
     SetFormOwner(this);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = Named<QWidget>(this, "Panel1");
     Panel1->setAutoFillBackground(true);
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, Qt::gray);
     Panel1->setPalette(pal);
     setCentralWidget(Panel1);
-    auto* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
+    auto* bar = Named<QStatusBar>(this, "StatusBar1");
     // A permanent label: the hints of the menus (temporary messages) do not
     // wipe it.
-    VersionLabel = new QLabel(QStringLiteral("Kesto v1.8"), bar);
-    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    VersionLabel = Named<QLabel>(bar, "VersionLabel", QStringLiteral("Kesto v1.8"));
     bar->addPermanentWidget(VersionLabel, 1);
     setStatusBar(bar);
     BuildMenu();

@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -35,8 +36,7 @@ TDBNavigator::TDBNavigator(QWidget* parent) : QWidget(parent) {
         {Button::Cancel, "nbCancel", QStyle::SP_DialogCancelButton, "", "Cancel edit"},
     };
     for (const Def& def : defs) {
-        auto* t = new QToolButton(this);
-        t->setObjectName(QString::fromLatin1(def.name));
+        auto* t = Named<QToolButton>(this, def.name);
         if (def.icon != QStyle::SP_CustomBase)
             t->setIcon(style()->standardIcon(def.icon));
         else

@@ -15,6 +15,7 @@
 #include "catalog/engine/EditorSetups.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -40,13 +41,11 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     d.setHeaderData(0, Qt::Horizontal, QStringLiteral("Id"));
 
     auto* layout = new QVBoxLayout(this);
-    op = new QComboBox(this);
-    op->setObjectName(QStringLiteral("op"));
+    op = Named<QComboBox>(this, "op");
     op->setEditable(true);
     op->setInsertPolicy(QComboBox::NoInsert);
     layout->addWidget(op);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableView>(this, "DBGrid1");
     DBGrid1->setModel(&d);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();

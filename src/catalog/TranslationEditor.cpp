@@ -29,16 +29,13 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const bool strings = table == TextTable::Strings;
     Label1 = Named<QLabel>(this, "Label1", QStringLiteral("From"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     Label2 = Named<QLabel>(this, "Label2", QStringLiteral("to"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2 = Named<QComboBox>(this, "ComboBox2");
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("New"));
     MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Delete"));
     Label3 = Named<QLabel>(this, "Label3", QStringLiteral("Edit here:"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     MyButton4 = Named<QPushButton>(this, "MyButton4", QStringLiteral("OK"));
     DBGrid1 = new QTableWidget(0, strings ? 5 : 3, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -58,8 +55,7 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Import"));
     BitBtn2 = Named<QPushButton>(this, "BitBtn2", QStringLiteral("Export"));
-    c1 = new QProgressBar(this);
-    c1->setObjectName(QStringLiteral("c1"));
+    c1 = Named<QProgressBar>(this, "c1");
     c1->hide();
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Close"));
 

@@ -10,6 +10,7 @@
 #include "app/engine/AppState.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -30,12 +31,9 @@ ProjectCatalogList::ProjectCatalogList(QWidget* parent, const QString& formName,
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
-    MyButton1 = new QPushButton(QStringLiteral("Add"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Delete"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
-    MyButton3 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Add"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Delete"));
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Close"));
     MyButton3->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* buttons = new QVBoxLayout;

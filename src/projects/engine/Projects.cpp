@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
 #include "model/Helpers.h"
@@ -351,14 +352,6 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
 
 int CountDotParts(const QString& text) { return int(text.count(QLatin1Char('.'))) + 1; }
 
-QList<DiscountRow> LoadDiscountRows(Database& projects, int32_t pgNr) {
-    QList<DiscountRow> out;
-    QSqlQuery q = projects.Query(
-        QStringLiteral("SELECT MatType, Discount, Type FROM Discounts WHERE PG_nr = ? ORDER BY rowid"), {pgNr});
-    while (q.next()) out.append({Text(q.value(0)), q.value(1).toInt(), q.value(2).toInt()});
-    return out;
-}
-
 QString DiscountNode::Text() const {
     QString t = code + QLatin1Char(' ') + description;
     if (discount != 0) t += QStringLiteral(" (-%1 %)").arg(discount);
@@ -501,9 +494,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
     const ProjectPreferences& p = h.prefs;
 
     // The customer must be a company, whatever the customer list shows.
-    const auto company = s.ADOConnection2.Scalar(
-        QStringLiteral("SELECT COUNT(*) FROM Companies WHERE Company = ?"), {g.PG_REF});
-    if (!company || company->toInt() == 0) {
+    if (!FindCompany(s.ADOConnection2, g.PG_REF)) {
         messages.Message(GetMessage(15) + QLatin1Char(' ') + QStringLiteral("Customer") + QLatin1Char(' ') +
                          g.PG_REF + QLatin1Char(' ') + GetMessage(2));
         return -1;

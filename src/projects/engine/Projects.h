@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/engine/DiscountStore.h"
+
 namespace kesto {
 
 class MessageSink;
@@ -83,12 +85,7 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
 // Number of "." in the text plus one.
 int CountDotParts(const QString& text);
 
-struct DiscountRow {
-    QString MatType;
-    int32_t Discount = 0;
-    int32_t Type = 0;  // 2 explicit, 10 general percent, 11 general fixed amount
-};
-QList<DiscountRow> LoadDiscountRows(Database& projects, int32_t pgNr);
+// The project's rows: DiscountRow and LoadDiscountRows (app/engine/DiscountStore.h).
 
 // One node of the discount tree: a material type of the first or second level.
 struct DiscountNode {

@@ -16,6 +16,7 @@
 
 #include "app/engine/AppState.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -51,17 +52,13 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
         TabControl1Change(n);
     });
 
-    StaticText1 = new QLabel(QStringLiteral("Report Title"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    StaticText1 = Named<QLabel>(this, "StaticText1", QStringLiteral("Report Title"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     Edit1->setFixedWidth(385);
     StaticText1->setBuddy(Edit1);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Description"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Memo1 = new QPlainTextEdit(GroupBox1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Description"));
+    Memo1 = Named<QPlainTextEdit>(GroupBox1, "Memo1");
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(16);
@@ -71,12 +68,9 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
     auto* gl = new QVBoxLayout(GroupBox1);
     gl->addWidget(Memo1);
 
-    MyButton3 = new QPushButton(QStringLiteral("Save only this report info"), this);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
-    MyButton1 = new QPushButton(QStringLiteral("Save All"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Save only this report info"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Save All"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Close"));
     connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, &TF_HeaderFooter::MyButton2Click);

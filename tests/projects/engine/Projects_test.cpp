@@ -376,8 +376,9 @@ TEST_F(ProjectsFixture, PredefinedStructurePictureIsTheLabelledDrawing) {
     p->Width = 1200;
     p->Height = 1400;
     test::MakeGrid(*p, 2, 2, "K50-101");
-    CollectedMessages told;
-    ASSERT_TRUE(WritePreDefPicture(*p, state.AppDir, told)) << qPrintable(told.Texts.join('\n'));
+    CollectedMessages messages;
+    ASSERT_TRUE(WritePreDefPicture(*p, state.AppDir, messages));
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
     const QImage written(folder.File("predef/K50_9.jpg"));
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), QSize(330, 330));

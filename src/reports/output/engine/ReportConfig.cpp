@@ -96,9 +96,9 @@ void ReportConfigState::Poate(int tag) {
 }
 
 void ReportConfigState::CheckAllReports(bool checked) {
-    for (int i = 1; i <= 7; ++i) {
-        if (r[size_t(i)].Checked == checked) continue;
-        r[size_t(i)].Checked = checked;
+    for (size_t i = 1; i < r.size(); ++i) {
+        if (r[i].Checked == checked) continue;
+        r[i].Checked = checked;
         ReportClicked();
     }
 }
@@ -114,7 +114,8 @@ void ReportConfigState::CheckAllFields(bool checked) {
 
 int ReportConfigState::SectionCount() const {
     int n = 0;
-    for (int i = 2; i <= 7; ++i) n += R(i) ? 1 : 0;
+    // Every section but the List of Parts (r[1]), which is laid out per position.
+    for (size_t i = 2; i < r.size(); ++i) n += r[i].Checked ? 1 : 0;
     return n;
 }
 

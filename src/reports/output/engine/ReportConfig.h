@@ -44,7 +44,7 @@ struct ConfigBox {
 };
 
 // The state of the dialog's boxes. Indexes follow the component names: r[1]..r[7]
-// the report boxes, f[2]..f[11] the field boxes (r[0], f[0], f[1] unused).
+// the report boxes, one per row of the sections' table (ReportSectionTable()), f[2]..f[11] the field boxes (r[0], f[0], f[1] unused).
 struct ReportConfigState {
     std::array<ConfigBox, 8> r{};
     ConfigBox r11;
