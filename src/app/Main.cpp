@@ -36,7 +36,6 @@
 #include "catalog/DataItems.h"
 #include "catalog/DataProfiles.h"
 #include "catalog/DataSets.h"
-#include "catalog/Sets.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "catalog/EditStrings.h"
 #include "catalog/ExpImp.h"
@@ -318,13 +317,6 @@ void TF_Main::OpenDesigner(int32_t posNr, const QString& name) {
     F_WD->DockAndShow();
 }
 
-QString TF_Main::PickSet(QWidget* over, const QString& series, int level) {
-    TF_Sets* chooser = EnsureForm(F_Sets);
-    chooser->SeriesCode = series;
-    chooser->Level = level;
-    ExecModal(chooser, over);
-    return chooser->ChosenSet;
-}
 WDPosition* TF_Main::DesignerPosition() { return F_WD && F_WD->isVisible() ? &F_WD->EditedPosition() : nullptr; }
 
 void TF_Main::EnableProjectCommands(bool open) {

@@ -37,7 +37,6 @@ public:
     void ShowPositionsList() override;
     void OpenDesigner(int32_t posNr, const QString& name) override;
     WDPosition* DesignerPosition() override;
-    QString PickSet(QWidget* over, const QString& series, int level) override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;

@@ -17,7 +17,7 @@ namespace kesto {
 
 TF_PreDefStruct* F_PreDefStruct = nullptr;
 
-TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : QDialog(parent) {
+TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : PagingPicker(2, parent) {
     setObjectName(QStringLiteral("F_PreDefStruct"));
     setWindowTitle(QStringLiteral("PreDefined Structures"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -113,24 +113,7 @@ void TF_PreDefStruct::LabelClick(int slot) {
     ChosenStructureNr = Structures[Pages.Selected()].PosNr;
 }
 
-bool TF_PreDefStruct::eventFilter(QObject* o, QEvent* e) {
-    bool doubleClick = false;
-    const int slot = ClickedPickerSlot(o, e, &doubleClick);
-    if (slot >= 0) {
-        LabelClick(slot);
-        if (doubleClick && Pages.Selected() >= 0) MyButton3Click();
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void TF_PreDefStruct::MyButton1Click() {
-    if (TurnPickerPage(Pages, false, MyButton1, MyButton2)) ShowPage();
-}
-
-void TF_PreDefStruct::MyButton2Click() {
-    if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
-}
+void TF_PreDefStruct::SlotDoubleClick(int) { MyButton3Click(); }
 
 void TF_PreDefStruct::MyButton3Click() { done(QDialog::Accepted); }
 

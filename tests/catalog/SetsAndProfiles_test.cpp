@@ -18,7 +18,7 @@
 #include "catalog/DataProfiles.h"
 #include "catalog/DataSets.h"
 #include "catalog/pickers/SelectGlass.h"
-#include "catalog/Sets.h"
+#include "catalog/pickers/Sets.h"
 #include "catalog/engine/GlassChoice.h"
 #include "catalog/engine/SetChooser.h"
 #include "catalog/engine/SetLineMeaning.h"

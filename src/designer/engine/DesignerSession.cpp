@@ -93,9 +93,13 @@ void DesignerSession::Recalculate() {
 
 void DesignerSession::AfterDialog(bool changed) {
     if (!changed) return;
+    BringUpToDate();
+    if (RedrawRequested) RedrawRequested();
+}
+
+void DesignerSession::BringUpToDate() {
     changed_ = true;
     Refresh();
-    if (RedrawRequested) RedrawRequested();
 }
 
 QStringList DesignerSession::Draw(Canvas& canvas, bool labels) {

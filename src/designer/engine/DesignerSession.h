@@ -80,6 +80,10 @@ public:
     // recalculates it and requests a redraw. A dialog that changed nothing
     // leaves everything as it was.
     void AfterDialog(bool changed);
+    // What AfterDialog(true) does short of asking for the redraw: the
+    // position is marked changed, its surfaces found again and it is
+    // recalculated. The designer's actions end with it and return the redraw.
+    void BringUpToDate();
     // Recalculates the material list (spans and surfaces as they stand).
     void Recalculate();
 

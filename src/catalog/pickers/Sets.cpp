@@ -1,4 +1,4 @@
-#include "catalog/Sets.h"
+#include "catalog/pickers/Sets.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
