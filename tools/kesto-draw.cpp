@@ -126,7 +126,7 @@ int Run(tool::ToolSession& session, const Options& o) {
 
     auto p = std::make_unique<WDPosition>();
     // From the tables: they hold what the position file holds.
-    if (!p->Load(*nr, QString(), db)) {
+    if (!p->Load(*nr, QString(), QString(), db)) {
         Err(QStringLiteral("position %1 could not be loaded").arg(*nr));
         return kExitFailed;
     }

@@ -279,8 +279,9 @@ int main(int argc, char** argv) {
     // Drawing the pictures reads the catalog.
     CacheProjectsConnection();
     QString lookupError;
-    if (!OpenCatalogLookups(&lookupError)) {
-        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupError));
+    CollectedMessages lookupFailure;
+    if (!OpenCatalogLookups(lookupFailure)) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupFailure.Texts.join(QLatin1Char('\n'))));
         return 1;
     }
     state.LangId = 1;
@@ -291,13 +292,16 @@ int main(int argc, char** argv) {
     int failed = 0;
     // The position read back from the tables must be the one its file holds.
     auto saveAndCheck = [&](WDPosition& p) {
-        if (!p.Save(db)) return false;
-        const QString file = state.ProjectFolder(state.ProjectDirName) + QLatin1Char('/') + p.PrjBaseName() +
+        if (!p.Save(db, PositionFileLocation{state.PositionFilesFolder(), state.ParentPositionName,
+                                             state.ProjectDirName}))
+            return false;
+        const QString file = state.ProjectFolder(state.ProjectDirName) + QLatin1Char('/') +
+                             p.PrjBaseName(state.ParentPositionName) +
                              QStringLiteral(".prj");
         QByteArray bytes;
         auto fromTables = std::make_unique<WDPosition>();
         // No file name: the tables are read.
-        if (!ReadWholeFile(file, bytes) || !fromTables->Load(p.POS_NR, QString(), db) ||
+        if (!ReadWholeFile(file, bytes) || !fromTables->Load(p.POS_NR, QString(), QString(), db) ||
             fromTables->EncodePrj() != bytes) {
             std::fprintf(stderr, "kesto-mkdemo: the rows of %s do not agree with its file\n", qPrintable(p.POS_NAME));
             return false;

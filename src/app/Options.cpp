@@ -317,7 +317,8 @@ bool TF_Options::MyButton1Click() {
                 Terminate(this);
                 return false;
             }
-            OpenCatalogLookups();
+            CollectedMessages unshown;  // a table that cannot be opened is not told here
+            OpenCatalogLookups(unshown);
             FreeExpandedSets();
             ReopenCatalog(s.ADOConnection2, s.LangId);
         }

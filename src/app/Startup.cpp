@@ -155,8 +155,9 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
         // 7. The catalog lookup tables and an empty set tree.
         CacheProjectsConnection();
-        QString error;
-        if (!OpenCatalogLookups(&error)) throw std::runtime_error(error.toStdString());
+        CollectedMessages lookupFailure;
+        if (!OpenCatalogLookups(lookupFailure))
+            throw std::runtime_error(lookupFailure.Texts.join(QLatin1Char('\n')).toStdString());
         ResetExpandedSets();
 
         // 8. The language: sets LangId and LanguageName and
@@ -169,6 +170,7 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
         // 10. The message table and the five caches, one progress step each.
         F_Splash->repaint();
+        QString error;
         if (!ReopenCatalog(state.ADOConnection2, state.LangId, [] { F_Splash->StepProgress(); }, &error)) {
             if (error.isEmpty()) error = state.ADOConnection2.LastError();
             throw std::runtime_error(error.toStdString());

@@ -91,12 +91,9 @@ void TF_EditStrings::Button1Click() {
     const int r = DBGrid1->currentRow();
     const int32_t lang = ShownLanguage();
     if (r < 0 || lang < 0) return;  // no row to write into
-    QString error;
     if (!UpdateStringText(App().ADOConnection2, DBGrid1->item(r, 0)->text(), DBGrid1->item(r, 1)->text(),
-                          DBGrid1->item(r, 2)->text(), lang, Edit1->text(), &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
+                          DBGrid1->item(r, 2)->text(), lang, Edit1->text(), DialogsSink()))
         return;
-    }
     DBGrid1->item(r, 3)->setText(Edit1->text());
 }
 

@@ -103,14 +103,9 @@ void TF_ExpImp::BitBtn1Click() {
                                                QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
                                                               "Comma Separated File (*.csv)|*.csv"));
     if (!file) return;
-    QString error;
     int updated = 0;
-    const auto sheet = ReadSpreadsheet(*file, &error);
-    if (!sheet || !ImportCatalog(App().ADOConnection2, c, *sheet, &updated, &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
-    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Warning);
+    const auto sheet = ReadSpreadsheet(*file, DialogsSink());
+    if (sheet) ImportCatalog(App().ADOConnection2, c, *sheet, &updated, DialogsSink());
 }
 
 }  // namespace kesto

@@ -169,16 +169,12 @@ void TF_TranslationEditor::DBGrid1CellClick(int row) {
 
 void TF_TranslationEditor::MyButton4Click() {
     if (NoRowChosen) return;
-    QString error;
     const bool ok = table_ == TextTable::Strings
                         ? UpdateStringText(App().ADOConnection2, chosenKey_.value(0), chosenKey_.value(1),
-                                           chosenKey_.value(2), chosenLang_, Edit1->text(), &error)
+                                           chosenKey_.value(2), chosenLang_, Edit1->text(), DialogsSink())
                         : UpdateMessageText(App().ADOConnection2, chosenKey_.value(0).toInt(), chosenLang_,
-                                            Edit1->text(), &error);
-    if (!ok) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+                                            Edit1->text(), DialogsSink());
+    if (!ok) return;
     const int current = DBGrid1->currentRow();
     FillGrid();
     if (current >= 0 && current < DBGrid1->rowCount()) DBGrid1->selectRow(current);
@@ -187,12 +183,8 @@ void TF_TranslationEditor::MyButton4Click() {
 void TF_TranslationEditor::MyButton2Click() {
     const auto name = Dialogs().InputText(GetMessage(232), GetMessage(233), QString());
     if (!name || name->trimmed().isEmpty()) return;
-    QString error;
-    const auto id = NewLanguage(App().ADOConnection2, *name, SourceLanguage(), &error);
-    if (!id) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+    const auto id = NewLanguage(App().ADOConnection2, *name, SourceLanguage(), DialogsSink());
+    if (!id) return;
     Languages.append({*id, name->trimmed()});
     ComboBox1->addItem(name->trimmed());
     ComboBox2->addItem(name->trimmed());
@@ -208,11 +200,7 @@ void TF_TranslationEditor::MyButton3Click() {
     // (the project delete's caption does not fit here).
     const QString caption = MyButton3->text().remove(QLatin1Char('&')) + QStringLiteral(" - ") + ComboBox2->currentText();
     if (!Dialogs().AskYesNo(GetMessage(73), caption, MsgIcon::Question)) return;
-    QString error;
-    if (!DeleteLanguage(App().ADOConnection2, target, App().LangId, &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+    if (!DeleteLanguage(App().ADOConnection2, target, App().LangId, DialogsSink())) return;
     const int i = ComboBox2->currentIndex();
     Languages.removeAt(i);
     ComboBox1->removeItem(i);
@@ -237,12 +225,8 @@ void TF_TranslationEditor::BitBtn1Click() {
                                                QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
                                                               "Comma Separated File (*.csv)|*.csv"));
     if (!file) return;
-    QString error;
-    const auto sheet = ReadSpreadsheet(*file, &error);
-    if (!sheet || !ImportLanguageTexts(App().ADOConnection2, table_, target, sheet->mid(1), &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+    const auto sheet = ReadSpreadsheet(*file, DialogsSink());
+    if (!sheet || !ImportLanguageTexts(App().ADOConnection2, table_, target, sheet->mid(1), DialogsSink())) return;
     NoRowChosen = true;
     FillGrid();
 }

@@ -1054,7 +1054,8 @@ void TF_WD::Button21Click() {
             QFile::remove(picture.left(picture.size() - 4) + QStringLiteral(".bmp"));
         }
     }
-    const bool deleted = DeletePosition(p, s.ADOConnection1, ProgramFileLocation());
+    const bool deleted = DeletePosition(
+        p, s.ADOConnection1, PositionFileLocation{s.PositionFilesFolder(), s.ParentPositionName, s.ProjectDirName});
     QApplication::restoreOverrideCursor();
     // A position that could not be deleted stays open (the user was told why).
     if (deleted) Button20Click();
@@ -1089,7 +1090,8 @@ bool TF_WD::Button18Click() {
                                      QStringLiteral("Confirmation"), MsgIcon::Question);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    const SaveResult result = StorePosition(p, state, s.ADOConnection1, ProgramFileLocation(), clash, replace);
+    const PositionFileLocation location{s.PositionFilesFolder(), s.ParentPositionName, s.ProjectDirName};
+    const SaveResult result = StorePosition(p, state, s.ADOConnection1, location, clash, replace);
     keep();
     if (result.Saved) {
         Session->SetChanged(false);

@@ -65,15 +65,11 @@ FastenTexts TF_Prinderi::Texts() const {
 }
 
 void TF_Prinderi::Button1Click() {
-    QString error;
     FastenLists lists;
     const bool ok = CheckFastenings(
         Texts(), [](const QString& q) { return Dialogs().AskYesNo(q, QString(), MsgIcon::Question); }, lists,
-        error);
-    if (!ok) {
-        if (!error.isEmpty()) Dialogs().Message(error);
-        return;
-    }
+        DialogsSink());
+    if (!ok) return;
     Lists = lists;
     Accepted = 1;
     accept();

@@ -9,7 +9,6 @@
 #include <bit>
 #include <memory>
 
-#include "app/engine/AppState.h"
 #include "model/Helpers.h"
 #include "model/StoredRecords.h"
 #include "model/Structures.h"
@@ -115,13 +114,6 @@ bool IsUsableFileName(const QString& name) {
     return true;
 }
 
-PositionFileLocation ProgramFileLocation() {
-    const AppState& app = App();
-    return PositionFileLocation{app.PositionFilesFolder(), app.ParentPositionName, app.ProjectDirName};
-}
-
-QString WDPosition::PrjBaseName() const { return PrjBaseName(App().ParentPositionName); }
-
 QString WDPosition::PrjBaseName(const QString& parent) const {
     if (!IsUsableFileName(POS_NAME)) return QString();
     if (Parent == -1) return POS_NAME;
@@ -203,8 +195,6 @@ bool PositionCountsFit(const WDPosition& p, QString& why) {
             if (!GridCountsFit(l.Lines, l.Corners, why)) return false;
     return true;
 }
-
-bool WDPosition::WritePrjFile() { return WritePrjFile(ProgramFileLocation()); }
 
 bool WDPosition::WritePrjFile(const PositionFileLocation& location) {
     const QString base = PrjBaseName(location.ParentName);
@@ -333,12 +323,6 @@ void WDPosition::TakeStoredMembers(WDPosition& t) {
     ColumnProfiles = std::move(t.ColumnProfiles);
     RowProfiles = std::move(t.RowProfiles);
     Fields = std::move(t.Fields);
-}
-
-bool WDPosition::ReadPrjFile(const QString& fileBaseName) {
-    OldPosNr = -1;
-    if (!IsUsableFileName(fileBaseName)) return false;
-    return ReadPrjFile(App().PositionFilesFolder(), fileBaseName);
 }
 
 bool WDPosition::ReadPrjFile(const QString& folder, const QString& fileBaseName) {

@@ -14,6 +14,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
@@ -105,12 +106,12 @@ void TF_FileNew::Button1Click() {
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const int32_t nr = CopyProject(s, Edit2->text(), name, &error);
+    CollectedMessages failed;
+    const int32_t nr = CopyProject(s, Edit2->text(), name, failed);
     QApplication::restoreOverrideCursor();
     if (nr < 0) {
         // The previously open project stays current; the form stays open.
-        Dialogs().Message(error, GetMessage(15), MsgIcon::Error);
+        Dialogs().Message(failed.Texts.join(QLatin1Char('\n')), GetMessage(15), MsgIcon::Error);
         return;
     }
     close();

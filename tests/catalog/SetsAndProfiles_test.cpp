@@ -284,8 +284,8 @@ TEST_F(SetsTest, ChooserListsTheSetsOfAnOpeningTypeBySeriesAndLevel) {
              {QString::fromLatin1(series), QString::fromLatin1(coords), QString::fromLatin1(set)});
     auto list = [&](const QString& series, int level, const QString& code = QStringLiteral("3B")) {
         std::vector<SetChoice> out;
-        QString error;
-        EXPECT_TRUE(SetsForOpeningType(Db(), code, series, level, out, &error)) << qPrintable(error);
+        CollectedMessages error;
+        EXPECT_TRUE(SetsForOpeningType(Db(), code, series, level, out, error)) << qPrintable(error.Texts.join('\n'));
         QStringList sets;
         for (const SetChoice& c : out) sets << c.setNr;
         return sets;
@@ -300,11 +300,11 @@ TEST_F(SetsTest, ChooserListsTheSetsOfAnOpeningTypeBySeriesAndLevel) {
     EXPECT_EQ(list("S1", 0, QStringLiteral("_B")), QStringList()) << "the code's characters match as themselves";
 
     std::vector<SetChoice> out;
-    QString error;
-    EXPECT_FALSE(SetsForOpeningType(Db(), QStringLiteral("3B"), QStringLiteral("S1"), 3, out, &error));
-    EXPECT_FALSE(error.isEmpty());
+    CollectedMessages error;
+    EXPECT_FALSE(SetsForOpeningType(Db(), QStringLiteral("3B"), QStringLiteral("S1"), 3, out, error));
+    EXPECT_EQ(error.Texts, QStringList{"Field level 3 is not 0, 1 or 2."});
     std::vector<SetChoice> designations;
-    ASSERT_TRUE(SetsForOpeningType(Db(), QStringLiteral("3A"), QStringLiteral("S1"), 0, designations));
+    ASSERT_TRUE(SetsForOpeningType(Db(), QStringLiteral("3A"), QStringLiteral("S1"), 0, designations, error));
     ASSERT_EQ(designations.size(), 1u);
     EXPECT_EQ(designations[0].designation, "Double casement with meeting rail");
 }

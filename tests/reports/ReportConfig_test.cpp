@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <set>
 #include <gtest/gtest.h>
 
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/ReportExportSupport.h"
 #include "reports/output/Rconfig.h"
@@ -30,6 +32,22 @@ TEST(CutConfig, BytesOfAKnownConfigurationAndTheirReadBack) {
     EXPECT_EQ(DecodeCutConfig(QByteArray()), CuttingWastes{});
     EXPECT_EQ(DecodeCutConfig(EncodeCutConfig({-5, 10, -1, 4})), (CuttingWastes{0, 10, 0, 4}));
     EXPECT_EQ(DecodeCutConfig(bytes + "extra"), w);
+}
+
+TEST(CutConfig, AFileThatCannotBeWrittenIsToldToTheSink) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.cfg"));
+    CollectedMessages messages;
+    ASSERT_TRUE(WriteCutConfig(path, {5, 10, 3, 4}, messages));
+    EXPECT_TRUE(messages.Texts.isEmpty());
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cut.cfg")));
+    EXPECT_FALSE(WriteCutConfig(path, {5, 10, 3, 4}, messages));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].startsWith(QStringLiteral("File could not be written: ") + path + QStringLiteral("\n")))
+        << qPrintable(messages.Texts[0]);
+    EXPECT_GT(messages.Texts[0].size(), QStringLiteral("File could not be written: \n").size() + path.size())
+        << "the reason follows";
 }
 
 TEST(CutConfig, WasteTexts) {
@@ -168,7 +186,7 @@ TEST_F(RConfigDialogTest, ShowsTheStoredWastesAndOkWritesThemBack) {
     ASSERT_TRUE(f.Button1Click());
     EXPECT_EQ(CutFile(), QByteArray(16, '\0'));
 
-    ASSERT_TRUE(WriteCutConfig(program.dir.File(QStringLiteral("cut.cfg")), {5, 10, 3, 4}));
+    ASSERT_TRUE(WriteCutConfig(program.dir.File(QStringLiteral("cut.cfg")), {5, 10, 3, 4}, DialogsSink()));
     f.FormShow();
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("5"));
     EXPECT_EQ(f.Edit2->text(), QStringLiteral("10"));

@@ -42,8 +42,8 @@ struct StockForms : test::DemoStateFixture {
         DemoStateFixture::SetUp();
         if (HasFatalFailure()) return;
         state.LangId = 1;
-        QString error;
-        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, &error)) << qPrintable(error);
+        CollectedMessages error;
+        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, error)) << qPrintable(error.Texts.join('\n'));
         LoadItems(state.ADOConnection2);
         LoadItemGroups(state.ADOConnection2);
         LoadColours(state.ADOConnection2);

@@ -213,11 +213,8 @@ void TF_Sets::BitBtn1Click(int tag) {
     ClearPicture();
     DBGrid1->setRowCount(0);
     std::vector<SetChoice> sets;
-    QString error;
-    if (!SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(tag), SeriesCode, Level, sets, &error)) {
-        Dialogs().Message(error);
+    if (!SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(tag), SeriesCode, Level, sets, DialogsSink()))
         return;
-    }
     DBGrid1->setRowCount(int(sets.size()));
     for (int r = 0; r < int(sets.size()); ++r) {
         DBGrid1->setItem(r, 0, new QTableWidgetItem(sets[size_t(r)].setNr));

@@ -224,10 +224,10 @@ ProjectNameCheck CheckNewProjectName(Database& db, const QString& name) {
     return ProjectNameCheck::Ok;
 }
 
-int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, QString* error) {
+int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, MessageSink& messages) {
     Database& db = s.ADOConnection1;
     auto fail = [&](const QString& why) {
-        if (error) *error = why;
+        TellError(messages, why);
         return -1;
     };
     const auto srcNr = db.Scalar(QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), {sourceName});

@@ -75,10 +75,10 @@ ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
 // lists, its positions (special ones excepted) with their grids, position files
 // and added materials, nested positions pointing at the copies of their
 // holders. One unit of work: on any failure nothing is left behind (rows rolled
-// back, files of the new project removed) and `error` says why. Returns the new
-// project's number, or -1. The state's ProjectDirName and ParentPositionName
-// are put back as they were.
-int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, QString* error);
+// back, files of the new project removed) and `messages` is told why. Returns
+// the new project's number, or -1. The state's ProjectDirName and
+// ParentPositionName are put back as they were.
+int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, MessageSink& messages);
 
 // --- discounts ---
 

@@ -284,13 +284,7 @@ bool TF_Antet::saveClick() {
     files.Logo = MakeLogoBitmap(logo_);
     files.CompanyBlock = MakeCompanyBlockBitmap(EditorPixels());
     files.Fields = fields;
-    QString failedPath, error;
-    if (!SaveLetterhead(App().AppDir, files, &failedPath, &error)) {
-        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + failedPath +
-                              QStringLiteral("\n") + error,
-                          QString(), MsgIcon::Error);
-        return false;
-    }
+    if (!SaveLetterhead(App().AppDir, files, DialogsSink())) return false;
     close();
     return true;
 }

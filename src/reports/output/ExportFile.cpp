@@ -1,9 +1,10 @@
 #include "reports/output/ExportFile.h"
 
 #include "app/engine/Messages.h"
-#include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/engine/Csvdoc.h"
+#include "reports/output/engine/ReportTexts.h"
 #include "reports/output/engine/RtfDocument.h"
 
 namespace kesto {
@@ -11,13 +12,7 @@ namespace kesto {
 bool SaveExportAs(const QString& filter, const QString& defaultSuffix, const QByteArray& bytes) {
     const auto path = Dialogs().ChooseSaveFile(QString(), filter, QString(), defaultSuffix);
     if (!path || path->isEmpty()) return false;
-    QString error;
-    if (!WriteFileAtomically(*path, bytes, &error)) {
-        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + *path +
-                              QStringLiteral("\n") + error,
-                          QString(), MsgIcon::Error);
-        return false;
-    }
+    if (!WriteReportFile(*path, bytes, DialogsSink())) return false;
     Dialogs().Message(GetMessage(326));
     return true;
 }

@@ -162,8 +162,9 @@ bool TF_HeaderFooter::MyButton3Click() {
     const QString dir = App().AppDir;
     TakeTitle(n);
     QStringList failed;
-    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) failed << ReportTitleFile(dir, n);
-    if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText()))
+    CollectedMessages unshown;  // the files that failed are told together
+    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown)) failed << ReportTitleFile(dir, n);
+    if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText(), unshown))
         failed << ReportDescriptionFile(dir, n);
     else
         ReportDescriptions[size_t(n)] = MemoLines();
@@ -174,9 +175,10 @@ bool TF_HeaderFooter::MyButton3Click() {
 bool TF_HeaderFooter::SaveTabFiles(int n, QStringList* failed) {
     const QString dir = App().AppDir;
     const int before = int(failed->size());
-    if (!WriteTextLines(ReportDescriptionFile(dir, n), ReportDescriptions[size_t(n)]))
+    CollectedMessages unshown;  // the files that failed are told together by the caller
+    if (!WriteTextLines(ReportDescriptionFile(dir, n), ReportDescriptions[size_t(n)], unshown))
         *failed << ReportDescriptionFile(dir, n);
-    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) *failed << ReportTitleFile(dir, n);
+    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown)) *failed << ReportTitleFile(dir, n);
     return failed->size() == before;
 }
 
@@ -184,12 +186,14 @@ bool TF_HeaderFooter::MyButton1Click() {
     const QString dir = App().AppDir;
     const int active = TabControl1->currentIndex();
     QStringList failed;
+    CollectedMessages unshown;  // the files that failed are told together
     for (int n = 0; n < kReportTitleCount; ++n) {
         if (n == active) {
-            if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText()))
+            if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText(), unshown))
                 failed << ReportDescriptionFile(dir, n);
             TakeTitle(n);
-            if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) failed << ReportTitleFile(dir, n);
+            if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown))
+                failed << ReportTitleFile(dir, n);
         } else {
             SaveTabFiles(n, &failed);
         }

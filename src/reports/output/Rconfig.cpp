@@ -224,15 +224,7 @@ bool TF_RConfig::Button1Click() {
     EndWaste = w.End;
     PositioningWaste = w.Positioning;
     BladeWaste = w.Blade;
-    QString error;
-    const QString path = CutConfigFile();
-    if (!WriteCutConfig(path, w, &error)) {
-        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + path +
-                              QStringLiteral("\n") + error,
-                          QString(), MsgIcon::Error);
-        return false;
-    }
-    return true;
+    return WriteCutConfig(CutConfigFile(), w, DialogsSink());
 }
 
 }  // namespace kesto

@@ -37,7 +37,7 @@ struct EditorsFixture : ::testing::Test {
         state.FormCreate(dir.Path());
         ASSERT_TRUE(state.ADOConnection2.IsConnected());
         prev = SetApp(&state);
-        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2));
+        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, DialogsSink()));
         LoadColours(state.ADOConnection2);
         ASSERT_TRUE(copy.Open(dir.File("copy.mdb")));
     }

@@ -299,7 +299,8 @@ protected:
         wall.UpdateSpans();
         AddDrawField(wall, QStringLiteral("FIX"), QStringLiteral("1")).Glass = QStringLiteral("G4");
         AddDrawField(wall, QStringLiteral("FIX"), QStringLiteral("2")).Glass = QStringLiteral("#D'1");
-        ASSERT_TRUE(wall.Save(state_.ADOConnection1));
+        ASSERT_TRUE(wall.Save(state_.ADOConnection1, PositionFileLocation{state_.PositionFilesFolder(), QString(),
+                                                                       state_.ProjectDirName}));
 
         WDPosition door;
         MakeDrawGrid(door, 2, 2);
@@ -308,9 +309,8 @@ protected:
         door.Parent = wall.POS_NR;
         door.POS_SURF = QStringLiteral("GRN");
         AddDrawField(door, QStringLiteral("DOOR"), QString()).Casement = QStringLiteral("K1");
-        state_.ParentPositionName = wall.POS_NAME;
-        ASSERT_TRUE(door.Save(state_.ADOConnection1));
-        state_.ParentPositionName.clear();
+        ASSERT_TRUE(door.Save(state_.ADOConnection1, PositionFileLocation{state_.PositionFilesFolder(), wall.POS_NAME,
+                                                                           state_.ProjectDirName}));
         wall.BuildSurfaces();
         ASSERT_EQ(wall.Surfaces.Count, 2);
     }

@@ -69,9 +69,7 @@ protected:
         p->Parent = parent;
         test::MakeGrid(*p, 2, 2, "K50-101");
         state.ProjectDirName = project;
-        state.ParentPositionName = parentName;
-        EXPECT_TRUE(p->Save(db()));
-        state.ParentPositionName.clear();
+        EXPECT_TRUE(p->Save(db(), PositionFileLocation{state.PositionFilesFolder(), parentName, project}));
         return p->POS_NR;
     }
 
@@ -308,9 +306,10 @@ TEST_F(ProjectsFixture, CopyCarriesEverythingAndRemapsNestedPositions) {
                           " (?, 'K50-902', '1', ''), (?, 'K50-903', '1', '')",
                           {holder, child, special}));
     state.ProjectDirName = "Demo";
-    QString error;
-    const int32_t nr = CopyProject(state, "Office", "Office copy", &error);
-    ASSERT_GT(nr, 2) << qPrintable(error);
+    CollectedMessages error;
+    const int32_t nr = CopyProject(state, "Office", "Office copy", error);
+    ASSERT_GT(nr, 2) << qPrintable(error.Texts.join('\n'));
+    EXPECT_TRUE(error.Texts.isEmpty());
     EXPECT_EQ(state.ProjectDirName, "Demo") << "the open project's folder name is put back";
 
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Office copy' AND PG_DESIGN='Office building, curtain wall'"), 1);
@@ -345,9 +344,9 @@ TEST_F(ProjectsFixture, CopyThatFailsHalfWayLeavesNothing) {
     const qlonglong positionsBefore = Count("POSITIONS", "1=1");
     state.ProjectDirName = "Demo";
     state.CurrentProject = 1;
-    QString error;
-    EXPECT_EQ(CopyProject(state, "Office", "Broken", &error), -1);
-    EXPECT_FALSE(error.isEmpty());
+    CollectedMessages error;
+    EXPECT_EQ(CopyProject(state, "Office", "Broken", error), -1);
+    EXPECT_EQ(error.Texts.size(), 1);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Broken'"), 0);
     EXPECT_EQ(Count("POSITIONS", "1=1"), positionsBefore);
     EXPECT_EQ(Count("WD_Lines", "POS_NR NOT IN (SELECT POS_NR FROM POSITIONS)"), 0);
@@ -355,8 +354,9 @@ TEST_F(ProjectsFixture, CopyThatFailsHalfWayLeavesNothing) {
     EXPECT_EQ(state.CurrentProject, 1);
     EXPECT_EQ(state.ProjectDirName, "Demo");
 
-    EXPECT_EQ(CopyProject(state, "Nowhere", "X", &error), -1);
-    EXPECT_EQ(error, GetMessage(62));
+    error.Texts.clear();
+    EXPECT_EQ(CopyProject(state, "Nowhere", "X", error), -1);
+    EXPECT_EQ(error.Texts, QStringList{GetMessage(62)});
 }
 
 TEST_F(ProjectsFixture, HeaderDefaultsRoundTrip) {

@@ -3,6 +3,7 @@
 
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
+#include "reports/output/engine/ReportTexts.h"
 
 namespace kesto {
 
@@ -71,8 +72,8 @@ QByteArray CsvDocument::Text() const {
     return out;
 }
 
-bool CsvDocument::SaveTo(const QString& path, QString* error) const {
-    return WriteFileAtomically(path, Text(), error);
+bool CsvDocument::SaveTo(const QString& path, MessageSink& messages) const {
+    return WriteReportFile(path, Text(), messages);
 }
 
 void CsvDocument::Clear() { rows_.reset(); }

@@ -5,6 +5,7 @@
 
 #include "app/engine/AppState.h"
 #include "platform/Files.h"
+#include "reports/output/engine/ReportTexts.h"
 
 namespace kesto {
 
@@ -42,8 +43,8 @@ bool ReadCutConfig(const QString& path, CuttingWastes* wastes) {
     return true;
 }
 
-bool WriteCutConfig(const QString& path, const CuttingWastes& wastes, QString* error) {
-    return WriteFileAtomically(path, EncodeCutConfig(wastes), error);
+bool WriteCutConfig(const QString& path, const CuttingWastes& wastes, MessageSink& messages) {
+    return WriteReportFile(path, EncodeCutConfig(wastes), messages);
 }
 
 int32_t ParseWaste(const QString& text) {

@@ -6,6 +6,7 @@
 
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
+#include "reports/output/engine/ReportTexts.h"
 
 namespace kesto {
 
@@ -274,8 +275,8 @@ QByteArray RtfDocument::FileBytes() const {
     return out;
 }
 
-bool RtfDocument::SaveTo(const QString& path, QString* error) const {
-    return WriteFileAtomically(path, FileBytes(), error);
+bool RtfDocument::SaveTo(const QString& path, MessageSink& messages) const {
+    return WriteReportFile(path, FileBytes(), messages);
 }
 
 }  // namespace kesto
