@@ -47,7 +47,8 @@ public:
                                        &error))
             Fail(error);
         if (!App().ADOConnection2.Open(path, SettingsRequiredTables())) Fail(App().ADOConnection2.LastError());
-        if (!OpenCatalogLookups(&error)) Fail(error);
+        CollectedMessages lookupFailure;
+        if (!OpenCatalogLookups(lookupFailure)) Fail(lookupFailure.Texts.join(QLatin1Char('\n')));
         ResetExpandedSets();
         LoadProfiles();
         LoadItems();

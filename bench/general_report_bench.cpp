@@ -60,7 +60,7 @@ struct Demo {
         Run("kesto-mkdemo", {p, s});
         if (!projects.Open(p, ProjectsRequiredTables()) || !settings.Open(s, SettingsRequiredTables()))
             Fail("databases not opened");
-        OpenCatalogLookups(settings);
+        OpenCatalogLookups(settings, DialogsSink());
         LoadMessages(settings, 0);
         ResetExpandedSets();
         LoadProfiles(settings);

@@ -6,6 +6,7 @@
 #   FILES    the target's source files,
 #   ALLOWED  the folders (relative to ROOT, e.g. src/model) whose headers it may include,
 #   HINT     what to do about a fault (declare the library, or link it),
+#   REFUSED  headers (relative to ROOT/src) it may not include even so,
 #   STAMP    the file written when every include is allowed;
 # and MAP the file that sets KESTO_OWNER_<folder> to the library of each folder.
 # An include is looked up as the compiler does: beside the including file,
@@ -19,6 +20,7 @@ include(${MAP})
 file(REMOVE ${STAMP})
 
 set(faults "")
+set(refusals "")
 foreach(f ${FILES})
   if(NOT f MATCHES "\\.(h|cpp)$" OR NOT EXISTS ${f})
     continue()
@@ -41,6 +43,12 @@ foreach(f ${FILES})
     if(NOT rel MATCHES "^src/")
       continue()
     endif()
+    string(REGEX REPLACE "^src/" "" below ${rel})
+    if(below IN_LIST REFUSED)
+      file(RELATIVE_PATH shown ${ROOT} ${f})
+      list(APPEND refusals "  ${shown} includes \"${path}\"")
+      continue()
+    endif()
     get_filename_component(folder ${rel} DIRECTORY)
     if(folder IN_LIST ALLOWED)
       continue()
@@ -55,6 +63,11 @@ foreach(f ${FILES})
   endforeach()
 endforeach()
 
+if(refusals)
+  list(REMOVE_DUPLICATES refusals)
+  string(REPLACE ";" "\n" refusals "${refusals}")
+  message(FATAL_ERROR "${NAME} includes headers its library refuses (REFUSES in its CMakeLists.txt):\n${refusals}")
+endif()
 if(faults)
   list(REMOVE_DUPLICATES faults)
   string(REPLACE ";" "\n" faults "${faults}")

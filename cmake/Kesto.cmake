@@ -52,7 +52,7 @@ set(KESTO_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(KESTO_INCLUDE_CHECKS ${CMAKE_BINARY_DIR}/include-checks)
 
 function(_kesto_library name layer)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;REFUSES" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "kesto_${layer}_library(${name}): unexpected arguments "
                         "${ARG_UNPARSED_ARGUMENTS} (write DEPS before the dependencies)")
@@ -85,6 +85,10 @@ function(_kesto_library name layer)
     endif()
   endforeach()
   set_property(GLOBAL PROPERTY KESTO_DEPS_${lib} "${libraries}")
+  # Headers of a declared library that this one may still not include (paths
+  # below src/), e.g. the application state for a library that takes its
+  # inputs as arguments.
+  set_property(GLOBAL PROPERTY KESTO_REFUSES_${lib} "${ARG_REFUSES}")
 
   file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -242,7 +246,8 @@ function(kesto_link_layers)
       get_property(dwhere GLOBAL PROPERTY KESTO_DIR_${d})
       list(APPEND allowed ${dwhere})
     endforeach()
-    _kesto_include_check(${lib} "${allowed}" "declare (${where}/CMakeLists.txt)")
+    get_property(refused GLOBAL PROPERTY KESTO_REFUSES_${lib})
+    _kesto_include_check(${lib} "${allowed}" "declare (${where}/CMakeLists.txt)" "${refused}")
   endforeach()
 
   if(planned)
@@ -268,11 +273,13 @@ function(_kesto_write_include_owners)
   file(CONFIGURE OUTPUT ${KESTO_INCLUDE_CHECKS}/owners.cmake CONTENT "${text}")
 endfunction()
 
-# _kesto_include_check(<target> <allowed src/ folders> <hint>)
-#   Makes <target> build only after its files pass cmake/CheckIncludes.cmake.
+# _kesto_include_check(<target> <allowed src/ folders> <hint> [<refused headers>])
+#   Makes <target> build only after its files pass cmake/CheckIncludes.cmake;
+#   the refused headers (below src/) stop it even in an allowed folder.
 #   The check runs again whenever one of the files, or what they may include,
 #   changes.
 function(_kesto_include_check target allowed hint)
+  set(refused "${ARGV3}")
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
   set(files "")
@@ -297,6 +304,7 @@ set(ROOT [==[${PROJECT_SOURCE_DIR}]==])
 set(FILES [==[${files}]==])
 set(ALLOWED [==[${allowed}]==])
 set(HINT [==[${hint}]==])
+set(REFUSED [==[${refused}]==])
 set(STAMP [==[${stamp}]==])
 ")
   add_custom_command(OUTPUT ${stamp}

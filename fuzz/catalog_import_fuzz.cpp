@@ -16,6 +16,7 @@
 #include "catalog/engine/CatalogExchange.h"
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
 
 using namespace kesto;
@@ -96,10 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     catalog.session.dialogs.Clear();
     const QString path =
         catalog.session.Write(QStringLiteral("import." KESTO_FUZZ_SUFFIX), data, size);
-    QString error;
-    const auto sheet = ReadSpreadsheet(path, &error);
+    CollectedMessages error;
+    const auto told = [&] { return !error.Texts.isEmpty() && !error.Texts.join(QString()).isEmpty(); };
+    const auto sheet = ReadSpreadsheet(path, error);
     if (!sheet) {
-        if (error.isEmpty()) fuzz::Fail("a file was refused without a message");
+        if (!told()) fuzz::Fail("a file was refused without a message");
         return 0;
     }
     // The layout the user picked is not in the file: each input is imported
@@ -110,10 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Database& settings = App().ADOConnection2;
     if (!settings.Begin()) fuzz::Fail("cannot begin");
     int updated = -1;
-    error.clear();
-    const bool ok = ImportCatalog(settings, c, *sheet, &updated, &error);
+    error.Texts.clear();
+    const bool ok = ImportCatalog(settings, c, *sheet, &updated, error);
     if (!ok) {
-        if (error.isEmpty()) fuzz::Fail("an import was refused without a message");
+        if (!told()) fuzz::Fail("an import was refused without a message");
         if (Digest(settings, c) != catalog.digests[pick]) fuzz::Fail("a refused import changed the catalog");
     } else if (updated < 0 || updated > sheet->size()) {
         fuzz::Fail("an import counted more rows than the sheet holds");

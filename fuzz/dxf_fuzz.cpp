@@ -25,11 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QImage image(160, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
     Canvas canvas(image);
-    sections.DrawDxfSection(canvas, QStringLiteral("K50-101"), 0, false, false, 80, 60, 0.5);
-    const size_t messages = session.dialogs.Log().size();
-    sections.DrawDxfSection(canvas, QStringLiteral("K50-101"), 90, true, true, 40, 30, 2.0);
+    QStringList faults;
+    sections.DrawDxfSection(canvas, QStringLiteral("K50-101"), 0, false, false, 80, 60, 0.5, faults);
+    const qsizetype messages = faults.size();
+    sections.DrawDxfSection(canvas, QStringLiteral("K50-101"), 90, true, true, 40, 30, 2.0, faults);
     // A file that cannot be drawn is reported once, not on every drawing.
-    if (session.dialogs.Log().size() != messages) fuzz::Fail("a section was reported twice");
+    if (faults.size() != messages) fuzz::Fail("a section was reported twice");
+    if (!session.dialogs.Log().empty()) fuzz::Fail("a drawing showed a message");
 
     DxfShape shape;
     if (ReadDxfShape(QDir(session.dir.path()).filePath(QStringLiteral("DXFs/K50-101.dxf")), shape) &&

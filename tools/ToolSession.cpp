@@ -74,11 +74,12 @@ bool ToolSession::Open(const QString& projectsPath, const QString& settingsPath)
         return false;
     }
     CacheProjectsConnection();
-    QString error;
-    if (!OpenCatalogLookups(&error)) {
-        Error(error);
+    CollectedMessages lookupFailure;
+    if (!OpenCatalogLookups(lookupFailure)) {
+        Error(lookupFailure.Texts.join(QLatin1Char('\n')));
         return false;
     }
+    QString error;
     ResetExpandedSets();
     state_.LangId = 1;
     if (!ReopenCatalog(state_.ADOConnection2, state_.LangId, {}, &error)) {

@@ -181,7 +181,7 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     for (const int32_t nr : positions) {
         auto p = std::make_unique<WDPosition>();
         // From the tables: they hold what the position file holds.
-        if (!p->Load(nr, QString(), db)) {
+        if (!p->Load(nr, QString(), QString(), db)) {
             Err(QStringLiteral("position %1 could not be loaded").arg(nr));
             rc = kExitNotLoaded;
             continue;
@@ -263,7 +263,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     if (state.DefaultCurrency.isEmpty()) state.DefaultCurrency = QStringLiteral("EUR");
 
     auto p = std::make_unique<WDPosition>();
-    if (!p->Load(*nr, QString(), db)) {
+    if (!p->Load(*nr, QString(), QString(), db)) {
         Err(QStringLiteral("position %1 could not be loaded").arg(*nr));
         return kExitNotLoaded;
     }

@@ -125,7 +125,7 @@ int Run(tool::ToolSession& session, const Options& o) {
 
     auto p = std::make_unique<WDPosition>();
     // From the tables: they hold what the position file holds.
-    if (!p->Load(*nr, QString(), db)) {
+    if (!p->Load(*nr, QString(), QString(), db)) {
         Err(QStringLiteral("position %1 could not be loaded").arg(*nr));
         return kExitFailed;
     }
@@ -140,8 +140,9 @@ int Run(tool::ToolSession& session, const Options& o) {
     }
     Canvas canvas(image);
     // The designer's labels on; a thumbnail is made the way the client report makes it.
-    if (o.view == View::Thumbnail) p->DrawPositionThumbnail(canvas, false);
-    else p->DrawPosition(canvas, 0, true);
+    const QStringList faults = o.view == View::Thumbnail ? p->DrawPositionThumbnail(canvas, false)
+                                                         : p->DrawPosition(canvas, 0, true);
+    for (const QString& fault : faults) Dialogs().Message(fault);
     QString why;
     if (!WritePicture(image, o.out, why)) {
         Err(QStringLiteral("cannot write %1: %2").arg(o.out, why));

@@ -22,6 +22,7 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
@@ -207,7 +208,7 @@ int StoreDemoGrids(Database& settings, const QString& appDir) {
     int failed = 0;
     for (size_t i = 0; i < lattices.size(); ++i) {
         GridEditor grid;
-        if (!grid.Draw(QString::number(lattices[i].first), QString::number(lattices[i].second))) {
+        if (!grid.Draw(QString::number(lattices[i].first), QString::number(lattices[i].second), DialogsSink())) {
             ++failed;
             continue;
         }
@@ -216,7 +217,7 @@ int StoreDemoGrids(Database& settings, const QString& appDir) {
             grid.UnlinkGridLine(mullion);
             grid.Lines.Line[mullion].DELETED = 1;
         }
-        if (!StoreGridStructure(int32_t(i + 1), grid, settings)) {
+        if (!StoreGridStructure(int32_t(i + 1), grid, settings, DialogsSink())) {
             ++failed;
             continue;
         }
@@ -278,8 +279,9 @@ int main(int argc, char** argv) {
     // Drawing the pictures reads the catalog.
     CacheProjectsConnection();
     QString lookupError;
-    if (!OpenCatalogLookups(&lookupError)) {
-        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupError));
+    CollectedMessages lookupFailure;
+    if (!OpenCatalogLookups(lookupFailure)) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupFailure.Texts.join(QLatin1Char('\n'))));
         return 1;
     }
     state.LangId = 1;
@@ -293,13 +295,16 @@ int main(int argc, char** argv) {
     int failed = 0;
     // The position read back from the tables must be the one its file holds.
     auto saveAndCheck = [&](WDPosition& p) {
-        if (!p.Save(db)) return false;
-        const QString file = state.ProjectFolder(state.ProjectDirName) + QLatin1Char('/') + p.PrjBaseName() +
+        if (!p.Save(db, PositionFileLocation{state.PositionFilesFolder(), state.ParentPositionName,
+                                             state.ProjectDirName}))
+            return false;
+        const QString file = state.ProjectFolder(state.ProjectDirName) + QLatin1Char('/') +
+                             p.PrjBaseName(state.ParentPositionName) +
                              QStringLiteral(".prj");
         QByteArray bytes;
         auto fromTables = std::make_unique<WDPosition>();
         // No file name: the tables are read.
-        if (!ReadWholeFile(file, bytes) || !fromTables->Load(p.POS_NR, QString(), db) ||
+        if (!ReadWholeFile(file, bytes) || !fromTables->Load(p.POS_NR, QString(), QString(), db) ||
             fromTables->EncodePrj() != bytes) {
             std::fprintf(stderr, "kesto-mkdemo: the rows of %s do not agree with its file\n", qPrintable(p.POS_NAME));
             return false;
@@ -334,7 +339,7 @@ int main(int argc, char** argv) {
         for (auto& p : PreDefStructureSet()) {
             if (!saveAndCheck(*p)) {
                 ++failed;
-            } else if (!WritePreDefPicture(*p, state.AppDir)) {
+            } else if (!WritePreDefPicture(*p, state.AppDir, DialogsSink())) {
                 std::fprintf(stderr, "kesto-mkdemo: the picture of %s could not be written\n", qPrintable(p->POS_NAME));
                 ++failed;
             }

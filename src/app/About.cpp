@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -40,8 +41,7 @@ QPixmap AboutPicture() {
 }
 
 QLabel* Link(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = Named<QLabel>(parent, name, text);
     l->setToolTip(hint);
     QFont f = l->font();
     f.setUnderline(true);
@@ -82,15 +82,13 @@ TF_About::TF_About(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = Named<QLabel>(this, "Image1");
     Image1->setPixmap(AboutPicture());
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
 
     auto* grid = new QGridLayout;
     auto label = [this](const char* name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
+        auto* l = Named<QLabel>(this, name, text);
         return l;
     };
     QLabel* name = label("Label2", QStringLiteral("Kesto"));
@@ -112,8 +110,7 @@ TF_About::TF_About(QWidget* parent) : QDialog(parent) {
     Label3->installEventFilter(new ClickFilter(Label3, [this] { Label3Click(); }));
     Label4->installEventFilter(new ClickFilter(Label4, [this] { Label4Click(); }));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("MyButton1"));
+    auto* ok = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

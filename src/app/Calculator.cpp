@@ -1,4 +1,5 @@
 #include "app/Calculator.h"
+#include "platform/widgets/Named.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -16,8 +17,7 @@ TF_Calculator::TF_Calculator(QWidget* parent) : QDialog(parent) {
     setFixedSize(209, 208);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(3);
-    st = new QLabel(QStringLiteral("0"), this);
-    st->setObjectName(QStringLiteral("st"));
+    st = Named<QLabel>(this, "st", QStringLiteral("0"));
     st->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     st->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     st->setAutoFillBackground(true);
@@ -30,8 +30,7 @@ TF_Calculator::TF_Calculator(QWidget* parent) : QDialog(parent) {
     grid->addWidget(st, 0, 0, 1, 5);
 
     auto button = [this, grid](const char* name, const QString& caption, int row, int col, auto handler) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = Named<QPushButton>(this, name, caption);
         b->setFocusPolicy(Qt::TabFocus);
         grid->addWidget(b, row, col);
         connect(b, &QPushButton::clicked, this, [this, handler] {

@@ -19,6 +19,7 @@
 #include "app/Main.h"
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -33,19 +34,16 @@ TFormHelp::TFormHelp(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowS
     layout->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    BitBtn1 = new QToolButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = Named<QToolButton>(this, "BitBtn1");
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     BitBtn1->setFixedSize(26, 26);
-    BitBtn2 = new QToolButton(this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = Named<QToolButton>(this, "BitBtn2");
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     BitBtn2->setFixedSize(26, 26);
     bar->addWidget(BitBtn1);
     bar->addWidget(BitBtn2);
     layout->addLayout(bar);
-    wb = new QTextBrowser(this);
-    wb->setObjectName(QStringLiteral("wb"));
+    wb = Named<QTextBrowser>(this, "wb");
     wb->setOpenExternalLinks(true);
     layout->addWidget(wb, 1);
     connect(BitBtn1, &QToolButton::clicked, wb, &QTextBrowser::backward);
@@ -109,18 +107,14 @@ TF_Help::TF_Help(QWidget* parent) : QDialog(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(594, 373);
     auto* layout = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = Named<QPlainTextEdit>(this, "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(Memo1, 1);
     auto* buttons = new QHBoxLayout;
-    MyButton1 = new QPushButton(QStringLiteral("Change"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Save"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Change"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Save"));
     MyButton2->setDefault(true);
-    MyButton3 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Close"));
     buttons->addWidget(MyButton1);
     buttons->addStretch(1);
     buttons->addWidget(MyButton2);

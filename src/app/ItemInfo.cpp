@@ -9,6 +9,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/PictureFiles.h"
 #include "app/engine/WmfImage.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -20,8 +21,7 @@ constexpr int kPictureArea = 225;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int w,
                   Qt::Alignment align = Qt::AlignLeft) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = Named<QLabel>(parent, name, text);
     l->setGeometry(x, y, w, 20);
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
@@ -45,8 +45,7 @@ TF_ItemInfo::TF_ItemInfo(QWidget* parent)
     Label5 = MakeLabel(this, "Label5", QString(), 90, 32, 152, Qt::AlignRight);
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Weight"), 8, 56, 90);
     Label6 = MakeLabel(this, "Label6", QString(), 90, 56, 152, Qt::AlignRight);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = Named<QLabel>(this, "Image1");
     Image1->setScaledContents(true);
     Image1->hide();
     QFont bold = font();

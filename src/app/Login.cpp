@@ -26,6 +26,7 @@
 #include "dialogs/Sethelp.h"
 #include "dialogs/Setpropeditor.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -40,15 +41,13 @@ constexpr int kMsgNoAdminPassword = 5451;
 constexpr int kMsgPasswordNotStored = 5452;
 
 QLineEdit* PasswordEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    auto* e = Named<QLineEdit>(parent, name);
     e->setEchoMode(QLineEdit::Password);
     return e;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Named<QPushButton>(parent, name, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -67,8 +66,7 @@ TF_Login::TF_Login(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Password"), this);
-    label->setObjectName(QStringLiteral("Label2"));
+    auto* label = Named<QLabel>(this, "Label2", QStringLiteral("Password"));
     layout->addWidget(label);
     Edit2 = PasswordEdit(this, "Edit2");
     layout->addWidget(Edit2);
@@ -161,10 +159,8 @@ TF_ChangePass::TF_ChangePass(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     auto* grid = new QGridLayout(this);
-    auto* l1 = new QLabel(QStringLiteral("New Password"), this);
-    l1->setObjectName(QStringLiteral("Label1"));
-    auto* l2 = new QLabel(QStringLiteral("Confirm password"), this);
-    l2->setObjectName(QStringLiteral("Label2"));
+    auto* l1 = Named<QLabel>(this, "Label1", QStringLiteral("New Password"));
+    auto* l2 = Named<QLabel>(this, "Label2", QStringLiteral("Confirm password"));
     Edit1 = PasswordEdit(this, "Edit1");
     Edit2 = PasswordEdit(this, "Edit2");
     grid->addWidget(l1, 0, 0);

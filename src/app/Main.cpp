@@ -20,6 +20,7 @@
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
 #include "app/widgets/FormRegistry.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/SharedPrinter.h"
 #include "projects/engine/Projects.h"
@@ -35,7 +36,6 @@
 #include "catalog/DataItems.h"
 #include "catalog/DataProfiles.h"
 #include "catalog/DataSets.h"
-#include "catalog/Sets.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "catalog/EditStrings.h"
 #include "catalog/ExpImp.h"
@@ -78,6 +78,7 @@
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -118,19 +119,16 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     setObjectName(QStringLiteral("F_Main"));
     setWindowTitle(QStringLiteral("Kesto"));
     SetFormOwner(this);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = Named<QWidget>(this, "Panel1");
     Panel1->setAutoFillBackground(true);
     QPalette pal = Panel1->palette();
     pal.setColor(QPalette::Window, Qt::gray);
     Panel1->setPalette(pal);
     setCentralWidget(Panel1);
-    auto* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("StatusBar1"));
+    auto* bar = Named<QStatusBar>(this, "StatusBar1");
     // A permanent label: the hints of the menus (temporary messages) do not
     // wipe it.
-    VersionLabel = new QLabel(QStringLiteral("Kesto v1.8"), bar);
-    VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    VersionLabel = Named<QLabel>(bar, "VersionLabel", QStringLiteral("Kesto v1.8"));
     bar->addPermanentWidget(VersionLabel, 1);
     setStatusBar(bar);
     BuildMenu();
@@ -319,13 +317,6 @@ void TF_Main::OpenDesigner(int32_t posNr, const QString& name) {
     F_WD->DockAndShow();
 }
 
-QString TF_Main::PickSet(QWidget* over, const QString& series, int level) {
-    TF_Sets* chooser = EnsureForm(F_Sets);
-    chooser->SeriesCode = series;
-    chooser->Level = level;
-    ExecModal(chooser, over);
-    return chooser->ChosenSet;
-}
 WDPosition* TF_Main::DesignerPosition() { return F_WD && F_WD->isVisible() ? &F_WD->EditedPosition() : nullptr; }
 
 void TF_Main::EnableProjectCommands(bool open) {
@@ -381,12 +372,7 @@ void TF_Main::Delete1Click() {
     const QString dirName = S.ProjectDirName;
     if (F_WD && F_WD->isVisible()) F_WD->hide();
     if (!Close1Click()) return;
-    QString error;
-    if (!DeleteProjectRows(S.ADOConnection1, pgNr, &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-    } else {
-        RemoveProjectFolder(S, dirName);
-    }
+    if (DeleteProjectRows(S.ADOConnection1, pgNr, DialogsSink())) RemoveProjectFolder(S, dirName);
     Delete1->setEnabled(false);
     Close1->setEnabled(false);
     Edit1->menuAction()->setEnabled(false);
@@ -465,6 +451,28 @@ void TF_Main::Sections1Click() {
 }
 
 void TF_Main::Externalprices1Click() { AskDealerPriceAddition(); }
+
+void AskDealerPriceAddition() {
+    // The stored addition is offered, so the user sees what is in force.
+    const QString path = DealerPriceFile();
+    QString text = StoredDealerPercentText(path);
+    for (;;) {
+        const auto typed = Dialogs().InputText(GetMessage(322), GetMessage(323), text);
+        if (!typed) return;
+        text = *typed;
+        const auto value = ParseDealerPercent(text);
+        if (!value) {
+            Dialogs().Message(GetMessage(324));
+            continue;
+        }
+        if (const QString refusal = DealerPercentRefusal(*value); !refusal.isEmpty()) {
+            Dialogs().Message(refusal);
+            continue;
+        }
+        if (!WriteDealerPriceAddition(path, *value)) Dialogs().Message(QStringLiteral("File could not be written"));
+        return;
+    }
+}
 
 void TF_Main::AdministratorLogout1Click() {
     if (CountOpenWindows() >= 2) {

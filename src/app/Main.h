@@ -37,7 +37,6 @@ public:
     void ShowPositionsList() override;
     void OpenDesigner(int32_t posNr, const QString& name) override;
     WDPosition* DesignerPosition() override;
-    QString PickSet(QWidget* over, const QString& series, int level) override;
 
     AppState& S;
     QWidget* Panel1 = nullptr;
@@ -123,5 +122,10 @@ private:
 };
 
 extern TF_Main* F_Main;
+
+// Program data, Dealer price addition: asks for the percentage (messages 322,
+// 323), offering the stored one; 324 and asked again when it is not a number,
+// a message and asked again when it is below -100 %; then stores it.
+void AskDealerPriceAddition();
 
 }  // namespace kesto

@@ -19,6 +19,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/Main.h"
+#include "app/Startup.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
@@ -61,14 +62,12 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout(this);
 
     QGroupBox* lang = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Language"));
-    ComboBox1 = new QComboBox(lang);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = Named<QComboBox>(lang, "ComboBox1");
     (new QVBoxLayout(lang))->addWidget(ComboBox1);
     grid->addWidget(lang, 0, 0);
 
     QGroupBox* bg = Named<QGroupBox>(this, "GroupBox2", QStringLiteral("Image background"));
-    cl = new QComboBox(bg);
-    cl->setObjectName(QStringLiteral("cl"));
+    cl = Named<QComboBox>(bg, "cl");
     for (const QString& name : QColor::colorNames()) {
         QPixmap swatch(12, 12);
         swatch.fill(QColor::fromString(name));
@@ -80,12 +79,9 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
 
     QGroupBox* report = Named<QGroupBox>(this, "GroupBox3", QStringLiteral("Client Report"));
     auto* rl = new QVBoxLayout(report);
-    CheckBox1 = new QCheckBox(QStringLiteral("Detailed Price"), report);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox3 = new QCheckBox(QStringLiteral("Time estimation"), report);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    CheckBox4 = new QCheckBox(QStringLiteral("Simple mode"), report);
-    CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
+    CheckBox1 = Named<QCheckBox>(report, "CheckBox1", QStringLiteral("Detailed Price"));
+    CheckBox3 = Named<QCheckBox>(report, "CheckBox3", QStringLiteral("Time estimation"));
+    CheckBox4 = Named<QCheckBox>(report, "CheckBox4", QStringLiteral("Simple mode"));
     rl->addWidget(CheckBox1);
     rl->addWidget(CheckBox3);
     rl->addWidget(CheckBox4);
@@ -94,10 +90,8 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     QGroupBox* cur = Named<QGroupBox>(this, "GroupBox4", QStringLiteral("Currencies"));
     auto* cll = new QVBoxLayout(cur);
     auto* defRow = new QHBoxLayout;
-    auto* defLabel = new QLabel(QStringLiteral("Default"), cur);
-    defLabel->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(cur);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    auto* defLabel = Named<QLabel>(cur, "Label1", QStringLiteral("Default"));
+    Edit1 = Named<QLineEdit>(cur, "Edit1");
     defRow->addWidget(defLabel);
     defRow->addWidget(Edit1);
     cll->addLayout(defRow);
@@ -109,8 +103,7 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
 
     QGroupBox* cost = Named<QGroupBox>(this, "GroupBox5", QStringLiteral("Cost calculation"));
     auto* col = new QVBoxLayout(cost);
-    CheckBox2 = new QCheckBox(QStringLiteral("Detailed operation costs"), cost);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2 = Named<QCheckBox>(cost, "CheckBox2", QStringLiteral("Detailed operation costs"));
     RadioGroup3 = new TRadioGroup(QStringLiteral("Mode"),
                                   {QStringLiteral("Cost per piece"), QStringLiteral("Cost per unit")}, cost);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
@@ -126,31 +119,25 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
 
     QGroupBox* pdb = Named<QGroupBox>(this, "GroupBox6", QStringLiteral("PROJECT database path"));
     auto* pl = new QHBoxLayout(pdb);
-    cale = new QLabel(pdb);
-    cale->setObjectName(QStringLiteral("cale"));
-    Button1 = new QPushButton(QStringLiteral("Browse"), pdb);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    cale = Named<QLabel>(pdb, "cale");
+    Button1 = Named<QPushButton>(pdb, "Button1", QStringLiteral("Browse"));
     pl->addWidget(cale, 1);
     pl->addWidget(Button1);
     grid->addWidget(pdb, 3, 0, 1, 2);
 
     QGroupBox* sdb = Named<QGroupBox>(this, "GroupBox7", QStringLiteral("SETTINGS database path"));
     auto* sl = new QHBoxLayout(sdb);
-    cale2 = new QLabel(sdb);
-    cale2->setObjectName(QStringLiteral("cale2"));
-    Button2 = new QPushButton(QStringLiteral("Browse"), sdb);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    cale2 = Named<QLabel>(sdb, "cale2");
+    Button2 = Named<QPushButton>(sdb, "Button2", QStringLiteral("Browse"));
     sl->addWidget(cale2, 1);
     sl->addWidget(Button2);
     grid->addWidget(sdb, 4, 0, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setDefault(true);
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     buttons->addWidget(MyButton1);
     buttons->addWidget(MyButton2);
     grid->addLayout(buttons, 5, 0, 1, 2);
@@ -315,7 +302,7 @@ bool TF_Options::MyButton1Click() {
             s.ProjectsDbPath = NewProjectsDbPath;
             s.ProjectsFolder.clear();
             StartupAborted = false;
-            s.ConnectProjectsDb();
+            if (!s.ConnectProjectsDb() && !AskForDatabase(s, AppState::Which::Projects)) StartupAborted = true;
             if (StartupAborted) {
                 Terminate(this);
                 return false;
@@ -325,12 +312,13 @@ bool TF_Options::MyButton1Click() {
         if (newSettings) {
             s.SettingsDbPath = NewSettingsDbPath;
             StartupAborted = false;
-            s.ConnectSettingsDb();
+            if (!s.ConnectSettingsDb() && !AskForDatabase(s, AppState::Which::Settings)) StartupAborted = true;
             if (StartupAborted) {
                 Terminate(this);
                 return false;
             }
-            OpenCatalogLookups();
+            CollectedMessages unshown;  // a table that cannot be opened is not told here
+            OpenCatalogLookups(unshown);
             FreeExpandedSets();
             ReopenCatalog(s.ADOConnection2, s.LangId);
         }

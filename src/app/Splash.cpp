@@ -23,6 +23,7 @@
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "reports/output/R_ListOfParts.h"
 
 namespace kesto {
@@ -159,8 +160,7 @@ QPixmap DrawSplashPicture() {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geom, bool bold) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = Named<QLabel>(parent, name, text);
     l->setGeometry(geom);
     l->setAlignment(Qt::AlignCenter);
     QFont f = l->font();
@@ -181,8 +181,7 @@ TF_Splash::TF_Splash(const QString& appDir, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = Named<QFrame>(this, "Panel1");
     Panel1->setGeometry(13, 170, 273, 207);
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
@@ -192,8 +191,7 @@ TF_Splash::TF_Splash(const QString& appDir, QWidget* parent)
     Panel1->setPalette(white);
     Panel1->setFocusPolicy(Qt::StrongFocus);
 
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = Named<QLabel>(Panel1, "Image1");
     Image1->setGeometry(1, 1, 270, 165);
     Image1->setPixmap(DrawSplashPicture());
 
@@ -206,8 +204,7 @@ TF_Splash::TF_Splash(const QString& appDir, QWidget* parent)
         l->setPalette(p);
     }
 
-    Panel2 = new QFrame(this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2 = Named<QFrame>(this, "Panel2");
     Panel2->setGeometry(149, 142, 23, 30);
     Panel2->setAutoFillBackground(true);
     Panel2->setPalette(white);
@@ -218,26 +215,22 @@ TF_Splash::TF_Splash(const QString& appDir, QWidget* parent)
     Label1->setFont(f1);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     ComboBox1->setGeometry(84, 384, 132, 22);
     ComboBox1->setEditable(false);
     ComboBox1->hide();
 
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setGeometry(11, 384, 60, 24);
     MyButton1->setDefault(true);
     MyButton1->hide();
     connect(MyButton1, &QPushButton::clicked, this, &TF_Splash::MyButton1Click);
 
-    Button1 = new QPushButton(QStringLiteral("Exit"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Exit"));
     Button1->setGeometry(226, 384, 60, 24);
     connect(Button1, &QPushButton::clicked, this, &TF_Splash::Button1Click);
 
-    pbs = new QProgressBar(this);
-    pbs->setObjectName(QStringLiteral("pbs"));
+    pbs = Named<QProgressBar>(this, "pbs");
     pbs->setGeometry(85, 405, 129, 6);
     pbs->setTextVisible(false);
     pbs->hide();

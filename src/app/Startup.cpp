@@ -21,12 +21,34 @@
 #include "dialogs/pickers/Selectprofile.h"
 #include "model/Structures.h"
 #include "platform/Locale.h"
+#include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "reports/output/R_ListOfParts.h"
 
 namespace kesto {
+
+bool AskForDatabase(AppState& state, AppState::Which which) {
+    const bool projects = which == AppState::Which::Projects;
+    Dialogs().Message(projects ? QStringLiteral("Cannot find the PROJECTS database!")
+                               : QStringLiteral("Cannot find the SETTINGS database!"));
+    const auto chosen = Dialogs().ChooseOpenFile(projects ? QStringLiteral("Select the PROJECTS database...")
+                                                          : QStringLiteral("Select the SETTINGS database..."),
+                                                 QStringLiteral("Database files (*.mdb)|*.mdb"));
+    return chosen && state.ConnectChosenDb(which, *chosen, DialogsSink());
+}
+
+void AskForMissingDatabases(AppState& state) {
+    bool chosen = false;
+    for (const auto which : {AppState::Which::Projects, AppState::Which::Settings}) {
+        const Database& db = which == AppState::Which::Projects ? state.ADOConnection1 : state.ADOConnection2;
+        if (db.IsConnected()) continue;
+        if (AskForDatabase(state, which)) chosen = true;
+        else StartupAborted = true;
+    }
+    if (chosen) state.FinishStart();
+}
 
 namespace {
 
@@ -135,6 +157,7 @@ int RunProgramIn(const ProgramEnvironment& env) {
     try {
         AppState& state = program.State();
         state.FormCreate(env.appDir.isEmpty() ? QCoreApplication::applicationDirPath() : env.appDir);
+        AskForMissingDatabases(state);
         CreateStartupForms(state);
         program.InstallMain(F_Main);
 
@@ -149,8 +172,9 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
         // 7. The catalog lookup tables and an empty set tree.
         CacheProjectsConnection();
-        QString error;
-        if (!OpenCatalogLookups(&error)) throw std::runtime_error(error.toStdString());
+        CollectedMessages lookupFailure;
+        if (!OpenCatalogLookups(lookupFailure))
+            throw std::runtime_error(lookupFailure.Texts.join(QLatin1Char('\n')).toStdString());
         ResetExpandedSets();
 
         // 8. The language: sets LangId and LanguageName and
@@ -163,6 +187,7 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
         // 10. The message table and the five caches, one progress step each.
         F_Splash->repaint();
+        QString error;
         if (!ReopenCatalog(state.ADOConnection2, state.LangId, [] { F_Splash->StepProgress(); }, &error)) {
             if (error.isEmpty()) error = state.ADOConnection2.LastError();
             throw std::runtime_error(error.toStdString());

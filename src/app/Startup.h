@@ -7,12 +7,23 @@
 #include <functional>
 #include <memory>
 
+#include "app/engine/AppState.h"
+
 namespace kesto {
 
-struct AppState;
 class UserDialogs;
 class SettingsStore;
 class WDPosition;
+
+// A database that could not be connected: says so ("Cannot find the PROJECTS
+// database!"), asks for the file and connects it; the database's own reason is
+// shown when the chosen file is not that database. False when it stays
+// unconnected (cancelled or refused).
+bool AskForDatabase(AppState& state, AppState::Which which);
+// After AppState::FormCreate: asks for each database it could not connect, the
+// PROJECTS one first, and finishes the start with the files chosen.
+// StartupAborted is set when one stays unconnected.
+void AskForMissingDatabases(AppState& state);
 
 // The four forms that live for the whole run (main window, designer, report
 // window, profile picker), created in that order.

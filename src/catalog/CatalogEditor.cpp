@@ -10,6 +10,8 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -25,7 +27,7 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), this);
+    editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), DialogsSink(), this);
     // Messages name a field by the label beside its box, as translated now.
     Data().FieldCaption = [this](const QString& column) {
         for (const auto& [edit, c] : columnOf_)
@@ -36,24 +38,20 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     };
 
     main_ = new QVBoxLayout(this);
-    SearchBox = new QGroupBox(QStringLiteral("Search"), this);
-    SearchBox->setObjectName(QStringLiteral("GroupBox1"));
+    SearchBox = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Search"));
     topRow_ = new QHBoxLayout(SearchBox);
-    Edit1 = new QLineEdit(SearchBox);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Named<QLineEdit>(SearchBox, "Edit1");
     fields_ = new QGridLayout;
     fields_->setHorizontalSpacing(8);
     fields_->setVerticalSpacing(3);
     bottomRow_ = new QHBoxLayout;
     DBNavigator1 = new TDBNavigator(this);
     connect(DBNavigator1, &TDBNavigator::pressed, this, [this](Button b) { PressButton(b); });
-    SButton = new QPushButton(QStringLiteral("S"), this);
-    SButton->setObjectName(QStringLiteral("Button2"));
+    SButton = Named<QPushButton>(this, "Button2", QStringLiteral("S"));
     SButton->setToolTip(QStringLiteral("Add similar record"));
     SButton->setFixedWidth(28);
     SButton->setAutoDefault(false);
-    ExitButton = new QPushButton(QStringLiteral("Exit"), this);
-    ExitButton->setObjectName(QStringLiteral("Button1"));
+    ExitButton = Named<QPushButton>(this, "Button1", QStringLiteral("Exit"));
     ExitButton->setAutoDefault(false);
 
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) { SearchChanged(t); });
@@ -69,12 +67,10 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
 
 QLineEdit* TF_CatalogEditor::AddField(const char* editName, const QString& column, const QString& caption,
                                       int gridColumn, const char* labelName) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(editName));
+    auto* e = Named<QLineEdit>(this, editName);
     QString lname = labelName ? QString::fromLatin1(labelName)
                               : QStringLiteral("Label") + QString::fromLatin1(editName).mid(6);
-    auto* l = new QLabel(caption, this);
-    l->setObjectName(lname);
+    auto* l = Named<QLabel>(this, lname, caption);
     l->setBuddy(e);
     const int row = nextRow_[gridColumn]++;
     fields_->addWidget(l, row, gridColumn * 2);
@@ -93,8 +89,7 @@ QLineEdit* TF_CatalogEditor::AddField(const char* editName, const QString& colum
 }
 
 QLabel* TF_CatalogEditor::AddHeading(const char* labelName, const QString& text, int gridColumn) {
-    auto* l = new QLabel(text, this);
-    l->setObjectName(QString::fromLatin1(labelName));
+    auto* l = Named<QLabel>(this, labelName, text);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -108,8 +103,7 @@ void TF_CatalogEditor::FinishForm(const QString& searchColumn, const QString& se
     // goes by the group's title.
     int at = 0;
     if (searchLabel != SearchBox->title()) {
-        auto* label = new QLabel(searchLabel, SearchBox);
-        label->setObjectName(QStringLiteral("Label_Search"));
+        auto* label = Named<QLabel>(SearchBox, "Label_Search", searchLabel);
         label->setBuddy(Edit1);
         topRow_->insertWidget(at++, label);
     }
@@ -187,7 +181,7 @@ void TF_CatalogEditor::UpdateButtons() {
 
 bool TF_CatalogEditor::PressButton(Button b) {
     BeforeButton(b);
-    const bool done = editor_->Press(b);
+    const bool done = ConfirmButton(*editor_, b) && editor_->Press(b);
     RefreshFields();
     UpdateButtons();
     AfterButton(b, done);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "catalog/engine/SeriesColourCompanySetups.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -31,18 +32,14 @@ TF_Companies::TF_Companies(QWidget* parent)
     auto* side = new QWidget(this);
     auto* grid = new QGridLayout(side);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* addressLabel = new QLabel(QStringLiteral("Address:"), side);
-    addressLabel->setObjectName(QStringLiteral("Label7"));
+    auto* addressLabel = Named<QLabel>(side, "Label7", QStringLiteral("Address:"));
     addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    DBMemo1 = new QPlainTextEdit(side);
-    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1 = Named<QPlainTextEdit>(side, "DBMemo1");
     DBMemo1->setTabChangesFocus(true);
     DBMemo1->setFixedHeight(64);
     addressLabel->setBuddy(DBMemo1);
-    DBCheckBox1 = new QCheckBox(QStringLiteral("Check for clients"), side);
-    DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
-    DBCheckBox2 = new QCheckBox(QStringLiteral("Check for furnizors"), side);
-    DBCheckBox2->setObjectName(QStringLiteral("DBCheckBox2"));
+    DBCheckBox1 = Named<QCheckBox>(side, "DBCheckBox1", QStringLiteral("Check for clients"));
+    DBCheckBox2 = Named<QCheckBox>(side, "DBCheckBox2", QStringLiteral("Check for furnizors"));
     grid->addWidget(addressLabel, 0, 0);
     grid->addWidget(DBMemo1, 0, 1);
     grid->addWidget(DBCheckBox1, 1, 1);

@@ -6,6 +6,7 @@
 #include "catalog/pickers/ColourSwatch.h"
 #include "catalog/engine/ColourChoice.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -22,8 +23,7 @@ TF_Culori::TF_Culori(QWidget* parent)
     if (QLabel* l = findChild<QLabel*>(QStringLiteral("Label4"))) l->hide();
 
     Swatch1 = new TColourSwatch(this, QSize(120, 60));
-    auto* note = new QLabel(QStringLiteral("Culoarea afisata pote fi diferita de cea reala !!!"), this);
-    note->setObjectName(QStringLiteral("Label6"));
+    auto* note = Named<QLabel>(this, "Label6", QStringLiteral("Culoarea afisata pote fi diferita de cea reala !!!"));
     note->setStyleSheet(QStringLiteral("color: red"));
     BottomRow()->addWidget(Swatch1);
     BottomRow()->addWidget(note);

@@ -7,6 +7,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "catalog/engine/EditorSetups.h"
 #include "catalog/engine/GlassItems.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -27,14 +28,10 @@ TF_DataGlass::TF_DataGlass(QWidget* parent)
         SetBoxWritable(EditNamed(QString::fromLatin1(name)), false);
     }
 
-    Label_Name = new QLabel(QStringLiteral("Name"), this);
-    Label_Name->setObjectName(QStringLiteral("Label5"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Label_Dimension = new QLabel(QStringLiteral("Dimension"), this);
-    Label_Dimension->setObjectName(QStringLiteral("Label6"));
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Label_Name = Named<QLabel>(this, "Label5", QStringLiteral("Name"));
+    Edit2 = Named<QLineEdit>(this, "Edit2");
+    Label_Dimension = Named<QLabel>(this, "Label6", QStringLiteral("Dimension"));
+    Edit3 = Named<QLineEdit>(this, "Edit3");
     Label_Name->setBuddy(Edit2);
     Label_Dimension->setBuddy(Edit3);
     BottomRow()->addWidget(Label_Name);

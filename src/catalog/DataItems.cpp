@@ -8,6 +8,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/MainServices.h"
 #include "catalog/engine/EditorSetups.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -65,10 +66,8 @@ TF_DataItems::TF_DataItems(QWidget* parent)
         AddField(name.constData(), QStringLiteral("ITEM_OP%1").arg(i), QStringLiteral("%1.").arg(i), 3);
     }
 
-    auto* label2 = new QLabel(QStringLiteral("Item-No (new)"), SearchBox);
-    label2->setObjectName(QStringLiteral("Label_Search2"));
-    Edit2 = new QLineEdit(SearchBox);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto* label2 = Named<QLabel>(SearchBox, "Label_Search2", QStringLiteral("Item-No (new)"));
+    Edit2 = Named<QLineEdit>(SearchBox, "Edit2");
     label2->setBuddy(Edit2);
     TopRow()->addWidget(label2);
     TopRow()->addWidget(Edit2, 1);
@@ -78,8 +77,7 @@ TF_DataItems::TF_DataItems(QWidget* parent)
         ShowInfo(true);
     });
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Named<QToolButton>(this, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     SpeedButton1->setToolTip(QStringLiteral("Item information"));
     BottomRow()->addWidget(SpeedButton1);

@@ -5,6 +5,7 @@
 
 #include "app/widgets/MainServices.h"
 #include "catalog/engine/SetsEditor.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -74,8 +75,7 @@ TF_DataProfiles::TF_DataProfiles(QWidget* parent)
         }
     }
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Named<QToolButton>(this, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     SpeedButton1->setToolTip(QStringLiteral("Item information"));
     BottomRow()->addWidget(SpeedButton1);

@@ -10,6 +10,7 @@
 #include "app/widgets/MainServices.h"
 #include "catalog/engine/SetLineMeaning.h"
 #include "catalog/engine/SetsRebuild.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -52,8 +53,7 @@ TF_DataSets::TF_DataSets(QWidget* parent)
                     [this, line](const QString& t) { ShowLineMeaning(LineMeaningLabels[size_t(line)], t); });
     }
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Named<QToolButton>(this, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     SpeedButton1->setToolTip(QStringLiteral("Set picture"));
     BottomRow()->addWidget(SpeedButton1);
@@ -69,8 +69,7 @@ TF_DataSets::TF_DataSets(QWidget* parent)
     const char* titles[] = {"Number", "Designation", "Piece", "Length", "Condition"};
     const int titleColumns[] = {1, 2, 3, 4, 5};
     for (int i = 0; i < 5; ++i) {
-        auto* t = new QLabel(QString::fromLatin1(titles[i]), this);
-        t->setObjectName(QStringLiteral("Label%1").arg(16 + i));
+        auto* t = Named<QLabel>(this, QStringLiteral("Label%1").arg(16 + i), QString::fromLatin1(titles[i]));
         QFont f = t->font();
         f.setBold(true);
         t->setFont(f);
@@ -79,15 +78,13 @@ TF_DataSets::TF_DataSets(QWidget* parent)
     QFont meaningFont = font();
     meaningFont.setPointSizeF(std::max(6.0, meaningFont.pointSizeF() - 2));
     for (int line = 0; line < kSetLines; ++line) {
-        auto* n = new QLabel(QStringLiteral("%1").arg(line + 1, 2, 10, QLatin1Char('0')), this);
-        n->setObjectName(QStringLiteral("LineNumberLabel%1").arg(line + 1));
+        auto* n = Named<QLabel>(this, QStringLiteral("LineNumberLabel%1").arg(line + 1), QStringLiteral("%1").arg(line + 1, 2, 10, QLatin1Char('0')));
         n->setProperty("Tag", line);
         QFont bold = n->font();
         bold.setBold(true);
         n->setFont(bold);
         LineNumberLabels[size_t(line)] = n;
-        auto* m = new QLabel(this);
-        m->setObjectName(QStringLiteral("LineMeaningLabel%1").arg(line + 1));
+        auto* m = Named<QLabel>(this, QStringLiteral("LineMeaningLabel%1").arg(line + 1));
         m->setProperty("Tag", line);
         m->setFont(meaningFont);
         m->setMinimumWidth(220);

@@ -13,6 +13,7 @@
 #include "app/engine/AppState.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -22,16 +23,11 @@ TF_EditStrings::TF_EditStrings(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_EditStrings"));
     setWindowTitle(QStringLiteral("Edit Strings"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    Label1 = new QLabel(QStringLiteral("Select language:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    Label2 = new QLabel(QStringLiteral("Edit here:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Select language:"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
+    Label2 = Named<QLabel>(this, "Label2", QStringLiteral("Edit here:"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     DBGrid1 = new QTableWidget(0, 4, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels(
@@ -39,8 +35,7 @@ TF_EditStrings::TF_EditStrings(QWidget* parent) : QDialog(parent) {
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MyButton1 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Close"));
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
     top->addWidget(ComboBox1, 1);
@@ -96,12 +91,9 @@ void TF_EditStrings::Button1Click() {
     const int r = DBGrid1->currentRow();
     const int32_t lang = ShownLanguage();
     if (r < 0 || lang < 0) return;  // no row to write into
-    QString error;
     if (!UpdateStringText(App().ADOConnection2, DBGrid1->item(r, 0)->text(), DBGrid1->item(r, 1)->text(),
-                          DBGrid1->item(r, 2)->text(), lang, Edit1->text(), &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
+                          DBGrid1->item(r, 2)->text(), lang, Edit1->text(), DialogsSink()))
         return;
-    }
     DBGrid1->item(r, 3)->setText(Edit1->text());
 }
 

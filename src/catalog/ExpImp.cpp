@@ -13,7 +13,9 @@
 #include "app/widgets/Translate.h"
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
+#include "reports/output/ExportFile.h"
 
 namespace kesto {
 
@@ -28,25 +30,19 @@ TF_ExpImp::TF_ExpImp(QWidget* parent) : QDialog(parent) {
     const QString captions[] = {QStringLiteral("Items"),    QStringLiteral("Colors"),   QStringLiteral("Item-group"),
                                 QStringLiteral("Set-help"), QStringLiteral("Messages"), QStringLiteral("Strings")};
     for (int i = 0; i < 6; ++i) {
-        rb[i] = new QRadioButton(captions[i], kinds);
-        rb[i]->setObjectName(QStringLiteral("rb%1").arg(i + 1));
+        rb[i] = Named<QRadioButton>(kinds, QStringLiteral("rb%1").arg(i + 1), captions[i]);
         kl->addWidget(rb[i]);
     }
     rg1 = new TRadioGroup(QStringLiteral("ID"), {QStringLiteral("Old"), QStringLiteral("New")}, this);
     rg1->setObjectName(QStringLiteral("rg1"));
     rg2 = new TRadioGroup(QStringLiteral("Fields"), {QStringLiteral("Designation"), QStringLiteral("Prices")}, this);
     rg2->setObjectName(QStringLiteral("rg2"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    c1 = new QProgressBar(this);
-    c1->setObjectName(QStringLiteral("c1"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
+    c1 = Named<QProgressBar>(this, "c1");
     c1->hide();
-    BitBtn1 = new QPushButton(QStringLiteral("Import"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Export"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    MyButton1 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Import"));
+    BitBtn2 = Named<QPushButton>(this, "BitBtn2", QStringLiteral("Export"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Close"));
     auto* g = new QGridLayout(this);
     g->addWidget(kinds, 0, 0, 3, 1);
     g->addWidget(rg1, 0, 1);
@@ -96,7 +92,7 @@ void TF_ExpImp::BitBtn2Click() {
     const ExchangeChoice c = Choice();
     if ((c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) && c.langId < 0) return;
     ExportCatalog(App().ADOConnection2, c, CsvDoc);
-    CsvDoc.SaveAs();
+    SaveExportAs(CsvDoc);
     CsvDoc.Clear();
 }
 
@@ -107,14 +103,9 @@ void TF_ExpImp::BitBtn1Click() {
                                                QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
                                                               "Comma Separated File (*.csv)|*.csv"));
     if (!file) return;
-    QString error;
     int updated = 0;
-    const auto sheet = ReadSpreadsheet(*file, &error);
-    if (!sheet || !ImportCatalog(App().ADOConnection2, c, *sheet, &updated, &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
-    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Warning);
+    const auto sheet = ReadSpreadsheet(*file, DialogsSink());
+    if (sheet) ImportCatalog(App().ADOConnection2, c, *sheet, &updated, DialogsSink());
 }
 
 }  // namespace kesto

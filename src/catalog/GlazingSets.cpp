@@ -9,6 +9,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/MainServices.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -43,18 +44,15 @@ TF_GlazingSets::TF_GlazingSets(QWidget* parent)
     id->hide();
     if (QLabel* l = findChild<QLabel*>(QStringLiteral("Label14"))) l->hide();
 
-    auto* label2 = new QLabel(QStringLiteral("Glass:"), SearchBox);
-    label2->setObjectName(QStringLiteral("Label_Search2"));
-    Edit2 = new QLineEdit(SearchBox);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto* label2 = Named<QLabel>(SearchBox, "Label_Search2", QStringLiteral("Glass:"));
+    Edit2 = Named<QLineEdit>(SearchBox, "Edit2");
     label2->setBuddy(Edit2);
     TopRow()->addWidget(label2);
     TopRow()->addWidget(Edit2, 1);
     connect(Edit2, &QLineEdit::textEdited, this, [this] { SearchChanged(Edit1->text()); });
 
     // The button takes no focus, so the box the user stood in keeps it.
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Named<QToolButton>(this, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     SpeedButton1->setToolTip(QStringLiteral("Item information"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);

@@ -11,6 +11,8 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -22,20 +24,17 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     auto* g = new QGridLayout(this);
     auto label = [&](const char* name, const QString& text, int row, int col, int span = 1) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QString::fromLatin1(name));
+        auto* l = Named<QLabel>(this, name, text);
         g->addWidget(l, row, col, 1, span);
     };
     auto edit = [&](const QString& name, const QString& text, int row, int col) {
-        auto* e = new QLineEdit(text, this);
-        e->setObjectName(name);
+        auto* e = Named<QLineEdit>(this, name, text);
         e->setMaximumWidth(80);
         g->addWidget(e, row, col);
         return e;
     };
     label("Label1", QStringLiteral("Rounding:"), 0, 0);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     ComboBox1->addItems({QStringLiteral("None"), QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Nearest")});
     ComboBox1->setProperty(kTranslatedItems, true);
     ComboBox1->setCurrentIndex(0);
@@ -44,8 +43,7 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     Edit1 = edit(QStringLiteral("Edit1"), QStringLiteral("0.01"), 0, 3);
     label("Label3", QStringLiteral("Item-groups"), 1, 0);
     label("Label4", QStringLiteral("("), 1, 1);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2 = Named<QLineEdit>(this, "Edit2");
     g->addWidget(Edit2, 1, 2, 1, 3);
     label("Label5", QStringLiteral(")"), 1, 5);
     label("Label6", QStringLiteral("Percentage to add (or subtract if negative)"), 2, 0, 6);
@@ -61,10 +59,8 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
         SurfaceEdits[i] = edit(QStringLiteral("Edit%1").arg(i <= 9 ? i + 3 : 14), QStringLiteral("0"), row, col + 1);
     }
     label("Label10", QStringLiteral("It is a good idea to make a backup copy of the database first"), 7, 0, 8);
-    MyButton1 = new QPushButton(QStringLiteral("Modify"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Modify"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     g->addWidget(MyButton1, 8, 6);
     g->addWidget(MyButton2, 8, 8);
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
@@ -92,11 +88,7 @@ void TF_ModifyPrice::MyButton1Click() {
         Dialogs().Message(s.refusal);
         return;
     }
-    QString error;
-    if (!RunPriceChange(App().ADOConnection2, s, &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+    if (!RunPriceChange(App().ADOConnection2, s, DialogsSink())) return;
     hide();
 }
 

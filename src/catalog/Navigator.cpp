@@ -3,6 +3,9 @@
 #include <QHBoxLayout>
 #include <QStyle>
 
+#include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
+
 namespace kesto {
 
 QList<TDBNavigator::Button> TDBNavigator::AllButtons() {
@@ -33,8 +36,7 @@ TDBNavigator::TDBNavigator(QWidget* parent) : QWidget(parent) {
         {Button::Cancel, "nbCancel", QStyle::SP_DialogCancelButton, "", "Cancel edit"},
     };
     for (const Def& def : defs) {
-        auto* t = new QToolButton(this);
-        t->setObjectName(QString::fromLatin1(def.name));
+        auto* t = Named<QToolButton>(this, def.name);
         if (def.icon != QStyle::SP_CustomBase)
             t->setIcon(style()->standardIcon(def.icon));
         else
@@ -73,6 +75,11 @@ void TDBNavigator::UpdateFor(const TableDataset& d) {
     buttons_[Button::Delete]->setEnabled(any);
     buttons_[Button::Post]->setEnabled(editing);
     buttons_[Button::Cancel]->setEnabled(editing);
+}
+
+bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b) {
+    if (b != RecordEditor::Button::Delete || !editor.DeleteAsks()) return true;
+    return Dialogs().AskYesNo(QStringLiteral("Delete record?"));
 }
 
 }  // namespace kesto

@@ -32,4 +32,8 @@ private:
     std::map<Button, QToolButton*> buttons_;
 };
 
+// The question a button puts before the editor acts: Delete of a stored
+// record asks "Delete record?". False when the user said No.
+bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b);
+
 }  // namespace kesto

@@ -14,6 +14,8 @@
 #include "catalog/Navigator.h"
 #include "catalog/engine/EditorSetups.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -33,19 +35,17 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(300, 250);
     resize(380, 320);
-    editor_ = new RecordEditor(App().ADOConnection2, OpCostEditorSetup(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, OpCostEditorSetup(), DialogsSink(), this);
     TableDataset& d = editor_->Data();
     d.SetGridEditable(true);
     d.setHeaderData(0, Qt::Horizontal, QStringLiteral("Id"));
 
     auto* layout = new QVBoxLayout(this);
-    op = new QComboBox(this);
-    op->setObjectName(QStringLiteral("op"));
+    op = Named<QComboBox>(this, "op");
     op->setEditable(true);
     op->setInsertPolicy(QComboBox::NoInsert);
     layout->addWidget(op);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableView>(this, "DBGrid1");
     DBGrid1->setModel(&d);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
@@ -60,7 +60,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(DBNavigator1, &TDBNavigator::pressed, this, [this](RecordEditor::Button b) {
         if (b == RecordEditor::Button::Post || b == RecordEditor::Button::Cancel)
             DBGrid1->setCurrentIndex(DBGrid1->currentIndex());  // commits an open cell editor
-        const bool inserted = editor_->Press(b) && b == RecordEditor::Button::Insert;
+        const bool inserted = ConfirmButton(*editor_, b) && editor_->Press(b) && b == RecordEditor::Button::Insert;
         if (inserted && chosenOp_ > 0) editor_->Data().SetValue(QStringLiteral("IdOp"), chosenOp_);
         FollowCurrent();
     });

@@ -12,6 +12,8 @@
 
 #include "app/engine/AppState.h"
 #include "catalog/engine/EditorSetups.h"
+#include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -23,11 +25,10 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(270, 300);
     resize(320, 360);
-    editor_ = new RecordEditor(App().ADOConnection2, OperationsEditorSetup(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, OperationsEditorSetup(), DialogsSink(), this);
 
     auto* layout = new QVBoxLayout(this);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableView>(this, "DBGrid1");
     DBGrid1->setModel(&editor_->Data());
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -38,10 +39,8 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     editor_->Data().setHeaderData(0, Qt::Horizontal, QStringLiteral("Id"));
     layout->addWidget(DBGrid1, 1);
     auto* row = new QHBoxLayout;
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    BitBtn1 = new QPushButton(QStringLiteral("Update"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
+    BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Update"));
     row->addWidget(Edit1, 1);
     row->addWidget(BitBtn1);
     layout->addLayout(row);

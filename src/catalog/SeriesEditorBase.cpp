@@ -7,6 +7,7 @@
 
 #include "app/widgets/MainServices.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -16,17 +17,14 @@ TF_SeriesRowsEditor::TF_SeriesRowsEditor(QWidget* parent, const QString& formNam
     : TF_CatalogEditor(parent, formName, caption, std::move(setup), AdminMode::Standard),
       numberColumn_(std::move(numberColumn)),
       showSet_(showSet) {
-    auto* label2 = new QLabel(numberSearchLabel, SearchBox);
-    label2->setObjectName(QStringLiteral("Label_Search2"));
-    Edit2 = new QLineEdit(SearchBox);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto* label2 = Named<QLabel>(SearchBox, "Label_Search2", numberSearchLabel);
+    Edit2 = Named<QLineEdit>(SearchBox, "Edit2");
     label2->setBuddy(Edit2);
     TopRow()->addWidget(label2);
     TopRow()->addWidget(Edit2, 1);
     connect(Edit2, &QLineEdit::textEdited, this, [this] { SearchChanged(Edit1->text()); });
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Named<QToolButton>(this, "SpeedButton1");
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
     SpeedButton1->setToolTip(showSet_ ? QStringLiteral("Set picture") : QStringLiteral("Item information"));
     BottomRow()->addWidget(SpeedButton1);

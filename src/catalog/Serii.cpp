@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "catalog/engine/SeriesColourCompanySetups.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -19,10 +20,8 @@ TF_Serii::TF_Serii(QWidget* parent)
              QStringLiteral("Type (1-Window/Door , 2-Curtain Walls - Sky Light , 0-Others)"));
 
     // Each search box filters by itself alone.
-    auto* label2 = new QLabel(QStringLiteral("Designation"), SearchBox);
-    label2->setObjectName(QStringLiteral("Label_Search2"));
-    Edit2 = new QLineEdit(SearchBox);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto* label2 = Named<QLabel>(SearchBox, "Label_Search2", QStringLiteral("Designation"));
+    Edit2 = Named<QLineEdit>(SearchBox, "Edit2");
     label2->setBuddy(Edit2);
     TopRow()->addWidget(label2);
     TopRow()->addWidget(Edit2, 1);

@@ -20,6 +20,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
+#include "reports/output/ExportFile.h"
 
 namespace kesto {
 
@@ -28,16 +29,13 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     const bool strings = table == TextTable::Strings;
     Label1 = Named<QLabel>(this, "Label1", QStringLiteral("From"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     Label2 = Named<QLabel>(this, "Label2", QStringLiteral("to"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2 = Named<QComboBox>(this, "ComboBox2");
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("New"));
     MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Delete"));
     Label3 = Named<QLabel>(this, "Label3", QStringLiteral("Edit here:"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     MyButton4 = Named<QPushButton>(this, "MyButton4", QStringLiteral("OK"));
     DBGrid1 = new QTableWidget(0, strings ? 5 : 3, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -57,8 +55,7 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Import"));
     BitBtn2 = Named<QPushButton>(this, "BitBtn2", QStringLiteral("Export"));
-    c1 = new QProgressBar(this);
-    c1->setObjectName(QStringLiteral("c1"));
+    c1 = Named<QProgressBar>(this, "c1");
     c1->hide();
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Close"));
 
@@ -172,16 +169,12 @@ void TF_TranslationEditor::DBGrid1CellClick(int row) {
 
 void TF_TranslationEditor::MyButton4Click() {
     if (NoRowChosen) return;
-    QString error;
     const bool ok = table_ == TextTable::Strings
                         ? UpdateStringText(App().ADOConnection2, chosenKey_.value(0), chosenKey_.value(1),
-                                           chosenKey_.value(2), chosenLang_, Edit1->text(), &error)
+                                           chosenKey_.value(2), chosenLang_, Edit1->text(), DialogsSink())
                         : UpdateMessageText(App().ADOConnection2, chosenKey_.value(0).toInt(), chosenLang_,
-                                            Edit1->text(), &error);
-    if (!ok) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+                                            Edit1->text(), DialogsSink());
+    if (!ok) return;
     const int current = DBGrid1->currentRow();
     FillGrid();
     if (current >= 0 && current < DBGrid1->rowCount()) DBGrid1->selectRow(current);
@@ -190,12 +183,8 @@ void TF_TranslationEditor::MyButton4Click() {
 void TF_TranslationEditor::MyButton2Click() {
     const auto name = Dialogs().InputText(GetMessage(232), GetMessage(233), QString());
     if (!name || name->trimmed().isEmpty()) return;
-    QString error;
-    const auto id = NewLanguage(App().ADOConnection2, *name, SourceLanguage(), &error);
-    if (!id) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+    const auto id = NewLanguage(App().ADOConnection2, *name, SourceLanguage(), DialogsSink());
+    if (!id) return;
     Languages.append({*id, name->trimmed()});
     ComboBox1->addItem(name->trimmed());
     ComboBox2->addItem(name->trimmed());
@@ -211,11 +200,7 @@ void TF_TranslationEditor::MyButton3Click() {
     // (the project delete's caption does not fit here).
     const QString caption = MyButton3->text().remove(QLatin1Char('&')) + QStringLiteral(" - ") + ComboBox2->currentText();
     if (!Dialogs().AskYesNo(GetMessage(73), caption, MsgIcon::Question)) return;
-    QString error;
-    if (!DeleteLanguage(App().ADOConnection2, target, App().LangId, &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+    if (!DeleteLanguage(App().ADOConnection2, target, App().LangId, DialogsSink())) return;
     const int i = ComboBox2->currentIndex();
     Languages.removeAt(i);
     ComboBox1->removeItem(i);
@@ -228,7 +213,7 @@ void TF_TranslationEditor::BitBtn2Click() {
     const int32_t source = SourceLanguage();
     if (source < 0) return;
     ExportLanguageTexts(App().ADOConnection2, table_, source, CsvDoc);
-    CsvDoc.SaveAs();
+    SaveExportAs(CsvDoc);
     CsvDoc.Clear();
     NoRowChosen = true;
 }
@@ -240,12 +225,8 @@ void TF_TranslationEditor::BitBtn1Click() {
                                                QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
                                                               "Comma Separated File (*.csv)|*.csv"));
     if (!file) return;
-    QString error;
-    const auto sheet = ReadSpreadsheet(*file, &error);
-    if (!sheet || !ImportLanguageTexts(App().ADOConnection2, table_, target, sheet->mid(1), &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return;
-    }
+    const auto sheet = ReadSpreadsheet(*file, DialogsSink());
+    if (!sheet || !ImportLanguageTexts(App().ADOConnection2, table_, target, sheet->mid(1), DialogsSink())) return;
     NoRowChosen = true;
     FillGrid();
 }

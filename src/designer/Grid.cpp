@@ -13,6 +13,7 @@
 #include "app/engine/Messages.h"
 #include "designer/engine/GridStructures.h"
 #include "platform/Canvas.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/pickers/Selectstruct.h"
 
@@ -209,7 +210,7 @@ bool TF_Grid::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TF_Grid::Button1Click() {
-    if (!Editor.Draw(Edit1->text(), Edit2->text())) return;
+    if (!Editor.Draw(Edit1->text(), Edit2->text(), DialogsSink())) return;
     Image1->Resize(QSize(kGridCanvasSize, kGridCanvasSize));
     RedrawCanvas();
 }
@@ -218,7 +219,7 @@ void TF_Grid::Button3Click() {
     int32_t id = PresetStructure;
     if (id == -1) id = PickStructure();
     if (id < 0) return;
-    if (!LoadGridStructure(id, Editor, App().ADOConnection2)) return;
+    if (!LoadGridStructure(id, Editor, App().ADOConnection2, DialogsSink())) return;
     if (!isVisible()) return;
     const QString e3 = Editor.Edit3, e4 = Editor.Edit4;
     Editor.ZoomAll();
@@ -229,7 +230,25 @@ void TF_Grid::Button3Click() {
     ShowReadouts();
 }
 
-void TF_Grid::MyButton1Click() { SaveGridStructure(Editor, App().ADOConnection2, App().AppDir); }
+void TF_Grid::MyButton1Click() { AskAndSaveGridStructure(Editor, App().ADOConnection2, App().AppDir); }
+
+StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir) {
+    const QString refusal = StructureSaveRefusal(editor);
+    if (!refusal.isEmpty()) {
+        Dialogs().Message(refusal);
+        return StructureSave::Cancelled;
+    }
+    const std::optional<QString> typed = Dialogs().InputText(GetMessage(226), GetMessage(227), QString());
+    if (!typed) return StructureSave::Cancelled;
+    const std::optional<int32_t> id = StructureNumber(*typed);
+    if (!id) return StructureSave::Cancelled;
+    const std::optional<bool> exists = GridStructureExists(*id, settings, DialogsSink());
+    if (!exists) return StructureSave::Failed;
+    if (*exists && !Dialogs().AskYesNo(*typed + QLatin1Char(' ') + GetMessage(72), QString(), MsgIcon::Question))
+        return StructureSave::Cancelled;
+    return SaveGridStructure(*id, editor, settings, appDir, DialogsSink()) ? StructureSave::Saved
+                                                                            : StructureSave::Failed;
+}
 
 void TF_Grid::AfterBulk() { RedrawCanvas(); }
 

@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QToolButton;
 
 namespace kesto {
 
+class Database;
 class GridCanvas;
 
 class TF_Grid : public QDialog {
@@ -68,5 +70,11 @@ private:
 };
 
 extern TF_Grid* F_Grid;
+
+// "Save Structure": asks for the number (messages 226, 227) and, for a number
+// stored already, whether to replace it (message 72); then stores the grid and
+// its picture. An empty, non-numeric or negative number and a No end it
+// without a message (Cancelled); a failure is shown (Failed).
+StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir);
 
 }  // namespace kesto

@@ -36,6 +36,7 @@
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
 #include "designer/Grid.h"
+#include "designer/engine/DesignerActions.h"
 #include "designer/engine/FieldTools.h"
 #include "designer/engine/GridApply.h"
 #include "designer/engine/GridEditor.h"
@@ -585,11 +586,11 @@ void TF_WD::Redraw() {
     Image1->Picture.fill(Qt::white);
     Canvas canvas(Image1->Picture);
     EditedPosition().CurtainWall = CurtainWallMode;
-    if (InSectionMode())
-        Session->DrawSections(canvas, SectionRow, SectionColumn, *sections_);
-    else
-        Session->Draw(canvas, true);
+    const QStringList faults = InSectionMode() ? Session->DrawSections(canvas, SectionRow, SectionColumn, *sections_)
+                                               : Session->Draw(canvas, true);
     Image1->ShowPicture();
+    // What the drawing could not show is told once it is shown.
+    for (const QString& fault : faults) Dialogs().Message(fault);
     UpdateExtraLayerButtons(EditedPosition());
 }
 
@@ -892,28 +893,37 @@ void TF_WD::LayerRadioClick() {
         UpdateLayerButtons();
         return;
     }
-    LayerRadio checked = LayerRadio::Main;
-    if (l5->isChecked()) checked = LayerRadio::FlyScreen;
-    else if (l6->isChecked()) checked = LayerRadio::Shutters;
-    SetPickerLevel = FieldLevelOf(false, checked);
-    Session->SetCurrentLayer(-1);
-    Session->SetFieldLevel(SetPickerLevel);
-    Redraw();
+    const DesignerRedraw redraw = ChooseLayerRadio(*Session, false, CheckedLayerRadio());
+    SetPickerLevel = Session->FieldLevel();
+    Apply(redraw);
+}
+
+LayerRadio TF_WD::CheckedLayerRadio() const {
+    const std::pair<QRadioButton*, LayerRadio> radios[] = {
+        {l2, LayerRadio::Layer1},    {l3, LayerRadio::Layer2},   {l4, LayerRadio::Layer3},
+        {l5, LayerRadio::FlyScreen}, {l6, LayerRadio::Shutters},
+    };
+    for (const auto& [radio, which] : radios)
+        if (radio->isChecked()) return which;
+    return LayerRadio::Main;
 }
 
 void TF_WD::UpdateLayerButtons() {
     Image1->setCursor(Qt::ArrowCursor);
-    LayerRadio checked = LayerRadio::Main;
-    if (l2->isChecked()) checked = LayerRadio::Layer1;
-    else if (l3->isChecked()) checked = LayerRadio::Layer2;
-    else if (l4->isChecked()) checked = LayerRadio::Layer3;
-    else if (l5->isChecked()) checked = LayerRadio::FlyScreen;
-    else if (l6->isChecked()) checked = LayerRadio::Shutters;
-    EditedPosition().CurtainWall = CurtainWallMode;
-    Session->SetCurrentLayer(CurrentLayerOf(CurtainWallMode != 0, checked));
-    Session->SetFieldLevel(0);
+    const DesignerRedraw redraw = ChooseLayerRadio(*Session, CurtainWallMode != 0, CheckedLayerRadio());
     SetMainGridToolsEnabled(Session->CurrentLayer() == -1);
-    Redraw();
+    Apply(redraw);
+}
+
+void TF_WD::Apply(DesignerRedraw redraw) {
+    // A main grid given: the further layers of its kind may be chosen.
+    if (redraw & DesignerRedraw::LayerRadios) {
+        if (CurtainWallMode)
+            for (QRadioButton* r : {l2, l3, l4}) r->setEnabled(true);
+        else if (EditedPosition().Parent == -1)
+            for (QRadioButton* r : {l5, l6, l4}) r->setEnabled(true);
+    }
+    if (redraw & DesignerRedraw::Drawing) Redraw();
 }
 
 void TF_WD::UpdateExtraLayerButtons(const WDPosition& position) {
@@ -989,11 +999,7 @@ void TF_WD::Button9Click() {
     NameBeforeGeneral = p.POS_NAME;
     PartWidthBeforeGeneral = p.PartWidth;
     PartHeightBeforeGeneral = p.PartHeight;
-    TF_General* d = EnsureForm(F_General);
-    d->EditedPosition = &p;
-    ExecModal(d, this);
-    bool redraw = d->SurfaceChanged;
-    if (d->Saved || p.POS_SERIES != d->SavedSeries) Session->SetChanged(true);
+    ShowGeneral(*Session, this);
     DesignerSaveState state;
     state.OldPosNr = OldPosNr;
     if (ApplyRename(p, state, NameBeforeGeneral, PartWidthBeforeGeneral, PartHeightBeforeGeneral)) {
@@ -1001,9 +1007,8 @@ void TF_WD::Button9Click() {
         OldPosNr = state.OldPosNr;
         if (QWidget* owner = FormOwner(); owner && owner != this)
             owner->setWindowTitle(ProjectCaptionText() + QStringLiteral(" - < ") + p.POS_NAME + QStringLiteral(" >"));
-        redraw = true;
+        Redraw();
     }
-    if (redraw) Redraw();
 }
 void TF_WD::Button5Click() {
     const int32_t s = f->text().toInt();
@@ -1030,15 +1035,7 @@ void TF_WD::Button5Click() {
     Redraw();
 }
 void TF_WD::Button4Click() {
-    // Added materials are kept under the position's number: a position not
-    // saved since it was made or renamed has none yet.
-    if (EditedPosition().POS_NR == -1) {
-        Dialogs().Message(GetMessage(57), QString(), MsgIcon::Information);
-        return;
-    }
-    TF_AddMat* d = EnsureForm(F_AddMat);
-    d->EditedPosition = &EditedPosition();
-    ExecModal(d, this);
+    ShowAddMat(*Session, this);
 }
 void TF_WD::Button3Click() { ShowCalcStatic(*Session, this); }
 void TF_WD::Button21Click() {
@@ -1057,7 +1054,8 @@ void TF_WD::Button21Click() {
             QFile::remove(picture.left(picture.size() - 4) + QStringLiteral(".bmp"));
         }
     }
-    const bool deleted = DeletePosition(p, s.ADOConnection1, ProgramFileLocation());
+    const bool deleted = DeletePosition(
+        p, s.ADOConnection1, PositionFileLocation{s.PositionFilesFolder(), s.ParentPositionName, s.ProjectDirName});
     QApplication::restoreOverrideCursor();
     // A position that could not be deleted stays open (the user was told why).
     if (deleted) Button20Click();
@@ -1092,12 +1090,13 @@ bool TF_WD::Button18Click() {
                                      QStringLiteral("Confirmation"), MsgIcon::Question);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    const SaveResult result = StorePosition(p, state, s.ADOConnection1, ProgramFileLocation(), clash, replace);
+    const PositionFileLocation location{s.PositionFilesFolder(), s.ParentPositionName, s.ProjectDirName};
+    const SaveResult result = StorePosition(p, state, s.ADOConnection1, location, clash, replace);
     keep();
     if (result.Saved) {
         Session->SetChanged(false);
         ReadChildren();
-        if (s.CurrentProject == 0 && p.Parent == -1) WritePreDefPicture(p, s.AppDir);
+        if (s.CurrentProject == 0 && p.Parent == -1) WritePreDefPicture(p, s.AppDir, DialogsSink());
     }
     s.LastPositionNr = QString::number(PosNrToOpen);
     QApplication::restoreOverrideCursor();
@@ -1151,21 +1150,15 @@ void TF_WD::ViewAllClick() {
 // The drawing seen from the other side: the button is down while it is mirrored.
 void TF_WD::ViewClick() {
     if (!Session) return;
-    WDPosition& p = EditedPosition();
-    p.ViewSide = p.ViewSide ? 0 : 1;
-    View->setChecked(p.ViewSide == 0);
-    Redraw();
+    const DesignerRedraw redraw = FlipViewSide(*Session);
+    View->setChecked(EditedPosition().ViewSide == 0);
+    Apply(redraw);
 }
 // Frame: the outer lines of a window or door (the button is disabled for a
 // curtain wall). Redrawn whether or not a profile was chosen.
 void TF_WD::Button12Click() {
     if (!Session || CurtainWallMode || !EditedPosition().GridDefined) return;
-    const QString code = PickLineProfile(ProfileRoleCodes(ProfileTool::Frame, false, false));
-    if (!code.isEmpty()) {
-        SetFrameProfiles(EditedPosition(), code);
-        Session->SetChanged(true);
-    }
-    Redraw();
+    Apply(ChooseFrameProfile(*Session, PickLineProfile(ProfileRoleCodes(ProfileTool::Frame, false, false))));
 }
 void TF_WD::Button13Click() { FieldProfileToolClick(FieldMember::Casement); }
 void TF_WD::SpeedButton2Click() { FieldProfileToolClick(FieldMember::AdjProfile); }
@@ -1176,10 +1169,7 @@ void TF_WD::InnerProfileToolClick(bool rows, ProfileTool tool) {
     if (!Session || !InnerProfileToolWorks(EditedPosition(), rows)) return;
     const int32_t layer = CurtainWallMode ? Session->CurrentLayer() : -1;
     const QString code = PickLineProfile(ProfileRoleCodes(tool, CurtainWallMode != 0, layer >= 0));
-    if (code.isEmpty()) return;
-    SetInnerProfiles(EditedPosition(), rows, layer, code);
-    Session->SetChanged(true);
-    Redraw();
+    Apply(ChooseInnerProfile(*Session, rows, layer, code));
 }
 
 QString TF_WD::PickLineProfile(const QStringList& roleCodes) {
@@ -1246,17 +1236,21 @@ void TF_WD::Button17Click() {
 
 bool TF_WD::SetChosenFieldMember(int32_t n, int32_t L, FieldMember member, const QString& value) {
     FieldSplitError error = FieldSplitError::None;
-    if (SetSurfaceFieldMember(EditedPosition(), n, L, member, value, &error) < 0) {
-        if (error == FieldSplitError::BadArguments) return false;  // no such surface
-        // A level with ten fields has no slot for another one.
-        QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
-        if (text.isEmpty()) text = QStringLiteral("Right-click > Edit fields > Fill in the 'Field number'");
-        Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
+    const DesignerRedraw redraw = SetSurfaceMember(*Session, n, L, member, value, &error);
+    if (redraw == DesignerRedraw::Nothing) {
+        TellFieldSplitRefused(error);
         return false;
     }
-    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
-    Session->AfterDialog(true);
+    Apply(redraw);
     return true;
+}
+
+void TF_WD::TellFieldSplitRefused(FieldSplitError error) {
+    if (error == FieldSplitError::BadArguments || error == FieldSplitError::None) return;  // no such surface
+    // A level with ten fields has no slot for another one.
+    QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
+    if (text.isEmpty()) text = QStringLiteral("Right-click > Edit fields > Fill in the 'Field number'");
+    Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
 }
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
 // The glass search: the glass codes of the series containing the typed text,
@@ -1325,31 +1319,20 @@ void TF_WD::Button10Click() {
     GridEditor grid;
     grid.Lines = EditedPosition().Lines;
     grid.Corners = EditedPosition().Corners;
-    if (!grid.Draw(Edit1->text(), Edit2->text())) return;
+    if (!grid.Draw(Edit1->text(), Edit2->text(), DialogsSink())) return;
     ApplyGridToLayer(grid);
 }
 
 void TF_WD::ApplyGridToLayer(const GridEditor& grid) {
-    WDPosition& p = EditedPosition();
     const int32_t layer = (CurtainWallMode && !l1->isChecked()) ? Session->CurrentLayer() : -1;
-    if (!kesto::ApplyGridToLayer(p, layer, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount,
-                                 CurtainWallMode != 0, FixedColumn, FixedRow))
-        return;
-    if (layer == -1 && p.GridDefined) {
-        if (CurtainWallMode)
-            for (QRadioButton* r : {l2, l3, l4}) r->setEnabled(true);
-        else if (p.Parent == -1)
-            for (QRadioButton* r : {l5, l6, l4}) r->setEnabled(true);
-    }
-    // Surfaces, material list and the drawing of the checked level.
-    Session->AfterDialog(true);
+    Apply(ApplyGrid(*Session, layer, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount, CurtainWallMode != 0,
+                    FixedColumn, FixedRow));
 }
 
 // Empties the curtain-wall layer being edited; the main grid shows alone again.
 void TF_WD::butClearClick() {
-    if (!Session || Session->CurrentLayer() < 0) return;
-    ClearCurtainWallLayer(EditedPosition(), Session->CurrentLayer());
-    Session->AfterDialog(true);
+    if (!Session) return;
+    Apply(ClearCurrentLayer(*Session));
 }
 
 // A click selects a thumbnail (shown inverted) and puts its Row x Col into the edits.
@@ -1381,7 +1364,7 @@ void TF_WD::LeftImgDbClick(QLabel* thumbnail) {
     f->hide();
     f->setText(QStringLiteral("0"));
     GridEditor grid;
-    if (!LoadGridStructure(SelectedThumbnail->property("Tag").toInt(), grid, App().ADOConnection2)) return;
+    if (!LoadGridStructure(SelectedThumbnail->property("Tag").toInt(), grid, App().ADOConnection2, DialogsSink())) return;
     e->hide();
     ApplyGridToLayer(grid);
 }
@@ -1408,20 +1391,11 @@ void TF_WD::BitBtn1Click(int tag) {
     ExecModal(&picker, this);
     if (picker.Result.isEmpty()) return;
     FieldSplitError error = FieldSplitError::None;
-    bool changed = false;
     ShowPropertyDialog = 0;
-    if (!ApplyOpeningSet(EditedPosition(), SetPickerLevel, n, picker.Result, App().ProjectGlass, App().ADOConnection2,
-                         &error, &changed)) {
-        // A level with ten fields has no slot for another one.
-        QString text = GetMessage(error == FieldSplitError::NoFreeSlot ? 4002 : 292);
-        if (text.isEmpty()) text = QStringLiteral("Right-click > Edit fields > Fill in the 'Field number'");
-        Dialogs().Message(text, GetMessage(15), MsgIcon::Error);
-        return;
-    }
-    if (changed) {
-        Session->SetChanged(true);
-        Redraw();
-    }
+    const DesignerRedraw redraw = ChooseOpeningSet(*Session, SetPickerLevel, n, picker.Result, App().ProjectGlass,
+                                                   App().ADOConnection2, &error);
+    if (error != FieldSplitError::None) TellFieldSplitRefused(error);
+    Apply(redraw);
 }
 double TF_WD::EditDimensionInPlace(int left, int top, int right, int bottom, double value) {
     // `e` lies on the drawing, so label pixels are its coordinates.
@@ -1522,16 +1496,9 @@ void TF_WD::Image1DblClick() {
     const LineTarget line = HitGridLine(p, layout, MouseX, MouseY);
     if (line.Hit) {
         // An outer line of a nested position belongs to its holder: no picker.
-        if (line.Writable) {
-            const QString code = PickLineProfile(ProfileRoleCodes(line.Tool, CurtainWallMode != 0, false));
-            ProfList& list = line.Rows ? EditedPosition().RowProfiles : EditedPosition().ColumnProfiles;
-            if (!code.isEmpty() && line.Entry >= 0 && line.Entry < std::min(list.Count, kMaxProfilesPerAxis)) {
-                list.Prof_nr[line.Entry] = code;
-                Session->SetChanged(true);
-            }
-        }
-        EditedPosition().NormaliseOuterProfiles();
-        Redraw();
+        const QString code =
+            line.Writable ? PickLineProfile(ProfileRoleCodes(line.Tool, CurtainWallMode != 0, false)) : QString();
+        Apply(ChooseLineProfile(*Session, line, code));
         return;
     }
 
@@ -1555,19 +1522,7 @@ void TF_WD::EditDimensionLabel() {
     const std::optional<double> typed =
         TypedSize(e->text(), current, TypedSizeRange(hit.Which), TypedSizeCaption(hit), DialogsSink());
     if (!typed) return;
-    const double value = *typed;
-    WDPosition& p = EditedPosition();
-    bool changed = false;
-    switch (hit.Which) {
-    case DimensionLabelHit::OverallWidth: changed = ApplyTypedWidth(p, FixedColumn, value); break;
-    case DimensionLabelHit::OverallHeight: changed = ApplyTypedHeight(p, FixedRow, value, CurtainWallMode != 0); break;
-    case DimensionLabelHit::Row: changed = ApplyTypedRowHeight(p, FixedRow, hit.Index, value); break;
-    case DimensionLabelHit::Column: changed = ApplyTypedColumnWidth(p, FixedColumn, hit.Index, value); break;
-    case DimensionLabelHit::None: break;
-    }
-    if (!changed) return;
-    Session->SetChanged(true);
-    Redraw();
+    Apply(ApplyTypedDimension(*Session, hit, *typed, CurtainWallMode != 0, FixedColumn, FixedRow));
 }
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }
@@ -1576,13 +1531,7 @@ void TF_WD::EditFrame1Click() { ShowFrame(*Session, this, FixedColumn, FixedRow)
 // surfaces take their fields again and the drawing is redone.
 void TF_WD::EditFields1Click() {
     if (!Session || e->isVisible()) return;
-    TF_SgFields* d = EnsureForm(F_SgFields);
-    d->Position = &EditedPosition();
-    d->Level = SetPickerLevel;
-    ExecModal(d, this);
-    if (!d->Saved) return;
-    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
-    Session->AfterDialog(true);
+    ShowSgFields(*Session, SetPickerLevel, this);
 }
 void TF_WD::ProfilesColor1Click() { ShowSelProfColor(*Session, this); }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "designer/engine/DesignerActions.h"
 #include "designer/engine/DesignerSession.h"
 #include "designer/engine/DxfSection.h"
 #include "designer/engine/ProfileQuery.h"
@@ -36,7 +37,6 @@ class QVBoxLayout;
 namespace kesto {
 
 class GridEditor;
-enum class FieldMember;
 
 // The drawing of the designer: a picture the size of the scroll box less 4
 // pixels each way, redrawn by the designer; it reports the mouse to it.
@@ -218,6 +218,10 @@ public:
     // window's field level, drawn.
     void LayerRadioClick();
     void UpdateLayerButtons();
+    // The layer radio checked ("Main Layer" when none of the others is).
+    LayerRadio CheckedLayerRadio() const;
+    // Brings the window up to date after a tool's action on the session.
+    void Apply(DesignerRedraw redraw);
     // Enables "Fly Screen" and "Shutters" of the global designer by the frame
     // profile of `position`, only while that window is visible.
     static void UpdateExtraLayerButtons(const WDPosition& position);
@@ -379,6 +383,9 @@ private:
     // `member` set to `value`; redrawn. False (the user told why) when the
     // surface cannot have a field of its own.
     bool SetChosenFieldMember(int32_t n, int32_t L, FieldMember member, const QString& value);
+    // Tells why a surface could not get a field of its own (nothing when
+    // there is no such surface).
+    void TellFieldSplitRefused(FieldSplitError error);
     bool open_ = false;
 };
 

@@ -8,7 +8,11 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "designer/engine/DesignerSession.h"
+#include "dialogs/DesignerDialog.h"
 #include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "platform/UserDialogs.h"
 #include "dialogs/engine/AddedMaterials.h"
 #include "exchange/pickers/SelItem.h"
 #include "model/Structures.h"
@@ -92,7 +96,7 @@ void TF_AddMat::LoadMaterials() {
         matadd->setColumnHidden(c, kWidths[c] == 0);
     }
     QList<AddedMaterialRow> rows;
-    if (EditedPosition && HasApp()) rows = LoadAddedMaterials(App().ADOConnection1, EditedPosition->POS_NR);
+    if (Session && HasApp()) rows = LoadAddedMaterials(App().ADOConnection1, Session->EditedPosition().POS_NR);
     // Every stored row is shown, and one empty row below them.
     EnsureRows(rows.size() + 1);
     for (int r = 0; r < matadd->rowCount(); ++r)
@@ -150,7 +154,7 @@ void TF_AddMat::Button3Click() {
 }
 
 bool TF_AddMat::SaveMaterials() {
-    if (!EditedPosition || !HasApp()) return false;
+    if (!Session || !HasApp()) return false;
     QList<AddedMaterialRow> rows;
     for (int r = 0; r < matadd->rowCount(); ++r) {
         AddedMaterialRow row;
@@ -162,7 +166,7 @@ bool TF_AddMat::SaveMaterials() {
     }
     AppState& s = App();
     const AddedMaterialTexts texts{GetMessage(2), GetMessage(3), GetMessage(4), GetMessage(103)};
-    KeepOpen = !SaveAddedMaterials(s.ADOConnection1, s.ADOConnection2, EditedPosition->POS_NR, rows, texts,
+    KeepOpen = !SaveAddedMaterials(s.ADOConnection1, s.ADOConnection2, Session->EditedPosition().POS_NR, rows, texts,
                                    DialogsSink());
     return !KeepOpen;
 }
@@ -177,6 +181,16 @@ void TF_AddMat::Button1Click() {
         return;
     }
     KeepOpen = false;
+}
+
+void ShowAddMat(DesignerSession& session, QWidget* designer) {
+    if (session.EditedPosition().POS_NR == -1) {
+        Dialogs().Message(GetMessage(57), QString(), MsgIcon::Information);
+        return;
+    }
+    TF_AddMat* d = EnsureForm(F_AddMat);
+    d->Session = &session;
+    RunDesignerDialog(session, *d, designer, [] { return false; });
 }
 
 }  // namespace kesto

@@ -12,7 +12,7 @@ class QTableWidget;
 
 namespace kesto {
 
-class WDPosition;
+class DesignerSession;
 
 class TF_AddMat : public QDialog {
     Q_OBJECT
@@ -20,8 +20,8 @@ public:
     explicit TF_AddMat(QWidget* parent = nullptr);
     ~TF_AddMat() override;
 
-    // The designer's position; only its number is read.
-    WDPosition* EditedPosition = nullptr;
+    // The designer's session; only its position's number is read.
+    DesignerSession* Session = nullptr;
     // OK refused a row: the dialog stays open.
     bool KeepOpen = false;
 
@@ -48,5 +48,11 @@ private:
 };
 
 extern TF_AddMat* F_AddMat;
+
+// The designer's "Added materials" of the session's position, modal over
+// `designer`. They are kept under the position's number: a position not saved
+// since it was made or renamed has none yet, and the user is told so instead.
+// The position itself does not change.
+void ShowAddMat(DesignerSession& session, QWidget* designer);
 
 }  // namespace kesto

@@ -17,6 +17,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "designer/engine/DesignerSession.h"
+#include "dialogs/DesignerDialog.h"
 #include "designer/engine/PositionSave.h"
 #include "designer/engine/ProfileQuery.h"
 #include "dialogs/pickers/Selectprofile.h"
@@ -165,8 +166,8 @@ void TF_Frame::hideEvent(QHideEvent* e) {
 
 void TF_Frame::FormShow() {
     Accepted = 0;
-    if (!Position) return;
-    WDPosition& p = *Position;
+    if (!Session) return;
+    WDPosition& p = Session->EditedPosition();
     const int32_t rows = p.NRROWS(), cols = p.NRCOLS();
     const bool mainGrid = CurrentLayer < 0 || CurrentLayer >= kMaxLayers;
     Lists = FrameListsOf(p, mainGrid ? -1 : CurrentLayer);
@@ -226,9 +227,9 @@ FrameEdit TF_Frame::EditKind(QLineEdit* edit) const {
 
 void TF_Frame::EdFrameEnter(QLineEdit* edit) {
     ComboBox1->clear();
-    if (Position) {
+    if (Session) {
         const bool layer = CurrentLayer >= 0 && CurrentLayer < kMaxLayers;
-        for (const QString& role : FrameCandidateRoles(EditKind(edit), Position->CurtainWall == 1, layer))
+        for (const QString& role : FrameCandidateRoles(EditKind(edit), Session->EditedPosition().CurtainWall == 1, layer))
             AddProfilesOfType(role);
     }
     ActiveEdit = edit;
@@ -241,40 +242,40 @@ void TF_Frame::OthersEnter(QLineEdit* edit) {
 }
 
 void TF_Frame::AddProfilesOfType(const QString& typeCode) {
-    if (!Position || !HasApp()) return;
+    if (!Session || !HasApp()) return;
     QStringList codes;
-    BuildProfileQuery(App().ADOConnection2, typeCode, Position->POS_SERIES, codes);
+    BuildProfileQuery(App().ADOConnection2, typeCode, Session->EditedPosition().POS_SERIES, codes);
     ComboBox1->addItems(codes);
 }
 
 void TF_Frame::ComboBox2Change() {
-    ShowInnerLine(Edit11, Lists.Rows, Position ? InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS()) : -1);
+    ShowInnerLine(Edit11, Lists.Rows, Session ? InnerRowEntry(ComboBox2->currentIndex(), Session->EditedPosition().NRROWS()) : -1);
 }
 
 void TF_Frame::ComboBox3Change() {
     ShowInnerLine(Edit12, Lists.Columns,
-                  Position ? InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide)
+                  Session ? InnerColumnEntry(ComboBox3->currentIndex(), Session->EditedPosition().NRCOLS(), Session->EditedPosition().ViewSide)
                            : -1);
 }
 
 void TF_Frame::Edit11Change() {
-    if (!Position || !Saved.Taken) return;
-    TakeInnerLine(Lists.Rows, Saved.RowColors, InnerRowEntry(ComboBox2->currentIndex(), Position->NRROWS()),
+    if (!Session || !Saved.Taken) return;
+    TakeInnerLine(Lists.Rows, Saved.RowColors, InnerRowEntry(ComboBox2->currentIndex(), Session->EditedPosition().NRROWS()),
                   Edit11->text());
 }
 
 void TF_Frame::Edit12Change() {
-    if (!Position || !Saved.Taken) return;
+    if (!Session || !Saved.Taken) return;
     TakeInnerLine(Lists.Columns, Saved.ColumnColors,
-                  InnerColumnEntry(ComboBox3->currentIndex(), Position->NRCOLS(), Position->ViewSide),
+                  InnerColumnEntry(ComboBox3->currentIndex(), Session->EditedPosition().NRCOLS(), Session->EditedPosition().ViewSide),
                   Edit12->text());
 }
 
 void TF_Frame::Button1Click() {
-    if (!Position) return;
+    if (!Session) return;
     const FrameInput in{EdtWidth->text(),  EdtHeight->text(),   EdtPartWidth->text(), EdtPartHeight->text(),
                         EdtProfUp->text(), EdtProfDown->text(), EdtProfLeft->text(),  EdtProfRight->text()};
-    Result = ApplyFrame(*Position, CurrentLayer, in, Saved, &DialogsSink());
+    Result = ApplyFrame(Session->EditedPosition(), CurrentLayer, in, Saved, &DialogsSink());
     Accepted = 1;
     accept();
 }
@@ -307,17 +308,16 @@ bool ShowFrame(DesignerSession& session, QWidget* designer, std::array<uint8_t, 
     p.PartWidth = FixedPartWidthText(p, fixedColumn);
     p.PartHeight = FixedPartHeightText(p, fixedRow);
     TF_Frame* d = EnsureForm(F_Frame);
-    PlaceOver(d, designer);
-    d->Position = &p;
+    d->Session = &session;
     d->CurrentLayer = session.CurrentLayer();
-    d->exec();
-    if (d->Accepted != 1) return false;
-    if (d->Result.MainGrid) {
-        fixedColumn = d->Result.FixedColumn;
-        fixedRow = d->Result.FixedRow;
-    }
-    session.AfterDialog(true);
-    return true;
+    return RunDesignerDialog(session, *d, designer, [&] {
+        if (d->Accepted != 1) return false;
+        if (d->Result.MainGrid) {
+            fixedColumn = d->Result.FixedColumn;
+            fixedRow = d->Result.FixedRow;
+        }
+        return true;
+    });
 }
 
 }  // namespace kesto

@@ -28,7 +28,7 @@ public:
     explicit TF_Frame(QWidget* parent = nullptr);
 
     // Set by the designer before every showing.
-    WDPosition* Position = nullptr;
+    DesignerSession* Session = nullptr;
     int32_t CurrentLayer = -1;
     // The lists being edited and their copy taken when shown.
     FrameLists Lists;

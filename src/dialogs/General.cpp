@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "designer/engine/DesignerSession.h"
+#include "dialogs/DesignerDialog.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
@@ -137,8 +139,8 @@ void TF_General::showEvent(QShowEvent* e) {
 
 void TF_General::FormShow() {
     Saved = false;
-    if (!EditedPosition || !HasApp()) return;
-    WDPosition& p = *EditedPosition;
+    if (!Session || !HasApp()) return;
+    WDPosition& p = Session->EditedPosition();
     AppState& s = App();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (CostExecMode(s.ADOConnection1, s.CurrentProject) == kCostPerPositionFull) {
@@ -174,7 +176,7 @@ void TF_General::FormShow() {
 }
 
 void TF_General::cboxClick() {
-    if (EditedPosition) EditedPosition->POS_SERIES = cbox->currentData().toString().trimmed();
+    if (Session) Session->EditedPosition().POS_SERIES = cbox->currentData().toString().trimmed();
 }
 
 void TF_General::VerifcaNr(QLineEdit* edit) {
@@ -187,14 +189,14 @@ void TF_General::VerifcaNr(QLineEdit* edit) {
 }
 
 void TF_General::Button1Click() {
-    if (!EditedPosition) return;
+    if (!Session) return;
     const GeneralDataTexts texts{GetMessage(180), GetMessage(181), GetMessage(22), Label2->text(), Label7->text(),
                                  Label8->text(), Label9->text()};
     const GeneralDataInput in{Edit1->text(), Edit2->text(), Edit3->text(), Edit6->text(),
                               Edit8->text(), Edit9->text(), Edit10->text()};
     bool changed = false;
     // A box that is not good keeps the dialog open and stores nothing.
-    if (!ApplyGeneralData(*EditedPosition, in, texts, DialogsSink(), changed)) return;
+    if (!ApplyGeneralData(Session->EditedPosition(), in, texts, DialogsSink(), changed)) return;
     SurfaceChanged = changed;
     Saved = true;
     accept();
@@ -215,10 +217,18 @@ void TF_General::Button3Click() {
     if (HelpAllowed) Main().ShowHelpText(PositionDialogHelpFile(LastEntered->objectName()), this);
 }
 
+bool ShowGeneral(DesignerSession& session, QWidget* designer) {
+    TF_General* d = EnsureForm(F_General);
+    d->Session = &session;
+    return RunDesignerDialog(session, *d, designer, [&] {
+        return d->Saved || session.EditedPosition().POS_SERIES != d->SavedSeries;
+    });
+}
+
 void TF_General::reject() {
     // Cancel, Escape or the window closed: the series chosen goes back.
     SurfaceChanged = false;
-    if (EditedPosition) EditedPosition->POS_SERIES = SavedSeries;
+    if (Session) Session->EditedPosition().POS_SERIES = SavedSeries;
     QDialog::reject();
 }
 

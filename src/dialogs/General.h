@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace kesto {
 
-class WDPosition;
+class DesignerSession;
 
 class TF_General : public QDialog {
     Q_OBJECT
@@ -23,7 +23,8 @@ public:
     explicit TF_General(QWidget* parent = nullptr);
     ~TF_General() override;
 
-    WDPosition* EditedPosition = nullptr;
+    // The designer's session whose position the dialog edits (ShowGeneral sets it).
+    DesignerSession* Session = nullptr;
     QString SavedSeries;
     QLineEdit* LastEntered = nullptr;
     bool HelpAllowed = false;
@@ -52,5 +53,10 @@ protected:
 };
 
 extern TF_General* F_General;
+
+// The designer's "General": the dialog edits the session's position modally
+// over `designer`; a save (or a series chosen) marks the position changed, and
+// it is brought up to date and redrawn. True when it changed.
+bool ShowGeneral(DesignerSession& session, QWidget* designer);
 
 }  // namespace kesto

@@ -9,6 +9,7 @@
 
 #include "app/widgets/FormRegistry.h"
 #include "designer/engine/DesignerSession.h"
+#include "dialogs/DesignerDialog.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
@@ -64,15 +65,11 @@ FastenTexts TF_Prinderi::Texts() const {
 }
 
 void TF_Prinderi::Button1Click() {
-    QString error;
     FastenLists lists;
     const bool ok = CheckFastenings(
         Texts(), [](const QString& q) { return Dialogs().AskYesNo(q, QString(), MsgIcon::Question); }, lists,
-        error);
-    if (!ok) {
-        if (!error.isEmpty()) Dialogs().Message(error);
-        return;
-    }
+        DialogsSink());
+    if (!ok) return;
     Lists = lists;
     Accepted = 1;
     accept();
@@ -89,18 +86,17 @@ bool ShowPrinderi(DesignerSession& session, QWidget* designer) {
     WDPosition& p = session.EditedPosition();
     if (!p.GridDefined) return false;
     TF_Prinderi* d = EnsureForm(F_Prinderi);
-    PlaceOver(d, designer);
     d->Edit4->setText(QString::number(double(p.Width), 'g', 15));
     d->Edit5->setText(QString::number(double(p.Height), 'g', 15));
     d->Edit1->setText(p.PartDimPrinderi);
     d->Edit2->setText(p.PartRostDil);
     d->Edit3->setText(p.PartPrindMont);
     d->Accepted = 0;
-    d->exec();
-    if (d->Accepted != 1) return false;
-    ApplyFastenings(p, d->Lists, d->Texts());
-    session.AfterDialog(true);
-    return true;
+    return RunDesignerDialog(session, *d, designer, [&] {
+        if (d->Accepted != 1) return false;
+        ApplyFastenings(p, d->Lists, d->Texts());
+        return true;
+    });
 }
 
 }  // namespace kesto

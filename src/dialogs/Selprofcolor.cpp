@@ -16,6 +16,7 @@
 #include "app/widgets/MainServices.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "designer/engine/DesignerSession.h"
+#include "dialogs/DesignerDialog.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
@@ -101,8 +102,8 @@ void TF_SelProfColor::hideEvent(QHideEvent* e) {
 
 void TF_SelProfColor::FormShow() {
     Rows.clear();
-    if (Position)
-        Rows = CollectProfileColours(*Position, [](const QString& code) { return FindProfile(code) >= 0; });
+    if (Session)
+        Rows = CollectProfileColours(Session->EditedPosition(), [](const QString& code) { return FindProfile(code) >= 0; });
     sg->setRowCount(0);
     sg->setHorizontalHeaderLabels({GetMessage(95), GetMessage(102), QStringLiteral("Nr"), GetMessage(101)});
     sg->setColumnHidden(2, true);
@@ -153,9 +154,9 @@ void TF_SelProfColor::ChooseColour(int gridRow, const QString& chosen) {
     if (gridRow < 0 || gridRow >= sg->rowCount() || !sg->item(gridRow, 1)) return;
     if (chosen.isEmpty() || chosen == sg->item(gridRow, 1)->text()) return;
     QString colour = chosen;
-    if (colour.contains(QLatin1Char('#')) && HasApp() && Position)
+    if (colour.contains(QLatin1Char('#')) && HasApp() && Session)
         colour = ReduceTwoSidedColour(
-            colour, ProfileTypeCode(App().ADOConnection2, sg->item(gridRow, 0)->text(), Position->POS_SERIES));
+            colour, ProfileTypeCode(App().ADOConnection2, sg->item(gridRow, 0)->text(), Session->EditedPosition().POS_SERIES));
     sg->item(gridRow, 1)->setText(colour);
     ColoursChanged = 1;
     ChangedRows.push_back(sg->item(gridRow, 2)->text().toInt());
@@ -163,12 +164,12 @@ void TF_SelProfColor::ChooseColour(int gridRow, const QString& chosen) {
 }
 
 void TF_SelProfColor::Button1Click() {
-    if (ColoursChanged && Position) {
+    if (ColoursChanged && Session) {
         for (size_t j = 0; j < ChangedRows.size() && j < ChangedGridRows.size(); ++j) {
             const int32_t row = ChangedRows[j];
             QTableWidgetItem* cell = sg->item(ChangedGridRows[j], 1);
             if (row < 0 || row >= int32_t(Rows.size()) || !cell) continue;
-            ApplyRowColour(*Position, Rows[size_t(row)], cell->text());
+            ApplyRowColour(Session->EditedPosition(), Rows[size_t(row)], cell->text());
         }
         Accepted = 1;
     }
@@ -191,12 +192,8 @@ bool ShowSelProfColor(DesignerSession& session, QWidget* designer) {
             return false;
         }
     TF_SelProfColor* d = EnsureForm(F_SelProfColor);
-    PlaceOver(d, designer);
-    d->Position = &p;
-    d->exec();
-    if (d->Accepted != 1) return false;
-    session.AfterDialog(true);
-    return true;
+    d->Session = &session;
+    return RunDesignerDialog(session, *d, designer, [d] { return d->Accepted == 1; });
 }
 
 }  // namespace kesto

@@ -17,7 +17,6 @@ class QToolButton;
 namespace kesto {
 
 class DesignerSession;
-class WDPosition;
 
 class TF_SelProfColor : public QDialog {
     Q_OBJECT
@@ -25,7 +24,7 @@ public:
     explicit TF_SelProfColor(QWidget* parent = nullptr);
 
     // Set by the designer before every showing.
-    WDPosition* Position = nullptr;
+    DesignerSession* Session = nullptr;
     // The rows; table row r shows Rows[r].
     std::vector<ProfColors> Rows;
     // For each colour chosen, in order: the index into Rows and the table row.

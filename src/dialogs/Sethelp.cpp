@@ -99,8 +99,9 @@ void TF_SetHelp::MyButton1Click() {
     if (editor.Saved != 1 || !App().AdministratorMode) return;
     SaveEditorToDefinition(editor, tree);
     FlattenSetHelpTree(list, tree);
-    QString error;
-    if (!SaveSetHelp(db, list, &error)) Dialogs().Message(error, GetMessage(15), MsgIcon::Error);
+    CollectedMessages failed;
+    if (!SaveSetHelp(db, list, failed))
+        Dialogs().Message(failed.Texts.join(QLatin1Char('\n')), GetMessage(15), MsgIcon::Error);
     Requery();
 }
 
@@ -120,8 +121,9 @@ void TF_SetHelp::MyButton2Click() {
     if (SetHelpCodeExists(db, *answer) && !Dialogs().AskYesNo(GetMessage(4003) + QStringLiteral("\n") + *answer))
         return;
     list.Code = *answer;
-    QString error;
-    if (!SaveSetHelp(db, list, &error)) Dialogs().Message(error, GetMessage(15), MsgIcon::Error);
+    CollectedMessages failed;
+    if (!SaveSetHelp(db, list, failed))
+        Dialogs().Message(failed.Texts.join(QLatin1Char('\n')), GetMessage(15), MsgIcon::Error);
     Requery();
 }
 

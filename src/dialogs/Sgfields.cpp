@@ -17,11 +17,13 @@
 #include <algorithm>
 
 #include "app/engine/AppState.h"
+#include "designer/engine/DesignerSession.h"
+#include "dialogs/DesignerDialog.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
-#include "app/widgets/MainServices.h"
 #include "catalog/pickers/SelectGlass.h"
+#include "catalog/pickers/Sets.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/engine/SetHelp.h"
 #include "dialogs/pickers/Selectprofile.h"
@@ -128,7 +130,7 @@ TF_SgFields::~TF_SgFields() {
 
 Database* TF_SgFields::Settings() const { return HasApp() ? &App().ADOConnection2 : nullptr; }
 
-QString TF_SgFields::Series() const { return Position ? Position->POS_SERIES : QString(); }
+QString TF_SgFields::Series() const { return Session ? Session->EditedPosition().POS_SERIES : QString(); }
 
 QString TF_SgFields::CellText(int row, int column) const {
     const QTableWidgetItem* item = sg->item(row, column);
@@ -173,7 +175,7 @@ void TF_SgFields::FormShow() {
     const int needed = columns + 2 * sg->frameWidth() + sg->verticalScrollBar()->sizeHint().width() + 30;
     if (needed > width()) resize(needed, height());
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    Rows = Position ? LoadFieldRows(*Position, Level) : std::vector<FieldRow>{FieldRow{}};
+    Rows = Session ? LoadFieldRows(Session->EditedPosition(), Level) : std::vector<FieldRow>{FieldRow{}};
     ShowRows();
     filling_ = true;
     sg->setCurrentCell(0, 0);
@@ -228,7 +230,7 @@ void TF_SgFields::LoadValueList(int row, int column) {
         const AppState& s = App();
         const int set = FindSet(r.Cells[kFieldSet]);
         const bool casement = set >= 0 && SetCache[size_t(set)].sets_cayn == QLatin1String("Y");
-        const BeadDepth depth = Position ? GlazingBeadDepth(*Position, casement, r.Cells[kFieldCasement]) : BeadDepth{};
+        const BeadDepth depth = Session ? GlazingBeadDepth(Session->EditedPosition(), casement, r.Cells[kFieldCasement]) : BeadDepth{};
         if (depth.Message) {
             Dialogs().Message(GetMessage(depth.Message));
         } else if (series == s.ProjectSeries && r.Cells[kFieldGlass] == s.ProjectGlass &&
@@ -312,7 +314,13 @@ void TF_SgFields::Button3Click() {
     QString chosen;
     switch (column) {
         case kFieldSet:
-            if (!series.isEmpty()) chosen = Main().PickSet(this, series, Level);
+            if (!series.isEmpty()) {
+                TF_Sets* chooser = EnsureForm(F_Sets);
+                chooser->SeriesCode = series;
+                chooser->Level = Level;
+                ExecModal(chooser, this);
+                chosen = chooser->ChosenSet;
+            }
             break;
         case kFieldCasement:
         case kFieldKickPlate:
@@ -380,7 +388,7 @@ void TF_SgFields::MyButton3Click() { EditRowProperties(sg->currentRow()); }
 
 bool TF_SgFields::SaveFields() {
     Database* settings = Settings();
-    if (!Position || !settings) return false;
+    if (!Session || !settings) return false;
     const std::vector<FieldRow> fields(Rows.begin(), Rows.empty() ? Rows.end() : Rows.end() - 1);
     const std::optional<FieldCheckFault> fault =
         CheckFieldRows(*settings, Series(), fields, [](int n) { return GetMessage(n); });
@@ -395,7 +403,7 @@ bool TF_SgFields::SaveFields() {
             sg->setCurrentCell(row, fault->Column);
         return false;
     }
-    return StoreFieldRows(*Position, Level, fields);
+    return StoreFieldRows(Session->EditedPosition(), Level, fields);
 }
 
 void TF_SgFields::Button1Click() {
@@ -408,6 +416,17 @@ void TF_SgFields::Button1Click() {
 void TF_SgFields::Button2Click() {
     Saved = false;
     reject();
+}
+
+bool ShowSgFields(DesignerSession& session, int level, QWidget* designer) {
+    TF_SgFields* d = EnsureForm(F_SgFields);
+    d->Session = &session;
+    d->Level = level;
+    return RunDesignerDialog(session, *d, designer, [&] {
+        if (!d->Saved) return false;
+        for (int l = 0; l < kFieldLevels; ++l) session.EditedPosition().AssignOpeningCodes(l);
+        return true;
+    });
 }
 
 }  // namespace kesto

@@ -22,7 +22,7 @@ class QTableWidget;
 namespace kesto {
 
 class Database;
-class WDPosition;
+class DesignerSession;
 
 class TF_SgFields : public QDialog {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     ~TF_SgFields() override;
 
     // Set by the designer before each showing.
-    WDPosition* Position = nullptr;
+    DesignerSession* Session = nullptr;
     int Level = 0;
     // Set by Save (also when the check refused), cleared by Cancel; the
     // designer reads it after the modal run.
@@ -85,5 +85,11 @@ private:
 };
 
 extern TF_SgFields* F_SgFields;
+
+// The designer's "Edit Fields": the fields of level `level` of the session's
+// position, modal over `designer`. After Save the surfaces take their fields
+// (and opening codes) again, and the position is brought up to date and
+// redrawn. True when saved.
+bool ShowSgFields(DesignerSession& session, int level, QWidget* designer);
 
 }  // namespace kesto

@@ -7,6 +7,7 @@
 
 #include "app/widgets/FormRegistry.h"
 #include "exchange/pickers/CatalogPicker.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -15,8 +16,7 @@ TF_Confirm* F_Confirm = nullptr;
 TF_Confirm::TF_Confirm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Confirm"));
     setWindowTitle(QStringLiteral("Confirmation"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Named<QLabel>(this, "Label1");
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setMinimumSize(337, 33);
     auto* buttons = new QHBoxLayout;
@@ -24,8 +24,7 @@ TF_Confirm::TF_Confirm(QWidget* parent) : QDialog(parent) {
         {&MyButton1, "Yes"}, {&MyButton2, "No"}, {&MyButton3, "All"}, {&MyButton4, "None"}};
     int code = Yes;
     for (const auto& [button, text] : made) {
-        *button = new QPushButton(QString::fromLatin1(text), this);
-        (*button)->setObjectName(QStringLiteral("MyButton%1").arg(code));
+        *button = Named<QPushButton>(this, QStringLiteral("MyButton%1").arg(code), QString::fromLatin1(text));
         (*button)->setAutoDefault(false);
         buttons->addWidget(*button);
         connect(*button, &QPushButton::clicked, this, [this, code] { done(code); });

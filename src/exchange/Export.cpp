@@ -19,6 +19,7 @@
 #include "exchange/ProjectGrid.h"
 #include "exchange/engine/ProjectExport.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -36,17 +37,13 @@ TF_Export::TF_Export(QWidget* parent) : QWidget(parent, Qt::Window) {
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->SetItemIndex(0);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    p = new QProgressBar(this);
-    p->setObjectName(QStringLiteral("p"));
+    Label1 = Named<QLabel>(this, "Label1");
+    p = Named<QProgressBar>(this, "p");
     Label1->hide();
     p->hide();
 
-    MyButton1 = new QPushButton(QStringLiteral("Export"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Export"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* bottom = new QHBoxLayout;

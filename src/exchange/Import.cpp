@@ -30,6 +30,7 @@
 #include "exchange/engine/ProjectImport.h"
 #include "exchange/pickers/CatalogPicker.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -45,16 +46,12 @@ TF_Import::TF_Import(QWidget* parent)
 
     DBGrid1 = MakeProjectGrid(this, {40, 114, 199, 132});
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    p = new QProgressBar(this);
-    p->setObjectName(QStringLiteral("p"));
+    Label1 = Named<QLabel>(this, "Label1");
+    p = Named<QProgressBar>(this, "p");
     Label1->hide();
     p->hide();
-    MyButton1 = new QPushButton(QStringLiteral("Import"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Import"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* bottom = new QHBoxLayout;

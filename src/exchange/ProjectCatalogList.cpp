@@ -9,6 +9,8 @@
 
 #include "app/engine/AppState.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -29,12 +31,9 @@ ProjectCatalogList::ProjectCatalogList(QWidget* parent, const QString& formName,
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
-    MyButton1 = new QPushButton(QStringLiteral("Add"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Delete"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
-    MyButton3 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Add"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Delete"));
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Close"));
     MyButton3->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* buttons = new QVBoxLayout;
@@ -70,8 +69,7 @@ void ProjectCatalogList::showEvent(QShowEvent* e) {
 }
 
 void ProjectCatalogList::Reload() {
-    QString error;
-    if (!ReadListRows(App().ADOConnection1, list_, Project, rows_, &error)) Dialogs().Message(error, QString(), MsgIcon::Error);
+    ReadListRows(App().ADOConnection1, list_, Project, rows_, DialogsSink());
     DBGrid1->setRowCount(0);
     DBGrid1->setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r) DBGrid1->setItem(r, 0, new QTableWidgetItem(rows_[size_t(r)].key));
@@ -88,8 +86,7 @@ void ProjectCatalogList::MyButton1Click() {
     if (!Pick || Project < 0) return;
     const std::optional<QString> key = Pick(this);
     if (!key || key->isEmpty()) return;
-    QString error;
-    if (!AddListRow(App().ADOConnection1, list_, Project, *key, &error)) Dialogs().Message(error, QString(), MsgIcon::Error);
+    AddListRow(App().ADOConnection1, list_, Project, *key, DialogsSink());
     Reload();
     // The new key stands in its sorted place and becomes the current row.
     for (int r = 0; r < int(rows_.size()); ++r)
@@ -99,9 +96,7 @@ void ProjectCatalogList::MyButton1Click() {
 void ProjectCatalogList::MyButton2Click() {
     const int row = DBGrid1->currentRow();
     if (row < 0 || row >= int(rows_.size())) return;
-    QString error;
-    if (!DeleteListRow(App().ADOConnection1, list_, rows_[size_t(row)].rowid, &error))
-        Dialogs().Message(error, QString(), MsgIcon::Error);
+    DeleteListRow(App().ADOConnection1, list_, rows_[size_t(row)].rowid, DialogsSink());
     Reload();
     if (!rows_.empty()) DBGrid1->setCurrentCell(std::min(row, int(rows_.size()) - 1), 0);
 }

@@ -9,12 +9,11 @@
 #include <bit>
 #include <memory>
 
-#include "app/engine/AppState.h"
 #include "model/Helpers.h"
 #include "model/StoredRecords.h"
 #include "model/Structures.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -95,7 +94,8 @@ bool ReadProfiles(BinaryReader& r, ProfList& p, int32_t count) {
 
 bool ReadField(BinaryReader& r, MyField& f) { return ReadStoredRecord(r, FieldRecord(), f, kMaxTextBytes); }
 
-void Refuse(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
+// The file's refusals go to the program's message sink (see PositionStore.cpp).
+void Refuse(const QString& text) { DialogsSink().Message(text, MsgIcon::Error); }
 
 }  // namespace
 
@@ -113,13 +113,6 @@ bool IsUsableFileName(const QString& name) {
     }
     return true;
 }
-
-PositionFileLocation ProgramFileLocation() {
-    const AppState& app = App();
-    return PositionFileLocation{app.PositionFilesFolder(), app.ParentPositionName, app.ProjectDirName};
-}
-
-QString WDPosition::PrjBaseName() const { return PrjBaseName(App().ParentPositionName); }
 
 QString WDPosition::PrjBaseName(const QString& parent) const {
     if (!IsUsableFileName(POS_NAME)) return QString();
@@ -202,8 +195,6 @@ bool PositionCountsFit(const WDPosition& p, QString& why) {
             if (!GridCountsFit(l.Lines, l.Corners, why)) return false;
     return true;
 }
-
-bool WDPosition::WritePrjFile() { return WritePrjFile(ProgramFileLocation()); }
 
 bool WDPosition::WritePrjFile(const PositionFileLocation& location) {
     const QString base = PrjBaseName(location.ParentName);
@@ -332,12 +323,6 @@ void WDPosition::TakeStoredMembers(WDPosition& t) {
     ColumnProfiles = std::move(t.ColumnProfiles);
     RowProfiles = std::move(t.RowProfiles);
     Fields = std::move(t.Fields);
-}
-
-bool WDPosition::ReadPrjFile(const QString& fileBaseName) {
-    OldPosNr = -1;
-    if (!IsUsableFileName(fileBaseName)) return false;
-    return ReadPrjFile(App().PositionFilesFolder(), fileBaseName);
 }
 
 bool WDPosition::ReadPrjFile(const QString& folder, const QString& fileBaseName) {

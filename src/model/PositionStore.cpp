@@ -16,20 +16,20 @@
 #include <memory>
 #include <optional>
 
-#include "app/engine/AppState.h"
-#include "app/engine/ChangeLog.h"
 #include "model/Helpers.h"
 #include "model/StoredRecords.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
 namespace {
 
-void Tell(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
+// The store's refusals go to the program's message sink: Load, Save and Delete
+// take no sink of their own yet.
+void Tell(const QString& text) { DialogsSink().Message(text, MsgIcon::Error); }
 
 bool DbFailed(const QString& what, const QString& error) {
     Tell(QStringLiteral("%1 failed: %2").arg(what, error));
@@ -142,8 +142,6 @@ private:
     bool ok_ = false;
 };
 
-bool IsSettingsConnection(const Database& db) { return &db == &App().ADOConnection2; }
-
 // POS_NR, the record's number column and its columns.
 template <class R>
 QStringList RowColumns(const StoredRecord<R>& rec) {
@@ -183,9 +181,9 @@ bool LoadRows(const StoredRecord<R>& rec, const QString& t, int capacity, int32_
 // Writes `count` rows, row(0) .. row(count - 1), of one position (and layer,
 // -1 none) to table `t` through the record's descriptor. More than `capacity`
 // rows are refused with `tooMany` (%1 the count, %2 the capacity). With a
-// `logTable`, rows written to the settings database go to the change log as
-// rows of that table: to `changeLog` when given (the save around this call
-// logs them once it has landed), else together once the rows are written.
+// `logTable` and a `changeLog`, each row written also adds to `changeLog` the
+// statement that inserts it as a row of `logTable`, for the caller to log once
+// its work has landed.
 template <class R, class Row>
 bool SaveRows(const StoredRecord<R>& rec, const QString& t, int32_t count, int capacity, const QString& tooMany,
               int32_t number, int32_t layer, Database& connection, Row row, const QString& logTable,
@@ -199,28 +197,16 @@ bool SaveRows(const StoredRecord<R>& rec, const QString& t, int32_t count, int c
     if (layer != -1) cols << QStringLiteral("Layer_nr");
     Inserter ins(connection, t, cols);
     if (!ins.Ok()) return false;
-    const bool log = !logTable.isEmpty() && IsSettingsConnection(connection);
-    std::optional<ChangeLogBatch> logged;
-    if (!logTable.isEmpty()) logged.emplace();
-    const auto done = [&](bool ok) {
-        if (logged) logged->Commit();
-        return ok;
-    };
+    const bool log = !logTable.isEmpty() && changeLog;
     for (int32_t i = 0; i < count; ++i) {
         const R& r = row(i);
         QVariantList v{number, i};
         v << StoredValues(rec, r);
         if (layer != -1) v << layer;
-        if (!ins.Run(v)) return done(false);
-        if (log) {
-            const QString st = ChangeLogInsert(logTable, rec, number, i, r);
-            if (changeLog)
-                *changeLog << st;
-            else
-                AppendChangeLog(st);
-        }
+        if (!ins.Run(v)) return false;
+        if (log) *changeLog << ChangeLogInsert(logTable, rec, number, i, r);
     }
-    return done(true);
+    return true;
 }
 
 // Every table that holds rows of a position, in the order they are cleared.
@@ -352,11 +338,6 @@ bool WDPosition::SaveFields(const MyFields& fields, const QString& table, int32_
 // ---------------------------------------------------------------------------
 // Load
 // ---------------------------------------------------------------------------
-
-bool WDPosition::Load(int32_t posNr, const QString& fileBaseName, Database& connection) {
-    return Load(posNr, IsUsableFileName(fileBaseName) ? App().PositionFilesFolder() : QString(), fileBaseName,
-                connection);
-}
 
 bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileBaseName, Database& connection) {
     OldPosNr = -1;
@@ -547,9 +528,7 @@ QString DecimalText(float v) { return QString::number(double(v), 'g', 15); }
 
 }  // namespace
 
-bool WDPosition::Save(Database& connection) { return Save(connection, ProgramFileLocation()); }
-
-bool WDPosition::Save(Database& connection, const PositionFileLocation& location) {
+bool WDPosition::Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog) {
     QString why;
     if (!PositionCountsFit(*this, why)) {
         Tell(QStringLiteral("The position \"%1\" cannot be saved: %2.").arg(POS_NAME, why));
@@ -590,7 +569,8 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
     };
 
     // Change-log lines wait for the commit: a save that is rolled back logs nothing.
-    ChangeLogBatch logged;
+    QStringList logged;
+    QStringList* const log = changeLog ? &logged : nullptr;
     Transaction tx(connection);
     if (!tx.Ok()) {
         DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
@@ -657,8 +637,8 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
             // A layer has one profile per horizontal and vertical line of the main grid.
             l.RowProfiles.Count = NRROWS();
             l.ColumnProfiles.Count = NRCOLS();
-            if (!SaveGridLines(l.Lines, QStringLiteral("LAYER_Lines"), POS_NR, L, connection) ||
-                !SaveGridCorners(l.Corners, QStringLiteral("LAYER_Corners"), POS_NR, L, connection) ||
+            if (!SaveGridLines(l.Lines, QStringLiteral("LAYER_Lines"), POS_NR, L, connection, log) ||
+                !SaveGridCorners(l.Corners, QStringLiteral("LAYER_Corners"), POS_NR, L, connection, log) ||
                 !SaveProfList(l.ColumnProfiles, QStringLiteral("LAYER_Vertical"), POS_NR, L, connection) ||
                 !SaveProfList(l.RowProfiles, QStringLiteral("LAYER_Horizontal"), POS_NR, L, connection))
                 return undo();
@@ -669,8 +649,8 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         return undo();
     }
 
-    if (!SaveGridLines(Lines, QStringLiteral("WD_Lines"), POS_NR, -1, connection) ||
-        !SaveGridCorners(Corners, QStringLiteral("WD_Corners"), POS_NR, -1, connection) ||
+    if (!SaveGridLines(Lines, QStringLiteral("WD_Lines"), POS_NR, -1, connection, log) ||
+        !SaveGridCorners(Corners, QStringLiteral("WD_Corners"), POS_NR, -1, connection, log) ||
         !SaveProfList(ColumnProfiles, QStringLiteral("WD_Vertical"), POS_NR, -1, connection) ||
         !SaveProfList(RowProfiles, QStringLiteral("WD_Horizontal"), POS_NR, -1, connection) ||
         !SaveFields(Fields, QStringLiteral("WD_Fields"), POS_NR, connection))
@@ -680,7 +660,7 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
         return undo();
     }
-    logged.Commit();
+    if (changeLog) *changeLog << logged;
 
     // The tables hold the new version; a file that could not be written must
     // not stand in for them at the next load.
@@ -694,8 +674,6 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
 // ---------------------------------------------------------------------------
 // Delete
 // ---------------------------------------------------------------------------
-
-bool WDPosition::Delete(Database& connection) { return Delete(connection, ProgramFileLocation()); }
 
 bool WDPosition::Delete(Database& connection, const PositionFileLocation& location) {
     if (POS_NR == -1) return true;

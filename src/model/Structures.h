@@ -58,9 +58,6 @@ struct PositionFileLocation {
     QString ParentName;
     QString ProjectDirName;
 };
-// The location the installed application state names (its open project and
-// parent position).
-PositionFileLocation ProgramFileLocation();
 
 struct TRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -325,16 +322,13 @@ public:
     // --- position file ---
     // The file name of the position without folder and extension, or empty
     // when POS_NAME (or the parent's name) cannot be a file name.
-    QString PrjBaseName() const;
     QString PrjBaseName(const QString& parentName) const;
     // Writes the position file; false (and the user is told) when the name is
     // unusable or the file could not be written whole.
-    bool WritePrjFile();
     bool WritePrjFile(const PositionFileLocation& location);
     // Reads the position file; false when it cannot be opened or is damaged,
-    // in which case the position is unchanged except OldPosNr.
-    bool ReadPrjFile(const QString& fileBaseName);
-    // The same from the folder given (empty: no file is read).
+    // in which case the position is unchanged except OldPosNr. An empty
+    // `folder` reads no file.
     bool ReadPrjFile(const QString& folder, const QString& fileBaseName);
     // The file's bytes, and their reading; used by the two above.
     QByteArray EncodePrj() const;
@@ -362,20 +356,18 @@ public:
 
     // --- storage in the PROJECTS database (PositionStore.cpp) ---
     // Loads from the position file, or from the tables when the file cannot be
-    // read; false (the user told why) when neither holds the position.
-    bool Load(int32_t posNr, const QString& fileBaseName, Database& connection);
-    // The same with the position file read from `folder` (empty: the tables only).
+    // read; false (the user told why) when neither holds the position. The
+    // file is read from `folder` (empty: the tables only).
     bool Load(int32_t posNr, const QString& folder, const QString& fileBaseName, Database& connection);
     // Writes the position file and all rows of the position in one transaction;
     // false (the user told why) when the tables could not be written, in which
-    // case neither the tables nor the file changed.
-    bool Save(Database& connection);
-    // The same with the file written at `location` (the others use the
-    // application state's).
-    bool Save(Database& connection, const PositionFileLocation& location);
+    // case neither the tables nor the file changed. The file is written at
+    // `location`. With a `changeLog`, the statements that insert the grid rows
+    // (as rows of WDS_Lines and WDS_Corners) are added to it once the save has
+    // landed, for the caller to write to the change log.
+    bool Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog = nullptr);
     // Removes every row of the position and of its nested children (their
     // added materials too), then their position files.
-    bool Delete(Database& connection);
     bool Delete(Database& connection, const PositionFileLocation& location);
 
     // Grid, profile-list and field rows of one table. `layer` -1: the table has
@@ -389,9 +381,9 @@ public:
     static bool LoadProfList(ProfList& list, const QString& table, int32_t number, int32_t layer,
                              Database& connection);
     static bool LoadFields(MyFields& fields, const QString& table, int32_t number, Database& connection);
-    // On the SETTINGS connection every grid row also makes a change-log line:
-    // written at once, or added to `changeLog` when given (for a caller that
-    // writes them after its transaction).
+    // With a `changeLog`, every grid row written also adds to it the statement
+    // that inserts the row into WDS_Lines or WDS_Corners (for a caller on the
+    // SETTINGS connection to log after its transaction).
     static bool SaveGridLines(const GridLines& lines, const QString& table, int32_t number, int32_t layer,
                               Database& connection, QStringList* changeLog = nullptr);
     static bool SaveGridCorners(const GridCorners& corners, const QString& table, int32_t number,
@@ -446,9 +438,10 @@ public:
     // picture is the designer's own (its background colour is used). Without
     // a layout the main grid is drawn and where things went is not kept.
     void DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels, bool designerPicture = false);
-    void DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture = false);
+    // Without a layout of the caller's: the drawing's faults are returned.
+    QStringList DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture = false);
     void DrawPositionThumbnail(Canvas& canvas, DrawingLayout& layout, bool labels, bool designerPicture = false);
-    void DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture = false);
+    QStringList DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture = false);
     // A nested position drawn into the box of a casement part of its parent.
     void DrawSubPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, int32_t x0, int32_t y0, int32_t x1,
                          int32_t y1);

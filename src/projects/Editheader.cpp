@@ -15,6 +15,7 @@
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
 #include "projects/Projectheader.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -26,10 +27,8 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     PageControl1 = new QTabWidget(this);
-    auto* page1 = new QWidget;
-    page1->setObjectName(QStringLiteral("TabSheet1"));
-    auto* page2 = new QWidget;
-    page2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* page1 = Named<QWidget>(nullptr, "TabSheet1");
+    auto* page2 = Named<QWidget>(nullptr, "TabSheet2");
     PageControl1->addTab(page1, QStringLiteral("General / Discounts"));
     PageControl1->addTab(page2, QStringLiteral("Costs"));
     auto* g1 = new QGridLayout(page1);
@@ -37,10 +36,8 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
     int r1 = 0, r2 = 0;
 
     auto edit = [&](QWidget* page, QGridLayout* g, int& r, const char* name, const char* label, const QString& text) {
-        auto* e = new QLineEdit(text, page);
-        e->setObjectName(QString::fromLatin1(name));
-        auto* l = new QLabel(QString::fromLatin1(label), page);
-        l->setObjectName(QStringLiteral("L") + QString::fromLatin1(name));
+        auto* e = Named<QLineEdit>(page, name, text);
+        auto* l = Named<QLabel>(page, QStringLiteral("L") + QString::fromLatin1(name), QString::fromLatin1(label));
         g->addWidget(l, r, 0);
         g->addWidget(e, r++, 1);
         inputs_ << e;
@@ -68,8 +65,7 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
     gdtip->hide();
     Edit21 = edit(page1, g1, r1, "Edit21", "Value:", QStringLiteral("0"));
     Label31 = page1->findChild<QLabel*>(QStringLiteral("LEdit21"));
-    Label3 = new QLabel(QStringLiteral("%"), page1);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = Named<QLabel>(page1, "Label3", QStringLiteral("%"));
     g1->addWidget(Label3, r1 - 1, 2);
     CornerType = group(page1, g1, r1, "CornerType", QStringLiteral("Corner Type"),
                        {QStringLiteral("Sertizare        (720.xx.xxx.xx)"),
@@ -105,10 +101,8 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
     Edit24 = edit(page2, g2, r2, "Edit24", "Fitting", QStringLiteral("0"));
     Edit8 = edit(page2, g2, r2, "Edit8", "Other operations", QStringLiteral("0"));
 
-    MyButton1 = new QPushButton(QStringLiteral("Save"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Save"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(MyButton1);
@@ -147,12 +141,7 @@ QList<HeaderDefault> TF_EditHeader::Rows() const {
 }
 
 void TF_EditHeader::MyButton1Click() {
-    QString error;
-    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), &error)) {
-        Dialogs().Message(QStringLiteral("The header defaults could not be saved: ") + error, QString(),
-                          MsgIcon::Error);
-        return;
-    }
+    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink())) return;
     hide();
 }
 

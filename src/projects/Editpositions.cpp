@@ -141,10 +141,8 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
             [this](int column) { DBGrid1TitleClick(column); });
 
     // Open or create.
-    auto* open = new QGroupBox(QStringLiteral("Input / Edit"), this);
-    open->setObjectName(QStringLiteral("GroupBox2"));
-    Edit1 = new QLineEdit(open);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    auto* open = Named<QGroupBox>(this, "GroupBox2", QStringLiteral("Input / Edit"));
+    Edit1 = Named<QLineEdit>(open, "Edit1");
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     RadioButton1 = Named<QRadioButton>(open, "RadioButton1", QStringLiteral("Window / Door-Position"));
     RadioButton2 = Named<QRadioButton>(open, "RadioButton2", QStringLiteral("Curtain Walls - Sky-Light"));
@@ -165,13 +163,10 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     openLayout->addWidget(Button7);
 
     // Copy from another project.
-    GroupBox1 = new QGroupBox(QStringLiteral("Copy from project"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Edit2 = new QLineEdit(GroupBox1);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Copy from project"));
+    Edit2 = Named<QLineEdit>(GroupBox1, "Edit2");
     Button8 = Named<QPushButton>(GroupBox1, "Button8", QStringLiteral("Search"));
-    Edit3 = new QLineEdit(GroupBox1);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3 = Named<QLineEdit>(GroupBox1, "Edit3");
     Button9 = Named<QPushButton>(GroupBox1, "Button9", QStringLiteral("Search"));
     BitBtn2 = Named<QPushButton>(GroupBox1, "BitBtn2", QStringLiteral("PreDef"));
     auto* copy = new QGridLayout(GroupBox1);
@@ -202,8 +197,7 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     connect(cancel, &QShortcut::activated, this, [this] { BitBtn1Click(); });
 
     // The project's catalog lists.
-    auto* lists = new QGroupBox(this);
-    lists->setObjectName(QStringLiteral("GroupBox3"));
+    auto* lists = Named<QGroupBox>(this, "GroupBox3");
     auto* listsLayout = new QVBoxLayout(lists);
     const std::pair<QPushButton**, std::pair<const char*, const char*>> listButtons[] = {
         {&Button1, {"Button1", "Project-Items"}},         {&Button2, {"Button2", "Project-Profiles"}},

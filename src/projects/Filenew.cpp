@@ -1,4 +1,5 @@
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/Named.h"
 #include "projects/Filenew.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
@@ -27,22 +29,15 @@ TF_FileNew::TF_FileNew(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("New project"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    Label1 = new QLabel(QStringLiteral("Project name"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Copy from project"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Project name"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
+    CheckBox1 = Named<QCheckBox>(this, "CheckBox1", QStringLiteral("Copy from project"));
+    Edit2 = Named<QLineEdit>(this, "Edit2");
     Edit2->setEnabled(false);
-    Button3 = new QPushButton(QStringLiteral("Search"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Search"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -111,12 +106,12 @@ void TF_FileNew::Button1Click() {
     }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const int32_t nr = CopyProject(s, Edit2->text(), name, &error);
+    CollectedMessages failed;
+    const int32_t nr = CopyProject(s, Edit2->text(), name, failed);
     QApplication::restoreOverrideCursor();
     if (nr < 0) {
         // The previously open project stays current; the form stays open.
-        Dialogs().Message(error, GetMessage(15), MsgIcon::Error);
+        Dialogs().Message(failed.Texts.join(QLatin1Char('\n')), GetMessage(15), MsgIcon::Error);
         return;
     }
     close();

@@ -16,6 +16,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/SharedPrinter.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -40,8 +41,7 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
-    auto* sortBox = new QGroupBox(QStringLiteral("Sort by"), this);
-    sortBox->setObjectName(QStringLiteral("GroupBox1"));
+    auto* sortBox = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Sort by"));
     r1 = new QRadioButton(QStringLiteral("Nr"), sortBox);
     r2 = new QRadioButton(QStringLiteral("Name"), sortBox);
     r3 = new QRadioButton(QStringLiteral("Date"), sortBox);
@@ -55,10 +55,8 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(r2, &QRadioButton::clicked, this, &TF_ListProjects::r2Click);
     connect(r3, &QRadioButton::clicked, this, &TF_ListProjects::r3Click);
 
-    MyButton1 = new QPushButton(QStringLiteral("Print"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Print"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     connect(MyButton1, &QPushButton::clicked, this, &TF_ListProjects::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_ListProjects::MyButton2Click);
 

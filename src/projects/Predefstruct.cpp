@@ -1,4 +1,5 @@
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/Named.h"
 #include "projects/Predefstruct.h"
 
 #include <QComboBox>
@@ -16,26 +17,23 @@ namespace kesto {
 
 TF_PreDefStruct* F_PreDefStruct = nullptr;
 
-TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : QDialog(parent) {
+TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : PagingPicker(2, parent) {
     setObjectName(QStringLiteral("F_PreDefStruct"));
     setWindowTitle(QStringLiteral("PreDefined Structures"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setFixedSize(792, 453);
 
-    auto* caption = new QLabel(QStringLiteral("Series "), this);
-    caption->setObjectName(QStringLiteral("Label1"));
+    auto* caption = Named<QLabel>(this, "Label1", QStringLiteral("Series "));
     caption->setGeometry(20, 20, 50, 24);
-    Seria = new QComboBox(this);
-    Seria->setObjectName(QStringLiteral("Seria"));
+    Seria = Named<QComboBox>(this, "Seria");
     Seria->setEditable(true);
     Seria->setInsertPolicy(QComboBox::NoInsert);
     Seria->setGeometry(72, 18, 150, 26);
     connect(Seria, &QComboBox::activated, this, [this] { SeriaClick(); });
 
     const auto button = [&](const char* name, const QString& text, int x) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = Named<QPushButton>(this, name, text);
         b->setGeometry(x, 16, 110, 28);
         return b;
     };
@@ -51,12 +49,10 @@ TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : QDialog(parent) {
 
     for (int i = 0; i < 2; ++i) {
         const int left = 50 + i * 380, top = 80;
-        auto* pic = new QLabel(this);
-        pic->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        auto* pic = Named<QLabel>(this, QStringLiteral("Image%1").arg(i + 1));
         pic->setScaledContents(true);
         pic->setGeometry(left, top, 330, 330);
-        auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("Caption%1").arg(i + 1));
+        auto* label = Named<QLabel>(this, QStringLiteral("Caption%1").arg(i + 1));
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(left, top - 30, 330, 20);
         for (QLabel* w : {pic, label}) {
@@ -117,24 +113,7 @@ void TF_PreDefStruct::LabelClick(int slot) {
     ChosenStructureNr = Structures[Pages.Selected()].PosNr;
 }
 
-bool TF_PreDefStruct::eventFilter(QObject* o, QEvent* e) {
-    bool doubleClick = false;
-    const int slot = ClickedPickerSlot(o, e, &doubleClick);
-    if (slot >= 0) {
-        LabelClick(slot);
-        if (doubleClick && Pages.Selected() >= 0) MyButton3Click();
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void TF_PreDefStruct::MyButton1Click() {
-    if (TurnPickerPage(Pages, false, MyButton1, MyButton2)) ShowPage();
-}
-
-void TF_PreDefStruct::MyButton2Click() {
-    if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
-}
+void TF_PreDefStruct::SlotDoubleClick(int) { MyButton3Click(); }
 
 void TF_PreDefStruct::MyButton3Click() { done(QDialog::Accepted); }
 

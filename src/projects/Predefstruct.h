@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "app/widgets/PickerPages.h"
+#include "app/widgets/PagingPicker.h"
 #include "projects/engine/PreDefStructures.h"
 
 class QComboBox;
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace kesto {
 
-class TF_PreDefStruct : public QDialog {
+class TF_PreDefStruct : public PagingPicker {
     Q_OBJECT
 public:
     explicit TF_PreDefStruct(QWidget* parent = nullptr);
@@ -22,19 +22,16 @@ public:
     // POS_NR of the chosen structure; -1 when nothing was chosen, after Cancel
     // and after closing the window with its close box.
     int ChosenStructureNr = -1;
-    PickerPages Pages{2};
     QList<PreDefStructure> Structures;  // of the shown series, by index
 
     QComboBox* Seria = nullptr;
-    QPushButton *MyButton1 = nullptr, *MyButton2 = nullptr, *MyButton3 = nullptr, *MyButton4 = nullptr;
+    QPushButton *MyButton3 = nullptr, *MyButton4 = nullptr;
     std::array<QLabel*, 2> Images{};
     std::array<QLabel*, 2> Labels{};
 
     void SeriaClick();
-    void ShowPage();
-    void LabelClick(int slot);
-    void MyButton1Click();
-    void MyButton2Click();
+    void ShowPage() override;
+    void LabelClick(int slot) override;
     void MyButton3Click();
     void MyButton4Click();
 
@@ -42,7 +39,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void SlotDoubleClick(int slot) override;
 };
 
 extern TF_PreDefStruct* F_PreDefStruct;

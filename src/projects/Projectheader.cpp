@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
@@ -34,6 +35,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "projects/Searchname.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -80,23 +82,18 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Project header..."));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1 = Named<QTabWidget>(this, "PageControl1");
 
     // --- General ---
-    auto* general = new QWidget;
-    general->setObjectName(QStringLiteral("TabSheet1"));
+    auto* general = Named<QWidget>(nullptr, "TabSheet1");
     Label26 = Named<QLabel>(general, "Label26", QString());
     Edit1 = Named<QLineEdit>(general, "Edit1");
     Label3 = Named<QLabel>(general, "Label3", QStringLiteral("Customer"));
-    ComboBox6 = new QComboBox(general);
-    ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
+    ComboBox6 = Named<QComboBox>(general, "ComboBox6");
     ComboBox6->setEditable(true);
     ComboBox6->setInsertPolicy(QComboBox::NoInsert);
-    Button3 = new QPushButton(QStringLiteral("..."), general);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    cbox = new QComboBox(general);
-    cbox->setObjectName(QStringLiteral("cbox"));
+    Button3 = Named<QPushButton>(general, "Button3", QStringLiteral("..."));
+    cbox = Named<QComboBox>(general, "cbox");
     Edit3 = Named<QLineEdit>(general, "Edit3");
     Edit5 = Named<QLineEdit>(general, "Edit5");
     Edit26 = Named<QLineEdit>(general, "Edit26");
@@ -113,13 +110,11 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     Edit19 = Named<QLineEdit>(general, "Edit19");
     Label28 = Named<QLabel>(general, "Label28", QStringLiteral("Inaltimea cladirii (m)"));
     Edit20 = Named<QLineEdit>(general, "Edit20");
-    CheckBox1 = new QCheckBox(QStringLiteral("Project Executed"), general);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = Named<QCheckBox>(general, "CheckBox1", QStringLiteral("Project Executed"));
     CornerType = NewGroup(general, "CornerType", QStringLiteral("Corner Type"), CornerItems());
     CornerType->SetItemIndex(4);
     Edit6 = Named<QLineEdit>(general, "Edit6");
-    ComboBox1 = new QComboBox(general);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = Named<QComboBox>(general, "ComboBox1");
     ComboBox1->hide();
     {
         auto* f = new QGridLayout(general);
@@ -158,8 +153,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     PageControl1->addTab(general, QStringLiteral("General"));
 
     // --- Costs ---
-    auto* costs = new QWidget;
-    costs->setObjectName(QStringLiteral("TabSheet2"));
+    auto* costs = Named<QWidget>(nullptr, "TabSheet2");
     Edit13 = Named<QLineEdit>(costs, "Edit13", QStringLiteral("0"));
     Edit14 = Named<QLineEdit>(costs, "Edit14", QStringLiteral("0"));
     Edit16 = Named<QLineEdit>(costs, "Edit16", QStringLiteral("0"));
@@ -213,8 +207,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
         f->addWidget(rate, r++, 1);
         f->addWidget(RadioGroup8, 1, 2, 4, 1);
         f->addWidget(Edit10, 5, 2);
-        auto* prices = new QGroupBox(QStringLiteral("Price per h :"), costs);
-        prices->setObjectName(QStringLiteral("GroupBox2"));
+        auto* prices = Named<QGroupBox>(costs, "GroupBox2", QStringLiteral("Price per h :"));
         auto* pl = new QFormLayout(prices);
         pl->addRow(Named<QLabel>(prices, "Label20", QStringLiteral("Manufacturing")), Edit25);
         pl->addRow(Named<QLabel>(prices, "Label21", QStringLiteral("Fitting")), Edit24);
@@ -224,8 +217,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     PageControl1->addTab(costs, QStringLiteral("Costs"));
 
     // --- Discounts ---
-    auto* disc = new QWidget;
-    disc->setObjectName(QStringLiteral("TabSheet3"));
+    auto* disc = Named<QWidget>(nullptr, "TabSheet3");
     tipd = NewGroup(disc, "tipd", QStringLiteral("Type"),
                     {QStringLiteral("No discounts"), QStringLiteral("General discount"),
                      QStringLiteral("Explicit discount")});
@@ -235,8 +227,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     Label31 = Named<QLabel>(disc, "Label31", QStringLiteral("Value:"));
     Edit21 = Named<QLineEdit>(disc, "Edit21", QStringLiteral("0"));
     Label9 = Named<QLabel>(disc, "Label9", QStringLiteral("%"));
-    dtv = new QTreeWidget(disc);
-    dtv->setObjectName(QStringLiteral("dtv"));
+    dtv = Named<QTreeWidget>(disc, "dtv");
     dtv->setHeaderHidden(true);
     dtv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // A double click asks for the node's discount; it does not fold the node.
@@ -255,12 +246,9 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     }
     PageControl1->addTab(disc, QStringLiteral("Discounts"));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button6 = new QPushButton(QStringLiteral("Help"), this);
-    Button6->setObjectName(QStringLiteral("Button6"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
+    Button6 = Named<QPushButton>(this, "Button6", QStringLiteral("Help"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Button1);
@@ -450,17 +438,7 @@ void TF_ProjectHeader::cboxClick() { SeriesCode = cbox->currentText().section(QL
 
 void TF_ProjectHeader::ComboBox6DropDown() {
     const QString text = ComboBox6->currentText();
-    QSqlQuery q = text.isEmpty()
-                      ? App().ADOConnection2.Query(QStringLiteral("SELECT Company FROM Companies ORDER BY Company"))
-                      : App().ADOConnection2.Query(
-                            QStringLiteral("SELECT Company FROM Companies WHERE Company LIKE ? ESCAPE '\\' "
-                                           "ORDER BY Company"),
-                            {QString(text).replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-                                     .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-                                     .replace(QLatin1Char('_'), QStringLiteral("\\_")) +
-                             QLatin1Char('%')});
-    QStringList names;
-    while (q.next()) names << q.value(0).toString();
+    const QStringList names = CompanyNames(App().ADOConnection2, text);
     ComboBox6->blockSignals(true);
     ComboBox6->clear();
     ComboBox6->addItems(names);
@@ -660,7 +638,7 @@ ProjectHeader TF_ProjectHeader::Values() const {
 void TF_ProjectHeader::Button1Click() {
     AppState& s = App();
     const bool wasNew = s.CurrentProject == -1;
-    const int32_t nr = SaveProjectHeader(s, Values());
+    const int32_t nr = SaveProjectHeader(s, Values(), DialogsSink());
     if (nr < 0) return;  // told why; the window stays open
     hide();
     Main().SetCommandEnabled(QStringLiteral("Delete1"), true);

@@ -12,6 +12,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "app/widgets/Translate.h"
+#include "platform/widgets/Named.h"
 #include "projects/Editpositions.h"
 
 namespace kesto {
@@ -41,8 +42,7 @@ TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
 
     auto* nav = new QHBoxLayout;
     auto navButton = [&](QPushButton*& b, const char* name, const QString& text, int step) {
-        b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
+        b = Named<QPushButton>(this, name, text);
         nav->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, step] {
             const int n = DBGrid1->rowCount();
@@ -58,14 +58,12 @@ TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     navButton(Prior, "Prior", QStringLiteral("<"), -1);
     navButton(Next, "Next", QStringLiteral(">"), 1);
     navButton(Last, "Last", QStringLiteral(">|"), 2);
-    Refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    Refresh->setObjectName(QStringLiteral("Refresh"));
+    Refresh = Named<QPushButton>(this, "Refresh", QStringLiteral("Refresh"));
     nav->addWidget(Refresh);
     nav->addStretch();
     connect(Refresh, &QPushButton::clicked, this, [this] { Edit1KeyUp(); });
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     connect(Edit1, &QLineEdit::textEdited, this, [this] { Edit1KeyUp(); });
     RadioGroup1 = new TRadioGroup(QStringLiteral(" Search criteria "),
                                   {QStringLiteral("Search by name"), QStringLiteral("Search by number")}, this);
@@ -73,11 +71,9 @@ TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     RadioGroup1->SetItemIndex(0);
     connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup1Click(); });
 
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setDefault(true);
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
 

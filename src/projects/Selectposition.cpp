@@ -1,4 +1,5 @@
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/Named.h"
 #include "projects/Selectposition.h"
 
 #include <QGroupBox>
@@ -40,16 +41,12 @@ TF_SelectPosition::TF_SelectPosition(QWidget* parent) : QDialog(parent) {
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DBGrid1CellClick(row); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Button7Click(); });
 
-    auto* box = new QGroupBox(QStringLiteral(" Input / Edit "), this);
-    box->setObjectName(QStringLiteral("GroupBox1"));
-    Edit1 = new QLineEdit(box);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    auto* box = Named<QGroupBox>(this, "GroupBox1", QStringLiteral(" Input / Edit "));
+    Edit1 = Named<QLineEdit>(box, "Edit1");
     connect(Edit1, &QLineEdit::textChanged, this, &TF_SelectPosition::Edit1Change);
-    Button7 = new QPushButton(QStringLiteral("OK"), box);
-    Button7->setObjectName(QStringLiteral("Button7"));
+    Button7 = Named<QPushButton>(box, "Button7", QStringLiteral("OK"));
     Button7->setDefault(true);
-    MyButton3 = new QPushButton(QStringLiteral("Cancel"), box);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton3 = Named<QPushButton>(box, "MyButton3", QStringLiteral("Cancel"));
     connect(Button7, &QPushButton::clicked, this, &TF_SelectPosition::Button7Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_SelectPosition::MyButton3Click);
     auto* row = new QHBoxLayout(box);

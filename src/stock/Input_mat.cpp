@@ -12,19 +12,20 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "catalog/Companies.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "stock/StockFormParts.h"
 #include "stock/Transactions.h"
 
@@ -45,38 +46,18 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Input_mat"));
     setWindowTitle(QStringLiteral("Input materials"));
 
-    auto* label4 = MakeLabel(this, "Label4", QStringLiteral("Search"));
-    Edit4 = MakeEdit(this, "Edit4");
+    auto* label4 = Named<QLabel>(this, "Label4", QStringLiteral("Search"));
+    Edit4 = Named<QLineEdit>(this, "Edit4");
     label4->setBuddy(Edit4);
 
-    DBNavigator1 = new QWidget(this);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    auto* nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    nav->setSpacing(1);
-    const char* navNames[] = {"NavFirst", "NavPrior", "NavNext", "NavLast", "NavInsert", "NavDelete", "NavPost", "NavCancel"};
-    const QString navTexts[] = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|"),
-                                QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("\u2713"), QStringLiteral("\u2715")};
-    const QString navHints[] = {QStringLiteral("First document"), QStringLiteral("Prior document"),
-                                QStringLiteral("Next document"), QStringLiteral("Last document"),
-                                QStringLiteral("New document"), QStringLiteral("Delete document"),
-                                QStringLiteral("Save the header"), QStringLiteral("Cancel the changes")};
-    for (int i = 0; i < 8; ++i) {
-        auto* b = new QToolButton(DBNavigator1);
-        b->setObjectName(QLatin1String(navNames[i]));
-        b->setText(navTexts[i]);
-        b->setToolTip(navHints[i]);
-        b->setAutoRaise(true);
-        b->setMinimumWidth(28);
-        nav->addWidget(b);
-        NavButtons[i] = b;
-        connect(b, &QToolButton::clicked, this, [this, i] { Navigate(static_cast<NavButton>(i)); });
-    }
+    DBNavigator1 = new TDBNavigator(this);
+    for (const NavButton b : TDBNavigator::AllButtons()) NavButtons[int(b)] = DBNavigator1->ButtonOf(b);
+    connect(DBNavigator1, &TDBNavigator::pressed, this, &TF_Input_mat::Navigate);
     MyButton3 = MakeButton(this, "MyButton3", QStringLiteral("Exit"));
 
-    Label11 = MakeLabel(this, "Label11", QStringLiteral("Fisa de intrare"));
-    Label12 = MakeLabel(this, "Label12", QStringLiteral("Bon de consum"));
-    Label13 = MakeLabel(this, "Label13", QStringLiteral("Operatie inventar"));
+    Label11 = Named<QLabel>(this, "Label11", QStringLiteral("Fisa de intrare"));
+    Label12 = Named<QLabel>(this, "Label12", QStringLiteral("Bon de consum"));
+    Label13 = Named<QLabel>(this, "Label13", QStringLiteral("Operatie inventar"));
     for (QLabel* l : {Label11, Label12, Label13}) {
         QFont f = l->font();
         f.setBold(true);
@@ -84,47 +65,45 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
         l->hide();
     }
 
-    auto* label14 = MakeLabel(this, "Label14", QStringLiteral("Document:"));
-    DBEdit5 = MakeEdit(this, "DBEdit5");
-    auto* label3 = MakeLabel(this, "Label3", QStringLiteral("Number:"));
-    DBEdit1 = MakeEdit(this, "DBEdit1");
+    auto* label14 = Named<QLabel>(this, "Label14", QStringLiteral("Document:"));
+    DBEdit5 = Named<QLineEdit>(this, "DBEdit5");
+    auto* label3 = Named<QLabel>(this, "Label3", QStringLiteral("Number:"));
+    DBEdit1 = Named<QLineEdit>(this, "DBEdit1");
     DBEdit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,9}")), DBEdit1));
-    auto* label1 = MakeLabel(this, "Label1", QStringLiteral("Date :"));
-    DBEdit2 = new QDateEdit(this);
-    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    auto* label1 = Named<QLabel>(this, "Label1", QStringLiteral("Date :"));
+    DBEdit2 = Named<QDateEdit>(this, "DBEdit2");
     DBEdit2->setCalendarPopup(true);
     DBEdit2->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    auto* label2 = MakeLabel(this, "Label2", QStringLiteral("Supplier :"));
-    Edit11 = MakeEdit(this, "Edit11");
+    auto* label2 = Named<QLabel>(this, "Label2", QStringLiteral("Supplier :"));
+    Edit11 = Named<QLineEdit>(this, "Edit11");
     Edit11->setReadOnly(true);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     ComboBox1->hide();
-    auto* label10 = MakeLabel(this, "Label10", QStringLiteral("Observations:"));
-    DBEdit3 = MakeEdit(this, "DBEdit3");
+    auto* label10 = Named<QLabel>(this, "Label10", QStringLiteral("Observations:"));
+    DBEdit3 = Named<QLineEdit>(this, "DBEdit3");
     label14->setBuddy(DBEdit5);
     label3->setBuddy(DBEdit1);
     label1->setBuddy(DBEdit2);
     label2->setBuddy(Edit11);
     label10->setBuddy(DBEdit3);
 
-    auto* label9 = MakeLabel(this, "Label9", QStringLiteral("Materials: "));
+    auto* label9 = Named<QLabel>(this, "Label9", QStringLiteral("Materials: "));
     DBGrid1 = MakeStockLineGrid(this,
                                 {QStringLiteral("Item_No"), QStringLiteral("Item_No(New)"), QStringLiteral("Qty"),
                                  QStringLiteral("Length"), QStringLiteral("Color")},
                                 {80, 95, 50, 60, 75});
 
-    auto* label5 = MakeLabel(this, "Label5", QStringLiteral("Item:"));
-    Edit1 = MakeEdit(this, "Edit1");
+    auto* label5 = Named<QLabel>(this, "Label5", QStringLiteral("Item:"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     SpeedButton1 = MakeItemInfoButton(this);
-    auto* label15 = MakeLabel(this, "Label15", QStringLiteral("Item(New):"));
-    Edit6 = MakeEdit(this, "Edit6");
-    auto* label6 = MakeLabel(this, "Label6", QStringLiteral("Pieces:"));
-    Edit2 = MakeEdit(this, "Edit2");
-    auto* label7 = MakeLabel(this, "Label7", QStringLiteral("Length (mm):"));
-    Edit3 = MakeEdit(this, "Edit3");
-    auto* label8 = MakeLabel(this, "Label8", QStringLiteral("Color"));
-    Edit5 = MakeEdit(this, "Edit5");
+    auto* label15 = Named<QLabel>(this, "Label15", QStringLiteral("Item(New):"));
+    Edit6 = Named<QLineEdit>(this, "Edit6");
+    auto* label6 = Named<QLabel>(this, "Label6", QStringLiteral("Pieces:"));
+    Edit2 = Named<QLineEdit>(this, "Edit2");
+    auto* label7 = Named<QLabel>(this, "Label7", QStringLiteral("Length (mm):"));
+    Edit3 = Named<QLineEdit>(this, "Edit3");
+    auto* label8 = Named<QLabel>(this, "Label8", QStringLiteral("Color"));
+    Edit5 = Named<QLineEdit>(this, "Edit5");
     label5->setBuddy(Edit1);
     label15->setBuddy(Edit6);
     label6->setBuddy(Edit2);
@@ -286,9 +265,7 @@ void TF_Input_mat::ShowHeader() {
         // The supplier's name as the companies table has it now; the stored name otherwise.
         Edit11->setText(d.company);
         if (!d.custId.isNull()) {
-            QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT Company FROM Companies WHERE Cust_ID = ?"),
-                                                     {d.custId});
-            if (q.next()) Edit11->setText(q.value(0).toString());
+            if (const std::optional<QString> name = CompanyName(App().ADOConnection2, d.custId)) Edit11->setText(*name);
         }
     }
     loading_ = false;
@@ -452,12 +429,12 @@ void TF_Input_mat::Edit4KeyUp() {
 }
 
 void TF_Input_mat::ChooseSupplier(const QString& company) {
-    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT Cust_ID FROM Companies WHERE Company = ?"), {company});
+    const std::optional<CompanyRef> supplier = FindCompany(App().ADOConnection2, company);
     ComboBox1->hide();
-    if (!q.next()) return;
+    if (!supplier) return;
     StartEdit();
     Edit11->setText(company);
-    CustId = q.value(0);
+    CustId = supplier->CustId;
     DBEdit3->setFocus();
 }
 
@@ -470,10 +447,7 @@ void TF_Input_mat::MyButton5Click() {
         DBEdit2->setFocus();
     } else if (target == Edit11) {
         ComboBox1->clear();
-        QSqlQuery q = App().ADOConnection2.Query(
-            QStringLiteral("SELECT Company FROM Companies WHERE Furnizor = -1 ORDER BY Cust_ID"));
-        QStringList names;
-        while (q.next()) names << q.value(0).toString();
+        const QStringList names = SupplierNames(App().ADOConnection2);
         if (names.isEmpty()) {
             Say(177);
             TF_Companies* companies = EnsureForm(F_Companies);

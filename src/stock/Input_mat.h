@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "catalog/Navigator.h"
 #include "stock/engine/StockDocuments.h"
 
 class QComboBox;
@@ -27,11 +28,12 @@ class TF_Input_mat : public QWidget {
 public:
     explicit TF_Input_mat(QWidget* parent = nullptr);
 
-    enum class NavButton { First, Prior, Next, Last, Insert, Delete, Post, Cancel };
+    // The navigator's buttons, in the order of NavButtons.
+    using NavButton = TDBNavigator::Button;
 
     QLineEdit* Edit4 = nullptr;  // Search on the document name
-    QWidget* DBNavigator1 = nullptr;
-    QToolButton* NavButtons[8] = {};
+    TDBNavigator* DBNavigator1 = nullptr;
+    QToolButton* NavButtons[8] = {};  // the navigator's buttons by NavButton
     QPushButton* MyButton3 = nullptr;  // Exit
     QLabel* Label11 = nullptr;         // "Fisa de intrare"
     QLabel* Label12 = nullptr;         // "Bon de consum"

@@ -13,32 +13,19 @@
 #include "exchange/pickers/CatalogPicker.h"
 #include "exchange/pickers/SelItem.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "stock/engine/StockRules.h"
 
 namespace kesto {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
+    auto* b = Named<QPushButton>(parent, name, text);
     b->setAutoDefault(false);
     return b;
 }
 
 QToolButton* MakeItemInfoButton(QWidget* parent) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("SpeedButton1"));
+    auto* b = Named<QToolButton>(parent, "SpeedButton1");
     b->setText(QStringLiteral("i"));
     b->setToolTip(QStringLiteral("Item information"));
     return b;

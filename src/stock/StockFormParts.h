@@ -1,5 +1,5 @@
 #pragma once
-// What "Stocks" and "Input materials" share: named widgets, the messages
+// What "Stocks" and "Input materials" share: their buttons, the messages
 // they show, the read-only grid of stock lines and the Help button's pickers
 // for the item and colour boxes.
 
@@ -18,9 +18,7 @@ class QWidget;
 
 namespace kesto {
 
-// Widgets named for the `Strings` rows of their form.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
-QLineEdit* MakeEdit(QWidget* parent, const char* name);
+// Widgets are made under their names with Named<W>() (platform/widgets/Named.h).
 // A push button that Enter in a box does not press.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
 // The "i" button "SpeedButton1" that shows the typed item's information.

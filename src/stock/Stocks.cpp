@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QThread>
 #include <QToolButton>
@@ -19,12 +18,14 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "catalog/Companies.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "reports/contents/Reports.h"
 #include "reports/output/R_ListOfParts.h"
 #include "stock/Input_mat.h"
@@ -41,8 +42,8 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Stocks"));
     setWindowTitle(QStringLiteral("Stocks"));
 
-    auto* label4 = MakeLabel(this, "Label4", QStringLiteral("Search"));
-    Edit4 = MakeEdit(this, "Edit4");
+    auto* label4 = Named<QLabel>(this, "Label4", QStringLiteral("Search"));
+    Edit4 = Named<QLineEdit>(this, "Edit4");
     label4->setBuddy(Edit4);
 
     DBGrid1 = MakeStockLineGrid(this,
@@ -50,17 +51,17 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
                                  QStringLiteral("Length"), QStringLiteral("Color")},
                                 {92, 105, 66, 111, 89});
 
-    auto* label1 = MakeLabel(this, "Label1", QStringLiteral("Item:"));
-    Edit1 = MakeEdit(this, "Edit1");
+    auto* label1 = Named<QLabel>(this, "Label1", QStringLiteral("Item:"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     SpeedButton1 = MakeItemInfoButton(this);
-    auto* label6 = MakeLabel(this, "Label6", QStringLiteral("Item (New):"));
-    Edit6 = MakeEdit(this, "Edit6");
-    auto* label2 = MakeLabel(this, "Label2", QStringLiteral("Pieces:"));
-    Edit2 = MakeEdit(this, "Edit2");
-    auto* label3 = MakeLabel(this, "Label3", QStringLiteral("Length (mm/sm*100):"));
-    Edit3 = MakeEdit(this, "Edit3");
-    auto* label5 = MakeLabel(this, "Label5", QStringLiteral("Color"));
-    Edit5 = MakeEdit(this, "Edit5");
+    auto* label6 = Named<QLabel>(this, "Label6", QStringLiteral("Item (New):"));
+    Edit6 = Named<QLineEdit>(this, "Edit6");
+    auto* label2 = Named<QLabel>(this, "Label2", QStringLiteral("Pieces:"));
+    Edit2 = Named<QLineEdit>(this, "Edit2");
+    auto* label3 = Named<QLabel>(this, "Label3", QStringLiteral("Length (mm/sm*100):"));
+    Edit3 = Named<QLineEdit>(this, "Edit3");
+    auto* label5 = Named<QLabel>(this, "Label5", QStringLiteral("Color"));
+    Edit5 = Named<QLineEdit>(this, "Edit5");
     label1->setBuddy(Edit1);
     label6->setBuddy(Edit6);
     label2->setBuddy(Edit2);
@@ -257,14 +258,9 @@ bool TF_Stocks::WriteStockDocument() {
     AppState& s = App();
     // The own company: neither client nor supplier.
     auto findOwn = [&] {
-        QSqlQuery q = s.ADOConnection2.Query(
-            QStringLiteral("SELECT Cust_ID, Company FROM Companies WHERE Client = 0 AND Furnizor = 0 ORDER BY Cust_ID"));
-        HeaderCustId.clear();
-        HeaderCompany.clear();
-        if (q.next()) {
-            HeaderCustId = q.value(0).toString();
-            HeaderCompany = q.value(1).toString();
-        }
+        const std::optional<CompanyRef> own = OwnCompany(s.ADOConnection2);
+        HeaderCustId = own ? own->CustId.toString() : QString();
+        HeaderCompany = own ? own->Company : QString();
     };
     findOwn();
     if (HeaderCustId.isEmpty()) {

@@ -8,11 +8,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CompanyStore.h"
 #include "platform/Database.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -29,10 +30,8 @@ TF_Stocks_op::TF_Stocks_op(QWidget* parent) : QDialog(parent) {
                              QStringLiteral("Compania"), QStringLiteral("Observatii")};
     QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5};
     for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(texts[i], this);
-        label->setObjectName(QLatin1String(labels[i]));
-        *edits[i] = new QLineEdit(this);
-        (*edits[i])->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        auto* label = Named<QLabel>(this, labels[i], texts[i]);
+        *edits[i] = Named<QLineEdit>(this, QStringLiteral("Edit%1").arg(i + 1));
         label->setBuddy(*edits[i]);
         grid->addWidget(label, i, 0);
         grid->addWidget(*edits[i], i, 1);
@@ -41,8 +40,7 @@ TF_Stocks_op::TF_Stocks_op(QWidget* parent) : QDialog(parent) {
     Edit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,9}")), Edit2));
     Edit3->setReadOnly(true);
     Edit4->setReadOnly(true);
-    SpeedButton1 = new QPushButton(QStringLiteral("Ok"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Named<QPushButton>(this, "SpeedButton1", QStringLiteral("Ok"));
     SpeedButton1->setDefault(true);
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
@@ -62,8 +60,7 @@ void TF_Stocks_op::FormShow() {
     Edit5->clear();
     Edit3->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     Edit4->clear();
-    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT Company FROM Companies WHERE Cust_ID = ?"), {CustId});
-    if (q.next()) Edit4->setText(q.value(0).toString());
+    if (const std::optional<QString> name = CompanyName(App().ADOConnection2, CustId)) Edit4->setText(*name);
     Edit1->setFocus();
 }
 

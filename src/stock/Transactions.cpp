@@ -13,15 +13,17 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CompanyStore.h"
 #include "app/widgets/FormRegistry.h"
+#include "catalog/Navigator.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
 
 namespace kesto {
@@ -32,8 +34,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     setObjectName(QStringLiteral("F_Transactions"));
     setWindowTitle(QStringLiteral("Transactions"));
 
-    SpeedButton1 = new QPushButton(QStringLiteral("Filter"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Named<QPushButton>(this, "SpeedButton1", QStringLiteral("Filter"));
     SpeedButton1->setCheckable(true);
     SpeedButton1->setAutoDefault(false);
 
@@ -50,38 +51,24 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    DBNavigator1 = new QWidget(this);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    auto* nav = new QHBoxLayout(DBNavigator1);
-    nav->setContentsMargins(0, 0, 0, 0);
-    nav->setSpacing(1);
-    const char* navNames[] = {"NavFirst", "NavPrior", "NavNext", "NavLast"};
-    const QString navTexts[] = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
-    const QString navHints[] = {QStringLiteral("First document"), QStringLiteral("Prior document"),
-                                QStringLiteral("Next document"), QStringLiteral("Last document")};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = new QToolButton(DBNavigator1);
-        b->setObjectName(QLatin1String(navNames[i]));
-        b->setText(navTexts[i]);
-        b->setToolTip(navHints[i]);
-        b->setAutoRaise(true);
-        nav->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, i] {
-            const int last = int(rows_.size()) - 1;
-            if (last < 0) return;
-            const int now = CurrentRow();
-            SetCurrentRow(i == 0 ? 0 : i == 1 ? std::max(0, now - 1) : i == 2 ? std::min(last, now + 1) : last);
-        });
-    }
-    MyButton3 = new QPushButton(QStringLiteral("Exit"), this);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    using Nav = TDBNavigator::Button;
+    DBNavigator1 = new TDBNavigator(this);
+    DBNavigator1->ShowButtons({Nav::First, Nav::Prior, Nav::Next, Nav::Last});
+    connect(DBNavigator1, &TDBNavigator::pressed, this, [this](Nav b) {
+        const int last = int(rows_.size()) - 1;
+        if (last < 0) return;
+        const int now = CurrentRow();
+        SetCurrentRow(b == Nav::First   ? 0
+                      : b == Nav::Prior ? std::max(0, now - 1)
+                      : b == Nav::Next  ? std::min(last, now + 1)
+                                        : last);
+    });
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Exit"));
     MyButton3->setAutoDefault(false);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Fields for filter"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Fields for filter"));
     auto makeCheck = [this](const char* name, const QString& text) {
-        auto* c = new QCheckBox(text, GroupBox1);
-        c->setObjectName(QLatin1String(name));
+        auto* c = Named<QCheckBox>(GroupBox1, name, text);
         c->setEnabled(false);
         connect(c, &QCheckBox::clicked, this, &TF_Transactions::CheckBoxClick);
         return c;
@@ -94,30 +81,24 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) checks->addWidget(c);
 
     auto makeLabel = [this](const char* name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
+        auto* l = Named<QLabel>(this, name, text);
         return l;
     };
     Label1 = makeLabel("Label1", QStringLiteral("Nr: "));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,9}")), Edit1));
     Label2 = makeLabel("Label2", QStringLiteral("De la :"));
-    DTP1 = new QDateEdit(this);
-    DTP1->setObjectName(QStringLiteral("DTP1"));
+    DTP1 = Named<QDateEdit>(this, "DTP1");
     Label3 = makeLabel("Label3", QStringLiteral("Pana la:"));
-    DTP2 = new QDateEdit(this);
-    DTP2->setObjectName(QStringLiteral("DTP2"));
+    DTP2 = Named<QDateEdit>(this, "DTP2");
     for (QDateEdit* d : {DTP1, DTP2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     }
     Label5 = makeLabel("Label5", QStringLiteral("Compania"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2 = Named<QComboBox>(this, "ComboBox2");
     Label4 = makeLabel("Label4", QStringLiteral("Tip:"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     Label1->setBuddy(Edit1);
     Label2->setBuddy(DTP1);
     Label3->setBuddy(DTP2);
@@ -189,8 +170,7 @@ void TF_Transactions::FormShow() {
     for (int t : StockDocumentTypes(App().ADOConnection1)) ComboBox1->addItem(QString::number(t));
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->clear();
-    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies ORDER BY Company"));
-    while (q.next()) ComboBox2->addItem(q.value(0).toString());
+    ComboBox2->addItems(CompanyNames(App().ADOConnection2));
     ComboBox2->setCurrentIndex(-1);
     FillGrid();
 }

@@ -23,6 +23,8 @@ class QToolButton;
 
 namespace kesto {
 
+class TDBNavigator;
+
 class TF_Transactions : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +32,7 @@ public:
 
     QPushButton* SpeedButton1 = nullptr;  // Filter
     QTableWidget* DBGrid1 = nullptr;
-    QWidget* DBNavigator1 = nullptr;
+    TDBNavigator* DBNavigator1 = nullptr;  // First, Prior, Next, Last
     QPushButton* MyButton3 = nullptr;  // Exit
     QGroupBox* GroupBox1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;  // Nr

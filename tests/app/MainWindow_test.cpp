@@ -52,6 +52,7 @@
 #include "stock/Stocks.h"
 #include "support/DesignerOnDemo.h"
 #include "support/TestSupport.h"
+#include "platform/MessageSink.h"
 
 using namespace kesto;
 
@@ -77,7 +78,7 @@ struct MainFixture : test::DemoStateFixture {
     }
     int RowsOf(int nr) {
         int n = 0;
-        for (const QString& t : ProjectTables(state.ADOConnection1).value_or(QStringList()))
+        for (const QString& t : ProjectTables(state.ADOConnection1, DialogsSink()).value_or(QStringList()))
             n += state.ADOConnection1.Scalar(QString("SELECT COUNT(*) FROM %1 WHERE PG_NR = ?").arg(t), {nr})->toInt();
         return n;
     }
@@ -214,10 +215,11 @@ TEST_F(MainFixture, DeleteReportsASchemaThatCannotBeRead) {
     ASSERT_TRUE(db.Exec("UPDATE sqlite_master SET sql = 'CREATE TABLE EXTRA_ROWS (' WHERE name = 'EXTRA_ROWS'"));
     ASSERT_TRUE(db.Exec(QString("PRAGMA schema_version = %1").arg(version + 1)));
 
-    QString error;
-    EXPECT_FALSE(ProjectTables(db, &error).has_value());
-    EXPECT_FALSE(DeleteProjectRows(db, 5, &error));
-    EXPECT_FALSE(error.isEmpty());
+    CollectedMessages told;
+    EXPECT_FALSE(ProjectTables(db, told).has_value());
+    EXPECT_FALSE(DeleteProjectRows(db, 5, told));
+    EXPECT_EQ(told.Texts.size(), 2);
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     TF_Main main(state);
     state.CurrentProject = 5;
@@ -238,10 +240,12 @@ TEST_F(MainFixture, DeleteProjectRowsIsAllOrNothing) {
     ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO ZZ_LOCKED VALUES (5)"));
     ASSERT_TRUE(state.ADOConnection1.Exec(
         "CREATE TRIGGER no_delete BEFORE DELETE ON ZZ_LOCKED BEGIN SELECT RAISE(ABORT, 'locked'); END"));
-    QString error;
-    EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 5, &error));
+    CollectedMessages told;
+    EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 5, told));
+    EXPECT_EQ(told.Texts.size(), 1);
     EXPECT_EQ(RowsOf(5), 5) << "nothing deleted";
-    EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 0));
+    EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 0, told));
+    EXPECT_EQ(told.Texts.size(), 2);
 }
 
 TEST_F(MainFixture, CloseKeepsTheProjectWhenThePositionCannotBeSaved) {

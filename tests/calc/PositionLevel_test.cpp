@@ -148,9 +148,8 @@ protected:
     }
     // Saves a position; the parent's name names the child's file.
     int32_t Save(WDPosition& p, const QString& parentName = QString()) {
-        state.ParentPositionName = parentName;
-        EXPECT_TRUE(p.Save(state.ADOConnection1));
-        state.ParentPositionName.clear();
+        EXPECT_TRUE(p.Save(state.ADOConnection1,
+                           PositionFileLocation{state.PositionFilesFolder(), parentName, state.ProjectDirName}));
         return p.POS_NR;
     }
     // A 1000 x 1000 holder whose one field, of set `set`, holds "#C".

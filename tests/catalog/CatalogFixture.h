@@ -22,8 +22,8 @@ struct CatalogFixture : DemoStateFixture {
         DemoStateFixture::SetUp();
         if (HasFatalFailure()) return;
         state.LangId = 1;
-        QString error;
-        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, &error)) << qPrintable(error);
+        CollectedMessages error;
+        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, error)) << qPrintable(error.Texts.join('\n'));
         LoadItems(state.ADOConnection2);
         LoadItemGroups(state.ADOConnection2);
         ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));

@@ -279,3 +279,25 @@ TEST_F(FormTest, ClosingTheGlassEditorRefreshesTheItemsLookup) {
     EXPECT_FALSE(LocateCatalogKey(kItemsTable, QStringLiteral("ITEM_NO"), QStringLiteral("FLOAT4.G4")));
     EXPECT_TRUE(LocateCatalogKey(kItemsTable, QStringLiteral("ITEM_NO"), QStringLiteral("T50-01")));
 }
+
+// The navigator's Delete asks before a stored record goes: No keeps it; a new
+// record not posted yet is dropped without a question.
+TEST_F(FormTest, DeleteAsksForAStoredRecordAndNoKeepsIt) {
+    TF_DataGlass* f = ShowForm(F_DataGlass);
+    f->Editor().Search(QStringLiteral("ITEM_NO"), QStringLiteral("FLOAT4.G4"));
+    ASSERT_EQ(f->Data().Text(QStringLiteral("ITEM_NO")), "FLOAT4.G4");
+    dialogs.Clear();
+    dialogs.AnswerYes(false);
+    EXPECT_FALSE(f->PressButton(Button::Delete));
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+    EXPECT_EQ(dialogs.Log()[0].text, "Delete record?");
+    EXPECT_TRUE(LocateCatalogKey(kItemsTable, QStringLiteral("ITEM_NO"), QStringLiteral("FLOAT4.G4")));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO = 'FLOAT4.G4'")).toInt(), 1);
+
+    dialogs.Clear();
+    ASSERT_TRUE(f->PressButton(Button::Insert));
+    EXPECT_TRUE(f->PressButton(Button::Delete));
+    EXPECT_TRUE(dialogs.Log().empty());
+    f->close();
+}

@@ -29,7 +29,7 @@ struct FormsFixture : test::DemoStateFixture {
     void SetUp() override {
         DemoStateFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2));
+        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, DialogsSink()));
         LoadColours(state.ADOConnection2);
     }
     void TearDown() override {

@@ -18,13 +18,14 @@
 #include "catalog/DataProfiles.h"
 #include "catalog/DataSets.h"
 #include "catalog/pickers/SelectGlass.h"
-#include "catalog/Sets.h"
+#include "catalog/pickers/Sets.h"
 #include "catalog/engine/GlassChoice.h"
 #include "catalog/engine/SetChooser.h"
 #include "catalog/engine/SetLineMeaning.h"
 #include "catalog/engine/SetsEditor.h"
 #include "catalog/engine/SetsRebuild.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 
 using namespace kesto;
 using Button = RecordEditor::Button;
@@ -283,8 +284,8 @@ TEST_F(SetsTest, ChooserListsTheSetsOfAnOpeningTypeBySeriesAndLevel) {
              {QString::fromLatin1(series), QString::fromLatin1(coords), QString::fromLatin1(set)});
     auto list = [&](const QString& series, int level, const QString& code = QStringLiteral("3B")) {
         std::vector<SetChoice> out;
-        QString error;
-        EXPECT_TRUE(SetsForOpeningType(Db(), code, series, level, out, &error)) << qPrintable(error);
+        CollectedMessages error;
+        EXPECT_TRUE(SetsForOpeningType(Db(), code, series, level, out, error)) << qPrintable(error.Texts.join('\n'));
         QStringList sets;
         for (const SetChoice& c : out) sets << c.setNr;
         return sets;
@@ -299,11 +300,11 @@ TEST_F(SetsTest, ChooserListsTheSetsOfAnOpeningTypeBySeriesAndLevel) {
     EXPECT_EQ(list("S1", 0, QStringLiteral("_B")), QStringList()) << "the code's characters match as themselves";
 
     std::vector<SetChoice> out;
-    QString error;
-    EXPECT_FALSE(SetsForOpeningType(Db(), QStringLiteral("3B"), QStringLiteral("S1"), 3, out, &error));
-    EXPECT_FALSE(error.isEmpty());
+    CollectedMessages error;
+    EXPECT_FALSE(SetsForOpeningType(Db(), QStringLiteral("3B"), QStringLiteral("S1"), 3, out, error));
+    EXPECT_EQ(error.Texts, QStringList{"Field level 3 is not 0, 1 or 2."});
     std::vector<SetChoice> designations;
-    ASSERT_TRUE(SetsForOpeningType(Db(), QStringLiteral("3A"), QStringLiteral("S1"), 0, designations));
+    ASSERT_TRUE(SetsForOpeningType(Db(), QStringLiteral("3A"), QStringLiteral("S1"), 0, designations, error));
     ASSERT_EQ(designations.size(), 1u);
     EXPECT_EQ(designations[0].designation, "Double casement with meeting rail");
 }
@@ -396,16 +397,16 @@ struct GlassTest : SetsTest {
 
 TEST_F(GlassTest, CodesOfTheSeriesAndTheGlassItemsContainingACode) {
     QStringList codes;
-    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K50"), codes));
+    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K50"), codes, DialogsSink()));
     EXPECT_EQ(codes, QStringList({"LOWE", "FLOAT4"})) << "distinct, in table order, without the series all";
-    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K5_"), codes));
+    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K5_"), codes, DialogsSink()));
     EXPECT_TRUE(codes.isEmpty()) << "no wildcards";
-    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K50%"), codes));
+    ASSERT_TRUE(GlassCodesOfSeries(Db(), QStringLiteral("K50%"), codes, DialogsSink()));
     EXPECT_EQ(codes, QStringList({"G_3"}));
 
     auto items = [&](const char* code) {
         std::vector<GlassItem> out;
-        EXPECT_TRUE(GlassItemsContaining(Db(), QString::fromLatin1(code), out));
+        EXPECT_TRUE(GlassItemsContaining(Db(), QString::fromLatin1(code), out, DialogsSink()));
         QStringList nos;
         for (const GlassItem& g : out) nos << g.itemNo;
         return nos;

@@ -165,13 +165,13 @@ TEST_F(DesignerNested, ANestedCasementMadeInTheFixedWindowsSurface) {
 
     // The holder was saved with its new field; the child under it, at the size of the opening.
     auto stored = std::make_unique<WDPosition>();
-    ASSERT_TRUE(stored->Load(f1, QString(), state.ADOConnection1));
+    ASSERT_TRUE(stored->Load(f1, QString(), QString(), state.ADOConnection1));
     EXPECT_EQ(stored->Fields.Field.Get(0).Glass, "#B");
     const int32_t b = PosNr("B", f1);
     ASSERT_NE(b, -1);
     EXPECT_EQ(F_WD->ChildPosNrs, QList<int32_t>({b}));
     auto child = std::make_unique<WDPosition>();
-    ASSERT_TRUE(child->Load(b, QString(), state.ADOConnection1));
+    ASSERT_TRUE(child->Load(b, QString(), QString(), state.ADOConnection1));
     EXPECT_EQ(child->Parent, f1);
     EXPECT_FLOAT_EQ(child->Width, float(RoundTo2(opening.b)));
     EXPECT_FLOAT_EQ(child->Height, float(RoundTo2(opening.h)));
@@ -193,7 +193,7 @@ TEST_F(DesignerNested, ANestedCasementMadeInTheFixedWindowsSurface) {
     {
         Canvas c(again);
         auto reloaded = std::make_unique<WDPosition>();
-        ASSERT_TRUE(reloaded->Load(f1, QString(), state.ADOConnection1));
+        ASSERT_TRUE(reloaded->Load(f1, QString(), QString(), state.ADOConnection1));
         reloaded->ViewSide = holder.ViewSide;
         reloaded->UpdateSpans();
         reloaded->BuildSurfaces();
@@ -276,7 +276,7 @@ TEST_F(DesignerNested, AChildClosedWithEditsAsksAndItsHolderKeepsCalculatingTheS
     ASSERT_GE(dialogs.Log().size(), 2u);
     EXPECT_EQ(dialogs.Log()[1].text, GetMessage(kMsgNestedUnsavedChanges));
     auto stored = std::make_unique<WDPosition>();
-    ASSERT_TRUE(stored->Load(a, QString(), state.ADOConnection1));
+    ASSERT_TRUE(stored->Load(a, QString(), QString(), state.ADOConnection1));
     EXPECT_EQ(stored->NRROWS(), 2) << "not saved";
 
     // 2. The same, saved when the user says so.
@@ -294,7 +294,7 @@ TEST_F(DesignerNested, AChildClosedWithEditsAsksAndItsHolderKeepsCalculatingTheS
         child.Button20->click();
         EXPECT_FALSE(child.isVisible());
     });
-    ASSERT_TRUE(stored->Load(a, QString(), state.ADOConnection1));
+    ASSERT_TRUE(stored->Load(a, QString(), QString(), state.ADOConnection1));
     EXPECT_EQ(stored->NRROWS(), 3) << "saved before closing";
     EXPECT_EQ(stored->Parent, w3);
     (void)storedRows;

@@ -189,8 +189,8 @@ TEST_F(DesignerWindow, TheThumbnailStripHoldsEveryStructureWithAPicture) {
     // More structures than the strip ever had room for; structure 35 has no picture.
     for (int id = 11; id <= 60; ++id) {
         GridEditor grid;
-        ASSERT_TRUE(grid.Draw(QString::number(2 + id % 3), QString::number(2 + id % 4)));
-        ASSERT_TRUE(StoreGridStructure(id, grid, state.ADOConnection2));
+        ASSERT_TRUE(grid.Draw(QString::number(2 + id % 3), QString::number(2 + id % 4), DialogsSink()));
+        ASSERT_TRUE(StoreGridStructure(id, grid, state.ADOConnection2, DialogsSink()));
         if (id != 35) ASSERT_TRUE(grid.Preview().save(StructurePicturePath(state.AppDir, id), "JPG", 90));
     }
     ASSERT_TRUE(QFile::exists(StructurePicturePath(state.AppDir, 1))) << "the demo structures have their pictures";

@@ -8,6 +8,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "designer/engine/DesignerSession.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/engine/AddedMaterials.h"
 #include "model/Structures.h"
@@ -25,13 +26,14 @@ struct AddMatDialog : test::DemoStateFixture {
         QSqlQuery q = state.ADOConnection1.Query("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {position.POS_NR});
         return q.next() ? q.value(0).toInt() : -1;
     }
-    WDPosition position;
+    DesignerSession session{CalcContext()};
+    WDPosition& position = session.EditedPosition();
 };
 
 TEST_F(AddMatDialog, EditsCheckedAndStoredOnOk) {
     position.POS_NR = 9001;
     TF_AddMat d;
-    d.EditedPosition = &position;
+    d.Session = &session;
     d.show();
     ASSERT_EQ(d.matadd->rowCount(), 98);  // no stored rows: the first 98
     EXPECT_EQ(d.matadd->horizontalHeaderItem(5)->text(), GetMessage(103));
@@ -78,7 +80,7 @@ TEST_F(AddMatDialog, TheGridHoldsEveryStoredRow) {
     ASSERT_TRUE(SaveAddedMaterials(state.ADOConnection1, state.ADOConnection2, position.POS_NR, rows,
                                    AddedMaterialTexts{}, messages));
     TF_AddMat d;
-    d.EditedPosition = &position;
+    d.Session = &session;
     d.show();
     ASSERT_EQ(d.matadd->rowCount(), 121);
     EXPECT_EQ(d.matadd->item(119, 10)->text(), "119");

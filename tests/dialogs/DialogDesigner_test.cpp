@@ -134,7 +134,7 @@ TEST_F(Designer, ADesignedDialogIsSavedLoadedAndAnsweredAtRunTime) {
     SetHelpItems list;
     list.Code = "NEW";
     FlattenSetHelpTree(list, tree);
-    ASSERT_TRUE(SaveSetHelp(state.ADOConnection2, list));
+    ASSERT_TRUE(SaveSetHelp(state.ADOConnection2, list, DialogsSink()));
 
     SetHelpItems loaded;
     ASSERT_TRUE(LoadSetHelp(state.ADOConnection2, loaded, "NEW"));

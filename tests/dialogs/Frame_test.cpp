@@ -37,12 +37,13 @@ void MakeWindow(WDPosition& p, int rows, int cols) {
 }
 
 TEST_F(FrameDialog, ShowsTheMirroredWindowAndUndoesInnerLinesOnCancel) {
-    WDPosition p;
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
     MakeWindow(p, 4, 4);
     p.ViewSide = 0;
     p.PartWidth = "500//300";
     TF_Frame d;
-    d.Position = &p;
+    d.Session = &session;
     d.show();
     EXPECT_EQ(d.EdtWidth->text(), "1200");
     EXPECT_EQ(d.EdtPartWidth->text(), "300//500");
@@ -76,10 +77,11 @@ TEST_F(FrameDialog, ShowsTheMirroredWindowAndUndoesInnerLinesOnCancel) {
 }
 
 TEST_F(FrameDialog, CandidatesHelpAndSave) {
-    WDPosition p;
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
     MakeWindow(p, 3, 3);
     TF_Frame d;
-    d.Position = &p;
+    d.Session = &session;
     d.show();
     d.EdFrameEnter(d.EdtProfUp);
     QStringList candidates;

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/MainServices.h"
+#include "designer/engine/DesignerSession.h"
 #include "dialogs/General.h"
 #include "model/Structures.h"
 #include "support/TestSupport.h"
@@ -25,13 +27,14 @@ struct HelpRecorder : MainServices {
 
 TEST_F(GeneralDialog, BadBoxesStoreNothingAndCancelPutsTheSeriesBack) {
     state.CurrentProject = 1;
-    WDPosition p;
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
     p.POS_NAME = "W1";
     p.POS_PIECES = 0;
     p.POS_SERIES = "K50";
     p.POS_t_montaj = 4;
     TF_General d;
-    d.EditedPosition = &p;
+    d.Session = &session;
     d.show();
     EXPECT_EQ(d.Edit2->text(), "1");  // a stored 0 shows as 1
     EXPECT_EQ(d.cbox->currentData().toString(), "K50");
@@ -69,11 +72,12 @@ TEST_F(GeneralDialog, BadBoxesStoreNothingAndCancelPutsTheSeriesBack) {
 TEST_F(GeneralDialog, PerPositionCostsComputeTheManufacturingTime) {
     state.CurrentProject = 1;
     ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC=3 WHERE PG_NR=1"));
-    WDPosition p;
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
     p.POS_NAME = "W1";
     p.POS_t_manufactura = 99;
     TF_General d;
-    d.EditedPosition = &p;
+    d.Session = &session;
     d.show();
     EXPECT_FALSE(d.Edit8->isEnabled());
     EXPECT_EQ(d.Edit8->text(), "0");  // no grid: nothing to make
@@ -89,10 +93,11 @@ TEST_F(GeneralDialog, PerPositionCostsComputeTheManufacturingTime) {
 TEST_F(GeneralDialog, HelpOpensTheTextOfTheBoxEnteredLastAndAnEmptyNameIsRefused) {
     state.CurrentProject = 1;
     LoadMessages(state.ADOConnection2, 1);
-    WDPosition p;
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
     p.POS_NAME = "W1";
     TF_General d;
-    d.EditedPosition = &p;
+    d.Session = &session;
     d.show();
     HelpRecorder help;
     ScopedMainServices services(&help);
@@ -122,6 +127,41 @@ TEST_F(GeneralDialog, HelpOpensTheTextOfTheBoxEnteredLastAndAnEmptyNameIsRefused
         EXPECT_EQ(p.POS_NAME, "W1");
         EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(181)});
     }
+}
+
+// The designer's "General" ends through its session: a save marks the
+// position changed and has it redrawn once; Cancel leaves the session as it was.
+TEST_F(GeneralDialog, TheDesignerSessionIsChangedOnlyBySave) {
+    state.CurrentProject = 1;
+    DesignerSession session{CalcContext()};
+    session.EditedPosition().POS_NAME = "W1";
+    session.EditedPosition().POS_SERIES = "K50";
+    int redraws = 0;
+    session.RedrawRequested = [&] { ++redraws; };
+    QWidget designer;
+    // Whatever happens the dialog closes, so that a refused save fails the test and does not hang it.
+    const auto answer = [](bool save) {
+        QTimer::singleShot(0, [save] {
+            if (!F_General || !F_General->isVisible()) return;
+            if (save) {
+                F_General->Edit1->setText("W2");
+                F_General->Button1Click();
+            }
+            if (F_General->isVisible()) F_General->Button2Click();
+        });
+    };
+    answer(false);
+    EXPECT_FALSE(ShowGeneral(session, &designer));
+    EXPECT_FALSE(session.Changed());
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(session.EditedPosition().POS_NAME, "W1");
+
+    answer(true);
+    EXPECT_TRUE(ShowGeneral(session, &designer));
+    EXPECT_TRUE(session.Changed());
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(session.EditedPosition().POS_NAME, "W2");
+    delete F_General;
 }
 
 }  // namespace

@@ -44,10 +44,11 @@ int RowOf(const TF_SelProfColor& d, const QString& code) {
 }
 
 TEST_F(ProfColourDialog, TwoSidedColoursFollowTheRoleCode) {
-    WDPosition p;
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
     MakeWindow(p);
     TF_SelProfColor d;
-    d.Position = &p;
+    d.Session = &session;
     d.show();
     ASSERT_EQ(d.sg->rowCount(), 2);
     EXPECT_EQ(d.sg->horizontalHeaderItem(0)->text(), GetMessage(95));
@@ -77,11 +78,12 @@ TEST_F(ProfColourDialog, TwoSidedColoursFollowTheRoleCode) {
 }
 
 TEST_F(ProfColourDialog, OkWithoutAChangeWritesNothing) {
-    WDPosition p;
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
     MakeWindow(p);
     p.ColumnProfiles.Color[1].clear();  // the position's colour
     TF_SelProfColor d;
-    d.Position = &p;
+    d.Session = &session;
     d.show();
     EXPECT_EQ(d.sg->rowCount(), 3);
     d.Button1Click();
@@ -108,12 +110,13 @@ struct ItemWindow : MainServices {
 };
 
 TEST_F(ProfColourDialog, TheItemWindowFollowsTheSelectedRowWhileItIsOpen) {
-    WDPosition p;
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
     MakeWindow(p);
     ItemWindow items;
     ScopedMainServices services(&items);
     TF_SelProfColor d;
-    d.Position = &p;
+    d.Session = &session;
     d.show();
     d.sg->selectRow(1);
     d.sgClick();  // the window is not open: nothing

@@ -13,6 +13,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
+#include "designer/engine/DesignerSession.h"
 #include "dialogs/Sgfields.h"
 #include "model/Structures.h"
 #include "support/TestSupport.h"
@@ -25,7 +26,8 @@ struct FieldsDialog : test::DemoStateFixture {
         test::DemoStateFixture::SetUp();
         ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, 1));
         state.ProjectGlass.clear();
-        position = std::make_unique<WDPosition>();
+        session = std::make_unique<DesignerSession>(CalcContext());
+        position = &session->EditedPosition();
         position->POS_SERIES = "K50";
         position->ColumnProfiles.Count = 2;
         position->ColumnProfiles.Prof_nr[0] = "K50-101";
@@ -41,7 +43,7 @@ struct FieldsDialog : test::DemoStateFixture {
             f.Layernr = "0";
         }
         position->Fields.SetFieldCount(0, 3);
-        d.Position = position.get();
+        d.Session = session.get();
         d.Level = 0;
     }
     void TearDown() override {
@@ -56,7 +58,8 @@ struct FieldsDialog : test::DemoStateFixture {
         return items;
     }
 
-    std::unique_ptr<WDPosition> position;
+    std::unique_ptr<DesignerSession> session;
+    WDPosition* position = nullptr;
     TF_SgFields d;
 };
 

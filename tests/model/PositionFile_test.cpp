@@ -253,6 +253,10 @@ protected:
     }
     void TearDown() override { SetApp(prev); }
     QString PathOf(const QString& base) const { return state.ProjectsFolder + "/Proj/" + base + ".prj"; }
+    // Where the open project keeps the position files.
+    PositionFileLocation Here() const {
+        return PositionFileLocation{state.PositionFilesFolder(), state.ParentPositionName, state.ProjectDirName};
+    }
 
     QTemporaryDir dir;
     AppState state;
@@ -263,13 +267,13 @@ protected:
 
 TEST_F(PositionFileOnDisk, WritesCreatesTheFoldersAndReadsBack) {
     WDPosition p = MakeW1();
-    ASSERT_TRUE(p.WritePrjFile());
+    ASSERT_TRUE(p.WritePrjFile(Here()));
     QFile f(PathOf("W1"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), ExpectedW1());
     WDPosition q;
     q.OldPosNr = 12;
-    ASSERT_TRUE(q.ReadPrjFile(QStringLiteral("W1")));
+    ASSERT_TRUE(q.ReadPrjFile(state.PositionFilesFolder(), QStringLiteral("W1")));
     EXPECT_EQ(q.OldPosNr, -1);
     EXPECT_EQ(q.POS_NAME, QStringLiteral("W1"));
     EXPECT_TRUE(dialogs.Messages().isEmpty());
@@ -279,7 +283,7 @@ TEST_F(PositionFileOnDisk, FailedWriteIsReported) {
     // A folder where the file should go: the file cannot be put in place.
     ASSERT_TRUE(QDir().mkpath(PathOf("W1")));
     WDPosition p = MakeW1();
-    EXPECT_FALSE(p.WritePrjFile());
+    EXPECT_FALSE(p.WritePrjFile(Here()));
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(QFileInfo(PathOf("W1")).isDir());
 }
@@ -289,7 +293,7 @@ TEST_F(PositionFileOnDisk, NestedPositionIsNamedAfterItsHolder) {
     p.POS_NAME = QStringLiteral("A");
     p.Parent = 4;
     state.ParentPositionName = QStringLiteral("W1");
-    ASSERT_TRUE(p.WritePrjFile());
+    ASSERT_TRUE(p.WritePrjFile(Here()));
     EXPECT_TRUE(QFile::exists(PathOf("W1_A")));
 }
 
@@ -297,14 +301,14 @@ TEST_F(PositionFileOnDisk, MissingOrDamagedFileLeavesThePosition) {
     WDPosition q;
     q.POS_NAME = QStringLiteral("keep");
     q.OldPosNr = 5;
-    EXPECT_FALSE(q.ReadPrjFile(QStringLiteral("nothing")));
+    EXPECT_FALSE(q.ReadPrjFile(state.PositionFilesFolder(), QStringLiteral("nothing")));
     EXPECT_EQ(q.OldPosNr, -1);
     QDir().mkpath(state.ProjectsFolder + "/Proj");
     QFile f(PathOf("cut"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(ExpectedW1().left(300));
     f.close();
-    EXPECT_FALSE(q.ReadPrjFile(QStringLiteral("cut")));
+    EXPECT_FALSE(q.ReadPrjFile(state.PositionFilesFolder(), QStringLiteral("cut")));
     EXPECT_EQ(q.POS_NAME, QStringLiteral("keep"));
 }
 
@@ -316,7 +320,7 @@ TEST_F(PositionFileOnDisk, NamesThatAreNoFileNamesAreRefusedBeforeWriting) {
         dialogs.Clear();
         WDPosition p = MakeW1();
         p.POS_NAME = name;
-        EXPECT_FALSE(p.WritePrjFile()) << name.toStdString();
+        EXPECT_FALSE(p.WritePrjFile(Here())) << name.toStdString();
         EXPECT_EQ(dialogs.Messages().size(), 1) << name.toStdString();
     }
     // The holder's name of a nested position is checked as well.
@@ -325,12 +329,12 @@ TEST_F(PositionFileOnDisk, NamesThatAreNoFileNamesAreRefusedBeforeWriting) {
     p.POS_NAME = QStringLiteral("A");
     p.Parent = 1;
     state.ParentPositionName = QStringLiteral("../../evil");
-    EXPECT_FALSE(p.WritePrjFile());
+    EXPECT_FALSE(p.WritePrjFile(Here()));
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QDir(state.ProjectsFolder).exists());
     WDPosition q;
-    EXPECT_FALSE(q.ReadPrjFile(QStringLiteral("../Proj/W1")));
+    EXPECT_FALSE(q.ReadPrjFile(state.PositionFilesFolder(), QStringLiteral("../Proj/W1")));
 }
 
 }  // namespace

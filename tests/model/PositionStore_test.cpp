@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
+#include "app/engine/ChangeLog.h"
 #include "model/Structures.h"
 #include "model/ModelFixtures.h"
 #include "platform/Database.h"
@@ -46,6 +47,10 @@ protected:
     }
 
     Database& db() { return state.ADOConnection1; }
+    // Where the open project keeps the position files.
+    PositionFileLocation Here() const {
+        return PositionFileLocation{state.PositionFilesFolder(), state.ParentPositionName, state.ProjectDirName};
+    }
     QString PrjPath(const QString& base) const { return state.ProjectsFolder + "/Demo/" + base + ".prj"; }
 
     qlonglong Count(const QString& table, const QString& where = QString(), const QVariantList& params = {}) {
@@ -190,7 +195,7 @@ void ExpectSamePosition(const WDPosition& a, const WDPosition& b) {
 
 TEST_F(PositionStore, SavingTwiceKeepsOneHeaderAndOneSetOfRows) {
     WDPosition other = Window("W0");
-    ASSERT_TRUE(other.Save(db()));
+    ASSERT_TRUE(other.Save(db(), Here()));
     const QStringList otherRows = [&] {
         QStringList rows;
         for (const QString& r : Dump())
@@ -199,14 +204,14 @@ TEST_F(PositionStore, SavingTwiceKeepsOneHeaderAndOneSetOfRows) {
     }();
 
     WDPosition p = Window("W1");
-    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(p.Save(db(), Here()));
     ASSERT_NE(p.POS_NR, -1);
     ASSERT_NE(p.POS_NR, other.POS_NR);
     const int32_t nr = p.POS_NR;
     EXPECT_TRUE(QFileInfo::exists(PrjPath("W1")));
 
     p.POS_PIECES = 5;
-    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(p.Save(db(), Here()));
     EXPECT_EQ(p.POS_NR, nr);
     EXPECT_EQ(RowsOf("POSITIONS", nr), 1);
     EXPECT_EQ(RowsOf("WD_Positions", nr), 1);
@@ -235,7 +240,7 @@ TEST_F(PositionStore, SavingTwiceKeepsOneHeaderAndOneSetOfRows) {
 
 TEST_F(PositionStore, CurtainWallStoresItsLayerCountsAndOnlyDefinedLayers) {
     WDPosition p = CurtainWall("CW1");
-    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(p.Save(db(), Here()));
     const int32_t nr = p.POS_NR;
     EXPECT_EQ(db().Scalar("SELECT POS_TYPE FROM POSITIONS WHERE POS_NR=?", {nr})->toInt(), 2);
     QSqlQuery q = db().Query("SELECT NRLINES1, NRCORNERS1, struct_defined1, NRLINES2, NRCORNERS2, struct_defined2, "
@@ -262,7 +267,7 @@ TEST_F(PositionStore, CurtainWallStoresItsLayerCountsAndOnlyDefinedLayers) {
 
     // Saved again as an ordinary window, it keeps no curtain-wall rows.
     p.CurtainWall = 0;
-    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(p.Save(db(), Here()));
     EXPECT_EQ(RowsOf("CW_Positions", nr), 0);
     EXPECT_EQ(RowsOf("LAYER_Lines", nr), 0);
 }
@@ -307,14 +312,14 @@ TEST_F(PositionStore, LoadsFromTheTablesWhenTheFileIsGone) {
         for (int k = 0; k < 9; ++k) AddField(p, 2, "HW-50");
         AddField(p, 2, "HW-50", QString(), "");
         ASSERT_EQ(p.Fields.FieldCount2, 10);
-        ASSERT_TRUE(p.Save(db()));
+        ASSERT_TRUE(p.Save(db(), Here()));
         p.Fields.Field[29].Layernr = "0";  // an empty level is stored as "0"
         const QString file = PrjPath(p.POS_NAME);
 
         // While the file is there it is read, not the tables.
         ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_SURF='tables' WHERE POS_NR=?", {p.POS_NR}));
         WDPosition fromFile;
-        ASSERT_TRUE(fromFile.Load(p.POS_NR, p.POS_NAME, db()));
+        ASSERT_TRUE(fromFile.Load(p.POS_NR, state.PositionFilesFolder(), p.POS_NAME, db()));
         EXPECT_EQ(fromFile.POS_SURF, "RAL9016");
         ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_SURF='RAL9016' WHERE POS_NR=?", {p.POS_NR}));
 
@@ -322,7 +327,8 @@ TEST_F(PositionStore, LoadsFromTheTablesWhenTheFileIsGone) {
         WDPosition q;
         q.Materials.Count = 3;
         q.Surfaces.Count = 2;
-        ASSERT_TRUE(q.Load(p.POS_NR, p.POS_NAME, db())) << qPrintable(dialogs.Messages().join('\n'));
+        ASSERT_TRUE(q.Load(p.POS_NR, state.PositionFilesFolder(), p.POS_NAME, db()))
+            << qPrintable(dialogs.Messages().join('\n'));
         ExpectSamePosition(p, q);
         // An undefined layer keeps its counts but not its records.
         WDPosition expected = p;
@@ -343,14 +349,14 @@ TEST_F(PositionStore, OlderHeadersWithoutTheirOwnCountsAreUnpacked) {
     WDPosition p = Window("W3");
     AddField(p, 0, "FIX-50");
     AddField(p, 1, "HW-50");
-    ASSERT_TRUE(p.Save(db()));  // 3 fields on level 0, 2 on level 1
+    ASSERT_TRUE(p.Save(db(), Here()));  // 3 fields on level 0, 2 on level 1
     ASSERT_TRUE(QFile::remove(PrjPath("W3")));
     ASSERT_TRUE(db().Exec("UPDATE WD_Positions SET FieldCount0=NULL, FieldCount1=NULL, FieldCount2=NULL "
                           "WHERE POS_NR=?",
                           {p.POS_NR}));
     EXPECT_EQ(db().Scalar("SELECT NrFields FROM WD_Positions WHERE POS_NR=?", {p.POS_NR})->toInt(), 23);
     WDPosition q;
-    ASSERT_TRUE(q.Load(p.POS_NR, "W3", db()));
+    ASSERT_TRUE(q.Load(p.POS_NR, state.PositionFilesFolder(), "W3", db()));
     EXPECT_EQ(q.Fields.FieldCount0, 3);
     EXPECT_EQ(q.Fields.FieldCount1, 2);
     EXPECT_EQ(q.Fields.FieldCount2, 0);
@@ -358,7 +364,7 @@ TEST_F(PositionStore, OlderHeadersWithoutTheirOwnCountsAreUnpacked) {
 
 TEST_F(PositionStore, RowNumbersAndCountsBeyondTheCapacityAreRefused) {
     WDPosition p = Window("W4");
-    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(p.Save(db(), Here()));
     ASSERT_TRUE(QFile::remove(PrjPath("W4")));
     struct Case {
         const char* sql;
@@ -377,7 +383,7 @@ TEST_F(PositionStore, RowNumbersAndCountsBeyondTheCapacityAreRefused) {
         dialogs.Clear();
         WDPosition q;
         q.POS_NAME = "untouched";
-        EXPECT_FALSE(q.Load(p.POS_NR, "W4", db())) << c.what;
+        EXPECT_FALSE(q.Load(p.POS_NR, state.PositionFilesFolder(), "W4", db())) << c.what;
         EXPECT_EQ(q.POS_NAME, "untouched") << c.what;
         EXPECT_EQ(dialogs.Messages().size(), 1) << c.what;
         ASSERT_TRUE(db().Rollback());
@@ -386,22 +392,22 @@ TEST_F(PositionStore, RowNumbersAndCountsBeyondTheCapacityAreRefused) {
 
 TEST_F(PositionStore, DeleteRemovesThePositionAndItsNestedPositionsOnly) {
     WDPosition w = Window("W1");
-    ASSERT_TRUE(w.Save(db()));
+    ASSERT_TRUE(w.Save(db(), Here()));
     state.ParentPositionName = "W1";
     std::vector<int32_t> children;
     for (const char* name : {"A", "B"}) {
         WDPosition c = Window(name);
         c.Parent = w.POS_NR;
-        ASSERT_TRUE(c.Save(db()));
+        ASSERT_TRUE(c.Save(db(), Here()));
         children.push_back(c.POS_NR);
     }
     WDPosition grandChild = Window("G");
     grandChild.Parent = children[0];
-    ASSERT_TRUE(grandChild.Save(db()));
+    ASSERT_TRUE(grandChild.Save(db(), Here()));
     state.ParentPositionName.clear();
     // Another top-level position whose name the old file pattern "W1_*" would catch.
     WDPosition neighbour = CurtainWall("W1_C");
-    ASSERT_TRUE(neighbour.Save(db()));
+    ASSERT_TRUE(neighbour.Save(db(), Here()));
     ASSERT_TRUE(QFileInfo::exists(PrjPath("W1_A")));
     ASSERT_TRUE(QFileInfo::exists(PrjPath("W1_B")));
     const qlonglong neighbourRows = [&] {
@@ -410,7 +416,7 @@ TEST_F(PositionStore, DeleteRemovesThePositionAndItsNestedPositionsOnly) {
         return n;
     }();
 
-    ASSERT_TRUE(w.Delete(db()));
+    ASSERT_TRUE(w.Delete(db(), Here()));
     for (int32_t nr : {w.POS_NR, children[0], children[1], grandChild.POS_NR})
         for (const QString& t : kPositionTables) EXPECT_EQ(RowsOf(t, nr), 0) << qPrintable(t) << " " << nr;
     for (const char* base : {"W1", "W1_A", "W1_B"}) EXPECT_FALSE(QFileInfo::exists(PrjPath(base))) << base;
@@ -422,19 +428,19 @@ TEST_F(PositionStore, DeleteRemovesThePositionAndItsNestedPositionsOnly) {
     // An unsaved position touches nothing.
     const QStringList before = Dump();
     WDPosition fresh = Window("W1_C");
-    ASSERT_TRUE(fresh.Delete(db()));
+    ASSERT_TRUE(fresh.Delete(db(), Here()));
     EXPECT_EQ(Dump(), before);
     EXPECT_TRUE(QFileInfo::exists(PrjPath("W1_C")));
 }
 
 TEST_F(PositionStore, DeletingANestedPositionRemovesOnlyItsFile) {
     WDPosition w = Window("W5");
-    ASSERT_TRUE(w.Save(db()));
+    ASSERT_TRUE(w.Save(db(), Here()));
     state.ParentPositionName = "W5";
     WDPosition a = Window("A");
     a.Parent = w.POS_NR;
-    ASSERT_TRUE(a.Save(db()));
-    ASSERT_TRUE(a.Delete(db()));
+    ASSERT_TRUE(a.Save(db(), Here()));
+    ASSERT_TRUE(a.Delete(db(), Here()));
     EXPECT_FALSE(QFileInfo::exists(PrjPath("W5_A")));
     EXPECT_TRUE(QFileInfo::exists(PrjPath("W5")));
     EXPECT_EQ(RowsOf("POSITIONS", a.POS_NR), 0);
@@ -444,7 +450,7 @@ TEST_F(PositionStore, DeletingANestedPositionRemovesOnlyItsFile) {
 
 TEST_F(PositionStore, AnInterruptedSaveLeavesThePreviousVersion) {
     WDPosition p = CurtainWall("W6");
-    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(p.Save(db(), Here()));
     const int32_t nr = p.POS_NR;
     const QStringList tablesBefore = Dump();
     QFile f(PrjPath("W6"));
@@ -459,7 +465,7 @@ TEST_F(PositionStore, AnInterruptedSaveLeavesThePreviousVersion) {
     changed.Layers[0].struct_defined = 0;
     MakeGrid(changed, 4, 4, "K50-101");
     AddField(changed, 1, "HW-50");
-    EXPECT_FALSE(changed.Save(db()));
+    EXPECT_FALSE(changed.Save(db(), Here()));
     EXPECT_EQ(changed.POS_NR, nr);
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(Dump(), tablesBefore);
@@ -469,7 +475,7 @@ TEST_F(PositionStore, AnInterruptedSaveLeavesThePreviousVersion) {
 
     // A new position that cannot be stored leaves no row, no number and no file.
     WDPosition fresh = Window("W7");
-    EXPECT_FALSE(fresh.Save(db()));
+    EXPECT_FALSE(fresh.Save(db(), Here()));
     EXPECT_EQ(fresh.POS_NR, -1);
     EXPECT_EQ(Dump(), tablesBefore);
     EXPECT_FALSE(QFileInfo::exists(PrjPath("W7")));
@@ -487,11 +493,11 @@ TEST_F(PositionStore, AFileThatCannotBeWrittenIsReportedAndNoOldFileStays) {
 
     WDPosition p = Window(name);
     p.POS_PIECES = 4;
-    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(p.Save(db(), Here()));
     EXPECT_EQ(dialogs.Messages().size(), 1) << "the failed file is reported";
     EXPECT_FALSE(QFileInfo::exists(PrjPath(name)));
     WDPosition q;
-    ASSERT_TRUE(q.Load(p.POS_NR, name, db()));
+    ASSERT_TRUE(q.Load(p.POS_NR, state.PositionFilesFolder(), name, db()));
     EXPECT_EQ(q.POS_PIECES, 4);
 }
 
@@ -502,7 +508,7 @@ TEST_F(PositionStore, PredefinedStructuresKeepTheirFilesInTheProjectsFolder) {
     state.CurrentProject = 0;
     WDPosition p = Window("S1");
     p.PG_NR = 0;
-    ASSERT_TRUE(p.Save(db()));
+    ASSERT_TRUE(p.Save(db(), Here()));
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
     EXPECT_TRUE(QFileInfo(state.ProjectsFolder + "/S1.prj").isFile());
     EXPECT_EQ(RowsOf("POSITIONS", p.POS_NR), 1);
@@ -510,21 +516,21 @@ TEST_F(PositionStore, PredefinedStructuresKeepTheirFilesInTheProjectsFolder) {
     // Read back from the file, not the tables.
     ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_PIECES = 99 WHERE POS_NR = ?", {p.POS_NR}));
     WDPosition q;
-    ASSERT_TRUE(q.Load(p.POS_NR, "S1", db()));
+    ASSERT_TRUE(q.Load(p.POS_NR, state.PositionFilesFolder(), "S1", db()));
     EXPECT_EQ(q.POS_PIECES, 2);
-    ASSERT_TRUE(q.Delete(db()));
+    ASSERT_TRUE(q.Delete(db(), Here()));
     EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/S1.prj"));
 }
 
 // A position whose name can be no file name is not saved at all.
 TEST_F(PositionStore, ARefusedNameStoresNoRows) {
     WDPosition kept = Window("W1");
-    ASSERT_TRUE(kept.Save(db()));
+    ASSERT_TRUE(kept.Save(db(), Here()));
     const QStringList before = Dump();
     for (const QString& name : {QString("a/b"), QString(".."), QString()}) {
         dialogs.Clear();
         WDPosition p = Window(name);
-        EXPECT_FALSE(p.Save(db())) << qPrintable(name);
+        EXPECT_FALSE(p.Save(db(), Here())) << qPrintable(name);
         EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(name);
         EXPECT_EQ(p.POS_NR, -1);
         EXPECT_EQ(Dump(), before) << qPrintable(name);
@@ -534,7 +540,7 @@ TEST_F(PositionStore, ARefusedNameStoresNoRows) {
     WDPosition renamed = kept;
     renamed.POS_NAME = "x:y";
     renamed.POS_PIECES = 7;
-    EXPECT_FALSE(renamed.Save(db()));
+    EXPECT_FALSE(renamed.Save(db(), Here()));
     EXPECT_EQ(Dump(), before);
 }
 
@@ -549,11 +555,16 @@ TEST_F(PositionStore, GridRowsOfStructuresGoToTheChangeLog) {
     c.LINEJOS = 3;
     c.LAYER = 1;
     corners.NRCORNERS = 1;
-    ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WDS_Corners", 7, -1, state.ADOConnection2));
+    QStringList changeLog;
+    ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WDS_Corners", 7, -1, state.ADOConnection2, &changeLog));
     GridLines lines;
     lines.Line[0] = GridLine{1, 1, 2, 1, 0, 0, 0, 1, 1, 255};
     lines.NRLINES = 1;
-    ASSERT_TRUE(WDPosition::SaveGridLines(lines, "WDS_Lines", 7, -1, state.ADOConnection2));
+    ASSERT_TRUE(WDPosition::SaveGridLines(lines, "WDS_Lines", 7, -1, state.ADOConnection2, &changeLog));
+    EXPECT_EQ(changeLog, QStringList({"insert into WDS_Corners values (7, 0, 1, 1, 0, -1, -1, 3, 1)",
+                                      "insert into WDS_Lines values (7, 0, 1, 1, 2, 1, 1, 0, 1, 0, 0, 255)"}));
+    // The lines written to the log as they stand, one statement a line.
+    ASSERT_TRUE(AppendChangeLog(changeLog));
     QFile log(state.UpdateLogPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(log.readAll()),
@@ -572,17 +583,17 @@ TEST_F(PositionStore, GridRowsOfStructuresGoToTheChangeLog) {
     ASSERT_TRUE(WDPosition::LoadGridCorners(replayed, "WDS_Corners", 7, -1, state.ADOConnection2));
     EXPECT_EQ(replayed.Corner.Get(0), c);
 
-    // Nothing is logged for PROJECTS rows, nor while an administrator is logged in.
-    ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WD_Corners", 7, -1, db()));
-    state.AdministratorMode = true;
+    // Rows saved without a change-log list are logged nowhere, whatever the
+    // connection.
     ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM WDS_Corners"));
     ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WDS_Corners", 7, -1, state.ADOConnection2));
+    ASSERT_TRUE(WDPosition::SaveGridCorners(corners, "WD_Corners", 7, -1, db()));
     EXPECT_EQ(QFileInfo(state.UpdateLogPath).size(), logSize);
 }
 
-// A save on the SETTINGS connection logs its grid rows only once it has
-// landed, all lines together; a rolled-back save logs nothing, and a log that
-// cannot be written is reported once per save.
+// A save given a change-log list adds its grid rows only once it has landed;
+// a rolled-back save adds nothing. The lines are those of every grid of the
+// position, its layers' too.
 TEST_F(PositionStore, ChangeLogLinesOfASaveWaitForItsCommit) {
     folder.MakeProjectsDb("structures.mdb", false);
     state.ADOConnection2.Close();
@@ -590,23 +601,22 @@ TEST_F(PositionStore, ChangeLogLinesOfASaveWaitForItsCommit) {
     Database& settings = state.ADOConnection2;
     ASSERT_TRUE(settings.Exec("CREATE TRIGGER refuse BEFORE INSERT ON WD_Fields BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     WDPosition p = CurtainWall("S1");
-    EXPECT_FALSE(p.Save(settings));
-    EXPECT_FALSE(QFileInfo::exists(state.UpdateLogPath)) << "a rolled-back save logs nothing";
+    QStringList changeLog{"kept"};
+    EXPECT_FALSE(p.Save(settings, Here(), &changeLog));
+    EXPECT_EQ(changeLog, QStringList{"kept"}) << "a rolled-back save adds nothing";
 
     ASSERT_TRUE(settings.Exec("DROP TRIGGER refuse"));
     dialogs.Clear();
-    ASSERT_TRUE(p.Save(settings));
-    QFile log(state.UpdateLogPath);
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
-    log.close();
+    changeLog.clear();
+    ASSERT_TRUE(p.Save(settings, Here(), &changeLog));
     const Layer& l0 = p.Layers[0];
-    EXPECT_EQ(lines.size(), p.Lines.NRLINES + p.Corners.NRCORNERS + l0.Lines.NRLINES + l0.Corners.NRCORNERS);
+    EXPECT_EQ(changeLog.size(), p.Lines.NRLINES + p.Corners.NRCORNERS + l0.Lines.NRLINES + l0.Corners.NRCORNERS);
+    EXPECT_EQ(changeLog.filter("insert into WDS_Lines values (").size(), p.Lines.NRLINES + l0.Lines.NRLINES);
+    EXPECT_EQ(changeLog.filter("insert into WDS_Corners values (").size(), p.Corners.NRCORNERS + l0.Corners.NRCORNERS);
 
-    state.UpdateLogPath = folder.File("no-such-folder/update.log");
-    dialogs.Clear();
-    ASSERT_TRUE(p.Save(settings));
-    EXPECT_EQ(dialogs.Messages(), QStringList{"Cannot open update log file for writing"});
+    // Without a list the save logs nothing.
+    ASSERT_TRUE(p.Save(settings, Here()));
+    EXPECT_FALSE(QFileInfo::exists(state.UpdateLogPath));
 }
 
 TEST_F(PositionStore, LayerRowsAreReadByTheirLayerAndTableNamesAreChecked) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
@@ -245,8 +246,8 @@ protected:
     void Store(int count) {
         for (int i = 0; i < count; ++i) {
             GridEditor grid;
-            ASSERT_TRUE(grid.Draw(QString::number(2 + i % 3), QStringLiteral("3")));
-            ASSERT_TRUE(StoreGridStructure(10 + i, grid, state.ADOConnection2));
+            ASSERT_TRUE(grid.Draw(QString::number(2 + i % 3), QStringLiteral("3"), DialogsSink()));
+            ASSERT_TRUE(StoreGridStructure(10 + i, grid, state.ADOConnection2, DialogsSink()));
         }
     }
     QStringList Captions(const TF_SelectStruct& f) {

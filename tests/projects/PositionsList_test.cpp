@@ -60,7 +60,7 @@ protected:
     // The position as the drawing engine draws it on its own, from the tables.
     QImage DrawnAlone(int32_t posNr, QSize size) {
         auto p = std::make_unique<WDPosition>();
-        EXPECT_TRUE(p->Load(posNr, QString(), state.ADOConnection1));
+        EXPECT_TRUE(p->Load(posNr, QString(), QString(), state.ADOConnection1));
         p->UpdateSpans();
         p->BuildSurfaces();
         QImage img(size, QImage::Format_RGB32);
@@ -354,7 +354,7 @@ TEST_F(PositionsList, CopiesPositionsWithChildrenAndAddedMaterialsUnderNewNumber
 
     // The copy loads and draws as its source.
     auto copy = std::make_unique<WDPosition>();
-    ASSERT_TRUE(copy->Load(y, "Y", db));
+    ASSERT_TRUE(copy->Load(y, state.PositionFilesFolder(), "Y", db));
     EXPECT_EQ(copy->POS_NAME, "Y");
     EXPECT_EQ(copy->Width, 800.0f);
 

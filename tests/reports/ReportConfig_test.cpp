@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <set>
 #include <gtest/gtest.h>
 
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/ReportExportSupport.h"
 #include "reports/output/Rconfig.h"
+#include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportConfig.h"
 
 using namespace kesto;
@@ -28,6 +32,22 @@ TEST(CutConfig, BytesOfAKnownConfigurationAndTheirReadBack) {
     EXPECT_EQ(DecodeCutConfig(QByteArray()), CuttingWastes{});
     EXPECT_EQ(DecodeCutConfig(EncodeCutConfig({-5, 10, -1, 4})), (CuttingWastes{0, 10, 0, 4}));
     EXPECT_EQ(DecodeCutConfig(bytes + "extra"), w);
+}
+
+TEST(CutConfig, AFileThatCannotBeWrittenIsToldToTheSink) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cut.cfg"));
+    CollectedMessages messages;
+    ASSERT_TRUE(WriteCutConfig(path, {5, 10, 3, 4}, messages));
+    EXPECT_TRUE(messages.Texts.isEmpty());
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cut.cfg")));
+    EXPECT_FALSE(WriteCutConfig(path, {5, 10, 3, 4}, messages));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].startsWith(QStringLiteral("File could not be written: ") + path + QStringLiteral("\n")))
+        << qPrintable(messages.Texts[0]);
+    EXPECT_GT(messages.Texts[0].size(), QStringLiteral("File could not be written: \n").size() + path.size())
+        << "the reason follows";
 }
 
 TEST(CutConfig, WasteTexts) {
@@ -166,7 +186,7 @@ TEST_F(RConfigDialogTest, ShowsTheStoredWastesAndOkWritesThemBack) {
     ASSERT_TRUE(f.Button1Click());
     EXPECT_EQ(CutFile(), QByteArray(16, '\0'));
 
-    ASSERT_TRUE(WriteCutConfig(program.dir.File(QStringLiteral("cut.cfg")), {5, 10, 3, 4}));
+    ASSERT_TRUE(WriteCutConfig(program.dir.File(QStringLiteral("cut.cfg")), {5, 10, 3, 4}, DialogsSink()));
     f.FormShow();
     EXPECT_EQ(f.Edit1->text(), QStringLiteral("5"));
     EXPECT_EQ(f.Edit2->text(), QStringLiteral("10"));
@@ -216,6 +236,54 @@ TEST_F(RConfigDialogTest, ClicksFollowTheRulesAndAFailedWriteKeepsTheDialogOpen)
     EXPECT_FALSE(f.Button1Click());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages().first().contains(QStringLiteral("cut.cfg")));
+}
+
+// The sections' table: one flag per row, the List of Parts first and without a
+// writer (the general report lays it out per position), and the count the
+// progress bar takes is the number of chosen rows the driver runs.
+TEST(ReportSectionTable, EveryRowHasItsOwnFlagAndTheCountFollowsTheChosenRows) {
+    const auto table = ReportSectionTable();
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.front().Id, 1);
+    EXPECT_EQ(table.front().Write, nullptr);
+    std::set<int> ids;
+    int previous = 0;
+    for (const ReportSection& s : table) {
+        EXPECT_GT(s.Id, previous) << "the rows follow their ids";
+        previous = s.Id;
+        EXPECT_LT(size_t(s.Id), ReportConfigState{}.r.size()) << s.Caption;
+        EXPECT_TRUE(ids.insert(s.Id).second) << s.Caption;
+        EXPECT_STRNE(s.Caption, "");
+        if (s.Id != 1) {
+            EXPECT_NE(s.Write, nullptr) << s.Caption;
+            EXPECT_STRNE(s.FailureSuffix, "") << s.Caption;
+        }
+    }
+    // Every combination of the report boxes.
+    for (unsigned mask = 0; mask < (1u << table.size()); ++mask) {
+        ReportConfigState c;
+        for (size_t k = 0; k < table.size(); ++k) c.r[size_t(table[k].Id)].Checked = (mask >> k) & 1u;
+        EXPECT_EQ(ChosenSectionCount(c), c.SectionCount()) << mask;
+    }
+}
+
+TEST_F(RConfigDialogTest, ShowsABoxPerSectionInTheTablesOrder) {
+    TF_RConfig f;
+    QWidget* page = f.RaportsConfig->widget(ReportConfigState::kTabRaports);
+    ASSERT_NE(page, nullptr);
+    const QList<QCheckBox*> boxes = page->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly);
+    QStringList shown;
+    for (QCheckBox* b : boxes)
+        if (b != f.r11 && b != f.CheckBox1) shown << b->objectName() + QLatin1Char('=') + b->text();
+    QStringList expected;
+    for (const ReportSection& s : ReportSectionTable()) {
+        ASSERT_NE(f.r[size_t(s.Id)], nullptr) << s.Caption;
+        EXPECT_EQ(f.r[size_t(s.Id)]->text(), QString::fromLatin1(s.Caption));
+        expected << QStringLiteral("r%1=").arg(s.Id) + QString::fromLatin1(s.Caption);
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(expected.first(), QStringLiteral("r1=List of Parts (LoP)"));
+    EXPECT_EQ(expected.last(), QStringLiteral("r7=Glasses"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
+#include "catalog/Navigator.h"
 #include "catalog/Companies.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "platform/Database.h"
@@ -41,8 +42,8 @@ struct StockForms : test::DemoStateFixture {
         DemoStateFixture::SetUp();
         if (HasFatalFailure()) return;
         state.LangId = 1;
-        QString error;
-        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, &error)) << qPrintable(error);
+        CollectedMessages error;
+        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, error)) << qPrintable(error.Texts.join('\n'));
         LoadItems(state.ADOConnection2);
         LoadItemGroups(state.ADOConnection2);
         LoadColours(state.ADOConnection2);
@@ -431,6 +432,18 @@ TEST_F(StockForms, TheListFiltersAndOpensADocument) {
     f->SpeedButton1->click();  // off: every document again
     EXPECT_EQ(f->DBGrid1->rowCount(), 4);
     EXPECT_FALSE(f->CheckBox2->isChecked());
+
+    // The list's navigator shows the four moves only and walks the list.
+    using Nav = TDBNavigator::Button;
+    EXPECT_EQ(f->DBNavigator1->ShownButtons(), (QList<Nav>{Nav::First, Nav::Prior, Nav::Next, Nav::Last}));
+    const struct {
+        Nav button;
+        int row;
+    } moves[] = {{Nav::Last, 3}, {Nav::Next, 3}, {Nav::Prior, 2}, {Nav::First, 0}, {Nav::Prior, 0}, {Nav::Next, 1}};
+    for (const auto& m : moves) {
+        f->DBNavigator1->ButtonOf(m.button)->click();
+        EXPECT_EQ(f->CurrentRow(), m.row) << int(m.button);
+    }
 
     f->SetCurrentRow(2);
     f->DBGrid1DblClick();

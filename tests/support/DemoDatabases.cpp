@@ -19,7 +19,7 @@ void DemoDatabasesTest::OpenDemoDatabases(bool positions) {
 
 void DemoDatabasesTest::LoadDemoCatalog() {
     catalogLoaded_ = true;
-    ASSERT_TRUE(OpenCatalogLookups(settings));
+    ASSERT_TRUE(OpenCatalogLookups(settings, DialogsSink()));
     ResetExpandedSets();
     LoadProfiles(settings);
     LoadItems(settings);

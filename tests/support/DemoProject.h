@@ -41,8 +41,8 @@ struct DemoProjectFixture : ::testing::Test {
         ASSERT_TRUE(state.ADOConnection2.IsConnected());
         BeforeCatalog();
         CacheProjectsConnection();
-        QString error;
-        ASSERT_TRUE(OpenCatalogLookups(&error)) << error.toStdString();
+        CollectedMessages error;
+        ASSERT_TRUE(OpenCatalogLookups(error)) << error.Texts.join('\n').toStdString();
         ResetExpandedSets();
         state.LangId = 1;
         LoadMessages();

@@ -5,7 +5,7 @@
 
 #include "app/engine/CatalogLookups.h"
 #include "platform/Installed.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -109,9 +109,11 @@ void AppState::FormCreate(const QString& appDir) {
 
     ConnectProjectsDb();
     ConnectSettingsDb();
+    FinishStart();
+}
 
+void AppState::FinishStart() {
     if (LoadedConfig.LastProject != -1) LastProject = LoadedConfig.LastProject;
-
     // A database chosen by dialog is stored now that every value is in place.
     WritePendingConfig();
 }
@@ -155,10 +157,10 @@ bool AppState::WriteConfig() {
     return WriteConfigFile(ConfigPath(), c);
 }
 
-void AppState::ConnectProjectsDb() { Connect(Which::Projects); }
-void AppState::ConnectSettingsDb() { Connect(Which::Settings); }
+bool AppState::ConnectProjectsDb() { return Connect(Which::Projects); }
+bool AppState::ConnectSettingsDb() { return Connect(Which::Settings); }
 
-void AppState::Connect(Which which) {
+bool AppState::Connect(Which which) {
     const bool projects = which == Which::Projects;
     Database& db = projects ? ADOConnection1 : ADOConnection2;
     QString& path = projects ? ProjectsDbPath : SettingsDbPath;
@@ -174,33 +176,32 @@ void AppState::Connect(Which which) {
             usedDefault = true;
         } else {
             db.Close();
-            Dialogs().Message(projects ? QStringLiteral("Cannot find the PROJECTS database!")
-                                       : QStringLiteral("Cannot find the SETTINGS database!"));
-            const auto chosen = Dialogs().ChooseOpenFile(
-                projects ? QStringLiteral("Select the PROJECTS database...")
-                         : QStringLiteral("Select the SETTINGS database..."),
-                QStringLiteral("Database files (*.mdb)|*.mdb"));
-            if (chosen) {
-                path = *chosen;
-                if (db.Open(path, required)) {
-                    configWritePending_ = true;
-                } else {
-                    Dialogs().Message(db.LastError(), QString(), MsgIcon::Error);
-                    StartupAborted = true;
-                }
-            } else {
-                StartupAborted = true;
-            }
         }
     }
+    AfterConnect(which, usedDefault);
+    return db.IsConnected();
+}
 
-    if (!db.IsConnected()) {
-        StartupAborted = true;
-    } else if (projects) {
+bool AppState::ConnectChosenDb(Which which, const QString& chosen, MessageSink& messages) {
+    const bool projects = which == Which::Projects;
+    Database& db = projects ? ADOConnection1 : ADOConnection2;
+    const QStringList& required = projects ? ProjectsRequiredTables() : SettingsRequiredTables();
+    (projects ? ProjectsDbPath : SettingsDbPath) = chosen;
+    db.Close();
+    const bool ok = db.Open(chosen, required);
+    if (ok) configWritePending_ = true;
+    else messages.Message(db.LastError(), MsgIcon::Error);
+    AfterConnect(which, false);
+    return ok;
+}
+
+void AppState::AfterConnect(Which which, bool usedDefault) {
+    Database& db = which == Which::Projects ? ADOConnection1 : ADOConnection2;
+    if (db.IsConnected() && which == Which::Projects) {
         if (usedDefault) {
             ProjectsFolder = AppDir + QStringLiteral("Projects_db1");
         } else {
-            const QFileInfo info(path);
+            const QFileInfo info(ProjectsDbPath);
             QString base = info.fileName();
             const int dot = base.lastIndexOf(QLatin1Char('.'));
             if (dot >= 0) base = base.left(dot);

@@ -13,6 +13,7 @@
 
 namespace kesto {
 
+class MessageSink;
 class WDPosition;
 
 struct AppState {
@@ -66,8 +67,13 @@ struct AppState {
 
     // --- start-up and end ---
     // Sets the folders, the defaults of the options, reads "kesto.cfg" over them
-    // and connects both databases (may ask the user for a file).
+    // and connects both databases by their configured, then their default file.
+    // It asks nothing: a database neither file opens stays unconnected, for the
+    // start-up form to ask for (ConnectChosenDb, then FinishStart).
     void FormCreate(const QString& appDir);
+    // The end of the start once the databases are connected: the last project
+    // of "kesto.cfg" and the configuration written when a file was chosen.
+    void FinishStart();
     // Closes the connections and writes "kesto.cfg" unless it was written in this run.
     void FormClose();
 
@@ -75,10 +81,15 @@ struct AppState {
     bool WriteConfig();
     QString ConfigPath() const { return AppDir + QStringLiteral("kesto.cfg"); }
 
-    // Connect a database by its fallback chain: the configured file, the default
-    // file in the program folder, then a file the user chooses.
-    void ConnectProjectsDb();
-    void ConnectSettingsDb();
+    // Connect a database by its fallback chain: the configured file, then the
+    // default file in the program folder; false when neither opens (the form
+    // then asks the user for a file).
+    enum class Which { Projects, Settings };
+    bool ConnectProjectsDb();
+    bool ConnectSettingsDb();
+    // Connects a database to the file the user chose; false (`messages` told
+    // the database's reason) when it cannot be opened as that database.
+    bool ConnectChosenDb(Which which, const QString& path, MessageSink& messages);
     // Applies a configuration chosen by dialog once the main window has taken
     // over its values (see ConnectProjectsDb).
     void WritePendingConfig();
@@ -92,8 +103,8 @@ struct AppState {
     QString PositionFilesFolder() const;
 
 private:
-    enum class Which { Projects, Settings };
-    void Connect(Which which);
+    bool Connect(Which which);
+    void AfterConnect(Which which, bool usedDefault);
     void ResetOpenProject();
     bool configWritePending_ = false;
 };

@@ -13,7 +13,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -565,7 +565,7 @@ ReadResult<R> ReadTableQt(Database& db, const QString& table, int capacity) {
 
 // Loads one cache from its table on `db`.
 template <class R>
-int LoadCache(Database& db) {
+int LoadCache(Database& db, MessageSink& messages) {
     using T = CacheTraits<R>;
     std::vector<R>& cache = T::Cache();
     const QString table = QString::fromLatin1(T::kTableName);
@@ -578,18 +578,18 @@ int LoadCache(Database& db) {
     ReadResult<R> read = raw ? ReadTableRaw<R>(raw, table, T::kCapacity) : ReadTableQt<R>(db, table, T::kCapacity);
     if (!read.opened) {
         // The table cannot be read: the cache keeps what it held.
-        Dialogs().Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
+        messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
         return int(cache.size());
     }
     cache = std::move(read.rows);
     SortCache(cache);
 
-    if (!read.failure.isEmpty()) Dialogs().Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
+    if (!read.failure.isEmpty()) messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
     if (read.full)
-        Dialogs().Message(GetMessage(T::kMessage) + QLatin1Char('\n') +
-                          QStringLiteral("The table %1 holds more than %2 rows: only the first %2 were loaded.")
-                              .arg(table)
-                              .arg(T::kCapacity));
+        messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') +
+                         QStringLiteral("The table %1 holds more than %2 rows: only the first %2 were loaded.")
+                             .arg(table)
+                             .arg(T::kCapacity));
     return int(cache.size());
 }
 
@@ -646,28 +646,29 @@ int FindColour(const QString& key) { return FindIn(ColourCache, key); }
 int FindSet(QStringView key) { return FindIn(SetCache, key); }
 int FindSet(const QString& key) { return FindIn(SetCache, key); }
 
-int LoadProfiles(Database& db) { return LoadCache<tagPROF>(db); }
-int LoadItems(Database& db) { return LoadCache<tagITEM>(db); }
-int LoadItemGroups(Database& db) { return LoadCache<tagITEM_GROUP>(db); }
-int LoadColours(Database& db) { return LoadCache<tagCULORI>(db); }
-int LoadSets(Database& db) { return LoadCache<tagSET>(db); }
-bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, QString* error) {
-    if (!LoadMessages(settings, langId, error)) return false;
+int LoadProfiles(Database& db, MessageSink& messages) { return LoadCache<tagPROF>(db, messages); }
+int LoadItems(Database& db, MessageSink& messages) { return LoadCache<tagITEM>(db, messages); }
+int LoadItemGroups(Database& db, MessageSink& messages) { return LoadCache<tagITEM_GROUP>(db, messages); }
+int LoadColours(Database& db, MessageSink& messages) { return LoadCache<tagCULORI>(db, messages); }
+int LoadSets(Database& db, MessageSink& messages) { return LoadCache<tagSET>(db, messages); }
+bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, QString* error,
+                   MessageSink& messages) {
+    if (!LoadMessages(settings, langId, error, messages)) return false;
     if (step) step();
-    using Loader = int (*)(Database&);
+    using Loader = int (*)(Database&, MessageSink&);
     const Loader loaders[] = {&LoadProfiles, &LoadItems, &LoadItemGroups, &LoadColours, &LoadSets};
     for (Loader load : loaders) {
-        load(settings);
+        load(settings, messages);
         if (step) step();
     }
     return true;
 }
 
-int LoadProfiles() { return LoadProfiles(CatalogConnection()); }
-int LoadItems() { return LoadItems(CatalogConnection()); }
-int LoadItemGroups() { return LoadItemGroups(CatalogConnection()); }
-int LoadColours() { return LoadColours(CatalogConnection()); }
-int LoadSets() { return LoadSets(CatalogConnection()); }
+int LoadProfiles(MessageSink& messages) { return LoadProfiles(CatalogConnection(), messages); }
+int LoadItems(MessageSink& messages) { return LoadItems(CatalogConnection(), messages); }
+int LoadItemGroups(MessageSink& messages) { return LoadItemGroups(CatalogConnection(), messages); }
+int LoadColours(MessageSink& messages) { return LoadColours(CatalogConnection(), messages); }
+int LoadSets(MessageSink& messages) { return LoadSets(CatalogConnection(), messages); }
 
 bool LoadSetRow(const QSqlRecord& row, tagSET& out, QString* error) { return LoadRowFromRecord(row, out, error); }
 

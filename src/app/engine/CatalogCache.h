@@ -35,6 +35,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/MessageSink.h"
+
 class QSqlRecord;
 
 namespace kesto {
@@ -161,19 +163,19 @@ int FindSet(QStringView key);
 // cannot be converted) is dropped and the load stops there with the cache's
 // message (214 profiles, 215 items, 216 item groups, 217 colours, 218 sets);
 // the rows read before it stay. A table with more rows than the capacity loads
-// its first rows up to the capacity and says so. Return the number of rows
-// loaded.
-int LoadProfiles();
-int LoadItems();
-int LoadItemGroups();
-int LoadColours();
-int LoadSets();
+// its first rows up to the capacity and says so. What they say goes to
+// `messages`. Return the number of rows loaded.
+int LoadProfiles(MessageSink& messages = DialogsSink());
+int LoadItems(MessageSink& messages = DialogsSink());
+int LoadItemGroups(MessageSink& messages = DialogsSink());
+int LoadColours(MessageSink& messages = DialogsSink());
+int LoadSets(MessageSink& messages = DialogsSink());
 // The same on a given connection (tests, benchmarks).
-int LoadProfiles(Database& db);
-int LoadItems(Database& db);
-int LoadItemGroups(Database& db);
-int LoadColours(Database& db);
-int LoadSets(Database& db);
+int LoadProfiles(Database& db, MessageSink& messages = DialogsSink());
+int LoadItems(Database& db, MessageSink& messages = DialogsSink());
+int LoadItemGroups(Database& db, MessageSink& messages = DialogsSink());
+int LoadColours(Database& db, MessageSink& messages = DialogsSink());
+int LoadSets(Database& db, MessageSink& messages = DialogsSink());
 
 // Reads the catalog anew from the SETTINGS database `settings`: the message
 // table in language `langId`, then the five caches (profiles, items, item
@@ -182,7 +184,7 @@ int LoadSets(Database& db);
 // table cannot be read; the caches are then left as they were. What start-up,
 // the options dialog and the tools call whenever the catalog is (re)opened.
 bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step = {},
-                   QString* error = nullptr);
+                   QString* error = nullptr, MessageSink& messages = DialogsSink());
 
 // --- row reader ---
 // Copies one row of SETS (a record holding the table's columns by name) into

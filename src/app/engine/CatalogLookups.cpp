@@ -90,15 +90,15 @@ std::unique_ptr<CatalogTable> OpenCatalogTable(const QString& table, int connect
 
 void CacheProjectsConnection() { ProjectsConnection = &App().ADOConnection1; }
 
-bool OpenCatalogLookups(QString* error) { return OpenCatalogLookups(App().ADOConnection2, error); }
+bool OpenCatalogLookups(MessageSink& messages) { return OpenCatalogLookups(App().ADOConnection2, messages); }
 
-bool OpenCatalogLookups(Database& settings, QString* error) {
+bool OpenCatalogLookups(Database& settings, MessageSink& messages) {
     for (auto& t : CatalogTables) t.reset();
     SettingsConnection = &settings;
     for (int i = 0; i < kCatalogTableCount; ++i) {
         auto t = OpenCatalogTable(QString::fromLatin1(CatalogTableName(i)), 2);
         if (!t->IsOpen()) {
-            if (error) *error = t->LastError();
+            messages.Message(t->LastError(), MsgIcon::Error);
             return false;
         }
         CatalogTables[size_t(i)] = std::move(t);
@@ -203,10 +203,10 @@ QString LookupCatalogText(int table, const QString& keyColumn, const QString& ke
 
 namespace {
 bool InsertCopy(const QSqlRecord& source, Database& target, const QString& table, const QVariant* key,
-                QString* error) {
+                MessageSink& messages) {
     const QStringList cols = target.Columns(table);
     if (cols.isEmpty()) {
-        if (error) *error = QStringLiteral("Table %1 does not exist").arg(table);
+        messages.Message(QStringLiteral("Table %1 does not exist").arg(table), MsgIcon::Error);
         return false;
     }
     QStringList names;
@@ -224,7 +224,7 @@ bool InsertCopy(const QSqlRecord& source, Database& target, const QString& table
     }
     if (names.isEmpty()) {
         if (!target.Exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(SqlIdentifier(table)))) {
-            if (error) *error = target.LastError();
+            messages.Message(target.LastError(), MsgIcon::Error);
             return false;
         }
         return true;
@@ -232,15 +232,16 @@ bool InsertCopy(const QSqlRecord& source, Database& target, const QString& table
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(SqlIdentifier(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     if (!target.Exec(sql, values)) {
-        if (error) *error = target.LastError();
+        messages.Message(target.LastError(), MsgIcon::Error);
         return false;
     }
     return true;
 }
 }  // namespace
 
-int64_t CopyRecordFields(const QSqlRecord& source, Database& target, const QString& targetTable, QString* error) {
-    if (!InsertCopy(source, target, targetTable, nullptr, error)) return -1;
+int64_t CopyRecordFields(const QSqlRecord& source, Database& target, const QString& targetTable,
+                         MessageSink& messages) {
+    if (!InsertCopy(source, target, targetTable, nullptr, messages)) return -1;
     const QStringList cols = target.Columns(targetTable);
     const auto v = target.Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = last_insert_rowid()")
                                      .arg(SqlIdentifier(cols[0]), SqlIdentifier(targetTable)));
@@ -249,8 +250,8 @@ int64_t CopyRecordFields(const QSqlRecord& source, Database& target, const QStri
 }
 
 bool CopyRecordFieldsWithKey(const QSqlRecord& source, Database& target, const QString& targetTable,
-                             const QVariant& key, QString* error) {
-    return InsertCopy(source, target, targetTable, &key, error);
+                             const QVariant& key, MessageSink& messages) {
+    return InsertCopy(source, target, targetTable, &key, messages);
 }
 
 }  // namespace kesto

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class Database;
@@ -88,11 +90,11 @@ std::unique_ptr<CatalogTable> OpenCatalogTable(const QString& table, int connect
 void CacheProjectsConnection();
 // SettingsConnection = App().ADOConnection2, then opens SETS, PROFILES, ITEMS,
 // Item_Groups and culori into CatalogTables 0..4 (releasing the tables of an
-// earlier call). False, with `error` naming the table, when one cannot be
+// earlier call). False, `messages` told which table, when one cannot be
 // opened; the tables opened before it stay open.
-bool OpenCatalogLookups(QString* error = nullptr);
+bool OpenCatalogLookups(MessageSink& messages);
 // The same on a given connection (tests, the options dialog).
-bool OpenCatalogLookups(Database& settings, QString* error = nullptr);
+bool OpenCatalogLookups(Database& settings, MessageSink& messages);
 // Closes ProjectsConnection.
 void CloseProjectsConnection();
 // Releases the five tables, then closes SettingsConnection.
@@ -118,12 +120,12 @@ QString LookupCatalogText(int table, const QString& keyColumn, const QString& ke
 // Appends a row to `targetTable` on `target` holding the values of fields
 // 1 .. n - 1 of `source` by position (n = the target's column count) and
 // returns the new row's field 0 (its autonumber); -1 when the insert fails
-// (`error` says why).
+// (`messages` is told why).
 int64_t CopyRecordFields(const QSqlRecord& source, Database& target, const QString& targetTable,
-                         QString* error = nullptr);
+                         MessageSink& messages);
 // The same, with the target's field 0 set to `key`. False when the insert fails.
 bool CopyRecordFieldsWithKey(const QSqlRecord& source, Database& target, const QString& targetTable,
-                             const QVariant& key, QString* error = nullptr);
+                             const QVariant& key, MessageSink& messages);
 
 // "name" as an SQL identifier (double-quoted, quotes doubled).
 QString SqlIdentifier(const QString& name);

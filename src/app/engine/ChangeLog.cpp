@@ -7,7 +7,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -74,33 +74,35 @@ namespace {
 ChangeLogBatch* g_batch = nullptr;
 }  // namespace
 
-bool AppendChangeLog(const QString& statement) {
+bool AppendChangeLog(const QString& statement, MessageSink& messages) {
     if (g_batch) {
         g_batch->Add(statement);
         return true;
     }
     const AppState& s = App();
-    return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, statement);
+    return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, statement, messages);
 }
 
-bool AppendChangeLog(const QString& logPath, bool administratorMode, const QString& statement) {
-    return AppendChangeLog(logPath, administratorMode, QStringList{statement});
+bool AppendChangeLog(const QString& logPath, bool administratorMode, const QString& statement,
+                     MessageSink& messages) {
+    return AppendChangeLog(logPath, administratorMode, QStringList{statement}, messages);
 }
 
-bool AppendChangeLog(const QStringList& statements) {
+bool AppendChangeLog(const QStringList& statements, MessageSink& messages) {
     if (g_batch) {
         for (const QString& st : statements) g_batch->Add(st);
         return true;
     }
     const AppState& s = App();
-    return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, statements);
+    return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, statements, messages);
 }
 
-bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStringList& statements) {
+bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStringList& statements,
+                     MessageSink& messages) {
     if (statements.isEmpty()) return true;
     QFile f(logPath);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        Dialogs().Message(QStringLiteral("Cannot open update log file for writing"));
+        messages.Message(QStringLiteral("Cannot open update log file for writing"));
         return false;
     }
     if (administratorMode) return false;
@@ -115,7 +117,7 @@ bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStri
     }
     const bool ok = f.write(bytes) == bytes.size() && f.flush();
     f.close();
-    if (!ok) Dialogs().Message(QStringLiteral("Cannot open update log file for writing"));
+    if (!ok) messages.Message(QStringLiteral("Cannot open update log file for writing"));
     return ok;
 }
 
@@ -126,7 +128,7 @@ ChangeLogBatch::~ChangeLogBatch() {
     if (g_batch == this) g_batch = outer_;
 }
 
-bool ChangeLogBatch::Commit() {
+bool ChangeLogBatch::Commit(MessageSink& messages) {
     if (!open_) return true;
     open_ = false;
     if (g_batch == this) g_batch = outer_;
@@ -138,7 +140,7 @@ bool ChangeLogBatch::Commit() {
     }
     if (lines.isEmpty()) return true;
     const AppState& s = App();
-    return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, lines) || s.AdministratorMode;
+    return AppendChangeLog(s.UpdateLogPath, s.AdministratorMode, lines, messages) || s.AdministratorMode;
 }
 
 bool IsStatementOutsideTheTables(const QString& statement) {

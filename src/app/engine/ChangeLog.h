@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class Database;
@@ -23,20 +25,22 @@ class Database;
 QString SqlLiteral(const QVariant& v);
 
 // Appends `statement` + ";" as one line to App().UpdateLogPath, unless an
-// administrator is logged in. A log that cannot be opened is reported
-// ("Cannot open update log file for writing") and the change is not logged.
-// Returns true when the line was written. While a ChangeLogBatch is open the
-// line is kept in the batch instead (and true is returned).
-bool AppendChangeLog(const QString& statement);
+// administrator is logged in. A log that cannot be opened is told to
+// `messages` ("Cannot open update log file for writing") and the change is not
+// logged. Returns true when the line was written. While a ChangeLogBatch is
+// open the line is kept in the batch instead (and true is returned).
+bool AppendChangeLog(const QString& statement, MessageSink& messages = DialogsSink());
 // The same for a file of one's choice and an explicit administrator flag
 // (never batched).
-bool AppendChangeLog(const QString& logPath, bool administratorMode, const QString& statement);
+bool AppendChangeLog(const QString& logPath, bool administratorMode, const QString& statement,
+                     MessageSink& messages);
 // Appends several statements, one line each, opening the log once (so a log
-// that cannot be opened is reported once); within a ChangeLogBatch they join it.
+// that cannot be opened is told once); within a ChangeLogBatch they join it.
 // True when all were written.
-bool AppendChangeLog(const QStringList& statements);
+bool AppendChangeLog(const QStringList& statements, MessageSink& messages = DialogsSink());
 // Several statements at once, the file opened once: at most one message.
-bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStringList& statements);
+bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStringList& statements,
+                     MessageSink& messages);
 
 // The change-log lines of one unit of work (a save in one transaction), held
 // until the work has landed. While a batch exists, AppendChangeLog(statement)
@@ -54,7 +58,7 @@ public:
     void Add(const QString& statement) { lines_ << statement; }
     const QStringList& Lines() const { return lines_; }
     // False when the lines had to be written and could not be.
-    bool Commit();
+    bool Commit(MessageSink& messages = DialogsSink());
 
 private:
     QStringList lines_;

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "app/engine/AppState.h"
-#include "app/engine/Messages.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
 
 namespace kesto {
 
@@ -36,30 +34,17 @@ std::optional<double> ReadDealerPriceAddition(const QString& path) {
     return v / static_cast<double>(kDealerPriceFactor);
 }
 
-void AskDealerPriceAddition() {
-    // The stored addition is offered, so the user sees what is in force.
-    QString text;
-    if (const auto current = ReadDealerPriceAddition(DealerPriceFile()); current && std::isfinite(*current))
-        text = QLocale::c().toString(*current, 'g', 15);
-    for (;;) {
-        const auto typed = Dialogs().InputText(GetMessage(322), GetMessage(323), text);
-        if (!typed) return;
-        text = *typed;
-        const auto value = ParseDealerPercent(text);
-        if (!value) {
-            Dialogs().Message(GetMessage(324));
-            continue;
-        }
-        if (*value < kLeastDealerPercent) {
-            Dialogs().Message(QStringLiteral("The dealer price addition cannot be below %1 %: prices would "
-                                             "become negative.")
-                                  .arg(kLeastDealerPercent));
-            continue;
-        }
-        if (!WriteDealerPriceAddition(DealerPriceFile(), *value))
-            Dialogs().Message(QStringLiteral("File could not be written"));
-        return;
-    }
+QString DealerPercentRefusal(double percent) {
+    if (percent < kLeastDealerPercent)
+        return QStringLiteral("The dealer price addition cannot be below %1 %: prices would become negative.")
+            .arg(kLeastDealerPercent);
+    return QString();
+}
+
+QString StoredDealerPercentText(const QString& path) {
+    const auto current = ReadDealerPriceAddition(path);
+    if (!current || !std::isfinite(*current)) return QString();
+    return QLocale::c().toString(*current, 'g', 15);
 }
 
 }  // namespace kesto

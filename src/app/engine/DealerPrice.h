@@ -23,9 +23,9 @@ bool WriteDealerPriceAddition(const QString& path, double percent);
 // The stored percentage; nothing when the file is missing or not 8 bytes.
 std::optional<double> ReadDealerPriceAddition(const QString& path);
 
-// Program data, Dealer price addition: asks for the percentage (messages 322,
-// 323), offering the stored one; 324 and asked again when it is not a number,
-// a message and asked again when it is below -100 %; then stores it.
-void AskDealerPriceAddition();
+// Why `percent` cannot be the addition (below -100 %); empty when it can.
+QString DealerPercentRefusal(double percent);
+// The stored percentage as the text offered to the user; empty when none is stored.
+QString StoredDealerPercentText(const QString& path);
 
 }  // namespace kesto

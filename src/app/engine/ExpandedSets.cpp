@@ -3,7 +3,7 @@
 #include <QHash>
 #include <vector>
 
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -34,14 +34,14 @@ int32_t FindNode(QStringView name) {
 }
 
 // Appends the node of set slot `slot` under `name`; -1 when the cache is full.
-int32_t AppendNode(const QString& name, int slot) {
+int32_t AppendNode(const QString& name, int slot, MessageSink& messages) {
     if (int(ExpandedSetCache.size()) >= kExpandedSetCapacity) {
         if (!g_capacityToldOnce) {
             g_capacityToldOnce = true;
-            Dialogs().Message(QStringLiteral("More than %1 different sets are in use: the set %2 and any "
-                                             "further set cannot be expanded.")
-                                  .arg(kExpandedSetCapacity)
-                                  .arg(name));
+            messages.Message(QStringLiteral("More than %1 different sets are in use: the set %2 and any "
+                                            "further set cannot be expanded.")
+                                 .arg(kExpandedSetCapacity)
+                                 .arg(name));
         }
         return -1;
     }
@@ -60,11 +60,11 @@ int32_t AppendNode(const QString& name, int slot) {
 }
 }  // namespace
 
-int32_t GetExpandedSet(const QString& setNr) {
+int32_t GetExpandedSet(const QString& setNr, MessageSink& messages) {
     if (const int32_t i = FindNode(setNr); i >= 0) return i;
     const int slot = FindSet(setNr);
     if (slot < 0) return -1;
-    const int32_t root = AppendNode(setNr, slot);
+    const int32_t root = AppendNode(setNr, slot, messages);
     if (root < 0) return -1;
 
     // Depth first, in line order, as the recursive resolution would go, but
@@ -92,7 +92,7 @@ int32_t GetExpandedSet(const QString& setNr) {
         }
         const int subSlot = FindSet(subName);
         if (subSlot < 0) continue;
-        const int32_t child = AppendNode(subName, subSlot);
+        const int32_t child = AppendNode(subName, subSlot, messages);
         ExpandedSetCache[size_t(f.node)].sub[size_t(k)] = child;
         if (child >= 0) stack.push_back({child, 0});  // `f` is not used after this
     }

@@ -20,6 +20,7 @@
 #include <deque>
 
 #include "app/engine/CatalogCache.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -46,8 +47,8 @@ inline int ExpandedSetLast() { return int(ExpandedSetCache.size()) - 1; }
 // A set whose sub-sets lead back to itself is expanded once: the line that
 // names it gets the index of the node already made. At most 2000 nodes are
 // kept between two emptyings; a further set gives -1 (and its line sub -1) and
-// the user is told once.
-int32_t GetExpandedSet(const QString& setNr);
+// `messages` is told once.
+int32_t GetExpandedSet(const QString& setNr, MessageSink& messages = DialogsSink());
 // Empties the cache.
 void ResetExpandedSets();
 // Releases every node and empties the cache.

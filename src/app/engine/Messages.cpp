@@ -4,7 +4,7 @@
 
 #include "app/engine/AppState.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -31,18 +31,18 @@ bool ReadMessages(Database& db, int32_t langId, std::vector<tagMESSAGE>& out, bo
 }
 }  // namespace
 
-bool LoadMessages() { return LoadMessages(App().ADOConnection2, App().LangId); }
+bool LoadMessages(MessageSink& messages) { return LoadMessages(App().ADOConnection2, App().LangId, nullptr, messages); }
 
-bool LoadMessages(Database& settings, int32_t langId, QString* error) {
+bool LoadMessages(Database& settings, int32_t langId, QString* error, MessageSink& messages) {
     std::vector<tagMESSAGE> rows;
     bool full = false;
     if (!ReadMessages(settings, langId, rows, full, error)) return false;
     if (rows.empty() && !ReadMessages(settings, 1, rows, full, error)) return false;
     MessageTable = std::move(rows);
     if (full)
-        Dialogs().Message(QStringLiteral("The table Messages holds more than %1 messages for this language: "
-                                         "only the first %1 were loaded.")
-                              .arg(kMessageCapacity));
+        messages.Message(QStringLiteral("The table Messages holds more than %1 messages for this language: "
+                                        "only the first %1 were loaded.")
+                             .arg(kMessageCapacity));
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class Database;
@@ -27,8 +29,9 @@ inline int MessageTableLast() { return int(MessageTable.size()) - 1; }
 // replacing what it held. A language without any message takes the whole
 // table of language 1. More than 3000 messages: the first 3000 are kept and
 // the user is told. False (the table keeps what it held) when the query fails.
-bool LoadMessages();
-bool LoadMessages(Database& settings, int32_t langId, QString* error = nullptr);
+bool LoadMessages(MessageSink& messages = DialogsSink());
+bool LoadMessages(Database& settings, int32_t langId, QString* error = nullptr,
+                  MessageSink& messages = DialogsSink());
 
 // The text of message `id` in the loaded language, or
 // "Unknown message (id=N) !" when the table has no such number.

@@ -7,6 +7,7 @@
 
 #include "app/engine/AppState.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -22,9 +23,10 @@ void ResetClosedProject(AppState& s) {
     s.ProjectExecuted = false;
 }
 
-std::optional<QStringList> ProjectTables(Database& db, QString* error) {
+std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages) {
     auto fail = [&](const QString& why) -> std::optional<QStringList> {
-        if (error) *error = QStringLiteral("The tables of the PROJECTS database cannot be read: %1").arg(why);
+        messages.Message(QStringLiteral("The tables of the PROJECTS database cannot be read: %1").arg(why),
+                         MsgIcon::Error);
         return std::nullopt;
     };
     QSqlQuery q = db.Query(QStringLiteral(
@@ -49,16 +51,16 @@ std::optional<QStringList> ProjectTables(Database& db, QString* error) {
     return tables;
 }
 
-bool DeleteProjectRows(Database& db, int pgNr, QString* error) {
+bool DeleteProjectRows(Database& db, int pgNr, MessageSink& messages) {
     if (pgNr <= 0) {
-        if (error) *error = QStringLiteral("project %1 cannot be deleted").arg(pgNr);
+        messages.Message(QStringLiteral("project %1 cannot be deleted").arg(pgNr), MsgIcon::Error);
         return false;
     }
-    const std::optional<QStringList> tables = ProjectTables(db, error);
+    const std::optional<QStringList> tables = ProjectTables(db, messages);
     if (!tables) return false;
     Transaction t(db);
     if (!t.Ok()) {
-        if (error) *error = db.LastError();
+        messages.Message(db.LastError(), MsgIcon::Error);
         return false;
     }
     for (const QString& table : *tables) {
@@ -66,12 +68,12 @@ bool DeleteProjectRows(Database& db, int pgNr, QString* error) {
         QString quoted = table;
         quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
         if (!db.Exec(QStringLiteral("DELETE FROM \"%1\" WHERE PG_NR = ?").arg(quoted), {pgNr})) {
-            if (error) *error = db.LastError();
+            messages.Message(db.LastError(), MsgIcon::Error);
             return false;  // rolled back
         }
     }
     if (!t.Commit()) {
-        if (error) *error = db.LastError();
+        messages.Message(db.LastError(), MsgIcon::Error);
         return false;
     }
     return true;

@@ -8,6 +8,8 @@
 
 namespace kesto {
 
+class MessageSink;
+
 struct AppState;
 class Database;
 
@@ -16,14 +18,15 @@ class Database;
 void ResetClosedProject(AppState& s);
 
 // The tables of `db` that hold a PG_NR column (every table that keeps rows of
-// a project), read from the schema. Nothing (with `error` set) when the schema
-// cannot be read or holds no PROJ_GENERAL: a delete must not pass for done.
-std::optional<QStringList> ProjectTables(Database& db, QString* error = nullptr);
+// a project), read from the schema. Nothing (`messages` told why) when the
+// schema cannot be read or holds no PROJ_GENERAL: a delete must not pass for done.
+std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages);
 
 // Deletes every row of project `pgNr` from every such table in one
 // transaction: all of them go, or none. Project 0 (the library of predefined
-// structures) and numbers below it are refused.
-bool DeleteProjectRows(Database& db, int pgNr, QString* error = nullptr);
+// structures) and numbers below it are refused. False (`messages` told why)
+// when nothing was deleted.
+bool DeleteProjectRows(Database& db, int pgNr, MessageSink& messages);
 
 // Deletes the files of the project's own folder under s.ProjectsFolder (one
 // level, files only), then the folder. A name that would reach outside the

@@ -15,7 +15,6 @@ void MainServices::ShowHelpText(const QString&, QWidget*) {}
 void MainServices::ShowPositionsList() {}
 void MainServices::OpenDesigner(int32_t, const QString&) {}
 WDPosition* MainServices::DesignerPosition() { return nullptr; }
-QString MainServices::PickSet(QWidget*, const QString&, int) { return QString(); }
 
 namespace {
 Installed<MainServices> g_services{"main window services"};

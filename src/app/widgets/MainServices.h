@@ -53,10 +53,6 @@ public:
     virtual void OpenDesigner(int32_t posNr, const QString& name);
     // The position the designer shows while it is visible, null otherwise.
     virtual WDPosition* DesignerPosition();
-    // --- The set chooser of the catalog ---
-    // Lets the user choose a set of `series` for field level `level`, shown
-    // modally over `over`; empty when none was chosen.
-    virtual QString PickSet(QWidget* over, const QString& series, int level);
 };
 
 // The installed services, or the quiet default.

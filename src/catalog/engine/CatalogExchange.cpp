@@ -72,12 +72,12 @@ void ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc
 }
 
 bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStringList>& sheet, int* updated,
-                   QString* error) {
+                   MessageSink& messages) {
     if (updated) *updated = 0;
     const QList<QStringList> rows = sheet.mid(1);
     if (c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) {
         const bool ok = ImportLanguageTexts(
-            settings, c.kind == ExchangeKind::Strings ? TextTable::Strings : TextTable::Messages, c.langId, rows, error);
+            settings, c.kind == ExchangeKind::Strings ? TextTable::Strings : TextTable::Messages, c.langId, rows, messages);
         if (ok && updated) *updated = int(rows.size());
         return ok;
     }
@@ -109,7 +109,7 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
     {
         Transaction tx(settings);
         if (!tx.Ok()) {
-            if (error) *error = settings.LastError();
+            messages.Message(settings.LastError(), MsgIcon::Error);
             return false;
         }
         for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -142,29 +142,29 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
                 params << cell(0);
             }
             if (!ok || !settings.Exec(sql, params)) {
-                if (error)
-                    *error = QStringLiteral("Row %1 of the sheet cannot be imported (%2); nothing was imported.")
+                messages.Message(QStringLiteral("Row %1 of the sheet cannot be imported (%2); nothing was imported.")
                                  .arg(r + 2)
-                                 .arg(cells.join(QStringLiteral(", ")));
+                                 .arg(cells.join(QStringLiteral(", "))), MsgIcon::Error);
                 return false;
             }
             const auto changed = settings.Scalar(QStringLiteral("SELECT changes()"));
             if (changed && changed->toInt() > 0) ++count;
         }
         if (!tx.Commit()) {
-            if (error) *error = settings.LastError();
+            messages.Message(settings.LastError(), MsgIcon::Error);
             return false;
         }
     }
     if (updated) *updated = count;
-    if (!ambiguous.isEmpty() && error)
-        *error = QStringLiteral("The maker's code %1 names several items: each row of it updated one of them, "
-                                "in the order the export lists them.")
-                     .arg(ambiguous.join(QStringLiteral(", ")));
     // The next calculation and report see the imported texts and prices.
     if (c.kind == ExchangeKind::Items) LoadItems();
     if (c.kind == ExchangeKind::Colours) LoadColours();
     if (c.kind == ExchangeKind::ItemGroups) LoadItemGroups();
+    if (!ambiguous.isEmpty())
+        messages.Message(QStringLiteral("The maker's code %1 names several items: each row of it updated one of them, "
+                                        "in the order the export lists them.")
+                             .arg(ambiguous.join(QStringLiteral(", "))),
+                         MsgIcon::Warning);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class CsvDocument;
@@ -34,12 +36,12 @@ void ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc
 // catalog as one unit of work: records are found by the key in column 1 and
 // updated (keys the catalog does not hold are skipped; nothing is inserted);
 // messages and strings replace the language's texts. A row that cannot be
-// stored rolls everything back and `error` names it. The caches are reloaded
+// stored rolls everything back and `messages` is told which. The caches are reloaded
 // afterwards. `updated` receives the number of rows written. With the maker's
 // code as key, the n-th row of a code updates the n-th item of that code in
-// export order; a code that names several items is noted in `error` (the
+// export order; a code that names several items is told to `messages` as a warning (the
 // import itself succeeded).
 bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStringList>& sheet, int* updated,
-                   QString* error);
+                   MessageSink& messages);
 
 }  // namespace kesto

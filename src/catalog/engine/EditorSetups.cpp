@@ -2,7 +2,7 @@
 
 #include "catalog/engine/GlassItems.h"
 #include "catalog/engine/ItemGroupMessages.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -58,17 +58,15 @@ EditorSetup ItemGroupsEditorSetup() {
 
 void AttachItemGroupMessages(RecordEditor& editor) {
     Database* db = &editor.Connection();
-    QObject::connect(&editor, &RecordEditor::posted, &editor, [db](const PostedRow& row) {
+    MessageSink* messages = &editor.Messages();
+    QObject::connect(&editor, &RecordEditor::posted, &editor, [db, messages](const PostedRow& row) {
         if (!row.oldRow.isEmpty()) return;  // an existing group keeps its message
         const QString text = row.stored.value(QStringLiteral("DesigListing")).toString();
         if (text.isEmpty()) return;
-        QString error;
-        if (AddGroupMessage(*db, text, &error) < 0) Dialogs().Message(error);
+        AddGroupMessage(*db, text, *messages);
     });
-    QObject::connect(&editor, &RecordEditor::deleted, &editor, [db](const QSqlRecord& row) {
-        QString error;
-        DeleteGroupMessage(*db, row.value(QStringLiteral("DesigListing")).toString(), &error);
-        if (!error.isEmpty()) Dialogs().Message(error);
+    QObject::connect(&editor, &RecordEditor::deleted, &editor, [db, messages](const QSqlRecord& row) {
+        DeleteGroupMessage(*db, row.value(QStringLiteral("DesigListing")).toString(), *messages);
     });
 }
 

@@ -5,29 +5,31 @@
 
 #include "catalog/engine/GlassItems.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
 namespace {
 
-bool Fail(const QSqlQuery& q, QString* error) {
-    if (error) *error = q.lastError().text();
+bool Fail(const QSqlQuery& q, MessageSink& messages) {
+    messages.Message(q.lastError().text());
     return false;
 }
 
 }  // namespace
 
-bool GlassCodesOfSeries(Database& settings, const QString& seriesCode, QStringList& out, QString* error) {
+bool GlassCodesOfSeries(Database& settings, const QString& seriesCode, QStringList& out, MessageSink& messages) {
     out.clear();
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT GEAM FROM GEAM WHERE SERIA = ? COLLATE NOCASE GROUP BY GEAM ORDER BY MIN(rowid)"),
         {seriesCode});
-    if (!q.isActive()) return Fail(q, error);
+    if (!q.isActive()) return Fail(q, messages);
     while (q.next()) out << q.value(0).toString();
     return true;
 }
 
-bool GlassItemsContaining(Database& settings, const QString& code, std::vector<GlassItem>& out, QString* error) {
+bool GlassItemsContaining(Database& settings, const QString& code, std::vector<GlassItem>& out,
+                          MessageSink& messages) {
     out.clear();
     if (code.isEmpty()) return true;
     QString pattern = code;
@@ -37,7 +39,7 @@ bool GlassItemsContaining(Database& settings, const QString& code, std::vector<G
     QSqlQuery q = settings.Query(QStringLiteral("SELECT ITEM_NO, ITEM_DESIGNATION FROM ITEMS "
                                                 "WHERE ITEM_GROUP = ? AND ITEM_NO LIKE ? ESCAPE '\\' ORDER BY ITEM_NO"),
                                  {QString::fromLatin1(kGlassItemGroup), QLatin1Char('%') + pattern + QLatin1Char('%')});
-    if (!q.isActive()) return Fail(q, error);
+    if (!q.isActive()) return Fail(q, messages);
     while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString()});
     return true;
 }

@@ -5,7 +5,7 @@
 
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -33,19 +33,19 @@ int32_t GroupMessageWithText(Database& settings, const QString& text) {
 }
 }  // namespace
 
-int32_t AddGroupMessage(Database& settings, const QString& text, QString* error) {
+int32_t AddGroupMessage(Database& settings, const QString& text, MessageSink& messages) {
     // Groups with one listing designation share one message.
     const int32_t existing = GroupMessageWithText(settings, text);
     if (existing >= 0) return existing;
     Transaction t(settings);
     if (!t.Ok()) {
-        if (error) *error = settings.LastError();
+        messages.Message(settings.LastError());
         return -1;
     }
     const int32_t id = NextGroupMessageId(settings);
     QSqlQuery langs = settings.Query(QStringLiteral("SELECT ID FROM Languages ORDER BY ID"));
     if (!langs.isActive()) {
-        if (error) *error = settings.LastError();
+        messages.Message(settings.LastError());
         return -1;
     }
     QList<int> ids;
@@ -53,12 +53,12 @@ int32_t AddGroupMessage(Database& settings, const QString& text, QString* error)
     for (const int lang : ids) {
         if (!settings.Exec(QStringLiteral("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, ?, ?)"),
                            {id, lang, text})) {
-            if (error) *error = settings.LastError();
+            messages.Message(settings.LastError());
             return -1;
         }
     }
     if (!t.Commit()) {
-        if (error) *error = settings.LastError();
+        messages.Message(settings.LastError());
         return -1;
     }
     // Known at once in the current language, the table kept in ID order.
@@ -68,9 +68,9 @@ int32_t AddGroupMessage(Database& settings, const QString& text, QString* error)
     } else if (int(MessageTable.size()) < kMessageCapacity) {
         MessageTable.insert(at, tagMESSAGE{id, text});
     } else {
-        Dialogs().Message(QStringLiteral("The message table holds its maximum of %1 messages: the group's "
-                                         "heading is shown after the program is started again.")
-                              .arg(kMessageCapacity));
+        messages.Message(QStringLiteral("The message table holds its maximum of %1 messages: the group's "
+                                        "heading is shown after the program is started again.")
+                             .arg(kMessageCapacity));
     }
     return id;
 }
@@ -82,14 +82,14 @@ int32_t FindGroupMessageId(Database& settings, const QString& text) {
     return GroupMessageWithText(settings, text);
 }
 
-int32_t DeleteGroupMessage(Database& settings, const QString& text, QString* error) {
+int32_t DeleteGroupMessage(Database& settings, const QString& text, MessageSink& messages) {
     const int32_t first = FindGroupMessageId(settings, text);
     if (first < 0) return -1;
     // Every group message of that text (a catalog that went through other
     // hands may hold more than one).
     for (int32_t id = first; id >= 0; id = GroupMessageWithText(settings, text)) {
         if (!settings.Exec(QStringLiteral("DELETE FROM Messages WHERE ID = ?"), {id})) {
-            if (error) *error = settings.LastError();
+            messages.Message(settings.LastError());
             return -1;
         }
         const auto at = FindInTable(id);

@@ -16,6 +16,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 inline constexpr int32_t kFirstGroupMessageId = 100000;
 
@@ -25,8 +26,9 @@ int32_t NextGroupMessageId(Database& settings);
 // Inserts `text` as a new message in every language of table Languages (bound
 // values, one transaction) and adds it, in ID order, to the in-memory message
 // table. A group message with that text already there is shared instead.
-// Returns the ID, or -1 with `error` when the database refuses.
-int32_t AddGroupMessage(Database& settings, const QString& text, QString* error = nullptr);
+// Returns the ID, or -1 (`messages` told why) when the database refuses; a
+// message table that is full is told too (the ID is returned).
+int32_t AddGroupMessage(Database& settings, const QString& text, MessageSink& messages);
 
 // The group message of a deleted group: the lowest group-message number whose
 // text, in any language, is `text`; -1 when there is none or when another item
@@ -36,6 +38,7 @@ int32_t FindGroupMessageId(Database& settings, const QString& text);
 // Deletes the group messages of a group whose DesigListing was `text` (every
 // language), unless another group still has that text, and takes them out of
 // the in-memory message table. Returns the (first) ID deleted, -1 for none.
-int32_t DeleteGroupMessage(Database& settings, const QString& text, QString* error = nullptr);
+// A refusal of the database is told to `messages`.
+int32_t DeleteGroupMessage(Database& settings, const QString& text, MessageSink& messages);
 
 }  // namespace kesto

@@ -5,6 +5,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ChangeLog.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -89,15 +90,15 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
     return s;
 }
 
-bool RunPriceChange(Database& settings, const PriceStatement& s, QString* error) {
+bool RunPriceChange(Database& settings, const PriceStatement& s, MessageSink& messages) {
     if (s.sql.isEmpty()) return false;
     if (!settings.Exec(s.sql, s.params)) {
-        if (error) *error = settings.LastError();
+        messages.Message(settings.LastError(), MsgIcon::Error);
         return false;
     }
-    AppendChangeLog(s.logLine);
+    AppendChangeLog(s.logLine, messages);
     // The next calculation uses the new prices.
-    LoadItems();
+    LoadItems(messages);
     return true;
 }
 

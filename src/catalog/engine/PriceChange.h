@@ -10,6 +10,8 @@
 
 namespace kesto {
 
+class MessageSink;
+
 class Database;
 
 enum class PriceRounding { None = 0, Up = 1, Down = 2, Nearest = 3 };
@@ -41,7 +43,7 @@ QStringList ParseItemGroups(const QString& text, bool* ok);
 PriceStatement BuildPriceStatement(const PriceChangeRequest& r);
 
 // Runs the statement, appends it to the change log and reloads the item
-// cache; false (with `error`) when the database refused it.
-bool RunPriceChange(Database& settings, const PriceStatement& s, QString* error);
+// cache; false (`messages` told why) when the database refused it.
+bool RunPriceChange(Database& settings, const PriceStatement& s, MessageSink& messages);
 
 }  // namespace kesto

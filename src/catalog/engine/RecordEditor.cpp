@@ -8,7 +8,7 @@
 #include "app/engine/ChangeLog.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -26,8 +26,8 @@ std::function<QStringList(const QSqlRecord&)> LogDeleteByKey(const QString& tabl
     };
 }
 
-RecordEditor::RecordEditor(Database& db, EditorSetup setup, QObject* parent)
-    : QObject(parent), db_(db), setup_(std::move(setup)), data_(db, setup_.table, this) {
+RecordEditor::RecordEditor(Database& db, EditorSetup setup, MessageSink& messages, QObject* parent)
+    : QObject(parent), db_(db), messages_(messages), setup_(std::move(setup)), data_(db, setup_.table, this) {
     connect(&data_, &TableDataset::afterScroll, this, [this] {
         currentKey_ = data_.CurrentRow() >= 0 ? KeyOf(data_.StoredValues().value(KeyField())) : QString();
     });
@@ -56,7 +56,7 @@ QString RecordEditor::KeyOf(const QVariant& v) const { return v.isNull() ? QStri
 bool RecordEditor::Open() {
     data_.SetFilter(base_);
     if (!data_.Open()) {
-        Dialogs().Message(data_.LastError());
+        messages_.Message(data_.LastError());
         return false;
     }
     return true;
@@ -96,12 +96,12 @@ bool RecordEditor::Press(Button b) {
                             : b == Button::Prior ? data_.Prior()
                             : b == Button::Next  ? data_.Next()
                                                  : data_.Last();
-            if (!ok) Dialogs().Message(data_.LastError());
+            if (!ok) messages_.Message(data_.LastError());
             return ok;
         }
         case Button::Insert:
             if (!data_.Insert()) {
-                Dialogs().Message(data_.LastError());
+                messages_.Message(data_.LastError());
                 return false;
             }
             return true;
@@ -111,9 +111,8 @@ bool RecordEditor::Press(Button b) {
                 return true;
             }
             if (data_.CurrentRow() < 0) return false;
-            if (!Dialogs().AskYesNo(QStringLiteral("Delete record?"))) return false;
             if (!data_.Delete()) {
-                Dialogs().Message(data_.LastError());
+                messages_.Message(data_.LastError());
                 return false;
             }
             return true;
@@ -126,6 +125,10 @@ bool RecordEditor::Press(Button b) {
             return true;
     }
     return false;
+}
+
+bool RecordEditor::DeleteAsks() const {
+    return data_.IsOpen() && data_.GetState() != TableDataset::State::Insert && data_.CurrentRow() >= 0;
 }
 
 bool RecordEditor::CopyAsNew() {
@@ -154,7 +157,7 @@ bool RecordEditor::PostEdited() {
         const QString name = data_.FieldName(k);
         const QString caption = data_.FieldCaptionOf(k);
         if (key.typeId() == QMetaType::QString && key.toString().trimmed().isEmpty()) {
-            Dialogs().Message(QStringLiteral("The field %1 needs a value; the record is not saved.").arg(caption));
+            messages_.Message(QStringLiteral("The field %1 needs a value; the record is not saved.").arg(caption));
             return false;
         }
         // A new key (a new record, or one whose key was changed) that another
@@ -164,7 +167,7 @@ bool RecordEditor::PostEdited() {
         const bool newKey = data_.GetState() == TableDataset::State::Insert ||
                             KeyOf(key).compare(currentKey_, Qt::CaseInsensitive) != 0;
         if (!key.isNull() && newKey && KeyExists(db_, data_.Table(), name, key)) {
-            Dialogs().Message(QStringLiteral("A record with %1 = %2 exists already; the record is not saved.")
+            messages_.Message(QStringLiteral("A record with %1 = %2 exists already; the record is not saved.")
                                   .arg(caption, key.toString()));
             return false;
         }
@@ -175,7 +178,7 @@ bool RecordEditor::PostEdited() {
     static const QRegularExpression unique(QStringLiteral("UNIQUE constraint failed: ([\\w.]+(?:, [\\w.]+)*)"));
     const QString error = data_.LastError();
     if (const auto m = notNull.match(error); m.hasMatch()) {
-        Dialogs().Message(QStringLiteral("The field %1 needs a value; the record is not saved.")
+        messages_.Message(QStringLiteral("The field %1 needs a value; the record is not saved.")
                               .arg(data_.FieldCaptionOf(m.captured(1))));
     } else if (const auto u = unique.match(error); u.hasMatch()) {
         QStringList parts;
@@ -183,10 +186,10 @@ bool RecordEditor::PostEdited() {
             const QString column = qualified.section(QLatin1Char('.'), -1);
             parts << data_.FieldCaptionOf(column) + QStringLiteral(" = ") + data_.Text(column);
         }
-        Dialogs().Message(QStringLiteral("A record with %1 exists already; the record is not saved.")
+        messages_.Message(QStringLiteral("A record with %1 exists already; the record is not saved.")
                               .arg(parts.join(QStringLiteral(", "))));
     } else {
-        Dialogs().Message(error);
+        messages_.Message(error);
     }
     return false;
 }
@@ -201,7 +204,7 @@ void RecordEditor::AfterPost() {
         if (KeyField() >= 0) p.oldKey = change.oldValues.value(KeyField());
     }
     if (setup_.logPost)
-        for (const QString& s : setup_.logPost(p)) AppendChangeLog(s);
+        for (const QString& s : setup_.logPost(p)) AppendChangeLog(s, messages_);
     RefreshCache(change.stored);
     // The posted record is the current one now, under the key it was stored with.
     currentKey_ = KeyField() >= 0 ? KeyOf(data_.StoredValues().value(KeyField())) : QString();
@@ -211,7 +214,7 @@ void RecordEditor::AfterPost() {
 void RecordEditor::AfterDelete() {
     const QSqlRecord row = AsRecord(data_.DeletedValues());
     if (setup_.logDelete)
-        for (const QString& s : setup_.logDelete(row)) AppendChangeLog(s);
+        for (const QString& s : setup_.logDelete(row)) AppendChangeLog(s, messages_);
     if (KeyField() >= 0) RemoveFromCache(KeyOf(data_.DeletedValues().value(KeyField())));
     emit deleted(row);
 }
@@ -247,14 +250,14 @@ void RecordEditor::RefreshCache(const QSqlRecord& stored) {
     }
     RequeryCatalogTable(k.table);
     if (currentKey_.isEmpty() && k.size() >= k.capacity) {
-        Dialogs().Message(QStringLiteral("The record is saved, but the program holds at most %1 records of the "
+        messages_.Message(QStringLiteral("The record is saved, but the program holds at most %1 records of the "
                                          "table %2 in memory: it is not seen before those of other records are "
                                          "deleted and the program is started again.")
                               .arg(k.capacity)
                               .arg(data_.Table()));
         return;
     }
-    if (k.refresh(currentKey_, stored) < 0) Dialogs().Message(GetMessage(setup_.cacheMissingMessage));
+    if (k.refresh(currentKey_, stored) < 0) messages_.Message(GetMessage(setup_.cacheMissingMessage));
 }
 
 void RecordEditor::RemoveFromCache(const QString& key) {

@@ -2,7 +2,7 @@
 // What every catalog editor does apart from its widgets: it holds one table
 // open (TableDataset), remembers the key of the current record (CurrentKey),
 // acts on the navigator's buttons and the "S" copy, filters by the search box,
-// asks before a delete, writes the change log after a post or a delete that
+// says when a delete is to be confirmed, writes the change log after a post or a delete that
 // succeeded, and keeps the in-memory catalog cache of its table current.
 //
 // An editor describes itself once in an EditorSetup:
@@ -28,6 +28,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 // The catalog cache an editor keeps current.
 enum class EditorCache { None, Items, ItemGroups, Profiles, Sets, Colours };
@@ -60,12 +61,15 @@ class RecordEditor : public QObject {
 public:
     enum class Button { First, Prior, Next, Last, Insert, Delete, Post, Cancel };
 
-    RecordEditor(Database& db, EditorSetup setup, QObject* parent = nullptr);
+    // What the editor tells the user (a refusal of the database, a record the
+    // caches cannot hold) goes to `messages`.
+    RecordEditor(Database& db, EditorSetup setup, MessageSink& messages, QObject* parent = nullptr);
 
     TableDataset& Data() { return data_; }
     const TableDataset& Data() const { return data_; }
     const EditorSetup& Setup() const { return setup_; }
     Database& Connection() const { return db_; }
+    MessageSink& Messages() const { return messages_; }
 
     // The key of the current record when it became current; empty for a new
     // record not posted yet.
@@ -81,10 +85,13 @@ public:
     // text + "%"); an empty `text` shows every row of the base filter.
     void Search(const QString& column, const QString& text, bool contains = false);
 
-    // A navigator button. Moves discard (or post) a pending change first; Delete
-    // asks the user first; Post and Delete report a refusal of the database.
-    // True when the button did what it stands for.
+    // A navigator button. Moves discard (or post) a pending change first; Post
+    // and Delete report a refusal of the database. True when the button did
+    // what it stands for.
     bool Press(Button b);
+    // Whether Delete would remove a stored record: the form asks "Delete
+    // record?" first (a new record not posted yet is dropped without asking).
+    bool DeleteAsks() const;
     // "S": a new record holding every value of the current one (not posted).
     bool CopyAsNew();
     // Posts the record being edited. A missing key or a key another record
@@ -108,6 +115,7 @@ private:
     QSqlRecord AsRecord(const QVariantList& values) const;
 
     Database& db_;
+    MessageSink& messages_;
     EditorSetup setup_;
     TableDataset data_;
     TableDataset::RowFilter base_;

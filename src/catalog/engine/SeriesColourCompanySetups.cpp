@@ -1,7 +1,7 @@
 #include "catalog/engine/SeriesColourCompanySetups.h"
 
 #include "app/engine/Messages.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -154,7 +154,7 @@ bool CopyAsNewAtEnd(RecordEditor& editor, int firstField) {
     if (!d.IsOpen() || d.CurrentRow() < 0) return false;
     const QVariantList values = d.Values();
     if (!d.Append()) {
-        Dialogs().Message(d.LastError());
+        editor.Messages().Message(d.LastError());
         return false;
     }
     for (int i = firstField; i < values.size(); ++i) d.SetValue(i, values[i]);
@@ -186,9 +186,9 @@ QString SeriesHyphenWarning(const QString& code) {
 
 void AttachSeriesHyphenCheck(RecordEditor& editor) {
     TableDataset& d = editor.Data();
-    d.BeforePost = [&d, probe = d.BeforePost] {
+    d.BeforePost = [&d, &messages = editor.Messages(), probe = d.BeforePost] {
         const QString warning = SeriesHyphenWarning(d.Text(QStringLiteral("Seria")));
-        if (!warning.isEmpty()) Dialogs().Message(warning, QString(), MsgIcon::Error);
+        if (!warning.isEmpty()) messages.Message(warning, MsgIcon::Error);
         return probe ? probe() : true;
     };
 }

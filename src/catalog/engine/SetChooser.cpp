@@ -14,15 +14,15 @@ QString OpeningTypeCode(int tag) {
 }
 
 bool SetsForOpeningType(Database& settings, const QString& code, const QString& seriesCode, int level,
-                        std::vector<SetChoice>& out, QString* error) {
+                        std::vector<SetChoice>& out, MessageSink& messages) {
     out.clear();
     static const char* const kLevelFlags[] = {"__1__", "___1_", "____1"};
     if (level < 0 || level > 2) {
-        if (error) *error = QStringLiteral("Field level %1 is not 0, 1 or 2.").arg(level);
+        messages.Message(QStringLiteral("Field level %1 is not 0, 1 or 2.").arg(level));
         return false;
     }
     if (code.isEmpty()) {
-        if (error) *error = QStringLiteral("No opening type.");
+        messages.Message(QStringLiteral("No opening type."));
         return false;
     }
     // The code comes from a button and the series from the position; both are
@@ -41,7 +41,7 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
                        "ORDER BY SETS.SETS_NR"),
         {QString::fromLatin1(kLevelFlags[level]), codePattern, seriesCode});
     if (!q.isActive()) {
-        if (error) *error = q.lastError().text();
+        messages.Message(q.lastError().text());
         return false;
     }
     // A set assigned both to the series and to "all" (or under two Coords) is listed once.

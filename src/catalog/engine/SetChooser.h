@@ -12,6 +12,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class Database;
@@ -28,9 +30,9 @@ struct SetChoice {
 // The sets of `seriesCode` or of the series "all" that serve opening type
 // `code` on field level `level` (0, 1 or 2), in the order of the set number,
 // each set once however many Series_Sets rows offer it.
-// False, with `error`, for another level, an empty code or a failing query.
+// False, `messages` told why, for another level, an empty code or a failing query.
 bool SetsForOpeningType(Database& settings, const QString& code, const QString& seriesCode, int level,
-                        std::vector<SetChoice>& out, QString* error = nullptr);
+                        std::vector<SetChoice>& out, MessageSink& messages);
 
 // The square of the chooser's picture: 177 x 177 pixels at (504, 8).
 inline constexpr int kSetPictureBox = 177;

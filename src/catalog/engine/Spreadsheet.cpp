@@ -607,9 +607,8 @@ std::optional<Rows> ReadCsv(const QString& path, QString* error) {
     return rows;
 }
 
-}  // namespace
-
-std::optional<QList<QStringList>> ReadSpreadsheet(const QString& path, QString* error) {
+// The rows of the sheet at `path`; `error` says why there are none.
+std::optional<QList<QStringList>> ReadSheet(const QString& path, QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!QFileInfo(path).isFile()) {
         if (error) *error = QStringLiteral("\"%1\" does not exist.").arg(path);
@@ -618,6 +617,15 @@ std::optional<QList<QStringList>> ReadSpreadsheet(const QString& path, QString* 
     if (suffix == QLatin1String("xlsx")) return ReadXlsx(path, error);
     if (suffix == QLatin1String("csv")) return ReadCsv(path, error);
     return ReadXls(path, error);
+}
+
+}  // namespace
+
+std::optional<QList<QStringList>> ReadSpreadsheet(const QString& path, MessageSink& messages) {
+    QString error;
+    std::optional<QList<QStringList>> rows = ReadSheet(path, &error);
+    if (!rows) messages.Message(error, MsgIcon::Error);
+    return rows;
 }
 
 }  // namespace kesto

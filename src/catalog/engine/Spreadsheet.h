@@ -10,11 +10,13 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
-// Every row of the sheet, its title row first; nothing (and `error` says why)
+// Every row of the sheet, its title row first; nothing (and `messages` is told why)
 // when the file cannot be read.
-std::optional<QList<QStringList>> ReadSpreadsheet(const QString& path, QString* error);
+std::optional<QList<QStringList>> ReadSpreadsheet(const QString& path, MessageSink& messages);
 
 // A number read from a cell as the sheet gives it: "12.5", "12", "1e3".
 QString CellNumberText(double value);

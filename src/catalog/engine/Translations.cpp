@@ -35,8 +35,8 @@ bool ChangedARow(Database& db) {
     return n && n->toInt() > 0;
 }
 
-bool Fail(Database& db, QString* error) {
-    if (error) *error = db.LastError();
+bool Fail(Database& db, MessageSink& messages) {
+    messages.Message(db.LastError(), MsgIcon::Error);
     return false;
 }
 
@@ -50,14 +50,14 @@ QList<LanguageEntry> ReadLanguageList(Database& settings) {
 }
 
 bool UpdateStringText(Database& settings, const QString& form, const QString& component, const QString& field,
-                      int32_t langId, const QString& text, QString* error) {
+                      int32_t langId, const QString& text, MessageSink& messages) {
     if (!settings.Exec(QStringLiteral("UPDATE Strings SET [Text] = ? WHERE Form = ? AND Component = ? AND "
                                       "LangID = ? AND Field = ?"),
                        {text, form, component, langId, field}))
-        return Fail(settings, error);
+        return Fail(settings, messages);
     if (!ChangedARow(settings)) {
-        if (error) *error = QStringLiteral("The text %1 / %2 / %3 of language %4 does not exist.")
-                                .arg(form, component, field).arg(langId);
+        messages.Message(QStringLiteral("The text %1 / %2 / %3 of language %4 does not exist.")
+                                .arg(form, component, field).arg(langId), MsgIcon::Error);
         return false;
     }
     AppendChangeLog(QStringLiteral("update STRINGS set [Text] = %1 where Form = %2 and Component = %3 and "
@@ -67,11 +67,11 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
     return true;
 }
 
-bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, QString* error) {
+bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, MessageSink& messages) {
     if (!settings.Exec(QStringLiteral("UPDATE Messages SET Msg = ? WHERE ID = ? AND LangID = ?"), {text, id, langId}))
-        return Fail(settings, error);
+        return Fail(settings, messages);
     if (!ChangedARow(settings)) {
-        if (error) *error = QStringLiteral("Message %1 of language %2 does not exist.").arg(id).arg(langId);
+        messages.Message(QStringLiteral("Message %1 of language %2 does not exist.").arg(id).arg(langId), MsgIcon::Error);
         return false;
     }
     AppendChangeLog(QStringLiteral("update MESSAGES set msg = %1 where id = %2 and LangID = %3")
@@ -79,18 +79,18 @@ bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QSt
     return true;
 }
 
-std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int32_t source, QString* error) {
+std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int32_t source, MessageSink& messages) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
     const auto sourceName = settings.Scalar(QStringLiteral("SELECT [Language] FROM Languages WHERE ID = ?"), {source});
     if (!sourceName) {
-        if (error) *error = QStringLiteral("The language %1 to copy from does not exist.").arg(source);
+        messages.Message(QStringLiteral("The language %1 to copy from does not exist.").arg(source), MsgIcon::Error);
         return std::nullopt;
     }
     const auto existing =
         settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Languages WHERE [Language] = ?"), {trimmed});
     if (existing && existing->toInt() > 0) {
-        if (error) *error = QStringLiteral("A language named \"%1\" exists already.").arg(trimmed);
+        messages.Message(QStringLiteral("A language named \"%1\" exists already.").arg(trimmed), MsgIcon::Error);
         return std::nullopt;
     }
     int32_t id = -1;
@@ -108,7 +108,7 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
                            {id, source}) &&
              tx.Commit();
         if (!ok) {
-            Fail(settings, error);
+            Fail(settings, messages);
             return std::nullopt;
         }
     }
@@ -124,12 +124,11 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
     return id;
 }
 
-bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, QString* error) {
+bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, MessageSink& messages) {
     if (id == 1 || id == currentLangId) {
-        if (error)
-            *error = id == 1 ? QStringLiteral("Language 1 holds the texts every other language falls back to; it "
+        messages.Message(id == 1 ? QStringLiteral("Language 1 holds the texts every other language falls back to; it "
                                               "cannot be deleted.")
-                             : QStringLiteral("The language in use cannot be deleted.");
+                             : QStringLiteral("The language in use cannot be deleted."), MsgIcon::Error);
         return false;
     }
     const QString ref = LanguageRef(settings, id);
@@ -137,7 +136,7 @@ bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, QStri
     const bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM Strings WHERE LangID = ?"), {id}) &&
                     settings.Exec(QStringLiteral("DELETE FROM Messages WHERE LangID = ?"), {id}) &&
                     settings.Exec(QStringLiteral("DELETE FROM Languages WHERE ID = ?"), {id}) && tx.Commit();
-    if (!ok) return Fail(settings, error);
+    if (!ok) return Fail(settings, messages);
     AppendChangeLog(QStringLiteral("delete from STRINGS where LangID=%1").arg(ref));
     AppendChangeLog(QStringLiteral("delete from MESSAGES where LangID=%1").arg(ref));
     AppendChangeLog(QStringLiteral("delete from LANGUAGES where ID=%1").arg(ref));
@@ -166,18 +165,18 @@ void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, Cs
 }
 
 bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, const QList<QStringList>& rows,
-                         QString* error) {
+                         MessageSink& messages) {
     const bool strings = table == TextTable::Strings;
     // A sheet without rows (an empty file, a title row alone) would leave the
     // language with no texts at all.
     if (rows.isEmpty()) {
-        if (error) *error = QStringLiteral("The sheet holds no rows to import; the language keeps its texts.");
+        messages.Message(QStringLiteral("The sheet holds no rows to import; the language keeps its texts."), MsgIcon::Error);
         return false;
     }
     Transaction tx(settings);
     if (!tx.Ok() ||
         !settings.Exec(QStringLiteral("DELETE FROM %1 WHERE LangID = ?").arg(TableName(table)), {langId}))
-        return Fail(settings, error);
+        return Fail(settings, messages);
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QStringList& cells = rows[r];
         auto cell = [&cells](int i) { return i < cells.size() ? cells[i] : QString(); };
@@ -195,14 +194,13 @@ bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, co
         }
         if (!ok) {
             // Rows are counted as the sheet shows them, the title row being 1.
-            if (error)
-                *error = QStringLiteral("Row %1 of the sheet cannot be imported (%2); the language keeps its texts.")
+            messages.Message(QStringLiteral("Row %1 of the sheet cannot be imported (%2); the language keeps its texts.")
                              .arg(r + 2)
-                             .arg(cells.join(QStringLiteral(", ")));
+                             .arg(cells.join(QStringLiteral(", "))), MsgIcon::Error);
             return false;  // the transaction rolls back
         }
     }
-    if (!tx.Commit()) return Fail(settings, error);
+    if (!tx.Commit()) return Fail(settings, messages);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class CsvDocument;
@@ -27,19 +29,19 @@ enum class TextTable { Strings, Messages };
 
 // One interface text (its row by form, component, field and language).
 bool UpdateStringText(Database& settings, const QString& form, const QString& component, const QString& field,
-                      int32_t langId, const QString& text, QString* error);
+                      int32_t langId, const QString& text, MessageSink& messages);
 // One message (its row by number and language).
-bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, QString* error);
+bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, MessageSink& messages);
 
 // A new language `name` with a copy of every string and message of `source`;
 // its ID, or nothing (nothing written) when it could not be made. The change
 // log names the new language by its name, so a replay on another catalog
 // copies the texts under that catalog's number for it.
-std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int32_t source, QString* error);
+std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int32_t source, MessageSink& messages);
 
 // Deletes language `id` with its strings and messages. Language 1 (the one
 // every missing text falls back to) and `currentLangId` are refused.
-bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, QString* error);
+bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, MessageSink& messages);
 
 // Fills `doc` with the title row and the texts of language `langId`.
 void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, CsvDocument& doc);
@@ -47,8 +49,8 @@ void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, Cs
 // Replaces the texts of language `langId` by `rows` (a sheet's rows after its
 // title row, cells by position: Form, Component, Field, Text, or ID, Msg), in
 // one unit of work: a row that cannot be stored rolls everything back, the
-// language keeps its old texts and `error` names the row.
+// language keeps its old texts and `messages` is told the row.
 bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, const QList<QStringList>& rows,
-                         QString* error);
+                         MessageSink& messages);
 
 }  // namespace kesto

@@ -15,6 +15,7 @@
 #include "app/engine/AppState.h"
 #include "catalog/engine/GlassChoice.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -109,11 +110,7 @@ void TF_SelectGlass::showEvent(QShowEvent* e) {
     g->clear();
     DBGrid2->setRowCount(0);
     QStringList codes;
-    QString error;
-    if (!GlassCodesOfSeries(App().ADOConnection2, SeriesCode, codes, &error)) {
-        Dialogs().Message(error);
-        return;
-    }
+    if (!GlassCodesOfSeries(App().ADOConnection2, SeriesCode, codes, DialogsSink())) return;
     g->addItems(codes);
     g->setCurrentIndex(-1);
 }
@@ -123,7 +120,7 @@ void TF_SelectGlass::gChange(int index) {
     const QString code = g->itemText(index);
     std::vector<GlassItem> items;
     DBGrid2->setRowCount(0);
-    if (GlassItemsContaining(App().ADOConnection2, code, items)) {
+    if (GlassItemsContaining(App().ADOConnection2, code, items, DialogsSink())) {
         DBGrid2->setRowCount(int(items.size()));
         for (int r = 0; r < int(items.size()); ++r) {
             DBGrid2->setItem(r, 0, new QTableWidgetItem(items[size_t(r)].itemNo));

@@ -93,19 +93,25 @@ void DesignerSession::Recalculate() {
 
 void DesignerSession::AfterDialog(bool changed) {
     if (!changed) return;
-    changed_ = true;
-    Refresh();
+    BringUpToDate();
     if (RedrawRequested) RedrawRequested();
 }
 
-void DesignerSession::Draw(Canvas& canvas, bool labels) {
-    position_->DrawPosition(canvas, layout_, fieldLevel_, labels, true);
+void DesignerSession::BringUpToDate() {
+    changed_ = true;
+    Refresh();
 }
 
-void DesignerSession::DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn,
-                                   DxfSections& sections) {
+QStringList DesignerSession::Draw(Canvas& canvas, bool labels) {
+    position_->DrawPosition(canvas, layout_, fieldLevel_, labels, true);
+    return layout_.Faults;
+}
+
+QStringList DesignerSession::DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn,
+                                          DxfSections& sections) {
     const int32_t level = position_->CurtainWall ? 0 : fieldLevel_;
     position_->DrawPositionSections(canvas, layout_, level, true, sectionRow, sectionColumn, sections, true);
+    return layout_.Faults;
 }
 
 std::unique_ptr<DesignerSession> DesignerSession::NestedSession() const {

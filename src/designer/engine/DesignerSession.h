@@ -13,6 +13,7 @@
 // the window's picture and keeps the layout the window hit-tests.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,17 +80,22 @@ public:
     // recalculates it and requests a redraw. A dialog that changed nothing
     // leaves everything as it was.
     void AfterDialog(bool changed);
+    // What AfterDialog(true) does short of asking for the redraw: the
+    // position is marked changed, its surfaces found again and it is
+    // recalculated. The designer's actions end with it and return the redraw.
+    void BringUpToDate();
     // Recalculates the material list (spans and surfaces as they stand).
     void Recalculate();
 
     // --- drawing ---
     // The position on the current field level into the designer's picture, with
     // surface numbers and profile labels (`labels`), keeping the layout.
-    void Draw(Canvas& canvas, bool labels = true);
+    // Both return what the drawing could not show (DrawingLayout::Faults).
+    QStringList Draw(Canvas& canvas, bool labels = true);
     // The section mode's drawing (labels on): the reduced position and the
     // sections through row span `sectionRow` and column span `sectionColumn`
     // (-1: none), beads from the field level (0 for a curtain wall).
-    void DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn, DxfSections& sections);
+    QStringList DrawSections(Canvas& canvas, int32_t sectionRow, int32_t sectionColumn, DxfSections& sections);
     // Called after every change that needs the picture drawn again.
     std::function<void()> RedrawRequested;
 

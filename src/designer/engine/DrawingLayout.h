@@ -5,6 +5,7 @@
 // numbers, and the section view's span markers. The designer hit-tests these;
 // a drawing made only for its picture uses a layout of its own and drops it.
 
+#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,10 @@ struct DrawingLayout {
     // The marker squares of the section view's row and column spans.
     CheckedArray<TRect, kMaxProfilesPerAxis> SectionRowPickRects;
     CheckedArray<TRect, kMaxProfilesPerAxis> SectionColumnPickRects;
+    // What the last drawing could not show, in the order met (a set with more
+    // casement parts than a surface can show). The drawing says nothing itself:
+    // whoever asked for it tells the user.
+    QStringList Faults;
 
     // Heap bytes held by the lists.
     size_t HeapBytes() const;

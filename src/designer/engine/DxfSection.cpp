@@ -16,7 +16,6 @@
 #include "app/engine/Messages.h"
 #include "designer/engine/Drawing.h"
 #include "platform/Canvas.h"
-#include "platform/UserDialogs.h"
 
 namespace kesto {
 
@@ -246,7 +245,7 @@ const DxfSections::Entry* DxfSections::Load(const QString& path) {
 }
 
 void DxfSections::DrawDxfSection(Canvas& canvas, const QString& code, double angle, bool mirrorV, bool mirrorH,
-                                 int x, int y, double scale) {
+                                 int x, int y, double scale, QStringList& faults) {
     canvas.SetPenColour(0);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetPenMode(PenMode::Copy);
@@ -259,8 +258,8 @@ void DxfSections::DrawDxfSection(Canvas& canvas, const QString& code, double ang
     if (!e->ok || e->shape.Degenerate()) {
         if (!reported_.contains(path)) {
             reported_.insert(path);
-            if (!e->ok) Dialogs().Message(QStringLiteral("Cannot open the DXF file!"));
-            Dialogs().Message(GetMessage(316) + QStringLiteral(" - ") + QDir::toNativeSeparators(path));
+            if (!e->ok) faults.append(QStringLiteral("Cannot open the DXF file!"));
+            faults.append(GetMessage(316) + QStringLiteral(" - ") + QDir::toNativeSeparators(path));
         }
         return;
     }

@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QDateTime>
 #include <vector>
 
@@ -45,9 +46,11 @@ public:
     // Draws the section of `code`: a black cross on the insertion point, then
     // the drawing turned counter-clockwise by `angle` degrees, its y negated
     // when `mirrorV`, its x when `mirrorH`, scaled by `scale` pixels per unit
-    // with its origin on (x, y). A missing file leaves only the cross.
+    // with its origin on (x, y). A missing file leaves only the cross; a file
+    // that cannot be read or holds no drawing adds its fault to `faults` (once
+    // per file).
     void DrawDxfSection(Canvas& canvas, const QString& code, double angle, bool mirrorV, bool mirrorH, int x,
-                        int y, double scale);
+                        int y, double scale, QStringList& faults);
 
 private:
     struct Entry {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/Canvas.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -42,15 +42,15 @@ QString GridEditor::LatticeRefusal(int32_t rows, int32_t cols) {
     return QString();
 }
 
-bool GridEditor::Draw(const QString& rowsText, const QString& colsText) {
+bool GridEditor::Draw(const QString& rowsText, const QString& colsText, MessageSink& messages) {
     int32_t rows = 0, cols = 0;
     if (!ReadCount(rowsText, rows) || !ReadCount(colsText, cols)) {
-        Dialogs().Message(QStringLiteral("The numbers of rows and columns must be whole numbers."));
+        messages.Message(QStringLiteral("The numbers of rows and columns must be whole numbers."));
         return false;
     }
     const QString why = LatticeRefusal(rows, cols);
     if (!why.isEmpty()) {
-        Dialogs().Message(why);
+        messages.Message(why);
         return false;
     }
     RowCount = rows;

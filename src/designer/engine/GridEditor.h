@@ -20,6 +20,8 @@
 
 namespace kesto {
 
+class MessageSink;
+
 class Canvas;
 
 inline constexpr int32_t kGridSegmentColour = 0xFF0000;  // blue
@@ -48,9 +50,9 @@ public:
     // Why rows x cols lines cannot be a lattice of the editor (empty when they can).
     static QString LatticeRefusal(int32_t rows, int32_t cols);
     // "Draw": reads both counts; on a text that is not a whole number or a
-    // lattice that cannot be held, tells the user and changes nothing (false).
+    // lattice that cannot be held, changes nothing (false, `messages` told why).
     // Otherwise builds the lattice, sets the zoom and clears the readouts.
-    bool Draw(const QString& rowsText, const QString& colsText);
+    bool Draw(const QString& rowsText, const QString& colsText, MessageSink& messages);
     // Builds the full lattice of RowCount x ColCount (false when it does not fit).
     bool BuildGrid();
     int32_t FindGridLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;

@@ -12,13 +12,16 @@
 #include "designer/engine/GridEditor.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
 namespace {
 
-void Tell(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
+bool Fail(MessageSink& messages, const QString& why, MsgIcon icon = MsgIcon::Error) {
+    messages.Message(why, icon);
+    return false;
+}
 
 QString Joined(std::initializer_list<int64_t> values) {
     QStringList parts;
@@ -47,17 +50,11 @@ QString StructurePicturePath(const QString& appDir, int32_t id) {
     return appDir + QStringLiteral("wdstruct/") + QString::number(id) + QStringLiteral(".jpg");
 }
 
-bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings) {
+bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings, MessageSink& messages) {
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT NRLINES, NRCORNERS, NRCOLS, NRROWS FROM WDStructures WHERE ID=?"), {id});
-    if (!q.isActive()) {
-        Tell(QStringLiteral("Reading WDStructures failed: %1").arg(settings.LastError()));
-        return false;
-    }
-    if (!q.next()) {
-        Dialogs().Message(GetMessage(23));
-        return false;
-    }
+    if (!q.isActive()) return Fail(messages, QStringLiteral("Reading WDStructures failed: %1").arg(settings.LastError()));
+    if (!q.next()) return Fail(messages, GetMessage(23), MsgIcon::None);
     const auto num = [&](int k) {
         bool ok = false;
         const qlonglong v = q.value(k).toLongLong(&ok);
@@ -66,8 +63,7 @@ bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings) {
     const int32_t nLines = num(0), nCorners = num(1), cols = num(2), rows = num(3);
     q.finish();
     const auto refuse = [&](const QString& why) {
-        Tell(QStringLiteral("Structure %1 cannot be loaded: %2").arg(id).arg(why));
-        return false;
+        return Fail(messages, QStringLiteral("Structure %1 cannot be loaded: %2").arg(id).arg(why));
     };
     const QString lattice = GridEditor::LatticeRefusal(rows, cols);
     if (!lattice.isEmpty()) return refuse(lattice);
@@ -97,7 +93,7 @@ bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings) {
     return true;
 }
 
-bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings) {
+bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings, MessageSink& messages) {
     // The statements replace the structure on any catalog: its old rows go first.
     QStringList log{QStringLiteral("delete from WDS_Lines where POS_NR=%1").arg(id),
                     QStringLiteral("delete from WDS_Corners where POS_NR=%1").arg(id),
@@ -115,47 +111,46 @@ bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings
             settings.Exec(QStringLiteral("INSERT INTO WDStructures (ID, NRLINES, NRCORNERS, NRCOLS, NRROWS) "
                                          "VALUES (?, ?, ?, ?, ?)"),
                           {id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount, editor.RowCount});
-        if (!ok) {
-            Tell(QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
-            return false;
-        }
+        if (!ok) return Fail(messages, QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
         // The row routines report their own failures.
         if (!WDPosition::SaveGridLines(editor.Lines, QStringLiteral("WDS_Lines"), id, -1, settings, &log) ||
             !WDPosition::SaveGridCorners(editor.Corners, QStringLiteral("WDS_Corners"), id, -1, settings, &log))
             return false;
-        if (!t.Commit()) {
-            Tell(QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
-            return false;
-        }
+        if (!t.Commit()) return Fail(messages, QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
     }
     // Logged only once stored, with the log opened once.
-    if (IsSettings(settings)) AppendChangeLog(log);
+    if (IsSettings(settings)) AppendChangeLog(log, messages);
     return true;
 }
 
-StructureSave SaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir) {
-    if (editor.Lines.NRLINES <= 0 || !GridEditor::LatticeRefusal(editor.RowCount, editor.ColCount).isEmpty()) {
-        Dialogs().Message(QStringLiteral("Draw or load a structure before saving it."));
-        return StructureSave::Cancelled;
-    }
-    const std::optional<QString> typed = Dialogs().InputText(GetMessage(226), GetMessage(227), QString());
-    if (!typed) return StructureSave::Cancelled;
+QString StructureSaveRefusal(const GridEditor& editor) {
+    if (editor.Lines.NRLINES <= 0 || !GridEditor::LatticeRefusal(editor.RowCount, editor.ColCount).isEmpty())
+        return QStringLiteral("Draw or load a structure before saving it.");
+    return QString();
+}
+
+std::optional<int32_t> StructureNumber(const QString& typed) {
     bool ok = false;
-    const int id = typed->trimmed().toInt(&ok);
-    if (!ok || id < 0) return StructureSave::Cancelled;
-    const auto exists =
-        settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM WDStructures WHERE ID=?"), {id});
+    const int id = typed.trimmed().toInt(&ok);
+    if (!ok || id < 0) return std::nullopt;
+    return id;
+}
+
+std::optional<bool> GridStructureExists(int32_t id, Database& settings, MessageSink& messages) {
+    const auto exists = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM WDStructures WHERE ID=?"), {id});
     if (!exists) {
-        Tell(QStringLiteral("Reading WDStructures failed: %1").arg(settings.LastError()));
-        return StructureSave::Failed;
+        Fail(messages, QStringLiteral("Reading WDStructures failed: %1").arg(settings.LastError()));
+        return std::nullopt;
     }
-    if (exists->toLongLong() > 0 &&
-        !Dialogs().AskYesNo(*typed + QLatin1Char(' ') + GetMessage(72), QString(), MsgIcon::Question))
-        return StructureSave::Cancelled;
-    if (!StoreGridStructure(id, editor, settings)) return StructureSave::Failed;
+    return exists->toLongLong() > 0;
+}
+
+bool SaveGridStructure(int32_t id, GridEditor& editor, Database& settings, const QString& appDir,
+                       MessageSink& messages) {
+    if (!StoreGridStructure(id, editor, settings, messages)) return false;
     const QImage preview = editor.Preview();
-    if (!preview.save(StructurePicturePath(appDir, id), "JPG", 90)) Dialogs().Message(GetMessage(24));
-    return StructureSave::Saved;
+    if (!preview.save(StructurePicturePath(appDir, id), "JPG", 90)) messages.Message(GetMessage(24));
+    return true;
 }
 
 }  // namespace kesto

@@ -10,32 +10,43 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace kesto {
 
 class Database;
 class GridEditor;
+class MessageSink;
 
 // The preview picture of structure `id` in the program folder `appDir`.
 QString StructurePicturePath(const QString& appDir, int32_t id);
 
 // Loads structure `id` into the editor's counts and blocks. A missing
-// structure shows message 23; a stored structure whose counts do not describe
-// its lattice or disagree with its rows is refused with a message. In both
-// cases the editor is left as it was (false).
-bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings);
+// structure (message 23), and a stored structure whose counts do not describe
+// its lattice or disagree with its rows, are refused: false, `messages` told
+// why, the editor left as it was.
+bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings, MessageSink& messages);
 
+// "Save Structure" is asked by the form: the number (messages 226, 227) and,
+// for a number stored already, whether to replace it (message 72).
 enum class StructureSave { Saved, Cancelled, Failed };
 
-// "Save Structure": asks for the number (messages 226, 227), asks before
-// replacing a stored structure (message 72), stores the editor's grid and
-// writes its preview picture (message 24 when the picture cannot be written;
-// the structure is stored by then). An empty, non-numeric or negative number
-// and a No end it without a message (Cancelled).
-StructureSave SaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir);
+// Why the editor's grid cannot be saved as a structure; empty when it can.
+QString StructureSaveRefusal(const GridEditor& editor);
+// The structure number the user typed: a whole number of 0 or more.
+std::optional<int32_t> StructureNumber(const QString& typed);
+// Whether structure `id` is stored; nothing (`messages` told why) when the
+// table cannot be read.
+std::optional<bool> GridStructureExists(int32_t id, Database& settings, MessageSink& messages);
 
-// Stores the grid under `id` without asking: one transaction, with its
-// change-log lines; false (the user told why) when nothing was stored.
-bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings);
+// Stores the editor's grid under `id` and writes its preview picture: message
+// 24 goes to `messages` when the picture cannot be written (the structure is
+// stored by then). False (`messages` told why) when nothing was stored.
+bool SaveGridStructure(int32_t id, GridEditor& editor, Database& settings, const QString& appDir,
+                       MessageSink& messages);
+
+// Stores the grid under `id`: one transaction, with its change-log lines;
+// false (`messages` told why) when nothing was stored.
+bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings, MessageSink& messages);
 
 }  // namespace kesto

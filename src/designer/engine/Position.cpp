@@ -99,13 +99,15 @@ void DrawSurfacesAndBars(WDPosition& p, Canvas& canvas, DrawingLayout& layout, i
 
 }  // namespace
 
-void WDPosition::DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture) {
+QStringList WDPosition::DrawPosition(Canvas& canvas, int32_t level, bool labels, bool designerPicture) {
     DrawingLayout layout;
     DrawPosition(canvas, layout, level, labels, designerPicture);
+    return layout.Faults;
 }
 
 void WDPosition::DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels,
                               bool designerPicture) {
+    layout.Faults.clear();
     DrawBox b;
     if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
     DrawSurfacesAndBars(*this, canvas, layout, level, labels, b);
@@ -115,6 +117,7 @@ void WDPosition::DrawPosition(Canvas& canvas, DrawingLayout& layout, int32_t lev
 void WDPosition::DrawPositionSections(Canvas& canvas, DrawingLayout& layout, int32_t level, bool labels,
                                       int32_t sectionRow, int32_t sectionColumn, DxfSections& sections,
                                       bool designerPicture) {
+    layout.Faults.clear();
     DrawBox b;
     if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
     // The drawing keeps the upper left 60 % of its box: the sections take the
@@ -125,12 +128,14 @@ void WDPosition::DrawPositionSections(Canvas& canvas, DrawingLayout& layout, int
     DrawSectionView(canvas, layout, level, sectionRow, sectionColumn, sections);
 }
 
-void WDPosition::DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture) {
+QStringList WDPosition::DrawPositionThumbnail(Canvas& canvas, bool labels, bool designerPicture) {
     DrawingLayout layout;
     DrawPositionThumbnail(canvas, layout, labels, designerPicture);
+    return layout.Faults;
 }
 
 void WDPosition::DrawPositionThumbnail(Canvas& canvas, DrawingLayout& layout, bool labels, bool designerPicture) {
+    layout.Faults.clear();
     DrawBox b;
     if (!BeginDrawing(*this, canvas, designerPicture, b)) return;
     const bool surfaces = layout.Layer == -1;

@@ -97,7 +97,7 @@ void WDPosition::DrawSectionView(Canvas& canvas, DrawingLayout& layout, int32_t 
 
     const auto item = [&](const QString& code, const TRect& label, double angle, bool v, bool h, int x, int y) {
         DrawSectionLabel(canvas, label, code);
-        sections.DrawDxfSection(canvas, code, angle, v, h, x, y, zd);
+        sections.DrawDxfSection(canvas, code, angle, v, h, x, y, zd, layout.Faults);
     };
     const auto at = [](const QStringList& l, qsizetype i) { return i >= 0 && i < l.size() ? l[i] : QString(); };
 

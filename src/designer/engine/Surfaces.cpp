@@ -18,7 +18,6 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
 
 namespace kesto {
 
@@ -129,7 +128,7 @@ int32_t SurfacePass::PartCount(const QString& setNr) {
     if (n > kMaxDrawnParts) {
         if (!tooManyReported) {
             tooManyReported = true;
-            Dialogs().Message(GetMessage(kMsgTooManyParts) + QStringLiteral(" ") + setNr);
+            layout.Faults.append(GetMessage(kMsgTooManyParts) + QStringLiteral(" ") + setNr);
         }
         return -1;
     }
@@ -316,7 +315,8 @@ bool SurfacePass::Nested(const QString& glass, bool casement, bool kick, const Q
     if (HasApp() && child && child != &p)
         row = App().ADOConnection1.Scalar(QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ?"),
                                           {name, number});
-    if (row && child->Load(row->toInt(), p.POS_NAME + QLatin1Char('_') + name, App().ADOConnection1)) {
+    if (row && child->Load(row->toInt(), App().PositionFilesFolder(), p.POS_NAME + QLatin1Char('_') + name,
+                           App().ADOConnection1)) {
         const uint8_t childView = child->ViewSide;
         child->ViewSide = Flipped() ? 0 : 1;
         if (child->POS_SURF.isEmpty()) child->POS_SURF = p.POS_SURF;
@@ -337,6 +337,8 @@ bool SurfacePass::Nested(const QString& glass, bool casement, bool kick, const Q
                 const int32_t br = Flipped() ? Trunc(u[size_t(m - 1)] - e) : Trunc(u[size_t(m)] - e);
                 if (Thumbnail()) child->DrawSubPositionThumbnail(c, childLayout, bl, ya + e, br, yb - eb);
                 else child->DrawSubPosition(c, childLayout, level, bl, ya + e, br, yb - eb);
+                layout.Faults += childLayout.Faults;
+                childLayout.Faults.clear();
                 c.SetBrushStyle(BrushStyle::Clear);
                 if (labels || Mirrored())
                     for (int32_t i = 0; i < child->Surfaces.Count; ++i) {

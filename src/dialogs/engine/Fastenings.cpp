@@ -22,9 +22,9 @@ bool ToNumber(const QString& text, double& value) {
 // Completes `list` to `parts` values: one value applies to all parts, fewer
 // values are completed with `fill` once the user agrees.
 bool Complete(QList<double>& list, qsizetype parts, double fill, const QString& caption, int question,
-              const std::function<bool(const QString&)>& confirm, QString& error) {
+              const std::function<bool(const QString&)>& confirm, MessageSink& messages) {
     if (list.size() > parts) {
-        error = GetMessage(41) + caption;
+        messages.Message(GetMessage(41) + caption);
         return false;
     }
     if (list.size() == 1) {
@@ -32,10 +32,7 @@ bool Complete(QList<double>& list, qsizetype parts, double fill, const QString& 
         return true;
     }
     if (list.size() < parts) {
-        if (!confirm(GetMessage(238) + QStringLiteral(" '") + caption + QStringLiteral("'.") + GetMessage(question))) {
-            error.clear();
-            return false;
-        }
+        if (!confirm(GetMessage(238) + QStringLiteral(" '") + caption + QStringLiteral("'.") + GetMessage(question))) return false;
         while (list.size() < parts) list.append(fill);
     }
     return true;
@@ -73,18 +70,17 @@ bool ParseList(QList<double>& list, const QString& text, double defaultValue) {
 }
 
 bool CheckFastenings(const FastenTexts& texts, const std::function<bool(const QString&)>& confirm,
-                     FastenLists& out, QString& error) {
+                     FastenLists& out, MessageSink& messages) {
     out = FastenLists{};
-    error.clear();
     if (texts.Distances.trimmed().isEmpty()) return true;
 
     QList<double>& d = out.Distances;
     if (!ParseList(d, texts.Distances, 0.0)) {
-        error = GetMessage(22) + texts.DistancesCaption;
+        messages.Message(GetMessage(22) + texts.DistancesCaption);
         return false;
     }
     if (d.size() > kMaxCurtainParts) {
-        error = texts.DistancesCaption + QStringLiteral(" : ") + GetMessage(kMsgTooManyParts);
+        messages.Message(texts.DistancesCaption + QStringLiteral(" : ") + GetMessage(kMsgTooManyParts));
         return false;
     }
     int zeros = 0;
@@ -99,26 +95,26 @@ bool CheckFastenings(const FastenTexts& texts, const std::function<bool(const QS
     ToNumber(texts.Height, height);
     if (zeros > 0) {
         if (sum > height + kHeightTolerance) {
-            error = GetMessage(22) + texts.DistancesCaption + QStringLiteral(" : ") + GetMessage(39);
+            messages.Message(GetMessage(22) + texts.DistancesCaption + QStringLiteral(" : ") + GetMessage(39));
             return false;
         }
         for (double& v : d)
             if (v == 0.0) v = (height - sum) / zeros;
     } else if (std::fabs(sum - height) > kHeightTolerance) {
-        error = GetMessage(22) + texts.DistancesCaption + QStringLiteral(" : ") + GetMessage(40);
+        messages.Message(GetMessage(22) + texts.DistancesCaption + QStringLiteral(" : ") + GetMessage(40));
         return false;
     }
 
     if (!ParseList(out.ExpansionJoints, texts.Joints, 0.0)) {
-        error = GetMessage(22) + texts.JointsCaption;
+        messages.Message(GetMessage(22) + texts.JointsCaption);
         return false;
     }
-    if (!Complete(out.ExpansionJoints, d.size(), 0.0, texts.JointsCaption, 239, confirm, error)) return false;
+    if (!Complete(out.ExpansionJoints, d.size(), 0.0, texts.JointsCaption, 239, confirm, messages)) return false;
     if (!ParseList(out.FixingCounts, texts.Fixings, 2.0)) {
-        error = GetMessage(22) + texts.FixingsCaption;
+        messages.Message(GetMessage(22) + texts.FixingsCaption);
         return false;
     }
-    return Complete(out.FixingCounts, d.size(), 2.0, texts.FixingsCaption, 240, confirm, error);
+    return Complete(out.FixingCounts, d.size(), 2.0, texts.FixingsCaption, 240, confirm, messages);
 }
 
 void ApplyFastenings(WDPosition& p, const FastenLists& lists, const FastenTexts& texts) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class WDPosition;
@@ -30,11 +32,11 @@ struct FastenLists {
 };
 
 // The OK of the dialog: true with `out` filled when the lists may be stored
-// (an empty first list: no parts); false with `error` the text to show, or
-// empty when the user declined to complete a short list (`confirm` is asked
-// with the question's text).
+// (an empty first list: no parts); false when a list is refused (`messages`
+// is told why) or the user declined to complete a short list (`confirm` is
+// asked with the question's text; nothing is told then).
 bool CheckFastenings(const FastenTexts& texts, const std::function<bool(const QString&)>& confirm,
-                     FastenLists& out, QString& error);
+                     FastenLists& out, MessageSink& messages);
 
 // Stores checked lists and their texts into `p`: the part typed last first,
 // the fastening counts doubled and the part typed first counted once more.

@@ -105,9 +105,9 @@ void FlattenSetHelpTree(SetHelpItems& list, const SetHelpTree& tree) {
     }
 }
 
-bool SaveSetHelp(Database& settings, SetHelpItems& list, QString* error) {
+bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages) {
     auto fail = [&](const QString& what) {
-        if (error) *error = what + QStringLiteral(": ") + settings.LastError();
+        messages.Message(what + QStringLiteral(": ") + settings.LastError(), MsgIcon::Error);
         return false;
     };
     Transaction t(settings);

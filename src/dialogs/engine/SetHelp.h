@@ -22,6 +22,8 @@
 
 #include "app/engine/NumberBox.h"
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class Database;
@@ -101,8 +103,9 @@ void FlattenSetHelpTree(SetHelpItems& list, const SetHelpTree& tree);
 
 // Replaces every Set_Help row of the list's Code by the list's rows, as one
 // transaction; the new ID of every row is written back into the list. False,
-// with the database left as it was, on a failure.
-bool SaveSetHelp(Database& settings, SetHelpItems& list, QString* error = nullptr);
+// with the database left as it was, on a failure ("Set_Help: " and the
+// database's reason told to `messages`).
+bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages);
 
 // The codes of the stored dialogs, each once, in ascending order.
 QStringList SetHelpCodes(Database& settings);

@@ -51,7 +51,7 @@ QImage LoadProfilePicture(const QString& code) {
 
 }  // namespace
 
-TF_SelectProfile::TF_SelectProfile(QWidget* parent) : QDialog(parent) {
+TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     setObjectName(QStringLiteral("F_SelectProfile"));
     setWindowTitle(QStringLiteral("Select Profile"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -193,16 +193,7 @@ void TF_SelectProfile::ShowPage() {
 
 void TF_SelectProfile::LabelClick(int slot) { SelectPickerSlot(Pages, TileLabels, slot); }
 
-bool TF_SelectProfile::eventFilter(QObject* o, QEvent* e) {
-    bool doubleClick = false;
-    const int slot = ClickedPickerSlot(o, e, &doubleClick);
-    if (slot >= 0) {
-        LabelClick(slot);
-        if (doubleClick && Pages.Selected() >= 0) TileDoubleClick(slot);
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
+void TF_SelectProfile::SlotDoubleClick(int slot) { TileDoubleClick(slot); }
 
 void TF_SelectProfile::Edit1Change(const QString& text) {
     // Codes are upper case: the search text is too, with the caret at its end.
@@ -215,14 +206,6 @@ void TF_SelectProfile::Edit1Change(const QString& text) {
     Pages.Reset(int(WorkingList.size()));
     ShowPageButtons(Pages, MyButton1, MyButton2);
     ShowPage();
-}
-
-void TF_SelectProfile::MyButton1Click() {
-    if (TurnPickerPage(Pages, false, MyButton1, MyButton2)) ShowPage();
-}
-
-void TF_SelectProfile::MyButton2Click() {
-    if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
 }
 
 void TF_SelectProfile::SetJoiningMode(bool on, const QString& currentBead) {

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <array>
 
-#include "app/widgets/PickerPages.h"
+#include "app/widgets/PagingPicker.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +20,7 @@ class QPushButton;
 
 namespace kesto {
 
-class TF_SelectProfile : public QDialog {
+class TF_SelectProfile : public PagingPicker {
     Q_OBJECT
 public:
     explicit TF_SelectProfile(QWidget* parent = nullptr);
@@ -30,13 +30,12 @@ public:
     QStringList Candidates;
     // The codes on show.
     QStringList WorkingList;
-    PickerPages Pages{8};
     // After the picker closed: the chosen code (empty: nothing chosen) and the
     // position of the first equal item in the caller's list (-1 when none).
     QString SelectedCode;
     int SelectedIndex = -1;
 
-    QPushButton *MyButton1 = nullptr, *MyButton2 = nullptr, *MyButton3 = nullptr, *MyButton4 = nullptr;
+    QPushButton *MyButton3 = nullptr, *MyButton4 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     std::array<QLabel*, 8> TilePanels{};
@@ -68,11 +67,9 @@ public:
 
     // Starts a fresh call over `candidates`: first page, no selection, empty search.
     void SetCandidates(const QStringList& candidates);
-    void ShowPage();
-    void LabelClick(int slot);
+    void ShowPage() override;
+    void LabelClick(int slot) override;
     void Edit1Change(const QString& text);
-    void MyButton1Click();
-    void MyButton2Click();
     void MyButton3Click();
     void MyButton4Click();
 
@@ -80,7 +77,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void SlotDoubleClick(int slot) override;
 
 private:
     bool joining_ = false, adjoining_ = false;

@@ -114,8 +114,10 @@ void TF_Setare::FormShow() {
 
 std::vector<SetChoice> TF_Setare::OfferedSets() const {
     std::vector<SetChoice> sets;
-    // The series is bound, never spliced into the statement.
-    SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(ButtonTag), Series, Layer, sets);
+    // The series is bound, never spliced into the statement. A failing query
+    // offers no set (its reason is not shown here).
+    CollectedMessages unshown;
+    SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(ButtonTag), Series, Layer, sets, unshown);
     return sets;
 }
 

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -13,31 +14,32 @@ const CatalogList* FindCatalogList(const QString& listTable) {
 }
 
 bool ReadListRows(Database& projects, const CatalogList& list, int32_t pgNr, std::vector<ListRow>& rows,
-                  QString* error) {
+                  MessageSink& messages) {
     rows.clear();
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT rowid, \"%1\" FROM \"%2\" WHERE PG_nr = ? ORDER BY \"%1\" COLLATE NOCASE, rowid").arg(list.listKey, list.listTable),
         {pgNr});
     if (!q.isActive()) {
-        if (error) *error = projects.LastError();
+        messages.Message(projects.LastError(), MsgIcon::Error);
         return false;
     }
     while (q.next()) rows.push_back({q.value(0).toLongLong(), q.value(1).toString()});
     return true;
 }
 
-bool AddListRow(Database& projects, const CatalogList& list, int32_t pgNr, const QString& key, QString* error) {
+bool AddListRow(Database& projects, const CatalogList& list, int32_t pgNr, const QString& key,
+                MessageSink& messages) {
     if (!projects.Exec(QStringLiteral("INSERT INTO \"%1\" (PG_nr, \"%2\") VALUES (?, ?)").arg(list.listTable, list.listKey),
                        {pgNr, key})) {
-        if (error) *error = projects.LastError();
+        messages.Message(projects.LastError(), MsgIcon::Error);
         return false;
     }
     return true;
 }
 
-bool DeleteListRow(Database& projects, const CatalogList& list, qint64 rowid, QString* error) {
+bool DeleteListRow(Database& projects, const CatalogList& list, qint64 rowid, MessageSink& messages) {
     if (!projects.Exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(list.listTable), {rowid})) {
-        if (error) *error = projects.LastError();
+        messages.Message(projects.LastError(), MsgIcon::Error);
         return false;
     }
     return true;

@@ -12,19 +12,22 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 struct ListRow {
     qint64 rowid = -1;
     QString key;
 };
 
-// The rows of `list` for project `pgNr`, ordered by the key.
+// The rows of `list` for project `pgNr`, ordered by the key. Each is false
+// when the database refuses, `messages` told why.
 bool ReadListRows(Database& projects, const CatalogList& list, int32_t pgNr, std::vector<ListRow>& rows,
-                  QString* error);
+                  MessageSink& messages);
 // Adds `key` for project `pgNr` (the list may name a key twice).
-bool AddListRow(Database& projects, const CatalogList& list, int32_t pgNr, const QString& key, QString* error);
+bool AddListRow(Database& projects, const CatalogList& list, int32_t pgNr, const QString& key,
+                MessageSink& messages);
 // Deletes one row.
-bool DeleteListRow(Database& projects, const CatalogList& list, qint64 rowid, QString* error);
+bool DeleteListRow(Database& projects, const CatalogList& list, qint64 rowid, MessageSink& messages);
 // The list of a list table (Proj_Items ...); nullptr for another name.
 const CatalogList* FindCatalogList(const QString& listTable);
 

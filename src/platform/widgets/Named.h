@@ -10,9 +10,9 @@ namespace kesto {
 // A new `W` under `parent` named `name`, showing `text` when one is given (as
 // its text, or as its title for a group box; a widget with neither ignores it).
 template <class W>
-W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
+W* Named(QWidget* parent, const QString& name, const QString& text = QString()) {
     auto* w = new W(parent);
-    w->setObjectName(QString::fromLatin1(name));
+    w->setObjectName(name);
     if (!text.isEmpty()) {
         if constexpr (requires { w->setText(text); })
             w->setText(text);
@@ -20,6 +20,11 @@ W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
             w->setTitle(text);
     }
     return w;
+}
+
+template <class W>
+W* Named(QWidget* parent, const char* name, const QString& text = QString()) {
+    return Named<W>(parent, QString::fromLatin1(name), text);
 }
 
 }  // namespace kesto

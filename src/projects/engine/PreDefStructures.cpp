@@ -9,6 +9,7 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -53,7 +54,7 @@ QSize PreDefPictureSize(QSize fileSize) {
     return {kPictureWidth, int(h)};
 }
 
-bool WritePreDefPicture(WDPosition& position, const QString& appDir) {
+bool WritePreDefPicture(WDPosition& position, const QString& appDir, MessageSink& messages) {
     const QString path = PreDefPicturePath(appDir, position.POS_SERIES, position.POS_NR);
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
     QImage image(kPictureWidth, kPictureWidth, QImage::Format_RGB32);
@@ -61,7 +62,7 @@ bool WritePreDefPicture(WDPosition& position, const QString& appDir) {
     position.UpdateSpans();
     position.BuildSurfaces();
     Canvas canvas(image);
-    position.DrawPosition(canvas, 0, true);
+    for (const QString& fault : position.DrawPosition(canvas, 0, true)) messages.Message(fault);
     return image.save(path, "JPG", 90);
 }
 

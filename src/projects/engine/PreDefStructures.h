@@ -37,11 +37,13 @@ QSize PreDefPictureSize(QSize fileSize);
 
 namespace kesto {
 
+class MessageSink;
 class WDPosition;
 
 // Draws a predefined structure (a position of project 0) into its picture file
 // in the "predef" folder, 330 x 330 with its labels, the folder made when missing. False when
-// the series cannot name a file there or the file cannot be written.
-bool WritePreDefPicture(WDPosition& position, const QString& appDir);
+// the series cannot name a file there or the file cannot be written. What the
+// drawing could not show goes to `messages`.
+bool WritePreDefPicture(WDPosition& position, const QString& appDir, MessageSink& messages);
 
 }  // namespace kesto

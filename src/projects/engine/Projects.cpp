@@ -11,17 +11,20 @@
 #include <tuple>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
 namespace {
+
+void TellError(MessageSink& messages, const QString& text) { messages.Message(text, MsgIcon::Error); }
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -115,7 +118,6 @@ std::optional<QVariant> NumberValue(const QString& text) {
     return QVariant(d);
 }
 
-void Tell(const QString& text) { Dialogs().Message(text, QString(), MsgIcon::Error); }
 
 }  // namespace
 
@@ -222,10 +224,10 @@ ProjectNameCheck CheckNewProjectName(Database& db, const QString& name) {
     return ProjectNameCheck::Ok;
 }
 
-int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, QString* error) {
+int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, MessageSink& messages) {
     Database& db = s.ADOConnection1;
     auto fail = [&](const QString& why) {
-        if (error) *error = why;
+        TellError(messages, why);
         return -1;
     };
     const auto srcNr = db.Scalar(QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), {sourceName});
@@ -349,14 +351,6 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
 // ---------------------------------------------------------------------------
 
 int CountDotParts(const QString& text) { return int(text.count(QLatin1Char('.'))) + 1; }
-
-QList<DiscountRow> LoadDiscountRows(Database& projects, int32_t pgNr) {
-    QList<DiscountRow> out;
-    QSqlQuery q = projects.Query(
-        QStringLiteral("SELECT MatType, Discount, Type FROM Discounts WHERE PG_nr = ? ORDER BY rowid"), {pgNr});
-    while (q.next()) out.append({Text(q.value(0)), q.value(1).toInt(), q.value(2).toInt()});
-    return out;
-}
 
 QString DiscountNode::Text() const {
     QString t = code + QLatin1Char(' ') + description;
@@ -494,24 +488,22 @@ QByteArray EncodePreferencesFile(int32_t pgNr, const ProjectPreferences& p, cons
     return out;
 }
 
-int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages) {
     Database& db = s.ADOConnection1;
     const ProjectRow& g = h.general;
     const ProjectPreferences& p = h.prefs;
 
     // The customer must be a company, whatever the customer list shows.
-    const auto company = s.ADOConnection2.Scalar(
-        QStringLiteral("SELECT COUNT(*) FROM Companies WHERE Company = ?"), {g.PG_REF});
-    if (!company || company->toInt() == 0) {
-        Dialogs().Message(GetMessage(15) + QLatin1Char(' ') + QStringLiteral("Customer") + QLatin1Char(' ') +
-                          g.PG_REF + QLatin1Char(' ') + GetMessage(2));
+    if (!FindCompany(s.ADOConnection2, g.PG_REF)) {
+        messages.Message(GetMessage(15) + QLatin1Char(' ') + QStringLiteral("Customer") + QLatin1Char(' ') +
+                         g.PG_REF + QLatin1Char(' ') + GetMessage(2));
         return -1;
     }
     // The wind pressure and the building height are kept as typed, but only
     // numbers are taken.
     const auto notANumber = [&](const QString& text, const char* column, const char* caption) {
-        Dialogs().Message(QStringLiteral("\"%1\" is not a number (%2).")
-                              .arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
+        messages.Message(QStringLiteral("\"%1\" is not a number (%2).")
+                             .arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
     };
     // Both are number boxes with a range: empty, or a number of 0 up to the
     // highest that makes sense, refused as every number box refuses.
@@ -519,9 +511,9 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
          {std::tuple{g.PG_Pv, "PG_Pv", "Pv (kN/cm2)", kWindPressureRange},
           std::tuple{g.PG_L, "PG_L", "Building height (m)", kBuildingHeightRange}})
         if (!text.trimmed().isEmpty() && !ReadNumberBox(text, range)) {
-            Dialogs().Message(
+            messages.Message(
                 NumberBoxRefusal(h.captions.value(QLatin1String(column), QLatin1String(caption)), text, range),
-                QString(), MsgIcon::Warning);
+                MsgIcon::Warning);
             return -1;
         }
     QVariantList numbers;
@@ -535,7 +527,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
     }
     const bool isNew = s.CurrentProject == -1;
     if (!isNew && !LoadProjectRow(db, s.CurrentProject)) {
-        Tell(QStringLiteral("The project %1 is no longer in the database; its header was not saved.")
+        TellError(messages, QStringLiteral("The project %1 is no longer in the database; its header was not saved.")
                  .arg(s.CurrentProject));
         return -1;
     }
@@ -604,7 +596,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
         }
         if (ok) ok = tx.Commit();
         if (!ok) {
-            Tell(QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
+            TellError(messages, QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
             return -1;
         }
     }
@@ -614,7 +606,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h) {
     QDir().mkpath(QFileInfo(prefPath).absolutePath());
     if (!IsUsableFileName(name) ||
         !WriteFileAtomically(prefPath, EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue)))))
-        Tell(QStringLiteral("File could not be written: %1").arg(prefPath));
+        TellError(messages, QStringLiteral("File could not be written: %1").arg(prefPath));
 
     s.ProjectDesign = g.PG_DESIGN;
     s.ProjectDate = g.PG_DATE;
@@ -649,7 +641,7 @@ QList<HeaderDefault> LoadHeaderDefaults(Database& settings) {
     return out;
 }
 
-bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, QString* error) {
+bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages) {
     Transaction tx(settings);
     bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM ProjectHeader"));
     for (const HeaderDefault& r : rows) {
@@ -658,7 +650,8 @@ bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, QS
                            {r.first, r.second});
     }
     if (ok) ok = tx.Commit();
-    if (!ok && error) *error = settings.LastError();
+    if (!ok)
+        messages.Message(QStringLiteral("The header defaults could not be saved: ") + settings.LastError(), MsgIcon::Error);
     return ok;
 }
 

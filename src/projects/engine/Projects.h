@@ -13,7 +13,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/engine/DiscountStore.h"
+
 namespace kesto {
+
+class MessageSink;
 
 class Database;
 struct AppState;
@@ -71,22 +75,17 @@ ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
 // lists, its positions (special ones excepted) with their grids, position files
 // and added materials, nested positions pointing at the copies of their
 // holders. One unit of work: on any failure nothing is left behind (rows rolled
-// back, files of the new project removed) and `error` says why. Returns the new
-// project's number, or -1. The state's ProjectDirName and ParentPositionName
-// are put back as they were.
-int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, QString* error);
+// back, files of the new project removed) and `messages` is told why. Returns
+// the new project's number, or -1. The state's ProjectDirName and
+// ParentPositionName are put back as they were.
+int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, MessageSink& messages);
 
 // --- discounts ---
 
 // Number of "." in the text plus one.
 int CountDotParts(const QString& text);
 
-struct DiscountRow {
-    QString MatType;
-    int32_t Discount = 0;
-    int32_t Type = 0;  // 2 explicit, 10 general percent, 11 general fixed amount
-};
-QList<DiscountRow> LoadDiscountRows(Database& projects, int32_t pgNr);
+// The project's rows: DiscountRow and LoadDiscountRows (app/engine/DiscountStore.h).
 
 // One node of the discount tree: a material type of the first or second level.
 struct DiscountNode {
@@ -136,7 +135,7 @@ std::optional<ProjectHeader> LoadProjectHeader(AppState& s);
 // a customer that is not a company, a number field that is not a number, an
 // existing project whose PROJ_GENERAL row is missing. Returns the project's
 // number, or -1.
-int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h);
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages);
 
 // The preferences file's bytes: records of a 32-bit little-endian byte count
 // and that many bytes of text.
@@ -149,6 +148,7 @@ QString PreferencesFilePath(const AppState& s, const QString& projectName);
 using HeaderDefault = QPair<QString, QString>;  // component name, value
 QList<HeaderDefault> LoadHeaderDefaults(Database& settings);
 // Replaces the table's rows with `rows`, in one unit of work.
-bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, QString* error);
+// False (`messages` told why) when the database refuses.
+bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages);
 
 }  // namespace kesto

@@ -37,13 +37,13 @@ QImage DrawStructurePreview(int32_t id, Database& settings, QSize size) {
     QImage picture(size.width() + 50, size.height(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     Canvas canvas(picture);
-    position->DrawPositionThumbnail(canvas, true);
+    for (const QString& fault : position->DrawPositionThumbnail(canvas, true)) Dialogs().Message(fault);
     return picture.copy(0, 0, size.width(), size.height());
 }
 
 }  // namespace
 
-TF_SelectStruct::TF_SelectStruct(QWidget* parent) : QDialog(parent) {
+TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
     setObjectName(QStringLiteral("F_SelectStruct"));
     setWindowTitle(QStringLiteral("Select Structure"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -133,24 +133,7 @@ void TF_SelectStruct::LabelClick(int slot) {
     Selection = Pages.Selected();
 }
 
-bool TF_SelectStruct::eventFilter(QObject* o, QEvent* e) {
-    bool doubleClick = false;
-    const int slot = ClickedPickerSlot(o, e, &doubleClick);
-    if (slot >= 0) {
-        LabelClick(slot);
-        if (doubleClick && Pages.Selected() >= 0) MyButton3Click();
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void TF_SelectStruct::MyButton1Click() {
-    if (TurnPickerPage(Pages, false, MyButton1, MyButton2)) ShowPage();
-}
-
-void TF_SelectStruct::MyButton2Click() {
-    if (TurnPickerPage(Pages, true, MyButton1, MyButton2)) ShowPage();
-}
+void TF_SelectStruct::SlotDoubleClick(int) { MyButton3Click(); }
 
 void TF_SelectStruct::MyButton3Click() {
     // The index becomes the structure's ID.

@@ -7,14 +7,14 @@
 #include <QList>
 #include <array>
 
-#include "app/widgets/PickerPages.h"
+#include "app/widgets/PagingPicker.h"
 
 class QLabel;
 class QPushButton;
 
 namespace kesto {
 
-class TF_SelectStruct : public QDialog {
+class TF_SelectStruct : public PagingPicker {
     Q_OBJECT
 public:
     explicit TF_SelectStruct(QWidget* parent = nullptr);
@@ -22,17 +22,14 @@ public:
     // While shown the index of the selected structure; after OK its ID, after
     // Cancel, Escape or the close box -1.
     int Selection = -1;
-    PickerPages Pages{8};
     QList<int> Ids;  // the structures' IDs, by index
 
-    QPushButton *MyButton1 = nullptr, *MyButton2 = nullptr, *MyButton3 = nullptr, *MyButton4 = nullptr;
+    QPushButton *MyButton3 = nullptr, *MyButton4 = nullptr;
     std::array<QLabel*, 8> Images{};
     std::array<QLabel*, 8> Labels{};
 
-    void ShowPage();
-    void LabelClick(int slot);
-    void MyButton1Click();
-    void MyButton2Click();
+    void ShowPage() override;
+    void LabelClick(int slot) override;
     void MyButton3Click();
     void MyButton4Click();
 
@@ -40,7 +37,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    void SlotDoubleClick(int slot) override;
 };
 
 extern TF_SelectStruct* F_SelectStruct;

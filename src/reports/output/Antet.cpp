@@ -23,6 +23,7 @@
 #include "app/engine/Messages.h"
 #include "app/engine/WmfImage.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "reports/output/engine/LetterheadFiles.h"
 #include "reports/output/engine/ReportTexts.h"
 
@@ -34,8 +35,7 @@ namespace {
 
 QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& text, const QString& hint,
                         bool checkable) {
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Named<QToolButton>(bar, name);
     b->setText(text);
     b->setToolTip(hint);
     b->setCheckable(checkable);
@@ -60,8 +60,7 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(780, 319);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1 = Named<QToolBar>(this, "ToolBar1");
     ToolBar1->setGeometry(0, 0, 780, 36);
     loadimg = ToolButton(ToolBar1, "loadimg", QStringLiteral("Logo"), QStringLiteral("Load a logo picture"), false);
     ToolBar1->addSeparator();
@@ -93,26 +92,22 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     Font->setMinimumWidth(180);
     Font->setFocusPolicy(Qt::ClickFocus);
     ToolBar1->addWidget(Font);
-    FontSize = new QComboBox(ToolBar1);
-    FontSize->setObjectName(QStringLiteral("FontSize"));
+    FontSize = Named<QComboBox>(ToolBar1, "FontSize");
     FontSize->setEditable(true);
     for (int s : QFontDatabase::standardSizes()) FontSize->addItem(QString::number(s));
     FontSize->setFocusPolicy(Qt::ClickFocus);
     ToolBar1->addWidget(FontSize);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1 = Named<QFrame>(this, "Bevel1");
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(12, 44, 153, 113);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = Named<QLabel>(this, "Image1");
     Image1->setGeometry(16, 48, kLogoWidth, kLogoHeight);
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignCenter);
 
-    re = new QTextEdit(this);
-    re->setObjectName(QStringLiteral("re"));
+    re = Named<QTextEdit>(this, "re");
     re->setGeometry(176, 40, kCompanyBlockWidth, kCompanyBlockHeight);
     re->setAcceptRichText(true);
     QFont courier(QStringLiteral("Courier New"));
@@ -135,27 +130,22 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     };
     for (int i = 1; i <= 8; ++i) {
         const auto& d = fields[i - 1];
-        auto* label = new QLabel(QString::fromLatin1(d.caption), this);
-        label->setObjectName(QStringLiteral("Label%1").arg(i));
+        auto* label = Named<QLabel>(this, QStringLiteral("Label%1").arg(i), QString::fromLatin1(d.caption));
         label->setGeometry(d.x, d.y, d.w, 16);
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i));
+        auto* edit = Named<QLineEdit>(this, QStringLiteral("Edit%1").arg(i));
         edit->setGeometry(d.x, d.y + 16, d.w, 22);
         label->setBuddy(edit);
         Label[size_t(i)] = label;
         Edit[size_t(i)] = edit;
     }
-    Label9 = new QLabel(QStringLiteral("* - Mandatory fields"), this);
-    Label9->setObjectName(QStringLiteral("Label9"));
+    Label9 = Named<QLabel>(this, "Label9", QStringLiteral("* - Mandatory fields"));
     Label9->setStyleSheet(QStringLiteral("color: red"));
     Label9->setGeometry(16, 292, 300, 18);
 
-    save = new QPushButton(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("save"));
+    save = Named<QPushButton>(this, "save", QStringLiteral("Save"));
     save->setGeometry(588, 290, 86, 26);
     save->setDefault(true);
-    BitBtn1 = new QPushButton(QStringLiteral("Cancel"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Cancel"));
     BitBtn1->setGeometry(682, 290, 86, 26);
 
     connect(loadimg, &QToolButton::clicked, this, &TF_Antet::loadimgClick);
@@ -294,13 +284,7 @@ bool TF_Antet::saveClick() {
     files.Logo = MakeLogoBitmap(logo_);
     files.CompanyBlock = MakeCompanyBlockBitmap(EditorPixels());
     files.Fields = fields;
-    QString failedPath, error;
-    if (!SaveLetterhead(App().AppDir, files, &failedPath, &error)) {
-        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + failedPath +
-                              QStringLiteral("\n") + error,
-                          QString(), MsgIcon::Error);
-        return false;
-    }
+    if (!SaveLetterhead(App().AppDir, files, DialogsSink())) return false;
     close();
     return true;
 }

@@ -16,6 +16,7 @@
 
 #include "app/engine/AppState.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -51,17 +52,13 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
         TabControl1Change(n);
     });
 
-    StaticText1 = new QLabel(QStringLiteral("Report Title"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    StaticText1 = Named<QLabel>(this, "StaticText1", QStringLiteral("Report Title"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     Edit1->setFixedWidth(385);
     StaticText1->setBuddy(Edit1);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Description"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Memo1 = new QPlainTextEdit(GroupBox1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Description"));
+    Memo1 = Named<QPlainTextEdit>(GroupBox1, "Memo1");
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(16);
@@ -71,12 +68,9 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
     auto* gl = new QVBoxLayout(GroupBox1);
     gl->addWidget(Memo1);
 
-    MyButton3 = new QPushButton(QStringLiteral("Save only this report info"), this);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
-    MyButton1 = new QPushButton(QStringLiteral("Save All"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Save only this report info"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Save All"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Close"));
     connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, &TF_HeaderFooter::MyButton2Click);
@@ -168,8 +162,9 @@ bool TF_HeaderFooter::MyButton3Click() {
     const QString dir = App().AppDir;
     TakeTitle(n);
     QStringList failed;
-    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) failed << ReportTitleFile(dir, n);
-    if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText()))
+    CollectedMessages unshown;  // the files that failed are told together
+    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown)) failed << ReportTitleFile(dir, n);
+    if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText(), unshown))
         failed << ReportDescriptionFile(dir, n);
     else
         ReportDescriptions[size_t(n)] = MemoLines();
@@ -180,9 +175,10 @@ bool TF_HeaderFooter::MyButton3Click() {
 bool TF_HeaderFooter::SaveTabFiles(int n, QStringList* failed) {
     const QString dir = App().AppDir;
     const int before = int(failed->size());
-    if (!WriteTextLines(ReportDescriptionFile(dir, n), ReportDescriptions[size_t(n)]))
+    CollectedMessages unshown;  // the files that failed are told together by the caller
+    if (!WriteTextLines(ReportDescriptionFile(dir, n), ReportDescriptions[size_t(n)], unshown))
         *failed << ReportDescriptionFile(dir, n);
-    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) *failed << ReportTitleFile(dir, n);
+    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown)) *failed << ReportTitleFile(dir, n);
     return failed->size() == before;
 }
 
@@ -190,12 +186,14 @@ bool TF_HeaderFooter::MyButton1Click() {
     const QString dir = App().AppDir;
     const int active = TabControl1->currentIndex();
     QStringList failed;
+    CollectedMessages unshown;  // the files that failed are told together
     for (int n = 0; n < kReportTitleCount; ++n) {
         if (n == active) {
-            if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText()))
+            if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText(), unshown))
                 failed << ReportDescriptionFile(dir, n);
             TakeTitle(n);
-            if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)])) failed << ReportTitleFile(dir, n);
+            if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown))
+                failed << ReportTitleFile(dir, n);
         } else {
             SaveTabFiles(n, &failed);
         }

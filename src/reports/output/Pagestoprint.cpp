@@ -7,6 +7,7 @@
 
 #include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "reports/output/engine/PageSelection.h"
 
 namespace kesto {
@@ -18,26 +19,20 @@ TF_PrintRange::TF_PrintRange(QWidget* parent)
     setObjectName(QStringLiteral("F_PrintRange"));
     setWindowTitle(QStringLiteral("Pages to print"));
     setFixedSize(256, 168);
-    Label1 = new QLabel(QStringLiteral("Range"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Range"));
     Label1->setGeometry(8, 16, 40, 17);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     Edit1->setGeometry(48, 14, 193, 21);
     Edit1->setPlaceholderText(QStringLiteral("1-3,5"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Print All"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = Named<QCheckBox>(this, "CheckBox1", QStringLiteral("Print All"));
     CheckBox1->setGeometry(8, 48, 200, 17);
     CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("Print to file"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2 = Named<QCheckBox>(this, "CheckBox2", QStringLiteral("Print to file"));
     CheckBox2->setGeometry(8, 72, 200, 17);
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
     BitBtn1->setGeometry(48, 110, 75, 25);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2 = Named<QPushButton>(this, "BitBtn2", QStringLiteral("Cancel"));
     BitBtn2->setGeometry(128, 110, 75, 25);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

@@ -24,6 +24,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/ReportPrint.h"
 
@@ -166,16 +167,14 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     setFocusPolicy(Qt::StrongFocus);
 
     const auto button = [this](const char* name, const QString& caption, int width) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = Named<QPushButton>(this, name, caption);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedHeight(25);
         if (width > 0) b->setMinimumWidth(width);
         return b;
     };
     const auto label = [this](const char* name, const QString& caption) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QString::fromLatin1(name));
+        auto* l = Named<QLabel>(this, name, caption);
         return l;
     };
     QFont big = font();
@@ -198,8 +197,7 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     QFont bold = font();
     bold.setBold(true);
     Label4->setFont(bold);
-    pb = new QProgressBar(this);
-    pb->setObjectName(QStringLiteral("pb"));
+    pb = Named<QProgressBar>(this, "pb");
     pb->setRange(0, 100);
     pb->setValue(0);
     pb->setFixedWidth(170);
@@ -230,8 +228,7 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     bar->addStretch(1);
     for (QWidget* w : std::initializer_list<QWidget*>{bll, bl, Label2, br, brr, Label1, Label3}) bar->addWidget(w);
 
-    sb = new QScrollArea(this);
-    sb->setObjectName(QStringLiteral("sb"));
+    sb = Named<QScrollArea>(this, "sb");
     sb->setFocusPolicy(Qt::NoFocus);
     sb->setBackgroundRole(QPalette::Base);
     sb->setWidgetResizable(false);
@@ -240,8 +237,7 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     sb->setWidget(view_);
     sb->viewport()->installEventFilter(this);
 
-    sh = new QFrame(this);
-    sh->setObjectName(QStringLiteral("sh"));
+    sh = Named<QFrame>(this, "sh");
     sh->setFixedSize(2, 9);
     sh->setStyleSheet(QStringLiteral("background: red;"));
     sh->hide();

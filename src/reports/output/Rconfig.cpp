@@ -14,6 +14,8 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
+#include "reports/contents/engine/ReportSections.h"
 
 namespace kesto {
 
@@ -22,8 +24,7 @@ TF_RConfig* F_RConfig = nullptr;
 namespace {
 
 QCheckBox* Box(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QCheckBox(caption, parent);
-    b->setObjectName(name);
+    auto* b = Named<QCheckBox>(parent, name, caption);
     b->setChecked(true);
     return b;
 }
@@ -38,23 +39,14 @@ TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
     setModal(true);
     resize(334, 353);
 
-    RaportsConfig = new QTabWidget(this);
-    RaportsConfig->setObjectName(QStringLiteral("RaportsConfig"));
+    RaportsConfig = Named<QTabWidget>(this, "RaportsConfig");
 
     // Raports
-    auto* raports = new QWidget;
-    raports->setObjectName(QStringLiteral("raports"));
+    auto* raports = Named<QWidget>(nullptr, "raports");
     auto* rl = new QVBoxLayout(raports);
-    const char* const reportCaptions[] = {"",
-                                          "List of Parts (LoP)",
-                                          "Cutting Details",
-                                          "Profiles",
-                                          "Necessary Materials not optimised",
-                                          "Necessary Materials optimised",
-                                          "Shopping List",
-                                          "Glasses"};
-    for (int i = 1; i <= 7; ++i) {
-        r[size_t(i)] = Box(raports, QStringLiteral("r%1").arg(i), QString::fromLatin1(reportCaptions[i]));
+    for (const ReportSection& section : ReportSectionTable()) {
+        const int i = section.Id;
+        r[size_t(i)] = Box(raports, QStringLiteral("r%1").arg(i), QString::fromLatin1(section.Caption));
         rl->addWidget(r[size_t(i)]);
         connect(r[size_t(i)], &QCheckBox::clicked, this, [this, i](bool on) { r1Click(i, on); });
         if (i == 1) {
@@ -74,8 +66,7 @@ TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
     RaportsConfig->addTab(raports, QStringLiteral("Raports"));
 
     // Fields
-    auto* fields = new QWidget;
-    fields->setObjectName(QStringLiteral("fields"));
+    auto* fields = Named<QWidget>(nullptr, "fields");
     auto* fl = new QGridLayout(fields);
     f1 = new TRadioGroup(QStringLiteral("Name"), {QStringLiteral("New"), QStringLiteral("Old"), QStringLiteral("Both")},
                          fields);
@@ -104,8 +95,7 @@ TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
     RaportsConfig->addTab(fields, QStringLiteral("Fields"));
 
     // Cutting Options
-    auto* config = new QWidget;
-    config->setObjectName(QStringLiteral("config"));
+    auto* config = Named<QWidget>(nullptr, "config");
     auto* cl = new QVBoxLayout(config);
     const struct {
         QLineEdit** edit;
@@ -117,10 +107,8 @@ TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
                  {&Edit4, "Edit4", "Blade Waste :"}};
     int n = 1;
     for (const auto& e : edits) {
-        auto* label = new QLabel(QString::fromLatin1(e.label), config);
-        label->setObjectName(QStringLiteral("Label%1").arg(n++));
-        QLineEdit* edit = new QLineEdit(QStringLiteral("0"), config);
-        edit->setObjectName(QString::fromLatin1(e.name));
+        auto* label = Named<QLabel>(config, QStringLiteral("Label%1").arg(n++), QString::fromLatin1(e.label));
+        QLineEdit* edit = Named<QLineEdit>(config, e.name, QStringLiteral("0"));
         label->setBuddy(edit);
         cl->addWidget(label);
         cl->addWidget(edit);
@@ -131,11 +119,9 @@ TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
     RaportsConfig->addTab(config, QStringLiteral("Cutting Options"));
     connect(RaportsConfig, &QTabWidget::currentChanged, this, &TF_RConfig::RaportsConfigChange);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (Button1Click()) accept();
     });
@@ -161,7 +147,7 @@ void TF_RConfig::ShowState() {
         b->setChecked(s.Checked);
         b->setEnabled(s.Enabled);
     };
-    for (int i = 1; i <= 7; ++i) set(r[size_t(i)], state_.r[size_t(i)]);
+    for (const ReportSection& section : ReportSectionTable()) set(r[size_t(section.Id)], state_.r[size_t(section.Id)]);
     set(r11, state_.r11);
     for (int i = 2; i <= 11; ++i) set(f[size_t(i)], state_.f[size_t(i)]);
     const QSignalBlocker block(f1);
@@ -227,7 +213,7 @@ void TF_RConfig::CheckBox2Click(bool checked) {
 
 bool TF_RConfig::Button1Click() {
     UpdateFieldChecks();
-    SectionCount = state_.SectionCount();
+    SectionCount = ChosenSectionCount(state_);
     FirstSection = true;
     CuttingWastes w;
     w.Front = ParseWaste(Edit1->text());
@@ -238,15 +224,7 @@ bool TF_RConfig::Button1Click() {
     EndWaste = w.End;
     PositioningWaste = w.Positioning;
     BladeWaste = w.Blade;
-    QString error;
-    const QString path = CutConfigFile();
-    if (!WriteCutConfig(path, w, &error)) {
-        Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(": ") + path +
-                              QStringLiteral("\n") + error,
-                          QString(), MsgIcon::Error);
-        return false;
-    }
-    return true;
+    return WriteCutConfig(CutConfigFile(), w, DialogsSink());
 }
 
 }  // namespace kesto

@@ -8,6 +8,7 @@
 #include "reports/output/engine/Csvdoc.h"
 #include "reports/output/engine/ReportExport.h"
 #include "reports/output/engine/RtfDocument.h"
+#include "reports/output/ExportFile.h"
 
 namespace kesto {
 
@@ -51,7 +52,7 @@ bool TFR_ListOfParts::ExportToExcelClick() {
     bool saved = false;
     RunExport(*this, [&](const ExportProgress& progress) {
         const bool filled = FillCsvFromReport(*this, CsvDoc, progress);
-        if (filled) saved = CsvDoc.SaveAs();
+        if (filled) saved = SaveExportAs(CsvDoc);
         CsvDoc.Clear();
         return filled;
     });
@@ -63,7 +64,7 @@ bool TFR_ListOfParts::ExportToWordClick() {
     RunExport(*this, [&](const ExportProgress& progress) {
         RtfDocument doc;
         const bool filled = FillRtfFromReport(*this, doc, progress);
-        if (filled) saved = doc.SaveAs();
+        if (filled) saved = SaveExportAs(doc);
         return filled;
     });
     return saved;

@@ -255,7 +255,7 @@ TEST_F(CacheFixture, MissingTableKeepsTheCacheAndSaysSo) {
 }
 
 TEST_F(CacheFixture, LoadersReadTheLookupConnection) {
-    ASSERT_TRUE(OpenCatalogLookups(db));
+    ASSERT_TRUE(OpenCatalogLookups(db, DialogsSink()));
     EXPECT_EQ(LoadProfiles(), Count("PROFILES"));
     EXPECT_EQ(LoadSets(), Count("SETS"));
     EXPECT_TRUE(CatalogTables[kSetsTable]->HasCurrent()) << "a load leaves its table on the first row";

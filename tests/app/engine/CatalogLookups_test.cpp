@@ -18,8 +18,8 @@ struct LookupFixture : ::testing::Test {
     void SetUp() override {
         dir.MakeSettingsDb();
         ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
-        QString error;
-        ASSERT_TRUE(OpenCatalogLookups(db, &error)) << qPrintable(error);
+        CollectedMessages error;
+        ASSERT_TRUE(OpenCatalogLookups(db, error)) << qPrintable(error.Texts.join('\n'));
     }
     void TearDown() override {
         CloseCatalogLookups();
@@ -83,9 +83,10 @@ TEST_F(LookupFixture, MissingTableFailsToOpen) {
     CloseCatalogLookups();
     ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
     ASSERT_TRUE(db.Exec("DROP TABLE culori"));
-    QString error;
-    EXPECT_FALSE(OpenCatalogLookups(db, &error));
-    EXPECT_TRUE(error.contains("culori"));
+    CollectedMessages error;
+    EXPECT_FALSE(OpenCatalogLookups(db, error));
+    ASSERT_EQ(error.Texts.size(), 1);
+    EXPECT_TRUE(error.Texts[0].contains("culori")) << qPrintable(error.Texts[0]);
 }
 
 TEST_F(LookupFixture, CloseReleasesTheTablesAndTheConnection) {
@@ -103,15 +104,19 @@ TEST_F(LookupFixture, CopyRecordFieldsMatchesByPosition) {
     QSqlQuery q = db.Query("SELECT * FROM Src");
     ASSERT_TRUE(q.next());
     const QSqlRecord src = q.record();
-    const int64_t nr = CopyRecordFields(src, db, "Dst");
+    CollectedMessages error;
+    const int64_t nr = CopyRecordFields(src, db, "Dst", error);
     EXPECT_EQ(nr, 11);
     EXPECT_EQ(db.Scalar("SELECT Title FROM Dst WHERE NR = 11")->toString(), "It's");
     EXPECT_DOUBLE_EQ(db.Scalar("SELECT Amount FROM Dst WHERE NR = 11")->toDouble(), 2.5);
-    EXPECT_TRUE(CopyRecordFieldsWithKey(src, db, "Dst", 42));
+    EXPECT_TRUE(CopyRecordFieldsWithKey(src, db, "Dst", 42, error));
+    EXPECT_TRUE(error.Texts.isEmpty());
     EXPECT_EQ(db.Scalar("SELECT Title FROM Dst WHERE NR = 42")->toString(), "It's");
-    QString error;
-    EXPECT_FALSE(CopyRecordFieldsWithKey(src, db, "Dst", 42, &error)) << "a duplicate key";
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(CopyRecordFieldsWithKey(src, db, "Dst", 42, error)) << "a duplicate key";
+    ASSERT_EQ(error.Texts.size(), 1);
+    EXPECT_FALSE(error.Texts[0].isEmpty());
+    EXPECT_EQ(CopyRecordFields(src, db, "NoSuchTable", error), -1);
+    EXPECT_EQ(error.Texts.value(1), "Table NoSuchTable does not exist");
 }
 
 TEST(CatalogConnections, ProjectsConnectionIsTheMainWindows) {

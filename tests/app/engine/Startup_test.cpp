@@ -5,6 +5,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Config.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
 
@@ -47,40 +48,27 @@ TEST_F(StartupFixture, NoConfigurationUsesDefaultsAndBothDatabases) {
     EXPECT_EQ(s.LastProject, 0) << "no configuration: File, Open preselects no project";
 }
 
-TEST_F(StartupFixture, MissingProjectsDatabaseAsksAndCancelStillTriesSettings) {
+TEST_F(StartupFixture, AMissingDatabaseIsLeftUnconnectedWithoutAQuestion) {
     dir.MakeSettingsDb();
     AppState s;
     s.FormCreate(dir.Path());
-    EXPECT_TRUE(StartupAborted);
-    ASSERT_EQ(dialogs.Log().size(), 2u);
-    EXPECT_EQ(dialogs.Log()[0].text, "Cannot find the PROJECTS database!");
-    EXPECT_EQ(dialogs.Log()[1].kind, "open");
-    EXPECT_EQ(dialogs.Log()[1].caption, "Select the PROJECTS database...");
-    EXPECT_TRUE(s.ADOConnection2.IsConnected());
-    EXPECT_FALSE(QFile::exists(dir.File("db1.mdb"))) << "no empty database is made in its place";
-}
-
-TEST_F(StartupFixture, BothMissingAsksForBoth) {
-    AppState s;
-    s.FormCreate(dir.Path());
-    EXPECT_TRUE(StartupAborted);
-    EXPECT_EQ(dialogs.Messages(),
-              QStringList({"Cannot find the PROJECTS database!", "Cannot find the SETTINGS database!"}));
-}
-
-TEST_F(StartupFixture, FilesThatAreNotTheDatabaseCountAsMissing) {
-    dir.MakeSettingsDb();
-    ASSERT_TRUE(WriteFileAtomically(dir.File("db1.mdb"), "this is not a database"));
-    dir.MakeSettingsDb(QStringLiteral("other.mdb"));  // SQLite, but no PROJECTS tables
-    dialogs.AnswerFile(dir.File("other.mdb"));
-    AppState s;
-    s.FormCreate(dir.Path());
-    EXPECT_TRUE(StartupAborted);
+    EXPECT_TRUE(dialogs.Log().empty()) << "the start-up form asks for the file";
     EXPECT_FALSE(s.ADOConnection1.IsConnected());
-    EXPECT_EQ(FileBytes(dir.File("db1.mdb")), QByteArray("this is not a database"));
-    // The chosen file's own failure is shown after the question and the dialog.
-    ASSERT_GE(dialogs.Log().size(), 3u);
-    EXPECT_EQ(dialogs.Log()[2].kind, "message");
+    EXPECT_TRUE(s.ADOConnection2.IsConnected());
+    EXPECT_FALSE(StartupAborted);
+    EXPECT_FALSE(QFile::exists(dir.File("db1.mdb"))) << "no empty database is made in its place";
+
+    // A chosen file that is not the database is refused with the database's reason.
+    dir.MakeSettingsDb(QStringLiteral("other.mdb"));
+    CollectedMessages told;
+    EXPECT_FALSE(s.ConnectChosenDb(AppState::Which::Projects, dir.File("other.mdb"), told));
+    EXPECT_EQ(told.Texts.size(), 1);
+    EXPECT_FALSE(s.ADOConnection1.IsConnected());
+    dir.MakeProjectsDb(QStringLiteral("shop.mdb"));
+    ASSERT_TRUE(s.ConnectChosenDb(AppState::Which::Projects, dir.File("shop.mdb"), told));
+    EXPECT_EQ(told.Texts.size(), 1);
+    EXPECT_EQ(s.ProjectsFolder, dir.Path() + "Projects_shop");
+    EXPECT_TRUE(dialogs.Log().empty());
 }
 
 TEST_F(StartupFixture, StaleConfiguredPathFallsBackSilently) {
@@ -115,35 +103,6 @@ TEST_F(StartupFixture, ProjectsFolderFollowsTheFileName) {
         EXPECT_EQ(s.ProjectsFolder, dir.Path() + folder);
         EXPECT_EQ(s.LastProject, 3);
     }
-}
-
-TEST_F(StartupFixture, ChosenDatabaseIsStoredWithTheFinalValuesAndEndStillWrites) {
-    dir.MakeSettingsDb();
-    dir.MakeProjectsDb(QStringLiteral("chosen.mdb"));
-    ConfigRecord c;
-    c.LangId = 2;
-    c.LastProject = 5;
-    c.ProjectsDbPath = dir.File("gone.mdb");
-    c.SettingsDbPath = dir.File("db2.mdb");
-    c.DefaultCurrency = "RON";
-    ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), c));
-    dialogs.AnswerFile(dir.File("chosen.mdb"));
-
-    AppState s;
-    s.FormCreate(dir.Path());
-    EXPECT_FALSE(StartupAborted);
-    EXPECT_FALSE(s.ConfigSaved);
-    ConfigRecord written;
-    ASSERT_TRUE(ReadConfigFile(dir.File("kesto.cfg"), written));
-    EXPECT_EQ(written.ProjectsDbPath, dir.File("chosen.mdb"));
-    EXPECT_EQ(written.LastProject, 5) << "written after the last project was taken over";
-    EXPECT_EQ(written.DefaultCurrency, "RON");
-    EXPECT_EQ(s.ProjectsFolder, dir.Path() + "Projects_chosen");
-
-    s.LastProject = 9;
-    s.FormClose();
-    ASSERT_TRUE(ReadConfigFile(dir.File("kesto.cfg"), written));
-    EXPECT_EQ(written.LastProject, 9);
 }
 
 TEST_F(StartupFixture, ClosingWritesTheConfigurationReadBackEqual) {

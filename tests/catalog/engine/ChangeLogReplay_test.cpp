@@ -33,7 +33,7 @@ TEST_F(ReplayTest, ALogReplayedOnASecondCatalogGivesTheSameRows) {
     for (const char* sql : kTables) ASSERT_EQ(test::Rows(Db(), sql), test::Rows(copy, sql)) << "same start";
 
     {  // Items: prices, an emptied number, a text with quote and percent.
-        RecordEditor e(Db(), ItemsEditorSetup());
+        RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
         ASSERT_TRUE(e.Open());
         Find(e, QStringLiteral("K50-201"));
         e.Data().SetText(QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("8.125"));
@@ -43,7 +43,7 @@ TEST_F(ReplayTest, ALogReplayedOnASecondCatalogGivesTheSameRows) {
         ASSERT_TRUE(e.Press(Button::Post));
     }
     {  // Glass: a new pane with quotes and a line break, a renamed pane, a deleted pane.
-        RecordEditor e(Db(), GlassEditorSetup());
+        RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
         AttachGlassCode(e);
         ASSERT_TRUE(e.Open());
         ASSERT_TRUE(e.Press(Button::Insert));
@@ -60,18 +60,18 @@ TEST_F(ReplayTest, ALogReplayedOnASecondCatalogGivesTheSameRows) {
         e.Data().SetText(QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("11"));
         ASSERT_TRUE(e.Press(Button::Post));
         Find(e, QStringLiteral("G33.1"));
-        dialogs.AnswerYes(true);
+        ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
         ASSERT_TRUE(e.Press(Button::Delete));
     }
     {  // Operations: a new name with a quote.
-        RecordEditor e(Db(), OperationsEditorSetup());
+        RecordEditor e(Db(), OperationsEditorSetup(), DialogsSink());
         ASSERT_TRUE(e.Open());
         ASSERT_TRUE(e.Data().MoveTo(2));
         e.Data().SetValue(QStringLiteral("Operatie"), QStringLiteral("Frame assembly 'K50'"));
         ASSERT_TRUE(e.Press(Button::Post));
     }
     {  // Operation costs: two columns of one row, a new row, a deleted row.
-        RecordEditor e(Db(), OpCostEditorSetup());
+        RecordEditor e(Db(), OpCostEditorSetup(), DialogsSink());
         ASSERT_TRUE(e.Open());
         e.Data().SetText(QStringLiteral("Componenta"), QStringLiteral("Labour (night)"));
         e.Data().SetText(QStringLiteral("Cost"), QStringLiteral("45.75"));
@@ -82,7 +82,7 @@ TEST_F(ReplayTest, ALogReplayedOnASecondCatalogGivesTheSameRows) {
         e.Data().SetText(QStringLiteral("Cost"), QString());
         ASSERT_TRUE(e.Press(Button::Post));
         ASSERT_TRUE(e.Press(Button::Last));
-        dialogs.AnswerYes(true);
+        ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
         ASSERT_TRUE(e.Press(Button::Delete));
     }
     ASSERT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
@@ -121,7 +121,7 @@ struct GroupMessagesTest : test::CatalogFixture {
     void DeleteGroup(RecordEditor& e, const QString& nr) {
         e.Search(QStringLiteral("GroupNr"), nr);
         ASSERT_EQ(e.Data().Text(QStringLiteral("GroupNr")), nr);
-        dialogs.AnswerYes(true);
+        ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
         ASSERT_TRUE(e.Press(Button::Delete));
     }
 };
@@ -130,7 +130,7 @@ struct GroupMessagesTest : test::CatalogFixture {
 
 TEST_F(GroupMessagesTest, AddAddDeleteAddNumbersEveryMessageAboveTheHighest) {
     state.AdministratorMode = true;
-    RecordEditor e(Db(), ItemGroupsEditorSetup());
+    RecordEditor e(Db(), ItemGroupsEditorSetup(), DialogsSink());
     AttachItemGroupMessages(e);
     ASSERT_TRUE(e.Open());
     const int languages = Count(QStringLiteral("SELECT COUNT(*) FROM Languages"));
@@ -172,7 +172,7 @@ TEST_F(GroupMessagesTest, AddAddDeleteAddNumbersEveryMessageAboveTheHighest) {
 
 TEST_F(GroupMessagesTest, DeletingAGroupNeverTakesAProgramMessageOrOneStillInUse) {
     state.AdministratorMode = true;
-    RecordEditor e(Db(), ItemGroupsEditorSetup());
+    RecordEditor e(Db(), ItemGroupsEditorSetup(), DialogsSink());
     AttachItemGroupMessages(e);
     ASSERT_TRUE(e.Open());
     // A group named like a program message: the program's message stays.

@@ -40,7 +40,7 @@ TEST(LikeMatch, PercentUnderscoreAndLetterCase) {
 }
 
 TEST_F(EditorTest, SearchKeepsKeysThatBeginWithTheTextAndNeverBuildsSql) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     EXPECT_EQ(e.Data().RecordCount(), Items());
     e.Search(QStringLiteral("ITEM_NO"), QStringLiteral("k50-1"));
@@ -64,7 +64,7 @@ TEST_F(EditorTest, SearchKeepsKeysThatBeginWithTheTextAndNeverBuildsSql) {
 }
 
 TEST_F(EditorTest, GlassRowsStayInTheirGroupWhateverTheSearch) {
-    RecordEditor e(Db(), GlassEditorSetup());
+    RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
     e.SetBaseFilter(GlassRowsFilter(e.Data()));
     ASSERT_TRUE(e.Open());
     const int glass = Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_GROUP = '29'"));
@@ -79,7 +79,7 @@ TEST_F(EditorTest, GlassRowsStayInTheirGroupWhateverTheSearch) {
 }
 
 TEST_F(EditorTest, InsertPostAndDeleteKeepTheCacheFindable) {
-    RecordEditor e(Db(), GlassEditorSetup());
+    RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     const int before = int(ItemCache.size());
     ASSERT_TRUE(e.Press(Button::Insert));
@@ -100,12 +100,11 @@ TEST_F(EditorTest, InsertPostAndDeleteKeepTheCacheFindable) {
     EXPECT_EQ(int(ItemCache.size()), before + 1);
     EXPECT_DOUBLE_EQ(ItemCache[size_t(FindItem(QStringLiteral("new-pane")))].item_price_unit, 13);
 
-    // A declined delete changes nothing; a confirmed one removes the slot.
-    dialogs.AnswerYes(false);
-    EXPECT_FALSE(e.Press(Button::Delete));
-    EXPECT_GE(FindItem(QStringLiteral("new-pane")), 0);
-    dialogs.AnswerYes(true);
+    // A delete of a stored record is confirmed by the form first; it removes the slot.
+    EXPECT_TRUE(e.DeleteAsks());
+    const size_t asked = dialogs.Log().size();
     ASSERT_TRUE(e.Press(Button::Delete));
+    EXPECT_EQ(dialogs.Log().size(), asked) << "the editor itself asks nothing";
     EXPECT_LT(FindItem(QStringLiteral("new-pane")), 0);
     EXPECT_EQ(int(ItemCache.size()), before);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO = 'new-pane'")), 0);
@@ -113,7 +112,7 @@ TEST_F(EditorTest, InsertPostAndDeleteKeepTheCacheFindable) {
 }
 
 TEST_F(EditorTest, CopyMakesANewRecordThatPostsUnderANewKeyOnly) {
-    RecordEditor e(Db(), GlassEditorSetup());
+    RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("FLOAT4.G4"));
     const QVariantList source = e.Data().Values();
@@ -138,7 +137,7 @@ TEST_F(EditorTest, CopyMakesANewRecordThatPostsUnderANewKeyOnly) {
 }
 
 TEST_F(EditorTest, AMoveDiscardsAnUnpostedChangeWithoutLoggingIt) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("K50-101"));
     e.Search(QStringLiteral("ITEM_NO"), QStringLiteral("K50-"));
@@ -158,7 +157,7 @@ TEST_F(EditorTest, AMoveDiscardsAnUnpostedChangeWithoutLoggingIt) {
 }
 
 TEST_F(EditorTest, APriceChangeUpdatesTheCacheAndLogsOneUpdate) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("K50-101"));
     e.Data().SetText(QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("7.25"));
@@ -184,7 +183,7 @@ TEST_F(EditorTest, APriceChangeUpdatesTheCacheAndLogsOneUpdate) {
 
 TEST_F(EditorTest, AnAdministratorsPostIsNotLoggedButTheLogIsCreated) {
     state.AdministratorMode = true;
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("K50-201"));
     e.Data().SetText(QStringLiteral("ITEM_DESIGNATION"), QStringLiteral("Renamed"));
@@ -195,7 +194,7 @@ TEST_F(EditorTest, AnAdministratorsPostIsNotLoggedButTheLogIsCreated) {
 }
 
 TEST_F(EditorTest, ARenamedRecordIsLoggedAsAnUpdateByItsOldKeyAndMovesInTheCache) {
-    RecordEditor e(Db(), GlassEditorSetup());
+    RecordEditor e(Db(), GlassEditorSetup(), DialogsSink());
     AttachGlassCode(e);
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("LOWE.G4-16-4"));
@@ -213,7 +212,7 @@ TEST_F(EditorTest, ARenamedRecordIsLoggedAsAnUpdateByItsOldKeyAndMovesInTheCache
 }
 
 TEST_F(EditorTest, AnEditedRecordMissingFromTheCacheIsReportedAndTheCacheLeftAlone) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("H-100"));
     ASSERT_TRUE(RemoveItemSlot(QStringLiteral("H-100")));
@@ -227,7 +226,7 @@ TEST_F(EditorTest, AnEditedRecordMissingFromTheCacheIsReportedAndTheCacheLeftAlo
 }
 
 TEST_F(EditorTest, AFullCacheRefusesTheNewSlotWithAMessage) {
-    RecordEditor e(Db(), ItemGroupsEditorSetup());
+    RecordEditor e(Db(), ItemGroupsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     while (int(ItemGroupCache.size()) < kItemGroupCapacity) {
         tagITEM_GROUP g;
@@ -245,7 +244,7 @@ TEST_F(EditorTest, AFullCacheRefusesTheNewSlotWithAMessage) {
 }
 
 TEST_F(EditorTest, OpCostChangesAreLoggedHoweverThePostWasTriggered) {
-    RecordEditor e(Db(), OpCostEditorSetup());
+    RecordEditor e(Db(), OpCostEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     TableDataset& d = e.Data();
     ASSERT_GE(d.RecordCount(), 2);
@@ -262,12 +261,10 @@ TEST_F(EditorTest, OpCostChangesAreLoggedHoweverThePostWasTriggered) {
     EXPECT_EQ(log[1], QStringLiteral("insert into OPCOST (IdOp, Componenta, Cost) values (%1, 'Labour ''A''', 31.5);")
                           .arg(old[0].toString()));
 
-    // A deleted row: exactly its values; a declined delete: nothing.
+    // A deleted row: exactly its values.
     const QVariantList gone = d.Values();
-    dialogs.AnswerYes(false);
-    EXPECT_FALSE(e.Press(Button::Delete));
     EXPECT_EQ(LogLines().size(), 2);
-    dialogs.AnswerYes(true);
+    ASSERT_TRUE(e.DeleteAsks());
     ASSERT_TRUE(e.Press(Button::Delete));
     log = LogLines();
     ASSERT_EQ(log.size(), 3);
@@ -275,8 +272,8 @@ TEST_F(EditorTest, OpCostChangesAreLoggedHoweverThePostWasTriggered) {
 }
 
 TEST_F(EditorTest, TwoEditorsOnOneTableKeepEachOthersChanges) {
-    RecordEditor items(Db(), ItemsEditorSetup());
-    RecordEditor glass(Db(), GlassEditorSetup());
+    RecordEditor items(Db(), ItemsEditorSetup(), DialogsSink());
+    RecordEditor glass(Db(), GlassEditorSetup(), DialogsSink());
     ASSERT_TRUE(items.Open());
     ASSERT_TRUE(glass.Open());
     Find(items, QStringLiteral("GL4-16-4"));
@@ -294,7 +291,7 @@ TEST_F(EditorTest, TwoEditorsOnOneTableKeepEachOthersChanges) {
 }
 
 TEST_F(EditorTest, ACancelledNewRecordLeavesTheCurrentOneUnderItsKey) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     Find(e, QStringLiteral("C50-01"));
     const size_t size = ItemCache.size();
@@ -314,7 +311,7 @@ TEST_F(EditorTest, ACancelledNewRecordLeavesTheCurrentOneUnderItsKey) {
 // with a message naming the field or the key, never the database's wording;
 // the record stays in edit and nothing is stored.
 TEST_F(EditorTest, AMissingOrTakenKeyIsRefusedInTheEditorsWords) {
-    RecordEditor e(Db(), ItemsEditorSetup());
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     const int before = Items();
     struct Case {

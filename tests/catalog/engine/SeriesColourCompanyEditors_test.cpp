@@ -11,6 +11,7 @@
 #include "catalog/engine/ColourChoice.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
 
@@ -36,7 +37,7 @@ struct EditorsFixture : ::testing::Test {
         state.FormCreate(dir.Path());
         ASSERT_TRUE(state.ADOConnection2.IsConnected());
         prev = SetApp(&state);
-        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2));
+        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, DialogsSink()));
         LoadColours(state.ADOConnection2);
         ASSERT_TRUE(copy.Open(dir.File("copy.mdb")));
     }
@@ -86,7 +87,7 @@ struct EditorsFixture : ::testing::Test {
 };
 
 TEST_F(EditorsFixture, CompanyChangesReplayIncludingAQuoteAndATwoLineAddress) {
-    RecordEditor e(state.ADOConnection2, CompaniesEditorSetup());
+    RecordEditor e(state.ADOConnection2, CompaniesEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     TableDataset& d = e.Data();
 
@@ -107,7 +108,7 @@ TEST_F(EditorsFixture, CompanyChangesReplayIncludingAQuoteAndATwoLineAddress) {
     d.SetText(QStringLiteral("Company"), QStringLiteral("Ionescu Ion PFA"));
     ASSERT_TRUE(e.Press(Button::Post));
     ASSERT_TRUE(Locate(e, "Company", "Popescu Construct"));
-    dialogs.AnswerYes(true);
+    ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
     ASSERT_TRUE(e.Press(Button::Delete));
 
     const QStringList lines = LogLines();
@@ -124,7 +125,7 @@ TEST_F(EditorsFixture, CompanyChangesReplayIncludingAQuoteAndATwoLineAddress) {
 }
 
 TEST_F(EditorsFixture, ColourChangesReplayAndKeepTheColourCache) {
-    RecordEditor e(state.ADOConnection2, ColoursEditorSetup());
+    RecordEditor e(state.ADOConnection2, ColoursEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     TableDataset& d = e.Data();
     ASSERT_TRUE(e.Press(Button::Insert));
@@ -138,7 +139,7 @@ TEST_F(EditorsFixture, ColourChangesReplayAndKeepTheColourCache) {
     d.SetText(QStringLiteral("cod_pret"), QStringLiteral("4"));
     ASSERT_TRUE(e.Press(Button::Post));
     ASSERT_TRUE(Locate(e, "cod_culoare", "NONE"));
-    dialogs.AnswerYes(true);
+    ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
     ASSERT_TRUE(e.Press(Button::Delete));
 
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
@@ -153,7 +154,7 @@ TEST_F(EditorsFixture, ColourChangesReplayAndKeepTheColourCache) {
 }
 
 TEST_F(EditorsFixture, GlazingDistancesOfAnOrdinaryUserReplayByIdAndAnEmptyOneIsNull) {
-    RecordEditor e(state.ADOConnection2, GlazingSetsEditorSetup());
+    RecordEditor e(state.ADOConnection2, GlazingSetsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     TableDataset& d = e.Data();
     ASSERT_TRUE(Locate(e, "id_geam", "102"));
@@ -174,7 +175,7 @@ TEST_F(EditorsFixture, GlazingDistancesOfAnOrdinaryUserReplayByIdAndAnEmptyOneIs
 }
 
 TEST_F(EditorsFixture, OptimisationParameterChangesReplayWithAnEmptyStepAsNull) {
-    RecordEditor e(state.ADOConnection2, OptParamsEditorSetup());
+    RecordEditor e(state.ADOConnection2, OptParamsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     TableDataset& d = e.Data();
     // "S" on set 1: a copy at the end, renumbered 4, with an empty step.
@@ -189,7 +190,7 @@ TEST_F(EditorsFixture, OptimisationParameterChangesReplayWithAnEmptyStepAsNull) 
     d.SetText(QStringLiteral("Min"), QStringLiteral("5800"));
     ASSERT_TRUE(e.Press(Button::Post));
     ASSERT_TRUE(Locate(e, "OptNr", "3"));
-    dialogs.AnswerYes(true);
+    ASSERT_TRUE(e.DeleteAsks()) << "the form asks first";
     ASSERT_TRUE(e.Press(Button::Delete));
 
     const QStringList lines = LogLines();
@@ -220,7 +221,7 @@ TEST_F(EditorsFixture, OptimisationParameterChangesReplayWithAnEmptyStepAsNull) 
 TEST_F(EditorsFixture, AHyphenInASeriesCodeWarnsAndStillPosts) {
     state.AdministratorMode = true;
     ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
-    RecordEditor e(state.ADOConnection2, SeriiEditorSetup());
+    RecordEditor e(state.ADOConnection2, SeriiEditorSetup(), DialogsSink());
     AttachSeriesHyphenCheck(e);
     ASSERT_TRUE(e.Open());
     TableDataset& d = e.Data();
@@ -241,7 +242,7 @@ TEST_F(EditorsFixture, AHyphenInASeriesCodeWarnsAndStillPosts) {
 }
 
 TEST_F(EditorsFixture, SeriesSearchCombinesItsTwoBoxes) {
-    RecordEditor e(state.ADOConnection2, SeriesSetsEditorSetup());
+    RecordEditor e(state.ADOConnection2, SeriesSetsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     const int all = e.Data().RecordCount();
     // The demo rows that pass each pair of boxes (DK-50, DD-50 of K50; FIX-50
@@ -266,7 +267,7 @@ TEST_F(EditorsFixture, SeriesSearchCombinesItsTwoBoxes) {
 
 TEST_F(EditorsFixture, CopyOfAGlazingSetGetsItsOwnId) {
     state.AdministratorMode = true;
-    RecordEditor e(state.ADOConnection2, GlazingSetsEditorSetup());
+    RecordEditor e(state.ADOConnection2, GlazingSetsEditorSetup(), DialogsSink());
     ASSERT_TRUE(e.Open());
     ASSERT_TRUE(Locate(e, "id_geam", "101"));
     const QVariantList source = e.Data().Values();

@@ -8,10 +8,20 @@
 #include <quazip/quazipnewinfo.h>
 
 #include "catalog/engine/Spreadsheet.h"
+#include "platform/MessageSink.h"
 
 using namespace kesto;
 
 namespace {
+
+// Reads the sheet at `path`; `error` receives what the reader told its sink,
+// the messages joined by line breaks (empty when it told nothing).
+std::optional<QList<QStringList>> ReadTold(const QString& path, QString* error) {
+    CollectedMessages told;
+    auto rows = ReadSpreadsheet(path, told);
+    *error = told.Texts.join('\n');
+    return rows;
+}
 
 // An .xlsx package whose one worksheet "Sheet1" holds `sheetData` (the rows)
 // or, when `sheet` is given, that whole part.
@@ -74,7 +84,7 @@ TEST(SpreadsheetFiles, WorkbooksOutsideAWorksheetsBoundsAreRefused) {
         QFile::remove(path);
         ASSERT_TRUE(WriteXlsx(path, c.sheetData));
         QString error;
-        const auto sheet = ReadSpreadsheet(path, &error);
+        const auto sheet = ReadTold(path, &error);
         if (*c.says) {
             EXPECT_FALSE(sheet);
             EXPECT_TRUE(error.contains(QString::fromLatin1(c.says))) << qPrintable(error);
@@ -100,13 +110,13 @@ TEST(SpreadsheetFiles, APartThatUnpacksPastTheLimitIsRefused) {
     ASSERT_TRUE(WriteXlsx(path, {}, sheet));
     ASSERT_LT(QFileInfo(path).size(), 1024 * 1024);
     QString error;
-    EXPECT_FALSE(ReadSpreadsheet(path, &error));
+    EXPECT_FALSE(ReadTold(path, &error));
     EXPECT_TRUE(error.contains("unpacks to more than 64 MB")) << qPrintable(error);
 
     // The same sheet without the padding reads.
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(WriteXlsx(path, "<row r=\"1\">" + Cell("A1", "x") + "</row>"));
-    const auto rows = ReadSpreadsheet(path, &error);
+    const auto rows = ReadTold(path, &error);
     ASSERT_TRUE(rows) << qPrintable(error);
     EXPECT_EQ(*rows, QList<QStringList>({{"x"}}));
 }
@@ -118,12 +128,12 @@ TEST(SpreadsheetFiles, APartThatUnpacksPastTheLimitIsRefused) {
 TEST(SpreadsheetFiles, AWorkbookWhoseDirectoryNameIsTooLongIsRefused) {
     const QString data = QStringLiteral(KESTO_SOURCE_DIR "/tests/catalog/data/");
     QString error;
-    EXPECT_FALSE(ReadSpreadsheet(data + "directory-name-too-long.xls", &error));
+    EXPECT_FALSE(ReadTold(data + "directory-name-too-long.xls", &error));
     EXPECT_EQ(error, "\"" + data + "directory-name-too-long.xls\" is not an Excel 97-2003 workbook.");
 
     // Sound workbooks still read.
     for (const char* name : {"strings.xls", "messages-bad.xls"}) {
-        const auto sheet = ReadSpreadsheet(data + name, &error);
+        const auto sheet = ReadTold(data + name, &error);
         ASSERT_TRUE(sheet) << name << " " << qPrintable(error);
         EXPECT_GE(sheet->size(), 2) << name;
     }
@@ -141,13 +151,13 @@ TEST(SpreadsheetFiles, AWorkbookThatCrashesItsReaderIsRefused) {
     const QString damaged = data + "dimensions-stated-twice.xls";
     for (int i = 0; i < 3; ++i) {
         QString error;
-        EXPECT_FALSE(ReadSpreadsheet(damaged, &error));
+        EXPECT_FALSE(ReadTold(damaged, &error));
         EXPECT_EQ(error, "\"" + damaged + "\" is a damaged Excel 97-2003 workbook; it cannot be read.");
     }
 
     // Sound workbooks read after it, texts and numbers.
     QString error;
-    const auto sheet = ReadSpreadsheet(data + "strings.xls", &error);
+    const auto sheet = ReadTold(data + "strings.xls", &error);
     ASSERT_TRUE(sheet) << qPrintable(error);
     EXPECT_GE(sheet->size(), 2);
     QTemporaryDir dir;
@@ -168,7 +178,7 @@ TEST(SpreadsheetFiles, AWorkbookThatCrashesItsReaderIsRefused) {
         ASSERT_TRUE(f.seek(0));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
-    const auto read = ReadSpreadsheet(prices, &error);
+    const auto read = ReadTold(prices, &error);
     ASSERT_TRUE(read) << qPrintable(error);
     EXPECT_EQ(*read, QList<QStringList>({{"Code", "Price"}, {"A1", "12.5"}, {"B2", "7"}}));
 
@@ -192,6 +202,6 @@ TEST(SpreadsheetFiles, AWorkbookThatCrashesItsReaderIsRefused) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(100, 'x'));
     f.close();
-    EXPECT_FALSE(ReadSpreadsheet(text, &error));
+    EXPECT_FALSE(ReadTold(text, &error));
     EXPECT_EQ(error, "\"" + text + "\" is not an Excel 97-2003 workbook.");
 }

@@ -12,6 +12,7 @@
 #include "catalog/engine/Spreadsheet.h"
 #include "catalog/engine/Translations.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/engine/Csvdoc.h"
 #include "support/TestSupport.h"
@@ -80,18 +81,18 @@ TEST_F(TranslationFixture, NewLanguageTranslatedAndReplayedOnAnotherCatalog) {
     // The other catalog numbers its languages differently: the log must name the new one.
     ASSERT_TRUE(copy.Exec("INSERT INTO Languages (ID, Language) VALUES (7, 'Klingon')"));
     ASSERT_TRUE(db().Exec("INSERT INTO Languages (ID, Language) VALUES (5, 'Elvish')"));
-    QString error;
-    const auto id = NewLanguage(db(), "Türkçe", 2, &error);
-    ASSERT_TRUE(id) << qPrintable(error);
+    CollectedMessages error;
+    const auto id = NewLanguage(db(), "Türkçe", 2, error);
+    ASSERT_TRUE(id) << qPrintable(error.Texts.join('\n'));
     EXPECT_GT(Count(db(), "SELECT COUNT(*) FROM Strings WHERE LangID=?", {*id}), 0);
     EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Strings WHERE LangID=?", {*id}),
               Count(db(), "SELECT COUNT(*) FROM Strings WHERE LangID=2"));
     EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Messages WHERE LangID=?", {*id}),
               Count(db(), "SELECT COUNT(*) FROM Messages WHERE LangID=2"));
-    ASSERT_TRUE(UpdateStringText(db(), "F_Main", "File1", "Caption", *id, "&Dosya 'x' 100%", &error));
-    ASSERT_TRUE(UpdateMessageText(db(), 30, *id, "Proje yok\nsatır", &error));
-    EXPECT_FALSE(NewLanguage(db(), "Türkçe", 1, &error)) << "a second language of that name";
-    EXPECT_FALSE(UpdateMessageText(db(), 999999, *id, "x", &error)) << "no such message";
+    ASSERT_TRUE(UpdateStringText(db(), "F_Main", "File1", "Caption", *id, "&Dosya 'x' 100%", error));
+    ASSERT_TRUE(UpdateMessageText(db(), 30, *id, "Proje yok\nsatır", error));
+    EXPECT_FALSE(NewLanguage(db(), "Türkçe", 1, error)) << "a second language of that name";
+    EXPECT_FALSE(UpdateMessageText(db(), 999999, *id, "x", error)) << "no such message";
 
     Replay();
     const QStringList expected = Texts(db()).filter(QRegularExpression("^Türkçe\\|"));
@@ -103,43 +104,43 @@ TEST_F(TranslationFixture, NewLanguageTranslatedAndReplayedOnAnotherCatalog) {
 }
 
 TEST_F(TranslationFixture, DeletingALanguage) {
-    QString error;
-    EXPECT_FALSE(DeleteLanguage(db(), 1, 2, &error)) << "language 1 stays";
-    EXPECT_FALSE(DeleteLanguage(db(), 2, 2, &error)) << "the language in use stays";
-    const auto id = NewLanguage(db(), "Scratch", 2, &error);
+    CollectedMessages error;
+    EXPECT_FALSE(DeleteLanguage(db(), 1, 2, error)) << "language 1 stays";
+    EXPECT_FALSE(DeleteLanguage(db(), 2, 2, error)) << "the language in use stays";
+    const auto id = NewLanguage(db(), "Scratch", 2, error);
     ASSERT_TRUE(id);
-    ASSERT_TRUE(DeleteLanguage(db(), *id, 1, &error)) << qPrintable(error);
+    ASSERT_TRUE(DeleteLanguage(db(), *id, 1, error)) << qPrintable(error.Texts.join('\n'));
     EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Strings WHERE LangID=?", {*id}), 0);
     EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Messages WHERE LangID=?", {*id}), 0);
     EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM Languages WHERE ID=?", {*id}), 0);
 }
 
 TEST_F(TranslationFixture, ExportAndImportThroughEverySpreadsheetKind) {
-    QString error;
-    const auto id = NewLanguage(db(), "Turkish", 2, &error);
+    CollectedMessages error;
+    const auto id = NewLanguage(db(), "Turkish", 2, error);
     ASSERT_TRUE(id);
     // Export to CSV and import the file back: the same texts.
     ExportLanguageTexts(db(), TextTable::Strings, *id, CsvDoc);
-    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("strings.csv"), &error)) << qPrintable(error);
+    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("strings.csv"), DialogsSink()));
     CsvDoc.Clear();
     const QStringList before = Rows(db(), QString("SELECT Form, Component, Field, Text FROM Strings WHERE LangID=%1 "
                                                   "ORDER BY 1, 2, 3").arg(*id));
     ASSERT_GT(before.size(), 10);
-    auto csv = ReadSpreadsheet(folder.File("strings.csv"), &error);
-    ASSERT_TRUE(csv) << qPrintable(error);
+    auto csv = ReadSpreadsheet(folder.File("strings.csv"), error);
+    ASSERT_TRUE(csv) << qPrintable(error.Texts.join('\n'));
     EXPECT_EQ(csv->first(), QStringList({"Form", "Component", "Field", "Text"}));
-    ASSERT_TRUE(ImportLanguageTexts(db(), TextTable::Strings, *id, csv->mid(1), &error)) << qPrintable(error);
+    ASSERT_TRUE(ImportLanguageTexts(db(), TextTable::Strings, *id, csv->mid(1), error)) << qPrintable(error.Texts.join('\n'));
     EXPECT_EQ(Rows(db(), QString("SELECT Form, Component, Field, Text FROM Strings WHERE LangID=%1 ORDER BY 1, 2, 3")
                              .arg(*id)),
               before);
 
     // The workbook made for the test, in both Excel formats, gives the same rows.
     for (const QString& file : {kData + "strings.xls", kData + "strings.xlsx"}) {
-        auto sheet = ReadSpreadsheet(file, &error);
-        ASSERT_TRUE(sheet) << qPrintable(file) << " " << qPrintable(error);
+        auto sheet = ReadSpreadsheet(file, error);
+        ASSERT_TRUE(sheet) << qPrintable(file) << " " << qPrintable(error.Texts.join('\n'));
         ASSERT_EQ(sheet->size(), 4) << qPrintable(file);
         EXPECT_EQ(sheet->at(2), QStringList({"F_Main", "Edit1", "Caption", "Düzen \"x\""})) << qPrintable(file);
-        ASSERT_TRUE(ImportLanguageTexts(db(), TextTable::Strings, *id, sheet->mid(1), &error));
+        ASSERT_TRUE(ImportLanguageTexts(db(), TextTable::Strings, *id, sheet->mid(1), error));
         EXPECT_EQ(Rows(db(), QString("SELECT Component, Text FROM Strings WHERE LangID=%1 ORDER BY Form, Component")
                                  .arg(*id)),
                   QStringList({"Edit1|Düzen \"x\"", "File1|&Dosya", "Label1|Dil"}));
@@ -150,16 +151,16 @@ TEST_F(TranslationFixture, ExportAndImportThroughEverySpreadsheetKind) {
 }
 
 TEST_F(TranslationFixture, AnImportWithABadRowLeavesTheLanguageAsItWas) {
-    QString error;
+    CollectedMessages error;
     const QStringList before = Rows(db(), "SELECT ID, Msg FROM Messages WHERE LangID=2 ORDER BY ID");
-    auto sheet = ReadSpreadsheet(kData + "messages-bad.xls", &error);
-    ASSERT_TRUE(sheet) << qPrintable(error);
-    EXPECT_FALSE(ImportLanguageTexts(db(), TextTable::Messages, 2, sheet->mid(1), &error));
-    EXPECT_TRUE(error.contains("Row 3")) << qPrintable(error);
+    auto sheet = ReadSpreadsheet(kData + "messages-bad.xls", error);
+    ASSERT_TRUE(sheet) << qPrintable(error.Texts.join('\n'));
+    EXPECT_FALSE(ImportLanguageTexts(db(), TextTable::Messages, 2, sheet->mid(1), error));
+    EXPECT_TRUE(error.Texts.join('\n').contains("Row 3")) << qPrintable(error.Texts.join('\n'));
     EXPECT_EQ(Rows(db(), "SELECT ID, Msg FROM Messages WHERE LangID=2 ORDER BY ID"), before);
-    EXPECT_FALSE(ReadSpreadsheet(folder.File("none.xls"), &error));
+    EXPECT_FALSE(ReadSpreadsheet(folder.File("none.xls"), error));
     ASSERT_TRUE(QFile::copy(kData + "strings.xlsx", folder.File("broken.xls")));
-    EXPECT_FALSE(ReadSpreadsheet(folder.File("broken.xls"), &error)) << "an .xlsx is not read as .xls";
+    EXPECT_FALSE(ReadSpreadsheet(folder.File("broken.xls"), error)) << "an .xlsx is not read as .xls";
 }
 
 // An empty file or a title row alone once replaced a language's texts by
@@ -176,14 +177,14 @@ TEST_F(TranslationFixture, ASheetWithoutRowsLeavesTheLanguageItsTexts) {
             const QString table = kind == ExchangeKind::Messages ? "Messages" : "Strings";
             const qlonglong before = Count(db(), "SELECT COUNT(*) FROM " + table + " WHERE LangID = 1");
             ASSERT_GT(before, 0);
-            QString error;
-            const auto sheet = ReadSpreadsheet(folder.File("texts.csv"), &error);
-            ASSERT_TRUE(sheet) << qPrintable(error);
+            CollectedMessages error;
+            const auto sheet = ReadSpreadsheet(folder.File("texts.csv"), error);
+            ASSERT_TRUE(sheet) << qPrintable(error.Texts.join('\n'));
             ExchangeChoice c;
             c.kind = kind;
             int updated = -1;
-            EXPECT_FALSE(ImportCatalog(db(), c, *sheet, &updated, &error));
-            EXPECT_EQ(error, "The sheet holds no rows to import; the language keeps its texts.");
+            EXPECT_FALSE(ImportCatalog(db(), c, *sheet, &updated, error));
+            EXPECT_EQ(error.Texts, QStringList{"The sheet holds no rows to import; the language keeps its texts."});
             EXPECT_EQ(updated, 0);
             EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM " + table + " WHERE LangID = 1"), before);
         }
@@ -213,8 +214,8 @@ TEST_F(TranslationFixture, PriceStatementOfTheExampleAndItsEffect) {
     const auto item = db().Scalar("SELECT ITEM_NO FROM ITEMS WHERE ITEM_GROUP='20' LIMIT 1");
     ASSERT_TRUE(item);
     ASSERT_TRUE(db().Exec("UPDATE ITEMS SET ITEM_PRICE_UNIT=3.97 WHERE ITEM_NO=?", {item->toString()}));
-    QString error;
-    ASSERT_TRUE(RunPriceChange(db(), s, &error)) << qPrintable(error);
+    CollectedMessages told;
+    ASSERT_TRUE(RunPriceChange(db(), s, told)) << qPrintable(told.Texts.join('|'));
     // 3.97 * 1.1 = 4.367, down to a multiple of 0.05.
     EXPECT_NEAR(db().Scalar("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO=?", {item->toString()})->toDouble(), 4.35,
                 1e-9);
@@ -271,17 +272,17 @@ TEST_F(TranslationFixture, CatalogExportAndImportOfItemDesignations) {
     ExchangeChoice c;
     c.kind = ExchangeKind::Items;
     ExportCatalog(db(), c, CsvDoc);
-    QString error;
-    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("items.csv"), &error));
+    CollectedMessages error;
+    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("items.csv"), DialogsSink()));
     CsvDoc.Clear();
-    auto sheet = ReadSpreadsheet(folder.File("items.csv"), &error);
+    auto sheet = ReadSpreadsheet(folder.File("items.csv"), error);
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->size(), qsizetype(ItemCache.size() + 1));
     // Change one designation in the sheet, add an unknown key: the first is written, the second skipped.
     (*sheet)[1][1] = "Renamed, \"quoted\"";
     sheet->append(QStringList{"NO-SUCH-ITEM", "x"});
     int updated = 0;
-    ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, &error)) << qPrintable(error);
+    ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, error)) << qPrintable(error.Texts.join('\n'));
     EXPECT_EQ(updated, int(ItemCache.size()));
     EXPECT_EQ(ItemCache[0].item_designation, "Renamed, \"quoted\"") << "the cache was reloaded";
     EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO='NO-SUCH-ITEM'"), 0);
@@ -289,14 +290,14 @@ TEST_F(TranslationFixture, CatalogExportAndImportOfItemDesignations) {
     // Prices: a cell that is not a number stops the import and nothing is written.
     c.prices = true;
     ExportCatalog(db(), c, CsvDoc);
-    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("prices.csv"), &error));
+    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("prices.csv"), DialogsSink()));
     CsvDoc.Clear();
-    sheet = ReadSpreadsheet(folder.File("prices.csv"), &error);
+    sheet = ReadSpreadsheet(folder.File("prices.csv"), error);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->first().size(), 12);
     (*sheet)[1][1] = "99.5";
     (*sheet)[2][1] = "cheap";
-    EXPECT_FALSE(ImportCatalog(db(), c, *sheet, &updated, &error));
+    EXPECT_FALSE(ImportCatalog(db(), c, *sheet, &updated, error));
     EXPECT_NE(ItemCache[0].item_price_unit, 99.5);
 }
 
@@ -310,10 +311,10 @@ TEST_F(TranslationFixture, ImportByMakersCodeUpdatesOneItemPerRow) {
     c.kind = ExchangeKind::Items;
     c.newKey = true;
     ExportCatalog(db(), c, CsvDoc);
-    QString error;
-    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("new.csv"), &error));
+    CollectedMessages error;
+    ASSERT_TRUE(CsvDoc.SaveTo(folder.File("new.csv"), DialogsSink()));
     CsvDoc.Clear();
-    auto sheet = ReadSpreadsheet(folder.File("new.csv"), &error);
+    auto sheet = ReadSpreadsheet(folder.File("new.csv"), error);
     ASSERT_TRUE(sheet);
     QList<int> paneRows;
     for (int r = 1; r < sheet->size(); ++r)
@@ -322,9 +323,9 @@ TEST_F(TranslationFixture, ImportByMakersCodeUpdatesOneItemPerRow) {
     (*sheet)[paneRows[0]][1] = "First pane";
     (*sheet)[paneRows[1]][1] = "Second pane";
     int updated = 0;
-    error.clear();
-    ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, &error));
-    EXPECT_TRUE(error.contains("PANE")) << qPrintable(error);
+    error.Texts.clear();
+    ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, error));
+    EXPECT_TRUE(error.Texts.join('\n').contains("PANE")) << qPrintable(error.Texts.join('\n'));
     const QStringList designations = Rows(db(), "SELECT item_designation FROM ITEMS WHERE item_cod_fabrica = 'PANE' ORDER BY rowid");
     EXPECT_EQ(designations, QStringList({"First pane", "Second pane"})) << "one item per row, not both by each";
 }

@@ -99,8 +99,8 @@ TEST(DxfFiles, DamagedFilesReadAtOnceOrAreRefused) {
     }
 }
 
-// A refused file is a section that cannot be drawn: the view says so once and
-// draws only the cross on the insertion point.
+// A refused file is a section that cannot be drawn: the view keeps its faults
+// once, for the form to tell, and draws only the cross on the insertion point.
 TEST(DxfFiles, TheSectionViewReportsARefusedFile) {
     ScriptedDialogs dialogs;
     ScopedDialogs scoped(dialogs);
@@ -114,10 +114,12 @@ TEST(DxfFiles, TheSectionViewReportsARefusedFile) {
     image.fill(Qt::white);
     Canvas canvas(image);
     DxfSections sections(dir.path() + "/");
-    sections.DrawDxfSection(canvas, "HUGE", 0, false, false, 100, 100, 1.0);
-    sections.DrawDxfSection(canvas, "HUGE", 0, false, false, 100, 100, 1.0);
-    ASSERT_EQ(dialogs.Messages().size(), 2);
-    EXPECT_EQ(dialogs.Messages().first(), "Cannot open the DXF file!");
+    QStringList faults;
+    sections.DrawDxfSection(canvas, "HUGE", 0, false, false, 100, 100, 1.0, faults);
+    sections.DrawDxfSection(canvas, "HUGE", 0, false, false, 100, 100, 1.0, faults);
+    ASSERT_EQ(faults.size(), 2);
+    EXPECT_EQ(faults.first(), "Cannot open the DXF file!");
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << "a drawing shows no message";
     EXPECT_EQ(canvas.Pixel(110, 150), 0xFFFFFF) << "nothing but the cross";
     EXPECT_EQ(canvas.Pixel(100, 100), 0);
 }

@@ -6,6 +6,7 @@
 
 #include "designer/engine/GridEditor.h"
 #include "platform/Canvas.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 
 using namespace kesto;
@@ -18,7 +19,7 @@ protected:
         image.fill(Qt::white);
     }
     void Draw(int rows, int cols) {
-        ASSERT_TRUE(ed.Draw(QString::number(rows), QString::number(cols)));
+        ASSERT_TRUE(ed.Draw(QString::number(rows), QString::number(cols), DialogsSink()));
         ed.Redraw(canvas);
     }
     // Pointer on the node (c, r), or on the middle of the segment between two nodes.
@@ -85,18 +86,18 @@ TEST_F(GridEditorTest, CountsThatAreNoLatticeAreRefusedWithAMessageAndChangeNoth
     };
     for (const Case& c : {Case{"abc", "8"}, Case{"8", "2.5"}, Case{"", ""}, Case{"1", "1"}, Case{"0", "5"},
                           Case{"-3", "4"}, Case{"71", "2"}, Case{"64", "64"}}) {
-        dialogs.Clear();
-        EXPECT_FALSE(ed.Draw(c.rows, c.cols)) << c.rows << " x " << c.cols;
-        EXPECT_EQ(dialogs.Messages().size(), 1) << c.rows << " x " << c.cols;
+        CollectedMessages told;
+        EXPECT_FALSE(ed.Draw(c.rows, c.cols, told)) << c.rows << " x " << c.cols;
+        EXPECT_EQ(told.Texts.size(), 1) << c.rows << " x " << c.cols;
         EXPECT_EQ(ed.RowCount, 4);
         EXPECT_EQ(ed.ColCount, 5);
         EXPECT_TRUE(ed.Lines.Line == before.Line && ed.Lines.NRLINES == before.NRLINES);
     }
     // The largest lattices that fit, and a single row.
-    EXPECT_TRUE(ed.Draw("63", "63"));
+    EXPECT_TRUE(ed.Draw("63", "63", DialogsSink()));
     EXPECT_EQ(ed.Lines.NRLINES, 7812);
-    EXPECT_TRUE(ed.Draw("70", "57"));
-    EXPECT_TRUE(ed.Draw("1", "4"));
+    EXPECT_TRUE(ed.Draw("70", "57", DialogsSink()));
+    EXPECT_TRUE(ed.Draw("1", "4", DialogsSink()));
     EXPECT_EQ(ed.Lines.NRLINES, 3);
     EXPECT_EQ(ed.Zoom, 166);
 }

@@ -169,16 +169,20 @@ TEST_F(SectionViewTest, DxfDrawerRefusesPathsOutsideItsFolderAndReportsBrokenFil
     EXPECT_EQ(s.PathOf("K50-101"), root + "DXFs/K50-101.dxf");
 
     // A code outside the folder and a missing file leave only the cross.
-    s.DrawDxfSection(canvas, "../evil", 0, false, false, 200, 200, 1.0);
-    s.DrawDxfSection(canvas, "NONE", 0, false, false, 300, 300, 1.0);
+    QStringList faults;
+    s.DrawDxfSection(canvas, "../evil", 0, false, false, 200, 200, 1.0, faults);
+    s.DrawDxfSection(canvas, "NONE", 0, false, false, 300, 300, 1.0, faults);
     EXPECT_EQ(At(195, 195), kBlack);
     EXPECT_EQ(At(205, 195), kBlack);
     EXPECT_FALSE(AnyOf(kBlack, TRect{210, 100, 400, 190}));
-    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(faults.isEmpty());
 
-    // A file without a drawing: one message, not one per drawing.
-    for (int i = 0; i < 3; ++i) s.DrawDxfSection(canvas, "BAD", 0, false, false, 100, 100, 1.0);
-    EXPECT_EQ(dialogs.Messages().size(), 1);
+    // A file without a drawing: one fault, not one per drawing, and no message
+    // while painting.
+    for (int i = 0; i < 3; ++i) s.DrawDxfSection(canvas, "BAD", 0, false, false, 100, 100, 1.0, faults);
+    EXPECT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].endsWith(QDir::toNativeSeparators(root + "DXFs/BAD.dxf"))) << qPrintable(faults.join('|'));
+    EXPECT_TRUE(dialogs.Log().empty());
 
     // Blocks are inserted at their base points: the screw channel of the frame
     // (a circle of radius 2.5 around (30, -29)) drawn at scale 2 from (400, 100).
@@ -188,7 +192,7 @@ TEST_F(SectionViewTest, DxfDrawerRefusesPathsOutsideItsFolderAndReportsBrokenFil
     for (const auto& [a, b] : shape.Segments)
         found = found || (std::abs(a.x() - 32.5) < 1e-6 && std::abs(a.y() + 29) < 1e-6);
     EXPECT_TRUE(found);
-    sections.DrawDxfSection(canvas, "K50-101", 0, false, false, 400, 100, 2.0);
+    sections.DrawDxfSection(canvas, "K50-101", 0, false, false, 400, 100, 2.0, faults);
     EXPECT_EQ(At(400 + 65, 100 + 58), kBlack) << "the circle's rightmost point";
 }
 

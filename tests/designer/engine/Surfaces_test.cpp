@@ -217,7 +217,7 @@ TEST_F(SurfaceTest, PartWidths) {
     EXPECT_EQ(c.Pixel(294, 150), kColourRed);
 }
 
-TEST_F(SurfaceTest, TooManyPartsAreRefusedWithAMessage) {
+TEST_F(SurfaceTest, TooManyPartsAreRefusedWithAFaultTheDrawingReturns) {
     DrawingLayout layout;
     ScriptedDialogs dialogs;
     ScopedDialogs scoped(dialogs);
@@ -227,10 +227,21 @@ TEST_F(SurfaceTest, TooManyPartsAreRefusedWithAMessage) {
     QImage img = Picture(600, 300);
     Canvas c(img);
     p.DrawSurfaces(c, layout, 0, 100, 50, 500, 250, true);
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages()[0].endsWith(QStringLiteral("MANY")));
+    EXPECT_TRUE(dialogs.Log().empty()) << "painting shows no message";
+    ASSERT_EQ(layout.Faults.size(), 1);
+    EXPECT_TRUE(layout.Faults[0].endsWith(QStringLiteral("MANY")));
     EXPECT_EQ(CountIn(c, kGlassColour, 0, 0, 599, 299), 0);
     EXPECT_EQ(layout.SurfaceLabelRects.Get(0), (TRect{282, 132, 318, 168}));
+
+    // The whole drawing starts with no faults and returns those it met.
+    const QStringList faults = p.DrawPosition(c, 0, true);
+    ASSERT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults[0].endsWith(QStringLiteral("MANY")));
+    DrawingLayout kept;
+    kept.Faults << QStringLiteral("old");
+    p.DrawPosition(c, kept, 0, true);
+    EXPECT_EQ(kept.Faults, faults);
+    EXPECT_TRUE(dialogs.Log().empty());
 }
 
 TEST_F(SurfaceTest, FixedGlazingCrossAndSizeZero) {
@@ -290,7 +301,8 @@ protected:
         wall.UpdateSpans();
         AddDrawField(wall, QStringLiteral("FIX"), QStringLiteral("1")).Glass = QStringLiteral("G4");
         AddDrawField(wall, QStringLiteral("FIX"), QStringLiteral("2")).Glass = QStringLiteral("#D'1");
-        ASSERT_TRUE(wall.Save(state_.ADOConnection1));
+        ASSERT_TRUE(wall.Save(state_.ADOConnection1, PositionFileLocation{state_.PositionFilesFolder(), QString(),
+                                                                       state_.ProjectDirName}));
 
         WDPosition door;
         MakeDrawGrid(door, 2, 2);
@@ -299,9 +311,8 @@ protected:
         door.Parent = wall.POS_NR;
         door.POS_SURF = QStringLiteral("GRN");
         AddDrawField(door, QStringLiteral("DOOR"), QString()).Casement = QStringLiteral("K1");
-        state_.ParentPositionName = wall.POS_NAME;
-        ASSERT_TRUE(door.Save(state_.ADOConnection1));
-        state_.ParentPositionName.clear();
+        ASSERT_TRUE(door.Save(state_.ADOConnection1, PositionFileLocation{state_.PositionFilesFolder(), wall.POS_NAME,
+                                                                           state_.ProjectDirName}));
         wall.BuildSurfaces();
         ASSERT_EQ(wall.Surfaces.Count, 2);
     }

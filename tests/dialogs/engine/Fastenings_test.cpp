@@ -8,6 +8,7 @@
 #include "app/engine/Messages.h"
 #include "dialogs/engine/Fastenings.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 namespace {
@@ -74,15 +75,15 @@ TEST(Fastenings, ChecksAgainstTheHeight) {
         SCOPED_TRACE(std::string(c.distances) + " " + c.joints + " " + c.fixings);
         QStringList asked;
         FastenLists out;
-        QString error;
+        CollectedMessages messages;
         const bool ok = CheckFastenings(Texts(c.distances, c.joints, c.fixings),
                                         [&](const QString& q) {
                                             asked << q;
                                             return c.yes;
                                         },
-                                        out, error);
+                                        out, messages);
         EXPECT_EQ(ok, c.ok);
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(messages.Texts, c.error.isEmpty() ? QStringList() : QStringList{c.error});
         if (!ok) continue;
         EXPECT_EQ(Values(out.Distances), Values(c.d));
         EXPECT_EQ(Values(out.ExpansionJoints), Values(c.j));
@@ -92,7 +93,7 @@ TEST(Fastenings, ChecksAgainstTheHeight) {
 
 TEST(Fastenings, QuestionsAndLimits) {
     FastenLists out;
-    QString error;
+    CollectedMessages error;
     QStringList asked;
     auto yes = [&](const QString& q) {
         asked << q;
@@ -113,7 +114,7 @@ TEST(Fastenings, QuestionsAndLimits) {
     FastenTexts many = Texts(parts.join('/'));
     many.Height = "3100";
     EXPECT_FALSE(CheckFastenings(many, yes, out, error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error.Texts, QStringList{"D : " + GetMessage(3110)});
     parts.removeLast();
     many = Texts(parts.join('/'), "1", "1");
     EXPECT_TRUE(CheckFastenings(many, yes, out, error));

@@ -6,6 +6,7 @@
 
 #include "dialogs/engine/SetHelp.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -93,7 +94,7 @@ TEST_F(SetHelpDb, ASavedDialogLoadsBackIntoAnEqualTreeWithChildrenPointingAtTheN
     list.Code = "O'Brien";  // a quote in the code is bound, not spliced
     const SetHelpTree tree = FrameAndGroup();
     FlattenSetHelpTree(list, tree);
-    ASSERT_TRUE(SaveSetHelp(db, list));
+    ASSERT_TRUE(SaveSetHelp(db, list, DialogsSink()));
     EXPECT_EQ(Count("O'Brien"), 7);
     // Every row's new ID is in the list, and each child's Parent names its parent's new row.
     QSqlQuery q = db.Query("SELECT ID, Parent FROM Set_Help WHERE Code = ? ORDER BY ID", {list.Code});
@@ -124,7 +125,7 @@ TEST_F(SetHelpDb, SavingReplacesTheCodeWholeOrNotAtAll) {
     SetHelpItems list;
     ASSERT_TRUE(LoadSetHelp(db, list, "B"));
     list.Code = "A";  // a copy onto an existing code replaces its rows
-    ASSERT_TRUE(SaveSetHelp(db, list));
+    ASSERT_TRUE(SaveSetHelp(db, list, DialogsSink()));
     EXPECT_EQ(Count("A"), 1);
     EXPECT_EQ(Count("B"), 1);
     EXPECT_EQ(SetHelpCodes(db), (QStringList{"A", "B"}));
@@ -133,9 +134,10 @@ TEST_F(SetHelpDb, SavingReplacesTheCodeWholeOrNotAtAll) {
     ASSERT_TRUE(db.Exec("CREATE TRIGGER no_more BEFORE INSERT ON Set_Help WHEN NEW.Caption = 'bad' "
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     list.Items = {Row(TIP_CHECKBOX, "good"), Row(TIP_CHECKBOX, "bad")};
-    QString error;
-    EXPECT_FALSE(SaveSetHelp(db, list, &error));
-    EXPECT_FALSE(error.isEmpty());
+    CollectedMessages error;
+    EXPECT_FALSE(SaveSetHelp(db, list, error));
+    ASSERT_EQ(error.Texts.size(), 1);
+    EXPECT_TRUE(error.Texts[0].startsWith("Set_Help: ")) << qPrintable(error.Texts[0]);
     EXPECT_EQ(db.Scalar("SELECT Caption FROM Set_Help WHERE Code = 'A'")->toString(), "b");
     EXPECT_EQ(Count("A"), 1);
 }

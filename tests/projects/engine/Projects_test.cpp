@@ -12,6 +12,7 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/PreDefStructures.h"
 #include "projects/engine/Projects.h"
@@ -67,9 +68,7 @@ protected:
         p->Parent = parent;
         test::MakeGrid(*p, 2, 2, "K50-101");
         state.ProjectDirName = project;
-        state.ParentPositionName = parentName;
-        EXPECT_TRUE(p->Save(db()));
-        state.ParentPositionName.clear();
+        EXPECT_TRUE(p->Save(db(), PositionFileLocation{state.PositionFilesFolder(), parentName, project}));
         return p->POS_NR;
     }
 
@@ -150,7 +149,7 @@ TEST_F(ProjectsFixture, NewProjectHeaderSavedAndReadBack) {
     h->prefs.PP_CRR = "RON";
     h->discountKind = DiscountKind::General;
     h->generalValue = "5";
-    const int32_t nr = SaveProjectHeader(state, *h);
+    const int32_t nr = SaveProjectHeader(state, *h, DialogsSink());
     ASSERT_GT(nr, 2) << qPrintable(dialogs.Messages().join(" | "));
     EXPECT_EQ(state.CurrentProject, nr);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 1);
@@ -172,7 +171,7 @@ TEST_F(ProjectsFixture, NewProjectHeaderSavedAndReadBack) {
     EXPECT_EQ(file, EncodePreferencesFile(nr, h->prefs, {{QString(), 5, 10}}, "5"));
 
     // Saving again changes nothing and makes no second row.
-    ASSERT_EQ(SaveProjectHeader(state, *back), nr);
+    ASSERT_EQ(SaveProjectHeader(state, *back, DialogsSink()), nr);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 1);
     EXPECT_EQ(Count("Discounts", "PG_nr=?", {nr}), 1);
 }
@@ -183,12 +182,12 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     auto h = LoadProjectHeader(state);
     ASSERT_TRUE(h);
     h->general.PG_REF = "Nobody";
-    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1);
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].contains("Nobody"));
     h->general.PG_REF = "Demo Client";
     h->prefs.PP_GEN = "19%";
-    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
     EXPECT_EQ(state.CurrentProject, -1);
     h->prefs.PP_GEN = "19";
@@ -212,7 +211,7 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
         dialogs.Clear();
         h->general.PG_Pv = c.pv;
         h->general.PG_L = c.height;
-        EXPECT_EQ(SaveProjectHeader(state, *h), -1) << c.pv << " / " << c.height;
+        EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1) << c.pv << " / " << c.height;
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_EQ(dialogs.Messages()[0], NumberBoxRefusal(c.caption, c.refused, c.range));
         EXPECT_TRUE(dialogs.Messages()[0].contains(QString("\"%1\"").arg(c.refused)));
@@ -220,7 +219,7 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
     h->general.PG_Pv = " 0.6 ";
     h->general.PG_L = "";
-    EXPECT_GT(SaveProjectHeader(state, *h), 0) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_GT(SaveProjectHeader(state, *h, DialogsSink()), 0) << qPrintable(dialogs.Messages().join(" | "));
     ASSERT_TRUE(db().Exec("DELETE FROM PROJ_GENERAL WHERE PG_NAME = 'Villa'"));
     state.CurrentProject = -1;
 
@@ -228,7 +227,7 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     h->prefs.PP_GEN = "19";
     ASSERT_TRUE(db().Exec("ALTER TABLE Discounts RENAME TO Discounts_gone"));
     h->discountKind = DiscountKind::General;
-    EXPECT_EQ(SaveProjectHeader(state, *h), -1);
+    EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0) << "no project row without its preferences and discounts";
     EXPECT_EQ(state.CurrentProject, -1);
 }
@@ -252,7 +251,7 @@ TEST_F(ProjectsFixture, DiscountTreeAndExplicitDiscountsSavedWithoutVisitingTheP
     auto h = LoadProjectHeader(state);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->discountKind, DiscountKind::Explicit);
-    ASSERT_EQ(SaveProjectHeader(state, *h), 2) << qPrintable(dialogs.Messages().join(" | "));
+    ASSERT_EQ(SaveProjectHeader(state, *h, DialogsSink()), 2) << qPrintable(dialogs.Messages().join(" | "));
     const QList<DiscountRow> rows = LoadDiscountRows(db(), 2);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].MatType, "1");
@@ -306,9 +305,10 @@ TEST_F(ProjectsFixture, CopyCarriesEverythingAndRemapsNestedPositions) {
                           " (?, 'K50-902', '1', ''), (?, 'K50-903', '1', '')",
                           {holder, child, special}));
     state.ProjectDirName = "Demo";
-    QString error;
-    const int32_t nr = CopyProject(state, "Office", "Office copy", &error);
-    ASSERT_GT(nr, 2) << qPrintable(error);
+    CollectedMessages error;
+    const int32_t nr = CopyProject(state, "Office", "Office copy", error);
+    ASSERT_GT(nr, 2) << qPrintable(error.Texts.join('\n'));
+    EXPECT_TRUE(error.Texts.isEmpty());
     EXPECT_EQ(state.ProjectDirName, "Demo") << "the open project's folder name is put back";
 
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Office copy' AND PG_DESIGN='Office building, curtain wall'"), 1);
@@ -343,9 +343,9 @@ TEST_F(ProjectsFixture, CopyThatFailsHalfWayLeavesNothing) {
     const qlonglong positionsBefore = Count("POSITIONS", "1=1");
     state.ProjectDirName = "Demo";
     state.CurrentProject = 1;
-    QString error;
-    EXPECT_EQ(CopyProject(state, "Office", "Broken", &error), -1);
-    EXPECT_FALSE(error.isEmpty());
+    CollectedMessages error;
+    EXPECT_EQ(CopyProject(state, "Office", "Broken", error), -1);
+    EXPECT_EQ(error.Texts.size(), 1);
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Broken'"), 0);
     EXPECT_EQ(Count("POSITIONS", "1=1"), positionsBefore);
     EXPECT_EQ(Count("WD_Lines", "POS_NR NOT IN (SELECT POS_NR FROM POSITIONS)"), 0);
@@ -353,14 +353,15 @@ TEST_F(ProjectsFixture, CopyThatFailsHalfWayLeavesNothing) {
     EXPECT_EQ(state.CurrentProject, 1);
     EXPECT_EQ(state.ProjectDirName, "Demo");
 
-    EXPECT_EQ(CopyProject(state, "Nowhere", "X", &error), -1);
-    EXPECT_EQ(error, GetMessage(62));
+    error.Texts.clear();
+    EXPECT_EQ(CopyProject(state, "Nowhere", "X", error), -1);
+    EXPECT_EQ(error.Texts, QStringList{GetMessage(62)});
 }
 
 TEST_F(ProjectsFixture, HeaderDefaultsRoundTrip) {
     const QList<HeaderDefault> rows{{"Edit1", "Offer"}, {"tipd", "1"}, {"Edit21", "5"}, {"Edit23", "O'RON"}};
-    QString error;
-    ASSERT_TRUE(SaveHeaderDefaults(state.ADOConnection2, rows, &error)) << qPrintable(error);
+    CollectedMessages told;
+    ASSERT_TRUE(SaveHeaderDefaults(state.ADOConnection2, rows, told)) << qPrintable(told.Texts.join('|'));
     EXPECT_EQ(LoadHeaderDefaults(state.ADOConnection2), rows);
 }
 
@@ -375,7 +376,9 @@ TEST_F(ProjectsFixture, PredefinedStructurePictureIsTheLabelledDrawing) {
     p->Width = 1200;
     p->Height = 1400;
     test::MakeGrid(*p, 2, 2, "K50-101");
-    ASSERT_TRUE(WritePreDefPicture(*p, state.AppDir));
+    CollectedMessages messages;
+    ASSERT_TRUE(WritePreDefPicture(*p, state.AppDir, messages));
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
     const QImage written(folder.File("predef/K50_9.jpg"));
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), QSize(330, 330));

@@ -9,6 +9,7 @@
 
 #include "model/Helpers.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "reports/output/engine/ReportConfig.h"
 #include "support/TestSupport.h"
 
@@ -31,12 +32,19 @@ protected:
         if (err) *err = QString::fromUtf8(calc.readAllStandardError());
         return QString::fromUtf8(calc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
+    // Writes the saw's wastes beside the database.
+    bool WriteWastes(const CuttingWastes& wastes) {
+        CollectedMessages messages;
+        const bool ok = WriteCutConfig(folder.File("cut.cfg"), wastes, messages);
+        EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('\n'));
+        return ok;
+    }
     test::ProgramFolder folder;
 };
 
 TEST_F(CutTool, DemoProject) {
     // The wastes of the saw beside the database: front and end 10, blade 4.
-    ASSERT_TRUE(WriteCutConfig(folder.File("cut.cfg"), {10, 10, 0, 4}));
+    ASSERT_TRUE(WriteWastes({10, 10, 0, 4}));
     int rc = -1;
     QString err;
     const QStringList cut = Run({"--cut", folder.File("db1.mdb"), "Demo"}, &rc, &err);
@@ -85,7 +93,7 @@ TEST_F(CutTool, DemoProject) {
 TEST_F(CutTool, GeneralReportPrintedToPdf) {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         << "pdftotext (Debian package poppler-utils) is needed to read the printed report back";
-    ASSERT_TRUE(WriteCutConfig(folder.File("cut.cfg"), {10, 10, 0, 4}));
+    ASSERT_TRUE(WriteWastes({10, 10, 0, 4}));
     const QString pdf = folder.File("report.pdf");
     int rc = -1;
     QString err;
@@ -136,7 +144,7 @@ TEST_F(CutTool, GeneralReportPrintedToPdf) {
 
 TEST_F(CutTool, APieceThatFitsNoBarEndsWithAStatusOfItsOwn) {
     // Bars of 500 mm and no front waste: the demo's longer pieces fit no bar.
-    ASSERT_TRUE(WriteCutConfig(folder.File("cut.cfg"), {0, 10, 5, 4}));
+    ASSERT_TRUE(WriteWastes({0, 10, 5, 4}));
     {
         Database settings(QStringLiteral("cut-tool-settings"));
         ASSERT_TRUE(settings.Open(folder.File("db2.mdb")));

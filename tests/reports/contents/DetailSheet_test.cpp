@@ -186,7 +186,7 @@ TEST_F(DetailSheetTest, PriceColumnsByCurrencyMode) {
 }
 
 TEST(MatchCodeDiscount, CutBackAtTheLastDot) {
-    const std::vector<DiscountRow> rows = {{"A.B", 20}, {"A", 10}, {"X.Y.Z", 5}};
+    const QList<DiscountRow> rows = {{"A.B", 20}, {"A", 10}, {"X.Y.Z", 5}};
     const struct {
         const char* code;
         int discount;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/DiscountStore.h"
 #include "app/engine/Messages.h"
 #include "calc/Calculate.h"
 #include "calc/PositionCalculation.h"
@@ -124,16 +125,13 @@ QList<OperationRun> CollectOperationRuns(const WDPosition& position, Database& s
 
 DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows) {
     DiscountRule rule;
-    QSqlQuery q = projects.Query(QStringLiteral("SELECT MatType, Type, Discount FROM Discounts WHERE PG_nr = ?"), {project});
-    bool first = true;
-    while (q.next()) {
-        if (first) {
-            rule.type = q.value(1).toInt();
-            if (rule.type != 2) rule.discount = q.value(2).toInt();
-            first = false;
-        }
-        if (rows) rows->append({q.value(0).toString(), q.value(2).toInt()});
+    const QList<DiscountRow> stored = LoadDiscountRows(projects, project);
+    if (!stored.isEmpty()) {
+        rule.type = stored.first().Type;
+        if (rule.type != 2) rule.discount = stored.first().Discount;
     }
+    if (rows)
+        for (const DiscountRow& d : stored) rows->append({d.MatType, d.Discount});
     return rule;
 }
 
@@ -442,8 +440,9 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
             picture.fill(Qt::white);
             {
                 Canvas canvas(picture);
-                if (simple) position->DrawPositionThumbnail(canvas, false);
-                else position->DrawPosition(canvas, 0, false);
+                const QStringList faults =
+                    simple ? position->DrawPositionThumbnail(canvas, false) : position->DrawPosition(canvas, 0, false);
+                for (const QString& fault : faults) ctx.Messages.Message(fault);
             }
             SortMaterialLines(position->Materials);
             totals.Sums += ReportClient(ctx, *position, picture);

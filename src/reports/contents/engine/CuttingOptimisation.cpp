@@ -14,7 +14,6 @@
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
 #include "reports/contents/engine/ItemPricing.h"
 
 namespace kesto {

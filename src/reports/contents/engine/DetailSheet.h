@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/engine/DiscountStore.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/contents/engine/CostParameters.h"
 #include "reports/contents/engine/PriceFormat.h"
@@ -65,11 +66,7 @@ struct MaterialTotals {
 // The discount of an item by its match code among the project's type-2
 // discount rows (match code, percent): the code as a whole, then cut before
 // its last "." again and again; 0 when nothing matches.
-struct DiscountRow {
-    QString MatType;
-    int32_t Discount = 0;
-};
-int32_t MatchCodeDiscount(const std::vector<DiscountRow>& rows, QString matchCode);
+int32_t MatchCodeDiscount(const QList<DiscountRow>& rows, QString matchCode);
 
 // Values every item and colour of the material list, writes (Detail) the
 // group tables, then (both kinds) the summary table of the groups and the

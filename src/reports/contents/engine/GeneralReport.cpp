@@ -78,7 +78,7 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                 if (run.PartsLists) {
                     picture.fill(Qt::white);
                     Canvas canvas(picture);
-                    position->DrawPosition(canvas, 0, false);
+                    for (const QString& fault : position->DrawPosition(canvas, 0, false)) sink.Message(fault);
                 }
                 const MyNewLines& own = position->Materials;
                 for (int j = 0; j < own.Count; ++j) {

@@ -52,7 +52,7 @@ PriceFormat PriceFormatOf(const SheetOptions& o) {
     return f;
 }
 
-int32_t MatchCodeDiscount(const std::vector<DiscountRow>& rows, QString code) {
+int32_t MatchCodeDiscount(const QList<DiscountRow>& rows, QString code) {
     while (!code.isEmpty()) {
         for (const DiscountRow& r : rows)
             if (r.MatType == code) return r.Discount;
@@ -71,18 +71,12 @@ MaterialTotals WriteMaterialTable(SheetContext& c, int kind, const WDPosition& p
 
     // The project's discounts: the first row's type rules; type 2 discounts
     // every run by its item's match code.
-    std::vector<DiscountRow> discounts;
-    QSqlQuery dq = c.Projects.Query(QStringLiteral("SELECT MatType, Type, Discount FROM Discounts WHERE PG_nr = ?"),
-                                    {p.PG_NR});
-    if (!dq.isActive()) c.Messages.Message(c.Projects.LastError(), MsgIcon::Error);
-    bool firstRow = true;
-    while (dq.isActive() && dq.next()) {
-        if (firstRow) {
-            totals.DiscountType = dq.value(1).toInt();
-            if (totals.DiscountType != 2) totals.DiscountPercent = dq.value(2).toInt();
-            firstRow = false;
-        }
-        discounts.push_back({dq.value(0).toString(), dq.value(2).toInt()});
+    bool discountsFailed = false;
+    const QList<DiscountRow> discounts = LoadDiscountRows(c.Projects, p.PG_NR, &discountsFailed);
+    if (discountsFailed) c.Messages.Message(c.Projects.LastError(), MsgIcon::Error);
+    if (!discounts.isEmpty()) {
+        totals.DiscountType = discounts.first().Type;
+        if (totals.DiscountType != 2) totals.DiscountPercent = discounts.first().Discount;
     }
     const bool byMatchCode = totals.DiscountType == 2;
 

@@ -13,17 +13,17 @@
 
 namespace kesto {
 
-QImage PositionReportPicture(WDPosition& position) {
+QImage PositionReportPicture(WDPosition& position, MessageSink& messages) {
     QImage picture(kPositionPictureWidth, kPositionPictureHeight, QImage::Format_RGB32);
     picture.fill(Qt::white);
     Canvas canvas(picture);
-    position.DrawPosition(canvas, 0, true);
+    for (const QString& fault : position.DrawPosition(canvas, 0, true)) messages.Message(fault);
     return picture;
 }
 
 bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
     RefreshPosition(p);
-    const QImage picture = PositionReportPicture(p);
+    const QImage picture = PositionReportPicture(p, run.Sheet.Messages);
 
     // A grid without its main profiles gets no report; the list is still
     // calculated, as the designer shows it afterwards.

@@ -12,6 +12,7 @@
 
 namespace kesto {
 
+class MessageSink;
 class WDPosition;
 struct CalcContext;
 
@@ -37,7 +38,7 @@ struct PositionReportRun {
 bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& position);
 
 // The picture of the position as the sheet shows it: 882 x 630 pixels, the
-// main level with its labels.
-QImage PositionReportPicture(WDPosition& position);
+// main level with its labels. What the drawing could not show goes to `messages`.
+QImage PositionReportPicture(WDPosition& position, MessageSink& messages);
 
 }  // namespace kesto

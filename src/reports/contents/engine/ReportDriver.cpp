@@ -3,6 +3,8 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <tuple>
 #include <stdexcept>
 
 #include "app/engine/CatalogCache.h"
@@ -59,15 +61,62 @@ std::optional<QSize> SmallScreenReportSize(QSize screen) {
     return QSize(screen.width() * 90 / 100, screen.height() * 80 / 100);
 }
 
+namespace {
+
+void WriteCuttingDetails(ProjectReportContext& ctx, const ReportSectionInputs& in) {
+    ReportCuttingDetails(ctx, in.Results.patterns, in.Results.totals);
+}
+void WriteProfiles(ProjectReportContext& ctx, const ReportSectionInputs& in) {
+    ReportProfiles(ctx, in.Results.patterns, in.Results.totals);
+}
+void WriteMaterialsNotOptimised(ProjectReportContext& ctx, const ReportSectionInputs& in) {
+    ReportMaterialsNotOptimised(ctx, in.List);
+}
+void WriteMaterialsOptimised(ProjectReportContext& ctx, const ReportSectionInputs& in) {
+    ReportMaterialsOptimised(ctx, in.Results.totals);
+}
+void WriteShoppingList(ProjectReportContext& ctx, const ReportSectionInputs& in) {
+    ReportShoppingList(ctx, in.Results.totals, in.Results.offcuts);
+}
+void WriteGlasses(ProjectReportContext& ctx, const ReportSectionInputs& in) { ReportGlasses(ctx, in.List); }
+
+using enum SectionOptimisation;
+constexpr ReportSection kSections[] = {
+    {1, "List of Parts (LoP)", "", ListOnly, nullptr},
+    {2, "Cutting Details", " 2 !", Patterns, WriteCuttingDetails},
+    {3, "Profiles", " 3 !", Patterns, WriteProfiles},
+    {4, "Necessary Materials not optimised", " 4 !", ListOnly, WriteMaterialsNotOptimised},
+    {5, "Necessary Materials optimised", " 5 !", Totals, WriteMaterialsOptimised},
+    {6, "Shopping List", " 6!", Totals, WriteShoppingList},
+    {7, "Glasses", " 7 !", ListOnly, WriteGlasses},
+};
+static_assert(std::size(kSections) < std::tuple_size_v<decltype(ReportConfigState::r)>,
+              "every section has its flag in ReportConfigState::r");
+
+}  // namespace
+
+std::span<const ReportSection> ReportSectionTable() { return kSections; }
+
+int ChosenSectionCount(const ReportConfigState& config) {
+    int n = 0;
+    for (const ReportSection& s : kSections) n += s.Write && s.Chosen(config) ? 1 : 0;
+    return n;
+}
+
 OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list) {
     ctx.ReportPpGen = ReadReportPpGen(ctx);
     OptimisationResults results;
-    auto r = [&](int i) { return ctx.Config.r[size_t(i)].Checked; };
 
-    if (r(2) || r(3) || r(5) || r(6)) {
+    bool optimise = false, patterns = false;
+    for (const ReportSection& s : kSections) {
+        if (!s.Write || !s.Chosen(ctx.Config)) continue;
+        optimise = optimise || s.Optimisation != ListOnly;
+        patterns = patterns || s.Optimisation == Patterns;
+    }
+    if (optimise) {
         CuttingContext cut;
         cut.Wastes = ctx.Wastes;
-        cut.MakePatterns = r(2) || r(3);
+        cut.MakePatterns = patterns;
         Database& settings = ctx.Settings;
         cut.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
         QString error;
@@ -78,17 +127,10 @@ OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& li
         OptimiseCutting(PiecesToCut(list, &ctx.Dialogs), results, cut);
     }
 
-    if (r(2))
-        RunReportSection(ctx, QStringLiteral(" 2 !"),
-                         [&] { ReportCuttingDetails(ctx, results.patterns, results.totals); });
-    if (r(3))
-        RunReportSection(ctx, QStringLiteral(" 3 !"), [&] { ReportProfiles(ctx, results.patterns, results.totals); });
-    if (r(4)) RunReportSection(ctx, QStringLiteral(" 4 !"), [&] { ReportMaterialsNotOptimised(ctx, list); });
-    if (r(5)) RunReportSection(ctx, QStringLiteral(" 5 !"), [&] { ReportMaterialsOptimised(ctx, results.totals); });
-    if (r(6))
-        RunReportSection(ctx, QStringLiteral(" 6!"),
-                         [&] { ReportShoppingList(ctx, results.totals, results.offcuts); });
-    if (r(7)) RunReportSection(ctx, QStringLiteral(" 7 !"), [&] { ReportGlasses(ctx, list); });
+    const ReportSectionInputs in{list, results};
+    for (const ReportSection& s : kSections)
+        if (s.Write && s.Chosen(ctx.Config))
+            RunReportSection(ctx, QString::fromLatin1(s.FailureSuffix), [&] { s.Write(ctx, in); });
     return results;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The project report: over the merged, sorted material list of the chosen
 // positions, the cutting optimisation (when a section needs it) and the
-// chosen sections in their fixed order: Cutting Details, Profiles, Necessary
-// Materials not optimised and optimised, Shopping List, Glasses.
+// chosen sections in the order of ReportSectionTable() (ReportSections.h):
+// Cutting Details, Profiles, Necessary Materials not optimised and optimised,
+// Shopping List, Glasses.
 
 #include <QSize>
 #include <QString>

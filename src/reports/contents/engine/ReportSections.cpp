@@ -6,7 +6,6 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
-#include "platform/UserDialogs.h"
 #include "reports/contents/engine/OptimisationResults.h"
 #include "reports/output/engine/ReportCanvas.h"
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/output/engine/ReportConfig.h"
@@ -24,6 +25,8 @@ class ReportCanvas;
 class UserDialogs;
 struct LItemsD;
 struct ListaItems;
+struct MyNewLines;
+struct OptimisationResults;
 
 // The inputs of one project report.
 struct ProjectReportContext {
@@ -58,6 +61,40 @@ struct ProjectReportContext {
     // Keeps a window alive during long steps.
     std::function<void()> Pump;
 };
+
+// What the sections of a project report are written from.
+struct ReportSectionInputs {
+    const MyNewLines& List;         // the merged material list, sorted with CompareMaterialLines
+    OptimisationResults& Results;   // the cutting optimisation; empty when no chosen section needs it
+};
+
+// What a section needs of the cutting optimisation.
+enum class SectionOptimisation {
+    ListOnly,  // it reads the material list only
+    Totals,    // the totals and offcuts of the bars
+    Patterns,  // the totals and the distinct bar patterns with their cuts
+};
+
+// One section of the project report. ReportSectionTable() is the one list of
+// them: the configuration dialog shows a box per row ("r<Id>", its caption),
+// the driver runs the chosen rows in the table's order, and the progress
+// counts the rows it runs. Adding a section is one row and its writer.
+struct ReportSection {
+    int Id = 0;                       // its flag Config.r[Id] and its box "r<Id>"
+    const char* Caption = "";         // the caption of its box
+    const char* FailureSuffix = "";   // told after message 7 when the section fails
+    SectionOptimisation Optimisation = SectionOptimisation::ListOnly;
+    // Lays the section out; null for the List of Parts, which the general
+    // report writes position by position before the sections.
+    void (*Write)(ProjectReportContext& ctx, const ReportSectionInputs& in) = nullptr;
+
+    bool Chosen(const ReportConfigState& config) const { return config.r[size_t(Id)].Checked; }
+};
+
+// The sections in the order the report makes them.
+std::span<const ReportSection> ReportSectionTable();
+// The chosen sections the driver runs (the rows with a writer).
+int ChosenSectionCount(const ReportConfigState& config);
 
 // A number as the cells show it: shortest form, up to 15 significant digits.
 QString ReportNumber(double value);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -174,16 +175,12 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
     };
 
     // The customer of the document.
-    QSqlQuery c = ctx.Settings.Query(QStringLiteral("SELECT Cust_ID, Company FROM Companies WHERE Company = ?"),
-                                     {ctx.ProjectCustomer.isNull() ? QStringLiteral("") : ctx.ProjectCustomer});
-    if (!c.isActive()) return failed(ctx.Settings.LastError());
-    QVariant custId;
-    QString company;
-    if (c.next()) {
-        custId = c.value(0);
-        company = c.value(1).toString();
-    }
-    c.finish();
+    bool lookupFailed = false;
+    const std::optional<CompanyRef> customer =
+        FindCompany(ctx.Settings, ctx.ProjectCustomer.isNull() ? QStringLiteral("") : ctx.ProjectCustomer, &lookupFailed);
+    if (lookupFailed) return failed(ctx.Settings.LastError());
+    const QVariant custId = customer ? customer->CustId : QVariant();
+    const QString company = customer ? customer->Company : QString();
     if (custId.isNull() || custId.toString().isEmpty()) {
         ctx.Dialogs.Message(GetMessage(167));
         return BookingOutcome::NoCustomer;

@@ -1,10 +1,9 @@
 #include "reports/output/engine/Csvdoc.h"
 
-#include "reports/output/engine/ExportFile.h"
 
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
+#include "reports/output/engine/ReportTexts.h"
 
 namespace kesto {
 
@@ -73,12 +72,8 @@ QByteArray CsvDocument::Text() const {
     return out;
 }
 
-bool CsvDocument::SaveTo(const QString& path, QString* error) const {
-    return WriteFileAtomically(path, Text(), error);
-}
-
-bool CsvDocument::SaveAs() {
-    return SaveExportAs(QStringLiteral("Comma Separated File|*.csv"), QStringLiteral("csv"), Text());
+bool CsvDocument::SaveTo(const QString& path, MessageSink& messages) const {
+    return WriteReportFile(path, Text(), messages);
 }
 
 void CsvDocument::Clear() { rows_.reset(); }

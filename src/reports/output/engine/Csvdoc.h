@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class CsvDocument {
@@ -26,12 +28,9 @@ public:
     // at or past the highest one written in this row cuts the row there and
     // appends the value quoted; an earlier column is overwritten bare.
     void PutCell(int column, const QString& value);
-    // Asks for a file name (default extension "csv") and writes the document;
-    // message 326 confirms. False when the user cancelled or the write failed
-    // (the user was told why).
-    bool SaveAs();
-    // Writes the document to `path`, replacing it whole or not at all.
-    bool SaveTo(const QString& path, QString* error = nullptr) const;
+    // Writes the document to `path`, replacing it whole or not at all; a
+    // failure is told to `messages` (WriteReportFile).
+    bool SaveTo(const QString& path, MessageSink& messages) const;
     // The bytes SaveTo writes.
     QByteArray Text() const;
     // Releases the rows. Only a reset makes the document usable again.

@@ -61,23 +61,20 @@ bool ReadLetterheadText(const QString& path, QString* html) {
     return true;
 }
 
-bool SaveLetterhead(const QString& appDir, const LetterheadFiles& files, QString* failedPath, QString* error) {
-    const auto fail = [&](const QString& path, const QString& why) {
-        if (failedPath) *failedPath = path;
-        if (error) *error = why;
+bool SaveLetterhead(const QString& appDir, const LetterheadFiles& files, MessageSink& messages) {
+    const auto unencoded = [&](const QString& path) {
+        messages.Message(QStringLiteral("File could not be written: %1\nThe picture could not be encoded.").arg(path),
+                         MsgIcon::Error);
         return false;
     };
-    QString why;
-    if (!WriteFileAtomically(LetterheadTextFile(appDir), files.Html.toUtf8(), &why))
-        return fail(LetterheadTextFile(appDir), why);
+    if (!WriteReportFile(LetterheadTextFile(appDir), files.Html.toUtf8(), messages)) return false;
     const QByteArray logo = BmpBytes(files.Logo);
-    if (logo.isEmpty()) return fail(LogoFile(appDir), QStringLiteral("The picture could not be encoded."));
-    if (!WriteFileAtomically(LogoFile(appDir), logo, &why)) return fail(LogoFile(appDir), why);
+    if (logo.isEmpty()) return unencoded(LogoFile(appDir));
+    if (!WriteReportFile(LogoFile(appDir), logo, messages)) return false;
     const QByteArray block = BmpBytes(files.CompanyBlock);
-    if (block.isEmpty()) return fail(CompanyBlockFile(appDir), QStringLiteral("The picture could not be encoded."));
-    if (!WriteFileAtomically(CompanyBlockFile(appDir), block, &why)) return fail(CompanyBlockFile(appDir), why);
-    if (!WriteCompanyFields(CompanyFile(appDir), files.Fields, &why)) return fail(CompanyFile(appDir), why);
-    return true;
+    if (block.isEmpty()) return unencoded(CompanyBlockFile(appDir));
+    if (!WriteReportFile(CompanyBlockFile(appDir), block, messages)) return false;
+    return WriteCompanyFields(CompanyFile(appDir), files.Fields, messages);
 }
 
 }  // namespace kesto

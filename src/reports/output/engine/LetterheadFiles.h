@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 inline constexpr int kLogoWidth = 145, kLogoHeight = 105;
@@ -40,7 +42,7 @@ struct LetterheadFiles {
 
 // Writes "antet.rt", "antet.bmp", "antetre.bmp" and "mycompany.txt" in that
 // order, each whole or not at all; stops at the first file that cannot be
-// written and returns false with its path and the reason.
-bool SaveLetterhead(const QString& appDir, const LetterheadFiles& files, QString* failedPath, QString* error);
+// written and returns false, having told `messages` which file and why.
+bool SaveLetterhead(const QString& appDir, const LetterheadFiles& files, MessageSink& messages);
 
 }  // namespace kesto

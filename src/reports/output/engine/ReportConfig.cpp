@@ -5,6 +5,7 @@
 
 #include "app/engine/AppState.h"
 #include "platform/Files.h"
+#include "reports/output/engine/ReportTexts.h"
 
 namespace kesto {
 
@@ -42,8 +43,8 @@ bool ReadCutConfig(const QString& path, CuttingWastes* wastes) {
     return true;
 }
 
-bool WriteCutConfig(const QString& path, const CuttingWastes& wastes, QString* error) {
-    return WriteFileAtomically(path, EncodeCutConfig(wastes), error);
+bool WriteCutConfig(const QString& path, const CuttingWastes& wastes, MessageSink& messages) {
+    return WriteReportFile(path, EncodeCutConfig(wastes), messages);
 }
 
 int32_t ParseWaste(const QString& text) {
@@ -95,9 +96,9 @@ void ReportConfigState::Poate(int tag) {
 }
 
 void ReportConfigState::CheckAllReports(bool checked) {
-    for (int i = 1; i <= 7; ++i) {
-        if (r[size_t(i)].Checked == checked) continue;
-        r[size_t(i)].Checked = checked;
+    for (size_t i = 1; i < r.size(); ++i) {
+        if (r[i].Checked == checked) continue;
+        r[i].Checked = checked;
         ReportClicked();
     }
 }
@@ -113,7 +114,8 @@ void ReportConfigState::CheckAllFields(bool checked) {
 
 int ReportConfigState::SectionCount() const {
     int n = 0;
-    for (int i = 2; i <= 7; ++i) n += R(i) ? 1 : 0;
+    // Every section but the List of Parts (r[1]), which is laid out per position.
+    for (size_t i = 2; i < r.size(); ++i) n += r[i].Checked ? 1 : 0;
     return n;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 // The four cutting wastes, millimetres, in the order of "cut.cfg".
@@ -29,7 +31,8 @@ QByteArray EncodeCutConfig(const CuttingWastes& w);
 CuttingWastes DecodeCutConfig(const QByteArray& bytes);
 // False when the file is missing or cannot be read.
 bool ReadCutConfig(const QString& path, CuttingWastes* wastes);
-bool WriteCutConfig(const QString& path, const CuttingWastes& wastes, QString* error = nullptr);
+// A file that cannot be written is told to `messages` (WriteReportFile).
+bool WriteCutConfig(const QString& path, const CuttingWastes& wastes, MessageSink& messages);
 // A waste edit's text made canonical: a whole number from 0 up; anything else
 // (empty, "-", letters, out of range, negative) is 0.
 int32_t ParseWaste(const QString& text);
@@ -41,7 +44,7 @@ struct ConfigBox {
 };
 
 // The state of the dialog's boxes. Indexes follow the component names: r[1]..r[7]
-// the report boxes, f[2]..f[11] the field boxes (r[0], f[0], f[1] unused).
+// the report boxes, one per row of the sections' table (ReportSectionTable()), f[2]..f[11] the field boxes (r[0], f[0], f[1] unused).
 struct ReportConfigState {
     std::array<ConfigBox, 8> r{};
     ConfigBox r11;

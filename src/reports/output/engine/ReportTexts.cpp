@@ -27,17 +27,24 @@ bool ReadTextLines(const QString& path, QStringList* lines) {
     return true;
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
-    QByteArray out;
-    for (const QString& line : lines) out += line.toUtf8() + "\r\n";
-    return WriteFileAtomically(path, out, error);
+bool WriteReportFile(const QString& path, const QByteArray& data, MessageSink& messages) {
+    QString why;
+    if (WriteFileAtomically(path, data, &why)) return true;
+    messages.Message(QStringLiteral("File could not be written: %1\n%2").arg(path, why), MsgIcon::Error);
+    return false;
 }
 
-bool WriteTypedText(const QString& path, const QString& text, QString* error) {
+bool WriteTextLines(const QString& path, const QStringList& lines, MessageSink& messages) {
+    QByteArray out;
+    for (const QString& line : lines) out += line.toUtf8() + "\r\n";
+    return WriteReportFile(path, out, messages);
+}
+
+bool WriteTypedText(const QString& path, const QString& text, MessageSink& messages) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return WriteFileAtomically(path, t.toUtf8(), error);
+    return WriteReportFile(path, t.toUtf8(), messages);
 }
 
 QStringList LoadReportTitle(const QString& appDir, int n) {
@@ -62,11 +69,11 @@ bool ReadCompanyFields(const QString& path, QStringList* fields) {
     return true;
 }
 
-bool WriteCompanyFields(const QString& path, const QStringList& fields, QString* error) {
+bool WriteCompanyFields(const QString& path, const QStringList& fields, MessageSink& messages) {
     QStringList lines = fields.mid(0, kCompanyFieldCount);
     while (lines.size() < kCompanyFieldCount) lines << QString();
     for (QString& l : lines) l.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    return WriteTextLines(path, lines, error);
+    return WriteTextLines(path, lines, messages);
 }
 
 int FirstMissingCompanyField(const QStringList& fields) {

@@ -5,7 +5,10 @@
 // CR, LF or CR LF as line ends.
 
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
+
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -15,13 +18,19 @@ inline constexpr int kReportTitleCount = 7;
 QString ReportTitleFile(const QString& appDir, int n);        // appDir + "report" + n + ".rt"
 QString ReportDescriptionFile(const QString& appDir, int n);  // appDir + "report" + n + ".rd"
 
+// Writes `data` to `path` whole or not at all; a file that cannot be written
+// is told to `messages` as "File could not be written: PATH" and the reason on
+// a line of its own (an error), and false is returned. Every file the report
+// editors write goes through it; so do the writers below.
+bool WriteReportFile(const QString& path, const QByteArray& data, MessageSink& messages);
+
 // The lines of a text file; false when it is missing or cannot be read.
 bool ReadTextLines(const QString& path, QStringList* lines);
 // Each line followed by CR LF, the file made anew (whole or not at all).
-bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+bool WriteTextLines(const QString& path, const QStringList& lines, MessageSink& messages);
 // A typed text: its lines separated by CR LF, no CR LF after the last one
 // unless the text ends with a line break.
-bool WriteTypedText(const QString& path, const QString& text, QString* error = nullptr);
+bool WriteTypedText(const QString& path, const QString& text, MessageSink& messages);
 
 // The title lines of report `n`: the file's lines, or one empty line when the
 // file is missing, unreadable or empty.
@@ -34,7 +43,7 @@ inline constexpr int kCompanyFieldCount = 8;
 QString CompanyFile(const QString& appDir);  // appDir + "mycompany.txt"
 // The eight fields; missing lines are empty. False when the file is missing.
 bool ReadCompanyFields(const QString& path, QStringList* fields);
-bool WriteCompanyFields(const QString& path, const QStringList& fields, QString* error = nullptr);
+bool WriteCompanyFields(const QString& path, const QStringList& fields, MessageSink& messages);
 // Index (0..4) of the first of the five mandatory fields that is empty once
 // blanks and control characters around it are removed; -1 when all are filled.
 int FirstMissingCompanyField(const QStringList& fields);

@@ -1,13 +1,12 @@
 #include "reports/output/engine/RtfDocument.h"
 
-#include "reports/output/engine/ExportFile.h"
 #include "reports/output/engine/ReportCanvas.h"
 
 #include <QBuffer>
 
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
-#include "platform/UserDialogs.h"
+#include "reports/output/engine/ReportTexts.h"
 
 namespace kesto {
 
@@ -276,12 +275,8 @@ QByteArray RtfDocument::FileBytes() const {
     return out;
 }
 
-bool RtfDocument::SaveTo(const QString& path, QString* error) const {
-    return WriteFileAtomically(path, FileBytes(), error);
-}
-
-bool RtfDocument::SaveAs() {
-    return SaveExportAs(QStringLiteral("Rich Text File|*.rtf"), QStringLiteral("rtf"), FileBytes());
+bool RtfDocument::SaveTo(const QString& path, MessageSink& messages) const {
+    return WriteReportFile(path, FileBytes(), messages);
 }
 
 }  // namespace kesto

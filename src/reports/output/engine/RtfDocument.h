@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 struct RtfBorder {
@@ -131,12 +133,9 @@ public:
     void WritePicture(const QImage& picture, int goalWidth, int goalHeight);
     void EndDocument();
 
-    // Asks for a file name (default extension "rtf") and writes the buffer;
-    // message 326 confirms. False when cancelled or when the write failed (the
-    // user was told why).
-    bool SaveAs();
-    // Writes the buffer with CR LF line ends, whole or not at all.
-    bool SaveTo(const QString& path, QString* error = nullptr) const;
+    // Writes the buffer with CR LF line ends, whole or not at all; a failure
+    // is told to `messages` (WriteReportFile).
+    bool SaveTo(const QString& path, MessageSink& messages) const;
     // The buffer as SaveTo writes it.
     QByteArray FileBytes() const;
     // The buffer (LF line ends).

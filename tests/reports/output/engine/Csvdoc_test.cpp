@@ -60,37 +60,6 @@ TEST(CsvDocument, AppendedCellsAreQuotedOverwrittenCellsBare) {
     }
 }
 
-TEST(CsvDocument, SaveAsWritesTheChosenFileAndConfirms) {
-    test::ScopedProgramState program;
-    ScriptedDialogs dialogs;
-    ScopedDialogs scope(dialogs);
-    CsvDocument d;
-    d.Reset();
-    d.NewRow();
-    d.PutCell(1, QStringLiteral("a"));
-
-    dialogs.AnswerFile(std::nullopt);  // cancelled: nothing written, nothing said
-    EXPECT_FALSE(d.SaveAs());
-    EXPECT_TRUE(dialogs.Messages().isEmpty());
-
-    const QString path = program.dir.File(QStringLiteral("out.csv"));
-    dialogs.AnswerFile(path);
-    EXPECT_TRUE(d.SaveAs());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\r\n\"a\",\r\n"));
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(326)});
-
-    // A file that cannot be written is reported, never confirmed.
-    dialogs.Clear();
-    dialogs.AnswerFile(program.dir.File(QStringLiteral("missing/folder/out.csv")));
-    EXPECT_FALSE(d.SaveAs());
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages().first().startsWith(QStringLiteral("File could not be written")));
-    d.Clear();
-    EXPECT_FALSE(d.IsReady());
-}
-
 class CsvExportTest : public ::testing::Test {
 protected:
     void SetUp() override { canvas.StartReport(0); }

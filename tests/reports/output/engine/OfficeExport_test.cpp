@@ -10,6 +10,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "platform/MessageSink.h"
 #include "reports/ReportExportSupport.h"
 #include "reports/output/engine/Csvdoc.h"
 #include "support/DemoReportLayout.h"
@@ -77,12 +78,13 @@ TEST(OfficeExport, LibreOfficeReadsTheDemoReportsCsvAndRtf) {
     const QString in = program.dir.Path() + QStringLiteral("in/"), out = program.dir.Path() + QStringLiteral("out/");
     QDir().mkpath(in);
     QDir().mkpath(out);
+    CollectedMessages written;  // a file that cannot be written, told
     CsvDocument csv;
     ASSERT_TRUE(FillCsvFromReport(canvas, csv));
-    ASSERT_TRUE(csv.SaveTo(in + QStringLiteral("demo.csv")));
+    ASSERT_TRUE(csv.SaveTo(in + QStringLiteral("demo.csv"), written)) << qPrintable(written.Texts.join('\n'));
     RtfDocument rtf;
     ASSERT_TRUE(FillRtfFromReport(canvas, rtf));
-    ASSERT_TRUE(rtf.SaveTo(in + QStringLiteral("demo.rtf")));
+    ASSERT_TRUE(rtf.SaveTo(in + QStringLiteral("demo.rtf"), written)) << qPrintable(written.Texts.join('\n'));
 
     // A second report with the texts that need escaping or quoting.
     const QStringList awkward = {QStringLiteral("Fenêtre {A} \\ 8×2 €"), QStringLiteral("say \"hi\", then"),
@@ -98,10 +100,10 @@ TEST(OfficeExport, LibreOfficeReadsTheDemoReportsCsvAndRtf) {
     special.FinishReport();
     CsvDocument csv2;
     ASSERT_TRUE(FillCsvFromReport(special, csv2));
-    ASSERT_TRUE(csv2.SaveTo(in + QStringLiteral("special.csv")));
+    ASSERT_TRUE(csv2.SaveTo(in + QStringLiteral("special.csv"), written)) << qPrintable(written.Texts.join('\n'));
     RtfDocument rtf2;
     ASSERT_TRUE(FillRtfFromReport(special, rtf2));
-    ASSERT_TRUE(rtf2.SaveTo(in + QStringLiteral("special.rtf")));
+    ASSERT_TRUE(rtf2.SaveTo(in + QStringLiteral("special.rtf"), written)) << qPrintable(written.Texts.join('\n'));
 
     const QString profile = program.dir.Path() + QStringLiteral("lo-profile");
     QString log;

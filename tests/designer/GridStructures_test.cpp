@@ -1,5 +1,6 @@
-// Predefined grid structures in the SETTINGS database: saving with the change
-// log and the preview picture, replaying the log, loading and its refusals.
+// Predefined grid structures in the SETTINGS database: "Save Structure" with
+// its questions, the change log and the preview picture, replaying the log,
+// loading and its refusals.
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +11,11 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
+#include "designer/Grid.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
 
@@ -38,14 +41,14 @@ protected:
 
     // An 8 x 8 lattice with a deleted segment and a mitred corner.
     void Make8x8() {
-        ASSERT_TRUE(ed.Draw("8", "8"));
+        ASSERT_TRUE(ed.Draw("8", "8", DialogsSink()));
         ed.Lines.Line[ed.FindGridLine(2, 1, 3, 1)].DELETED = 1;
         ed.UnlinkGridLine(ed.FindGridLine(2, 1, 3, 1));
         ed.Corners.Corner[0].LAYER = 2;
     }
     StructureSave SaveAs(const QString& text) {
         dialogs.AnswerText(text);
-        return SaveGridStructure(ed, db(), state.AppDir);
+        return AskAndSaveGridStructure(ed, db(), state.AppDir);
     }
     QStringList LogLines() const {
         QFile f(state.UpdateLogPath);
@@ -118,7 +121,7 @@ TEST_F(GridStructuresTest, ALogThatCannotBeOpenedIsReportedOnceAndTheStructureIs
 TEST_F(GridStructuresTest, TheLogReplaysOnACatalogThatAlreadyHoldsTheStructure) {
     // Structure 5 as a 3 x 3 grid on both catalogs, stored without logging.
     state.AdministratorMode = true;
-    ASSERT_TRUE(ed.Draw("3", "3"));
+    ASSERT_TRUE(ed.Draw("3", "3", DialogsSink()));
     ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
     ASSERT_TRUE(QFile::copy(folder.File("db2.mdb"), folder.File("copy.mdb")));
     state.AdministratorMode = false;
@@ -152,10 +155,10 @@ TEST_F(GridStructuresTest, EntriesThatAreNoNumberAndANoChangeNothing) {
     dialogs.Clear();
     for (const char* text : {"", "abc", "-3"}) EXPECT_EQ(SaveAs(text), StructureSave::Cancelled) << text;
     dialogs.AnswerText(std::nullopt);
-    EXPECT_EQ(SaveGridStructure(ed, db(), state.AppDir), StructureSave::Cancelled);
+    EXPECT_EQ(AskAndSaveGridStructure(ed, db(), state.AppDir), StructureSave::Cancelled);
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
-    ASSERT_TRUE(ed.Draw("3", "3"));
+    ASSERT_TRUE(ed.Draw("3", "3", DialogsSink()));
     dialogs.AnswerYes(false);
     EXPECT_EQ(SaveAs("5"), StructureSave::Cancelled);
     EXPECT_EQ(Dump(db()), rows);
@@ -168,7 +171,7 @@ TEST_F(GridStructuresTest, ASaveThatFailsLeavesTablesAndLogAsTheyWere) {
     const QStringList rows = Dump(db());
     const QStringList log = LogLines();
     ASSERT_TRUE(db().Exec("ALTER TABLE WDS_Corners RENAME TO WDS_Corners_gone"));
-    ASSERT_TRUE(ed.Draw("3", "3"));
+    ASSERT_TRUE(ed.Draw("3", "3", DialogsSink()));
     dialogs.AnswerYes(true);
     EXPECT_EQ(SaveAs("5"), StructureSave::Failed);
     EXPECT_FALSE(dialogs.Messages().isEmpty());
@@ -198,8 +201,8 @@ TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
     const GridCorners corners = ed.Corners;
 
     GridEditor other;
-    ASSERT_TRUE(other.Draw("3", "4"));
-    ASSERT_TRUE(LoadGridStructure(5, other, db()));
+    ASSERT_TRUE(other.Draw("3", "4", DialogsSink()));
+    ASSERT_TRUE(LoadGridStructure(5, other, db(), DialogsSink()));
     EXPECT_EQ(other.RowCount, 8);
     EXPECT_EQ(other.ColCount, 8);
     EXPECT_EQ(other.Lines.NRLINES, 112);
@@ -210,7 +213,7 @@ TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
 
     // Each broken form is refused with one message and leaves the editor as it was.
     GridEditor small;
-    ASSERT_TRUE(small.Draw("2", "3"));
+    ASSERT_TRUE(small.Draw("2", "3", DialogsSink()));
     const GridLines smallLines = small.Lines;
     struct Case {
         const char* what;
@@ -227,15 +230,15 @@ TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
                "UPDATE WDS_Corners SET CORNER_NR=63 WHERE CORNER_NR=500"}}) {
         ASSERT_TRUE(db().Exec(c.breakSql)) << c.what;
         dialogs.Clear();
-        EXPECT_FALSE(LoadGridStructure(5, small, db())) << c.what;
+        EXPECT_FALSE(LoadGridStructure(5, small, db(), DialogsSink())) << c.what;
         EXPECT_EQ(dialogs.Messages().size(), 1) << c.what;
         EXPECT_EQ(small.RowCount, 2);
         EXPECT_TRUE(small.Lines.Line == smallLines.Line) << c.what;
         ASSERT_TRUE(db().Exec(c.mendSql)) << c.what;
-        EXPECT_TRUE(LoadGridStructure(5, other, db())) << c.what << " mended";
+        EXPECT_TRUE(LoadGridStructure(5, other, db(), DialogsSink())) << c.what << " mended";
     }
     dialogs.Clear();
-    EXPECT_FALSE(LoadGridStructure(9, small, db()));
+    EXPECT_FALSE(LoadGridStructure(9, small, db(), DialogsSink()));
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(small.ColCount, 3);
 }

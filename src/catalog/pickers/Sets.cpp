@@ -1,4 +1,4 @@
-#include "catalog/Sets.h"
+#include "catalog/pickers/Sets.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -15,6 +15,7 @@
 #include "app/engine/WmfImage.h"
 #include "catalog/engine/SetChooser.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -168,25 +169,20 @@ TF_Sets::TF_Sets(QWidget* parent) : QDialog(parent) {
     auto* frame = new QLabel(this);
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(kSetPictureLeft - 1, kSetPictureTop - 1, kSetPictureBox + 2, kSetPictureBox + 2);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = Named<QLabel>(this, "Image1");
     Image1->setScaledContents(true);
     Image1->hide();
-    Label1 = new QLabel(QStringLiteral("NO PICTURE"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("NO PICTURE"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(kSetPictureLeft, kSetPictureTop + 60, kSetPictureBox, 20);
-    Label2 = new QLabel(QStringLiteral("FOR THIS SET"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = Named<QLabel>(this, "Label2", QStringLiteral("FOR THIS SET"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setGeometry(kSetPictureLeft, kSetPictureTop + 84, kSetPictureBox, 20);
 
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setDefault(true);
     MyButton1->setGeometry(kSetPictureLeft, 350 - 80, 84, 28);
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setAutoDefault(false);
     MyButton2->setGeometry(kSetPictureLeft + 93, 350 - 80, 84, 28);
     connect(MyButton1, &QPushButton::clicked, this, &TF_Sets::MyButton1Click);
@@ -217,11 +213,8 @@ void TF_Sets::BitBtn1Click(int tag) {
     ClearPicture();
     DBGrid1->setRowCount(0);
     std::vector<SetChoice> sets;
-    QString error;
-    if (!SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(tag), SeriesCode, Level, sets, &error)) {
-        Dialogs().Message(error);
+    if (!SetsForOpeningType(App().ADOConnection2, OpeningTypeCode(tag), SeriesCode, Level, sets, DialogsSink()))
         return;
-    }
     DBGrid1->setRowCount(int(sets.size()));
     for (int r = 0; r < int(sets.size()); ++r) {
         DBGrid1->setItem(r, 0, new QTableWidgetItem(sets[size_t(r)].setNr));

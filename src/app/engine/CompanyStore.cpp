@@ -1,0 +1,61 @@
+#include "app/engine/CompanyStore.h"
+
+#include <QSqlQuery>
+
+#include "platform/Database.h"
+
+namespace kesto {
+
+namespace {
+
+QStringList FirstColumn(QSqlQuery q) {
+    QStringList out;
+    while (q.next()) out << q.value(0).toString();
+    return out;
+}
+
+std::optional<CompanyRef> FirstCompany(QSqlQuery& q) {
+    if (!q.next()) return std::nullopt;
+    return CompanyRef{q.value(0), q.value(1).toString()};
+}
+
+}  // namespace
+
+std::optional<CompanyRef> FindCompany(Database& settings, const QString& company, bool* failed) {
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT Cust_ID, Company FROM Companies WHERE Company = ? ORDER BY Cust_ID"),
+        {company});
+    if (failed) *failed = !q.isActive();
+    return FirstCompany(q);
+}
+
+std::optional<QString> CompanyName(Database& settings, const QVariant& custId) {
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT Company FROM Companies WHERE Cust_ID = ?"), {custId});
+    if (!q.next()) return std::nullopt;
+    return q.value(0).toString();
+}
+
+std::optional<CompanyRef> OwnCompany(Database& settings) {
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT Cust_ID, Company FROM Companies WHERE Client = 0 AND Furnizor = 0 ORDER BY Cust_ID"));
+    return FirstCompany(q);
+}
+
+QStringList CompanyNames(Database& settings, const QString& prefix) {
+    if (prefix.isEmpty())
+        return FirstColumn(settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies ORDER BY Company")));
+    QString pattern = prefix;
+    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return FirstColumn(settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies WHERE Company LIKE ? "
+                                                     "ESCAPE '\\' ORDER BY Company"),
+                                      {pattern + QLatin1Char('%')}));
+}
+
+QStringList SupplierNames(Database& settings) {
+    return FirstColumn(
+        settings.Query(QStringLiteral("SELECT Company FROM Companies WHERE Furnizor = -1 ORDER BY Cust_ID")));
+}
+
+}  // namespace kesto
