@@ -193,7 +193,7 @@ TEST(SpreadsheetFiles, AWorkbookThatCrashesItsReaderIsRefused) {
     ASSERT_TRUE(s.open(QIODevice::WriteOnly));
     s.write(shortFile);
     s.close();
-    EXPECT_FALSE(ReadSpreadsheet(shortPath, &error));
+    EXPECT_FALSE(ReadTold(shortPath, &error));
     EXPECT_EQ(error, "\"" + shortPath + "\" is not an Excel 97-2003 workbook.");
 
     // A file FreeXL itself refuses is told as no workbook.
