@@ -91,6 +91,7 @@ bool DirectoryNamesFit(const QByteArray& file) {
     if (shift != 9 && shift != 12) return false;
     const qint64 sector = qint64(1) << shift;
     const qint64 sectors = file.size() / sector - 1;  // whole sectors after the header
+    if (sectors < 1) return false;                     // no room for a directory
     const auto offsetOf = [&](quint32 id) { return id < quint32(sectors) ? (qint64(id) + 1) * sector : -1; };
     constexpr quint32 kEnd = 0xFFFFFFFE;
     // The sectors of the allocation table: 109 in the header, the rest in a chain of their own.

@@ -182,6 +182,20 @@ TEST(SpreadsheetFiles, AWorkbookThatCrashesItsReaderIsRefused) {
     ASSERT_TRUE(read) << qPrintable(error);
     EXPECT_EQ(*read, QList<QStringList>({{"Code", "Price"}, {"A1", "12.5"}, {"B2", "7"}}));
 
+    // The fuzzer's compound file of 4096-byte sectors, shorter than one: its
+    // allocation table was looked for past the end of the file.
+    QByteArray shortFile(600, '\0');
+    shortFile.replace(0, 8, QByteArray::fromHex("d0cf11e0a1b11ae1"));
+    shortFile[0x1E] = 12;
+    shortFile[0x2C] = 1;
+    const QString shortPath = dir.filePath("short.xls");
+    QFile s(shortPath);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(shortFile);
+    s.close();
+    EXPECT_FALSE(ReadTold(shortPath, &error));
+    EXPECT_EQ(error, "\"" + shortPath + "\" is not an Excel 97-2003 workbook.");
+
     // A file FreeXL itself refuses is told as no workbook.
     const QString text = dir.filePath("text.xls");
     QFile f(text);
