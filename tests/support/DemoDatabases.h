@@ -45,4 +45,20 @@ private:
     decltype(MessageTable) savedMessages_;
 };
 
+// The designer engine's tests: the demo databases, the catalog and the English
+// messages, and a calculation context that reads the demo project's position
+// files.
+class DemoDesignerTest : public DemoDatabasesTest {
+protected:
+    void SetUp() override {
+        OpenDemoDatabases();
+        LoadDemoCatalog();
+        LoadDemoMessages(0);
+        context = DemoCalc();
+        context.PositionFilesFolder = folder.Path() + "Projects_db1/Demo";
+    }
+
+    CalcContext context;
+};
+
 }  // namespace kesto::test

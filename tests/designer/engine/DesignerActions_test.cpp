@@ -19,16 +19,8 @@
 namespace kesto {
 namespace {
 
-class Actions : public test::DemoDatabasesTest {
+class Actions : public test::DemoDesignerTest {
 protected:
-    void SetUp() override {
-        OpenDemoDatabases();
-        LoadDemoCatalog();
-        LoadDemoMessages(0);
-        context = DemoCalc();
-        context.PositionFilesFolder = folder.Path() + "Projects_db1/Demo";
-    }
-
     // The starting window: 1500 x 1600, frame K50-101, the middle bar K50-102,
     // surface 1 with set DK-50, surface 2 without a field; as loaded (not changed).
     void MakeWindow(DesignerSession& s) {
@@ -59,7 +51,6 @@ protected:
         s.SetChanged(false);
     }
 
-    CalcContext context;
 };
 
 // What one case does and what it expects.

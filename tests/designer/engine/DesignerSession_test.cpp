@@ -21,16 +21,8 @@
 namespace kesto {
 namespace {
 
-class Session : public test::DemoDatabasesTest {
+class Session : public test::DemoDesignerTest {
 protected:
-    void SetUp() override {
-        OpenDemoDatabases();
-        LoadDemoCatalog();
-        LoadDemoMessages(0);
-        context = DemoCalc();
-        context.PositionFilesFolder = folder.Path() + "Projects_db1/Demo";
-    }
-
     // Draws the session's position as the designer window does on a redraw.
     void Redraw(DesignerSession& s) {
         ++redraws;
@@ -52,7 +44,6 @@ protected:
         return false;
     }
 
-    CalcContext context;
     QImage picture{800, 600, QImage::Format_RGB32};
     int redraws = 0;
 };

@@ -20,16 +20,8 @@
 namespace kesto {
 namespace {
 
-class Nested : public test::DemoDatabasesTest {
+class Nested : public test::DemoDesignerTest {
 protected:
-    void SetUp() override {
-        OpenDemoDatabases();
-        LoadDemoCatalog();
-        LoadDemoMessages(0);
-        context = DemoCalc();
-        context.PositionFilesFolder = folder.Path() + "Projects_db1/Demo";
-    }
-
     static MyField& AddField(WDPosition& p, int level, const QString& set, const QString& surfaces,
                              const QString& glass) {
         const int slot = MyFields::FirstSlot(level) + p.Fields.FieldCount(level);
@@ -76,7 +68,6 @@ protected:
         return n;
     }
 
-    CalcContext context;
 };
 
 TEST(NestedNames, WhatTheUserMayCallAChild) {
