@@ -61,7 +61,8 @@ struct Demo {
         if (!projects.Open(p, ProjectsRequiredTables()) || !settings.Open(s, SettingsRequiredTables()))
             Fail("databases not opened");
         OpenCatalogLookups(settings, DialogsSink());
-        LoadMessages(settings, 0);
+        CollectedMessages loadNotes;
+        LoadMessages(settings, 0, loadNotes);
         ResetExpandedSets();
         LoadProfiles(settings);
         LoadItems(settings);

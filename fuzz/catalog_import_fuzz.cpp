@@ -71,8 +71,9 @@ struct Catalog {
         const QString db = QStringLiteral(KESTO_SOURCE_DIR "/db/");
         const QString path = session.dir.filePath(QStringLiteral("db2.mdb"));
         QString error;
+        CollectedMessages catalogMessages;
         if (!CreateDatabaseFromScripts(path, {db + "settings.sql", db + "settings_demo.sql"}, &error) ||
-            !App().ADOConnection2.Open(path) || !ReopenCatalog(App().ADOConnection2, 1, {}, &error))
+            !App().ADOConnection2.Open(path) || !ReopenCatalog(App().ADOConnection2, 1, {}, catalogMessages))
             fuzz::Fail("cannot make the scratch catalog");
         // Each input is undone by a rollback: a journal in memory does it
         // without files, and nothing here needs to survive a power cut.

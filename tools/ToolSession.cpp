@@ -8,6 +8,7 @@
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto::tool {
 
@@ -79,13 +80,18 @@ bool ToolSession::Open(const QString& projectsPath, const QString& settingsPath)
         Error(lookupFailure.Texts.join(QLatin1Char('\n')));
         return false;
     }
-    QString error;
     ResetExpandedSets();
     state_.LangId = 1;
-    if (!ReopenCatalog(state_.ADOConnection2, state_.LangId, {}, &error)) {
-        Error(QStringLiteral("cannot read the messages of the SETTINGS database %1: %2").arg(settings, error));
+    // What the loads say is printed once the catalog is read; a message table
+    // that cannot be read is this tool's error.
+    CollectedMessages catalogMessages;
+    if (!ReopenCatalog(state_.ADOConnection2, state_.LangId, {}, catalogMessages)) {
+        Error(QStringLiteral("cannot read the messages of the SETTINGS database %1: %2")
+                  .arg(settings, catalogMessages.Texts.join(QLatin1Char('\n'))));
         return false;
     }
+    StderrMessageSink printed;
+    for (const QString& text : catalogMessages.Texts) printed.Message(text);
     return true;
 }
 

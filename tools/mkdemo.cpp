@@ -278,15 +278,15 @@ int main(int argc, char** argv) {
 
     // Drawing the pictures reads the catalog.
     CacheProjectsConnection();
-    QString lookupError;
     CollectedMessages lookupFailure;
     if (!OpenCatalogLookups(lookupFailure)) {
         std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupFailure.Texts.join(QLatin1Char('\n'))));
         return 1;
     }
     state.LangId = 1;
-    if (!ReopenCatalog(state.ADOConnection2, state.LangId, {}, &lookupError)) {
-        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(lookupError));
+    CollectedMessages catalogFailure;
+    if (!ReopenCatalog(state.ADOConnection2, state.LangId, {}, catalogFailure)) {
+        std::fprintf(stderr, "kesto-mkdemo: %s\n", qPrintable(catalogFailure.Texts.join(QLatin1Char('\n'))));
         return 1;
     }
     int failed = 0;

@@ -320,7 +320,7 @@ bool TF_Options::MyButton1Click() {
             CollectedMessages unshown;  // a table that cannot be opened is not told here
             OpenCatalogLookups(unshown);
             FreeExpandedSets();
-            ReopenCatalog(s.ADOConnection2, s.LangId);
+            ReopenCatalog(s.ADOConnection2, s.LangId, {}, DialogsSink());
         }
         if (NewLangId != s.LangId) {
             const int i = ComboBox1->currentIndex();
@@ -328,7 +328,7 @@ bool TF_Options::MyButton1Click() {
                 s.LangId = LangIds[size_t(i)];
                 s.LanguageName = ComboBox1->itemText(i);
             }
-            LoadMessages();
+            LoadMessages(DialogsSink());
             // The caption is translated from the program's name alone; the
             // open project is added once afterwards.
             if (F_Main && !s.BaseCaption.isEmpty()) F_Main->setWindowTitle(s.BaseCaption);

@@ -170,11 +170,12 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
         // 10. The message table and the five caches, one progress step each.
         F_Splash->repaint();
-        QString error;
-        if (!ReopenCatalog(state.ADOConnection2, state.LangId, [] { F_Splash->StepProgress(); }, &error)) {
-            if (error.isEmpty()) error = state.ADOConnection2.LastError();
-            throw std::runtime_error(error.toStdString());
-        }
+        // What the loads say is shown once the catalog is read; a message table
+        // that cannot be read ends the start-up with its reason.
+        CollectedMessages catalogMessages;
+        if (!ReopenCatalog(state.ADOConnection2, state.LangId, [] { F_Splash->StepProgress(); }, catalogMessages))
+            throw std::runtime_error(catalogMessages.Texts.join(QLatin1Char('\n')).toStdString());
+        for (const QString& text : catalogMessages.Texts) DialogsSink().Message(text);
 
         // 11. A short pause, then the splash goes (it is destroyed at the end).
         QElapsedTimer pause;

@@ -73,7 +73,8 @@ bool OwnComponent(QWidget* form, const QString& component) {
 using DemoStrings = test::DemoStateFixture;
 
 TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
-    LoadMessages(state.ADOConnection2, 1);
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     state.LangId = 1;
     TF_Main main(state);
     F_Main = &main;
@@ -209,7 +210,8 @@ TEST_F(DemoStrings, EveryItemGroupHeadingHasAMessageInEveryLanguage) {
 // when the window is made as narrow as it goes ("Tipareste" is longer than
 // "Print").
 TEST_F(DemoStrings, TheReportWindowsButtonsShowTheirWholeTextInEachLanguage) {
-    LoadMessages(state.ADOConnection2, 1);
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     state.LangId = 1;
     TFR_ListOfParts* report = EnsureForm(FR_ListOfParts);
     for (const int lang : {1, 2}) {

@@ -691,7 +691,8 @@ TEST_F(MainFixture, CaptionNamesTheProjectOnceAndForgetsItOnClose) {
     TF_Main main(state);
     F_Main = &main;
     ScopedMainServices installed(&main);
-    LoadMessages(state.ADOConnection2, 1);
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     state.LangId = 1;
     state.BaseCaption = main.windowTitle();
     state.CurrentProject = 1;
@@ -724,7 +725,8 @@ TEST_F(MainFixture, ExitAsksAboutAnUnsavedRecord) {
     TF_Main main(state);
     F_Main = &main;
     ScopedMainServices installed(&main);
-    LoadMessages(state.ADOConnection2, 1);
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     state.AdministratorMode = true;
     TF_DataItems* items = ShowForm(F_DataItems);
     ASSERT_TRUE(items->PressButton(TF_CatalogEditor::Button::Insert));
@@ -755,7 +757,8 @@ TEST_F(MainFixture, CancelledNewProjectHeaderLeavesNoProjectOpen) {
     TF_Main main(state);
     F_Main = &main;
     ScopedMainServices installed(&main);
-    LoadMessages(state.ADOConnection2, 1);
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     state.BaseCaption = "Kesto";
     const int before = state.ADOConnection1.Scalar("SELECT COUNT(*) FROM PROJ_GENERAL")->toInt();
     TF_FileNew* fileNew = ShowForm(F_FileNew);
@@ -954,7 +957,8 @@ TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
     TF_Main main(state);
     F_Main = &main;
     ScopedMainServices installed(&main);
-    LoadMessages(state.ADOConnection2, 1);
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     main.show();
 
     TF_ProjectHeader* header = ShowForm(F_ProjectHeader);
@@ -1034,7 +1038,8 @@ TEST_F(MainFixture, FormsReachTheMainWindowOnlyWhileItIsInstalled) {
 TEST_F(MainFixture, SectionsSaysTheProgramHasNoSectionViewer) {
     TF_Main main(state);
     F_Main = &main;
-    LoadMessages(state.ADOConnection2, 1);
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     main.Sections1->trigger();
     ASSERT_EQ(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log()[0].kind, "message");

@@ -28,7 +28,8 @@ struct PasswordFixture : ::testing::Test {
         prev = SetSettings(&store);
         dir.MakeSettingsDb(QStringLiteral("db2.mdb"), true);
         ASSERT_TRUE(settings.Open(dir.File(QStringLiteral("db2.mdb"))));
-        ASSERT_TRUE(LoadMessages(settings, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, 1, loadNotes));
     }
     void TearDown() override {
         MessageTable.clear();

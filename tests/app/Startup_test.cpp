@@ -82,7 +82,8 @@ TEST_F(StartupQuestions, ChosenDatabaseIsStoredWithTheFinalValuesAndEndStillWrit
     c.ProjectsDbPath = dir.File("gone.mdb");
     c.SettingsDbPath = dir.File("db2.mdb");
     c.DefaultCurrency = "RON";
-    ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), c));
+    CollectedMessages configNotes;
+    ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), c, configNotes));
     dialogs.AnswerFile(dir.File("chosen.mdb"));
 
     AppState s;

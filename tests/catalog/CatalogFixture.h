@@ -26,7 +26,8 @@ struct CatalogFixture : DemoStateFixture {
         ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, error)) << qPrintable(error.Texts.join('\n'));
         LoadItems(state.ADOConnection2);
         LoadItemGroups(state.ADOConnection2);
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         QFile::remove(state.UpdateLogPath);
     }
     void TearDown() override {

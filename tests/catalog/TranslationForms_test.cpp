@@ -27,7 +27,8 @@ protected:
         state.LangId = 2;
         StartLangId = 2;
         ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        LoadMessages();
+        CollectedMessages loadNotes;
+        LoadMessages(loadNotes);
     }
     void TearDown() override {
         delete F_TranslateStrings;

@@ -28,7 +28,8 @@ struct Designer : test::DemoStateFixture {
         DemoStateFixture::SetUp();
         if (HasFatalFailure()) return;
         state.LangId = 1;
-        LoadMessages();
+        CollectedMessages loadNotes;
+        LoadMessages(loadNotes);
     }
     void TearDown() override {
         delete F_SetHelp;

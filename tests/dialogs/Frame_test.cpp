@@ -26,7 +26,8 @@ struct HelpRecorder : MainServices {
 struct FrameDialog : test::DemoStateFixture {
     void SetUp() override {
         DemoStateFixture::SetUp();
-        LoadMessages(state.ADOConnection2, 1);
+        CollectedMessages loadNotes;
+        LoadMessages(state.ADOConnection2, 1, loadNotes);
     }
 };
 

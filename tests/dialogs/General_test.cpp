@@ -92,7 +92,8 @@ TEST_F(GeneralDialog, PerPositionCostsComputeTheManufacturingTime) {
 // at the dialog, which stays open with the position's name unchanged.
 TEST_F(GeneralDialog, HelpOpensTheTextOfTheBoxEnteredLastAndAnEmptyNameIsRefused) {
     state.CurrentProject = 1;
-    LoadMessages(state.ADOConnection2, 1);
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     DesignerSession session{CalcContext()};
     WDPosition& p = session.EditedPosition();
     p.POS_NAME = "W1";

@@ -19,7 +19,8 @@ namespace {
 struct ProfColourDialog : test::DemoStateFixture {
     void SetUp() override {
         DemoStateFixture::SetUp();
-        LoadMessages(state.ADOConnection2, 1);
+        CollectedMessages loadNotes;
+        LoadMessages(state.ADOConnection2, 1, loadNotes);
     }
 };
 

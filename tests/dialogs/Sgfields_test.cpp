@@ -24,7 +24,8 @@ namespace {
 struct FieldsDialog : test::DemoStateFixture {
     void SetUp() override {
         test::DemoStateFixture::SetUp();
-        ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, 1, {}, loadNotes));
         state.ProjectGlass.clear();
         session = std::make_unique<DesignerSession>(CalcContext());
         position = &session->EditedPosition();

@@ -129,7 +129,8 @@ TEST_F(FormsTest, ExportWindowListsSortsAndExportsTheSelectedProjects) {
     EXPECT_TRUE(dialogs.Messages().isEmpty());
 
     // A failure is shown and the window stays open.
-    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
     form.show();
     form.Select({1});
     EXPECT_FALSE(form.ExportTo(dir.File("no-such-folder/x.kpr")));

@@ -34,7 +34,8 @@ struct ImportFormsTest : test::DemoStateFixture {
     void SetUp() override {
         DemoStateFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         // Project "Office" names two items and a set; its file gets an item
         // SETTINGS does not hold.
         ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO Proj_Items (PG_nr, Item_no) VALUES (2, 'K50-201')"));

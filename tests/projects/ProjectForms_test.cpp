@@ -43,7 +43,8 @@ protected:
         state.DefaultCurrency = "EUR";
         ASSERT_TRUE(state.ADOConnection1.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
         ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        LoadMessages();
+        CollectedMessages loadNotes;
+        LoadMessages(loadNotes);
         ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Companies (Company, Client) VALUES ('Villa Owner', 1)"));
     }
     void TearDown() override {

@@ -64,7 +64,8 @@ protected:
         ASSERT_TRUE(state.ADOConnection2.Open(dir.File(QStringLiteral("db2.mdb"))));
         prevApp = SetApp(&state);
         prevDialogs = SetDialogs(&dialogs);
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         // A landscape page, so the catalog table runs onto a second page.
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageOrientation(QPageLayout::Landscape);

@@ -47,7 +47,8 @@ struct StockForms : test::DemoStateFixture {
         LoadItems(state.ADOConnection2);
         LoadItemGroups(state.ADOConnection2);
         LoadColours(state.ADOConnection2);
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
     }
     void TearDown() override {
         // One at a time: a dialog may live inside the form that showed it.
@@ -123,7 +124,8 @@ TEST_F(StockForms, EveryTextOfTheStockFormsHasARowInBothLanguages) {
         }
     }
     for (int lang : {1, 2}) {
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
         for (int id : {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 87, 88, 99, 100, 102, 134, 177, 204, 221, 317, 318,
                        int(kMsgPiecesBelowOne), int(kMsgLengthBelowOne), int(kMsgPiecesTooLarge),
                        int(kMsgLengthTooLarge), int(kMsgTotalTooLarge)})

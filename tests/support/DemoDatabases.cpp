@@ -31,7 +31,7 @@ void DemoDatabasesTest::LoadDemoCatalog() {
 void DemoDatabasesTest::LoadDemoMessages(int32_t langId) {
     if (!messagesLoaded_) savedMessages_ = MessageTable;
     messagesLoaded_ = true;
-    LoadMessages(settings, langId);
+    LoadMessages(settings, langId, messages);
 }
 
 CalcContext DemoDatabasesTest::DemoCalc() {

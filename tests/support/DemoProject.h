@@ -43,7 +43,8 @@ struct DemoProjectFixture : ::testing::Test {
         ASSERT_TRUE(OpenCatalogLookups(error)) << error.Texts.join('\n').toStdString();
         ResetExpandedSets();
         state.LangId = 1;
-        LoadMessages();
+        CollectedMessages loadNotes;
+        LoadMessages(loadNotes);
         LoadProfiles();
         LoadItems();
         LoadItemGroups();

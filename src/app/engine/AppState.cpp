@@ -153,7 +153,8 @@ bool AppState::WriteConfig() {
     c.TimeEstimation = TimeEstimation;
     c.CostPerPiece = CostPerPiece;
     c.SimpleMode = SimpleMode;
-    return WriteConfigFile(ConfigPath(), c);
+    CollectedMessages unshown;  // the callers tell a failure in their own words, or not at all
+    return WriteConfigFile(ConfigPath(), c, unshown);
 }
 
 bool AppState::ConnectProjectsDb() { return Connect(Which::Projects); }

@@ -651,9 +651,8 @@ int LoadItems(Database& db, MessageSink& messages) { return LoadCache<tagITEM>(d
 int LoadItemGroups(Database& db, MessageSink& messages) { return LoadCache<tagITEM_GROUP>(db, messages); }
 int LoadColours(Database& db, MessageSink& messages) { return LoadCache<tagCULORI>(db, messages); }
 int LoadSets(Database& db, MessageSink& messages) { return LoadCache<tagSET>(db, messages); }
-bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, QString* error,
-                   MessageSink& messages) {
-    if (!LoadMessages(settings, langId, error, messages)) return false;
+bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, MessageSink& messages) {
+    if (!LoadMessages(settings, langId, messages)) return false;
     if (step) step();
     using Loader = int (*)(Database&, MessageSink&);
     const Loader loaders[] = {&LoadProfiles, &LoadItems, &LoadItemGroups, &LoadColours, &LoadSets};
@@ -670,7 +669,12 @@ int LoadItemGroups(MessageSink& messages) { return LoadItemGroups(CatalogConnect
 int LoadColours(MessageSink& messages) { return LoadColours(CatalogConnection(), messages); }
 int LoadSets(MessageSink& messages) { return LoadSets(CatalogConnection(), messages); }
 
-bool LoadSetRow(const QSqlRecord& row, tagSET& out, QString* error) { return LoadRowFromRecord(row, out, error); }
+bool LoadSetRow(const QSqlRecord& row, tagSET& out, MessageSink& messages) {
+    QString error;
+    if (LoadRowFromRecord(row, out, &error)) return true;
+    messages.Message(error);
+    return false;
+}
 
 void SortProfileCache() { SortCache(ProfileCache); }
 void SortItemCache() { SortCache(ItemCache); }

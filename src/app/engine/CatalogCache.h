@@ -180,17 +180,17 @@ int LoadSets(Database& db, MessageSink& messages = DialogsSink());
 // Reads the catalog anew from the SETTINGS database `settings`: the message
 // table in language `langId`, then the five caches (profiles, items, item
 // groups, colours, sets). `step`, when given, is called after each of the six
-// (start-up moves its progress bar). False, with `error`, when the message
-// table cannot be read; the caches are then left as they were. What start-up,
-// the options dialog and the tools call whenever the catalog is (re)opened.
-bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step = {},
-                   QString* error = nullptr, MessageSink& messages = DialogsSink());
+// (start-up moves its progress bar). False when the message table cannot be
+// read (`messages` told why); the caches are then left as they were. What the
+// loads say goes to `messages` too. What start-up, the options dialog and the
+// tools call whenever the catalog is (re)opened.
+bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, MessageSink& messages);
 
 // --- row reader ---
 // Copies one row of SETS (a record holding the table's columns by name) into
-// `out`. False, with `error` naming the column, when a column is missing or its
+// `out`. False, `messages` told the column, when a column is missing or its
 // value cannot be converted; `out` is then unspecified and must not be stored.
-bool LoadSetRow(const QSqlRecord& row, tagSET& out, QString* error = nullptr);
+bool LoadSetRow(const QSqlRecord& row, tagSET& out, MessageSink& messages);
 
 // --- sorting (after filling a cache by hand, e.g. in a test) ---
 void SortProfileCache();

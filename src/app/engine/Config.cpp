@@ -53,14 +53,17 @@ bool ReadConfigFile(const QString& path, ConfigRecord& c, int* fieldsRead) {
     return true;
 }
 
-bool WriteConfigFile(const QString& path, const ConfigRecord& c, QString* error) {
+bool WriteConfigFile(const QString& path, const ConfigRecord& c, MessageSink& messages) {
     for (const QString* t : {&c.DefaultCurrency, &c.ProjectsDbPath, &c.SettingsDbPath}) {
         if (t->toUtf8().size() > kConfigTextMax) {
-            if (error) *error = QStringLiteral("Text longer than %1 bytes: %2").arg(kConfigTextMax).arg(*t);
+            messages.Message(QStringLiteral("Text longer than %1 bytes: %2").arg(kConfigTextMax).arg(*t));
             return false;
         }
     }
-    return WriteFileAtomically(path, EncodeConfig(c), error);
+    QString error;
+    if (WriteFileAtomically(path, EncodeConfig(c), &error)) return true;
+    messages.Message(error);
+    return false;
 }
 
 }  // namespace kesto

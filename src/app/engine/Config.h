@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 struct ConfigRecord {
@@ -42,8 +44,8 @@ int DecodeConfig(const QByteArray& bytes, ConfigRecord& c);
 
 // False when the file cannot be opened; `c` is then unchanged.
 bool ReadConfigFile(const QString& path, ConfigRecord& c, int* fieldsRead = nullptr);
-// Writes atomically; false (old file kept) when it cannot be written whole,
-// or when a text is longer than the layout holds.
-bool WriteConfigFile(const QString& path, const ConfigRecord& c, QString* error = nullptr);
+// Writes atomically; false (old file kept, `messages` told why) when it cannot
+// be written whole, or when a text is longer than the layout holds.
+bool WriteConfigFile(const QString& path, const ConfigRecord& c, MessageSink& messages);
 
 }  // namespace kesto

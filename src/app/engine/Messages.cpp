@@ -11,10 +11,10 @@ namespace kesto {
 std::vector<tagMESSAGE> MessageTable;
 
 namespace {
-bool ReadMessages(Database& db, int32_t langId, std::vector<tagMESSAGE>& out, bool& full, QString* error) {
+bool ReadMessages(Database& db, int32_t langId, std::vector<tagMESSAGE>& out, bool& full, MessageSink& messages) {
     QSqlQuery q = db.Query(QStringLiteral("SELECT ID, MSG FROM Messages WHERE LangID = ? ORDER BY ID"), {langId});
     if (!q.isActive()) {
-        if (error) *error = db.LastError();
+        messages.Message(db.LastError());
         return false;
     }
     while (q.next()) {
@@ -31,13 +31,13 @@ bool ReadMessages(Database& db, int32_t langId, std::vector<tagMESSAGE>& out, bo
 }
 }  // namespace
 
-bool LoadMessages(MessageSink& messages) { return LoadMessages(App().ADOConnection2, App().LangId, nullptr, messages); }
+bool LoadMessages(MessageSink& messages) { return LoadMessages(App().ADOConnection2, App().LangId, messages); }
 
-bool LoadMessages(Database& settings, int32_t langId, QString* error, MessageSink& messages) {
+bool LoadMessages(Database& settings, int32_t langId, MessageSink& messages) {
     std::vector<tagMESSAGE> rows;
     bool full = false;
-    if (!ReadMessages(settings, langId, rows, full, error)) return false;
-    if (rows.empty() && !ReadMessages(settings, 1, rows, full, error)) return false;
+    if (!ReadMessages(settings, langId, rows, full, messages)) return false;
+    if (rows.empty() && !ReadMessages(settings, 1, rows, full, messages)) return false;
     MessageTable = std::move(rows);
     if (full)
         messages.Message(QStringLiteral("The table Messages holds more than %1 messages for this language: "

@@ -28,10 +28,10 @@ inline int MessageTableLast() { return int(MessageTable.size()) - 1; }
 // Fills the table with the messages of App().LangId from App().ADOConnection2,
 // replacing what it held. A language without any message takes the whole
 // table of language 1. More than 3000 messages: the first 3000 are kept and
-// the user is told. False (the table keeps what it held) when the query fails.
-bool LoadMessages(MessageSink& messages = DialogsSink());
-bool LoadMessages(Database& settings, int32_t langId, QString* error = nullptr,
-                  MessageSink& messages = DialogsSink());
+// `messages` is told. False (the table keeps what it held, `messages` told
+// the database's error) when the query fails.
+bool LoadMessages(MessageSink& messages);
+bool LoadMessages(Database& settings, int32_t langId, MessageSink& messages);
 
 // The text of message `id` in the loaded language, or
 // "Unknown message (id=N) !" when the table has no such number.

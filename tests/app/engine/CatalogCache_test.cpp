@@ -268,8 +268,9 @@ TEST_F(CacheFixture, LoadersReadTheLookupConnection) {
 // there and leaves the caches as they were.
 TEST_F(CacheFixture, ReopenCatalogReadsMessagesAndTheFiveCaches) {
     int steps = 0;
-    QString error;
-    ASSERT_TRUE(ReopenCatalog(db, 2, [&steps] { ++steps; }, &error)) << qPrintable(error);
+    CollectedMessages messages;
+    ASSERT_TRUE(ReopenCatalog(db, 2, [&steps] { ++steps; }, messages)) << qPrintable(messages.Texts.join('\n'));
+    EXPECT_TRUE(messages.Texts.isEmpty());
     EXPECT_EQ(steps, 6);
     EXPECT_EQ(GetMessage(3102), "Proiectul are deja o pozitie cu acest nume. O inlocuiti cu copia?");
     EXPECT_EQ(int(ProfileCache.size()), Count("PROFILES"));
@@ -281,8 +282,9 @@ TEST_F(CacheFixture, ReopenCatalogReadsMessagesAndTheFiveCaches) {
     Exec("DELETE FROM PROFILES");
     Exec("DROP TABLE Messages");
     steps = 0;
-    EXPECT_FALSE(ReopenCatalog(db, 1, [&steps] { ++steps; }, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(ReopenCatalog(db, 1, [&steps] { ++steps; }, messages));
+    ASSERT_EQ(messages.Texts.size(), 1) << "why the message table was not read";
+    EXPECT_FALSE(messages.Texts[0].isEmpty());
     EXPECT_EQ(steps, 0);
     EXPECT_GT(ProfileCache.size(), 0u) << "the caches stay as they were";
     EXPECT_EQ(GetMessage(3102), "Proiectul are deja o pozitie cu acest nume. O inlocuiti cu copia?");
@@ -334,8 +336,9 @@ TEST_F(CacheFixture, RowReaderRefusesARowWithoutAColumn) {
     QSqlRecord row = Row("SELECT SETS_NR, SETS_DESIGNATION FROM SETS WHERE SETS_NR = 'FIX-50'");
     tagSET s;
     s.sets_nr = QStringLiteral("KEEP");
-    QString error;
-    EXPECT_FALSE(LoadSetRow(row, s, &error));
-    EXPECT_TRUE(error.contains("sets_lev"));
+    CollectedMessages messages;
+    EXPECT_FALSE(LoadSetRow(row, s, messages));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].contains("sets_lev")) << qPrintable(messages.Texts[0]);
     EXPECT_EQ(s.sets_nr, "KEEP") << "nothing is stored from a row that failed";
 }

@@ -118,8 +118,8 @@ TEST(Config, WhatAFileGaveCanBeStoredAgain) {
     const int fields = DecodeConfig(found, read);
     EXPECT_EQ(fields, 6) << "reading stops at the path";
     EXPECT_TRUE(read.ProjectsDbPath.isEmpty());
-    QString error;
-    ASSERT_TRUE(WriteConfigFile(folder.File("kesto.cfg"), read, &error)) << qPrintable(error);
+    CollectedMessages messages;
+    ASSERT_TRUE(WriteConfigFile(folder.File("kesto.cfg"), read, messages)) << qPrintable(messages.Texts.join('\n'));
     ConfigRecord again;
     int fieldsAgain = 0;
     ASSERT_TRUE(ReadConfigFile(folder.File("kesto.cfg"), again, &fieldsAgain));
@@ -130,19 +130,23 @@ TEST(Config, WhatAFileGaveCanBeStoredAgain) {
 TEST(Config, WriterRefusesOverlongTextAndKeepsOldFile) {
     test::ProgramFolder dir;
     const QString path = dir.File(QStringLiteral("kesto.cfg"));
-    ASSERT_TRUE(WriteConfigFile(path, Known()));
+    CollectedMessages messages;
+    ASSERT_TRUE(WriteConfigFile(path, Known(), messages));
     ConfigRecord bad = Known();
     bad.ProjectsDbPath = QString(256, QLatin1Char('p'));
-    QString error;
-    EXPECT_FALSE(WriteConfigFile(path, bad, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(WriteConfigFile(path, bad, messages));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].contains("255")) << qPrintable(messages.Texts[0]);
     ConfigRecord back;
     ASSERT_TRUE(ReadConfigFile(path, back));
     EXPECT_EQ(back, Known());
 }
 
 TEST(Config, WriterReportsAFolderThatCannotBeWritten) {
-    EXPECT_FALSE(WriteConfigFile(QStringLiteral("/nonexistent-dir/kesto.cfg"), Known()));
+    CollectedMessages messages;
+    EXPECT_FALSE(WriteConfigFile(QStringLiteral("/nonexistent-dir/kesto.cfg"), Known(), messages));
+    ASSERT_EQ(messages.Texts.size(), 1) << "why it was not written";
+    EXPECT_FALSE(messages.Texts[0].isEmpty());
 }
 
 TEST(Config, MissingFileLeavesRecordUnchanged) {

@@ -16,6 +16,7 @@ struct MessagesFixture : ::testing::Test {
     ScriptedDialogs dialogs;
     ScopedDialogs scope{dialogs};
     Database db{QStringLiteral("messages-test")};
+    CollectedMessages messages;
 
     void SetUp() override {
         dir.MakeSettingsDb();
@@ -45,39 +46,41 @@ TEST(Messages, UnknownNumberReadsUnknownMessage) {
 }
 
 TEST_F(MessagesFixture, LoadsTheChosenLanguageInOrderOfNumbers) {
-    ASSERT_TRUE(LoadMessages(db, 2));
+    ASSERT_TRUE(LoadMessages(db, 2, messages));
     EXPECT_EQ(GetMessage(214), "Eroare la incarcarea profilelor in memorie!");
     EXPECT_EQ(GetMessage(30), "Nu este deschis niciun proiect sau proiectul deschis nu poate fi sters!");
     for (int i = 1; i <= MessageTableLast(); ++i) EXPECT_LT(MessageTable[i - 1].ID, MessageTable[i].ID);
-    ASSERT_TRUE(LoadMessages(db, 1));
+    ASSERT_TRUE(LoadMessages(db, 1, messages));
     EXPECT_EQ(GetMessage(214), "Error while loading the profiles into memory!");
 }
 
 TEST_F(MessagesFixture, LanguageWithoutMessagesFallsBackToLanguageOne) {
-    ASSERT_TRUE(LoadMessages(db, 7));
+    ASSERT_TRUE(LoadMessages(db, 7, messages));
     EXPECT_EQ(GetMessage(214), "Error while loading the profiles into memory!");
     EXPECT_EQ(GetMessage(65), "Confirmation");
 }
 
 TEST_F(MessagesFixture, NoFallbackForSingleMessages) {
     Exec("INSERT INTO Messages (ID, LangID, Msg) VALUES (65, 3, 'Bestaetigung')");
-    ASSERT_TRUE(LoadMessages(db, 3));
+    ASSERT_TRUE(LoadMessages(db, 3, messages));
     EXPECT_EQ(GetMessage(65), "Bestaetigung");
     EXPECT_EQ(GetMessage(214), "Unknown message (id=214) !");
 }
 
 TEST_F(MessagesFixture, EmptyTableGivesUnknownForEveryNumber) {
     Exec("DELETE FROM Messages");
-    ASSERT_TRUE(LoadMessages(db, 2));
+    ASSERT_TRUE(LoadMessages(db, 2, messages));
     EXPECT_EQ(MessageTableLast(), -1);
     EXPECT_EQ(GetMessage(0), "Unknown message (id=0) !");
 }
 
 TEST_F(MessagesFixture, FailingQueryKeepsTheTable) {
-    ASSERT_TRUE(LoadMessages(db, 1));
+    ASSERT_TRUE(LoadMessages(db, 1, messages));
     Exec("DROP TABLE Messages");
-    EXPECT_FALSE(LoadMessages(db, 2));
+    EXPECT_FALSE(LoadMessages(db, 2, messages));
     EXPECT_EQ(GetMessage(65), "Confirmation");
+    ASSERT_EQ(messages.Texts.size(), 1) << "the database's error";
+    EXPECT_TRUE(messages.Texts[0].contains("Messages")) << qPrintable(messages.Texts[0]);
 }
 
 TEST_F(MessagesFixture, LoadMessagesUsesTheCurrentLanguage) {
@@ -85,7 +88,7 @@ TEST_F(MessagesFixture, LoadMessagesUsesTheCurrentLanguage) {
     ASSERT_TRUE(s.ADOConnection2.Open(dir.File("db2.mdb")));
     s.LangId = 2;
     AppState* prev = SetApp(&s);
-    EXPECT_TRUE(LoadMessages());
+    EXPECT_TRUE(LoadMessages(messages));
     EXPECT_EQ(GetMessage(65), "Confirmare");
     SetApp(prev);
 }
@@ -105,10 +108,11 @@ TEST_F(MessagesFixture, MoreThanTheCapacityStopsAtTheLimit) {
             Exec("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, 5, 'm')", {i});
         ASSERT_TRUE(t.Commit());
     }
-    ASSERT_TRUE(LoadMessages(db, 5));
+    ASSERT_TRUE(LoadMessages(db, 5, messages));
     EXPECT_EQ(int(MessageTable.size()), kMessageCapacity);
     EXPECT_EQ(GetMessage(kMessageCapacity - 1), "m");
     EXPECT_EQ(GetMessage(kMessageCapacity), "Unknown message (id=3000) !");
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages()[0].contains("3000"));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].contains("3000"));
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 }

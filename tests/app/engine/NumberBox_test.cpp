@@ -52,7 +52,8 @@ TEST_F(NumberBoxTest, RefusalNamesTheBoxAndTheRangeInEachLanguage) {
         {2, true, "Width: \"abc\" nu este permis. Introduceti un numar intreg de la 1 la 99999."},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(LoadMessages(db, c.lang));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db, c.lang, loadNotes));
         CollectedMessages sink;
         EXPECT_FALSE(CheckNumberBox(" abc ", "Width", {1, 99999, c.whole}, sink));
         ASSERT_EQ(sink.Texts.size(), 1);

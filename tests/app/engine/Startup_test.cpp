@@ -78,7 +78,8 @@ TEST_F(StartupFixture, StaleConfiguredPathFallsBackSilently) {
     c.ProjectsDbPath = dir.File("gone/shop.mdb");
     c.SettingsDbPath = dir.File("db2.mdb");
     c.LastProject = -1;
-    ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), c));
+    CollectedMessages configNotes;
+    ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), c, configNotes));
     AppState s;
     s.FormCreate(dir.Path());
     EXPECT_FALSE(StartupAborted);
@@ -97,7 +98,8 @@ TEST_F(StartupFixture, ProjectsFolderFollowsTheFileName) {
         c.ProjectsDbPath = dir.File(file);
         c.SettingsDbPath = dir.File("db2.mdb");
         c.LastProject = 3;
-        ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), c));
+        CollectedMessages configNotes;
+        ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), c, configNotes));
         AppState s;
         s.FormCreate(dir.Path());
         EXPECT_EQ(s.ProjectsFolder, dir.Path() + folder);

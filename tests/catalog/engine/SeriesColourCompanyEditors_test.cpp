@@ -220,7 +220,8 @@ TEST_F(EditorsFixture, OptimisationParameterChangesReplayWithAnEmptyStepAsNull) 
 
 TEST_F(EditorsFixture, AHyphenInASeriesCodeWarnsAndStillPosts) {
     state.AdministratorMode = true;
-    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
     RecordEditor e(state.ADOConnection2, SeriiEditorSetup(), DialogsSink());
     AttachSeriesHyphenCheck(e);
     ASSERT_TRUE(e.Open());

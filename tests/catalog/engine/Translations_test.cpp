@@ -32,7 +32,8 @@ protected:
         state.UpdateLogPath = folder.File("update.log");
         ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
         ASSERT_TRUE(copy.Open(folder.File("copy.mdb"), SettingsRequiredTables()));
-        LoadMessages();
+        CollectedMessages loadNotes;
+        LoadMessages(loadNotes);
     }
     void TearDown() override {
         state.ADOConnection2.Close();

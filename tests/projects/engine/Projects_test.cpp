@@ -36,7 +36,8 @@ protected:
         state.BaseCaption = "Kesto";
         ASSERT_TRUE(state.ADOConnection1.Open(folder.File("db1.mdb"), ProjectsRequiredTables()));
         ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
-        LoadMessages();
+        CollectedMessages loadNotes;
+        LoadMessages(loadNotes);
         // The customers the header's check looks for.
         Database& s = state.ADOConnection2;
         ASSERT_TRUE(s.Exec("INSERT INTO Companies (Company, Client) VALUES ('O''Brien & Sons', -1)"));

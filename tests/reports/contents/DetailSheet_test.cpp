@@ -42,7 +42,8 @@ class DetailSheetTest : public test::DemoStateFixture {
 protected:
     void SetUp() override {
         DemoStateFixture::SetUp();
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         catalog = std::make_unique<test::CatalogScope>();
         Group("1", "Profiles", 1);
         Group("2", "Accessories", 2);

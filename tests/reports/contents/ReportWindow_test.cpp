@@ -24,7 +24,8 @@ class ReportWindow : public test::DemoStateFixture {
 protected:
     void SetUp() override {
         DemoStateFixture::SetUp();
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         printer.setOutputFormat(QPrinter::PdfFormat);
         prevPrinter = SetSharedPrinter(&printer);
         catalog = std::make_unique<test::CatalogScope>();

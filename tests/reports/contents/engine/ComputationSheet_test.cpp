@@ -40,7 +40,8 @@ class ComputationSheetTest : public test::DemoStateFixture {
 protected:
     void SetUp() override {
         DemoStateFixture::SetUp();
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         catalog = std::make_unique<test::CatalogScope>();
         AddGroup(QStringLiteral("1"), QStringLiteral("Profiles"), 1);
         AddGroup(QStringLiteral("2"), QStringLiteral("Accessories"), 2);

@@ -32,7 +32,8 @@ class Materials : public test::DemoStateFixture {
 protected:
     void SetUp() override {
         DemoStateFixture::SetUp();
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         catalog = std::make_unique<test::CatalogScope>();
         catalog->Group("10", 1);
         catalog->Group("20", 2);

@@ -26,7 +26,8 @@ class ProjectReport : public test::DemoStateFixture {
 protected:
     void SetUp() override {
         DemoStateFixture::SetUp();
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         catalog = std::make_unique<test::CatalogScope>();
         catalog->Group("10", 1);
         catalog->Group("29", 4);
@@ -143,7 +144,8 @@ TEST_F(ProjectReport, HeadsHaveTheColumnsOfTheirKind) {
 
 TEST_F(ProjectReport, UnitHeadInTheUsersLanguage) {
     // "Pieces" is message 87 in English; in Romanian the head shows "Bucati".
-    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 2));
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 2, loadNotes));
     const int columns = ctx->Config.ReportColumnCount(5);
     canvas.BeginTable(50, canvas.PageY, columns, false);
     WriteMaterialsTableHead(*ctx, 5, "Pieces");

@@ -59,7 +59,8 @@ TEST(OfficeExport, LibreOfficeReadsTheDemoReportsCsvAndRtf) {
     program.state.LangId = 1;
     ASSERT_TRUE(program.state.ADOConnection1.Open(program.dir.File(QStringLiteral("db1.mdb"))));
     ASSERT_TRUE(program.state.ADOConnection2.Open(program.dir.File(QStringLiteral("db2.mdb"))));
-    ASSERT_TRUE(LoadMessages(program.state.ADOConnection2, 1));
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(program.state.ADOConnection2, 1, loadNotes));
     test::NoPrinterCanvas canvas;
     BuildDemoReport(canvas, program.state.ADOConnection1, program.state.ADOConnection2, 1);
     ASSERT_TRUE(canvas.IsFinished());
