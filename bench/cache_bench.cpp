@@ -116,11 +116,11 @@ FullCatalog& Catalog() {
 }
 
 void LoadAll(Database& db) {
-    LoadProfiles(db);
-    LoadItems(db);
-    LoadItemGroups(db);
-    LoadColours(db);
-    LoadSets(db);
+    LoadProfiles(db, DialogsSink());
+    LoadItems(db, DialogsSink());
+    LoadItemGroups(db, DialogsSink());
+    LoadColours(db, DialogsSink());
+    LoadSets(db, DialogsSink());
 }
 
 void BM_LoadFiveCaches(benchmark::State& state) {
@@ -137,13 +137,13 @@ BENCHMARK(BM_LoadFiveCaches)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_LoadProfiles(benchmark::State& state) {
     FullCatalog& c = Catalog();
-    for (auto _ : state) LoadProfiles(c.db);
+    for (auto _ : state) LoadProfiles(c.db, DialogsSink());
 }
 BENCHMARK(BM_LoadProfiles)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSets(benchmark::State& state) {
     FullCatalog& c = Catalog();
-    for (auto _ : state) LoadSets(c.db);
+    for (auto _ : state) LoadSets(c.db, DialogsSink());
 }
 BENCHMARK(BM_LoadSets)->Unit(benchmark::kMillisecond);
 

@@ -50,11 +50,12 @@ public:
         CollectedMessages lookupFailure;
         if (!OpenCatalogLookups(lookupFailure)) Fail(lookupFailure.Texts.join(QLatin1Char('\n')));
         ResetExpandedSets();
-        LoadProfiles();
-        LoadItems();
-        LoadItemGroups();
-        LoadColours();
-        LoadSets();
+        Database& catalog = CatalogConnection();
+        LoadProfiles(catalog, DialogsSink());
+        LoadItems(catalog, DialogsSink());
+        LoadItemGroups(catalog, DialogsSink());
+        LoadColours(catalog, DialogsSink());
+        LoadSets(catalog, DialogsSink());
     }
     ~DemoCatalog() {
         FreeExpandedSets();

@@ -61,14 +61,13 @@ struct Demo {
         if (!projects.Open(p, ProjectsRequiredTables()) || !settings.Open(s, SettingsRequiredTables()))
             Fail("databases not opened");
         OpenCatalogLookups(settings, DialogsSink());
-        CollectedMessages loadNotes;
-        LoadMessages(settings, 0, loadNotes);
+        LoadMessages(settings, 0, DialogsSink());
         ResetExpandedSets();
-        LoadProfiles(settings);
-        LoadItems(settings);
-        LoadItemGroups(settings);
-        LoadColours(settings);
-        LoadSets(settings);
+        LoadProfiles(settings, DialogsSink());
+        LoadItems(settings, DialogsSink());
+        LoadItemGroups(settings, DialogsSink());
+        LoadColours(settings, DialogsSink());
+        LoadSets(settings, DialogsSink());
         QList<ReportedPosition> demo;
         QSqlQuery q = projects.Query("SELECT POS_NR, POS_NAME, POS_TYPE FROM POSITIONS WHERE PG_NR = 1 AND Parent = -1");
         while (q.next()) demo.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()});

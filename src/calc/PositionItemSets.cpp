@@ -306,7 +306,7 @@ void PositionCalculation::AddItemSetsAndExtraMaterials(int32_t level) {
             const QString second = ProfileCache[size_t(pi)].prof_armg2;
             if (first.isEmpty()) continue;
             const QString name = SetName(first);
-            const int32_t node = GetExpandedSet(name);
+            const int32_t node = GetExpandedSet(name, ctx.Sink());
             if (name == kGlazingBeadRunSet) {
                 if (line.Kind == 1 && beads < 2) {
                     ++beads;
@@ -322,7 +322,7 @@ void PositionCalculation::AddItemSetsAndExtraMaterials(int32_t level) {
                 ExpandSet(surface, SetKindOf(line.Kind), node, 1, level);
             }
             if (second.isEmpty()) continue;
-            ExpandSet(surface, SetKindOf(line.Kind), GetExpandedSet(SetName(second)), 1, level);
+            ExpandSet(surface, SetKindOf(line.Kind), GetExpandedSet(SetName(second), ctx.Sink()), 1, level);
         }
         ItemLength = -1.0;
     }

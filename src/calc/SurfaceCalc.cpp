@@ -293,7 +293,7 @@ private:
         w_.casementHeight = h;  // a field without a set glazes the clear opening
         w_.widthAllowance = 0;
         w_.node = f_.ExpandedSetIndex;
-        if (w_.node < 0 && !c.SetNr.trimmed().isEmpty()) w_.node = GetExpandedSet(c.SetNr);
+        if (w_.node < 0 && !c.SetNr.trimmed().isEmpty()) w_.node = GetExpandedSet(c.SetNr, p_.Context().Sink());
         return true;
     }
 

@@ -10,6 +10,7 @@
 #include "app/widgets/MainServices.h"
 #include "catalog/engine/SetLineMeaning.h"
 #include "catalog/engine/SetsRebuild.h"
+#include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
 
 namespace kesto {
@@ -176,7 +177,7 @@ bool TF_DataSets::eventFilter(QObject* watched, QEvent* event) {
 void TF_DataSets::closeEvent(QCloseEvent* e) {
     TF_CatalogEditor::closeEvent(e);
     // Only an administrator can have changed sets.
-    if (App().AdministratorMode) RebuildExpandedSets(Main().DesignerPosition());
+    if (App().AdministratorMode) RebuildExpandedSets(Main().DesignerPosition(), DialogsSink());
 }
 
 }  // namespace kesto

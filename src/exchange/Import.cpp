@@ -186,9 +186,9 @@ void TF_Import::ImportCatalogRows() {
     run(F_ImportSeriesSets, QStringLiteral("Series_Sets"));
     // The calculation and the pickers see the imported rows from now on.
     Database& settings = App().ADOConnection2;
-    LoadItems(settings);
-    LoadProfiles(settings);
-    LoadSets(settings);
+    LoadItems(settings, DialogsSink());
+    LoadProfiles(settings, DialogsSink());
+    LoadSets(settings, DialogsSink());
     ResetExpandedSets();
 }
 

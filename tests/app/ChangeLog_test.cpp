@@ -31,6 +31,8 @@ struct ChangeLogFixture : test::DemoStateFixture {
         ASSERT_TRUE(state.ADOConnection2.Exec(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, V TEXT)")));
     }
     int Rows() { return state.ADOConnection2.Scalar(QStringLiteral("SELECT COUNT(*) FROM T"))->toInt(); }
+    // What the change log tells while it is written.
+    CollectedMessages messages;
 };
 
 }  // namespace
@@ -92,7 +94,7 @@ TEST_F(ChangeLogFixture, NotConfirmedRunsNothingAndMissingFileIsReported) {
 
 TEST_F(ChangeLogFixture, LoggedValueWithQuoteAndLineBreakReplaysExactly) {
     const QString value = QStringLiteral("It's a\nline break\r\nand 100% _x_ ; -- not a comment");
-    ASSERT_TRUE(AppendChangeLog(QStringLiteral("INSERT INTO T VALUES (7, %1)").arg(SqlLiteral(value))));
+    ASSERT_TRUE(AppendChangeLog(QStringLiteral("INSERT INTO T VALUES (7, %1)").arg(SqlLiteral(value)), messages));
     const QByteArray log = ReadFile(state.UpdateLogPath);
     EXPECT_EQ(log.count('\n'), 1) << "one statement, one line";
     EXPECT_TRUE(log.endsWith(";\n"));
@@ -106,7 +108,7 @@ TEST_F(ChangeLogFixture, LoggedValueWithQuoteAndLineBreakReplaysExactly) {
 
 TEST_F(ChangeLogFixture, LongLineIsRunWhole) {
     const QString value(10000, QLatin1Char('x'));
-    ASSERT_TRUE(AppendChangeLog(QStringLiteral("INSERT INTO T VALUES (1, %1)").arg(SqlLiteral(value))));
+    ASSERT_TRUE(AppendChangeLog(QStringLiteral("INSERT INTO T VALUES (1, %1)").arg(SqlLiteral(value)), messages));
     const auto c = ReplayChangeLog(state.ADOConnection2, state.UpdateLogPath);
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(c->ok, 1);
@@ -116,52 +118,53 @@ TEST_F(ChangeLogFixture, LongLineIsRunWhole) {
 
 TEST_F(ChangeLogFixture, AdministratorModeLogsNothing) {
     state.AdministratorMode = true;
-    EXPECT_FALSE(AppendChangeLog(QStringLiteral("DELETE FROM T")));
+    EXPECT_FALSE(AppendChangeLog(QStringLiteral("DELETE FROM T"), messages));
     EXPECT_TRUE(ReadFile(state.UpdateLogPath).isEmpty());
     state.AdministratorMode = false;
-    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T")));
-    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 1")));
+    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T"), messages));
+    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 1"), messages));
     EXPECT_EQ(ReadFile(state.UpdateLogPath), "DELETE FROM T;\nDELETE FROM T WHERE K = 1;\n");
+    EXPECT_TRUE(messages.Texts.isEmpty());
     EXPECT_TRUE(dialogs.Log().empty());
 }
 
 TEST_F(ChangeLogFixture, UnwritableLogIsReported) {
     state.UpdateLogPath = dir.File("no-such-folder/update.log");
-    EXPECT_FALSE(AppendChangeLog(QStringLiteral("DELETE FROM T")));
-    EXPECT_EQ(dialogs.Messages().value(0), "Cannot open update log file for writing");
+    EXPECT_FALSE(AppendChangeLog(QStringLiteral("DELETE FROM T"), messages));
+    EXPECT_EQ(messages.Texts, QStringList{"Cannot open update log file for writing"});
 }
 
 TEST_F(ChangeLogFixture, ABatchWritesOnlyWhenItsWorkHasLanded) {
     {
         ChangeLogBatch rolledBack;
-        EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 1")));
+        EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 1"), messages));
         EXPECT_FALSE(QFile::exists(state.UpdateLogPath));
     }
     EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << "a batch without Commit logs nothing";
     {
         ChangeLogBatch outer;
-        AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 2"));
+        AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 2"), messages);
         {
             ChangeLogBatch inner;
-            AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 3"));
-            EXPECT_TRUE(inner.Commit());
+            AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 3"), messages);
+            EXPECT_TRUE(inner.Commit(messages));
         }
         {
             ChangeLogBatch dropped;
-            AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 4"));
+            AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 4"), messages);
         }
         EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << "an inner batch hands its lines to the outer one";
-        EXPECT_TRUE(outer.Commit());
+        EXPECT_TRUE(outer.Commit(messages));
     }
     EXPECT_EQ(ReadFile(state.UpdateLogPath), "DELETE FROM T WHERE K = 2;\nDELETE FROM T WHERE K = 3;\n");
-    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 5"))) << "no batch left open";
+    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 5"), messages)) << "no batch left open";
     EXPECT_TRUE(ReadFile(state.UpdateLogPath).endsWith("K = 5;\n"));
 
     state.UpdateLogPath = dir.File("no-such-folder/update.log");
     ChangeLogBatch many;
-    for (int i = 0; i < 5; ++i) AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = %1").arg(i));
-    EXPECT_FALSE(many.Commit());
-    EXPECT_EQ(dialogs.Messages(), QStringList{"Cannot open update log file for writing"});
+    for (int i = 0; i < 5; ++i) AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = %1").arg(i), messages);
+    EXPECT_FALSE(many.Commit(messages));
+    EXPECT_EQ(messages.Texts, QStringList{"Cannot open update log file for writing"});
 }
 
 // A change log changes the tables of the database it is run on and nothing else.

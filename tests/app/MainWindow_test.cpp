@@ -436,7 +436,8 @@ TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
     TF_Options options;
     options.FormShow();
     const QString projects = state.ProjectsDbPath, settings = state.SettingsDbPath;
-    LoadProfiles(state.ADOConnection2);
+    CollectedMessages loadNotes;
+    LoadProfiles(state.ADOConnection2, loadNotes);
     const size_t loaded = ProfileCache.size();
     ASSERT_GT(loaded, 0u);
 

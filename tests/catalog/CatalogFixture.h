@@ -24,9 +24,9 @@ struct CatalogFixture : DemoStateFixture {
         state.LangId = 1;
         CollectedMessages error;
         ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, error)) << qPrintable(error.Texts.join('\n'));
-        LoadItems(state.ADOConnection2);
-        LoadItemGroups(state.ADOConnection2);
         CollectedMessages loadNotes;
+        LoadItems(state.ADOConnection2, loadNotes);
+        LoadItemGroups(state.ADOConnection2, loadNotes);
         ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
         QFile::remove(state.UpdateLogPath);
     }

@@ -30,7 +30,8 @@ struct FormsFixture : test::DemoStateFixture {
         DemoStateFixture::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, DialogsSink()));
-        LoadColours(state.ADOConnection2);
+        CollectedMessages loadNotes;
+        LoadColours(state.ADOConnection2, loadNotes);
     }
     void TearDown() override {
         ColourCache.clear();

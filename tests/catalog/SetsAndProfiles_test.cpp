@@ -35,8 +35,9 @@ namespace {
 struct SetsTest : test::CatalogFixture {
     void SetUp() override {
         test::CatalogFixture::SetUp();
-        ASSERT_GT(LoadSets(Db()), 0);
-        LoadProfiles(Db());
+        CollectedMessages loadNotes;
+        ASSERT_GT(LoadSets(Db(), loadNotes), 0);
+        LoadProfiles(Db(), loadNotes);
         ResetExpandedSets();
     }
     void TearDown() override {

@@ -62,7 +62,8 @@ struct ImportFormsTest : test::DemoStateFixture {
 }  // namespace
 
 TEST_F(ImportFormsTest, ANameThatIsTakenAsksUntilItIsFreeThenTheCatalogWindowsFollow) {
-    LoadItems(state.ADOConnection2);
+    CollectedMessages loadNotes;
+    LoadItems(state.ADOConnection2, loadNotes);
     TF_Import form;
     QStringList shown;
     form.ShowModal = [&](QDialog* d) {

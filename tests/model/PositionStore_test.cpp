@@ -564,7 +564,8 @@ TEST_F(PositionStore, GridRowsOfStructuresGoToTheChangeLog) {
     EXPECT_EQ(changeLog, QStringList({"insert into WDS_Corners values (7, 0, 1, 1, 0, -1, -1, 3, 1)",
                                       "insert into WDS_Lines values (7, 0, 1, 1, 2, 1, 1, 0, 1, 0, 0, 255)"}));
     // The lines written to the log as they stand, one statement a line.
-    ASSERT_TRUE(AppendChangeLog(changeLog));
+    CollectedMessages logNotes;
+    ASSERT_TRUE(AppendChangeLog(changeLog, logNotes));
     QFile log(state.UpdateLogPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(log.readAll()),

@@ -44,10 +44,10 @@ struct StockForms : test::DemoStateFixture {
         state.LangId = 1;
         CollectedMessages error;
         ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, error)) << qPrintable(error.Texts.join('\n'));
-        LoadItems(state.ADOConnection2);
-        LoadItemGroups(state.ADOConnection2);
-        LoadColours(state.ADOConnection2);
         CollectedMessages loadNotes;
+        LoadItems(state.ADOConnection2, loadNotes);
+        LoadItemGroups(state.ADOConnection2, loadNotes);
+        LoadColours(state.ADOConnection2, loadNotes);
         ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
     }
     void TearDown() override {

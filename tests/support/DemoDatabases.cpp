@@ -21,11 +21,11 @@ void DemoDatabasesTest::LoadDemoCatalog() {
     catalogLoaded_ = true;
     ASSERT_TRUE(OpenCatalogLookups(settings, DialogsSink()));
     ResetExpandedSets();
-    LoadProfiles(settings);
-    LoadItems(settings);
-    LoadItemGroups(settings);
-    LoadColours(settings);
-    LoadSets(settings);
+    LoadProfiles(settings, messages);
+    LoadItems(settings, messages);
+    LoadItemGroups(settings, messages);
+    LoadColours(settings, messages);
+    LoadSets(settings, messages);
 }
 
 void DemoDatabasesTest::LoadDemoMessages(int32_t langId) {

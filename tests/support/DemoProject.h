@@ -45,11 +45,12 @@ struct DemoProjectFixture : ::testing::Test {
         state.LangId = 1;
         CollectedMessages loadNotes;
         LoadMessages(loadNotes);
-        LoadProfiles();
-        LoadItems();
-        LoadItemGroups();
-        LoadColours();
-        LoadSets();
+        Database& catalog = CatalogConnection();
+        LoadProfiles(catalog, loadNotes);
+        LoadItems(catalog, loadNotes);
+        LoadItemGroups(catalog, loadNotes);
+        LoadColours(catalog, loadNotes);
+        LoadSets(catalog, loadNotes);
         OpenProject(1);
     }
 

@@ -9,7 +9,6 @@
 #include <limits>
 #include <sqlite3.h>
 
-#include "app/engine/AppState.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
@@ -53,54 +52,31 @@ int CompareSetKeys(const tagSET& a, const tagSET& b) { return CompareCatalogKeys
 
 namespace {
 
+// One cache: the key of its record, the vector, its capacity, the message
+// told when its load fails and its lookup table (which names the table).
+template <class R, QString R::*KeyField, std::vector<R>* Vector, int Capacity, int Message, int Table>
+struct CacheOf {
+    static QStringView Key(const R& r) { return r.*KeyField; }
+    static std::vector<R>& Cache() { return *Vector; }
+    static constexpr int kCapacity = Capacity;
+    static constexpr int kMessage = Message;
+    static constexpr int kTable = Table;
+};
+
 template <class R>
 struct CacheTraits;
-
 template <>
-struct CacheTraits<tagPROF> {
-    static QStringView Key(const tagPROF& r) { return r.prof_Nr; }
-    static std::vector<tagPROF>& Cache() { return ProfileCache; }
-    static constexpr int kCapacity = kProfileCapacity;
-    static constexpr int kMessage = 214;
-    static constexpr int kTable = kProfilesTable;
-    static constexpr const char* kTableName = "PROFILES";
-};
+struct CacheTraits<tagPROF> : CacheOf<tagPROF, &tagPROF::prof_Nr, &ProfileCache, kProfileCapacity, 214, kProfilesTable> {};
 template <>
-struct CacheTraits<tagITEM> {
-    static QStringView Key(const tagITEM& r) { return r.item_no; }
-    static std::vector<tagITEM>& Cache() { return ItemCache; }
-    static constexpr int kCapacity = kItemCapacity;
-    static constexpr int kMessage = 215;
-    static constexpr int kTable = kItemsTable;
-    static constexpr const char* kTableName = "ITEMS";
-};
+struct CacheTraits<tagITEM> : CacheOf<tagITEM, &tagITEM::item_no, &ItemCache, kItemCapacity, 215, kItemsTable> {};
 template <>
-struct CacheTraits<tagITEM_GROUP> {
-    static QStringView Key(const tagITEM_GROUP& r) { return r.GroupNr; }
-    static std::vector<tagITEM_GROUP>& Cache() { return ItemGroupCache; }
-    static constexpr int kCapacity = kItemGroupCapacity;
-    static constexpr int kMessage = 216;
-    static constexpr int kTable = kItemGroupsTable;
-    static constexpr const char* kTableName = "Item_Groups";
-};
+struct CacheTraits<tagITEM_GROUP>
+    : CacheOf<tagITEM_GROUP, &tagITEM_GROUP::GroupNr, &ItemGroupCache, kItemGroupCapacity, 216, kItemGroupsTable> {};
 template <>
-struct CacheTraits<tagCULORI> {
-    static QStringView Key(const tagCULORI& r) { return r.cod_culoare; }
-    static std::vector<tagCULORI>& Cache() { return ColourCache; }
-    static constexpr int kCapacity = kColourCapacity;
-    static constexpr int kMessage = 217;
-    static constexpr int kTable = kColoursTable;
-    static constexpr const char* kTableName = "culori";
-};
+struct CacheTraits<tagCULORI>
+    : CacheOf<tagCULORI, &tagCULORI::cod_culoare, &ColourCache, kColourCapacity, 217, kColoursTable> {};
 template <>
-struct CacheTraits<tagSET> {
-    static QStringView Key(const tagSET& r) { return r.sets_nr; }
-    static std::vector<tagSET>& Cache() { return SetCache; }
-    static constexpr int kCapacity = kSetCapacity;
-    static constexpr int kMessage = 218;
-    static constexpr int kTable = kSetsTable;
-    static constexpr const char* kTableName = "SETS";
-};
+struct CacheTraits<tagSET> : CacheOf<tagSET, &tagSET::sets_nr, &SetCache, kSetCapacity, 218, kSetsTable> {};
 
 // ---------------------------------------------------------------------------
 // Columns of each record, in record order. One description serves both the
@@ -467,11 +443,6 @@ int FindIn(const std::vector<R>& cache, QStringView key) {
     return -1;
 }
 
-Database& CatalogConnection() {
-    if (SettingsConnection) return *SettingsConnection;
-    return App().ADOConnection2;
-}
-
 // The SQLite handle under a connection, or null (another driver).
 sqlite3* RawHandle(Database& db) {
     if (!db.IsConnected() || !db.Handle().driver()) return nullptr;
@@ -568,7 +539,7 @@ template <class R>
 int LoadCache(Database& db, MessageSink& messages) {
     using T = CacheTraits<R>;
     std::vector<R>& cache = T::Cache();
-    const QString table = QString::fromLatin1(T::kTableName);
+    const QString table = QString::fromLatin1(CatalogTableName(T::kTable));
 
     // The lookup table stands on its first row after a load.
     if (CatalogTables[T::kTable] && CatalogTables[T::kTable]->Connection() == &db)
@@ -662,12 +633,6 @@ bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void(
     }
     return true;
 }
-
-int LoadProfiles(MessageSink& messages) { return LoadProfiles(CatalogConnection(), messages); }
-int LoadItems(MessageSink& messages) { return LoadItems(CatalogConnection(), messages); }
-int LoadItemGroups(MessageSink& messages) { return LoadItemGroups(CatalogConnection(), messages); }
-int LoadColours(MessageSink& messages) { return LoadColours(CatalogConnection(), messages); }
-int LoadSets(MessageSink& messages) { return LoadSets(CatalogConnection(), messages); }
 
 bool LoadSetRow(const QSqlRecord& row, tagSET& out, MessageSink& messages) {
     QString error;

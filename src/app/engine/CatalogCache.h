@@ -158,24 +158,18 @@ int FindSet(const QString& key);
 int FindSet(QStringView key);
 
 // --- loaders ---
-// Each re-reads its table from the catalog lookup connection (`OpenCatalogLookups`; App().ADOConnection2 when none is open), replaces the
-// cache and sorts it. A row that fails to read (a missing column, a value that
-// cannot be converted) is dropped and the load stops there with the cache's
-// message (214 profiles, 215 items, 216 item groups, 217 colours, 218 sets);
-// the rows read before it stay. A table with more rows than the capacity loads
-// its first rows up to the capacity and says so. What they say goes to
-// `messages`. Return the number of rows loaded.
-int LoadProfiles(MessageSink& messages = DialogsSink());
-int LoadItems(MessageSink& messages = DialogsSink());
-int LoadItemGroups(MessageSink& messages = DialogsSink());
-int LoadColours(MessageSink& messages = DialogsSink());
-int LoadSets(MessageSink& messages = DialogsSink());
-// The same on a given connection (tests, benchmarks).
-int LoadProfiles(Database& db, MessageSink& messages = DialogsSink());
-int LoadItems(Database& db, MessageSink& messages = DialogsSink());
-int LoadItemGroups(Database& db, MessageSink& messages = DialogsSink());
-int LoadColours(Database& db, MessageSink& messages = DialogsSink());
-int LoadSets(Database& db, MessageSink& messages = DialogsSink());
+// Each re-reads its table from `db` (the program passes CatalogConnection()),
+// replaces the cache and sorts it. A row that fails to read (a missing column,
+// a value that cannot be converted) is dropped and the load stops there with
+// the cache's message (214 profiles, 215 items, 216 item groups, 217 colours,
+// 218 sets); the rows read before it stay. A table with more rows than the
+// capacity loads its first rows up to the capacity and says so. What they say
+// goes to `messages`. Return the number of rows loaded.
+int LoadProfiles(Database& db, MessageSink& messages);
+int LoadItems(Database& db, MessageSink& messages);
+int LoadItemGroups(Database& db, MessageSink& messages);
+int LoadColours(Database& db, MessageSink& messages);
+int LoadSets(Database& db, MessageSink& messages);
 
 // Reads the catalog anew from the SETTINGS database `settings`: the message
 // table in language `langId`, then the five caches (profiles, items, item

@@ -10,7 +10,10 @@ namespace kesto {
 
 Database* ProjectsConnection = nullptr;
 Database* SettingsConnection = nullptr;
+
 std::array<std::unique_ptr<CatalogTable>, kCatalogTableCount> CatalogTables;
+
+Database& CatalogConnection() { return SettingsConnection ? *SettingsConnection : App().ADOConnection2; }
 
 QString SqlIdentifier(const QString& name) {
     QString s = name;

@@ -77,6 +77,9 @@ const char* CatalogTableName(int index);
 // OpenCatalogLookups (null before).
 extern Database* ProjectsConnection;
 extern Database* SettingsConnection;
+// The connection the program reads the catalog from: SettingsConnection, or
+// App().ADOConnection2 before OpenCatalogLookups.
+Database& CatalogConnection();
 // The five lookup tables, indexed by CatalogTableIndex; null before
 // OpenCatalogLookups and after CloseCatalogLookups.
 extern std::array<std::unique_ptr<CatalogTable>, kCatalogTableCount> CatalogTables;

@@ -29,7 +29,7 @@ QString SqlLiteral(const QVariant& v);
 // `messages` ("Cannot open update log file for writing") and the change is not
 // logged. Returns true when the line was written. While a ChangeLogBatch is
 // open the line is kept in the batch instead (and true is returned).
-bool AppendChangeLog(const QString& statement, MessageSink& messages = DialogsSink());
+bool AppendChangeLog(const QString& statement, MessageSink& messages);
 // The same for a file of one's choice and an explicit administrator flag
 // (never batched).
 bool AppendChangeLog(const QString& logPath, bool administratorMode, const QString& statement,
@@ -37,7 +37,7 @@ bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStri
 // Appends several statements, one line each, opening the log once (so a log
 // that cannot be opened is told once); within a ChangeLogBatch they join it.
 // True when all were written.
-bool AppendChangeLog(const QStringList& statements, MessageSink& messages = DialogsSink());
+bool AppendChangeLog(const QStringList& statements, MessageSink& messages);
 // Several statements at once, the file opened once: at most one message.
 bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStringList& statements,
                      MessageSink& messages);
@@ -58,7 +58,7 @@ public:
     void Add(const QString& statement) { lines_ << statement; }
     const QStringList& Lines() const { return lines_; }
     // False when the lines had to be written and could not be.
-    bool Commit(MessageSink& messages = DialogsSink());
+    bool Commit(MessageSink& messages);
 
 private:
     QStringList lines_;

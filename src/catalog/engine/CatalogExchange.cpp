@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
 #include "catalog/engine/PriceChange.h"
 #include "catalog/engine/Spreadsheet.h"
 #include "catalog/engine/Translations.h"
@@ -172,9 +173,9 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
     }
     if (updated) *updated = count;
     // The next calculation and report see the imported texts and prices.
-    if (c.kind == ExchangeKind::Items) LoadItems();
-    if (c.kind == ExchangeKind::Colours) LoadColours();
-    if (c.kind == ExchangeKind::ItemGroups) LoadItemGroups();
+    if (c.kind == ExchangeKind::Items) LoadItems(CatalogConnection(), messages);
+    if (c.kind == ExchangeKind::Colours) LoadColours(CatalogConnection(), messages);
+    if (c.kind == ExchangeKind::ItemGroups) LoadItemGroups(CatalogConnection(), messages);
     if (!ambiguous.isEmpty())
         messages.Message(QStringLiteral("The maker's code %1 names several items: each row of it updated one of them, "
                                         "in the order the export lists them.")

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/ChangeLog.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -98,7 +99,7 @@ bool RunPriceChange(Database& settings, const PriceStatement& s, MessageSink& me
     }
     AppendChangeLog(s.logLine, messages);
     // The next calculation uses the new prices.
-    LoadItems(messages);
+    LoadItems(CatalogConnection(), messages);
     return true;
 }
 

@@ -7,14 +7,15 @@
 #include "app/engine/ExpandedSets.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
-int RebuildExpandedSets(WDPosition* shown) {
+int RebuildExpandedSets(WDPosition* shown, MessageSink& messages) {
     FreeExpandedSets();
     ResetExpandedSets();
     if (CatalogTables[kSetsTable]) RequeryCatalogTable(kSetsTable);
-    const int n = LoadSets();
+    const int n = LoadSets(CatalogConnection(), messages);
     if (shown) RefreshExpandedSets(*shown);
     return n;
 }

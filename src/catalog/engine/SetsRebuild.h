@@ -7,12 +7,13 @@
 
 namespace kesto {
 
+class MessageSink;
 class WDPosition;
 
 // Empties the expanded-set cache, re-reads SETS into the set cache and gives
 // every field of `shown` (when not null) the index of its set's expanded set
-// again (-1 for a set that is not in the set cache). Returns the number of
-// sets loaded.
-int RebuildExpandedSets(WDPosition* shown);
+// again (-1 for a set that is not in the set cache). What the load says goes
+// to `messages`. Returns the number of sets loaded.
+int RebuildExpandedSets(WDPosition* shown, MessageSink& messages);
 
 }  // namespace kesto

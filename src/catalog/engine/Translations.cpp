@@ -63,7 +63,7 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
     AppendChangeLog(QStringLiteral("update STRINGS set [Text] = %1 where Form = %2 and Component = %3 and "
                                    "LangId = %4 and Field = %5")
                         .arg(SqlLiteral(text), SqlLiteral(form), SqlLiteral(component), LanguageRef(settings, langId),
-                             SqlLiteral(field)));
+                             SqlLiteral(field)), messages);
     return true;
 }
 
@@ -75,7 +75,7 @@ bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QSt
         return false;
     }
     AppendChangeLog(QStringLiteral("update MESSAGES set msg = %1 where id = %2 and LangID = %3")
-                        .arg(SqlLiteral(text), QString::number(id), LanguageRef(settings, langId)));
+                        .arg(SqlLiteral(text), QString::number(id), LanguageRef(settings, langId)), messages);
     return true;
 }
 
@@ -114,13 +114,13 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
     }
     const QString target = LanguageByName(trimmed, "min");
     const QString from = LanguageByName(sourceName->toString(), "min");
-    AppendChangeLog(QStringLiteral("insert into LANGUAGES ([Language]) values (%1)").arg(SqlLiteral(trimmed)));
+    AppendChangeLog(QStringLiteral("insert into LANGUAGES ([Language]) values (%1)").arg(SqlLiteral(trimmed)), messages);
     AppendChangeLog(QStringLiteral("insert into STRINGS (Form, Component, LangID, Field, [Text]) select Form, "
                                    "Component, %1, Field, [Text] from STRINGS where LangID = %2")
-                        .arg(target, from));
+                        .arg(target, from), messages);
     AppendChangeLog(QStringLiteral("insert into MESSAGES (ID, Msg, LangID) select ID, Msg, %1 from MESSAGES "
                                    "where LangID = %2")
-                        .arg(target, from));
+                        .arg(target, from), messages);
     return id;
 }
 
@@ -137,9 +137,9 @@ bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, Messa
                     settings.Exec(QStringLiteral("DELETE FROM Messages WHERE LangID = ?"), {id}) &&
                     settings.Exec(QStringLiteral("DELETE FROM Languages WHERE ID = ?"), {id}) && tx.Commit();
     if (!ok) return Fail(settings, messages);
-    AppendChangeLog(QStringLiteral("delete from STRINGS where LangID=%1").arg(ref));
-    AppendChangeLog(QStringLiteral("delete from MESSAGES where LangID=%1").arg(ref));
-    AppendChangeLog(QStringLiteral("delete from LANGUAGES where ID=%1").arg(ref));
+    AppendChangeLog(QStringLiteral("delete from STRINGS where LangID=%1").arg(ref), messages);
+    AppendChangeLog(QStringLiteral("delete from MESSAGES where LangID=%1").arg(ref), messages);
+    AppendChangeLog(QStringLiteral("delete from LANGUAGES where ID=%1").arg(ref), messages);
     return true;
 }
 

@@ -20,6 +20,8 @@ struct CacheFixture : ::testing::Test {
     ScriptedDialogs dialogs;
     ScopedDialogs scope{dialogs};
     Database db{QStringLiteral("cache-test")};
+    // What the loads tell.
+    CollectedMessages messages;
 
     void SetUp() override {
         dir.MakeSettingsDb();
@@ -123,12 +125,12 @@ TEST(CatalogSearch, FindItemIgnoresHashAndWhatFollows) {
 // --- loaders ---
 
 TEST_F(CacheFixture, DemoCatalogLoadsSortedAndComplete) {
-    EXPECT_EQ(LoadProfiles(db), Count("PROFILES"));
-    EXPECT_EQ(LoadItems(db), Count("ITEMS"));
-    EXPECT_EQ(LoadItemGroups(db), Count("Item_Groups"));
-    EXPECT_EQ(LoadColours(db), Count("culori"));
-    EXPECT_EQ(LoadSets(db), Count("SETS"));
-    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_EQ(LoadProfiles(db, messages), Count("PROFILES"));
+    EXPECT_EQ(LoadItems(db, messages), Count("ITEMS"));
+    EXPECT_EQ(LoadItemGroups(db, messages), Count("Item_Groups"));
+    EXPECT_EQ(LoadColours(db, messages), Count("culori"));
+    EXPECT_EQ(LoadSets(db, messages), Count("SETS"));
+    EXPECT_TRUE(messages.Texts.isEmpty());
 
     const int frame = FindProfile(QStringLiteral("k50-101"));
     ASSERT_GE(frame, 0);
@@ -165,27 +167,27 @@ TEST_F(CacheFixture, DemoCatalogLoadsSortedAndComplete) {
 
 TEST_F(CacheFixture, EmptyTableLeavesTheCacheEmpty) {
     Exec("DELETE FROM culori");
-    EXPECT_EQ(LoadColours(db), 0);
+    EXPECT_EQ(LoadColours(db, messages), 0);
     EXPECT_EQ(ColourCacheLast(), -1);
     EXPECT_EQ(FindColour(QString()), -1);
-    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
 TEST_F(CacheFixture, MissingOptionalWidthColumnLoadsWithZero) {
     Exec("ALTER TABLE PROFILES DROP COLUMN PROF_BREITE_INT2");
-    EXPECT_EQ(LoadProfiles(db), Count("PROFILES"));
-    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_EQ(LoadProfiles(db, messages), Count("PROFILES"));
+    EXPECT_TRUE(messages.Texts.isEmpty());
     for (const tagPROF& p : ProfileCache) EXPECT_EQ(p.prof_breite_int2, 0);
     EXPECT_DOUBLE_EQ(ProfileCache[FindProfile(QStringLiteral("K50-103"))].prof_breite_int1, 25);
 }
 
 TEST_F(CacheFixture, MissingRequiredColumnStopsAtTheFirstRowAndDropsIt) {
     Exec("ALTER TABLE PROFILES DROP COLUMN PROF_JYW");
-    EXPECT_EQ(LoadProfiles(db), 0);
+    EXPECT_EQ(LoadProfiles(db, messages), 0);
     EXPECT_EQ(ProfileCacheLast(), -1) << "the failing row is dropped, not kept half-filled";
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages()[0].startsWith("Unknown message (id=214) !"));
-    EXPECT_TRUE(dialogs.Messages()[0].contains("prof_jyw"));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].startsWith("Unknown message (id=214) !"));
+    EXPECT_TRUE(messages.Texts[0].contains("prof_jyw"));
 }
 
 TEST_F(CacheFixture, FailingRowIsDroppedNotKeptWithAnotherRowsValues) {
@@ -197,20 +199,20 @@ TEST_F(CacheFixture, FailingRowIsDroppedNotKeptWithAnotherRowsValues) {
     // An earlier, longer load leaves nothing behind either.
     ProfileCache = {Prof("OLD1"), Prof("OLD2"), Prof("OLD3")};
     MessageTable = {{214, QStringLiteral("Error while loading the profiles into memory!")}};
-    EXPECT_EQ(LoadProfiles(db), 1);
+    EXPECT_EQ(LoadProfiles(db, messages), 1);
     ASSERT_EQ(ProfileCacheLast(), 0);
     EXPECT_EQ(ProfileCache[0].prof_Nr, "P1");
     EXPECT_EQ(FindProfile(QStringLiteral("P2")), -1);
     EXPECT_EQ(FindProfile(QStringLiteral("OLD2")), -1);
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages()[0].startsWith("Error while loading the profiles into memory!"));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].startsWith("Error while loading the profiles into memory!"));
     MessageTable.clear();
 }
 
 TEST_F(CacheFixture, ReloadWithFewerRowsForgetsTheOldOnes) {
-    EXPECT_EQ(LoadSets(db), Count("SETS"));
+    EXPECT_EQ(LoadSets(db, messages), Count("SETS"));
     Exec("DELETE FROM SETS WHERE SETS_NR <> 'FIX-50'");
-    EXPECT_EQ(LoadSets(db), 1);
+    EXPECT_EQ(LoadSets(db, messages), 1);
     EXPECT_EQ(SetCacheLast(), 0);
     EXPECT_EQ(FindSet(QStringLiteral("DK-50")), -1);
     EXPECT_EQ(FindSet(QStringLiteral("fix-50")), 0);
@@ -218,18 +220,18 @@ TEST_F(CacheFixture, ReloadWithFewerRowsForgetsTheOldOnes) {
 
 TEST_F(CacheFixture, EmptyNumberIsZeroAndNullTextIsEmpty) {
     Exec("INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('X1', NULL, NULL, '')");
-    EXPECT_EQ(LoadColours(db), Count("culori"));
+    EXPECT_EQ(LoadColours(db, messages), Count("culori"));
     const tagCULORI& c = ColourCache[FindColour(QStringLiteral("x1"))];
     EXPECT_EQ(c.rgb, 0);
     EXPECT_EQ(c.cod_pret, 0);
     EXPECT_TRUE(c.Descriere.isEmpty());
-    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
 TEST_F(CacheFixture, MatTypeIsTruncatedTowardZero) {
     Exec("UPDATE Item_Groups SET MatType = 2.9 WHERE GroupNr = '20'");
     Exec("UPDATE Item_Groups SET MatType = -1.7 WHERE GroupNr = '30'");
-    LoadItemGroups(db);
+    LoadItemGroups(db, messages);
     EXPECT_EQ(ItemGroupCache[FindItemGroup(QStringLiteral("20"))].MatType, 2);
     EXPECT_EQ(ItemGroupCache[FindItemGroup(QStringLiteral("30"))].MatType, -1);
 }
@@ -240,24 +242,24 @@ TEST_F(CacheFixture, MoreRowsThanTheCapacityStopAtTheLimitWithAMessage) {
         Exec("INSERT INTO Item_Groups (GroupNr, DesigListing, MatType) VALUES (?, 'g', 2)",
              {QStringLiteral("G%1").arg(i, 4, 10, QLatin1Char('0'))});
     ASSERT_TRUE(t.Commit());
-    EXPECT_EQ(LoadItemGroups(db), kItemGroupCapacity);
+    EXPECT_EQ(LoadItemGroups(db, messages), kItemGroupCapacity);
     EXPECT_EQ(int(ItemGroupCache.size()), kItemGroupCapacity);
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages()[0].contains("more than 500 rows"));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].contains("more than 500 rows"));
 }
 
 TEST_F(CacheFixture, MissingTableKeepsTheCacheAndSaysSo) {
-    const int colours = LoadColours(db);
+    const int colours = LoadColours(db, messages);
     Exec("DROP TABLE culori");
-    EXPECT_EQ(LoadColours(db), colours);
-    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(LoadColours(db, messages), colours);
+    EXPECT_EQ(messages.Texts.size(), 1);
     EXPECT_GE(FindColour(QStringLiteral("RAL9016")), 0);
 }
 
 TEST_F(CacheFixture, LoadersReadTheLookupConnection) {
     ASSERT_TRUE(OpenCatalogLookups(db, DialogsSink()));
-    EXPECT_EQ(LoadProfiles(), Count("PROFILES"));
-    EXPECT_EQ(LoadSets(), Count("SETS"));
+    EXPECT_EQ(LoadProfiles(CatalogConnection(), messages), Count("PROFILES"));
+    EXPECT_EQ(LoadSets(CatalogConnection(), messages), Count("SETS"));
     EXPECT_TRUE(CatalogTables[kSetsTable]->HasCurrent()) << "a load leaves its table on the first row";
     CloseCatalogLookups();
     SettingsConnection = nullptr;
@@ -268,7 +270,6 @@ TEST_F(CacheFixture, LoadersReadTheLookupConnection) {
 // there and leaves the caches as they were.
 TEST_F(CacheFixture, ReopenCatalogReadsMessagesAndTheFiveCaches) {
     int steps = 0;
-    CollectedMessages messages;
     ASSERT_TRUE(ReopenCatalog(db, 2, [&steps] { ++steps; }, messages)) << qPrintable(messages.Texts.join('\n'));
     EXPECT_TRUE(messages.Texts.isEmpty());
     EXPECT_EQ(steps, 6);
@@ -293,7 +294,7 @@ TEST_F(CacheFixture, ReopenCatalogReadsMessagesAndTheFiveCaches) {
 // --- editors: refresh and removal of single slots ---
 
 TEST_F(CacheFixture, RefreshOfAChangedKeyMovesTheRecord) {
-    LoadProfiles(db);
+    LoadProfiles(db, messages);
     Exec("UPDATE PROFILES SET PROF_NR = '!NEW', PROF_BREITE_INT = 55 WHERE PROF_NR = 'K50-401'");
     const QSqlRecord row = Row("SELECT * FROM PROFILES WHERE PROF_NR = ?", {QStringLiteral("!NEW")});
     const int slot = RefreshProfileSlot(QStringLiteral("K50-401"), row);
@@ -306,7 +307,7 @@ TEST_F(CacheFixture, RefreshOfAChangedKeyMovesTheRecord) {
 }
 
 TEST_F(CacheFixture, RefreshOfANewRowAddsASlot) {
-    LoadColours(db);
+    LoadColours(db, messages);
     Exec("INSERT INTO culori (cod_culoare, Descriere, cod_pret, rgb) VALUES ('RAL1015', 'Light ivory', 1, 11525606)");
     const QSqlRecord row = Row("SELECT * FROM culori WHERE cod_culoare = 'RAL1015'");
     const int slot = RefreshColourSlot(QString(), row);
@@ -322,7 +323,7 @@ TEST_F(CacheFixture, RemovingTheFirstOfThreeLeavesTwoInOrder) {
     Exec("DELETE FROM ITEMS");
     for (const char* k : {"A1", "B1", "C1"})
         Exec("INSERT INTO ITEMS (ITEM_NO) VALUES (?)", {QString::fromLatin1(k)});
-    EXPECT_EQ(LoadItems(db), 3);
+    EXPECT_EQ(LoadItems(db, messages), 3);
     EXPECT_TRUE(RemoveItemSlot(QStringLiteral("a1")));
     ASSERT_EQ(ItemCacheLast(), 1);
     EXPECT_EQ(ItemCache[0].item_no, "B1");
@@ -336,7 +337,6 @@ TEST_F(CacheFixture, RowReaderRefusesARowWithoutAColumn) {
     QSqlRecord row = Row("SELECT SETS_NR, SETS_DESIGNATION FROM SETS WHERE SETS_NR = 'FIX-50'");
     tagSET s;
     s.sets_nr = QStringLiteral("KEEP");
-    CollectedMessages messages;
     EXPECT_FALSE(LoadSetRow(row, s, messages));
     ASSERT_EQ(messages.Texts.size(), 1);
     EXPECT_TRUE(messages.Texts[0].contains("sets_lev")) << qPrintable(messages.Texts[0]);

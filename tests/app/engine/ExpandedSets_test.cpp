@@ -127,7 +127,8 @@ TEST_F(ExpandedFixture, DemoLockAndKeepersReferToEachOther) {
     dir.MakeSettingsDb();
     Database db(QStringLiteral("expanded-demo"));
     ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
-    ASSERT_GT(LoadSets(db), 0);
+    CollectedMessages loadNotes;
+    ASSERT_GT(LoadSets(db, loadNotes), 0);
     const int door = GetExpandedSet(QStringLiteral("DOOR-50"));
     ASSERT_EQ(door, 0);
     const setare& d = ExpandedSetCache[door];

@@ -38,7 +38,8 @@ struct EditorsFixture : ::testing::Test {
         ASSERT_TRUE(state.ADOConnection2.IsConnected());
         prev = SetApp(&state);
         ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, DialogsSink()));
-        LoadColours(state.ADOConnection2);
+        CollectedMessages loadNotes;
+        LoadColours(state.ADOConnection2, loadNotes);
         ASSERT_TRUE(copy.Open(dir.File("copy.mdb")));
     }
     void TearDown() override {

@@ -269,7 +269,8 @@ TEST_F(TranslationFixture, PriceChangeRefusals) {
 }
 
 TEST_F(TranslationFixture, CatalogExportAndImportOfItemDesignations) {
-    LoadItems();
+    CollectedMessages loadNotes;
+    LoadItems(db(), loadNotes);
     ASSERT_FALSE(ItemCache.empty());
     ExchangeChoice c;
     c.kind = ExchangeKind::Items;
@@ -308,7 +309,8 @@ TEST_F(TranslationFixture, CatalogExportAndImportOfItemDesignations) {
 // code is reported.
 TEST_F(TranslationFixture, ImportByMakersCodeUpdatesOneItemPerRow) {
     ASSERT_TRUE(db().Exec("UPDATE ITEMS SET item_cod_fabrica = 'PANE' WHERE item_no IN ('FLOAT4.G4', 'GL4-16-4')"));
-    LoadItems();
+    CollectedMessages loadNotes;
+    LoadItems(db(), loadNotes);
     ExchangeChoice c;
     c.kind = ExchangeKind::Items;
     c.newKey = true;

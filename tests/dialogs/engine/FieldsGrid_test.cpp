@@ -36,8 +36,9 @@ protected:
         Exec("INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'INF-2', '16')");
         Exec("INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('all', 'INF-3', '15')");
         Exec("INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'KP-1', '07')");
-        ASSERT_GT(LoadSets(settings), 0);
-        ASSERT_GT(LoadProfiles(settings), 0);
+        CollectedMessages loadNotes;
+        ASSERT_GT(LoadSets(settings, loadNotes), 0);
+        ASSERT_GT(LoadProfiles(settings, loadNotes), 0);
         ASSERT_GE(FindProfile(QStringLiteral("K50-301")), 0);
         infillDepth = ProfileCache[size_t(FindProfile(QStringLiteral("K50-301")))].prof_tiefe_int;
         infillCode = QStringLiteral("G") + QString::number(RoundHalfUp(infillDepth));

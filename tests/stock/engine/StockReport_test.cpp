@@ -29,8 +29,9 @@ struct StockReportTest : ::testing::Test {
             "VALUES ('BAR-M', '10', 'M', 1.5, 1.0, 0), ('BAR-KG', '10', 'M', -3.5, 1.0, 1.2), "
             "('PCS', '20', 'S', 1.25, 0, 0), ('PCS-NEG', '20', 'S', -2, 0, 0), ('GASKET', '30', 'M', 0.8, 0, 0), "
             "('PANE', '29', 'Q', -40, 0, 0), ('ODD', '20', 'X', 3, 0, 0)"));
-        LoadItems(settings);
-        LoadColours(settings);
+        CollectedMessages loadNotes;
+        LoadItems(settings, loadNotes);
+        LoadColours(settings, loadNotes);
     }
     void TearDown() override { ClearCatalogCaches(); }
 };
