@@ -107,6 +107,10 @@ WDPosition::WDPosition() { Reset(); }
 
 WDPosition::~WDPosition() = default;
 
+WDPosition::WDPosition(const WDPosition&) = default;
+
+WDPosition& WDPosition::operator=(const WDPosition&) = default;
+
 void WDPosition::Reset() {
     POS_NR = -1;
     Lines.NRLINES = 0;

@@ -306,8 +306,10 @@ class WDPosition {
 public:
     WDPosition();
     ~WDPosition();
-    WDPosition(const WDPosition&) = default;
-    WDPosition& operator=(const WDPosition&) = default;
+    // Defined in the model library only, so that the libraries that copy a
+    // position share its one copy instead of each making its own.
+    WDPosition(const WDPosition&);
+    WDPosition& operator=(const WDPosition&);
 
     // Gives the position the state of a new one (counts and header members).
     void Reset();
