@@ -4,11 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,7 +22,6 @@
 #include <QWheelEvent>
 #include <QShowEvent>
 #include <QSqlQuery>
-#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <QVBoxLayout>
@@ -64,7 +60,6 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/PreDefStructures.h"
-#include "model/Helpers.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 
@@ -1220,9 +1215,11 @@ void TF_WD::list1Change() {
     }
     const QString glass = list1->currentText();
     if (glass.isEmpty()) return;
-    WDPosition& p = EditedPosition();
-    if ((k < 0 || p.Fields.Field.Get(k).Glass != glass) && SetChosenFieldMember(n, L, FieldMember::Glass, glass))
-        selgeam->setText(glass);
+    FieldSplitError error = FieldSplitError::None;
+    const DesignerRedraw redraw = ChooseGlass(*Session, n, L, glass, &error);
+    TellFieldSplitRefused(error);
+    Apply(redraw);
+    if (redraw != DesignerRedraw::Nothing) selgeam->setText(glass);
     Edit3->setText(glass);
 }
 // The current grid edited in the grid editor; a curtain-wall layer starts
@@ -1230,20 +1227,10 @@ void TF_WD::list1Change() {
 // only its clearing buttons. "Save" takes the grid over.
 void TF_WD::SpeedButton1Click() {
     if (e->isVisible() || !Session) return;
-    WDPosition& p = EditedPosition();
     const bool onLayer = CurtainWallMode && !l1->isChecked();
-    if (onLayer && !p.GridDefined) return;
+    if (onLayer && !EditedPosition().GridDefined) return;
     TF_Grid* g = EnsureForm(F_Grid);
-    g->Editor.ColCount = p.ColumnProfiles.Count;
-    g->Editor.RowCount = p.RowProfiles.Count;
-    const int32_t layer = onLayer ? Session->CurrentLayer() : -1;
-    if (layer >= 0 && layer < kMaxLayers && p.Layers[size_t(layer)].struct_defined) {
-        g->Editor.Lines = p.Layers[size_t(layer)].Lines;
-        g->Editor.Corners = p.Layers[size_t(layer)].Corners;
-    } else {
-        g->Editor.Lines = p.Lines;
-        g->Editor.Corners = p.Corners;
-    }
+    GridToEdit(*Session, GridLayer(), g->Editor);
     const QList<QWidget*> sizeTools{g->Edit1, g->Edit2, g->Label1, g->Label2, g->Label3, g->Button3, g->MyButton1};
     const QList<QWidget*> clearing{g->b4, g->b5, g->b6, g->b7};
     for (QWidget* w : sizeTools) w->setVisible(!onLayer);
@@ -1264,17 +1251,15 @@ void TF_WD::Button10Click() {
     if (!rowsOk || !colsOk || rows < 2 || cols < 2) return;
     f->hide();
     f->setText(QStringLiteral("0"));
-    GridEditor grid;
-    grid.Lines = EditedPosition().Lines;
-    grid.Corners = EditedPosition().Corners;
-    if (!grid.Draw(Edit1->text(), Edit2->text(), DialogsSink())) return;
-    ApplyGridToLayer(grid);
+    Apply(ApplyRegularGrid(*Session, GridLayer(), Edit1->text(), Edit2->text(), DialogsSink(), CurtainWallMode != 0,
+                           FixedColumn, FixedRow));
 }
 
+int32_t TF_WD::GridLayer() const { return (CurtainWallMode && !l1->isChecked()) ? Session->CurrentLayer() : -1; }
+
 void TF_WD::ApplyGridToLayer(const GridEditor& grid) {
-    const int32_t layer = (CurtainWallMode && !l1->isChecked()) ? Session->CurrentLayer() : -1;
-    Apply(ApplyGrid(*Session, layer, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount, CurtainWallMode != 0,
-                    FixedColumn, FixedRow));
+    Apply(ApplyGrid(*Session, GridLayer(), grid.Lines, grid.Corners, grid.RowCount, grid.ColCount,
+                    CurtainWallMode != 0, FixedColumn, FixedRow));
 }
 
 // Empties the curtain-wall layer being edited; the main grid shows alone again.
@@ -1311,10 +1296,9 @@ void TF_WD::LeftImgDbClick(QLabel* thumbnail) {
     if (!SelectedThumbnail) return;
     f->hide();
     f->setText(QStringLiteral("0"));
-    GridEditor grid;
-    if (!LoadGridStructure(SelectedThumbnail->property("Tag").toInt(), grid, App().ADOConnection2, DialogsSink())) return;
     e->hide();
-    ApplyGridToLayer(grid);
+    Apply(ApplyGridStructure(*Session, SelectedThumbnail->property("Tag").toInt(), App().ADOConnection2, DialogsSink(),
+                             CurtainWallMode != 0, FixedColumn, FixedRow));
 }
 void TF_WD::BitBtn1Click(int tag) {
     const int32_t n = f->text().toInt();

@@ -290,6 +290,9 @@ public:
     // Takes the grid of `grid` into the main grid or the curtain-wall layer
     // being edited, then brings surfaces and drawing up to date.
     void ApplyGridToLayer(const GridEditor& grid);
+    // The grid layer the grid tools give a grid to: the curtain-wall layer
+    // being edited, -1 for the main grid.
+    int32_t GridLayer() const;
     // The thumbnail strip: one thumbnail per stored grid structure, its
     // picture read from "wdstruct/<ID>.jpg"; a structure whose picture is
     // missing or unreadable gets no thumbnail.

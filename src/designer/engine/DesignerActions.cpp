@@ -5,6 +5,8 @@
 
 #include "app/engine/Messages.h"
 #include "designer/engine/DesignerSession.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/ViewTools.h"
 #include "model/Helpers.h"
@@ -139,6 +141,14 @@ DesignerRedraw SetSurfaceMember(DesignerSession& session, int32_t n, int32_t lev
     return DesignerRedraw::Drawing;
 }
 
+DesignerRedraw ChooseGlass(DesignerSession& session, int32_t n, int32_t level, const QString& glass,
+                           FieldSplitError* error) {
+    if (error) *error = FieldSplitError::None;
+    const int32_t k = OwningField(session.EditedPosition(), n, level);
+    if (k >= 0 && session.EditedPosition().Fields.Field.Get(k).Glass == glass) return DesignerRedraw::Nothing;
+    return SetSurfaceMember(session, n, level, FieldMember::Glass, glass, error);
+}
+
 DesignerRedraw ChooseOpeningSet(DesignerSession& session, int32_t level, int32_t n, const QString& setsNr,
                                 const QString& projectGlass, Database& settings, FieldSplitError* error) {
     bool changed = false;
@@ -158,6 +168,35 @@ DesignerRedraw ApplyGrid(DesignerSession& session, int32_t layer, const GridLine
     session.BringUpToDate();
     return layer == -1 && p.GridDefined ? DesignerRedraw::Drawing | DesignerRedraw::LayerRadios
                                         : DesignerRedraw::Drawing;
+}
+
+void GridToEdit(const DesignerSession& session, int32_t layer, GridEditor& editor) {
+    const WDPosition& p = session.EditedPosition();
+    editor.ColCount = p.ColumnProfiles.Count;
+    editor.RowCount = p.RowProfiles.Count;
+    const bool ownLayer = layer >= 0 && layer < kMaxLayers && p.Layers[size_t(layer)].struct_defined;
+    editor.Lines = ownLayer ? p.Layers[size_t(layer)].Lines : p.Lines;
+    editor.Corners = ownLayer ? p.Layers[size_t(layer)].Corners : p.Corners;
+}
+
+DesignerRedraw ApplyRegularGrid(DesignerSession& session, int32_t layer, const QString& rowsText,
+                                const QString& colsText, MessageSink& messages, bool curtainWall,
+                                FixedFlags& fixedColumn, FixedFlags& fixedRow) {
+    // The editor's lattice starts from the main grid, as "Draw" in the editor does.
+    GridEditor grid;
+    grid.Lines = session.EditedPosition().Lines;
+    grid.Corners = session.EditedPosition().Corners;
+    if (!grid.Draw(rowsText, colsText, messages)) return DesignerRedraw::Nothing;
+    return ApplyGrid(session, layer, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount, curtainWall,
+                     fixedColumn, fixedRow);
+}
+
+DesignerRedraw ApplyGridStructure(DesignerSession& session, int32_t id, Database& settings, MessageSink& messages,
+                                  bool curtainWall, FixedFlags& fixedColumn, FixedFlags& fixedRow) {
+    GridEditor grid;
+    if (!LoadGridStructure(id, grid, settings, messages)) return DesignerRedraw::Nothing;
+    return ApplyGrid(session, -1, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount, curtainWall, fixedColumn,
+                     fixedRow);
 }
 
 DesignerRedraw ClearCurrentLayer(DesignerSession& session) {

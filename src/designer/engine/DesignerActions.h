@@ -23,6 +23,7 @@ namespace kesto {
 
 class Database;
 class DesignerSession;
+class GridEditor;
 class MessageSink;
 
 // What the window brings up to date after an action (flags, or-ed).
@@ -100,6 +101,10 @@ DesignerRedraw ChooseLineProfile(DesignerSession& session, const LineTarget& lin
 // field of its own.
 DesignerRedraw SetSurfaceMember(DesignerSession& session, int32_t n, int32_t level, FieldMember member,
                                 const QString& value, FieldSplitError* error = nullptr);
+// A glass picked for surface `n` on level `level`: SetSurfaceMember, or
+// Nothing when the surface's field has that glass already.
+DesignerRedraw ChooseGlass(DesignerSession& session, int32_t n, int32_t level, const QString& glass,
+                           FieldSplitError* error = nullptr);
 // An opening type: surface `n` on level `level` gets the set `setsNr` picked
 // for it (ApplyOpeningSet). Nothing when it already had it; nothing, with
 // `error` saying why, when the surface cannot have a field of its own.
@@ -112,6 +117,19 @@ DesignerRedraw ChooseOpeningSet(DesignerSession& session, int32_t level, int32_t
 // brought up to date. Nothing when the counts cannot be held.
 DesignerRedraw ApplyGrid(DesignerSession& session, int32_t layer, const GridLines& lines, const GridCorners& corners,
                          int32_t rows, int32_t cols, bool curtainWall, FixedFlags& fixedColumn, FixedFlags& fixedRow);
+// What the grid editor starts from: the position's counts, and the lattice
+// of curtain-wall layer `layer` once it has one of its own, else the main
+// grid's (`layer` -1).
+void GridToEdit(const DesignerSession& session, int32_t layer, GridEditor& editor);
+// A regular grid of `rowsText` x `colsText` lines, as the grid editor's
+// "Draw" builds it (`messages` told why it cannot be), taken as ApplyGrid takes it.
+DesignerRedraw ApplyRegularGrid(DesignerSession& session, int32_t layer, const QString& rowsText,
+                                const QString& colsText, MessageSink& messages, bool curtainWall,
+                                FixedFlags& fixedColumn, FixedFlags& fixedRow);
+// The stored grid structure `id` (LoadGridStructure; `messages` told why it
+// cannot be loaded) goes to the main grid as ApplyGrid takes it.
+DesignerRedraw ApplyGridStructure(DesignerSession& session, int32_t id, Database& settings, MessageSink& messages,
+                                  bool curtainWall, FixedFlags& fixedColumn, FixedFlags& fixedRow);
 // Empties the curtain-wall layer being edited; nothing while the main grid is.
 DesignerRedraw ClearCurrentLayer(DesignerSession& session);
 

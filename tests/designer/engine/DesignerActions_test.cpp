@@ -14,10 +14,13 @@
 #include "calc/CalcContext.h"
 #include "designer/engine/DesignerActions.h"
 #include "designer/engine/DesignerSession.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
 #include "designer/engine/OpeningSets.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "support/DemoDatabases.h"
+#include "support/DemoFields.h"
 
 namespace kesto {
 namespace {
@@ -41,14 +44,7 @@ protected:
         for (int r = 0; r < 2; ++r) p.RowProfiles.Prof_nr[r] = "K50-101";
         for (int c = 0; c < 3; ++c) p.ColumnProfiles.Prof_nr[c] = "K50-101";
         p.ColumnProfiles.Prof_nr[1] = "K50-102";
-        MyField& f = p.Fields.Field[0];
-        f.Sets_nr = "DK-50";
-        f.Casement = "K50-201";
-        f.Glass = "GL4-16-4";
-        f.GlazingBead = "K50-401";
-        f.Field_nr = "1";
-        f.Layernr = "0";
-        p.Fields.SetFieldCount(0, 1);
+        test::MakeTurnTiltField(p);
         for (int l = 0; l < kFieldLevels; ++l) p.AssignOpeningCodes(l);
         s.AfterDialog(true);
         s.SetChanged(false);
@@ -183,6 +179,15 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
              EXPECT_EQ(s.EditedPosition().Fields.Field.Get(k).Glass, "GL4-16-4");
              EXPECT_EQ(OwningField(s.EditedPosition(), 1, 0), 0);
          }},
+        {"another glass for surface 1",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) { return ChooseGlass(s, 1, 0, "GL6-16-6"); },
+         kDrawing, true,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().Fields.Field.Get(OwningField(s.EditedPosition(), 1, 0)).Glass, "GL6-16-6");
+         }},
+        {"the glass surface 1 has already",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) { return ChooseGlass(s, 1, 0, "GL4-16-4"); },
+         kNothing, false, unchangedFrame},
         {"a surface that is not there",
          [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
              FieldSplitError error = FieldSplitError::None;
@@ -222,6 +227,47 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
              EXPECT_EQ(s.EditedPosition().NRROWS(), 3);
              EXPECT_EQ(s.EditedPosition().Surfaces.Count, 4);  // surfaces found again at once
          }},
+        {"a regular grid typed",
+         [this](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
+             return ApplyRegularGrid(s, -1, "3", "4", messages, false, fc, fr);
+         },
+         DesignerRedraw::Drawing | DesignerRedraw::LayerRadios, true,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().NRROWS(), 3);
+             EXPECT_EQ(s.EditedPosition().NRCOLS(), 4);
+             EXPECT_EQ(s.EditedPosition().Surfaces.Count, 6);
+         }},
+        {"a regular grid the editor cannot build",
+         [](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
+             CollectedMessages told;
+             const DesignerRedraw r = ApplyRegularGrid(s, -1, "500", "4", told, false, fc, fr);
+             EXPECT_EQ(told.Texts.size(), 1);
+             return r;
+         },
+         kNothing, false,
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.EditedPosition().NRROWS(), 2); }},
+        {"a stored grid structure",
+         [this](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database& settings) {
+             GridEditor structure;
+             EXPECT_TRUE(structure.Draw("4", "3", messages));
+             EXPECT_TRUE(StoreGridStructure(40, structure, settings, messages));
+             return ApplyGridStructure(s, 40, settings, messages, false, fc, fr);
+         },
+         DesignerRedraw::Drawing | DesignerRedraw::LayerRadios, true,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().NRROWS(), 4);
+             EXPECT_EQ(s.EditedPosition().NRCOLS(), 3);
+             EXPECT_EQ(s.EditedPosition().Surfaces.Count, 6);
+         }},
+        {"a grid structure that is not stored",
+         [](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database& settings) {
+             CollectedMessages told;
+             const DesignerRedraw r = ApplyGridStructure(s, 99, settings, told, false, fc, fr);
+             EXPECT_EQ(told.Texts, QStringList{GetMessage(23)});
+             return r;
+         },
+         kNothing, false,
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.EditedPosition().NRROWS(), 2); }},
         {"a grid too large to hold",
          [](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
              return ApplyGrid(s, -1, GridLines{}, GridCorners{}, kMaxProfilesPerAxis + 1, 3, false, fc, fr);
@@ -534,6 +580,32 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
         if (!s.EditedPosition().CurtainWall)
             EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
         messages.Texts.clear();
+    }
+}
+
+// The grid editor starts from the main grid, or from a curtain-wall layer's
+// own lattice once it has one; the counts are the position's.
+TEST_F(Actions, TheGridEditorStartsFromTheLatticeOfTheLayer) {
+    DesignerSession s(context);
+    MakeWindow(s);
+    WDPosition& p = s.EditedPosition();
+    p.CurtainWall = 1;
+    Layer& own = p.Layers[1];
+    ASSERT_TRUE(BuildRegularGrid(2, 3, own.Lines, own.Corners));
+    own.Lines.Line[0].DELETED = 1;  // unlike the main grid
+    own.struct_defined = 1;
+    const struct {
+        int32_t layer;
+        const GridLines& expected;
+    } cases[] = {{-1, p.Lines}, {0, p.Lines}, {1, own.Lines}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        GridEditor editor;
+        GridToEdit(s, c.layer, editor);
+        EXPECT_EQ(editor.RowCount, 2);
+        EXPECT_EQ(editor.ColCount, 3);
+        EXPECT_EQ(editor.Lines.NRLINES, c.expected.NRLINES);
+        EXPECT_EQ(editor.Lines.Line[0].DELETED, c.expected.Line[0].DELETED);
     }
 }
 
