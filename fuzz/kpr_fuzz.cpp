@@ -30,12 +30,13 @@ struct Targets {
 
     Targets() {
         const QString db = QStringLiteral(KESTO_SOURCE_DIR "/db/");
-        QString error;
+        CollectedMessages made;
         if (!dir.isValid() ||
-            !CreateDatabaseFromScripts(dir.filePath("p.mdb"), {db + "projects.sql", db + "projects_demo.sql"}, &error) ||
-            !CreateDatabaseFromScripts(dir.filePath("s.mdb"), {db + "settings.sql", db + "settings_demo.sql"}, &error) ||
+            !CreateDatabaseFromScripts(dir.filePath("p.mdb"), {db + "projects.sql", db + "projects_demo.sql"}, made) ||
+            !CreateDatabaseFromScripts(dir.filePath("s.mdb"), {db + "settings.sql", db + "settings_demo.sql"}, made) ||
             !projects.Open(dir.filePath("p.mdb")) || !settings.Open(dir.filePath("s.mdb"))) {
-            std::fprintf(stderr, "kpr_fuzz: cannot make the target databases: %s\n", qPrintable(error));
+            std::fprintf(stderr, "kpr_fuzz: cannot make the target databases: %s\n",
+                         qPrintable(made.Texts.join(QLatin1Char('\n'))));
             std::abort();
         }
         filePath = dir.filePath("in.kpr");

@@ -208,18 +208,20 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     }
     if (cut) {
         SortMaterialLines(merged);
-        CuttingContext ctx;
+        CuttingContext ctx{messages};
         ReadCutConfig(CutConfigFile(), &ctx.Wastes);
         Database& settings = session.State().ADOConnection2;
         ctx.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
-        QString error;
-        ctx.Stock = LoadStockBars(db, &error);
-        if (!error.isEmpty()) Err(error);
-        ctx.Dialogs = &Dialogs();
+        // Without the stock the bars are cut from new ones only.
+        CollectedMessages stockFailure;
+        if (std::optional<std::vector<StockBars>> stock = LoadStockBars(db, stockFailure))
+            ctx.Stock = std::move(*stock);
+        else
+            Err(stockFailure.Texts.join(QLatin1Char('\n')));
         bool pieceFitsNoBar = false;
         ctx.PieceFitsNoBar = &pieceFitsNoBar;
         OptimisationResults results;
-        OptimiseCutting(PiecesToCut(merged, ctx.Dialogs), results, ctx);
+        OptimiseCutting(PiecesToCut(merged, messages), results, ctx);
         PrintCutting(results);
         if (pieceFitsNoBar && rc == kExitOk) rc = kExitPieceFitsNoBar;
     }
@@ -244,6 +246,17 @@ protected:
 private:
     const QPrinter& printer_;
 };
+
+// Prints every sheet of `canvas`, the title block included, on `printer`;
+// false, with why on standard error, when no sheet was printed.
+bool PrintAllSheets(const ReportCanvas& canvas, QPrinter& printer) {
+    StderrMessageSink messages;
+    PageSelection all;
+    all.PrintTitleBlock = true;
+    const int sheets = PrintReportSheets(canvas, printer, all, messages);
+    if (sheets == 0) Err(QStringLiteral("nothing to print"));
+    return sheets > 0;
+}
 
 int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QString& settingsPath,
              const QString& project, const QString& position, const QString& out, int kind) {
@@ -288,14 +301,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     PositionReportRun run{context, calc, {}};
     if (!RunPositionReport(run, kind, *p)) return kExitNotLoaded;
 
-    QString error;
-    PageSelection all;
-    all.PrintTitleBlock = true;
-    if (PrintReportSheets(canvas, printer, all, &error) <= 0) {
-        Err(error.isEmpty() ? QStringLiteral("nothing to print") : error);
-        return kExitNotLoaded;
-    }
-    return kExitOk;
+    return PrintAllSheets(canvas, printer) ? kExitOk : kExitNotLoaded;
 }
 
 // The project report of the merged list with every section chosen, as the
@@ -318,7 +324,8 @@ int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, con
     PdfSheetCanvas canvas(printer);
     canvas.ShowNavigation(true);
     canvas.StartReport(4);
-    ProjectReportContext context{canvas, db, state.ADOConnection2, Dialogs()};
+    StderrMessageSink messages;
+    ProjectReportContext context{canvas, db, state.ADOConnection2, messages};
     context.Project = state.CurrentProject;
     context.Options = SheetOptionsOf(state);
     context.AppDir = state.AppDir;
@@ -331,14 +338,7 @@ int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, con
     }
     canvas.FinishReport();
 
-    QString error;
-    PageSelection all;
-    all.PrintTitleBlock = true;
-    if (PrintReportSheets(canvas, printer, all, &error) <= 0) {
-        Err(error.isEmpty() ? QStringLiteral("nothing to print") : error);
-        return kExitNotLoaded;
-    }
-    return kExitOk;
+    return PrintAllSheets(canvas, printer) ? kExitOk : kExitNotLoaded;
 }
 
 }  // namespace

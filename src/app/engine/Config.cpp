@@ -1,6 +1,7 @@
 #include "app/engine/Config.h"
 
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -60,10 +61,7 @@ bool WriteConfigFile(const QString& path, const ConfigRecord& c, MessageSink& me
             return false;
         }
     }
-    QString error;
-    if (WriteFileAtomically(path, EncodeConfig(c), &error)) return true;
-    messages.Message(error);
-    return false;
+    return WriteFileAtomically(path, EncodeConfig(c), messages);
 }
 
 }  // namespace kesto

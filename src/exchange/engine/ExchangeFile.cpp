@@ -53,10 +53,10 @@ bool Fail(MessageSink& messages, const QString& why) {
 
 bool CreateExchangeFile(Database& db, const QString& path, MessageSink& messages) {
     db.Close();
-    QString error;
-    if (!CreateDatabaseFromScripts(path, {ExchangeSchemaPath()}, &error))
+    CollectedMessages why;
+    if (!CreateDatabaseFromScripts(path, {ExchangeSchemaPath()}, why))
         // The schema is built in: its resource name tells the user nothing, the cause does.
-        return Fail(messages, error.remove(ExchangeSchemaPath() + QStringLiteral(": ")));
+        return Fail(messages, why.Texts.join(QLatin1Char('\n')).remove(ExchangeSchemaPath() + QStringLiteral(": ")));
     if (!db.Open(path)) return Fail(messages, db.LastError());
     return true;
 }
