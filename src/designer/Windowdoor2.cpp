@@ -246,10 +246,14 @@ void TF_WD::BuildToolbar() {
     connect(Button6, &QToolButton::clicked, this, [this] { Button6Click(); });
     connect(Button7, &QToolButton::clicked, this, [this] { Button7Click(); });
     connect(Button8, &QToolButton::clicked, this, [this] { Button8Click(); });
-    connect(Button21, &QToolButton::clicked, this, [this] { Button21Click(); });
     // A surface chosen on the drawing is only a choice, not an edit under
-    // way: the save buttons leave it first, as a click on the drawing does, so
-    // that a save is not refused without a word while the chooser shows.
+    // way: the save and delete buttons leave it first, as a click on the
+    // drawing does, so that a save is not refused without a word while the
+    // chooser shows, nor a deleted position left open.
+    connect(Button21, &QToolButton::clicked, this, [this] {
+        if (!e->isVisible()) Image1Click();
+        Button21Click();
+    });
     connect(Button18, &QToolButton::clicked, this, [this] {
         if (!e->isVisible()) Image1Click();
         Button18Click();
