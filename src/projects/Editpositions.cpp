@@ -119,8 +119,7 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     header->setColumnStretch(1, 1);
     header->setColumnStretch(3, 1);
 
-    DBGrid1 = new QTableWidget(0, kPositionColumns, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, kPositionColumns);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Position"), QStringLiteral("Surf"), QStringLiteral("Series"),
                                         QStringLiteral("Design"), QStringLiteral("Pos_nr"), QStringLiteral("Pieces")});
     DBGrid1->setColumnHidden(kHiddenNumberColumn, true);

@@ -29,8 +29,7 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
     setMinimumSize(741, 300);
     resize(741, 400);
 
-    DBGrid1 = new QTableWidget(0, 5, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 5);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
                                         QStringLiteral("Date"), QStringLiteral("Ref.")});
     for (const auto& [column, width] : {std::pair{0, 29}, {1, 117}, {2, 180}, {3, 133}, {4, 221}})
@@ -42,12 +41,9 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     auto* sortBox = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Sort by"));
-    r1 = new QRadioButton(QStringLiteral("Nr"), sortBox);
-    r2 = new QRadioButton(QStringLiteral("Name"), sortBox);
-    r3 = new QRadioButton(QStringLiteral("Date"), sortBox);
-    r1->setObjectName(QStringLiteral("r1"));
-    r2->setObjectName(QStringLiteral("r2"));
-    r3->setObjectName(QStringLiteral("r3"));
+    r1 = Named<QRadioButton>(sortBox, "r1", QStringLiteral("Nr"));
+    r2 = Named<QRadioButton>(sortBox, "r2", QStringLiteral("Name"));
+    r3 = Named<QRadioButton>(sortBox, "r3", QStringLiteral("Date"));
     r1->setChecked(true);
     auto* sortRow = new QHBoxLayout(sortBox);
     for (QRadioButton* r : {r1, r2, r3}) sortRow->addWidget(r);

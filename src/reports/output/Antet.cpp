@@ -87,8 +87,7 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     align->addButton(alr);
     all->setChecked(true);
     ToolBar1->addSeparator();
-    Font = new QFontComboBox(ToolBar1);
-    Font->setObjectName(QStringLiteral("Font"));
+    Font = Named<QFontComboBox>(ToolBar1, "Font");
     Font->setMinimumWidth(180);
     Font->setFocusPolicy(Qt::ClickFocus);
     ToolBar1->addWidget(Font);

@@ -40,8 +40,7 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
     // Wide enough for the seven tabs on one row.
     resize(660, 300);
 
-    TabControl1 = new QTabBar(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1 = Named<QTabBar>(this, "TabControl1");
     TabControl1->setExpanding(false);
     for (const char* t : {"List Of Parts (LoP)", "Detail", "Cost", "Stocks", "General Report", "Client Report",
                           "Prices Report"})
