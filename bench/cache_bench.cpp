@@ -14,6 +14,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
 #include "platform/UserDialogs.h"
 
@@ -48,8 +49,9 @@ struct FullCatalog {
 
     FullCatalog() {
         const QString path = dir.path() + QStringLiteral("/db2.mdb");
-        QString error;
-        if (!CreateDatabaseFromScripts(path, {QStringLiteral(KESTO_SOURCE_DIR "/db/settings.sql")}, &error)) Fail(error);
+        CollectedMessages made;
+        if (!CreateDatabaseFromScripts(path, {QStringLiteral(KESTO_SOURCE_DIR "/db/settings.sql")}, made))
+            Fail(made.Texts.join(QLatin1Char('\n')));
         if (!db.Open(path)) Fail(db.LastError());
         Transaction t(db);
 

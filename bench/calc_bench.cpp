@@ -40,12 +40,12 @@ class DemoCatalog {
 public:
     DemoCatalog() {
         const QString path = dir_.path() + QStringLiteral("/db2.mdb");
-        QString error;
+        CollectedMessages made;
         if (!CreateDatabaseFromScripts(path,
                                        {QStringLiteral(KESTO_SOURCE_DIR "/db/settings.sql"),
                                         QStringLiteral(KESTO_SOURCE_DIR "/db/settings_demo.sql")},
-                                       &error))
-            Fail(error);
+                                       made))
+            Fail(made.Texts.join(QLatin1Char('\n')));
         if (!App().ADOConnection2.Open(path, SettingsRequiredTables())) Fail(App().ADOConnection2.LastError());
         CollectedMessages lookupFailure;
         if (!OpenCatalogLookups(lookupFailure)) Fail(lookupFailure.Texts.join(QLatin1Char('\n')));

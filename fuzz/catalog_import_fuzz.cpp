@@ -71,7 +71,8 @@ struct Catalog {
         const QString db = QStringLiteral(KESTO_SOURCE_DIR "/db/");
         const QString path = session.dir.filePath(QStringLiteral("db2.mdb"));
         QString error;
-        if (!CreateDatabaseFromScripts(path, {db + "settings.sql", db + "settings_demo.sql"}, &error) ||
+        CollectedMessages made;
+        if (!CreateDatabaseFromScripts(path, {db + "settings.sql", db + "settings_demo.sql"}, made) ||
             !App().ADOConnection2.Open(path) || !ReopenCatalog(App().ADOConnection2, 1, {}, &error))
             fuzz::Fail("cannot make the scratch catalog");
         // Each input is undone by a rollback: a journal in memory does it

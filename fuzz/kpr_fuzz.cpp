@@ -15,6 +15,7 @@
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectImport.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
 
 using namespace kesto;
@@ -29,12 +30,13 @@ struct Targets {
 
     Targets() {
         const QString db = QStringLiteral(KESTO_SOURCE_DIR "/db/");
-        QString error;
+        CollectedMessages made;
         if (!dir.isValid() ||
-            !CreateDatabaseFromScripts(dir.filePath("p.mdb"), {db + "projects.sql", db + "projects_demo.sql"}, &error) ||
-            !CreateDatabaseFromScripts(dir.filePath("s.mdb"), {db + "settings.sql", db + "settings_demo.sql"}, &error) ||
+            !CreateDatabaseFromScripts(dir.filePath("p.mdb"), {db + "projects.sql", db + "projects_demo.sql"}, made) ||
+            !CreateDatabaseFromScripts(dir.filePath("s.mdb"), {db + "settings.sql", db + "settings_demo.sql"}, made) ||
             !projects.Open(dir.filePath("p.mdb")) || !settings.Open(dir.filePath("s.mdb"))) {
-            std::fprintf(stderr, "kpr_fuzz: cannot make the target databases: %s\n", qPrintable(error));
+            std::fprintf(stderr, "kpr_fuzz: cannot make the target databases: %s\n",
+                         qPrintable(made.Texts.join(QLatin1Char('\n'))));
             std::abort();
         }
         filePath = dir.filePath("in.kpr");
@@ -62,13 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
     Database file(QStringLiteral("fuzz-kpr"));
-    QString error;
-    if (!OpenExchangeFile(file, t.filePath, &error)) {
-        if (error.isEmpty()) std::abort();  // a refusal always says why
+    CollectedMessages told;
+    if (!OpenExchangeFile(file, t.filePath, told)) {
+        if (told.Texts.isEmpty()) std::abort();  // a refusal always says why
         return 0;
     }
     std::vector<ProjectSummary> projects;
-    if (!ReadProjectSummaries(file, projects, &error)) return 0;
+    if (!ReadProjectSummaries(file, projects, told)) return 0;
 
     // Everything is imported inside a transaction that is undone afterwards,
     // so each input starts from the same databases.
@@ -80,22 +82,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (++n > 8) break;
         const int before = Count(t.projects, "SELECT COUNT(*) FROM POSITIONS");
         QList<int32_t> imported;
-        const bool ok = ImportProjects(file, t.projects, {{p.nr, QStringLiteral("fuzz %1").arg(n)}}, {}, &imported, &error);
+        const bool ok = ImportProjects(file, t.projects, {{p.nr, QStringLiteral("fuzz %1").arg(n)}}, {}, &imported, told);
         // A project that fails leaves none of its rows.
         if (!ok && Count(t.projects, "SELECT COUNT(*) FROM POSITIONS") != before) std::abort();
         if (ok && imported.size() != 1) std::abort();
     }
     for (const CatalogRowTable& table : CatalogRowTables()) {
         std::vector<FileCatalogRow> rows;
-        if (!ReadFileCatalogRows(file, t.settings, table, rows, &error)) continue;
+        if (!ReadFileCatalogRows(file, t.settings, table, rows, told)) continue;
         std::vector<CatalogRowChoice> chosen;
         for (const FileCatalogRow& r : rows) chosen.push_back({r.rowid, true});
-        ImportCatalogRows(file, t.settings, table, chosen, nullptr, &error);
+        ImportCatalogRows(file, t.settings, table, chosen, nullptr, told);
     }
     for (const CatalogGroupTable& table : CatalogGroupTables()) {
         QStringList groups;
-        if (!ReadFileGroups(file, table, groups, &error)) continue;
-        ImportCatalogGroups(file, t.settings, table, groups, nullptr, &error);
+        if (!ReadFileGroups(file, table, groups, told)) continue;
+        ImportCatalogGroups(file, t.settings, table, groups, nullptr, told);
     }
     if (!t.projects.Rollback() || !t.settings.Rollback()) std::abort();
     if (Count(t.projects, "SELECT COUNT(*) FROM PROJ_GENERAL") != projectsBefore ||

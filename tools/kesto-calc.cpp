@@ -245,6 +245,17 @@ private:
     const QPrinter& printer_;
 };
 
+// Prints every sheet of `canvas`, the title block included, on `printer`;
+// false, with why on standard error, when no sheet was printed.
+bool PrintAllSheets(const ReportCanvas& canvas, QPrinter& printer) {
+    StderrMessageSink messages;
+    PageSelection all;
+    all.PrintTitleBlock = true;
+    const int sheets = PrintReportSheets(canvas, printer, all, messages);
+    if (sheets == 0) Err(QStringLiteral("nothing to print"));
+    return sheets > 0;
+}
+
 int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QString& settingsPath,
              const QString& project, const QString& position, const QString& out, int kind) {
     if (!session.Open(projectsPath, settingsPath)) return kExitNotLoaded;
@@ -288,14 +299,7 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     PositionReportRun run{context, calc, {}};
     if (!RunPositionReport(run, kind, *p)) return kExitNotLoaded;
 
-    QString error;
-    PageSelection all;
-    all.PrintTitleBlock = true;
-    if (PrintReportSheets(canvas, printer, all, &error) <= 0) {
-        Err(error.isEmpty() ? QStringLiteral("nothing to print") : error);
-        return kExitNotLoaded;
-    }
-    return kExitOk;
+    return PrintAllSheets(canvas, printer) ? kExitOk : kExitNotLoaded;
 }
 
 // The project report of the merged list with every section chosen, as the
@@ -331,14 +335,7 @@ int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, con
     }
     canvas.FinishReport();
 
-    QString error;
-    PageSelection all;
-    all.PrintTitleBlock = true;
-    if (PrintReportSheets(canvas, printer, all, &error) <= 0) {
-        Err(error.isEmpty() ? QStringLiteral("nothing to print") : error);
-        return kExitNotLoaded;
-    }
-    return kExitOk;
+    return PrintAllSheets(canvas, printer) ? kExitOk : kExitNotLoaded;
 }
 
 }  // namespace

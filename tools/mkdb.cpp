@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
 
 int main(int argc, char** argv) {
@@ -13,10 +14,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: kesto-mkdb OUT.mdb SCRIPT.sql [SCRIPT.sql ...]\n");
         return 2;
     }
-    QString error;
-    if (!kesto::CreateDatabaseFromScripts(args[1], args.mid(2), &error)) {
-        std::fprintf(stderr, "kesto-mkdb: %s\n", qPrintable(error));
-        return 1;
-    }
-    return 0;
+    kesto::StderrMessageSink messages;
+    return kesto::CreateDatabaseFromScripts(args[1], args.mid(2), messages) ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/Main.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 
@@ -135,11 +136,7 @@ void TF_Help::MyButton1Click() {
 }
 
 bool TF_Help::MyButton2Click() {
-    QString error;
-    if (!WriteFileAtomically(HelpFilePath, Memo1->toPlainText().toUtf8(), &error)) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return false;
-    }
+    if (!WriteFileAtomically(HelpFilePath, Memo1->toPlainText().toUtf8(), DialogsSink())) return false;
     if (!Memo1->isReadOnly()) MyButton2->setEnabled(false);
     return true;
 }

@@ -94,13 +94,13 @@ void ReadPieces(const QSqlQuery& q, GlazingRow& row) {
 // The first GEAM row for bead, glass and series, the series' own row before
 // an "all" row; false when the statement fails.
 bool QueryGlazing(Database& db, const QString& select, const QString& bead, const QString& glass,
-                  const QString& series, const std::function<void(const QSqlQuery&)>& read, QString* error) {
+                  const QString& series, const std::function<void(const QSqlQuery&)>& read, MessageSink& messages) {
     QSqlQuery q = db.Query(select + QStringLiteral(" FROM GEAM WHERE BAGHETA = ? AND GEAM = ? AND (SERIA = ? OR "
                                                    "SERIA = 'all') ORDER BY CASE WHEN SERIA = ? THEN 0 ELSE 1 END "
                                                    "LIMIT 1"),
                            {bead, glass, series, series});
     if (!q.isActive()) {
-        if (error) *error = db.LastError();
+        messages.Message(db.LastError(), MsgIcon::Error);
         return false;
     }
     if (q.next()) read(q);
@@ -118,7 +118,7 @@ QString GlazingGlassCode(const QString& glass) {
 }
 
 bool SelectGlazingRow(Database& db, const QString& beadA, const QString& beadB, const QString& glass,
-                      const QString& series, GlazingRow& row, QString* error) {
+                      const QString& series, GlazingRow& row, MessageSink& messages) {
     row = GlazingRow();
     bool ok = false;
     if (beadB.isEmpty()) {
@@ -137,7 +137,7 @@ bool SelectGlazingRow(Database& db, const QString& beadA, const QString& beadB, 
                 row.GasketDistW = ReadAllowance(q, "GARN_DIST_W", ok);
                 ReadPieces(q, row);
             },
-            error);
+            messages);
     }
     // Width sides from the first bead, height sides from the second.
     if (!QueryGlazing(
@@ -150,7 +150,7 @@ bool SelectGlazingRow(Database& db, const QString& beadA, const QString& beadB, 
                 row.GasketDistW = ReadAllowance(q, "GARN_DIST_W", ok);
                 ReadPieces(q, row);
             },
-            error))
+            messages))
         return false;
     return QueryGlazing(
         db, QStringLiteral("SELECT GARNITURA3, GARNITURA4, DISTANCE_H, GARN_DIST_H, Bucati_Geam"), beadB, glass,
@@ -162,7 +162,7 @@ bool SelectGlazingRow(Database& db, const QString& beadA, const QString& beadB, 
             row.GasketDistH = ReadAllowance(q, "GARN_DIST_H", ok);
             ReadPieces(q, row);
         },
-        error);
+        messages);
 }
 
 namespace {
@@ -218,12 +218,12 @@ bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const
     v.CasementX = v.CasementWidthInt + v.CasementWidthAex;
 
     GlazingRow row;
-    QString error;
+    CollectedMessages why;
     Database* db = ctx.Settings;
     if (!db || !SelectGlazingRow(*db, StripCodeMarker(v.BeadW), StripCodeMarker(v.BeadH), GlazingGlassCode(f.Glass),
-                                 series, row, &error)) {
+                                 series, row, why)) {
         ctx.Sink().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: ") +
-                           (db ? error : QStringLiteral("no SETTINGS connection")));
+                           (db ? why.Texts.join(QLatin1Char('\n')) : QStringLiteral("no SETTINGS connection")));
         return false;
     }
     v.Gasket1 = row.Gasket1;

@@ -106,10 +106,10 @@ struct GlazingRow {
 QString GlazingGlassCode(const QString& glass);
 // Fills `row` from GEAM for the bead codes (`beadB` empty: one bead for all
 // sides), the glass code and the series. A row of the series is taken before
-// an "all" row. False, with `error`, when the table cannot be read; `row`
-// then holds the defaults (no gaskets, one pane, allowances 0).
+// an "all" row. False, `messages` told why, when the table cannot be read;
+// `row` then holds the defaults (no gaskets, one pane, allowances 0).
 bool SelectGlazingRow(Database& settings, const QString& beadA, const QString& beadB, const QString& glass,
-                      const QString& series, GlazingRow& row, QString* error = nullptr);
+                      const QString& series, GlazingRow& row, MessageSink& messages);
 
 // --- checks and totals over a position (read only) ---
 // Whether every mitred corner of the grid (and of a curtain wall's layers) has

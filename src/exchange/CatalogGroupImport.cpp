@@ -7,7 +7,7 @@
 #include "app/engine/AppState.h"
 #include "exchange/ImportList.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -33,11 +33,7 @@ bool CatalogGroupImport::Reload() {
     groups_.clear();
     DBGrid1->setRowCount(0);
     if (!File) return false;
-    QString error;
-    if (!ReadFileGroups(*File, table_, groups_, &error)) {
-        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
-        return false;
-    }
+    if (!ReadFileGroups(*File, table_, groups_, DialogsSink())) return false;
     DBGrid1->setRowCount(int(groups_.size()));
     for (int r = 0; r < int(groups_.size()); ++r) DBGrid1->setItem(r, 0, new QTableWidgetItem(groups_[r]));
     return true;
@@ -53,13 +49,9 @@ void CatalogGroupImport::MyButton1Click() {
     QStringList chosen;
     for (int r = 0; r < int(groups_.size()); ++r)
         if (DBGrid1->item(r, 0) && DBGrid1->item(r, 0)->isSelected()) chosen << groups_[r];
-    if (!chosen.isEmpty()) {
-        QString error;
-        if (!File || !ImportCatalogGroups(*File, App().ADOConnection2, table_, chosen, nullptr, &error)) {
-            Dialogs().Message(error, windowTitle(), MsgIcon::Error);
-            return;
-        }
-    }
+    if (!chosen.isEmpty() && (!File || !ImportCatalogGroups(*File, App().ADOConnection2, table_, chosen, nullptr,
+                                                            DialogsSink())))
+        return;
     accept();
 }
 

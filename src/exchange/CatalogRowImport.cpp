@@ -8,7 +8,7 @@
 #include "exchange/ImportList.h"
 #include "exchange/Confirm.h"
 #include "platform/Database.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -56,11 +56,7 @@ void CatalogRowImport::DBGrid1CellEdited(int row, int column) {
     }
     r.keyText = keyText.join(QLatin1Char('-'));
     bool held = false;
-    QString error;
-    if (CatalogKeyHeld(App().ADOConnection2, table_, key, &held, &error))
-        r.inSettings = held;
-    else
-        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+    if (CatalogKeyHeld(App().ADOConnection2, table_, key, &held, DialogsSink())) r.inSettings = held;
 }
 
 bool CatalogRowImport::Reload() {
@@ -68,11 +64,7 @@ bool CatalogRowImport::Reload() {
     edited_.clear();
     DBGrid1->setRowCount(0);
     if (!File) return false;
-    QString error;
-    if (!ReadFileCatalogRows(*File, App().ADOConnection2, table_, rows_, &error)) {
-        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
-        return false;
-    }
+    if (!ReadFileCatalogRows(*File, App().ADOConnection2, table_, rows_, DialogsSink())) return false;
     edited_.resize(rows_.size());
     filling_ = true;
     DBGrid1->setRowCount(int(rows_.size()));
@@ -105,13 +97,9 @@ void CatalogRowImport::MyButton1Click() {
         }
         chosen.push_back(c);
     }
-    if (!chosen.empty()) {
-        QString error;
-        if (!File || !ImportCatalogRows(*File, App().ADOConnection2, table_, chosen, &LastCount, &error)) {
-            Dialogs().Message(error, windowTitle(), MsgIcon::Error);
-            return;
-        }
-    }
+    if (!chosen.empty() &&
+        (!File || !ImportCatalogRows(*File, App().ADOConnection2, table_, chosen, &LastCount, DialogsSink())))
+        return;
     accept();
 }
 

@@ -18,6 +18,7 @@
 #include "exchange/CopyProgress.h"
 #include "exchange/ProjectGrid.h"
 #include "exchange/engine/ProjectExport.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 
@@ -72,9 +73,7 @@ void TF_Export::showEvent(QShowEvent* e) {
 }
 
 void TF_Export::Reload() {
-    QString error;
-    if (!ReadProjectSummaries(App().ADOConnection1, projects_, &error))
-        Dialogs().Message(error, QString(), MsgIcon::Error);
+    ReadProjectSummaries(App().ADOConnection1, projects_, DialogsSink());
     SortBy(std::max(0, RadioGroup1->ItemIndex()));
 }
 
@@ -108,17 +107,18 @@ void TF_Export::MyButton1Click() {
 bool TF_Export::ExportTo(const QString& target) {
     if (running_) return false;
     closeAfter_ = false;
-    QString error;
+    CollectedMessages failed;
     int messageId = 0;
     const auto copy = [&](const ExportCallbacks& cb) {
-        return ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, &error,
+        return ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, failed,
                               &messageId);
     };
     const bool ok = RunWithCopyProgress(Label1, p, {MyButton1, DBGrid1}, running_, stop_, copy);
+    QString error = failed.Texts.join(QLatin1Char('\n'));
     // A fault of the file itself is told by its numbered message, with its cause beneath.
     if (messageId != 0) error = GetMessage(messageId) + QStringLiteral("\n") + error;
     // A stop asked for by the user needs no message.
-    if (!ok && !stop_) Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+    if (!ok && !stop_) DialogsSink().Message(error, MsgIcon::Error);
     if (closeAfter_) {
         closeAfter_ = false;
         close();

@@ -29,6 +29,7 @@
 #include "exchange/ImportSets.h"
 #include "exchange/engine/ProjectImport.h"
 #include "exchange/pickers/CatalogPicker.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 
@@ -94,17 +95,18 @@ void TF_Import::showEvent(QShowEvent* e) {
 bool TF_Import::OpenFile(bool messageWhenShown) {
     projects_.clear();
     DBGrid1->setRowCount(0);
-    QString error;
-    if (!OpenExchangeFile(file_, FileName, &error) || !ReadProjectSummaries(file_, projects_, &error)) {
+    CollectedMessages failed;
+    if (!OpenExchangeFile(file_, FileName, failed) || !ReadProjectSummaries(file_, projects_, failed)) {
         file_.Close();
+        const QString error = failed.Texts.join(QLatin1Char('\n'));
         // Nothing to import: the button is off and the window says why.
         MyButton1->setEnabled(false);
         Label1->setText(error);
         Label1->show();
         if (messageWhenShown)
-            QTimer::singleShot(0, this, [this, error] { Dialogs().Message(error, windowTitle(), MsgIcon::Error); });
+            QTimer::singleShot(0, this, [error] { DialogsSink().Message(error, MsgIcon::Error); });
         else
-            Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+            DialogsSink().Message(error, MsgIcon::Error);
         return false;
     }
     MyButton1->setEnabled(true);
@@ -148,14 +150,14 @@ void TF_Import::MyButton1Click() {
         chosen.push_back({pg, *settled});
         names << *settled;
     }
-    QString error;
+    CollectedMessages failed;
     const auto copy = [&](const ProjectCopyCallbacks& cb) {
-        return ImportProjects(file_, App().ADOConnection1, chosen, cb, &Imported, &error);
+        return ImportProjects(file_, App().ADOConnection1, chosen, cb, &Imported, failed);
     };
     const bool ok = RunWithCopyProgress(Label1, p, {MyButton1, DBGrid1}, running_, stop_, copy);
     if (!ok) {
         // The project that failed left nothing; those before it are in.
-        if (!stop_) Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+        if (!stop_) DialogsSink().Message(failed.Texts.join(QLatin1Char('\n')), MsgIcon::Error);
         return;
     }
     ImportCatalogRows();

@@ -223,9 +223,10 @@ bool WDPosition::WritePrjFile(const PositionFileLocation& location) {
     QDir().mkdir(QFileInfo(folder).absolutePath());
     QDir().mkdir(folder);
     const QString path = folder + QLatin1Char('/') + base + QStringLiteral(".prj");
-    QString error;
-    if (!WriteFileAtomically(path, EncodePrj(), &error)) {
-        Refuse(QStringLiteral("The position file \"%1\" could not be written: %2").arg(path, error));
+    CollectedMessages unwritten;
+    if (!WriteFileAtomically(path, EncodePrj(), unwritten)) {
+        Refuse(QStringLiteral("The position file \"%1\" could not be written: %2")
+                   .arg(path, unwritten.Texts.join(QLatin1Char('\n'))));
         return false;
     }
     return true;

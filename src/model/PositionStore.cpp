@@ -559,7 +559,8 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
             Layers[size_t(L)].ColumnProfiles.Count = oldLayerCounts[size_t(L)].second;
         }
         if (fileWritten && !path.isEmpty()) {
-            const bool restored = hadFile ? WriteFileAtomically(path, before) : QFile::remove(path);
+            CollectedMessages why;  // the message below says what it means
+            const bool restored = hadFile ? WriteFileAtomically(path, before, why) : QFile::remove(path);
             if (!restored)
                 Tell(QStringLiteral("The position file \"%1\" could not be put back as it was; it holds the "
                                     "version that was not saved to the database.")

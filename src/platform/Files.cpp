@@ -6,23 +6,23 @@
 #include <QSaveFile>
 #include <cstring>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
-bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
+bool WriteFileAtomically(const QString& path, const QByteArray& data, MessageSink& messages) {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
+    const auto fail = [&] {
+        messages.Message(f.errorString(), MsgIcon::Error);
         return false;
-    }
+    };
+    if (!f.open(QIODevice::WriteOnly)) return fail();
     if (f.write(data) != data.size()) {
-        if (error) *error = f.errorString();
+        fail();
         f.cancelWriting();
         return false;
     }
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
+    if (!f.commit()) return fail();
     return true;
 }
 

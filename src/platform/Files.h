@@ -10,9 +10,11 @@
 
 namespace kesto {
 
+class MessageSink;
+
 // Writes `data` to `path` atomically. On failure the old file (if any) is left
-// untouched, `error` says why, and false is returned.
-bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+// untouched, `messages` hears why, and false is returned.
+bool WriteFileAtomically(const QString& path, const QByteArray& data, MessageSink& messages);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const QString& path, QByteArray& out);

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -49,27 +50,24 @@ QStringList SplitSqlStatements(const QString& script) {
     return out;
 }
 
-bool RunSqlScript(Database& db, const QString& script, QString* error) {
+namespace {
+bool Fail(MessageSink& messages, const QString& why) {
+    messages.Message(why, MsgIcon::Error);
+    return false;
+}
+}  // namespace
+
+bool RunSqlScript(Database& db, const QString& script, MessageSink& messages) {
     const QStringList statements = SplitSqlStatements(script);
     Transaction t(db);
-    if (!t.Ok()) {
-        if (error) *error = db.LastError();
-        return false;
-    }
-    for (const QString& s : statements) {
-        if (!db.Exec(s)) {
-            if (error) *error = db.LastError() + QStringLiteral("\nin: ") + s.left(300);
-            return false;
-        }
-    }
-    if (!t.Commit()) {
-        if (error) *error = db.LastError();
-        return false;
-    }
+    if (!t.Ok()) return Fail(messages, db.LastError());
+    for (const QString& s : statements)
+        if (!db.Exec(s)) return Fail(messages, db.LastError() + QStringLiteral("\nin: ") + s.left(300));
+    if (!t.Commit()) return Fail(messages, db.LastError());
     return true;
 }
 
-bool CreateDatabaseFromScripts(const QString& path, const QStringList& scriptFiles, QString* error) {
+bool CreateDatabaseFromScripts(const QString& path, const QStringList& scriptFiles, MessageSink& messages) {
     QFile::remove(path);
     {
         // An empty SQLite file is made with the C library directly: the program's
@@ -79,10 +77,9 @@ bool CreateDatabaseFromScripts(const QString& path, const QStringList& scriptFil
         sqlite3* raw = nullptr;
         const QByteArray p = path.toUtf8();
         auto fail = [&](const char* cause) {
-            if (error) *error = QStringLiteral("Cannot create %1: %2").arg(path, QString::fromUtf8(cause));
             sqlite3_close(raw);
             QFile::remove(path);
-            return false;
+            return Fail(messages, QStringLiteral("Cannot create %1: %2").arg(path, QString::fromUtf8(cause)));
         };
         if (sqlite3_open_v2(p.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
             return fail(raw ? sqlite3_errmsg(raw) : "out of memory");
@@ -94,21 +91,13 @@ bool CreateDatabaseFromScripts(const QString& path, const QStringList& scriptFil
         }
     }
     Database db(QStringLiteral("mkdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    if (!db.Open(path)) {
-        if (error) *error = db.LastError();
-        return false;
-    }
+    if (!db.Open(path)) return Fail(messages, db.LastError());
     for (const QString& file : scriptFiles) {
         QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) {
-            if (error) *error = QStringLiteral("Cannot read %1").arg(file);
-            return false;
-        }
-        QString e;
-        if (!RunSqlScript(db, QString::fromUtf8(f.readAll()), &e)) {
-            if (error) *error = file + QStringLiteral(": ") + e;
-            return false;
-        }
+        if (!f.open(QIODevice::ReadOnly)) return Fail(messages, QStringLiteral("Cannot read %1").arg(file));
+        CollectedMessages why;
+        if (!RunSqlScript(db, QString::fromUtf8(f.readAll()), why))
+            return Fail(messages, file + QStringLiteral(": ") + why.Texts.join(QLatin1Char('\n')));
     }
     return true;
 }

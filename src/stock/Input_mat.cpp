@@ -24,6 +24,7 @@
 #include "app/widgets/MainServices.h"
 #include "catalog/Companies.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "stock/StockFormParts.h"
@@ -237,9 +238,7 @@ void TF_Input_mat::FormShow() {
 void TF_Input_mat::LoadDocuments(qint64 keepId) {
     StockDocumentFilter f;
     if (!Edit4->text().isEmpty()) f.docPrefix = Edit4->text();
-    QString error;
-    docs_ = LoadStockDocuments(App().ADOConnection1, f, &error);
-    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+    docs_ = LoadStockDocuments(App().ADOConnection1, f, DialogsSink()).value_or(std::vector<StockDocumentRow>());
     current_ = docs_.empty() ? -1 : 0;
     for (int i = 0; i < int(docs_.size()); ++i)
         if (docs_[i].id == keepId) current_ = i;
@@ -273,11 +272,9 @@ void TF_Input_mat::ShowHeader() {
 
 void TF_Input_mat::ShowLines() {
     std::vector<StockLine> lines;
-    if (!inserting_ && current_ >= 0) {
-        QString error;
-        lines = LoadDocumentLines(App().ADOConnection1, docs_[current_].id, &error);
-        if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
-    }
+    if (!inserting_ && current_ >= 0)
+        lines = LoadDocumentLines(App().ADOConnection1, docs_[current_].id, DialogsSink())
+                    .value_or(std::vector<StockLine>());
     DBGrid1->setRowCount(int(lines.size()));
     for (int r = 0; r < int(lines.size()); ++r) {
         const StockLine& l = lines[r];
@@ -336,12 +333,8 @@ bool TF_Input_mat::PostHeader() {
     d.company = Edit11->text();
     d.remarks = DBEdit3->text();
     if (inserting_) d.tip = kReceipt;
-    QString error;
-    const qint64 id = SaveStockDocumentHeader(App().ADOConnection1, d, &error);
-    if (id == 0) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return false;
-    }
+    const qint64 id = SaveStockDocumentHeader(App().ADOConnection1, d, DialogsSink());
+    if (id < 0) return false;
     editing_ = inserting_ = false;
     RefreshDocumentList();
     LoadDocuments(id);
@@ -478,14 +471,14 @@ void TF_Input_mat::MyButton1Click(bool takeOut) {
     AppState& s = App();
     const QString typed = Edit1->text();
     if (typed.isEmpty()) return Say(45);
-    QString error;
-    const std::optional<QString> unit = ItemUnitOf(s.ADOConnection2, typed, &error);
-    if (!error.isEmpty()) return Dialogs().Message(error, QString(), MsgIcon::Error);
+    std::optional<QString> unit;
+    if (!ItemUnitOf(s.ADOConnection2, typed, unit, DialogsSink())) return;
     if (!unit) return Say(46);
     const int cached = FindItem(typed);
     const QString itemNo = cached >= 0 ? ItemCache[cached].item_no : typed;
-    const StockKind kind = ItemStockKind(s.ADOConnection2, itemNo, *unit, &error);
-    if (!error.isEmpty()) return Dialogs().Message(error, QString(), MsgIcon::Error);
+    const std::optional<StockKind> itemKind = ItemStockKind(s.ADOConnection2, itemNo, *unit, DialogsSink());
+    if (!itemKind) return;
+    const StockKind kind = *itemKind;
 
     const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
     if (counts.messageId) return Say(counts.messageId);

@@ -24,6 +24,7 @@
 #include "app/widgets/MainServices.h"
 #include "catalog/Companies.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/contents/Reports.h"
@@ -160,9 +161,7 @@ bool TF_Stocks::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TF_Stocks::RefreshGrid() {
-    QString error;
-    rows_ = LoadAllStockRows(App().ADOConnection1, Edit4->text(), &error);
-    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+    rows_ = LoadAllStockRows(App().ADOConnection1, Edit4->text(), DialogsSink()).value_or(std::vector<StockRow>());
     DBGrid1->setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r) {
         const StockRow& s = rows_[r];
@@ -213,9 +212,9 @@ void TF_Stocks::MyButton1Click(bool takeOut) {
     if (i < 0) return Say(46);
     const tagITEM& item = ItemCache[i];
     const QString itemNo = item.item_no;
-    QString error;
-    const StockKind kind = ItemStockKind(s.ADOConnection2, itemNo, item.item_unit, &error);
-    if (!error.isEmpty()) return Dialogs().Message(error, QString(), MsgIcon::Error);
+    const std::optional<StockKind> itemKind = ItemStockKind(s.ADOConnection2, itemNo, item.item_unit, DialogsSink());
+    if (!itemKind) return;
+    const StockKind kind = *itemKind;
 
     const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
     if (counts.messageId) return Say(counts.messageId);
@@ -242,9 +241,7 @@ void TF_Stocks::MyButton4Click() {
     App().ReportTitle = windowTitle();
     // The first report on a small screen fits the report window to it, as every report does.
     FitReportWindowOnce(*FR_ListOfParts);
-    QString error;
-    BuildStockReport(*FR_ListOfParts, App().ADOConnection2, rows_, [](int id) { return GetMessage(id); }, &error);
-    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+    BuildStockReport(*FR_ListOfParts, App().ADOConnection2, rows_, [](int id) { return GetMessage(id); }, DialogsSink());
 }
 
 void TF_Stocks::BitBtn1Click() { ShowForm(F_Input_mat); }
@@ -283,11 +280,7 @@ bool TF_Stocks::WriteStockDocument() {
                       HeaderCompany, kInventoryOperation, HeaderObservatii};
     std::vector<StockLine> lines;
     for (const stock_details& m : Movements) lines.push_back({m.itemNo, m.newCode, m.pieces, m.length, m.colour});
-    QString error;
-    if (kesto::WriteStockDocument(s.ADOConnection1, doc, lines, &error) == 0) {
-        Dialogs().Message(error, QString(), MsgIcon::Error);
-        return false;
-    }
+    if (kesto::WriteStockDocument(s.ADOConnection1, doc, lines, DialogsSink()) < 0) return false;
     Movements.clear();
     return true;
 }

@@ -22,6 +22,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "catalog/Navigator.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
@@ -166,7 +167,10 @@ void TF_Transactions::FormShow() {
     FilterMode = false;
     SpeedButton1->setChecked(false);
     ComboBox1->clear();
-    for (int t : StockDocumentTypes(App().ADOConnection1)) ComboBox1->addItem(QString::number(t));
+    // A failing query is told once, by the list below.
+    CollectedMessages unread;
+    for (int t : StockDocumentTypes(App().ADOConnection1, unread).value_or(std::vector<int>()))
+        ComboBox1->addItem(QString::number(t));
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->clear();
     ComboBox2->addItems(CompanyNames(App().ADOConnection2));
@@ -175,9 +179,7 @@ void TF_Transactions::FormShow() {
 }
 
 void TF_Transactions::FillGrid() {
-    QString error;
-    rows_ = LoadStockDocuments(App().ADOConnection1, active_, &error);
-    if (!error.isEmpty()) Dialogs().Message(error, QString(), MsgIcon::Error);
+    rows_ = LoadStockDocuments(App().ADOConnection1, active_, DialogsSink()).value_or(std::vector<StockDocumentRow>());
     DBGrid1->setRowCount(int(rows_.size()));
     const QLocale locale;
     for (int r = 0; r < int(rows_.size()); ++r) {

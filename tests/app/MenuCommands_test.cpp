@@ -198,10 +198,10 @@ protected:
 // has to ask; the list of items in the menu bar is the table's list.
 TEST_F(MenuCommands, EveryMainMenuItemOpensItsOwnForm) {
     const QString kpr = dir.File("demo.kpr");
-    QString error;
+    CollectedMessages failed;
     ASSERT_TRUE(ExportProjects(state.ADOConnection1, state.ADOConnection2, {1}, kpr,
-                               {[](const QString&) {}, [](int, int) { return true; }}, &error))
-        << qPrintable(error);
+                               {[](const QString&) {}, [](int, int) { return true; }}, failed))
+        << qPrintable(failed.Texts.join('\n'));
     Write("help/English/index.html", "<html><body>Kesto</body></html>");
 
     const auto item = [this](const char* name, const char* form, const char* asked = "",

@@ -8,6 +8,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Config.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
 
@@ -59,7 +60,9 @@ TEST_F(StartupQuestions, BothMissingAsksForBoth) {
 
 TEST_F(StartupQuestions, FilesThatAreNotTheDatabaseCountAsMissing) {
     dir.MakeSettingsDb();
-    ASSERT_TRUE(WriteFileAtomically(dir.File("db1.mdb"), "this is not a database"));
+    CollectedMessages told;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("db1.mdb"), "this is not a database", told))
+        << qPrintable(told.Texts.join('\n'));
     dir.MakeSettingsDb(QStringLiteral("other.mdb"));  // SQLite, but no PROJECTS tables
     dialogs.AnswerFile(dir.File("other.mdb"));
     AppState s;

@@ -122,8 +122,8 @@ TEST_F(FormsTest, ExportWindowListsSortsAndExportsTheSelectedProjects) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.Label1->isVisible());
     Database file("forms-kpr");
-    QString error;
-    ASSERT_TRUE(OpenExchangeFile(file, dir.File("offer.kpr"), &error)) << qPrintable(error);
+    CollectedMessages failed;
+    ASSERT_TRUE(OpenExchangeFile(file, dir.File("offer.kpr"), failed)) << qPrintable(failed.Texts.join('\n'));
     EXPECT_EQ(file.Scalar("SELECT PG_NAME FROM PROJ_GENERAL")->toString(), "Office");
     EXPECT_EQ(file.Scalar("SELECT COUNT(*) FROM PROJ_GENERAL")->toInt(), 1);
     EXPECT_TRUE(dialogs.Messages().isEmpty());

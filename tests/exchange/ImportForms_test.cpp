@@ -39,8 +39,9 @@ struct ImportFormsTest : test::DemoStateFixture {
         // SETTINGS does not hold.
         ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO Proj_Items (PG_nr, Item_no) VALUES (2, 'K50-201')"));
         kpr = dir.File("office.kpr");
-        QString error;
-        ASSERT_TRUE(ExportProjects(state.ADOConnection1, state.ADOConnection2, {2}, kpr, {}, &error)) << qPrintable(error);
+        CollectedMessages failed;
+        ASSERT_TRUE(ExportProjects(state.ADOConnection1, state.ADOConnection2, {2}, kpr, {}, failed))
+            << qPrintable(failed.Texts.join('\n'));
         Database file("forms-kpr-edit");
         ASSERT_TRUE(file.Open(kpr));
         ASSERT_TRUE(file.Exec("INSERT INTO Items (ITEM_NO, ITEM_DESIGNATION) VALUES ('NEW-1', 'new')"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -34,12 +35,14 @@ TEST(BinaryIO, LittleEndianRoundTrip) {
 TEST(AtomicWrite, ReplacesWholeFileAndKeepsOldOnFailure) {
     test::ProgramFolder dir;
     const QString path = dir.File(QStringLiteral("f.bin"));
-    ASSERT_TRUE(WriteFileAtomically(path, "first"));
-    ASSERT_TRUE(WriteFileAtomically(path, "second"));
+    CollectedMessages told;
+    ASSERT_TRUE(WriteFileAtomically(path, "first", told));
+    ASSERT_TRUE(WriteFileAtomically(path, "second", told));
+    EXPECT_TRUE(told.Texts.isEmpty());
     QByteArray got;
     ASSERT_TRUE(ReadWholeFile(path, got));
     EXPECT_EQ(got, QByteArray("second"));
-    QString err;
-    EXPECT_FALSE(WriteFileAtomically(dir.File(QStringLiteral("no/such/dir/f.bin")), "x", &err));
-    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(WriteFileAtomically(dir.File(QStringLiteral("no/such/dir/f.bin")), "x", told));
+    ASSERT_EQ(told.Texts.size(), 1);
+    EXPECT_FALSE(told.Texts[0].isEmpty());
 }

@@ -20,6 +20,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/R_ListOfParts.h"
@@ -93,10 +94,11 @@ protected:
         pdf.setOutputFileName(dir.File(name));
         PageSelection sel;
         if (!window->ParsePageSelection(&sel)) return -1;
-        return PrintReportSheets(*window, pdf, sel, nullptr);
+        return PrintReportSheets(*window, pdf, sel, told);
     }
 
     test::ProgramFolder dir;
+    CollectedMessages told;
     AppState state;
     ScriptedDialogs dialogs;
     QPrinter printer{QPrinter::HighResolution};

@@ -66,15 +66,29 @@ struct StockForms : test::DemoStateFixture {
     }
 
     Database& Projects() { return state.ADOConnection1; }
+    // What the engine's readers tell, read by the checks below.
+    CollectedMessages messages;
+    std::vector<StockRow> Rows(const QString& item, const QString& colour) {
+        std::optional<std::vector<StockRow>> rows = LoadStockRows(Projects(), item, colour, messages);
+        EXPECT_TRUE(rows.has_value()) << qPrintable(messages.Texts.join('\n'));
+        return rows.value_or(std::vector<StockRow>());
+    }
+    std::optional<StockDocumentRow> Document(qint64 id) {
+        std::optional<StockDocumentRow> d;
+        EXPECT_TRUE(LoadStockDocument(Projects(), id, d, messages)) << qPrintable(messages.Texts.join('\n'));
+        return d;
+    }
     int Count(const QString& sql, const QVariantList& params = {}) { return Projects().Scalar(sql, params)->toInt(); }
     std::optional<int> Pieces(const QString& item, const QString& colour, int length = -1) {
-        for (const StockRow& r : LoadStockRows(Projects(), item, colour))
+        for (const StockRow& r : Rows(item, colour))
             if (length < 0 || r.length == length) return r.pieces;
         return std::nullopt;
     }
     std::string Lines(qint64 id) {
         QStringList out;
-        for (const StockLine& l : LoadDocumentLines(Projects(), id))
+        const std::optional<std::vector<StockLine>> lines = LoadDocumentLines(Projects(), id, messages);
+        EXPECT_TRUE(lines.has_value()) << qPrintable(messages.Texts.join('\n'));
+        for (const StockLine& l : lines.value_or(std::vector<StockLine>()))
             out << QString("%1/%2/%3/%4").arg(l.itemNo, l.qty ? QString::number(*l.qty) : "-",
                                               l.length ? QString::number(*l.length) : "-", l.colour);
         return out.join(' ').toStdString();
@@ -144,7 +158,7 @@ TEST_F(StockForms, MovementsByHandAreWrittenAsOneInventoryDocumentOnClosing) {
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
     EXPECT_EQ(Pieces("K50-201", "RAL9016", 6500), 1);
     EXPECT_EQ(Pieces("C50-01", ""), 140);
-    EXPECT_EQ(LoadStockRows(Projects(), "G-EPDM-4", "").front().length, 47500);
+    EXPECT_EQ(Rows("G-EPDM-4", "").front().length, 47500);
     ASSERT_EQ(f->Movements.size(), 4u);
 
     AnswerHeader("Inventory", "17");
@@ -153,7 +167,7 @@ TEST_F(StockForms, MovementsByHandAreWrittenAsOneInventoryDocumentOnClosing) {
     EXPECT_TRUE(f->Movements.empty());
     ASSERT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs + 1);
     const qint64 id = Projects().Scalar("SELECT MAX(Id) FROM Transactions")->toLongLong();
-    const std::optional<StockDocumentRow> d = LoadStockDocument(Projects(), id);
+    const std::optional<StockDocumentRow> d = Document(id);
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->doc, "Inventory");
     EXPECT_EQ(d->nr.toInt(), 17);
@@ -333,7 +347,7 @@ TEST_F(StockForms, AReceiptEnteredInTheDocumentFormAndDeletedAgain) {
     EXPECT_EQ(f->DocumentId, QString::number(id));
     EXPECT_TRUE(f->LinePanelShown());
     EXPECT_TRUE(f->MyButton1->isEnabled());
-    const std::optional<StockDocumentRow> d = LoadStockDocument(Projects(), id);
+    const std::optional<StockDocumentRow> d = Document(id);
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->date, QDate(2026, 6, 3));
     EXPECT_EQ(d->custId.toInt(), 2);
@@ -382,7 +396,9 @@ TEST_F(StockForms, TheDocumentFormWithoutDocumentsAndWithAConsumption) {
     EXPECT_FALSE(f->MyButton1->isEnabled());
     EXPECT_FALSE(f->MyButton2->isEnabled());
     f->close();
-    ASSERT_GT(WriteStockDocument(Projects(), {"Use", 1, QDate(2026, 1, 1), 1, "Kesto Atelier", kConsumption, ""}, {}), 0);
+    ASSERT_GT(WriteStockDocument(Projects(), {"Use", 1, QDate(2026, 1, 1), 1, "Kesto Atelier", kConsumption, ""}, {},
+                                 messages),
+              0);
     f->DocumentId.clear();
     ShowForm(F_Input_mat);
     EXPECT_TRUE(f->Label12->isVisibleTo(f));
@@ -406,7 +422,9 @@ TEST_F(StockForms, TheListFiltersAndOpensADocument) {
     ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions"));
     const QDate today = QDate::currentDate();
     for (const auto& [nr, days, tip] : std::vector<std::tuple<int, int, int>>{{12, -3, 0}, {12, 0, 2}, {13, -1, 2}, {14, -10, 0}})
-        ASSERT_GT(WriteStockDocument(Projects(), {"D", nr, today.addDays(days), 2, "Alu Profile SRL", tip, ""}, {}), 0);
+        ASSERT_GT(WriteStockDocument(Projects(), {"D", nr, today.addDays(days), 2, "Alu Profile SRL", tip, ""}, {},
+                                     messages),
+                  0);
     TF_Transactions* f = ShowForm(F_Transactions);
     ASSERT_EQ(f->DBGrid1->rowCount(), 4);
     EXPECT_FALSE(f->CheckBox1->isEnabled());
@@ -494,7 +512,10 @@ TEST_F(StockForms, ThePickerButtonFillsTheBoxLastEntered) {
 
 TEST_F(StockForms, TheDocumentNavigatorAndCancel) {
     for (int n : {2, 3})
-        ASSERT_GT(WriteStockDocument(Projects(), {QString("Doc %1").arg(n), n, QDate(2026, 1, n), 2, "Alu Profile SRL", kReceipt, ""}, {}), 0);
+        ASSERT_GT(WriteStockDocument(Projects(),
+                                     {QString("Doc %1").arg(n), n, QDate(2026, 1, n), 2, "Alu Profile SRL", kReceipt, ""},
+                                     {}, messages),
+                  0);
     TF_Input_mat* f = ShowForm(F_Input_mat);
     ASSERT_EQ(f->Documents().size(), 3u);
     auto press = [f](TF_Input_mat::NavButton b) { f->NavButtons[int(b)]->click(); };
@@ -518,11 +539,11 @@ TEST_F(StockForms, TheDocumentNavigatorAndCancel) {
     press(TF_Input_mat::NavButton::Post);
     EXPECT_FALSE(f->Editing());
     EXPECT_EQ(f->DocumentId, "1");
-    EXPECT_EQ(LoadStockDocument(Projects(), 1)->remarks, "checked");
+    EXPECT_EQ(Document(1)->remarks, "checked");
     // Moving away from an unposted edit drops it.
     f->DBEdit5->setText("Lost");
     emit f->DBEdit5->textEdited("Lost");
     press(TF_Input_mat::NavButton::Next);
     EXPECT_EQ(f->DBEdit5->text(), "Doc 2");
-    EXPECT_EQ(LoadStockDocument(Projects(), 1)->doc, "Receipt");
+    EXPECT_EQ(Document(1)->doc, "Receipt");
 }

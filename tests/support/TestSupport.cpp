@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
 
 namespace kesto::test {
@@ -45,8 +46,8 @@ bool CopyPreparedDemo(const QString& prepared, const QStringList& scripts, const
 
 void MakeDb(const QString& target, const QStringList& scripts, const QString& prepared, bool demo) {
     if (demo && CopyPreparedDemo(prepared, scripts, target)) return;
-    QString error;
-    ASSERT_TRUE(CreateDatabaseFromScripts(target, scripts, &error)) << qPrintable(error);
+    CollectedMessages told;
+    ASSERT_TRUE(CreateDatabaseFromScripts(target, scripts, told)) << qPrintable(told.Texts.join('\n'));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/engine/Config.h"
 
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -60,7 +61,10 @@ bool WriteConfigFile(const QString& path, const ConfigRecord& c, QString* error)
             return false;
         }
     }
-    return WriteFileAtomically(path, EncodeConfig(c), error);
+    CollectedMessages why;
+    if (WriteFileAtomically(path, EncodeConfig(c), why)) return true;
+    if (error) *error = why.Texts.join(QLatin1Char('\n'));
+    return false;
 }
 
 }  // namespace kesto

@@ -5,6 +5,7 @@
 
 #include "app/engine/AppState.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -22,7 +23,8 @@ std::optional<double> ParseDealerPercent(const QString& text) {
 bool WriteDealerPriceAddition(const QString& path, double percent) {
     BinaryWriter w;
     w.F64(percent * static_cast<double>(kDealerPriceFactor));
-    return WriteFileAtomically(path, w.Data());
+    CollectedMessages why;  // the caller tells its own text
+    return WriteFileAtomically(path, w.Data(), why);
 }
 
 std::optional<double> ReadDealerPriceAddition(const QString& path) {

@@ -1,6 +1,7 @@
 #include "catalog/engine/CatalogExchange.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "app/engine/CatalogCache.h"
@@ -104,12 +105,25 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
     // order the export wrote them, one item per row.
     const bool byMakersCode = c.kind == ExchangeKind::Items && c.newKey;
     QHash<QString, int> rowsOfCode;
+    // The items of each maker's code, in the order the export wrote them, read
+    // once: a price list of thousands of rows asks for them row by row.
+    QHash<QString, QStringList> itemsOfCode;
+    if (byMakersCode) {
+        QSqlQuery q = settings.Query(QStringLiteral("SELECT item_cod_fabrica, item_no FROM ITEMS ORDER BY rowid"));
+        while (q.next()) itemsOfCode[q.value(0).toString()] << q.value(1).toString();
+    }
     QStringList ambiguous;
     int count = 0;
     {
         Transaction tx(settings);
         if (!tx.Ok()) {
             messages.Message(settings.LastError(), MsgIcon::Error);
+            return false;
+        }
+        // One statement for every row of the sheet.
+        QSqlQuery update(settings.Handle());
+        if (!update.prepare(sql)) {
+            messages.Message(update.lastError().text(), MsgIcon::Error);
             return false;
         }
         for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -131,24 +145,25 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
             if (byMakersCode) {
                 const QString code = cell(0);
                 const int nth = rowsOfCode[code]++;
-                QStringList items;
-                QSqlQuery q = settings.Query(
-                    QStringLiteral("SELECT item_no FROM ITEMS WHERE item_cod_fabrica = ? ORDER BY rowid"), {code});
-                while (q.next()) items << q.value(0).toString();
+                const QStringList items = itemsOfCode.value(code);
                 if (items.size() > 1 && !ambiguous.contains(code)) ambiguous << code;
                 if (nth >= items.size()) continue;  // no item (left) of that code
                 params << items[nth];
             } else {
                 params << cell(0);
             }
-            if (!ok || !settings.Exec(sql, params)) {
+            bool written = ok;
+            if (ok) {
+                for (int i = 0; i < params.size(); ++i) update.bindValue(i, params[i]);
+                written = update.exec();
+            }
+            if (!written) {
                 messages.Message(QStringLiteral("Row %1 of the sheet cannot be imported (%2); nothing was imported.")
                                  .arg(r + 2)
                                  .arg(cells.join(QStringLiteral(", "))), MsgIcon::Error);
                 return false;
             }
-            const auto changed = settings.Scalar(QStringLiteral("SELECT changes()"));
-            if (changed && changed->toInt() > 0) ++count;
+            if (update.numRowsAffected() > 0) ++count;
         }
         if (!tx.Commit()) {
             messages.Message(settings.LastError(), MsgIcon::Error);

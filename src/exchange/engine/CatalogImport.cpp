@@ -38,11 +38,6 @@ const CatalogGroupTable* FindCatalogGroupTable(const QString& table) {
 
 namespace {
 
-bool Fail(QString* error, const QString& text) {
-    if (error) *error = text;
-    return false;
-}
-
 QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 // "a IS ? AND b IS ?": the key columns, equal also when both are empty (NULL).
@@ -65,35 +60,35 @@ QString KeyText(const CatalogRowTable& t, const QSqlRecord& row) {
 }
 
 // The rowid of the SETTINGS row with the key `key`, -1 for none.
-bool FindKey(Database& settings, const CatalogRowTable& t, const QVariantList& key, qint64* rowid, QString* error) {
+bool FindKey(Database& settings, const CatalogRowTable& t, const QVariantList& key, qint64* rowid, MessageSink& messages) {
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid").arg(Quoted(t.table), KeyCondition(t)), key);
-    if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, settings.LastError()));
+    if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, settings.LastError()));
     *rowid = q.next() ? q.value(0).toLongLong() : -1;
     return true;
 }
 
 // The rowid of the SETTINGS row with the key of `row`, -1 for none.
 bool FindInSettings(Database& settings, const CatalogRowTable& t, const QSqlRecord& row, qint64* rowid,
-                    QString* error) {
-    return FindKey(settings, t, KeyValues(t, row), rowid, error);
+                    MessageSink& messages) {
+    return FindKey(settings, t, KeyValues(t, row), rowid, messages);
 }
 
 }  // namespace
 
 bool CatalogKeyHeld(Database& settings, const CatalogRowTable& t, const QVariantList& key, bool* held,
-                    QString* error) {
+                    MessageSink& messages) {
     qint64 rowid = -1;
-    if (!FindKey(settings, t, key, &rowid, error)) return false;
+    if (!FindKey(settings, t, key, &rowid, messages)) return false;
     *held = rowid >= 0;
     return true;
 }
 
 bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTable& t, std::vector<FileCatalogRow>& out,
-                         QString* error) {
+                         MessageSink& messages) {
     out.clear();
     QSqlQuery q = file.Query(QStringLiteral("SELECT rowid AS kesto_rowid, * FROM %1 ORDER BY rowid").arg(Quoted(t.table)));
-    if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+    if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
     while (q.next()) {
         const QSqlRecord r = q.record();
         FileCatalogRow row;
@@ -101,7 +96,7 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
         for (const QString& c : t.gridColumns) row.cells << r.value(c).toString();
         row.keyText = KeyText(t, r);
         qint64 found = -1;
-        if (!FindInSettings(settings, t, r, &found, error)) return false;
+        if (!FindInSettings(settings, t, r, &found, messages)) return false;
         row.inSettings = found >= 0;
         out.push_back(std::move(row));
     }
@@ -109,70 +104,70 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
 }
 
 bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable& t,
-                       const std::vector<CatalogRowChoice>& chosen, CatalogImportCount* count, QString* error) {
+                       const std::vector<CatalogRowChoice>& chosen, CatalogImportCount* count, MessageSink& messages) {
     CatalogImportCount n;
     Transaction tx(settings);
-    if (!tx.Ok()) return Fail(error, settings.LastError());
+    if (!tx.Ok()) return Fail(messages, settings.LastError());
     RowCopier copier(settings);
     for (const CatalogRowChoice& c : chosen) {
         QSqlQuery q = file.Query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Quoted(t.table)), {c.rowid});
-        if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+        if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
         if (!q.next()) continue;
         QSqlRecord row = q.record();
         q.finish();
         for (auto it = c.values.begin(); it != c.values.end(); ++it) {
             const int i = row.indexOf(it.key());
-            if (i < 0) return Fail(error, QStringLiteral("%1: there is no column %2.").arg(t.table, it.key()));
+            if (i < 0) return Fail(messages, QStringLiteral("%1: there is no column %2.").arg(t.table, it.key()));
             row.setValue(i, it.value());
         }
         qint64 existing = -1;
-        if (!FindInSettings(settings, t, row, &existing, error)) return false;
+        if (!FindInSettings(settings, t, row, &existing, messages)) return false;
         const QString label = KeyText(t, row);
         if (existing < 0) {
-            if (!copier.Copy(t.table, row, {}, t.notCarried, label, nullptr, error)) return false;
+            if (!copier.Copy(t.table, row, {}, t.notCarried, label, nullptr, messages)) return false;
             ++n.added;
         } else if (c.overwrite) {
-            if (!copier.Update(t.table, row, t.notCarried, existing, label, error)) return false;
+            if (!copier.Update(t.table, row, t.notCarried, existing, label, messages)) return false;
             ++n.overwritten;
         } else {
             ++n.kept;
         }
     }
-    if (!tx.Commit()) return Fail(error, settings.LastError());
+    if (!tx.Commit()) return Fail(messages, settings.LastError());
     if (count) *count = n;
     return true;
 }
 
-bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& groups, QString* error) {
+bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& groups, MessageSink& messages) {
     groups.clear();
     QSqlQuery q = file.Query(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(Quoted(t.groupColumn), Quoted(t.table)));
-    if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+    if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
     while (q.next()) groups << q.value(0).toString();
     return true;
 }
 
 bool ImportCatalogGroups(Database& file, Database& settings, const CatalogGroupTable& t, const QStringList& groups,
-                         int* imported, QString* error) {
+                         int* imported, MessageSink& messages) {
     RowCopier copier(settings);
     int done = 0;
     for (const QString& g : groups) {
         Transaction tx(settings);
-        if (!tx.Ok()) return Fail(error, settings.LastError());
+        if (!tx.Ok()) return Fail(messages, settings.LastError());
         // "=" and a bound value: a group named with wildcard characters
         // replaces only itself.
         if (!settings.Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Quoted(t.table), Quoted(t.groupColumn)), {g}))
-            return Fail(error, QStringLiteral("%1 %2: %3").arg(t.table, g, settings.LastError()));
+            return Fail(messages, QStringLiteral("%1 %2: %3").arg(t.table, g, settings.LastError()));
         QSqlQuery q = file.Query(
             QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid").arg(Quoted(t.table), Quoted(t.groupColumn)), {g});
-        if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+        if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
         int n = 0;
         while (q.next()) {
             ++n;
             if (!copier.Copy(t.table, q.record(), {}, {}, RowLabel(t.groupColumn, g) + QStringLiteral(" #%1").arg(n),
-                             nullptr, error))
+                             nullptr, messages))
                 return false;
         }
-        if (!tx.Commit()) return Fail(error, settings.LastError());
+        if (!tx.Commit()) return Fail(messages, settings.LastError());
         ++done;
         if (imported) *imported = done;
     }

@@ -22,6 +22,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 struct CatalogRowTable {
     QString table;            // in the file and in SETTINGS
@@ -40,7 +41,7 @@ struct FileCatalogRow {
     bool inSettings = false;  // SETTINGS holds a row with this key
 };
 bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTable& t, std::vector<FileCatalogRow>& out,
-                         QString* error);
+                         MessageSink& messages);
 
 struct CatalogRowChoice {
     qint64 rowid = -1;       // the file's row
@@ -49,12 +50,12 @@ struct CatalogRowChoice {
 };
 // Whether SETTINGS holds a row with these key values (in keyColumns order).
 bool CatalogKeyHeld(Database& settings, const CatalogRowTable& t, const QVariantList& key, bool* held,
-                    QString* error);
+                    MessageSink& messages);
 struct CatalogImportCount {
     int added = 0, overwritten = 0, kept = 0;
 };
 bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable& t,
-                       const std::vector<CatalogRowChoice>& chosen, CatalogImportCount* count, QString* error);
+                       const std::vector<CatalogRowChoice>& chosen, CatalogImportCount* count, MessageSink& messages);
 
 struct CatalogGroupTable {
     QString table;
@@ -64,10 +65,10 @@ struct CatalogGroupTable {
 const std::vector<CatalogGroupTable>& CatalogGroupTables();
 const CatalogGroupTable* FindCatalogGroupTable(const QString& table);
 
-bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& groups, QString* error);
+bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& groups, MessageSink& messages);
 // Replaces each group in SETTINGS by the file's rows of that group, one
 // transaction per group; stops at the first failure (groups before it stay).
 bool ImportCatalogGroups(Database& file, Database& settings, const CatalogGroupTable& t, const QStringList& groups,
-                         int* imported, QString* error);
+                         int* imported, MessageSink& messages);
 
 }  // namespace kesto

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
 
 // The schema script lives in this library's resources; a static library's
@@ -45,17 +46,18 @@ QString ExchangeSchemaPath() {
     return QStringLiteral(":/kesto/exchange.sql");
 }
 
-bool CreateExchangeFile(Database& db, const QString& path, QString* error) {
+bool Fail(MessageSink& messages, const QString& why) {
+    messages.Message(why, MsgIcon::Error);
+    return false;
+}
+
+bool CreateExchangeFile(Database& db, const QString& path, MessageSink& messages) {
     db.Close();
-    if (!CreateDatabaseFromScripts(path, {ExchangeSchemaPath()}, error)) {
+    CollectedMessages why;
+    if (!CreateDatabaseFromScripts(path, {ExchangeSchemaPath()}, why))
         // The schema is built in: its resource name tells the user nothing, the cause does.
-        if (error) error->remove(ExchangeSchemaPath() + QStringLiteral(": "));
-        return false;
-    }
-    if (!db.Open(path)) {
-        if (error) *error = db.LastError();
-        return false;
-    }
+        return Fail(messages, why.Texts.join(QLatin1Char('\n')).remove(ExchangeSchemaPath() + QStringLiteral(": ")));
+    if (!db.Open(path)) return Fail(messages, db.LastError());
     return true;
 }
 
@@ -99,11 +101,10 @@ bool HasColumn(const QStringList& columns, const QString& name) {
 
 }  // namespace
 
-bool OpenExchangeFile(Database& db, const QString& path, QString* error) {
+bool OpenExchangeFile(Database& db, const QString& path, MessageSink& messages) {
     auto fail = [&](const QString& text) {
         db.Close();
-        if (error) *error = text;
-        return false;
+        return Fail(messages, text);
     };
     if (!QFile::exists(path)) return fail(QStringLiteral("The file %1 does not exist.").arg(path));
     if (!db.Open(path)) return fail(QStringLiteral("%1 is not a project exchange file: %2").arg(path, db.LastError()));
@@ -132,14 +133,11 @@ bool OpenExchangeFile(Database& db, const QString& path, QString* error) {
     return true;
 }
 
-bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, QString* error) {
+bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, MessageSink& messages) {
     out.clear();
     QSqlQuery q = db.Query(QStringLiteral(
         "SELECT PG_NR, PG_NAME, PG_DESIGN, PG_DATE, PG_REF FROM PROJ_GENERAL WHERE PG_NR <> 0 ORDER BY PG_NR"));
-    if (!q.isActive()) {
-        if (error) *error = db.LastError();
-        return false;
-    }
+    if (!q.isActive()) return Fail(messages, db.LastError());
     while (q.next())
         out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                        q.value(4).toString()});
@@ -150,7 +148,7 @@ QString RowLabel(const QString& column, const QVariant& value) {
     return column + QLatin1Char('=') + (value.isNull() ? QStringLiteral("NULL") : value.toString());
 }
 
-const std::vector<RowCopier::Column>* RowCopier::ColumnsOf(const QString& table, QString* error) {
+const std::vector<RowCopier::Column>* RowCopier::ColumnsOf(const QString& table, MessageSink& messages) {
     const QString key = table.toLower();
     auto it = columns_.find(key);
     if (it != columns_.end()) return &it->second;
@@ -163,7 +161,7 @@ const std::vector<RowCopier::Column>* RowCopier::ColumnsOf(const QString& table,
                                                    type.contains(QLatin1String("DOUB"))});
     }
     if (cols.empty()) {
-        if (error) *error = QStringLiteral("The table %1 is missing in %2.").arg(table, target_.Path());
+        Fail(messages, QStringLiteral("The table %1 is missing in %2.").arg(table, target_.Path()));
         return nullptr;
     }
     return &columns_.emplace(key, std::move(cols)).first->second;
@@ -191,8 +189,8 @@ bool FitsNumberColumn(const QVariant& v) {
 
 bool RowCopier::Collect(const QString& table, const QSqlRecord& source, const QVariantMap& set,
                         const QStringList& skip, const QString& rowLabel, QStringList& names, QVariantList& values,
-                        QString* error) {
-    const std::vector<Column>* cols = ColumnsOf(table, error);
+                        MessageSink& messages) {
+    const std::vector<Column>* cols = ColumnsOf(table, messages);
     if (!cols) return false;
     auto find = [&](const QString& name) -> const Column* {
         for (const Column& c : *cols)
@@ -205,8 +203,7 @@ bool RowCopier::Collect(const QString& table, const QSqlRecord& source, const QV
         return false;
     };
     auto fail = [&](const QString& column, const QString& why) {
-        if (error) *error = QStringLiteral("Table %1, row %2, column %3: %4").arg(table, rowLabel, column, why);
-        return false;
+        return Fail(messages, QStringLiteral("Table %1, row %2, column %3: %4").arg(table, rowLabel, column, why));
     };
     names.clear();
     values.clear();
@@ -248,10 +245,10 @@ QString Quoted(const QString& name) {
 }  // namespace
 
 bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVariantMap& set, const QStringList& skip,
-                     const QString& rowLabel, qint64* newId, QString* error) {
+                     const QString& rowLabel, qint64* newId, MessageSink& messages) {
     QStringList names;
     QVariantList values;
-    if (!Collect(table, source, set, skip, rowLabel, names, values, error)) return false;
+    if (!Collect(table, source, set, skip, rowLabel, names, values, messages)) return false;
     QStringList quoted, marks;
     for (const QString& n : names) {
         quoted << Quoted(n);
@@ -262,19 +259,17 @@ bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVari
                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(Quoted(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QSqlQuery q(target_.Handle());
-    if (!RunBound(q, sql, values)) {
-        if (error) *error = QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text());
-        return false;
-    }
+    if (!RunBound(q, sql, values))
+        return Fail(messages, QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text()));
     if (newId) *newId = q.lastInsertId().toLongLong();
     return true;
 }
 
 bool RowCopier::Update(const QString& table, const QSqlRecord& source, const QStringList& skip, qint64 rowid,
-                       const QString& rowLabel, QString* error) {
+                       const QString& rowLabel, MessageSink& messages) {
     QStringList names;
     QVariantList values;
-    if (!Collect(table, source, {}, skip, rowLabel, names, values, error)) return false;
+    if (!Collect(table, source, {}, skip, rowLabel, names, values, messages)) return false;
     if (names.isEmpty()) return true;
     QStringList assignments;
     for (const QString& n : names) assignments << Quoted(n) + QStringLiteral(" = ?");
@@ -282,10 +277,8 @@ bool RowCopier::Update(const QString& table, const QSqlRecord& source, const QSt
     values << rowid;
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table), assignments.join(QLatin1Char(',')));
-    if (!RunBound(q, sql, values)) {
-        if (error) *error = QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text());
-        return false;
-    }
+    if (!RunBound(q, sql, values))
+        return Fail(messages, QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text()));
     return true;
 }
 

@@ -17,6 +17,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 // The layout of files this program writes; a file of a newer layout is refused.
 inline constexpr int kExchangeLayout = 1;
@@ -42,13 +43,14 @@ const std::vector<CatalogList>& CatalogLists();
 QString ExchangeSchemaPath();
 
 // Makes a new exchange file with empty tables at `path` (an existing file
-// there is replaced) and opens it on `db`.
-bool CreateExchangeFile(Database& db, const QString& path, QString* error);
+// there is replaced) and opens it on `db`. Every function of the exchange
+// engine that can fail returns false and tells `messages` why.
+bool CreateExchangeFile(Database& db, const QString& path, MessageSink& messages);
 
 // Opens an exchange file read on `db`. A file that is not an SQLite database,
 // is damaged, was written in a newer layout, or lacks a table or a key column
 // is refused with a message that names what is wrong; it stays closed.
-bool OpenExchangeFile(Database& db, const QString& path, QString* error);
+bool OpenExchangeFile(Database& db, const QString& path, MessageSink& messages);
 
 // Stores rows into one database by column name. A value that the target
 // cannot take (its column is missing, a text that is no number for a number
@@ -64,21 +66,21 @@ public:
     // `rowLabel` names the row in a message. The new row's rowid goes to
     // `newId`.
     bool Copy(const QString& table, const QSqlRecord& source, const QVariantMap& set, const QStringList& skip,
-              const QString& rowLabel, qint64* newId, QString* error);
+              const QString& rowLabel, qint64* newId, MessageSink& messages);
 
     // Overwrites the row `rowid` of `table` with the columns of `source`
     // (but those in `skip`), under the same checks.
     bool Update(const QString& table, const QSqlRecord& source, const QStringList& skip, qint64 rowid,
-                const QString& rowLabel, QString* error);
+                const QString& rowLabel, MessageSink& messages);
 
 private:
     bool Collect(const QString& table, const QSqlRecord& source, const QVariantMap& set, const QStringList& skip,
-                 const QString& rowLabel, QStringList& names, QVariantList& values, QString* error);
+                 const QString& rowLabel, QStringList& names, QVariantList& values, MessageSink& messages);
     struct Column {
         QString name;
         bool number = false;  // INTEGER or REAL affinity
     };
-    const std::vector<Column>* ColumnsOf(const QString& table, QString* error);
+    const std::vector<Column>* ColumnsOf(const QString& table, MessageSink& messages);
 
     Database& target_;
     std::map<QString, std::vector<Column>> columns_;  // by lower-case table name
@@ -91,9 +93,12 @@ struct ProjectSummary {
 };
 // The projects of PROJ_GENERAL in `db` by number, without the library of
 // predefined structures (project 0).
-bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, QString* error);
+bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, MessageSink& messages);
 
 // The key values of a table's rows as text ("Item_no=K50-101"): for messages.
 QString RowLabel(const QString& column, const QVariant& value);
+
+// Tells `messages` why a step failed and returns false: `return Fail(messages, why);`.
+bool Fail(MessageSink& messages, const QString& why);
 
 }  // namespace kesto

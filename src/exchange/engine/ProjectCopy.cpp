@@ -29,19 +29,15 @@ public:
     Copy(Database& from, Database& to, RowCopier& copier, const ProjectCopyCallbacks& cb)
         : from_(from), to_(to), copier_(copier), cb_(cb) {}
 
-    bool Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, QString* error);
+    bool Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, MessageSink& messages);
 
 private:
-    bool Fail(QString* error, const QString& text) {
-        if (error) *error = text;
-        return false;
-    }
     // Every row of `table` where `keyColumn` = `key`, stored with `keyColumn`
     // = `newKey`; with `onlyOne`, exactly one row (the first, else one that
     // holds the key alone).
     bool Rows(const QString& table, const QString& keyColumn, const QVariant& key, const QVariant& newKey,
-              bool onlyOne, QString* error);
-    bool Positions(int32_t fromPg, qint64 newPg, QString* error);
+              bool onlyOne, MessageSink& messages);
+    bool Positions(int32_t fromPg, qint64 newPg, MessageSink& messages);
 
     Database& from_;
     Database& to_;
@@ -50,26 +46,26 @@ private:
 };
 
 bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& key, const QVariant& newKey,
-                bool onlyOne, QString* error) {
+                bool onlyOne, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY rowid").arg(table, keyColumn),
                               {key});
-    if (!q.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(table, from_.LastError()));
+    if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(table, from_.LastError()));
     int n = 0;
     while (q.next()) {
         ++n;
         const QString label = RowLabel(keyColumn, key) + QStringLiteral(" #%1").arg(n);
-        if (!copier_.Copy(table, q.record(), {{keyColumn, newKey}}, {}, label, nullptr, error)) return false;
+        if (!copier_.Copy(table, q.record(), {{keyColumn, newKey}}, {}, label, nullptr, messages)) return false;
         if (onlyOne) return true;
     }
     if (onlyOne && n == 0)
-        return copier_.Copy(table, QSqlRecord(), {{keyColumn, newKey}}, {}, RowLabel(keyColumn, key), nullptr, error);
+        return copier_.Copy(table, QSqlRecord(), {{keyColumn, newKey}}, {}, RowLabel(keyColumn, key), nullptr, messages);
     return true;
 }
 
-bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, QString* error) {
+bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM PROJ_GENERAL WHERE PG_NR = ?"), {fromPg});
-    if (!q.isActive()) return Fail(error, QStringLiteral("PROJ_GENERAL: %1").arg(from_.LastError()));
-    if (!q.next()) return Fail(error, QStringLiteral("There is no project number %1.").arg(fromPg));
+    if (!q.isActive()) return Fail(messages, QStringLiteral("PROJ_GENERAL: %1").arg(from_.LastError()));
+    if (!q.next()) return Fail(messages, QStringLiteral("There is no project number %1.").arg(fromPg));
     const QSqlRecord header = q.record();
     q.finish();
     const QString projectName = name ? *name : header.value(QStringLiteral("PG_NAME")).toString();
@@ -78,23 +74,23 @@ bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* n
     if (name) set.insert(QStringLiteral("PG_NAME"), *name);
     qint64 pg = -1;
     if (!copier_.Copy(QStringLiteral("PROJ_GENERAL"), header, set, {QStringLiteral("PG_NR")},
-                      RowLabel(QStringLiteral("PG_NR"), fromPg), &pg, error))
+                      RowLabel(QStringLiteral("PG_NR"), fromPg), &pg, messages))
         return false;
     if (newPg) *newPg = pg;
     for (const QString& table : {QStringLiteral("PROJ_PREFERENCES"), QStringLiteral("Discounts")})
-        if (!Rows(table, QStringLiteral("PG_NR"), fromPg, pg, false, error)) return false;
-    return Positions(fromPg, pg, error);
+        if (!Rows(table, QStringLiteral("PG_NR"), fromPg, pg, false, messages)) return false;
+    return Positions(fromPg, pg, messages);
 }
 
-bool Copy::Positions(int32_t fromPg, qint64 newPg, QString* error) {
+bool Copy::Positions(int32_t fromPg, qint64 newPg, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM POSITIONS WHERE PG_NR = ? ORDER BY POS_NR"), {fromPg});
-    if (!q.isActive()) return Fail(error, QStringLiteral("POSITIONS: %1").arg(from_.LastError()));
+    if (!q.isActive()) return Fail(messages, QStringLiteral("POSITIONS: %1").arg(from_.LastError()));
     std::vector<QSqlRecord> pending;
     std::set<qint64> inProject;
     while (q.next()) {
         const QSqlRecord r = q.record();
         if (!inProject.insert(r.value(QStringLiteral("POS_NR")).toLongLong()).second)
-            return Fail(error, QStringLiteral("POSITIONS: the number %1 is used twice.")
+            return Fail(messages, QStringLiteral("POSITIONS: the number %1 is used twice.")
                                    .arg(r.value(QStringLiteral("POS_NR")).toString()));
         pending.push_back(r);
     }
@@ -126,21 +122,21 @@ bool Copy::Positions(int32_t fromPg, qint64 newPg, QString* error) {
             qint64 created = -1;
             if (!copier_.Copy(QStringLiteral("POSITIONS"), pos,
                               {{QStringLiteral("PG_NR"), newPg}, {QStringLiteral("Parent"), parentInTarget}},
-                              {QStringLiteral("POS_NR")}, RowLabel(QStringLiteral("POS_NR"), nr), &created, error))
+                              {QStringLiteral("POS_NR")}, RowLabel(QStringLiteral("POS_NR"), nr), &created, messages))
                 return false;
             newNr[nr] = created;
             const int type = pos.value(QStringLiteral("POS_TYPE")).toInt();
             if (type == 1 || type == 2) {
                 // A window or a curtain wall has exactly one grid header.
-                if (!Rows(QStringLiteral("WD_Positions"), QStringLiteral("POS_NR"), nr, created, true, error))
+                if (!Rows(QStringLiteral("WD_Positions"), QStringLiteral("POS_NR"), nr, created, true, messages))
                     return false;
                 QStringList tables = WindowTables();
                 if (type == 2) tables += CurtainWallTables();
                 for (const QString& t : tables)
-                    if (!Rows(t, QStringLiteral("POS_NR"), nr, created, false, error)) return false;
+                    if (!Rows(t, QStringLiteral("POS_NR"), nr, created, false, messages)) return false;
             }
             ++done;
-            if (cb_.step && !cb_.step(done, total)) return Fail(error, QStringLiteral("Stopped."));
+            if (cb_.step && !cb_.step(done, total)) return Fail(messages, QStringLiteral("Stopped."));
             it = pending.erase(it);
             progress = true;
         }
@@ -155,8 +151,8 @@ bool Copy::Positions(int32_t fromPg, qint64 newPg, QString* error) {
 }  // namespace
 
 bool CopyProject(Database& from, Database& to, RowCopier& copier, int32_t fromPg, const std::optional<QString>& name,
-                 const ProjectCopyCallbacks& cb, qint64* newPg, QString* error) {
-    return Copy(from, to, copier, cb).Project(fromPg, name, newPg, error);
+                 const ProjectCopyCallbacks& cb, qint64* newPg, MessageSink& messages) {
+    return Copy(from, to, copier, cb).Project(fromPg, name, newPg, messages);
 }
 
 }  // namespace kesto

@@ -15,6 +15,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 class RowCopier;
 
 struct ProjectCopyCallbacks {
@@ -27,6 +28,6 @@ struct ProjectCopyCallbacks {
 // Copies project `fromPg` of `from` into `to` (through `copier`, made on
 // `to`), under `name` when one is given. The new PG_NR goes to `newPg`.
 bool CopyProject(Database& from, Database& to, RowCopier& copier, int32_t fromPg, const std::optional<QString>& name,
-                 const ProjectCopyCallbacks& cb, qint64* newPg, QString* error);
+                 const ProjectCopyCallbacks& cb, qint64* newPg, MessageSink& messages);
 
 }  // namespace kesto

@@ -14,6 +14,7 @@
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectCopy.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -24,17 +25,13 @@ public:
     Exporter(Database& projects, Database& settings, Database& file, const ExportCallbacks& cb)
         : projects_(projects), settings_(settings), file_(file), copier_(file), copyCb_(cb) {}
 
-    bool Project(int32_t pgNr, QString* error) {
-        return CopyProject(projects_, file_, copier_, pgNr, std::nullopt, copyCb_, nullptr, error) &&
-               CatalogRows(pgNr, error);
+    bool Project(int32_t pgNr, MessageSink& messages) {
+        return CopyProject(projects_, file_, copier_, pgNr, std::nullopt, copyCb_, nullptr, messages) &&
+               CatalogRows(pgNr, messages);
     }
 
 private:
-    bool Fail(QString* error, const QString& text) {
-        if (error) *error = text;
-        return false;
-    }
-    bool CatalogRows(int32_t pgNr, QString* error);
+    bool CatalogRows(int32_t pgNr, MessageSink& messages);
 
     Database& projects_;
     Database& settings_;
@@ -43,12 +40,12 @@ private:
     ProjectCopyCallbacks copyCb_;
 };
 
-bool Exporter::CatalogRows(int32_t pgNr, QString* error) {
+bool Exporter::CatalogRows(int32_t pgNr, MessageSink& messages) {
     for (const CatalogList& list : CatalogLists()) {
         QSqlQuery keys = projects_.Query(
             QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE PG_nr = ? ORDER BY rowid").arg(list.listKey, list.listTable),
             {pgNr});
-        if (!keys.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(list.listTable, projects_.LastError()));
+        if (!keys.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(list.listTable, projects_.LastError()));
         QVariantList values;
         while (keys.next()) values << keys.value(0);
         keys.finish();
@@ -56,19 +53,19 @@ bool Exporter::CatalogRows(int32_t pgNr, QString* error) {
             if (k.isNull()) continue;
             const QString where = QStringLiteral(" WHERE \"%1\" = ?").arg(list.catalogKey);
             const auto held = file_.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(list.catalogTable) + where, {k});
-            if (!held) return Fail(error, QStringLiteral("%1: %2").arg(list.catalogTable, file_.LastError()));
+            if (!held) return Fail(messages, QStringLiteral("%1: %2").arg(list.catalogTable, file_.LastError()));
             if (held->toInt() > 0) continue;  // named by an earlier list row or project
             const QString sourceTable = list.catalogTable;
             QSqlQuery rows = settings_.Query(QStringLiteral("SELECT * FROM \"%1\"").arg(sourceTable) + where +
                                                  QStringLiteral(" ORDER BY rowid"),
                                              {k});
-            if (!rows.isActive()) return Fail(error, QStringLiteral("%1: %2").arg(sourceTable, settings_.LastError()));
+            if (!rows.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(sourceTable, settings_.LastError()));
             int n = 0;
             // A key that the catalog does not hold has no row to carry.
             while (rows.next()) {
                 ++n;
                 if (!copier_.Copy(list.catalogTable, rows.record(), {}, {},
-                                  RowLabel(list.catalogKey, k) + QStringLiteral(" #%1").arg(n), nullptr, error))
+                                  RowLabel(list.catalogKey, k) + QStringLiteral(" #%1").arg(n), nullptr, messages))
                     return false;
                 if (!list.wholeGroup) break;
             }
@@ -80,44 +77,40 @@ bool Exporter::CatalogRows(int32_t pgNr, QString* error) {
 }  // namespace
 
 bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int32_t>& projects, const QString& target,
-                    const ExportCallbacks& callbacks, QString* error, int* messageId) {
-    const auto fileFault = [messageId](int id) {
+                    const ExportCallbacks& callbacks, MessageSink& messages, int* messageId) {
+    const auto fileFault = [&](int id, const QString& why) {
         if (messageId) *messageId = id;
-        return false;
+        return Fail(messages, why);
     };
     if (messageId) *messageId = 0;
     const QFileInfo info(target);
-    if (target.isEmpty() || info.isDir()) {
-        if (error) *error = QStringLiteral("No file to export to.");
-        return fileFault(kMsgExportNotCreated);
-    }
-    if (!QFile::exists(ExchangeSchemaPath())) {
-        if (error) *error = ExchangeSchemaPath();
-        return fileFault(kMsgExportNoTemplate);
-    }
+    if (target.isEmpty() || info.isDir()) return fileFault(kMsgExportNotCreated, QStringLiteral("No file to export to."));
+    if (!QFile::exists(ExchangeSchemaPath())) return fileFault(kMsgExportNoTemplate, ExchangeSchemaPath());
     // A fresh name beside the target, so the rename at the end stays on one file system.
     QString temp;
     {
         QTemporaryFile t(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
         t.setAutoRemove(false);
-        if (!t.open()) {
-            if (error) *error = QStringLiteral("Cannot create a file in %1: %2").arg(info.absolutePath(), t.errorString());
-            return fileFault(kMsgExportNotCreated);
-        }
+        if (!t.open())
+            return fileFault(kMsgExportNotCreated,
+                             QStringLiteral("Cannot create a file in %1: %2").arg(info.absolutePath(), t.errorString()));
         temp = t.fileName();
     }
+    // Why the export failed is told once the save file is gone, naming the target.
+    CollectedMessages why;
+    int fault = 0;
     bool ok = false;
     {
         Database file(QStringLiteral("export-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-        ok = CreateExchangeFile(file, temp, error);
-        if (!ok) fileFault(kMsgExportNotCreated);
+        ok = CreateExchangeFile(file, temp, why);
+        if (!ok) fault = kMsgExportNotCreated;
         if (ok) {
             Exporter exporter(projectsDb, settingsDb, file, callbacks);
             for (const int32_t pg : projects) {
                 Transaction t(file);
-                ok = t.Ok() && exporter.Project(pg, error) && t.Commit();
+                ok = t.Ok() && exporter.Project(pg, why) && t.Commit();
                 if (!ok) {
-                    if (error && error->isEmpty()) *error = file.LastError();
+                    if (why.Texts.isEmpty()) why.Message(file.LastError());
                     break;
                 }
             }
@@ -126,22 +119,21 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
     }
     if (ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         const int cause = errno;
-        if (error) *error = QString::fromLocal8Bit(std::strerror(cause));
-        ok = fileFault(info.exists() ? kMsgExportTargetKept : kMsgExportNotCreated);
+        why.Message(QString::fromLocal8Bit(std::strerror(cause)));
+        fault = info.exists() ? kMsgExportTargetKept : kMsgExportNotCreated;
+        ok = false;
     }
-    if (!ok) {
-        // With the save file go the journals SQLite may leave when it cannot roll back (a full disk).
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(temp + QLatin1String(suffix));
-        // The user hears of the file chosen, not of the save file beside it,
-        // with the cause the system gave (a full disk, a folder without rights).
-        if (error && !error->isEmpty()) {
-            QString cause = *error;
-            cause.replace(QStringLiteral("Cannot create %1: ").arg(temp), QString());
-            cause.replace(temp, target);
-            *error = QStringLiteral("%1 could not be written: %2").arg(target, cause);
-        }
-    }
-    return ok;
+    if (ok) return true;
+    if (messageId) *messageId = fault;
+    // With the save file go the journals SQLite may leave when it cannot roll back (a full disk).
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(temp + QLatin1String(suffix));
+    // The user hears of the file chosen, not of the save file beside it,
+    // with the cause the system gave (a full disk, a folder without rights).
+    QString cause = why.Texts.join(QLatin1Char('\n'));
+    if (cause.isEmpty()) return false;
+    cause.replace(QStringLiteral("Cannot create %1: ").arg(temp), QString());
+    cause.replace(temp, target);
+    return Fail(messages, QStringLiteral("%1 could not be written: %2").arg(target, cause));
 }
 
 }  // namespace kesto

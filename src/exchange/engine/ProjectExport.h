@@ -21,6 +21,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 // An export copies each project into the file: it reports as the copy does
 // (a project begins; a position was written, and false stops it).
@@ -34,11 +35,11 @@ inline constexpr int kMsgExportTargetKept = 20;
 inline constexpr int kMsgExportNotCreated = 21;
 
 // Exports `projects` (PG_NR values, in this order) to `target`. False, with a
-// message in `error`, when anything fails; then nothing is written at `target`.
-// A failure on the file itself also sets `messageId` to one of the numbers
-// above (else it is left 0), and `error` then holds the cause.
+// message to `messages`, when anything fails; then nothing is written at
+// `target`. A failure on the file itself also sets `messageId` to one of the
+// numbers above (else it is left 0), and the message then tells the cause.
 bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int32_t>& projects,
-                    const QString& target, const ExportCallbacks& callbacks, QString* error,
+                    const QString& target, const ExportCallbacks& callbacks, MessageSink& messages,
                     int* messageId = nullptr);
 
 }  // namespace kesto

@@ -12,29 +12,17 @@ std::optional<bool> ProjectNameTaken(Database& projects, const QString& name) {
 }
 
 bool ImportProjects(Database& file, Database& projects, const std::vector<ProjectToImport>& chosen,
-                    const ProjectCopyCallbacks& cb, QList<int32_t>* imported, QString* error) {
+                    const ProjectCopyCallbacks& cb, QList<int32_t>* imported, MessageSink& messages) {
     RowCopier copier(projects);
     for (const ProjectToImport& p : chosen) {
         const std::optional<bool> taken = ProjectNameTaken(projects, p.name);
-        if (!taken) {
-            if (error) *error = projects.LastError();
-            return false;
-        }
-        if (*taken) {
-            if (error) *error = QStringLiteral("A project named \"%1\" exists already.").arg(p.name);
-            return false;
-        }
+        if (!taken) return Fail(messages, projects.LastError());
+        if (*taken) return Fail(messages, QStringLiteral("A project named \"%1\" exists already.").arg(p.name));
         Transaction t(projects);
         qint64 newPg = -1;
-        if (!t.Ok()) {
-            if (error) *error = projects.LastError();
-            return false;
-        }
-        if (!CopyProject(file, projects, copier, p.filePg, p.name, cb, &newPg, error)) return false;
-        if (!t.Commit()) {
-            if (error) *error = projects.LastError();
-            return false;
-        }
+        if (!t.Ok()) return Fail(messages, projects.LastError());
+        if (!CopyProject(file, projects, copier, p.filePg, p.name, cb, &newPg, messages)) return false;
+        if (!t.Commit()) return Fail(messages, projects.LastError());
         if (imported) *imported << int32_t(newPg);
     }
     return true;

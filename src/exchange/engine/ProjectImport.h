@@ -17,6 +17,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 struct ProjectToImport {
     int32_t filePg = 0;  // PG_NR in the file
@@ -31,6 +32,6 @@ std::optional<bool> ProjectNameTaken(Database& projects, const QString& name);
 // (the caller settles names first). The new PG_NR of each imported project
 // goes to `imported`.
 bool ImportProjects(Database& file, Database& projects, const std::vector<ProjectToImport>& chosen,
-                    const ProjectCopyCallbacks& cb, QList<int32_t>* imported, QString* error);
+                    const ProjectCopyCallbacks& cb, QList<int32_t>* imported, MessageSink& messages);
 
 }  // namespace kesto

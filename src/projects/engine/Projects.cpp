@@ -604,8 +604,10 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
     // The preferences file is written for other programs; nothing here reads it.
     const QString prefPath = PreferencesFilePath(s, name);
     QDir().mkpath(QFileInfo(prefPath).absolutePath());
+    CollectedMessages why;  // the message below names the file
     if (!IsUsableFileName(name) ||
-        !WriteFileAtomically(prefPath, EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue)))))
+        !WriteFileAtomically(prefPath, EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue))),
+                             why))
         TellError(messages, QStringLiteral("File could not be written: %1").arg(prefPath));
 
     s.ProjectDesign = g.PG_DESIGN;

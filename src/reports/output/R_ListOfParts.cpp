@@ -23,6 +23,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/Pagestoprint.h"
@@ -475,14 +476,14 @@ bool TFR_ListOfParts::PrintTo(QPrinter& printer) {
     PageSelection selection;
     if (!ParsePageSelection(&selection)) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString error;
-    const int sheets = PrintReportSheets(*this, printer, selection, &error, [this](int percent) {
+    CollectedMessages failed;
+    const int sheets = PrintReportSheets(*this, printer, selection, failed, [this](int percent) {
         pb->setValue(percent);
     });
     pb->setValue(0);
     QApplication::restoreOverrideCursor();
     if (sheets < 0) {
-        Dialogs().Message(error, windowTitle(), MsgIcon::Error);
+        DialogsSink().Message(failed.Texts.join(QLatin1Char('\n')), MsgIcon::Error);
         return false;
     }
     return sheets > 0;

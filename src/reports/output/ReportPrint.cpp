@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/engine/Messages.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -134,15 +135,16 @@ std::vector<int> SheetPages(const ReportCanvas& canvas, const PageSelection& sel
 }
 
 int PrintReportSheets(const ReportCanvas& canvas, QPrinter& printer, const PageSelection& selection,
-                      QString* error, const std::function<void(int)>& progress) {
+                      MessageSink& messages, const std::function<void(int)>& progress) {
     const auto byPage = canvas.ElementsByPage();
     const std::vector<int> sheets = SheetPages(canvas, selection);
     if (sheets.empty()) return 0;
     QPainter p;
     if (!p.begin(&printer)) {
-        if (error) *error = printer.outputFileName().isEmpty()
-                                ? QStringLiteral("The printer could not start the print job.")
-                                : QStringLiteral("Cannot write the file ") + printer.outputFileName();
+        messages.Message(printer.outputFileName().isEmpty()
+                             ? QStringLiteral("The printer could not start the print job.")
+                             : QStringLiteral("Cannot write the file ") + printer.outputFileName(),
+                         MsgIcon::Error);
         return -1;
     }
     SheetPainter sheet(p, canvas, printer);

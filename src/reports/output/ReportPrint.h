@@ -13,15 +13,17 @@ class QPrinter;
 
 namespace kesto {
 
+class MessageSink;
+
 // The pages that give a sheet, in report order.
 std::vector<int> SheetPages(const ReportCanvas& canvas, const PageSelection& selection);
 
 // Prints the sheets on `printer` (already set up: a device or a PDF file).
 // Returns the number of sheets, or -1 when the print job could not begin
-// (`error` then says why).
+// (`messages` then hears why).
 // `progress` (optional) hears the percentage printed after each sheet.
 int PrintReportSheets(const ReportCanvas& canvas, QPrinter& printer, const PageSelection& selection,
-                      QString* error, const std::function<void(int)>& progress = {});
+                      MessageSink& messages, const std::function<void(int)>& progress = {});
 
 // The page line of a sheet: message 141, " : ", the sheet, " / ", the sheets.
 QString PageLine(int sheet, int sheets);

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -70,10 +71,15 @@ StockResult RefuseOutOfRange(const StockMove& m) {
     return StockResult::Done();
 }
 
+// A change that failed on what a reader told.
+StockResult FailedWith(const CollectedMessages& failure) {
+    return StockResult::Failed(failure.Texts.join(QLatin1Char('\n')));
+}
+
 }  // namespace
 
-std::vector<StockDocumentRow> LoadStockDocuments(Database& projects, const StockDocumentFilter& f, QString* error) {
-    std::vector<StockDocumentRow> out;
+std::optional<std::vector<StockDocumentRow>> LoadStockDocuments(Database& projects, const StockDocumentFilter& f,
+                                                                MessageSink& messages) {
     QStringList where;
     QVariantList params;
     if (f.nr) {
@@ -101,9 +107,10 @@ std::vector<StockDocumentRow> LoadStockDocuments(Database& projects, const Stock
     sql += QStringLiteral(" ORDER BY Id");
     QSqlQuery q = projects.Query(sql, params);
     if (!q.isActive()) {
-        if (error) *error = projects.LastError();
-        return out;
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return std::nullopt;
     }
+    std::vector<StockDocumentRow> out;
     while (q.next()) {
         StockDocumentRow d = ReadDocument(q);
         if (f.docPrefix && !d.doc.startsWith(*f.docPrefix, Qt::CaseInsensitive)) continue;
@@ -112,29 +119,30 @@ std::vector<StockDocumentRow> LoadStockDocuments(Database& projects, const Stock
     return out;
 }
 
-std::optional<StockDocumentRow> LoadStockDocument(Database& projects, qint64 id, QString* error) {
+bool LoadStockDocument(Database& projects, qint64 id, std::optional<StockDocumentRow>& doc, MessageSink& messages) {
+    doc.reset();
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT ") + kDocumentColumns + QStringLiteral(" FROM Transactions WHERE Id = ?"), {QVariant(id)});
     if (!q.isActive()) {
-        if (error) *error = projects.LastError();
-        return std::nullopt;
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return false;
     }
-    if (!q.next()) return std::nullopt;
-    return ReadDocument(q);
+    if (q.next()) doc = ReadDocument(q);
+    return true;
 }
 
-std::vector<int> StockDocumentTypes(Database& projects, QString* error) {
-    std::vector<int> out;
+std::optional<std::vector<int>> StockDocumentTypes(Database& projects, MessageSink& messages) {
     QSqlQuery q = projects.Query(QStringLiteral("SELECT DISTINCT IFNULL(Tip, 0) FROM Transactions ORDER BY 1"));
     if (!q.isActive()) {
-        if (error) *error = projects.LastError();
-        return out;
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return std::nullopt;
     }
+    std::vector<int> out;
     while (q.next()) out.push_back(q.value(0).toInt());
     return out;
 }
 
-qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, QString* error) {
+qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, MessageSink& messages) {
     const QVariant date = d.date.isValid() ? QVariant(StockDateText(d.date)) : QVariant();
     const QVariantList values{TextValue(d.doc), d.nr, date, d.custId, TextValue(d.company), d.tip, TextValue(d.remarks)};
     if (d.id == 0) {
@@ -145,16 +153,16 @@ qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, QS
             const std::optional<QVariant> key = projects.Scalar(QStringLiteral("SELECT MAX(Id) AS m FROM Transactions"));
             if (key && !key->isNull() && t.Commit()) return key->toLongLong();
         }
-        if (error) *error = projects.LastError();
-        return 0;
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return -1;
     }
     QVariantList params = values;
     params << QVariant(d.id);
     if (!projects.Exec(QStringLiteral("UPDATE Transactions SET Doc = ?, Nr = ?, Data = ?, Cust_Id = ?, Company = ?, "
                                       "Tip = ?, Observatii = ? WHERE Id = ?"),
                        params)) {
-        if (error) *error = projects.LastError();
-        return 0;
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return -1;
     }
     return d.id;
 }
@@ -171,8 +179,9 @@ StockResult AddDocumentMovement(Database& projects, qint64 documentId, const Sto
     }
     Transaction t(projects);
     if (!t.Ok()) return StockResult::Failed(projects.LastError());
-    const std::optional<StockRow> balance = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
-    if (!e.isEmpty()) return StockResult::Failed(e);
+    std::optional<StockRow> balance;
+    CollectedMessages failure;
+    if (!FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, balance, failure)) return FailedWith(failure);
     if (StockResult r = AddToStock(projects, m); !r.ok) return r;
     // A document's receipt onto a balance it finds also sets that balance's
     // other quantity to 0 (a pieces item has no length, a length item no
@@ -215,8 +224,9 @@ StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const
     const qint64 onLine = KindHasPieces(m.kind) ? line->qty : line->length;
     if (onLine < amount) return StockResult::Refused(54);
     // The balance is checked before the line changes, so a refusal changes nothing.
-    const std::optional<StockRow> balance = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
-    if (!e.isEmpty()) return StockResult::Failed(e);
+    std::optional<StockRow> balance;
+    CollectedMessages failure;
+    if (!FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, balance, failure)) return FailedWith(failure);
     if (!balance) return StockResult::Refused(53);
     if (balance->Quantity(m.kind) < amount) return StockResult::Refused(54);
 
@@ -239,22 +249,23 @@ StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const
 }
 
 StockResult DeleteStockDocument(Database& projects, Database& settings, qint64 documentId) {
-    QString e;
-    const std::optional<StockDocumentRow> doc = LoadStockDocument(projects, documentId, &e);
-    if (!e.isEmpty()) return StockResult::Failed(e);
+    CollectedMessages failure;
+    std::optional<StockDocumentRow> doc;
+    if (!LoadStockDocument(projects, documentId, doc, failure)) return FailedWith(failure);
     const int tip = doc ? doc->tip : kReceipt;
-    const std::vector<StockLine> lines = LoadDocumentLines(projects, documentId, &e);
-    if (!e.isEmpty()) return StockResult::Failed(e);
+    const std::optional<std::vector<StockLine>> lines = LoadDocumentLines(projects, documentId, failure);
+    if (!lines) return FailedWith(failure);
 
     Transaction t(projects);
     if (!t.Ok()) return StockResult::Failed(projects.LastError());
-    for (const StockLine& l : lines) {
+    for (const StockLine& l : *lines) {
         if (l.itemNo.isEmpty()) continue;
-        const std::optional<QString> unit = ItemUnitOf(settings, l.itemNo, &e);
-        if (!e.isEmpty()) return StockResult::Failed(e);
+        std::optional<QString> unit;
+        if (!ItemUnitOf(settings, l.itemNo, unit, failure)) return FailedWith(failure);
         if (!unit) continue;
-        const StockKind kind = ItemStockKind(settings, l.itemNo, *unit, &e);
-        if (!e.isEmpty()) return StockResult::Failed(e);
+        const std::optional<StockKind> itemKind = ItemStockKind(settings, l.itemNo, *unit, failure);
+        if (!itemKind) return FailedWith(failure);
+        const StockKind kind = *itemKind;
         const qint64 qty = l.qty.value_or(0);
         const qint64 length = l.length.value_or(0);
         if (tip == kConsumption && kind == StockKind::Bar && !l.qty && length < 0) {

@@ -18,6 +18,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 // One row of Transactions.
 struct StockDocumentRow {
@@ -42,17 +43,21 @@ struct StockDocumentFilter {
     std::optional<QString> docPrefix;  // document names that start with it
 };
 
-// The documents that pass the filter, in table order (by Id).
-std::vector<StockDocumentRow> LoadStockDocuments(Database& projects, const StockDocumentFilter& f = {},
-                                                 QString* error = nullptr);
-std::optional<StockDocumentRow> LoadStockDocument(Database& projects, qint64 id, QString* error = nullptr);
+// The readers of the documents give nothing (false for LoadStockDocument),
+// `messages` told why, when the query fails.
+
+// The documents that pass the filter (an empty one: all), in table order (by Id).
+std::optional<std::vector<StockDocumentRow>> LoadStockDocuments(Database& projects, const StockDocumentFilter& f,
+                                                                MessageSink& messages);
+// The document of Id `id` into `doc`; nothing when there is none.
+bool LoadStockDocument(Database& projects, qint64 id, std::optional<StockDocumentRow>& doc, MessageSink& messages);
 
 // The types that occur in Transactions, ascending (an empty type as 0).
-std::vector<int> StockDocumentTypes(Database& projects, QString* error = nullptr);
+std::optional<std::vector<int>> StockDocumentTypes(Database& projects, MessageSink& messages);
 
 // Stores a header: a new row when `d.id` is 0 (its Id returned), else the row
-// of that Id. 0 with `error` when the database refused it.
-qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, QString* error = nullptr);
+// of that Id. -1 (`messages` told why) when the database refused it.
+qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, MessageSink& messages);
 
 // A movement of the stock document form: the item's line in the document and
 // its balance move together. Add raises both (a new line or balance row when

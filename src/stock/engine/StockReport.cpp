@@ -46,8 +46,8 @@ StockValue ValueOfBalance(const StockRow& row, std::optional<int> groupMatType) 
 
 QString StockNumberText(double v) { return QString::number(v, 'g', 15); }
 
-double BuildStockReport(ReportCanvas& canvas, Database& settings, const std::vector<StockRow>& rows,
-                        const std::function<QString(int)>& message, QString* error) {
+std::optional<double> BuildStockReport(ReportCanvas& canvas, Database& settings, const std::vector<StockRow>& rows,
+                                       const std::function<QString(int)>& message, MessageSink& messages) {
     canvas.ShowNavigation(false);
     canvas.StartReport(kStockReportNumber);
     canvas.BeginTable(50, canvas.PageY, 7, false);
@@ -55,13 +55,11 @@ double BuildStockReport(ReportCanvas& canvas, Database& settings, const std::vec
     auto number = [](const std::optional<int>& n) { return n ? QString::number(*n) : QString(); };
     double total = 0;
     for (const StockRow& r : rows) {
-        QString e;
-        const std::optional<int> matType = ItemGroupMatType(settings, r.itemNo, &e);
-        if (!e.isEmpty()) {
-            if (error) *error = e;
+        std::optional<int> matType;
+        if (!ItemGroupMatType(settings, r.itemNo, matType, messages)) {
             canvas.EndTable();
             canvas.FinishReport();
-            return total;
+            return std::nullopt;
         }
         const StockValue v = ValueOfBalance(r, matType);
         canvas.AddCell(r.newCode);

@@ -13,6 +13,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 class ReportCanvas;
 
 inline constexpr int kStockReportNumber = 3;
@@ -37,10 +38,11 @@ StockValue ValueOfBalance(const StockRow& row, std::optional<int> groupMatType);
 
 // Lays out the whole report on `canvas` (StartReport to FinishReport) for the
 // rows as given, making the bar test on `settings`; `message` gives the text
-// of a message number (the column heads, the total). The total is returned.
-// A failing bar test stops the report with `error` set.
-double BuildStockReport(ReportCanvas& canvas, Database& settings, const std::vector<StockRow>& rows,
-                        const std::function<QString(int)>& message, QString* error = nullptr);
+// of a message number (the column heads, the total). The total is returned;
+// a failing bar test ends the report where it stood and gives nothing
+// (`messages` told why).
+std::optional<double> BuildStockReport(ReportCanvas& canvas, Database& settings, const std::vector<StockRow>& rows,
+                                       const std::function<QString(int)>& message, MessageSink& messages);
 
 // A number as the report writes it: the shortest general form, up to 15
 // significant digits, "." as decimal point.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -44,19 +45,24 @@ StockRow ReadStockRow(const QSqlQuery& q) {
     return r;
 }
 
-std::vector<StockRow> RunStockQuery(Database& db, const QString& where, const QVariantList& params, QString* error,
-                                    bool firstOnly = false) {
-    std::vector<StockRow> rows;
+// The balances of a condition; nothing when the query fails (db.LastError() tells why).
+std::optional<std::vector<StockRow>> RunStockQuery(Database& db, const QString& where, const QVariantList& params,
+                                                   bool firstOnly = false) {
     QString sql = QStringLiteral("SELECT ") + kStockColumns + QStringLiteral(" FROM Stocks");
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     sql += QStringLiteral(" ORDER BY rowid");
     if (firstOnly) sql += QStringLiteral(" LIMIT 1");
     QSqlQuery q = db.Query(sql, params);
-    if (!q.isActive()) {
-        if (error) *error = db.LastError();
-        return rows;
-    }
+    if (!q.isActive()) return std::nullopt;
+    std::vector<StockRow> rows;
     while (q.next()) rows.push_back(ReadStockRow(q));
+    return rows;
+}
+
+// What a reader read; a failure of its query is told to `messages`.
+template <class Rows>
+std::optional<Rows> Told(Database& db, std::optional<Rows> rows, MessageSink& messages) {
+    if (!rows) messages.Message(db.LastError(), MsgIcon::Error);
     return rows;
 }
 
@@ -98,31 +104,36 @@ StockKind StockKindOf(const QString& unit, std::optional<int> groupMatType) {
     return StockKind::Length;
 }
 
-std::optional<int> ItemGroupMatType(Database& settings, const QString& itemNo, QString* error) {
+bool ItemGroupMatType(Database& settings, const QString& itemNo, std::optional<int>& matType, MessageSink& messages) {
+    matType.reset();
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT MatType FROM Item_Groups, Items WHERE Item_Group = GroupNr AND Item_No = ?"),
         {TextValue(itemNo)});
     if (!q.isActive()) {
-        if (error) *error = settings.LastError();
-        return std::nullopt;
+        messages.Message(settings.LastError(), MsgIcon::Error);
+        return false;
     }
-    if (!q.next()) return std::nullopt;
-    return q.value(0).toInt();
+    if (q.next()) matType = q.value(0).toInt();
+    return true;
 }
 
-std::optional<QString> ItemUnitOf(Database& settings, const QString& itemNo, QString* error) {
+bool ItemUnitOf(Database& settings, const QString& itemNo, std::optional<QString>& unit, MessageSink& messages) {
+    unit.reset();
     QSqlQuery q = settings.Query(QStringLiteral("SELECT Item_Unit FROM Items WHERE Item_No = ?"), {TextValue(itemNo)});
     if (!q.isActive()) {
-        if (error) *error = settings.LastError();
-        return std::nullopt;
+        messages.Message(settings.LastError(), MsgIcon::Error);
+        return false;
     }
-    if (!q.next()) return std::nullopt;
-    return q.value(0).toString();
+    if (q.next()) unit = q.value(0).toString();
+    return true;
 }
 
-StockKind ItemStockKind(Database& settings, const QString& itemNo, const QString& unit, QString* error) {
+std::optional<StockKind> ItemStockKind(Database& settings, const QString& itemNo, const QString& unit,
+                                       MessageSink& messages) {
     if (unit != QLatin1String("M")) return StockKindOf(unit, std::nullopt);
-    return StockKindOf(unit, ItemGroupMatType(settings, itemNo, error));
+    std::optional<int> matType;
+    if (!ItemGroupMatType(settings, itemNo, matType, messages)) return std::nullopt;
+    return StockKindOf(unit, matType);
 }
 
 QString StockMessageText(int id, const QString& text) {
@@ -182,25 +193,27 @@ qint64 StockRow::Quantity(StockKind kind) const {
     return v.value_or(0);
 }
 
-std::vector<StockRow> LoadStockRows(Database& projects, const QString& itemNo, const QString& colour, QString* error) {
+std::optional<std::vector<StockRow>> LoadStockRows(Database& projects, const QString& itemNo, const QString& colour,
+                                                   MessageSink& messages) {
     QVariantList params{TextValue(itemNo)};
     const QString where = QStringLiteral("Item_No = ? AND ") + ColourCondition(QStringLiteral("cod_culoare"), colour, params);
-    return RunStockQuery(projects, where, params, error);
+    return Told(projects, RunStockQuery(projects, where, params), messages);
 }
 
-std::vector<StockRow> LoadAllStockRows(Database& projects, const QString& itemPrefix, QString* error) {
-    std::vector<StockRow> rows = RunStockQuery(projects, {}, {}, error);
-    if (itemPrefix.isEmpty()) return rows;
+std::optional<std::vector<StockRow>> LoadAllStockRows(Database& projects, const QString& itemPrefix,
+                                                      MessageSink& messages) {
+    std::optional<std::vector<StockRow>> rows = Told(projects, RunStockQuery(projects, {}, {}), messages);
+    if (!rows || itemPrefix.isEmpty()) return rows;
     std::vector<StockRow> kept;
-    for (auto& r : rows)
+    for (auto& r : *rows)
         if (r.itemNo.startsWith(itemPrefix, Qt::CaseInsensitive)) kept.push_back(std::move(r));
     return kept;
 }
 
 namespace {
 
-std::vector<StockRow> BalanceRows(Database& projects, StockKind kind, const QString& itemNo, const QString& colour,
-                                  qint64 barLength, QString* error, bool firstOnly) {
+std::optional<std::vector<StockRow>> BalanceRows(Database& projects, StockKind kind, const QString& itemNo,
+                                                 const QString& colour, qint64 barLength, bool firstOnly) {
     QVariantList params{TextValue(itemNo)};
     QString where = QStringLiteral("Item_No = ?");
     if (kind == StockKind::Bar) {
@@ -208,35 +221,40 @@ std::vector<StockRow> BalanceRows(Database& projects, StockKind kind, const QStr
         params << qlonglong(barLength);
     }
     where += QStringLiteral(" AND ") + ColourCondition(QStringLiteral("cod_culoare"), colour, params);
-    return RunStockQuery(projects, where, params, error, firstOnly);
+    return RunStockQuery(projects, where, params, firstOnly);
+}
+
+// The balance row a movement changes (none: an empty row inside); nothing when the query fails.
+std::optional<std::optional<StockRow>> MovedRow(Database& projects, const StockMove& m) {
+    const std::optional<std::vector<StockRow>> rows = BalanceRows(projects, m.kind, m.itemNo, m.colour, m.length, true);
+    if (!rows) return std::nullopt;
+    return rows->empty() ? std::optional<StockRow>() : std::optional<StockRow>(rows->front());
 }
 
 }  // namespace
 
-std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo,
-                                       const QString& colour, qint64 barLength, QString* error) {
-    QString e;
-    std::vector<StockRow> rows = BalanceRows(projects, kind, itemNo, colour, barLength, &e, true);
-    if (!e.isEmpty()) {
-        if (error) *error = e;
-        return std::nullopt;
-    }
-    if (rows.empty()) return std::nullopt;
-    return rows.front();
+bool FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo, const QString& colour,
+                    qint64 barLength, std::optional<StockRow>& row, MessageSink& messages) {
+    row.reset();
+    const std::optional<std::vector<StockRow>> rows =
+        Told(projects, BalanceRows(projects, kind, itemNo, colour, barLength, true), messages);
+    if (!rows) return false;
+    if (!rows->empty()) row = rows->front();
+    return true;
 }
 
-std::vector<StockRow> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,
-                                      const QString& colour, qint64 barLength, QString* error) {
-    return BalanceRows(projects, kind, itemNo, colour, barLength, error, false);
+std::optional<std::vector<StockRow>> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,
+                                                     const QString& colour, qint64 barLength, MessageSink& messages) {
+    return Told(projects, BalanceRows(projects, kind, itemNo, colour, barLength, false), messages);
 }
 
 StockResult AddToStock(Database& projects, const StockMove& m) {
     const qint64 amount = MovedAmount(m);
     if (BeyondMaximum(amount)) return StockResult::Refused(TooLargeMessage(m.kind));
     if (m.kind == StockKind::Bar && BeyondMaximum(m.length)) return StockResult::Refused(kMsgLengthTooLarge);
-    QString e;
-    const std::optional<StockRow> row = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
-    if (!e.isEmpty()) return StockResult::Failed(e);
+    const std::optional<std::optional<StockRow>> found = MovedRow(projects, m);
+    if (!found) return StockResult::Failed(projects.LastError());
+    const std::optional<StockRow>& row = *found;
     if (amount < 0) return Lower(projects, row, m, -amount);
     if (row) {
         const qint64 have = row->Quantity(m.kind);
@@ -254,28 +272,27 @@ StockResult AddToStock(Database& projects, const StockMove& m) {
 }
 
 StockResult TakeFromStock(Database& projects, const StockMove& m) {
-    QString e;
     const qint64 amount = MovedAmount(m);
     if (BeyondMaximum(amount)) return StockResult::Refused(TooLargeMessage(m.kind));
-    const std::optional<StockRow> row = FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, &e);
-    if (!e.isEmpty()) return StockResult::Failed(e);
+    const std::optional<std::optional<StockRow>> row = MovedRow(projects, m);
+    if (!row) return StockResult::Failed(projects.LastError());
     if (amount < 0) {
         StockMove back = m;
         (KindHasPieces(m.kind) ? back.pieces : back.length) = -amount;
         if (m.kind == StockKind::Bar) back.length = m.length;
         return AddToStock(projects, back);
     }
-    return Lower(projects, row, m, amount);
+    return Lower(projects, *row, m, amount);
 }
 
 StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* taken) {
     if (taken) *taken = 0;
-    QString e;
-    const std::vector<StockRow> rows = FindBalanceRows(projects, m.kind, m.itemNo, m.colour, m.length, &e);
-    if (!e.isEmpty()) return StockResult::Failed(e);
+    const std::optional<std::vector<StockRow>> rows =
+        BalanceRows(projects, m.kind, m.itemNo, m.colour, m.length, false);
+    if (!rows) return StockResult::Failed(projects.LastError());
     qint64 left = MovedAmount(m);
     qint64 took = 0;
-    for (const StockRow& row : rows) {
+    for (const StockRow& row : *rows) {
         if (left <= 0) break;
         const qint64 have = row.Quantity(m.kind);
         if (have <= 0) continue;  // an empty balance gives nothing and stays as it is
@@ -292,10 +309,10 @@ StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* tak
 QString StockDateText(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
 
 qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,
-                          QString* error) {
+                          MessageSink& messages) {
     auto fail = [&](const QString& e) -> qint64 {
-        if (error) *error = e;
-        return 0;
+        messages.Message(e, MsgIcon::Error);
+        return -1;
     };
     Transaction t(projects);
     if (!t.Ok()) return fail(projects.LastError());
@@ -319,15 +336,15 @@ qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std:
     return id;
 }
 
-std::vector<StockLine> LoadDocumentLines(Database& projects, qint64 documentId, QString* error) {
-    std::vector<StockLine> lines;
+std::optional<std::vector<StockLine>> LoadDocumentLines(Database& projects, qint64 documentId, MessageSink& messages) {
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT Item_No, Item_cod_fabrica, Qty, Length, Color FROM Trans_Details WHERE ID = ? ORDER BY rowid"),
         {QVariant(documentId)});
     if (!q.isActive()) {
-        if (error) *error = projects.LastError();
-        return lines;
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return std::nullopt;
     }
+    std::vector<StockLine> lines;
     while (q.next()) {
         StockLine l;
         l.itemNo = q.value(0).toString();

@@ -35,6 +35,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 enum class StockKind { Pieces, Bar, Length };
 
@@ -64,18 +65,20 @@ inline bool KindHasLength(StockKind k) { return k != StockKind::Pieces; }
 // (nothing when the item has no group row). Units compare as typed: "S", "M".
 StockKind StockKindOf(const QString& unit, std::optional<int> groupMatType);
 
-// The group test on SETTINGS: MatType of the item's group, nothing when the
-// item or its group has no row. `error` is set (and nothing returned) when the
-// query fails.
-std::optional<int> ItemGroupMatType(Database& settings, const QString& itemNo, QString* error = nullptr);
+// The group test on SETTINGS: `matType` gets MatType of the item's group,
+// nothing when the item or its group has no row. False (`messages` told why)
+// when the query fails.
+bool ItemGroupMatType(Database& settings, const QString& itemNo, std::optional<int>& matType,
+                      MessageSink& messages);
 
-// The item's unit from SETTINGS ITEMS; nothing when the item is not there (or
-// the query failed, with `error`).
-std::optional<QString> ItemUnitOf(Database& settings, const QString& itemNo, QString* error = nullptr);
+// The item's unit from SETTINGS ITEMS into `unit`; nothing when the item is
+// not there. False (`messages` told why) when the query fails.
+bool ItemUnitOf(Database& settings, const QString& itemNo, std::optional<QString>& unit, MessageSink& messages);
 
-// The kind of an item of the given unit (the group test is made for "M" only).
-// A failing group test leaves `error` set and gives Length.
-StockKind ItemStockKind(Database& settings, const QString& itemNo, const QString& unit, QString* error = nullptr);
+// The kind of an item of the given unit (the group test is made for "M" only);
+// nothing (`messages` told why) when the group test fails.
+std::optional<StockKind> ItemStockKind(Database& settings, const QString& itemNo, const QString& unit,
+                                       MessageSink& messages);
 
 // One balance row (a value record; rowId finds the row again).
 struct StockRow {
@@ -93,17 +96,21 @@ struct StockRow {
 // The balances of an item and colour in table order (for a bar item: one row
 // per bar length, the remnants and full bars the optimisation may use).
 // An empty colour matches the rows whose colour is empty or NULL.
-std::vector<StockRow> LoadStockRows(Database& projects, const QString& itemNo, const QString& colour,
-                                    QString* error = nullptr);
+// Each reader of the balances gives nothing (`messages` told why) when the
+// query fails.
+std::optional<std::vector<StockRow>> LoadStockRows(Database& projects, const QString& itemNo, const QString& colour,
+                                                   MessageSink& messages);
 
-// Every balance in table order; with a prefix, those whose item number starts
-// with it (without regard to case).
-std::vector<StockRow> LoadAllStockRows(Database& projects, const QString& itemPrefix = {}, QString* error = nullptr);
+// Every balance in table order; with a prefix (empty: all), those whose item
+// number starts with it (without regard to case).
+std::optional<std::vector<StockRow>> LoadAllStockRows(Database& projects, const QString& itemPrefix,
+                                                      MessageSink& messages);
 
-// The balance row that a movement changes: the first row of the item and
-// colour (and, for a bar, of the bar length); nothing when there is none.
-std::optional<StockRow> FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo,
-                                       const QString& colour, qint64 barLength, QString* error = nullptr);
+// The balance row that a movement changes into `row`: the first row of the
+// item and colour (and, for a bar, of the bar length); nothing when there is
+// none. False (`messages` told why) when the query fails.
+bool FindBalanceRow(Database& projects, StockKind kind, const QString& itemNo, const QString& colour,
+                    qint64 barLength, std::optional<StockRow>& row, MessageSink& messages);
 
 // One movement of the balances.
 struct StockMove {
@@ -156,8 +163,8 @@ StockResult TakeFromStock(Database& projects, const StockMove& m);
 
 // Every balance row of a movement's key (item and colour, and for a bar the
 // bar length) in table order.
-std::vector<StockRow> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,
-                                      const QString& colour, qint64 barLength, QString* error = nullptr);
+std::optional<std::vector<StockRow>> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,
+                                                     const QString& colour, qint64 barLength, MessageSink& messages);
 
 // A consumption: takes the amount (pieces, bars or length by the kind) from
 // the balance rows of the key in table order, deleting each row it empties,
@@ -190,11 +197,12 @@ struct StockLine {
 QString StockDateText(const QDate& d);
 
 // Inserts the document and its lines in one transaction; the new document's
-// Id, or 0 with `error` (nothing written then).
+// Id, or -1 (`messages` told why; nothing written then).
 qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,
-                          QString* error = nullptr);
+                          MessageSink& messages);
 
-// The lines of a document in table order.
-std::vector<StockLine> LoadDocumentLines(Database& projects, qint64 documentId, QString* error = nullptr);
+// The lines of a document in table order; nothing (`messages` told why) when
+// the query fails.
+std::optional<std::vector<StockLine>> LoadDocumentLines(Database& projects, qint64 documentId, MessageSink& messages);
 
 }  // namespace kesto

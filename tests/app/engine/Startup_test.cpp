@@ -142,7 +142,8 @@ TEST_F(StartupFixture, DamagedConfigurationStartsWithDefaults) {
     dir.MakeProjectsDb();
     dir.MakeSettingsDb();
     QByteArray bad = QByteArray::fromHex("01000000" "ffffffff" "ffffff00" "00" "00000000" "ffffff7f");
-    ASSERT_TRUE(WriteFileAtomically(dir.File("kesto.cfg"), bad));
+    CollectedMessages told;
+    ASSERT_TRUE(WriteFileAtomically(dir.File("kesto.cfg"), bad, told)) << qPrintable(told.Texts.join('\n'));
     AppState s;
     s.FormCreate(dir.Path());
     EXPECT_FALSE(StartupAborted);

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -328,4 +329,55 @@ TEST_F(TranslationFixture, ImportByMakersCodeUpdatesOneItemPerRow) {
     EXPECT_TRUE(error.Texts.join('\n').contains("PANE")) << qPrintable(error.Texts.join('\n'));
     const QStringList designations = Rows(db(), "SELECT item_designation FROM ITEMS WHERE item_cod_fabrica = 'PANE' ORDER BY rowid");
     EXPECT_EQ(designations, QStringList({"First pane", "Second pane"})) << "one item per row, not both by each";
+}
+
+// A workbook of tens of thousands of rows, most of them empty (as a fuzzer
+// made it: 38,665 rows of 4 columns from 5.6 KB), imported as the set help
+// captions: every row whose key names a caption writes it, the rest of the
+// catalog stays as it was, and the import takes one statement for all rows.
+TEST_F(TranslationFixture, AWorkbookOfThousandsOfRowsWritesTheRowsItNames) {
+    CollectedMessages error;
+    auto sheet = ReadSpreadsheet(kData + "long-sheet.xls", error);
+    ASSERT_TRUE(sheet) << qPrintable(error.Texts.join('\n'));
+    ASSERT_GT(sheet->size(), 30000);
+    QHash<QString, QString> before;
+    QStringList ids;
+    {
+        QSqlQuery q = db().Query("SELECT ID, Caption FROM Set_Help ORDER BY ID");
+        while (q.next()) {
+            before.insert(q.value(0).toString(), q.value(1).toString());
+            ids << q.value(0).toString();
+        }
+    }
+    ASSERT_GE(ids.size(), 2);
+    // A few rows far apart name captions: the first, one in the middle and the
+    // last row of the sheet, the last two naming the same caption.
+    (*sheet)[1] = QStringList{ids[0], "First row"};
+    (*sheet)[sheet->size() / 2] = QStringList{ids[1], "Middle row"};
+    (*sheet)[sheet->size() - 1] = QStringList{ids[1], "Last row"};
+    // What the sheet says of each caption: its last row of that key wins.
+    QHash<QString, QString> named;
+    int naming = 0;
+    for (qsizetype r = 1; r < sheet->size(); ++r) {
+        const QStringList& cells = (*sheet)[r];
+        if (cells.isEmpty() || !before.contains(cells.value(0))) continue;
+        named.insert(cells.value(0), cells.value(1));
+        ++naming;
+    }
+    ExchangeChoice c;
+    c.kind = ExchangeKind::SetHelp;
+    int updated = -1;
+    ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, error)) << qPrintable(error.Texts.join('\n'));
+    EXPECT_EQ(updated, naming);
+    EXPECT_GE(naming, 3);
+    EXPECT_EQ(named.value(ids[0]), "First row");
+    EXPECT_EQ(named.value(ids[1]), "Last row");
+    QSqlQuery q = db().Query("SELECT ID, Caption FROM Set_Help");
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        const QString id = q.value(0).toString();
+        EXPECT_EQ(q.value(1).toString(), named.value(id, before.value(id))) << "caption " << qPrintable(id);
+    }
+    EXPECT_EQ(rows, before.size());
 }

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "support/TestSupport.h"
 
 namespace kesto::test {
@@ -18,6 +19,9 @@ struct ExchangeFixture : ::testing::Test {
     ProgramFolder folder;
     Database projects{QStringLiteral("xtest-projects")};
     Database settings{QStringLiteral("xtest-settings")};
+    // What the engine told: why a call failed.
+    CollectedMessages told;
+    QString Told() const { return told.Texts.join(QLatin1Char('\n')); }
 
     void SetUp() override {
         folder.MakeProjectsDb("db1.mdb", true);

@@ -40,14 +40,13 @@ struct ExportTest : test::ExchangeFixture {
     QVariant firstOptParam() { return *settings.Scalar("SELECT OptNr FROM Opt_Params ORDER BY OptNr"); }
 
     bool Export(const QList<int32_t>& pgs, ExportCallbacks cb = {}) {
-        error.clear();
-        return ExportProjects(projects, settings, pgs, target, cb, &error);
+        told.Texts.clear();
+        return ExportProjects(projects, settings, pgs, target, cb, told);
     }
     // The files of the folder: no temporary file is left behind.
     QStringList Files() { return QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden); }
 
     QString target;
-    QString error;
 };
 
 }  // namespace
@@ -59,8 +58,8 @@ TEST(ExchangeSchema, EveryTableHasTheColumnsOfItsSourceInOrder) {
     Database p("schema-p"), s("schema-s"), x("schema-x");
     ASSERT_TRUE(p.Open(dir.File("p.mdb")));
     ASSERT_TRUE(s.Open(dir.File("s.mdb")));
-    QString error;
-    ASSERT_TRUE(CreateExchangeFile(x, dir.File("x.kpr"), &error)) << qPrintable(error);
+    CollectedMessages told;
+    ASSERT_TRUE(CreateExchangeFile(x, dir.File("x.kpr"), told)) << qPrintable(told.Texts.join('\n'));
     auto upper = [](QStringList l) {
         for (QString& c : l) c = c.toUpper();
         return l;
@@ -89,13 +88,13 @@ TEST_F(ExportTest, TheDemoProjectTravelsWholeWithItsCatalogRows) {
                                  steps.emplace_back(done, total);
                                  return true;
                              }}))
-        << qPrintable(error);
+        << qPrintable(Told());
     EXPECT_EQ(names, QStringList{"Demo"});
     ASSERT_EQ(int(steps.size()), positions);
     EXPECT_EQ(steps.back(), std::make_pair(positions, positions));
 
     Database file("xtest-file");
-    ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
+    ASSERT_TRUE(OpenExchangeFile(file, target, told)) << qPrintable(Told());
     ASSERT_EQ(Count(file, "SELECT COUNT(*) FROM PROJ_GENERAL"), 1);
     const int filePg = file.Scalar("SELECT PG_NR FROM PROJ_GENERAL")->toInt();
     const auto map = ExpectSameProject(projects, 1, file, filePg);
@@ -128,9 +127,9 @@ TEST_F(ExportTest, SeveralProjectsShareCatalogRowsAndHoldersComeFirst) {
     ASSERT_TRUE(projects.Exec("UPDATE POSITIONS SET Parent = ? WHERE POS_NR = ?", {holder, special}));
     ASSERT_TRUE(projects.Exec("INSERT INTO mat_add (pos_nr, item) VALUES (?, 'K50-101')", {special}));
 
-    ASSERT_TRUE(Export({2, 1})) << qPrintable(error);
+    ASSERT_TRUE(Export({2, 1})) << qPrintable(Told());
     Database file("xtest-file");
-    ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
+    ASSERT_TRUE(OpenExchangeFile(file, target, told)) << qPrintable(Told());
     EXPECT_EQ(RowsOf(file, "PROJ_GENERAL", "", {}, {"PG_NR"}).size(), 2);
     const int pg2 = file.Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'Office'")->toInt();
     const int pg1 = file.Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'Demo'")->toInt();
@@ -147,15 +146,15 @@ TEST_F(ExportTest, SeveralProjectsShareCatalogRowsAndHoldersComeFirst) {
 }
 
 TEST_F(ExportTest, NoProjectGivesAnEmptyValidFile) {
-    ASSERT_TRUE(Export({})) << qPrintable(error);
+    ASSERT_TRUE(Export({})) << qPrintable(Told());
     Database file("xtest-file");
-    ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
+    ASSERT_TRUE(OpenExchangeFile(file, target, told)) << qPrintable(Told());
     for (const QString& t : ExchangeProjectTables() + ExchangeCatalogTables())
         EXPECT_EQ(Count(file, QString("SELECT COUNT(*) FROM %1").arg(t)), 0) << qPrintable(t);
 }
 
 TEST_F(ExportTest, AFailureHalfWayLeavesThePreviousFile) {
-    ASSERT_TRUE(Export({2})) << qPrintable(error);
+    ASSERT_TRUE(Export({2})) << qPrintable(Told());
     const QByteArray before = Bytes(target);
     ASSERT_FALSE(before.isEmpty());
 
@@ -165,15 +164,15 @@ TEST_F(ExportTest, AFailureHalfWayLeavesThePreviousFile) {
     const qint64 pos = projects.Scalar("SELECT MAX(POS_NR) FROM WD_Fields WHERE POS_NR IN (SELECT POS_NR FROM POSITIONS WHERE PG_NR = 1)")->toLongLong();
     ASSERT_TRUE(projects.Exec("UPDATE WD_Fields SET Extra = 'kept' WHERE POS_NR = ?", {pos}));
     EXPECT_FALSE(Export({1}));
-    EXPECT_TRUE(error.contains("WD_Fields") && error.contains("Extra") && error.contains(QString("POS_NR=%1").arg(pos)))
-        << qPrintable(error);
+    EXPECT_TRUE(Told().contains("WD_Fields") && Told().contains("Extra") && Told().contains(QString("POS_NR=%1").arg(pos)))
+        << qPrintable(Told());
     EXPECT_EQ(Bytes(target), before);
 
     // A text where the file keeps a number.
     ASSERT_TRUE(projects.Exec("UPDATE WD_Fields SET Extra = NULL"));
     ASSERT_TRUE(projects.Exec("UPDATE WD_Lines SET STARTPOINTX = 'left' WHERE POS_NR = ?", {pos}));
     EXPECT_FALSE(Export({1}));
-    EXPECT_TRUE(error.contains("WD_Lines") && error.contains("STARTPOINTX")) << qPrintable(error);
+    EXPECT_TRUE(Told().contains("WD_Lines") && Told().contains("STARTPOINTX")) << qPrintable(Told());
     EXPECT_EQ(Bytes(target), before);
     ASSERT_TRUE(projects.Exec("UPDATE WD_Lines SET STARTPOINTX = 0 WHERE STARTPOINTX = 'left'"));
 
@@ -182,14 +181,14 @@ TEST_F(ExportTest, AFailureHalfWayLeavesThePreviousFile) {
     EXPECT_EQ(Bytes(target), before);
     // A project that does not exist.
     EXPECT_FALSE(Export({2, 99}));
-    EXPECT_TRUE(error.contains("99")) << qPrintable(error);
+    EXPECT_TRUE(Told().contains("99")) << qPrintable(Told());
     EXPECT_EQ(Bytes(target), before);
     EXPECT_EQ(Files().filter(QRegularExpression("^\\.")), QStringList());
 
     // And a good export replaces the file whole.
-    ASSERT_TRUE(Export({1})) << qPrintable(error);
+    ASSERT_TRUE(Export({1})) << qPrintable(Told());
     Database file("xtest-file");
-    ASSERT_TRUE(OpenExchangeFile(file, target, &error)) << qPrintable(error);
+    ASSERT_TRUE(OpenExchangeFile(file, target, told)) << qPrintable(Told());
     EXPECT_EQ(RowsOf(file, "PROJ_GENERAL", "", {}, {"PG_NR"}), RowsOf(projects, "PROJ_GENERAL", "PG_NR", 1, {"PG_NR"}));
 }
 
@@ -210,12 +209,13 @@ TEST_F(ExportTest, AFaultOfTheFileNamesItsMessage) {
         {folder.File("bad.kpr"), {99}, false, 0},
     };
     for (const auto& c : cases) {
-        QString why;
+        CollectedMessages why;
         int messageId = -1;
-        EXPECT_EQ(ExportProjects(projects, settings, c.projects, c.target, {}, &why, &messageId), c.ok)
+        EXPECT_EQ(ExportProjects(projects, settings, c.projects, c.target, {}, why, &messageId), c.ok)
             << qPrintable(c.target);
-        EXPECT_EQ(messageId, c.messageId) << qPrintable(c.target) << " " << qPrintable(why);
-        EXPECT_EQ(why.isEmpty(), c.ok) << qPrintable(c.target);
+        EXPECT_EQ(messageId, c.messageId) << qPrintable(c.target) << " " << qPrintable(why.Texts.join('\n'));
+        // A failure is told once.
+        EXPECT_EQ(why.Texts.size(), c.ok ? 0 : 1) << qPrintable(c.target);
     }
 }
 
@@ -302,7 +302,7 @@ private:
 }  // namespace
 
 TEST_F(ExportTest, AFullDiskIsToldAsSuchForTheFileChosen) {
-    ASSERT_TRUE(Export({1})) << qPrintable(error);
+    ASSERT_TRUE(Export({1})) << qPrintable(Told());
     const QByteArray before = Bytes(target);
     const sqlite3_int64 size = before.size();
     ASSERT_GT(size, 0);
@@ -313,13 +313,13 @@ TEST_F(ExportTest, AFullDiskIsToldAsSuchForTheFileChosen) {
             const FullDisk disk(".out.kpr.", room);
             EXPECT_FALSE(Export({1}));
         }
-        EXPECT_TRUE(error.startsWith(target + " could not be written: ")) << qPrintable(error);
-        EXPECT_TRUE(error.contains("disk is full")) << qPrintable(error);
-        EXPECT_FALSE(error.contains(".out.kpr.")) << "no word of the save file: " << qPrintable(error);
-        EXPECT_FALSE(error.contains("Not a database")) << qPrintable(error);
+        EXPECT_TRUE(Told().startsWith(target + " could not be written: ")) << qPrintable(Told());
+        EXPECT_TRUE(Told().contains("disk is full")) << qPrintable(Told());
+        EXPECT_FALSE(Told().contains(".out.kpr.")) << "no word of the save file: " << qPrintable(Told());
+        EXPECT_FALSE(Told().contains("Not a database")) << qPrintable(Told());
         EXPECT_EQ(Bytes(target), before);
         EXPECT_EQ(Files().filter(QRegularExpression("^\\.")), QStringList());
     }
     // With room again the export goes through.
-    ASSERT_TRUE(Export({1})) << qPrintable(error);
+    ASSERT_TRUE(Export({1})) << qPrintable(Told());
 }

@@ -22,7 +22,7 @@ struct ImportTest : test::ExchangeFixture {
     Database targetProjects{QStringLiteral("xtest-tp")};
     Database targetSettings{QStringLiteral("xtest-ts")};
     Database file{QStringLiteral("xtest-kpr")};
-    QString kpr, error;
+    QString kpr;
 
     void SetUp() override {
         ExchangeFixture::SetUp();
@@ -38,12 +38,12 @@ struct ImportTest : test::ExchangeFixture {
             ASSERT_TRUE(projects.Exec(QString("INSERT INTO %1 (PG_nr, %2) VALUES (1, ?)").arg(table, column), {key}));
         }
         kpr = folder.File("demo.kpr");
-        ASSERT_TRUE(ExportProjects(projects, settings, {1}, kpr, {}, &error)) << qPrintable(error);
+        ASSERT_TRUE(ExportProjects(projects, settings, {1}, kpr, {}, told)) << qPrintable(Told());
         target.MakeProjectsDb("db1.mdb", false);
         target.MakeSettingsDb("db2.mdb", false);
         ASSERT_TRUE(targetProjects.Open(target.File("db1.mdb")));
         ASSERT_TRUE(targetSettings.Open(target.File("db2.mdb")));
-        ASSERT_TRUE(OpenExchangeFile(file, kpr, &error)) << qPrintable(error);
+        ASSERT_TRUE(OpenExchangeFile(file, kpr, told)) << qPrintable(Told());
     }
     int FilePg() { return file.Scalar("SELECT PG_NR FROM PROJ_GENERAL")->toInt(); }
 
@@ -60,7 +60,7 @@ struct ImportTest : test::ExchangeFixture {
 
     std::vector<CatalogRowChoice> AllRows(const CatalogRowTable& t, bool overwrite) {
         std::vector<FileCatalogRow> rows;
-        EXPECT_TRUE(ReadFileCatalogRows(file, targetSettings, t, rows, &error)) << qPrintable(error);
+        EXPECT_TRUE(ReadFileCatalogRows(file, targetSettings, t, rows, told)) << qPrintable(Told());
         std::vector<CatalogRowChoice> out;
         for (const FileCatalogRow& r : rows) out.push_back({r.rowid, overwrite});
         return out;
@@ -73,8 +73,8 @@ TEST_F(ImportTest, TheExportedDemoProjectComesBackRowForRow) {
     QList<int32_t> imported;
     QStringList names;
     ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {[&](const QString& n) { names << n; }, {}},
-                               &imported, &error))
-        << qPrintable(error);
+                               &imported, told))
+        << qPrintable(Told());
     ASSERT_EQ(imported.size(), 1);
     EXPECT_EQ(names, QStringList{"Demo"});
     const auto map = ExpectSameProject(projects, 1, targetProjects, imported[0]);
@@ -88,33 +88,33 @@ TEST_F(ImportTest, TheExportedDemoProjectComesBackRowForRow) {
         CatalogImportCount n;
         const auto rows = AllRows(t, false);
         ASSERT_FALSE(rows.empty());
-        ASSERT_TRUE(ImportCatalogRows(file, targetSettings, t, rows, &n, &error)) << qPrintable(error);
+        ASSERT_TRUE(ImportCatalogRows(file, targetSettings, t, rows, &n, told)) << qPrintable(Told());
         EXPECT_EQ(n.added, int(rows.size()));
         EXPECT_EQ(RowsOf(targetSettings, t.table, "", {}, t.notCarried), RowsOf(file, t.table, "", {}, t.notCarried));
     }
     for (const CatalogGroupTable& t : CatalogGroupTables()) {
         QStringList groups;
-        ASSERT_TRUE(ReadFileGroups(file, t, groups, &error));
+        ASSERT_TRUE(ReadFileGroups(file, t, groups, told));
         ASSERT_FALSE(groups.isEmpty());
-        ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, t, groups, nullptr, &error)) << qPrintable(error);
+        ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, t, groups, nullptr, told)) << qPrintable(Told());
         EXPECT_EQ(RowsOf(targetSettings, t.table, "", {}), RowsOf(file, t.table, "", {})) << qPrintable(t.table);
     }
     EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM GEAM"), 2);
 }
 
 TEST_F(ImportTest, ANameThatIsTakenIsRefusedAndSeveralProjectsGetTheirOwnNumbers) {
-    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, &error)) << qPrintable(error);
+    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, told)) << qPrintable(Told());
     EXPECT_EQ(ProjectNameTaken(targetProjects, "Demo"), std::optional<bool>(true));
     EXPECT_EQ(ProjectNameTaken(targetProjects, "demo"), std::optional<bool>(false));
     const QStringList before = Everything(targetProjects);
-    EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, &error));
-    EXPECT_TRUE(error.contains("Demo")) << qPrintable(error);
+    EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, told));
+    EXPECT_TRUE(Told().contains("Demo")) << qPrintable(Told());
     EXPECT_EQ(Everything(targetProjects), before);
 
     // The same project twice more under new names: new numbers, the nesting kept.
     QList<int32_t> imported;
-    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo 2"}, {FilePg(), ""}}, {}, &imported, &error))
-        << qPrintable(error);
+    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo 2"}, {FilePg(), ""}}, {}, &imported, told))
+        << qPrintable(Told());
     ASSERT_EQ(imported.size(), 2);
     EXPECT_NE(imported[0], imported[1]);
     for (const int32_t pg : imported) {
@@ -128,14 +128,14 @@ TEST_F(ImportTest, CatalogRowsAreOverwrittenOnlyWhenChosen) {
     // SETTINGS holds every key of the file with other values, and a glazing
     // set under another ID_GEAM.
     for (const CatalogRowTable& t : CatalogRowTables())
-        ASSERT_TRUE(ImportCatalogRows(file, targetSettings, t, AllRows(t, false), nullptr, &error)) << qPrintable(error);
+        ASSERT_TRUE(ImportCatalogRows(file, targetSettings, t, AllRows(t, false), nullptr, told)) << qPrintable(Told());
     ASSERT_TRUE(targetSettings.Exec("UPDATE ITEMS SET ITEM_DESIGNATION = 'changed'"));
     ASSERT_TRUE(targetSettings.Exec("UPDATE GEAM SET id_geam = id_geam + 100, DISTANCE_H = -1"));
     ASSERT_TRUE(file.Exec("INSERT INTO Items (ITEM_NO, ITEM_DESIGNATION) VALUES ('NEW-1', 'new')"));
 
     const CatalogRowTable& items = *FindCatalogRowTable("Items");
     std::vector<FileCatalogRow> rows;
-    ASSERT_TRUE(ReadFileCatalogRows(file, targetSettings, items, rows, &error));
+    ASSERT_TRUE(ReadFileCatalogRows(file, targetSettings, items, rows, told));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_TRUE(rows[0].inSettings && rows[1].inSettings);
     EXPECT_FALSE(rows[2].inSettings);
@@ -143,8 +143,8 @@ TEST_F(ImportTest, CatalogRowsAreOverwrittenOnlyWhenChosen) {
     // Overwrite the first, keep the second, add the new one.
     CatalogImportCount n;
     ASSERT_TRUE(ImportCatalogRows(file, targetSettings, items,
-                                  {{rows[0].rowid, true}, {rows[1].rowid, false}, {rows[2].rowid, false}}, &n, &error))
-        << qPrintable(error);
+                                  {{rows[0].rowid, true}, {rows[1].rowid, false}, {rows[2].rowid, false}}, &n, told))
+        << qPrintable(Told());
     EXPECT_EQ(n.overwritten, 1);
     EXPECT_EQ(n.kept, 1);
     EXPECT_EQ(n.added, 1);
@@ -155,7 +155,7 @@ TEST_F(ImportTest, CatalogRowsAreOverwrittenOnlyWhenChosen) {
     // Glazing sets are the same by series, glass and bead; an overwritten one keeps its ID_GEAM.
     const CatalogRowTable& geam = *FindCatalogRowTable("GEAM");
     const QStringList ids = RowsOf(targetSettings, "GEAM", "", {}).filter("ID_GEAM=");
-    ASSERT_TRUE(ImportCatalogRows(file, targetSettings, geam, AllRows(geam, true), &n, &error)) << qPrintable(error);
+    ASSERT_TRUE(ImportCatalogRows(file, targetSettings, geam, AllRows(geam, true), &n, told)) << qPrintable(Told());
     EXPECT_EQ(n.overwritten, 2);
     EXPECT_EQ(n.added, 0);
     EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM GEAM WHERE id_geam > 100 AND DISTANCE_H <> -1"), 2);
@@ -168,7 +168,7 @@ TEST_F(ImportTest, AGroupIsReplacedWholeAndAFailedGroupStaysAsItWas) {
     // name holds a wildcard of LIKE.
     ASSERT_TRUE(targetSettings.Exec("INSERT INTO Set_Help (ID, Code, Caption, Parent) VALUES (1, 'DLG1', 'old', -1), "
                                     "(2, 'DLG1', 'old', -1), (3, 'DLG1', 'only here', -1), (4, 'DLG_', 'kept', -1)"));
-    ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, help, {"DLG1"}, nullptr, &error)) << qPrintable(error);
+    ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, help, {"DLG1"}, nullptr, told)) << qPrintable(Told());
     EXPECT_EQ(RowsOf(targetSettings, "Set_Help", "Code", "DLG1"), RowsOf(file, "Set_Help", "Code", "DLG1"));
     EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM Set_Help WHERE Code = 'DLG_'"), 1);
     // The group whose name holds the wildcard replaces that group alone: the
@@ -176,7 +176,7 @@ TEST_F(ImportTest, AGroupIsReplacedWholeAndAFailedGroupStaysAsItWas) {
     ASSERT_TRUE(file.Exec("INSERT INTO Set_Help (ID, Code, Caption, Parent) VALUES (940, 'DLG_', 'from the file', -1)"));
     const QStringList dlg1 = RowsOf(targetSettings, "Set_Help", "Code", "DLG1");
     ASSERT_FALSE(dlg1.isEmpty());
-    ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, help, {"DLG_"}, nullptr, &error)) << qPrintable(error);
+    ASSERT_TRUE(ImportCatalogGroups(file, targetSettings, help, {"DLG_"}, nullptr, told)) << qPrintable(Told());
     EXPECT_EQ(RowsOf(targetSettings, "Set_Help", "Code", "DLG1"), dlg1);
     EXPECT_EQ(RowsOf(targetSettings, "Set_Help", "Code", "DLG_"), RowsOf(file, "Set_Help", "Code", "DLG_"));
     EXPECT_EQ(Count(targetSettings, "SELECT COUNT(*) FROM Set_Help WHERE Caption = 'kept'"), 0);
@@ -186,28 +186,29 @@ TEST_F(ImportTest, AGroupIsReplacedWholeAndAFailedGroupStaysAsItWas) {
     ASSERT_TRUE(targetSettings.Exec("INSERT INTO Set_Help (ID, Code, Caption, Parent) VALUES (5, 'DLG1', 'mine', -1), "
                                     "(8, 'OTHER', 'uses 8', -1)"));
     const QStringList before = Everything(targetSettings);
-    EXPECT_FALSE(ImportCatalogGroups(file, targetSettings, help, {"DLG1"}, nullptr, &error));
-    EXPECT_TRUE(error.contains("Set_Help")) << qPrintable(error);
+    EXPECT_FALSE(ImportCatalogGroups(file, targetSettings, help, {"DLG1"}, nullptr, told));
+    EXPECT_TRUE(Told().contains("Set_Help")) << qPrintable(Told());
     EXPECT_EQ(Everything(targetSettings), before);
 }
 
 TEST_F(ImportTest, AFailureHalfWayLeavesTheDatabasesAsTheyWere) {
     // The first project lands; the second carries a value PROJECTS cannot
     // take in its last position: nothing of it stays.
-    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "First"}}, {}, nullptr, &error)) << qPrintable(error);
+    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "First"}}, {}, nullptr, told)) << qPrintable(Told());
     const QStringList before = Everything(targetProjects);
     ASSERT_TRUE(file.Exec("ALTER TABLE WD_Fields ADD COLUMN Smuggled TEXT"));
     ASSERT_TRUE(file.Exec("UPDATE WD_Fields SET Smuggled = 'x' WHERE POS_NR = (SELECT MAX(POS_NR) FROM WD_Fields)"));
-    EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Second"}}, {}, nullptr, &error));
-    EXPECT_TRUE(error.contains("WD_Fields") && error.contains("Smuggled")) << qPrintable(error);
+    EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Second"}}, {}, nullptr, told));
+    EXPECT_TRUE(Told().contains("WD_Fields") && Told().contains("Smuggled")) << qPrintable(Told());
     EXPECT_EQ(Everything(targetProjects), before);
 
     // A catalog run that fails on its second row adds nothing.
     const QStringList settingsBefore = Everything(targetSettings);
     ASSERT_TRUE(file.Exec("UPDATE Items SET ITEM_PRICE_UNIT = 'cheap' WHERE rowid = (SELECT MAX(rowid) FROM Items)"));
     const CatalogRowTable& items = *FindCatalogRowTable("Items");
-    EXPECT_FALSE(ImportCatalogRows(file, targetSettings, items, AllRows(items, true), nullptr, &error));
-    EXPECT_TRUE(error.contains("ITEM_PRICE_UNIT")) << qPrintable(error);
+    told.Texts.clear();
+    EXPECT_FALSE(ImportCatalogRows(file, targetSettings, items, AllRows(items, true), nullptr, told));
+    EXPECT_TRUE(Told().contains("ITEM_PRICE_UNIT")) << qPrintable(Told());
     EXPECT_EQ(Everything(targetSettings), settingsBefore);
 }
 
@@ -245,9 +246,9 @@ TEST_F(ImportTest, DamagedFilesAreRefusedWithAMessageThatNamesTheFault) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Database d("xtest-damaged");
-        error.clear();
-        EXPECT_FALSE(OpenExchangeFile(d, c.path, &error));
-        EXPECT_TRUE(error.contains(c.expected)) << qPrintable(error);
+        told.Texts.clear();
+        EXPECT_FALSE(OpenExchangeFile(d, c.path, told));
+        EXPECT_TRUE(Told().contains(c.expected)) << qPrintable(Told());
         EXPECT_FALSE(d.IsConnected());
     }
     EXPECT_EQ(Everything(targetProjects), before);

@@ -6,26 +6,14 @@
 
 #include <limits>
 
-#include "platform/Database.h"
+#include "stock/engine/StockDatabases.h"
 #include "stock/engine/StockDocuments.h"
-#include "support/TestSupport.h"
 
 using namespace kesto;
 
 namespace {
 
-struct DocumentDbs : ::testing::Test {
-    test::ProgramFolder dir;
-    Database projects{QStringLiteral("doc_projects")};
-    Database settings{QStringLiteral("doc_settings")};
-
-    void SetUp() override {
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
-        ASSERT_TRUE(projects.Open(dir.File("db1.mdb")));
-        ASSERT_TRUE(settings.Open(dir.File("db2.mdb")));
-    }
-
+struct DocumentDbs : test::StockDatabases {
     // Balances and lines as text, to compare whole states.
     std::string Dump(const QString& sql) {
         QStringList out;
@@ -50,10 +38,16 @@ struct DocumentDbs : ::testing::Test {
         d.date = QDate(2026, 5, 10);
         d.custId = 2;
         d.company = "Alu Profile SRL";
-        QString error;
-        const qint64 id = SaveStockDocumentHeader(projects, d, &error);
-        EXPECT_GT(id, 0) << qPrintable(error);
+        const qint64 id = SaveStockDocumentHeader(projects, d, messages);
+        EXPECT_GT(id, 0) << qPrintable(messages.Texts.join('\n'));
         return id;
+    }
+
+    // The document of an Id; nothing (and a failed check) when it cannot be read.
+    std::optional<StockDocumentRow> Document(qint64 id) {
+        std::optional<StockDocumentRow> d;
+        EXPECT_TRUE(LoadStockDocument(projects, id, d, messages)) << qPrintable(messages.Texts.join('\n'));
+        return d;
     }
 
     static StockMove Bar(qint64 pieces, qint64 length) { return {StockKind::Bar, "K50-101", "RAL9016", "", pieces, length}; }
@@ -89,7 +83,7 @@ TEST_F(DocumentDbs, AReceiptRaisesTheBalancesAndItsDeletionRestoresThem) {
     }
     EXPECT_EQ(Stock(), expected);
     EXPECT_EQ(Lines(id), "");
-    EXPECT_FALSE(LoadStockDocument(projects, id).has_value());
+    EXPECT_FALSE(Document(id).has_value());
 }
 
 TEST_F(DocumentDbs, TakeOutChecksTheLineAndTheBalanceBeforeChangingEither) {
@@ -131,7 +125,7 @@ TEST_F(DocumentDbs, TakeOutChecksTheLineAndTheBalanceBeforeChangingEither) {
     EXPECT_EQ(Lines(id), "C50-01/6/-/ K50-101/2/6000/RAL9016");
     ASSERT_TRUE(TakeOutDocumentMovement(projects, id, Screws(6)).ok);
     EXPECT_EQ(Lines(id), "K50-101/2/6000/RAL9016");
-    EXPECT_EQ(LoadStockRows(projects, "C50-01", "").front().pieces, 20);
+    EXPECT_EQ(Rows("C50-01", "").front().pieces, 20);
 }
 
 TEST_F(DocumentDbs, ADeletionTheStockCannotTakeIsRefusedWhole) {
@@ -155,17 +149,18 @@ TEST_F(DocumentDbs, DeletingAnInventoryOrAConsumptionUndoesItsOwnDirection) {
     const StockDocument inv{"Inventory", 1, QDate(2026, 5, 1), 1, "Kesto Atelier", kInventoryOperation, ""};
     ASSERT_TRUE(TakeFromStock(projects, Bar(2, 6000)).ok);
     ASSERT_TRUE(AddToStock(projects, Gasket(1000)).ok);
-    const qint64 invId = WriteStockDocument(projects, inv, {{"K50-101", "", -2, 6000, "RAL9016"}, {"G-EPDM-4", "", 0, 1000, ""}});
+    const qint64 invId = WriteStockDocument(
+        projects, inv, {{"K50-101", "", -2, 6000, "RAL9016"}, {"G-EPDM-4", "", 0, 1000, ""}}, messages);
     ASSERT_GT(invId, 0);
     ASSERT_TRUE(DeleteStockDocument(projects, settings, invId).ok);
-    EXPECT_EQ(LoadStockRows(projects, "K50-101", "RAL9016").front().pieces, 4);
-    EXPECT_EQ(LoadStockRows(projects, "G-EPDM-4", "").front().length, 50000);
+    EXPECT_EQ(Rows("K50-101", "RAL9016").front().pieces, 4);
+    EXPECT_EQ(Rows("G-EPDM-4", "").front().length, 50000);
     // A consumption of 10 screws: deleting it puts them back.
     const StockDocument use{"Consumption", 2, QDate(2026, 5, 2), 1, "Kesto Atelier", kConsumption, ""};
     ASSERT_TRUE(TakeFromStock(projects, Screws(10)).ok);
-    const qint64 useId = WriteStockDocument(projects, use, {{"C50-01", "", 10, std::nullopt, ""}});
+    const qint64 useId = WriteStockDocument(projects, use, {{"C50-01", "", 10, std::nullopt, ""}}, messages);
     ASSERT_TRUE(DeleteStockDocument(projects, settings, useId).ok);
-    EXPECT_EQ(LoadStockRows(projects, "C50-01", "").front().pieces, 40);
+    EXPECT_EQ(Rows("C50-01", "").front().pieces, 40);
 }
 
 TEST_F(DocumentDbs, AFailingStatementLeavesStockAndDocumentsAsBefore) {
@@ -206,6 +201,25 @@ TEST_F(DocumentDbs, AFailingStatementLeavesStockAndDocumentsAsBefore) {
     }
 }
 
+TEST_F(DocumentDbs, AReaderOrHeaderWhoseStatementFailsTellsWhy) {
+    const qint64 id = NewReceipt();
+    ASSERT_TRUE(projects.Exec("ALTER TABLE Transactions RENAME TO Transactions_gone"));
+    StockDocumentRow header;
+    header.doc = "New";
+    std::optional<StockDocumentRow> doc;
+    test::ExpectEachFailsOnAMissingTable({
+        {"list", [&](MessageSink& m) { return LoadStockDocuments(projects, {}, m).has_value(); }},
+        {"one document", [&](MessageSink& m) { return LoadStockDocument(projects, id, doc, m); }},
+        {"types", [&](MessageSink& m) { return StockDocumentTypes(projects, m).has_value(); }},
+        {"new header", [&](MessageSink& m) { return SaveStockDocumentHeader(projects, header, m) >= 0; }},
+        {"changed header",
+         [&](MessageSink& m) {
+             header.id = id;
+             return SaveStockDocumentHeader(projects, header, m) >= 0;
+         }},
+    });
+}
+
 TEST_F(DocumentDbs, TheListFilters) {
     ASSERT_TRUE(projects.Exec("DELETE FROM Transactions"));
     const struct {
@@ -223,10 +237,12 @@ TEST_F(DocumentDbs, TheListFilters) {
         ASSERT_TRUE(projects.Exec("INSERT INTO Transactions (Doc, Nr, Data, Company, Tip) VALUES ('D', ?, ?, ?, ?)",
                                   {d.nr, StockDateText(d.date), d.company, d.tip}));
     auto numbers = [&](const StockDocumentFilter& f) {
-        QString error;
+        CollectedMessages told;
         QStringList out;
-        for (const auto& d : LoadStockDocuments(projects, f, &error)) out << QString("%1@%2").arg(d.nr.toInt()).arg(d.date.toString("MMdd"));
-        EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+        const std::optional<std::vector<StockDocumentRow>> read = LoadStockDocuments(projects, f, told);
+        EXPECT_TRUE(read.has_value()) << qPrintable(told.Texts.join('\n'));
+        for (const auto& d : read.value_or(std::vector<StockDocumentRow>()))
+            out << QString("%1@%2").arg(d.nr.toInt()).arg(d.date.toString("MMdd"));
         return out.join(' ').toStdString();
     };
     StockDocumentFilter nr12;
@@ -266,7 +282,7 @@ TEST_F(DocumentDbs, TheListFilters) {
         {"a quote is data", quote, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(numbers(c.f), c.expected) << c.what;
-    EXPECT_EQ(StockDocumentTypes(projects), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(StockDocumentTypes(projects, messages), (std::vector<int>{0, 1, 2}));
 }
 
 // A document line and its balance at the extremes: a line never grows beyond
@@ -307,7 +323,7 @@ TEST_F(DocumentDbs, ADocumentLineBeyondTheMaximumIsRefusedWithItsBalance) {
     EXPECT_EQ(AddDocumentMovement(projects, id, Gasket(6)).messageId, kMsgTotalTooLarge);
     // Lines and balances stored beyond 32 bits read whole.
     ASSERT_TRUE(projects.Exec("UPDATE Trans_Details SET Qty = 4294967294 WHERE Item_No = 'K50-101'"));
-    const std::vector<StockLine> read = LoadDocumentLines(projects, id);
+    const std::vector<StockLine> read = LoadDocumentLines(projects, id, messages).value();
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[2].qty, 4294967294LL);
 }

@@ -4,6 +4,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "stock/engine/StockReport.h"
 #include "support/TestSupport.h"
@@ -15,6 +16,7 @@ namespace {
 struct StockReportTest : ::testing::Test {
     test::ProgramFolder dir;
     Database settings{QStringLiteral("stock_report_settings")};
+    CollectedMessages messages;
 
     void SetUp() override {
         dir.MakeSettingsDb();
@@ -65,10 +67,11 @@ TEST_F(StockReportTest, ValuesPerKindAndTheTotal) {
     std::vector<StockRow> rows;
     for (const auto& c : cases) rows.push_back(c.row);
     ReportCanvas canvas;
-    QString error;
-    const double total = BuildStockReport(canvas, settings, rows, [](int id) { return QString("m%1").arg(id); }, &error);
-    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
-    EXPECT_NEAR(total, 45 + 54 + 12.5 + 6 + 10 + 140 + 3, 1e-9);
+    const std::optional<double> total =
+        BuildStockReport(canvas, settings, rows, [](int id) { return QString("m%1").arg(id); }, messages);
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('\n'));
+    ASSERT_TRUE(total.has_value());
+    EXPECT_NEAR(*total, 45 + 54 + 12.5 + 6 + 10 + 140 + 3, 1e-9);
     EXPECT_EQ(canvas.ReportNumber, 3);
     EXPECT_TRUE(canvas.IsFinished());
     ASSERT_EQ(canvas.Tables.size(), 1u);
@@ -95,8 +98,24 @@ TEST_F(StockReportTest, ValuesPerKindAndTheTotal) {
 
 TEST_F(StockReportTest, AnEmptyStockGivesTheHeadsAndAZeroTotal) {
     ReportCanvas canvas;
-    EXPECT_EQ(BuildStockReport(canvas, settings, {}, [](int id) { return QString::number(id); }), 0.0);
+    EXPECT_EQ(BuildStockReport(canvas, settings, {}, [](int id) { return QString::number(id); }, messages), 0.0);
     ASSERT_EQ(canvas.Tables.size(), 1u);
     EXPECT_EQ(canvas.Tables[0].RowCount, 2);
     EXPECT_EQ(canvas.Tables[0].Text(1, 6), "0 EUR");
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
+TEST_F(StockReportTest, AFailingBarTestEndsTheReportAndTellsWhy) {
+    ASSERT_TRUE(settings.Exec("ALTER TABLE Item_Groups RENAME TO Groups_gone"));
+    ReportCanvas canvas;
+    const std::vector<StockRow> rows{Row("PCS", 10, std::nullopt), Row("BAR-M", 3, 6000, "C2")};
+    EXPECT_FALSE(BuildStockReport(canvas, settings, rows, [](int id) { return QString::number(id); }, messages));
+    ASSERT_EQ(messages.Texts.size(), 1);
+    EXPECT_TRUE(messages.Texts[0].contains("no such table")) << qPrintable(messages.Texts[0]);
+    EXPECT_TRUE(canvas.IsFinished());
+    ASSERT_EQ(canvas.Tables.size(), 1u);
+    const ReportTable& t = canvas.Tables[0];
+    EXPECT_EQ(t.Text(0, 0), "99");
+    for (int r = 1; r < t.RowCount; ++r)
+        for (int c = 0; c < t.ColCount; ++c) EXPECT_EQ(t.Text(r, c), "") << "the heads only: " << r << "/" << c;
 }

@@ -5,24 +5,16 @@
 
 #include <limits>
 
-#include "platform/Database.h"
-#include "stock/engine/StockRules.h"
-#include "support/TestSupport.h"
+#include "stock/engine/StockDatabases.h"
 
 using namespace kesto;
 
 namespace {
 
-struct StockDbs : ::testing::Test {
-    test::ProgramFolder dir;
-    Database projects{QStringLiteral("stock_projects")};
-    Database settings{QStringLiteral("stock_settings")};
-
+struct StockDbs : test::StockDatabases {
     void SetUp() override {
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
-        ASSERT_TRUE(projects.Open(dir.File("db1.mdb")));
-        ASSERT_TRUE(settings.Open(dir.File("db2.mdb")));
+        StockDatabases::SetUp();
+        if (HasFatalFailure()) return;
         // Start from an empty stock; each test lays down what it needs.
         ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
         ASSERT_TRUE(projects.Exec("DELETE FROM Trans_Details"));
@@ -38,7 +30,9 @@ struct StockDbs : ::testing::Test {
     // Every balance as "item/pieces/length/colour", NULL as "-", in table order.
     QStringList Balances() {
         QStringList out;
-        for (const StockRow& r : LoadAllStockRows(projects))
+        const std::optional<std::vector<StockRow>> rows = LoadAllStockRows(projects, {}, messages);
+        EXPECT_TRUE(rows.has_value()) << qPrintable(messages.Texts.join('\n'));
+        for (const StockRow& r : rows.value_or(std::vector<StockRow>()))
             out << QStringLiteral("%1/%2/%3/%4")
                        .arg(r.itemNo, r.pieces ? QString::number(*r.pieces) : "-",
                             r.length ? QString::number(*r.length) : "-", r.colour);
@@ -67,13 +61,15 @@ TEST_F(StockDbs, KindOfAnItemFollowsItsUnitAndItsGroup) {
         {"NOUNIT", StockKind::Length},    // empty unit, even in the profiles group
     };
     for (const auto& c : cases) {
-        const std::optional<QString> unit = ItemUnitOf(settings, c.item);
+        std::optional<QString> unit;
+        ASSERT_TRUE(ItemUnitOf(settings, c.item, unit, messages)) << c.item;
         ASSERT_TRUE(unit.has_value()) << c.item;
-        QString error;
-        EXPECT_EQ(ItemStockKind(settings, c.item, *unit, &error), c.kind) << c.item;
-        EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+        EXPECT_EQ(ItemStockKind(settings, c.item, *unit, messages), c.kind) << c.item;
+        EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('\n'));
     }
-    EXPECT_FALSE(ItemUnitOf(settings, "NO-SUCH-ITEM").has_value());
+    std::optional<QString> unit = "?";
+    EXPECT_TRUE(ItemUnitOf(settings, "NO-SUCH-ITEM", unit, messages));
+    EXPECT_FALSE(unit.has_value());
     EXPECT_EQ(StockKindOf("M", 1), StockKind::Bar);
     EXPECT_EQ(StockKindOf("M", 2), StockKind::Length);
     EXPECT_EQ(StockKindOf("Q", 1), StockKind::Length);
@@ -150,19 +146,19 @@ TEST_F(StockDbs, StockRowsOfAnItemAndColour) {
         for (const auto& r : rows) out << r.length.value_or(-1);
         return out;
     };
-    EXPECT_EQ(lengths(LoadStockRows(projects, "K50-101", "RAL9016")), (QList<int>{6000, 1250}));
-    EXPECT_EQ(lengths(LoadStockRows(projects, "k50-101", "ral7016")), (QList<int>{900}));
-    EXPECT_EQ(lengths(LoadStockRows(projects, "K50-101", "")), (QList<int>{1700, 800}));
-    EXPECT_EQ(lengths(LoadStockRows(projects, "K50-101", QString())), (QList<int>{1700, 800}));
-    EXPECT_TRUE(LoadStockRows(projects, "K50-301", "RAL9016").empty());
-    const std::vector<StockRow> rows = LoadStockRows(projects, "K50-101", "RAL9016");
+    EXPECT_EQ(lengths(Rows("K50-101", "RAL9016")), (QList<int>{6000, 1250}));
+    EXPECT_EQ(lengths(Rows("k50-101", "ral7016")), (QList<int>{900}));
+    EXPECT_EQ(lengths(Rows("K50-101", "")), (QList<int>{1700, 800}));
+    EXPECT_EQ(lengths(Rows("K50-101", QString())), (QList<int>{1700, 800}));
+    EXPECT_TRUE(Rows("K50-301", "RAL9016").empty());
+    const std::vector<StockRow> rows = Rows("K50-101", "RAL9016");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].pieces, 4);
     EXPECT_EQ(rows[0].colour, "RAL9016");
     // A quote in a value is data, not SQL.
-    EXPECT_TRUE(LoadStockRows(projects, "K50' OR '1'='1", "").empty());
+    EXPECT_TRUE(Rows("K50' OR '1'='1", "").empty());
     // The prefix search of the balances.
-    EXPECT_EQ(LoadAllStockRows(projects, "k50-1").size(), 5u);
+    EXPECT_EQ(LoadAllStockRows(projects, "k50-1", messages).value().size(), 5u);
 }
 
 TEST_F(StockDbs, ADocumentIsWrittenWithItsLines) {
@@ -170,9 +166,8 @@ TEST_F(StockDbs, ADocumentIsWrittenWithItsLines) {
     const std::vector<StockLine> lines{{"K50-101", "5010100", -4, 6000, "RAL9016"},
                                        {"G-EPDM-4", "", 0, -2500, ""},
                                        {"C50-01", "", 10, std::nullopt, ""}};
-    QString error;
-    const qint64 id = WriteStockDocument(projects, d, lines, &error);
-    ASSERT_GT(id, 0) << qPrintable(error);
+    const qint64 id = WriteStockDocument(projects, d, lines, messages);
+    ASSERT_GT(id, 0) << qPrintable(messages.Texts.join('\n'));
     QSqlQuery h = projects.Query("SELECT Doc, Nr, Data, Cust_Id, Company, Tip, Observatii FROM Transactions WHERE Id = ?", {id});
     ASSERT_TRUE(h.next());
     EXPECT_EQ(h.value(0).toString(), "Inventory");
@@ -180,7 +175,7 @@ TEST_F(StockDbs, ADocumentIsWrittenWithItsLines) {
     EXPECT_EQ(h.value(2).toString(), "2026-03-01");
     EXPECT_EQ(h.value(3).toInt(), 1);
     EXPECT_EQ(h.value(5).toInt(), 2);
-    const std::vector<StockLine> back = LoadDocumentLines(projects, id);
+    const std::vector<StockLine> back = LoadDocumentLines(projects, id, messages).value();
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0].itemNo, "K50-101");
     EXPECT_EQ(back[0].qty, -4);
@@ -189,7 +184,7 @@ TEST_F(StockDbs, ADocumentIsWrittenWithItsLines) {
     EXPECT_EQ(back[2].qty, 10);
     EXPECT_FALSE(back[2].length.has_value());
     // A second document gets the next key.
-    EXPECT_GT(WriteStockDocument(projects, d, {}, &error), id);
+    EXPECT_GT(WriteStockDocument(projects, d, {}, messages), id);
 }
 
 TEST_F(StockDbs, ADocumentFailingAtAnyStatementLeavesNothing) {
@@ -206,16 +201,38 @@ TEST_F(StockDbs, ADocumentFailingAtAnyStatementLeavesNothing) {
                                       : QString("CREATE TRIGGER fail_doc BEFORE INSERT ON Trans_Details "
                                                 "WHEN NEW.Item_No = '%1' BEGIN SELECT RAISE(ABORT, 'injected'); END")
                                             .arg(QChar('A' + failing - 1))));
-        QString error;
-        EXPECT_EQ(WriteStockDocument(projects, d, lines, &error), 0);
-        EXPECT_TRUE(error.contains("injected")) << qPrintable(error);
+        CollectedMessages failure;
+        EXPECT_EQ(WriteStockDocument(projects, d, lines, failure), -1);
+        ASSERT_EQ(failure.Texts.size(), 1);
+        EXPECT_TRUE(failure.Texts[0].contains("injected")) << qPrintable(failure.Texts[0]);
         EXPECT_EQ(Count("Transactions"), before);
         EXPECT_EQ(Count("Trans_Details"), 0);
         EXPECT_FALSE(projects.InTransaction());
     }
     ASSERT_TRUE(projects.Exec("DROP TRIGGER fail_doc"));
-    EXPECT_GT(WriteStockDocument(projects, d, lines), 0);
+    EXPECT_GT(WriteStockDocument(projects, d, lines, messages), 0);
     EXPECT_EQ(Count("Trans_Details"), 3);
+}
+
+TEST_F(StockDbs, AReaderWhoseQueryFailsTellsWhyAndGivesNothing) {
+    ASSERT_TRUE(projects.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
+    ASSERT_TRUE(projects.Exec("ALTER TABLE Trans_Details RENAME TO Details_gone"));
+    ASSERT_TRUE(settings.Exec("ALTER TABLE Items RENAME TO Items_gone"));
+    std::optional<StockRow> row;
+    std::optional<int> matType;
+    std::optional<QString> unit;
+    test::ExpectEachFailsOnAMissingTable({
+        {"group test", [&](MessageSink& m) { return ItemGroupMatType(settings, "K50-101", matType, m); }},
+        {"unit", [&](MessageSink& m) { return ItemUnitOf(settings, "K50-101", unit, m); }},
+        {"kind", [&](MessageSink& m) { return ItemStockKind(settings, "K50-101", "M", m).has_value(); }},
+        {"rows of an item", [&](MessageSink& m) { return LoadStockRows(projects, "K50-101", "", m).has_value(); }},
+        {"all rows", [&](MessageSink& m) { return LoadAllStockRows(projects, "K", m).has_value(); }},
+        {"balance row",
+         [&](MessageSink& m) { return FindBalanceRow(projects, StockKind::Bar, "K50-101", "", 6000, row, m); }},
+        {"balance rows",
+         [&](MessageSink& m) { return FindBalanceRows(projects, StockKind::Pieces, "C50-01", "", 0, m).has_value(); }},
+        {"document lines", [&](MessageSink& m) { return LoadDocumentLines(projects, 1, m).has_value(); }},
+    });
 }
 
 TEST(StockCounts, TypedCountsPerKind) {

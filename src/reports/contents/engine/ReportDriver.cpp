@@ -12,6 +12,7 @@
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/ProjectSections.h"
@@ -49,7 +50,13 @@ MyNewLines PiecesToCut(const MyNewLines& list, UserDialogs* dialogs) {
 
 std::vector<StockBars> LoadStockBars(Database& projects, QString* error) {
     std::vector<StockBars> bars;
-    for (const StockRow& row : LoadAllStockRows(projects, QString(), error))
+    CollectedMessages failure;
+    const std::optional<std::vector<StockRow>> rows = LoadAllStockRows(projects, QString(), failure);
+    if (!rows) {
+        if (error) *error = failure.Texts.join(QLatin1Char('\n'));
+        return bars;
+    }
+    for (const StockRow& row : *rows)
         if (row.pieces && row.length && *row.pieces > 0 && *row.length > 0)
             bars.push_back({row.itemNo, row.colour, int32_t(std::min<qint64>(*row.length, INT32_MAX)),
                             int32_t(std::min<qint64>(*row.pieces, INT32_MAX))});

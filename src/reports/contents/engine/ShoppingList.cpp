@@ -8,6 +8,7 @@
 #include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/contents/engine/OptimisationResults.h"
 #include "reports/contents/engine/ProjectSections.h"
@@ -100,9 +101,10 @@ EntryNeed NeedOfEntry(const LItemsD& t, int e) {
 }
 
 void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std::vector<resturi_materiale> offcuts) {
-    QString error;
-    StockSnapshot stock(LoadAllStockRows(ctx.Projects, QString(), &error));
-    if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+    CollectedMessages failure;
+    std::optional<std::vector<StockRow>> rows = LoadAllStockRows(ctx.Projects, QString(), failure);
+    if (!rows) throw std::runtime_error(failure.Texts.join(QLatin1Char('\n')).toStdString());
+    StockSnapshot stock(std::move(*rows));
 
     ReportCanvas& f = ctx.Canvas;
     BeginReportSection(ctx);
@@ -247,8 +249,8 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
     d.company = company;
     d.tip = kConsumption;
     d.remarks = ctx.ProjectRemarks;
-    QString e;
-    if (WriteStockDocument(db, d, lines, &e) == 0) return failed(e);
+    CollectedMessages failure;
+    if (WriteStockDocument(db, d, lines, failure) < 0) return failed(failure.Texts.join(QLatin1Char('\n')));
     if (!db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET Executed = 1 WHERE PG_NR = ?"), {ctx.Project}))
         return failed(db.LastError());
     if (!t.Commit()) return failed(db.LastError());

@@ -28,9 +28,10 @@ bool ReadTextLines(const QString& path, QStringList* lines) {
 }
 
 bool WriteReportFile(const QString& path, const QByteArray& data, MessageSink& messages) {
-    QString why;
-    if (WriteFileAtomically(path, data, &why)) return true;
-    messages.Message(QStringLiteral("File could not be written: %1\n%2").arg(path, why), MsgIcon::Error);
+    CollectedMessages why;
+    if (WriteFileAtomically(path, data, why)) return true;
+    messages.Message(QStringLiteral("File could not be written: %1\n%2").arg(path, why.Texts.join(QLatin1Char('\n'))),
+                     MsgIcon::Error);
     return false;
 }
 
