@@ -4,11 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,7 +22,6 @@
 #include <QWheelEvent>
 #include <QShowEvent>
 #include <QSqlQuery>
-#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 #include <QVBoxLayout>
@@ -64,7 +60,6 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/PreDefStructures.h"
-#include "model/Helpers.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
 
@@ -574,10 +569,22 @@ void TF_WD::ShowCaption(bool withPosition) {
 }
 
 void TF_WD::FitImageToScrollBox() {
-    const QSize box = ScrollBox1->viewport()->size();
-    const int w = std::max(1, box.width() - 4);
-    const int h = std::max(1, box.height() - 4);
-    if (Image1->Picture.size() != QSize(w, h)) Image1->Picture = QImage(w, h, QImage::Format_RGB32);
+    if (!Session) return;
+    FitView(*Session, ScrollBox1->viewport()->size());
+    MakePicture();
+}
+
+bool TF_WD::MakePicture() {
+    const QSize size = Session->PictureSize();
+    if (Image1->Picture.size() == size) return true;
+    QImage picture(size, QImage::Format_RGB32);
+    if (picture.isNull()) {
+        Session->SetPictureSize(Image1->Picture.size());
+        Dialogs().Message(GetMessage(212));
+        return false;
+    }
+    Image1->Picture = std::move(picture);
+    return true;
 }
 
 void TF_WD::Redraw() {
@@ -641,66 +648,42 @@ void TF_WD::FormShow() {
     Edit1->clear();
     Edit2->clear();
 
-    // 4. The further layers' profile lists start empty.
-    WDPosition* p = &EditedPosition();
-    for (Layer& layer : p->Layers)
-        for (int i = 0; i < 59 && i < kMaxProfilesPerAxis; ++i) {
-            layer.RowProfiles.Prof_nr[i].clear();
-            layer.RowProfiles.Color[i].clear();
-            layer.ColumnProfiles.Prof_nr[i].clear();
-            layer.ColumnProfiles.Color[i].clear();
-        }
-    Session->SetCurrentLayer(-1);
-    butClear->hide();
-
-    // 6. The layer radios of the mode (5, the strip's place, is the layout's).
-    for (Layer& layer : p->Layers) layer.struct_defined = 0;
+    // 4. The layer radios of the mode.
     l1->setVisible(true);
     if (ParentPosNr == -1 || CurtainWallMode) l1->setChecked(true);
     for (QRadioButton* r : {l2, l3, l4}) r->setVisible(CurtainWallMode != 0);
     for (QRadioButton* r : {l5, l6}) r->setVisible(CurtainWallMode == 0);
     Button12->setEnabled(CurtainWallMode == 0);
 
-    // 7. The thumbnails, the glass edit and the part dimensions.
+    // 5. The thumbnails and the glass edit.
     PozeShow();
     f->clear();
     Edit3->clear();
     Edit3Change();
-    p->LastPartIndex = -1;
-    p->PartDimPrinderi.clear();
-    p->PartRostDil.clear();
-    p->PartPrindMont.clear();
     OldPosNr = -1;
 
-    // 8. A new position from the project's defaults, or the stored one.
-    if (PosNrToOpen == -1) {
-        p->GridDefined = 0;
-        p->Reset();
-        p->PG_NR = s.CurrentProject;
-        p->POS_NAME = NameToOpen;
-        p->POS_SERIES = s.ProjectSeries;
-        p->POS_Pv = s.ProjectPv;
-        p->POS_L = s.ProjectHeight;
-        p->Parent = ParentPosNr;
-        p->POS_SURF = s.ProjectColour;
-    } else {
-        // A position that cannot be read is told by the load; what it read is shown.
-        Session->Load(PosNrToOpen, NameToOpen, s.ADOConnection1);
-        p = &EditedPosition();
-        p->GridDefined = 1;
-    }
-    ReadChildren();
+    // 6. The position: a new one from the project's defaults, or the stored
+    // one, on the field level the set picker offers.
+    LayerRadio checked = LayerRadio::Main;
+    if (l5->isChecked()) checked = LayerRadio::FlyScreen;
+    else if (l6->isChecked()) checked = LayerRadio::Shutters;
+    SetPickerLevel = FieldLevelOf(CurtainWallMode != 0, checked);
+    PositionToOpen open;
+    open.PosNr = PosNrToOpen;
+    open.Name = NameToOpen;
+    open.ParentPosNr = ParentPosNr;
+    open.SurfaceWidth = SubPositionWidth;
+    open.SurfaceHeight = SubPositionHeight;
+    open.Project = s.CurrentProject;
+    open.Series = s.ProjectSeries;
+    open.Pv = s.ProjectPv;
+    open.Height = s.ProjectHeight;
+    open.Colour = s.ProjectColour;
+    open.FieldLevel = SetPickerLevel;
+    const DesignerRedraw opened =
+        OpenPosition(*Session, open, s.ADOConnection1, InheritedSurfaceColour, FixedColumn, FixedRow);
 
-    // 9. A top-level position is seen from the inside.
-    if (p->Parent == -1) p->ViewSide = 1;
-
-    // 10. A nested position takes the size of its surface.
-    if (SubPositionWidth != 0.0) {
-        p->Width = float(RoundTo2(SubPositionWidth));
-        p->Height = float(RoundTo2(SubPositionHeight));
-    }
-
-    // 11. The layer radios a position of this kind may use.
+    // 7. The layer radios a position of this kind may use.
     if (CurtainWallMode) {
         for (QRadioButton* r : {l2, l3, l4}) r->setEnabled(PosNrToOpen != -1);
     } else {
@@ -708,54 +691,26 @@ void TF_WD::FormShow() {
         l4->setEnabled(false);
     }
 
-    // 12. The series, and the field level the set picker offers.
-    if (p->POS_SERIES.trimmed().isEmpty()) p->POS_SERIES = s.ProjectSeries;
-    LayerRadio checked = LayerRadio::Main;
-    if (l5->isChecked()) checked = LayerRadio::FlyScreen;
-    else if (l6->isChecked()) checked = LayerRadio::Shutters;
-    SetPickerLevel = FieldLevelOf(CurtainWallMode != 0, checked);
-    Session->SetFieldLevel(SetPickerLevel);
+    // 8. The children and the drawing.
+    Apply(opened);
 
-    // 13. A nested position inherits the surface colour handed over by its holder.
-    if (p->Parent != -1) {
-        if (p->POS_SURF.isEmpty()) {
-            p->POS_SURF = InheritedSurfaceColour;
-            InheritedSurfaceColour.clear();
-        }
-        if (p->POS_SERIES.isEmpty()) p->POS_SERIES = s.ProjectSeries;
-    }
-
-    // 14. Spans: the typed widths and heights are fixed, the rest shared.
-    p->ParsePartSizes();
-    FixedColumn.fill(0);
-    FixedRow.fill(0);
-    for (int i = 0; i < p->ColumnProfiles.Count && i < kMaxProfilesPerAxis; ++i)
-        FixedColumn[size_t(i)] = p->ColumnWidths[size_t(i)] != 0.0 ? 1 : 0;
-    for (int i = 0; i < p->RowProfiles.Count && i < kMaxProfilesPerAxis; ++i)
-        FixedRow[size_t(i)] = p->RowHeights[size_t(i)] != 0.0 ? 1 : 0;
-    p->DistributeSpans();
-    p->BuildSurfaces(Session->Context().Messages);
-
-    // 15. The drawing.
-    Redraw();
-
-    // 16. The further field levels: none for a new position.
+    // 9. The further field levels: none for a new position.
     if (PosNrToOpen == -1) {
         l5->setEnabled(false);
         l6->setEnabled(false);
     } else {
-        UpdateExtraLayerButtons(*p);
+        UpdateExtraLayerButtons(EditedPosition());
     }
 
-    // 17. Fastenings only for a curtain wall.
+    // 10. Fastenings only for a curtain wall.
     ChildPosNr = -1;
     Button23->setVisible(CurtainWallMode != 0);
     Bevel10->setVisible(CurtainWallMode != 0);
 
-    // 18. An executed project is not changed.
+    // 11. An executed project is not changed.
     for (QToolButton* b : {Button18, Button19, Button21}) b->setEnabled(!s.ProjectExecuted);
 
-    // 19. No pan; the fit is of the present size.
+    // 12. No pan; the fit is of the present size.
     Panning = 0;
     FitWidth = ScrollBox1->viewport()->width();
     FitHeight = ScrollBox1->viewport()->height();
@@ -923,7 +878,16 @@ void TF_WD::Apply(DesignerRedraw redraw) {
         else if (EditedPosition().Parent == -1)
             for (QRadioButton* r : {l5, l6, l4}) r->setEnabled(true);
     }
-    if (redraw & DesignerRedraw::Drawing) Redraw();
+    if (redraw & DesignerRedraw::Children) ReadChildren();
+    if (redraw & DesignerRedraw::PreDefPicture) WritePreDefPicture(EditedPosition(), App().AppDir, DialogsSink());
+    // A renamed position: the caption names it as it is now called.
+    if (redraw & DesignerRedraw::Caption)
+        if (QWidget* owner = FormOwner(); owner && owner != this)
+            owner->setWindowTitle(ProjectCaptionText() + QStringLiteral(" - < ") + EditedPosition().POS_NAME +
+                                  QStringLiteral(" >"));
+    // A zoom gives the picture another size; one that cannot be made is not drawn.
+    if ((redraw & DesignerRedraw::Drawing) && MakePicture()) Redraw();
+    if (redraw & DesignerRedraw::Closed) Button20Click();
 }
 
 void TF_WD::UpdateExtraLayerButtons(const WDPosition& position) {
@@ -1000,15 +964,12 @@ void TF_WD::Button9Click() {
     PartWidthBeforeGeneral = p.PartWidth;
     PartHeightBeforeGeneral = p.PartHeight;
     ShowGeneral(*Session, this);
-    DesignerSaveState state;
-    state.OldPosNr = OldPosNr;
-    if (ApplyRename(p, state, NameBeforeGeneral, PartWidthBeforeGeneral, PartHeightBeforeGeneral)) {
-        // A new name: the next save stores a new position (OldPosNr keeps the stored one).
-        OldPosNr = state.OldPosNr;
-        if (QWidget* owner = FormOwner(); owner && owner != this)
-            owner->setWindowTitle(ProjectCaptionText() + QStringLiteral(" - < ") + p.POS_NAME + QStringLiteral(" >"));
-        Redraw();
-    }
+    // A new name: the next save stores a new position (OldPosNr keeps the stored one).
+    DesignerSaveState state = SaveState();
+    const DesignerRedraw redraw =
+        RenameAfterGeneralData(*Session, state, NameBeforeGeneral, PartWidthBeforeGeneral, PartHeightBeforeGeneral);
+    KeepSaveState(state);
+    Apply(redraw);
 }
 void TF_WD::Button5Click() {
     const int32_t s = f->text().toInt();
@@ -1045,63 +1006,58 @@ void TF_WD::Button21Click() {
     if (!Dialogs().AskYesNo(GetMessage(70), GetMessage(kMsgDeletePositionCaption), MsgIcon::Question)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    WDPosition& p = EditedPosition();
-    // The picture of a predefined structure goes with it (the old ".bmp" name too).
-    if (p.PG_NR == 0 && p.POS_NR != -1) {
-        const QString picture = PreDefPicturePath(s.AppDir, p.POS_SERIES, p.POS_NR);
-        if (!picture.isEmpty()) {
-            QFile::remove(picture);
-            QFile::remove(picture.left(picture.size() - 4) + QStringLiteral(".bmp"));
-        }
-    }
-    const bool deleted = DeletePosition(
-        p, s.ADOConnection1, PositionFileLocation{s.PositionFilesFolder(), s.ParentPositionName, s.ProjectDirName});
+    const WDPosition& p = EditedPosition();
+    // The picture of a predefined structure goes with it.
+    const DesignerRedraw redraw = DeleteEditedPosition(*Session, s.ADOConnection1, PositionFiles(),
+                                                       PreDefPicturePath(s.AppDir, p.POS_SERIES, p.POS_NR));
     QApplication::restoreOverrideCursor();
     // A position that could not be deleted stays open (the user was told why).
-    if (deleted) Button20Click();
+    Apply(redraw);
     QCoreApplication::processEvents();
 }
 bool TF_WD::Button18Click() {
     if (e->isVisible() || f->isVisible()) return false;
     AppState& s = App();
     if (s.ProjectExecuted) return false;  // an executed project is not changed
-    WDPosition& p = EditedPosition();
+    DesignerSaveState state = SaveState();
+    const SaveCheck check =
+        CheckBeforeSave(*Session, state, s.ADOConnection1, DialogsSink(), SaveTexts{GetMessage(181)});
+    KeepSaveState(state);
+    if (!check.Ok) return false;
+    // Another position of that name: the user says whether it is replaced.
+    const bool replace =
+        check.Clash >= 0 && Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + EditedPosition().POS_NAME +
+                                                   QLatin1Char(' ') + GetMessage(72),
+                                               QStringLiteral("Confirmation"), MsgIcon::Question);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    const DesignerRedraw redraw = SaveChecked(*Session, state, s.ADOConnection1, PositionFiles(), check, replace);
+    KeepSaveState(state);
+    Apply(redraw);
+    s.LastPositionNr = QString::number(PosNrToOpen);
+    QApplication::restoreOverrideCursor();
+    QCoreApplication::processEvents();
+    return redraw != DesignerRedraw::Nothing;
+}
+
+DesignerSaveState TF_WD::SaveState() const {
     DesignerSaveState state;
     state.PosNrToOpen = PosNrToOpen;
     state.ParentPosNr = ParentPosNr;
     state.OldPosNr = OldPosNr;
     state.FixedColumn = FixedColumn;
     state.FixedRow = FixedRow;
-    const auto keep = [&] {
-        PosNrToOpen = state.PosNrToOpen;
-        OldPosNr = state.OldPosNr;
-    };
-    if (!PrepareSave(p, state, s.ADOConnection1, DialogsSink(), SaveTexts{GetMessage(181)})) {
-        keep();
-        return false;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QCoreApplication::processEvents();
-    const int32_t clash = FindNameClash(p, state, s.ADOConnection1);
-    bool replace = false;
-    if (clash >= 0) {
-        QApplication::restoreOverrideCursor();
-        replace = Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + p.POS_NAME + QLatin1Char(' ') + GetMessage(72),
-                                     QStringLiteral("Confirmation"), MsgIcon::Question);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    const PositionFileLocation location{s.PositionFilesFolder(), s.ParentPositionName, s.ProjectDirName};
-    const SaveResult result = StorePosition(p, state, s.ADOConnection1, location, clash, replace);
-    keep();
-    if (result.Saved) {
-        Session->SetChanged(false);
-        ReadChildren();
-        if (s.CurrentProject == 0 && p.Parent == -1) WritePreDefPicture(p, s.AppDir, DialogsSink());
-    }
-    s.LastPositionNr = QString::number(PosNrToOpen);
-    QApplication::restoreOverrideCursor();
-    QCoreApplication::processEvents();
-    return result.Saved;
+    return state;
+}
+
+void TF_WD::KeepSaveState(const DesignerSaveState& state) {
+    PosNrToOpen = state.PosNrToOpen;
+    OldPosNr = state.OldPosNr;
+}
+
+PositionFileLocation TF_WD::PositionFiles() const {
+    const AppState& s = App();
+    return PositionFileLocation{s.PositionFilesFolder(), s.ParentPositionName, s.ProjectDirName};
 }
 void TF_WD::Button19Click() {
     if (Button18Click()) Button20Click();
@@ -1119,32 +1075,19 @@ void TF_WD::ToggleButtonClick() {
 // Zoom in by a sixth; a picture too large to make leaves the drawing as it was.
 void TF_WD::zoomInClick() {
     if (e->isVisible() || f->isVisible() || !Session) return;
-    const QSize was = Image1->Picture.size();
-    const QSize larger = ZoomedInSize(was);
-    QImage bigger;
-    if (PictureSizeAllowed(larger)) bigger = QImage(larger, QImage::Format_RGB32);
-    if (bigger.isNull()) {
-        Dialogs().Message(GetMessage(212));
-        return;
-    }
-    Image1->Picture = std::move(bigger);
-    Redraw();
+    Apply(ZoomIn(*Session, DialogsSink()));
 }
 
 void TF_WD::zoomOutClick() {
     if (e->isVisible() || f->isVisible() || !Session) return;
-    const QSize smaller = ZoomedOutSize(Image1->Picture.size(), ScrollBox1->viewport()->size(), App().AdministratorMode);
-    if (smaller.width() < 1 || smaller.height() < 1) return;
-    Image1->Picture = QImage(smaller, QImage::Format_RGB32);
-    Redraw();
+    Apply(ZoomOut(*Session, ScrollBox1->viewport()->size(), App().AdministratorMode));
 }
 
 void TF_WD::ViewAllClick() {
     if (e->isVisible() || f->isVisible() || !Session) return;
     FitWidth = ScrollBox1->viewport()->width();
     FitHeight = ScrollBox1->viewport()->height();
-    FitImageToScrollBox();
-    Redraw();
+    Apply(FitView(*Session, ScrollBox1->viewport()->size()));
 }
 
 // The drawing seen from the other side: the button is down while it is mirrored.
@@ -1272,9 +1215,11 @@ void TF_WD::list1Change() {
     }
     const QString glass = list1->currentText();
     if (glass.isEmpty()) return;
-    WDPosition& p = EditedPosition();
-    if ((k < 0 || p.Fields.Field.Get(k).Glass != glass) && SetChosenFieldMember(n, L, FieldMember::Glass, glass))
-        selgeam->setText(glass);
+    FieldSplitError error = FieldSplitError::None;
+    const DesignerRedraw redraw = ChooseGlass(*Session, n, L, glass, &error);
+    TellFieldSplitRefused(error);
+    Apply(redraw);
+    if (redraw != DesignerRedraw::Nothing) selgeam->setText(glass);
     Edit3->setText(glass);
 }
 // The current grid edited in the grid editor; a curtain-wall layer starts
@@ -1282,20 +1227,10 @@ void TF_WD::list1Change() {
 // only its clearing buttons. "Save" takes the grid over.
 void TF_WD::SpeedButton1Click() {
     if (e->isVisible() || !Session) return;
-    WDPosition& p = EditedPosition();
     const bool onLayer = CurtainWallMode && !l1->isChecked();
-    if (onLayer && !p.GridDefined) return;
+    if (onLayer && !EditedPosition().GridDefined) return;
     TF_Grid* g = EnsureForm(F_Grid);
-    g->Editor.ColCount = p.ColumnProfiles.Count;
-    g->Editor.RowCount = p.RowProfiles.Count;
-    const int32_t layer = onLayer ? Session->CurrentLayer() : -1;
-    if (layer >= 0 && layer < kMaxLayers && p.Layers[size_t(layer)].struct_defined) {
-        g->Editor.Lines = p.Layers[size_t(layer)].Lines;
-        g->Editor.Corners = p.Layers[size_t(layer)].Corners;
-    } else {
-        g->Editor.Lines = p.Lines;
-        g->Editor.Corners = p.Corners;
-    }
+    GridToEdit(*Session, GridLayer(), g->Editor);
     const QList<QWidget*> sizeTools{g->Edit1, g->Edit2, g->Label1, g->Label2, g->Label3, g->Button3, g->MyButton1};
     const QList<QWidget*> clearing{g->b4, g->b5, g->b6, g->b7};
     for (QWidget* w : sizeTools) w->setVisible(!onLayer);
@@ -1316,17 +1251,15 @@ void TF_WD::Button10Click() {
     if (!rowsOk || !colsOk || rows < 2 || cols < 2) return;
     f->hide();
     f->setText(QStringLiteral("0"));
-    GridEditor grid;
-    grid.Lines = EditedPosition().Lines;
-    grid.Corners = EditedPosition().Corners;
-    if (!grid.Draw(Edit1->text(), Edit2->text(), DialogsSink())) return;
-    ApplyGridToLayer(grid);
+    Apply(ApplyRegularGrid(*Session, GridLayer(), Edit1->text(), Edit2->text(), DialogsSink(), CurtainWallMode != 0,
+                           FixedColumn, FixedRow));
 }
 
+int32_t TF_WD::GridLayer() const { return (CurtainWallMode && !l1->isChecked()) ? Session->CurrentLayer() : -1; }
+
 void TF_WD::ApplyGridToLayer(const GridEditor& grid) {
-    const int32_t layer = (CurtainWallMode && !l1->isChecked()) ? Session->CurrentLayer() : -1;
-    Apply(ApplyGrid(*Session, layer, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount, CurtainWallMode != 0,
-                    FixedColumn, FixedRow));
+    Apply(ApplyGrid(*Session, GridLayer(), grid.Lines, grid.Corners, grid.RowCount, grid.ColCount,
+                    CurtainWallMode != 0, FixedColumn, FixedRow));
 }
 
 // Empties the curtain-wall layer being edited; the main grid shows alone again.
@@ -1363,10 +1296,9 @@ void TF_WD::LeftImgDbClick(QLabel* thumbnail) {
     if (!SelectedThumbnail) return;
     f->hide();
     f->setText(QStringLiteral("0"));
-    GridEditor grid;
-    if (!LoadGridStructure(SelectedThumbnail->property("Tag").toInt(), grid, App().ADOConnection2, DialogsSink())) return;
     e->hide();
-    ApplyGridToLayer(grid);
+    Apply(ApplyGridStructure(*Session, SelectedThumbnail->property("Tag").toInt(), App().ADOConnection2, DialogsSink(),
+                             CurtainWallMode != 0, FixedColumn, FixedRow));
 }
 void TF_WD::BitBtn1Click(int tag) {
     const int32_t n = f->text().toInt();

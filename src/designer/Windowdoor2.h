@@ -229,6 +229,9 @@ public:
     void Redraw();
     // Gives Image1 the size of the scroll box less 4 pixels each way.
     void FitImageToScrollBox();
+    // Gives Image1's picture the session's picture size. A picture that cannot
+    // be made is refused (message 212): the session keeps the size it had, false.
+    bool MakePicture();
 
     // --- mouse bookkeeping and small helpers ---
     void Image1MouseDown(int x, int y, Qt::MouseButton button);
@@ -287,6 +290,9 @@ public:
     // Takes the grid of `grid` into the main grid or the curtain-wall layer
     // being edited, then brings surfaces and drawing up to date.
     void ApplyGridToLayer(const GridEditor& grid);
+    // The grid layer the grid tools give a grid to: the curtain-wall layer
+    // being edited, -1 for the main grid.
+    int32_t GridLayer() const;
     // The thumbnail strip: one thumbnail per stored grid structure, its
     // picture read from "wdstruct/<ID>.jpg"; a structure whose picture is
     // missing or unreadable gets no thumbnail.
@@ -358,6 +364,12 @@ private:
     void ReadChildren();
     void ClearThumbnails();
     void ReturnToPositionsList();
+    // What a save or a rename reads and changes of the window's bookkeeping,
+    // and the bookkeeping taken back from it.
+    DesignerSaveState SaveState() const;
+    void KeepSaveState(const DesignerSaveState& state);
+    // Where the files of the positions of the open project are kept.
+    PositionFileLocation PositionFiles() const;
     // The report buttons: the checks before ShowPositionReport.
     void PositionReportButton(int kind, QToolButton* button);
     // Offers the series' profiles of the role codes, in order, in the profile

@@ -25,6 +25,7 @@
 #include "projects/Editpositions.h"
 #include "projects/Projectheader.h"
 #include "reports/output/R_ListOfParts.h"
+#include "support/DemoFields.h"
 #include "support/DesignerOnDemo.h"
 
 using namespace kesto;
@@ -143,14 +144,7 @@ TEST_F(DesignerNested, ANestedCasementMadeInTheFixedWindowsSurface) {
         child.Button10->click();
         ASSERT_EQ(p.Surfaces.Count, 1);
         for (int i = 0; i < 2; ++i) p.RowProfiles.Prof_nr[i] = p.ColumnProfiles.Prof_nr[i] = "K50-201";
-        MyField& f = p.Fields.Field[0];
-        f.Sets_nr = "DK-50";
-        f.Field_nr = "1";
-        f.Layernr = "0";
-        f.Casement = "K50-201";
-        f.Glass = "GL4-16-4";
-        f.GlazingBead = "K50-401";
-        p.Fields.SetFieldCount(0, 1);
+        test::MakeTurnTiltField(p);
         child.Session->AfterDialog(true);
         child.Button19->click();
         EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('\n').toStdString();

@@ -1,15 +1,94 @@
 #include "designer/engine/DesignerActions.h"
 
+#include <QFile>
 #include <algorithm>
 
+#include "app/engine/Messages.h"
 #include "designer/engine/DesignerSession.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
 #include "designer/engine/OpeningSets.h"
+#include "designer/engine/ViewTools.h"
+#include "model/Helpers.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
+
+DesignerRedraw OpenPosition(DesignerSession& session, const PositionToOpen& open, Database& projects,
+                            QString& inheritedColour, FixedSpans& fixedColumn, FixedSpans& fixedRow) {
+    WDPosition* p = &session.EditedPosition();
+    session.SetCurrentLayer(-1);
+    // A new position from the project's defaults, or the stored one.
+    if (open.PosNr == -1) {
+        p->GridDefined = 0;
+        p->Reset();
+        p->PG_NR = open.Project;
+        p->POS_NAME = open.Name;
+        p->POS_SERIES = open.Series;
+        p->POS_Pv = open.Pv;
+        p->POS_L = open.Height;
+        p->Parent = open.ParentPosNr;
+        p->POS_SURF = open.Colour;
+    } else {
+        session.Load(open.PosNr, open.Name, projects);
+        p = &session.EditedPosition();
+        p->GridDefined = 1;
+    }
+    // A top-level position is seen from the inside; a nested one fills its surface.
+    if (p->Parent == -1) p->ViewSide = 1;
+    if (open.SurfaceWidth != 0.0) {
+        p->Width = float(RoundTo2(open.SurfaceWidth));
+        p->Height = float(RoundTo2(open.SurfaceHeight));
+    }
+    if (p->POS_SERIES.trimmed().isEmpty()) p->POS_SERIES = open.Series;
+    session.SetFieldLevel(open.FieldLevel);
+    // A nested position inherits the surface colour handed over by its holder.
+    if (p->Parent != -1) {
+        if (p->POS_SURF.isEmpty()) {
+            p->POS_SURF = inheritedColour;
+            inheritedColour.clear();
+        }
+        if (p->POS_SERIES.isEmpty()) p->POS_SERIES = open.Series;
+    }
+
+    // Spans: the typed widths and heights are fixed, the rest shared.
+    p->ParsePartSizes();
+    fixedColumn.fill(0);
+    fixedRow.fill(0);
+    for (int i = 0; i < p->ColumnProfiles.Count && i < kMaxProfilesPerAxis; ++i)
+        fixedColumn[size_t(i)] = p->ColumnWidths[size_t(i)] != 0.0 ? 1 : 0;
+    for (int i = 0; i < p->RowProfiles.Count && i < kMaxProfilesPerAxis; ++i)
+        fixedRow[size_t(i)] = p->RowHeights[size_t(i)] != 0.0 ? 1 : 0;
+    p->DistributeSpans();
+    p->BuildSurfaces(session.Context().Messages);
+    return DesignerRedraw::Children | DesignerRedraw::Drawing;
+}
 
 DesignerRedraw FlipViewSide(DesignerSession& session) {
     WDPosition& p = session.EditedPosition();
     p.ViewSide = p.ViewSide ? 0 : 1;
+    return DesignerRedraw::Drawing;
+}
+
+DesignerRedraw FitView(DesignerSession& session, QSize box) {
+    session.SetPictureSize(QSize(std::max(1, box.width() - 4), std::max(1, box.height() - 4)));
+    return DesignerRedraw::Drawing;
+}
+
+DesignerRedraw ZoomIn(DesignerSession& session, MessageSink& messages) {
+    const QSize larger = ZoomedInSize(session.PictureSize());
+    if (!PictureSizeAllowed(larger)) {
+        messages.Message(GetMessage(212));
+        return DesignerRedraw::Nothing;
+    }
+    session.SetPictureSize(larger);
+    return DesignerRedraw::Drawing;
+}
+
+DesignerRedraw ZoomOut(DesignerSession& session, QSize box, bool administrator) {
+    const QSize smaller = ZoomedOutSize(session.PictureSize(), box, administrator);
+    if (smaller.width() < 1 || smaller.height() < 1) return DesignerRedraw::Nothing;
+    session.SetPictureSize(smaller);
     return DesignerRedraw::Drawing;
 }
 
@@ -62,6 +141,14 @@ DesignerRedraw SetSurfaceMember(DesignerSession& session, int32_t n, int32_t lev
     return DesignerRedraw::Drawing;
 }
 
+DesignerRedraw ChooseGlass(DesignerSession& session, int32_t n, int32_t level, const QString& glass,
+                           FieldSplitError* error) {
+    if (error) *error = FieldSplitError::None;
+    const int32_t k = OwningField(session.EditedPosition(), n, level);
+    if (k >= 0 && session.EditedPosition().Fields.Field.Get(k).Glass == glass) return DesignerRedraw::Nothing;
+    return SetSurfaceMember(session, n, level, FieldMember::Glass, glass, error);
+}
+
 DesignerRedraw ChooseOpeningSet(DesignerSession& session, int32_t level, int32_t n, const QString& setsNr,
                                 const QString& projectGlass, Database& settings, FieldSplitError* error) {
     bool changed = false;
@@ -81,6 +168,35 @@ DesignerRedraw ApplyGrid(DesignerSession& session, int32_t layer, const GridLine
     session.BringUpToDate();
     return layer == -1 && p.GridDefined ? DesignerRedraw::Drawing | DesignerRedraw::LayerRadios
                                         : DesignerRedraw::Drawing;
+}
+
+void GridToEdit(const DesignerSession& session, int32_t layer, GridEditor& editor) {
+    const WDPosition& p = session.EditedPosition();
+    editor.ColCount = p.ColumnProfiles.Count;
+    editor.RowCount = p.RowProfiles.Count;
+    const bool ownLayer = layer >= 0 && layer < kMaxLayers && p.Layers[size_t(layer)].struct_defined;
+    editor.Lines = ownLayer ? p.Layers[size_t(layer)].Lines : p.Lines;
+    editor.Corners = ownLayer ? p.Layers[size_t(layer)].Corners : p.Corners;
+}
+
+DesignerRedraw ApplyRegularGrid(DesignerSession& session, int32_t layer, const QString& rowsText,
+                                const QString& colsText, MessageSink& messages, bool curtainWall,
+                                FixedFlags& fixedColumn, FixedFlags& fixedRow) {
+    // The editor's lattice starts from the main grid, as "Draw" in the editor does.
+    GridEditor grid;
+    grid.Lines = session.EditedPosition().Lines;
+    grid.Corners = session.EditedPosition().Corners;
+    if (!grid.Draw(rowsText, colsText, messages)) return DesignerRedraw::Nothing;
+    return ApplyGrid(session, layer, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount, curtainWall,
+                     fixedColumn, fixedRow);
+}
+
+DesignerRedraw ApplyGridStructure(DesignerSession& session, int32_t id, Database& settings, MessageSink& messages,
+                                  bool curtainWall, FixedFlags& fixedColumn, FixedFlags& fixedRow) {
+    GridEditor grid;
+    if (!LoadGridStructure(id, grid, settings, messages)) return DesignerRedraw::Nothing;
+    return ApplyGrid(session, -1, grid.Lines, grid.Corners, grid.RowCount, grid.ColCount, curtainWall, fixedColumn,
+                     fixedRow);
 }
 
 DesignerRedraw ClearCurrentLayer(DesignerSession& session) {
@@ -104,6 +220,42 @@ DesignerRedraw ApplyTypedDimension(DesignerSession& session, const DimensionLabe
     if (!changed) return DesignerRedraw::Nothing;
     session.SetChanged(true);
     return DesignerRedraw::Drawing;
+}
+
+SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Database& projects,
+                          MessageSink& messages, const SaveTexts& texts) {
+    SaveCheck check;
+    if (!PrepareSave(session.EditedPosition(), state, projects, messages, texts)) return check;
+    check.Ok = true;
+    check.Clash = FindNameClash(session.EditedPosition(), state, projects);
+    return check;
+}
+
+DesignerRedraw SaveChecked(DesignerSession& session, DesignerSaveState& state, Database& projects,
+                           const PositionFileLocation& location, const SaveCheck& check, bool replace) {
+    WDPosition& p = session.EditedPosition();
+    if (!check.Ok || !StorePosition(p, state, projects, location, check.Clash, replace).Saved)
+        return DesignerRedraw::Nothing;
+    session.SetChanged(false);
+    return p.PG_NR == 0 && p.Parent == -1 ? DesignerRedraw::Children | DesignerRedraw::PreDefPicture
+                                          : DesignerRedraw::Children;
+}
+
+DesignerRedraw RenameAfterGeneralData(DesignerSession& session, DesignerSaveState& state, const QString& nameBefore,
+                                      const QString& partWidthBefore, const QString& partHeightBefore) {
+    if (!ApplyRename(session.EditedPosition(), state, nameBefore, partWidthBefore, partHeightBefore))
+        return DesignerRedraw::Nothing;
+    return DesignerRedraw::Caption | DesignerRedraw::Drawing;
+}
+
+DesignerRedraw DeleteEditedPosition(DesignerSession& session, Database& projects, const PositionFileLocation& location,
+                                    const QString& predefPicture) {
+    WDPosition& p = session.EditedPosition();
+    if (p.PG_NR == 0 && p.POS_NR != -1 && !predefPicture.isEmpty()) {
+        QFile::remove(predefPicture);
+        QFile::remove(predefPicture.left(predefPicture.size() - 4) + QStringLiteral(".bmp"));
+    }
+    return DeletePosition(p, projects, location) ? DesignerRedraw::Closed : DesignerRedraw::Nothing;
 }
 
 }  // namespace kesto

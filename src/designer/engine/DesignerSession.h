@@ -12,6 +12,7 @@
 // then asks for a redraw (RedrawRequested). Draw() draws the position into
 // the window's picture and keeps the layout the window hit-tests.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -55,6 +56,10 @@ public:
     // Where the last Draw put the grid, the dimension numbers, the surface
     // numbers and the section markers.
     const DrawingLayout& Layout() const { return layout_; }
+    // The size of the picture the window draws the position into: the zoom.
+    // Empty until the window fits it to its scroll box.
+    QSize PictureSize() const { return pictureSize_; }
+    void SetPictureSize(QSize size) { pictureSize_ = size; }
     const CalcContext& Context() const { return context_; }
     // Where the position's file is kept (the context's folder, this session's parent).
     PositionFileLocation FileLocation() const;
@@ -110,6 +115,7 @@ private:
     CalcContext context_;
     std::unique_ptr<WDPosition> position_;
     DrawingLayout layout_;
+    QSize pictureSize_;
     QString parentName_;
     int32_t currentSurface_ = -1;
     int32_t fieldLevel_ = 0;

@@ -1,20 +1,26 @@
 // The designer's tools as actions on a session, without a window: each case
 // starts from the same small window (two columns, one row, surface 1 a
-// turn-tilt casement), does one thing a user does, and checks what the window
-// is told to bring up to date, whether the position counts as changed and
-// what became of it. No action asks for a redraw by itself.
+// turn-tilt casement), does one thing a user does (a tool, a zoom, a save, a
+// delete), and checks what the window is told to bring up to date, whether
+// the position counts as changed and what became of it. No action asks for a
+// redraw by itself.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QSqlQuery>
 #include <functional>
 
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "designer/engine/DesignerActions.h"
 #include "designer/engine/DesignerSession.h"
+#include "designer/engine/GridEditor.h"
+#include "designer/engine/GridStructures.h"
 #include "designer/engine/OpeningSets.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "support/DemoDatabases.h"
+#include "support/DemoFields.h"
 
 namespace kesto {
 namespace {
@@ -38,19 +44,49 @@ protected:
         for (int r = 0; r < 2; ++r) p.RowProfiles.Prof_nr[r] = "K50-101";
         for (int c = 0; c < 3; ++c) p.ColumnProfiles.Prof_nr[c] = "K50-101";
         p.ColumnProfiles.Prof_nr[1] = "K50-102";
-        MyField& f = p.Fields.Field[0];
-        f.Sets_nr = "DK-50";
-        f.Casement = "K50-201";
-        f.Glass = "GL4-16-4";
-        f.GlazingBead = "K50-401";
-        f.Field_nr = "1";
-        f.Layernr = "0";
-        p.Fields.SetFieldCount(0, 1);
+        test::MakeTurnTiltField(p);
         for (int l = 0; l < kFieldLevels; ++l) p.AssignOpeningCodes(l);
         s.AfterDialog(true);
         s.SetChanged(false);
     }
 
+    // The whole save as the window runs it: the checks (`told` hears a
+    // refusal), then the store with the user's answer `replace` to a clash;
+    // `clash` gets the stored position of the same name. The columns
+    // `fixedColumn` were typed.
+    DesignerRedraw Save(DesignerSession& s, MessageSink& told, bool replace = false, int32_t* clash = nullptr,
+                        const FixedSpans& fixedColumn = {}) {
+        DesignerSaveState state;
+        state.FixedColumn = fixedColumn;
+        const SaveCheck check = CheckBeforeSave(s, state, projects, told, SaveTexts{"empty name"});
+        if (clash) *clash = check.Clash;
+        return SaveChecked(s, state, projects, s.FileLocation(), check, replace);
+    }
+    // A position `name` stored before the case, as another session saved it.
+    int32_t StoreAnother(const QString& name) {
+        DesignerSession other(context);
+        MakeWindow(other);
+        other.EditedPosition().POS_NAME = name;
+        EXPECT_NE(Save(other, messages), DesignerRedraw::Nothing);
+        return other.EditedPosition().POS_NR;
+    }
+    // The stored positions named `name`, by number.
+    QList<int32_t> Stored(const QString& name) {
+        QList<int32_t> numbers;
+        QSqlQuery q = projects.Query("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = ? ORDER BY POS_NR", {name});
+        while (q.next()) numbers.append(q.value(0).toInt());
+        return numbers;
+    }
+    // A picture file of a predefined structure and its old ".bmp" beside it.
+    QString MakePicture(const QString& name) {
+        const QString picture = folder.File(name + ".jpg");
+        for (const QString& path : {picture, folder.File(name + ".bmp")}) {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("picture");
+        }
+        return picture;
+    }
 };
 
 // What one case does and what it expects.
@@ -143,6 +179,15 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
              EXPECT_EQ(s.EditedPosition().Fields.Field.Get(k).Glass, "GL4-16-4");
              EXPECT_EQ(OwningField(s.EditedPosition(), 1, 0), 0);
          }},
+        {"another glass for surface 1",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) { return ChooseGlass(s, 1, 0, "GL6-16-6"); },
+         kDrawing, true,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().Fields.Field.Get(OwningField(s.EditedPosition(), 1, 0)).Glass, "GL6-16-6");
+         }},
+        {"the glass surface 1 has already",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) { return ChooseGlass(s, 1, 0, "GL4-16-4"); },
+         kNothing, false, unchangedFrame},
         {"a surface that is not there",
          [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
              FieldSplitError error = FieldSplitError::None;
@@ -182,6 +227,47 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
              EXPECT_EQ(s.EditedPosition().NRROWS(), 3);
              EXPECT_EQ(s.EditedPosition().Surfaces.Count, 4);  // surfaces found again at once
          }},
+        {"a regular grid typed",
+         [this](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
+             return ApplyRegularGrid(s, -1, "3", "4", messages, false, fc, fr);
+         },
+         DesignerRedraw::Drawing | DesignerRedraw::LayerRadios, true,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().NRROWS(), 3);
+             EXPECT_EQ(s.EditedPosition().NRCOLS(), 4);
+             EXPECT_EQ(s.EditedPosition().Surfaces.Count, 6);
+         }},
+        {"a regular grid the editor cannot build",
+         [](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
+             CollectedMessages told;
+             const DesignerRedraw r = ApplyRegularGrid(s, -1, "500", "4", told, false, fc, fr);
+             EXPECT_EQ(told.Texts.size(), 1);
+             return r;
+         },
+         kNothing, false,
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.EditedPosition().NRROWS(), 2); }},
+        {"a stored grid structure",
+         [this](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database& settings) {
+             GridEditor structure;
+             EXPECT_TRUE(structure.Draw("4", "3", messages));
+             EXPECT_TRUE(StoreGridStructure(40, structure, settings, messages));
+             return ApplyGridStructure(s, 40, settings, messages, false, fc, fr);
+         },
+         DesignerRedraw::Drawing | DesignerRedraw::LayerRadios, true,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().NRROWS(), 4);
+             EXPECT_EQ(s.EditedPosition().NRCOLS(), 3);
+             EXPECT_EQ(s.EditedPosition().Surfaces.Count, 6);
+         }},
+        {"a grid structure that is not stored",
+         [](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database& settings) {
+             CollectedMessages told;
+             const DesignerRedraw r = ApplyGridStructure(s, 99, settings, told, false, fc, fr);
+             EXPECT_EQ(told.Texts, QStringList{GetMessage(23)});
+             return r;
+         },
+         kNothing, false,
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.EditedPosition().NRROWS(), 2); }},
         {"a grid too large to hold",
          [](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
              return ApplyGrid(s, -1, GridLines{}, GridCorners{}, kMaxProfilesPerAxis + 1, 3, false, fc, fr);
@@ -236,6 +322,233 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
              EXPECT_EQ(s.CurrentLayer(), 1);
              EXPECT_EQ(s.FieldLevel(), 0);
          }},
+        {"a new position from the project's defaults",
+         [this](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
+             PositionToOpen open;
+             open.Name = "N1";
+             open.Project = 1;
+             open.Series = "K50";
+             open.Colour = "RAL9016";
+             open.FieldLevel = 1;
+             QString inherited = "RAL7016";
+             fc[1] = 1;
+             const DesignerRedraw r = OpenPosition(s, open, projects, inherited, fc, fr);
+             EXPECT_EQ(inherited, "RAL7016");  // for a nested position only
+             return r;
+         },
+         DesignerRedraw::Children | kDrawing, false,
+         [](const DesignerSession& s, const FixedSpans& fixedColumn) {
+             const WDPosition& p = s.EditedPosition();
+             EXPECT_EQ(p.POS_NAME, "N1");
+             EXPECT_EQ(p.PG_NR, 1);
+             EXPECT_EQ(p.POS_SERIES, "K50");
+             EXPECT_EQ(p.POS_SURF, "RAL9016");
+             EXPECT_EQ(p.Parent, -1);
+             EXPECT_EQ(p.ViewSide, 1);  // seen from the inside
+             EXPECT_EQ(p.GridDefined, 0);
+             EXPECT_EQ(s.FieldLevel(), 1);
+             EXPECT_EQ(fixedColumn[1], 0);
+         }},
+        {"a new nested position fills its surface in the holder's colour",
+         [this](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
+             PositionToOpen open;
+             open.Name = "B";
+             open.ParentPosNr = 5;
+             open.SurfaceWidth = 700.456;
+             open.SurfaceHeight = 900;
+             open.Series = "K50";
+             QString inherited = "RAL7016";
+             const DesignerRedraw r = OpenPosition(s, open, projects, inherited, fc, fr);
+             EXPECT_TRUE(inherited.isEmpty()) << "used up";
+             return r;
+         },
+         DesignerRedraw::Children | kDrawing, false,
+         [](const DesignerSession& s, const FixedSpans&) {
+             const WDPosition& p = s.EditedPosition();
+             EXPECT_EQ(p.Parent, 5);
+             EXPECT_FLOAT_EQ(p.Width, 700.46f);
+             EXPECT_FLOAT_EQ(p.Height, 900.0f);
+             EXPECT_EQ(p.POS_SURF, "RAL7016");
+             EXPECT_EQ(p.POS_SERIES, "K50");
+         }},
+        {"a stored position opened: its typed width is fixed again",
+         [this](DesignerSession& s, FixedSpans& fc, FixedSpans& fr, Database&) {
+             DimensionLabelHit hit;
+             hit.Which = DimensionLabelHit::Column;
+             hit.Index = 0;
+             ApplyTypedDimension(s, hit, 500, false, fc, fr);
+             s.EditedPosition().POS_NAME = "O1";
+             EXPECT_NE(Save(s, messages, false, nullptr, fc), kNothing);
+             fc.fill(0);
+             PositionToOpen open;
+             open.PosNr = s.EditedPosition().POS_NR;
+             open.Name = "O1";
+             QString inherited;
+             s.SetChanged(true);
+             return OpenPosition(s, open, projects, inherited, fc, fr);
+         },
+         DesignerRedraw::Children | kDrawing, false,
+         [](const DesignerSession& s, const FixedSpans& fixedColumn) {
+             const WDPosition& p = s.EditedPosition();
+             EXPECT_EQ(p.POS_NAME, "O1");
+             EXPECT_EQ(p.GridDefined, 1);
+             EXPECT_EQ(p.Surfaces.Count, 2);
+             EXPECT_DOUBLE_EQ(p.ColumnWidths[0], 500.0);
+             EXPECT_DOUBLE_EQ(p.ColumnWidths[1], 1000.0);
+             EXPECT_EQ(fixedColumn[0], 1);
+             EXPECT_EQ(fixedColumn[1], 0);
+         }},
+        {"fit to a scroll box of 404 x 304",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) { return FitView(s, QSize(404, 304)); }, kDrawing,
+         false, [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.PictureSize(), QSize(400, 300)); }},
+        {"a scroll box too small still leaves a pixel",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) { return FitView(s, QSize(3, 0)); }, kDrawing,
+         false, [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.PictureSize(), QSize(1, 1)); }},
+        {"zoom in by a sixth",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             FitView(s, QSize(404, 304));
+             return ZoomIn(s, messages);
+         },
+         kDrawing, false,
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.PictureSize(), QSize(466, 350)); }},
+        {"zoom in past the largest picture is refused",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.SetPictureSize(QSize(9000, 8000));
+             CollectedMessages told;
+             const DesignerRedraw r = ZoomIn(s, told);
+             EXPECT_EQ(told.Texts, QStringList{GetMessage(212)});
+             return r;
+         },
+         kNothing, false,
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.PictureSize(), QSize(9000, 8000)); }},
+        {"zoom out stops at the fit for an ordinary user",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.SetPictureSize(QSize(466, 350));
+             return ZoomOut(s, QSize(404, 304), false);
+         },
+         kDrawing, false,
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.PictureSize(), QSize(400, 300)); }},
+        {"an administrator zooms out past the fit",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.SetPictureSize(QSize(400, 300));
+             return ZoomOut(s, QSize(404, 304), true);
+         },
+         kDrawing, false,
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.PictureSize(), QSize(334, 250)); }},
+        {"nothing to zoom out before a fit",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) { return ZoomOut(s, QSize(404, 304), true); },
+         kNothing, false, [](const DesignerSession& s, const FixedSpans&) { EXPECT_TRUE(s.PictureSize().isEmpty()); }},
+        {"saved as a new position",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.EditedPosition().POS_NAME = "S1";
+             s.SetChanged(true);
+             return Save(s, messages);
+         },
+         DesignerRedraw::Children, false,
+         [this](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_GE(s.EditedPosition().POS_NR, 0);
+             EXPECT_EQ(Stored("S1"), QList<int32_t>{s.EditedPosition().POS_NR});
+         }},
+        {"a predefined structure is saved with its picture",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.EditedPosition().POS_NAME = "S2";
+             s.EditedPosition().PG_NR = 0;
+             return Save(s, messages);
+         },
+         DesignerRedraw::Children | DesignerRedraw::PreDefPicture, false,
+         [this](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(Stored("S2"), QList<int32_t>{s.EditedPosition().POS_NR});
+         }},
+        {"a position without a name is refused",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.EditedPosition().POS_NAME = " ";
+             s.SetChanged(true);
+             CollectedMessages told;
+             const DesignerRedraw r = Save(s, told);
+             EXPECT_EQ(told.Texts, QStringList{"empty name"});
+             return r;
+         },
+         kNothing, true,
+         [this](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().POS_NR, -1);
+             EXPECT_TRUE(Stored(" ").isEmpty());
+         }},
+        {"the name of a stored position, kept",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             const int32_t other = StoreAnother("S3");
+             s.EditedPosition().POS_NAME = "S3";
+             s.SetChanged(true);
+             int32_t clash = -1;
+             const DesignerRedraw r = Save(s, messages, false, &clash);
+             EXPECT_EQ(clash, other);
+             return r;
+         },
+         kNothing, true,
+         [this](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().POS_NR, -1);
+             EXPECT_EQ(Stored("S3").size(), 1);
+         }},
+        {"the name of a stored position, replaced",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             const int32_t other = StoreAnother("S4");
+             s.EditedPosition().POS_NAME = "S4";
+             int32_t clash = -1;
+             const DesignerRedraw r = Save(s, messages, true, &clash);
+             EXPECT_EQ(clash, other);
+             return r;
+         },
+         DesignerRedraw::Children, false,
+         [this](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(Stored("S4"), QList<int32_t>{s.EditedPosition().POS_NR});
+         }},
+        {"renamed in the general data",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.EditedPosition().POS_NR = 7;
+             s.EditedPosition().POS_NAME = "B1";
+             DesignerSaveState state;
+             const DesignerRedraw r = RenameAfterGeneralData(s, state, "A1", "", "");
+             EXPECT_EQ(state.OldPosNr, 7);
+             return r;
+         },
+         DesignerRedraw::Caption | kDrawing, false,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().POS_NR, -1);  // the next save stores a new position
+             EXPECT_EQ(s.EditedPosition().OldPosNr, 7);
+         }},
+        {"the general data closed on the same name",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             DesignerSaveState state;
+             return RenameAfterGeneralData(s, state, "A1", "", "");
+         },
+         kNothing, false, unchangedFrame},
+        {"a position never stored is closed",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             return DeleteEditedPosition(s, projects, s.FileLocation(), QString());
+         },
+         DesignerRedraw::Closed, false, unchangedFrame},
+        {"a predefined structure goes with its picture",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.EditedPosition().POS_NAME = "D1";
+             s.EditedPosition().PG_NR = 0;
+             EXPECT_NE(Save(s, messages), kNothing);
+             const DesignerRedraw r = DeleteEditedPosition(s, projects, s.FileLocation(), MakePicture("D1"));
+             EXPECT_FALSE(QFile::exists(folder.File("D1.jpg")));
+             EXPECT_FALSE(QFile::exists(folder.File("D1.bmp")));
+             return r;
+         },
+         DesignerRedraw::Closed, false,
+         [this](const DesignerSession&, const FixedSpans&) { EXPECT_TRUE(Stored("D1").isEmpty()); }},
+        {"a project's position leaves a picture of that name alone",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+             s.EditedPosition().POS_NAME = "D2";
+             EXPECT_NE(Save(s, messages), kNothing);
+             const DesignerRedraw r = DeleteEditedPosition(s, projects, s.FileLocation(), MakePicture("D2"));
+             EXPECT_TRUE(QFile::exists(folder.File("D2.jpg")));
+             EXPECT_TRUE(QFile::exists(folder.File("D2.bmp")));
+             return r;
+         },
+         DesignerRedraw::Closed, false,
+         [this](const DesignerSession&, const FixedSpans&) { EXPECT_TRUE(Stored("D2").isEmpty()); }},
         {"a curtain wall's layer cleared",
          [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
              ChooseLayerRadio(s, true, LayerRadio::Layer1);
@@ -267,6 +580,32 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
         if (!s.EditedPosition().CurtainWall)
             EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
         messages.Texts.clear();
+    }
+}
+
+// The grid editor starts from the main grid, or from a curtain-wall layer's
+// own lattice once it has one; the counts are the position's.
+TEST_F(Actions, TheGridEditorStartsFromTheLatticeOfTheLayer) {
+    DesignerSession s(context);
+    MakeWindow(s);
+    WDPosition& p = s.EditedPosition();
+    p.CurtainWall = 1;
+    Layer& own = p.Layers[1];
+    ASSERT_TRUE(BuildRegularGrid(2, 3, own.Lines, own.Corners));
+    own.Lines.Line[0].DELETED = 1;  // unlike the main grid
+    own.struct_defined = 1;
+    const struct {
+        int32_t layer;
+        const GridLines& expected;
+    } cases[] = {{-1, p.Lines}, {0, p.Lines}, {1, own.Lines}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        GridEditor editor;
+        GridToEdit(s, c.layer, editor);
+        EXPECT_EQ(editor.RowCount, 2);
+        EXPECT_EQ(editor.ColCount, 3);
+        EXPECT_EQ(editor.Lines.NRLINES, c.expected.NRLINES);
+        EXPECT_EQ(editor.Lines.Line[0].DELETED, c.expected.Line[0].DELETED);
     }
 }
 

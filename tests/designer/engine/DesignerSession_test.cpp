@@ -17,6 +17,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "support/DemoDatabases.h"
+#include "support/DemoFields.h"
 
 namespace kesto {
 namespace {
@@ -79,14 +80,7 @@ TEST_F(Session, GridFieldAndSizeEditsKeepTheLayoutAndTheStoredPosition) {
     for (int r = 0; r < 2; ++r) p.RowProfiles.Prof_nr[r] = "K50-101";
     for (int c = 0; c < 3; ++c) p.ColumnProfiles.Prof_nr[c] = "K50-101";
     p.ColumnProfiles.Prof_nr[1] = "K50-102";
-    MyField& f = p.Fields.Field[0];
-    f.Sets_nr = "DK-50";
-    f.Casement = "K50-201";
-    f.Glass = "GL4-16-4";
-    f.GlazingBead = "K50-401";
-    f.Field_nr = "1";
-    f.Layernr = "0";
-    p.Fields.SetFieldCount(0, 1);
+    test::MakeTurnTiltField(p);
     s.SetCurrentSurface(0);
     s.AfterDialog(true);
     EXPECT_EQ(redraws, 2);
