@@ -16,6 +16,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 
 using namespace kesto;
@@ -63,7 +64,8 @@ void OptimisePieces(benchmark::State& state, int pieces, int groups) {
     double lowerBound = 0;
     for (double n : needs) lowerBound += std::ceil(n / kBar);
 
-    CuttingContext ctx;
+    CollectedMessages messages;
+    CuttingContext ctx{messages};
     ctx.Wastes = wastes;
     ctx.ParamsOf = [](const QString&) { return std::optional<OptParams>(OptParams{kBar, kBar, 0, 500}); };
     int bars = 0;

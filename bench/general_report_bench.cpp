@@ -91,7 +91,7 @@ ReportFigures RunReport(Demo& demo, bool allSections) {
     CollectedMessages messages;
     ReportCanvas canvas;
     canvas.StartReport(4);
-    ProjectReportContext report{canvas, demo.projects, demo.settings, dialogs};
+    ProjectReportContext report{canvas, demo.projects, demo.settings, messages};
     report.Project = 1;
     if (allSections)
         report.AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');

@@ -208,18 +208,20 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     }
     if (cut) {
         SortMaterialLines(merged);
-        CuttingContext ctx;
+        CuttingContext ctx{messages};
         ReadCutConfig(CutConfigFile(), &ctx.Wastes);
         Database& settings = session.State().ADOConnection2;
         ctx.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
-        QString error;
-        ctx.Stock = LoadStockBars(db, &error);
-        if (!error.isEmpty()) Err(error);
-        ctx.Dialogs = &Dialogs();
+        // Without the stock the bars are cut from new ones only.
+        CollectedMessages stockFailure;
+        if (std::optional<std::vector<StockBars>> stock = LoadStockBars(db, stockFailure))
+            ctx.Stock = std::move(*stock);
+        else
+            Err(stockFailure.Texts.join(QLatin1Char('\n')));
         bool pieceFitsNoBar = false;
         ctx.PieceFitsNoBar = &pieceFitsNoBar;
         OptimisationResults results;
-        OptimiseCutting(PiecesToCut(merged, ctx.Dialogs), results, ctx);
+        OptimiseCutting(PiecesToCut(merged, messages), results, ctx);
         PrintCutting(results);
         if (pieceFitsNoBar && rc == kExitOk) rc = kExitPieceFitsNoBar;
     }
@@ -322,7 +324,8 @@ int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, con
     PdfSheetCanvas canvas(printer);
     canvas.ShowNavigation(true);
     canvas.StartReport(4);
-    ProjectReportContext context{canvas, db, state.ADOConnection2, Dialogs()};
+    StderrMessageSink messages;
+    ProjectReportContext context{canvas, db, state.ADOConnection2, messages};
     context.Project = state.CurrentProject;
     context.Options = SheetOptionsOf(state);
     context.AppDir = state.AppDir;

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "app/engine/AppState.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"
@@ -32,7 +33,7 @@ void FitReportWindowOnce(TFR_ListOfParts& window) {
 
 ProjectReportContext ProgramReportContext(TFR_ListOfParts& window, TF_RConfig& config) {
     AppState& app = App();
-    ProjectReportContext ctx{window, app.ADOConnection1, app.ADOConnection2, Dialogs()};
+    ProjectReportContext ctx{window, app.ADOConnection1, app.ADOConnection2, DialogsSink()};
     ctx.Project = app.CurrentProject;
     ctx.Config = config.State();
     ctx.FirstSection = config.FirstSection;
@@ -44,6 +45,9 @@ ProjectReportContext ProgramReportContext(TFR_ListOfParts& window, TF_RConfig& c
     ctx.ProjectRemarks = app.ProjectRemarks;
     ctx.ProjectExecuted = app.ProjectExecuted;
     ctx.BookConsumption = config.BookStock && !app.ProjectExecuted;
+    ctx.ConfirmBooking = [](const QString& question, const QString& caption) {
+        return Dialogs().AskYesNo(question, caption, MsgIcon::Question);
+    };
     ctx.ProgressText = [&window](const QString& text) {
         if (window.Label4) window.Label4->setText(text);
     };

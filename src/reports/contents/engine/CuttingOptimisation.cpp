@@ -14,6 +14,7 @@
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/engine/ItemPricing.h"
 
 namespace kesto {
@@ -453,9 +454,7 @@ bool StockServes(const StockBars& s, const QString& item, const QString& colour)
            QString::compare(s.Colour, colour, Qt::CaseInsensitive) == 0;
 }
 
-void Tell(const CuttingContext& ctx, const QString& text) {
-    if (ctx.Dialogs) ctx.Dialogs->Message(text);
-}
+void Tell(const CuttingContext& ctx, const QString& text) { ctx.Messages.Message(text); }
 
 void Pump(const CuttingContext& ctx) {
     if (ctx.Pump) ctx.Pump();

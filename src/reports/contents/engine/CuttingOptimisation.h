@@ -24,7 +24,7 @@
 namespace kesto {
 
 class Database;
-class UserDialogs;
+class MessageSink;
 struct MyNewLines;
 
 // Bar lengths of one optimisation number (Opt_Params), whole millimetres.
@@ -89,6 +89,9 @@ double BarRest(const PackedBar& bar, const std::vector<det_bare>& pieces, const 
 
 // The inputs of one run.
 struct CuttingContext {
+    // Where the run's messages go (11 no unit, 202 no optimisation number, 15 a
+    // piece that fits no bar, 4001 parameters without a step).
+    MessageSink& Messages;
     CuttingWastes Wastes;
     // Bar patterns are made only when a section shows them (Cutting Details,
     // Profiles); the tally and the offcuts are made in any case.
@@ -98,9 +101,6 @@ struct CuttingContext {
     // The stock's bars. A remnant bar cut for one group is not offered again to
     // a later group of the same run.
     std::vector<StockBars> Stock;
-    // Messages (11 no unit, 202 no optimisation number, 15 a piece that fits no
-    // bar, 4001 parameters without a step).
-    UserDialogs* Dialogs = nullptr;
     // Set to true when a piece fits no bar (its group's packing stopped there).
     bool* PieceFitsNoBar = nullptr;
     // Called after each profile group's packing and each finished bar, to keep

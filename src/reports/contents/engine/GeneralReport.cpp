@@ -9,7 +9,7 @@
 #include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 #include "calc/MaterialOrder.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/contents/engine/ReportDriver.h"
@@ -101,7 +101,7 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
             if (run.PartsLists && i != last) report.Canvas.NewPage();
         } catch (const std::exception&) {
             done = false;
-            report.Dialogs.Message(GetMessage(7) + QStringLiteral(" 1 !"));
+            report.Messages.Message(GetMessage(7) + QStringLiteral(" 1 !"));
         }
         const bool visible = Visible(run);
         if (done && run.PositionDone) run.PositionDone();

@@ -135,7 +135,8 @@ EntryNeed NeedOfEntry(const LItemsD& total, int entry);
 
 // What the stock lacks for each entry of the totals, by item group, and the
 // project's totals; when the stock covers everything and ctx.BookConsumption
-// is set, asks whether to book the consumption and books it on Yes.
+// is set, asks ctx.ConfirmBooking whether to book the consumption and books it
+// on Yes.
 // `offcuts` is the section's own copy. A failing booking throws (after it has
 // rolled back and nothing is booked).
 void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std::vector<resturi_materiale> offcuts);
@@ -147,10 +148,10 @@ enum class BookingOutcome { Booked, NoCustomer, AlreadyBooked, Failed };
 // offcut (its length negative, no Qty), the balances lowered or deleted (never
 // more than they hold), the offcuts added to their bar balances, and the
 // project marked executed. A project already executed is not booked again.
-// Tells the user the outcome (14 booked, 167 no customer); on Failed `error`
-// holds the database's text and nothing was changed.
+// Tells the user the outcome through ctx.Messages (14 booked, 167 no customer,
+// 4042 booked before); on Failed `failure` is told why and nothing was changed.
 BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& totals,
-                                const std::vector<resturi_materiale>& offcuts, QString* error = nullptr);
+                                const std::vector<resturi_materiale>& offcuts, MessageSink& failure);
 
 // --- Glasses ---
 // The glass panes of the material list: per glass item one row per pane size.

@@ -13,7 +13,6 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "platform/UserDialogs.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/ProjectSections.h"
 #include "reports/contents/engine/ReportSections.h"
@@ -30,15 +29,14 @@ int ReadReportPpGen(ProjectReportContext& ctx) {
     return ok ? RoundHalfUp(v) : 0;
 }
 
-MyNewLines PiecesToCut(const MyNewLines& list, UserDialogs* dialogs) {
+MyNewLines PiecesToCut(const MyNewLines& list, MessageSink& messages) {
     MyNewLines kept;
     for (int i = 0; i < list.Count; ++i) {
         const MyNewLine& l = list.Line.Get(i);
         const int g = FindItemGroup(l.ItemGroup);
         const bool profile = g >= 0 && ItemGroupCache[size_t(g)].MatType == 1;
         if (profile && l.Length <= 0 && !l.Item.startsWith(QLatin1Char('@')) && FindItem(l.Item.toUpper()) >= 0) {
-            if (dialogs)
-                dialogs->Message(GetMessage(1106).arg(l.Item, l.PosName, ShortestDecimalText(l.Length)));
+            messages.Message(GetMessage(1106).arg(l.Item, l.PosName, ShortestDecimalText(l.Length)));
             continue;
         }
         MyNewLine* copy = kept.Append();
@@ -48,14 +46,10 @@ MyNewLines PiecesToCut(const MyNewLines& list, UserDialogs* dialogs) {
     return kept;
 }
 
-std::vector<StockBars> LoadStockBars(Database& projects, QString* error) {
+std::optional<std::vector<StockBars>> LoadStockBars(Database& projects, MessageSink& messages) {
+    const std::optional<std::vector<StockRow>> rows = LoadAllStockRows(projects, QString(), messages);
+    if (!rows) return std::nullopt;
     std::vector<StockBars> bars;
-    CollectedMessages failure;
-    const std::optional<std::vector<StockRow>> rows = LoadAllStockRows(projects, QString(), failure);
-    if (!rows) {
-        if (error) *error = failure.Texts.join(QLatin1Char('\n'));
-        return bars;
-    }
     for (const StockRow& row : *rows)
         if (row.pieces && row.length && *row.pieces > 0 && *row.length > 0)
             bars.push_back({row.itemNo, row.colour, int32_t(std::min<qint64>(*row.length, INT32_MAX)),
@@ -121,17 +115,18 @@ OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& li
         patterns = patterns || s.Optimisation == Patterns;
     }
     if (optimise) {
-        CuttingContext cut;
+        // A stock that cannot be read stops the report with the database's text.
+        CollectedMessages failure;
+        std::optional<std::vector<StockBars>> stock = LoadStockBars(ctx.Projects, failure);
+        if (!stock) throw std::runtime_error(failure.Texts.join(QLatin1Char('\n')).toStdString());
+        CuttingContext cut{ctx.Messages};
         cut.Wastes = ctx.Wastes;
         cut.MakePatterns = patterns;
         Database& settings = ctx.Settings;
         cut.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
-        QString error;
-        cut.Stock = LoadStockBars(ctx.Projects, &error);
-        if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
-        cut.Dialogs = &ctx.Dialogs;
+        cut.Stock = std::move(*stock);
         cut.Pump = ctx.Pump;
-        OptimiseCutting(PiecesToCut(list, &ctx.Dialogs), results, cut);
+        OptimiseCutting(PiecesToCut(list, ctx.Messages), results, cut);
     }
 
     const ReportSectionInputs in{list, results};

@@ -15,7 +15,7 @@
 namespace kesto {
 
 class Database;
-class UserDialogs;
+class MessageSink;
 struct MyNewLines;
 struct ProjectReportContext;
 struct StockBars;
@@ -31,13 +31,14 @@ OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& li
 
 // The material list the cutting optimisation takes: `list` without the
 // pieces of profiles (items of a group of material type 1) whose length is 0
-// or below, which no bar can give; each left out is told through `dialogs`
-// (message 1106 with its item, position and length) when given.
-MyNewLines PiecesToCut(const MyNewLines& list, UserDialogs* dialogs);
+// or below, which no bar can give; each left out is told to `messages`
+// (message 1106 with its item, position and length).
+MyNewLines PiecesToCut(const MyNewLines& list, MessageSink& messages);
 
 // The bars of table Stocks the optimisation may cut (rows with pieces and a
-// length above 0; a count beyond the data model's reads as the largest it holds).
-std::vector<StockBars> LoadStockBars(Database& projects, QString* error);
+// length above 0; a count beyond the data model's reads as the largest it
+// holds); nothing (`messages` told why) when the stock cannot be read.
+std::optional<std::vector<StockBars>> LoadStockBars(Database& projects, MessageSink& messages);
 
 // The general price addition (PP_GEN) of a project, 0 without a row or on a failure.
 int ReadReportPpGen(ProjectReportContext& ctx);

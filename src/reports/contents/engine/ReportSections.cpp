@@ -6,6 +6,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/engine/OptimisationResults.h"
 #include "reports/output/engine/ReportCanvas.h"
 
@@ -86,7 +87,7 @@ bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const st
     } catch (const std::exception&) {
         before.Restore(ctx.Canvas);
         ctx.FirstSection = firstSection;
-        ctx.Dialogs.Message(GetMessage(7) + suffix);
+        ctx.Messages.Message(GetMessage(7) + suffix);
         if (ctx.ProgressText) ctx.ProgressText(QString());
         return false;
     }

@@ -21,8 +21,8 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 class ReportCanvas;
-class UserDialogs;
 struct LItemsD;
 struct ListaItems;
 struct MyNewLines;
@@ -33,7 +33,7 @@ struct ProjectReportContext {
     ReportCanvas& Canvas;
     Database& Projects;    // project preferences, stock
     Database& Settings;    // optimisation parameters, message look-ups
-    UserDialogs& Dialogs;  // where failing sections are told
+    MessageSink& Messages;  // where failing sections and the stock booking are told
     int32_t Project = 0;   // PG_NR of the open project
     ReportConfigState Config;  // the chosen sections and columns
     // The next section continues the current page (set when the user confirms
@@ -53,6 +53,9 @@ struct ProjectReportContext {
     // The report was started for booking: when the stock covers the whole
     // Shopping List the user is asked whether to book the consumption.
     bool BookConsumption = false;
+    // Puts that question (its text and caption) to the user and gives the
+    // answer, true for Yes; the form shows it as a question box. Unset: No.
+    std::function<bool(const QString& question, const QString& caption)> ConfirmBooking;
     // Set once the booking has marked the project executed.
     bool ProjectExecuted = false;
     // The progress display of the report window: its text, one step of its bar.

@@ -9,7 +9,6 @@
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "platform/UserDialogs.h"
 #include "reports/contents/engine/OptimisationResults.h"
 #include "reports/contents/engine/ProjectSections.h"
 #include "reports/contents/engine/ReportSections.h"
@@ -160,19 +159,18 @@ void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std
     WriteMaterialsTotalLines(ctx, total);
     f.AddTextLines(QString());
 
-    if (allInStock && ctx.BookConsumption &&
-        ctx.Dialogs.AskYesNo(GetMessage(66), GetMessage(65), MsgIcon::Question)) {
-        QString bookingError;
-        if (BookShoppingList(ctx, totals, offcuts, &bookingError) == BookingOutcome::Failed)
-            throw std::runtime_error(bookingError.toStdString());
+    if (allInStock && ctx.BookConsumption && ctx.ConfirmBooking && ctx.ConfirmBooking(GetMessage(66), GetMessage(65))) {
+        CollectedMessages bookingFailure;
+        if (BookShoppingList(ctx, totals, offcuts, bookingFailure) == BookingOutcome::Failed)
+            throw std::runtime_error(bookingFailure.Texts.join(QLatin1Char('\n')).toStdString());
     }
 }
 
 BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& totals,
-                                const std::vector<resturi_materiale>& offcuts, QString* error) {
+                                const std::vector<resturi_materiale>& offcuts, MessageSink& failure) {
     Database& db = ctx.Projects;
     auto failed = [&](const QString& e) {
-        if (error) *error = e.isEmpty() ? QStringLiteral("the stock booking failed") : e;
+        failure.Message(e.isEmpty() ? QStringLiteral("the stock booking failed") : e, MsgIcon::Error);
         return BookingOutcome::Failed;
     };
 
@@ -184,7 +182,7 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
     const QVariant custId = customer ? customer->CustId : QVariant();
     const QString company = customer ? customer->Company : QString();
     if (custId.isNull() || custId.toString().isEmpty()) {
-        ctx.Dialogs.Message(GetMessage(167));
+        ctx.Messages.Message(GetMessage(167));
         return BookingOutcome::NoCustomer;
     }
 
@@ -198,7 +196,7 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
     p.finish();
     if (executed) {
         ctx.ProjectExecuted = true;
-        ctx.Dialogs.Message(GetMessage(4042));
+        ctx.Messages.Message(GetMessage(4042));
         return BookingOutcome::AlreadyBooked;
     }
 
@@ -249,13 +247,13 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
     d.company = company;
     d.tip = kConsumption;
     d.remarks = ctx.ProjectRemarks;
-    CollectedMessages failure;
-    if (WriteStockDocument(db, d, lines, failure) < 0) return failed(failure.Texts.join(QLatin1Char('\n')));
+    CollectedMessages writeFailure;
+    if (WriteStockDocument(db, d, lines, writeFailure) < 0) return failed(writeFailure.Texts.join(QLatin1Char('\n')));
     if (!db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET Executed = 1 WHERE PG_NR = ?"), {ctx.Project}))
         return failed(db.LastError());
     if (!t.Commit()) return failed(db.LastError());
 
-    ctx.Dialogs.Message(GetMessage(14));
+    ctx.Messages.Message(GetMessage(14));
     ctx.ProjectExecuted = true;
     return BookingOutcome::Booked;
 }

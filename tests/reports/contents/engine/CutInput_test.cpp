@@ -6,7 +6,7 @@
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/ReportDriver.h"
@@ -17,7 +17,7 @@ namespace {
 
 struct CutInput : ::testing::Test {
     test::CatalogScope catalog;
-    ScriptedDialogs dialogs;
+    CollectedMessages messages;
     MyNewLines list;
 
     void SetUp() override {
@@ -73,27 +73,31 @@ TEST_F(CutInput, ProfilePiecesWithoutALengthAreLeftOutAndTold) {
         else
             told << QString::fromLatin1(c.item) + " of W1 is " + ShortestDecimalText(c.length) + " mm";
     }
-    const MyNewLines cut = PiecesToCut(list, &dialogs);
+    const MyNewLines cut = PiecesToCut(list, messages);
     EXPECT_EQ(Items(cut), kept);
-    EXPECT_EQ(dialogs.Messages(), told);
+    EXPECT_EQ(messages.Texts, told);
     EXPECT_EQ(list.Count, int(std::size(cases))) << "the list given stays as it was";
-    // Without a message window nothing is told, and the same pieces stay.
-    EXPECT_EQ(Items(PiecesToCut(list, nullptr)), kept);
+    // Given again, the same pieces stay and the same are told.
+    CollectedMessages again;
+    EXPECT_EQ(Items(PiecesToCut(list, again)), kept);
+    EXPECT_EQ(again.Texts, told);
 }
 
 TEST_F(CutInput, NoBarIsBoughtForAPieceWithoutALength) {
     Add("K-1", "10", 1000);
     Add("K-1", "10", 0);
     Add("K-1", "10", -5);
-    CuttingContext ctx;
+    CollectedMessages run;
+    CuttingContext ctx{run};
     ctx.ParamsOf = [](const QString&) { return std::optional<OptParams>(OptParams{6000, 6000, 0, 500}); };
     OptimisationResults r;
-    OptimiseCutting(PiecesToCut(list, &dialogs), r, ctx);
+    OptimiseCutting(PiecesToCut(list, messages), r, ctx);
     ASSERT_EQ(r.totals.nr_items(), 1);
     // Two pieces of 1000 on one bar of 6000; no bar for the others, no rest longer than a bar.
     EXPECT_EQ(r.totals.items[0].counts, std::vector<int32_t>{1});
     for (const cut_details& p : r.patterns) EXPECT_LE(p.rest, p.bar_length);
-    EXPECT_EQ(dialogs.Messages().size(), 2);
+    EXPECT_EQ(messages.Texts.size(), 2);
+    EXPECT_TRUE(run.Texts.isEmpty()) << qPrintable(run.Texts.join('\n'));
 }
 
 TEST_F(CutInput, APieceThatFitsNoBarIsReportedToTheCaller) {
@@ -104,7 +108,7 @@ TEST_F(CutInput, APieceThatFitsNoBarIsReportedToTheCaller) {
         bool fitsNoBar;
     } cases[] = {{6000, true}, {8000, false}};
     for (const auto& c : cases) {
-        CuttingContext ctx;
+        CuttingContext ctx{messages};
         ctx.Wastes = {0, 10, 5, 4};
         ctx.ParamsOf = [&](const QString&) {
             return std::optional<OptParams>(OptParams{int32_t(c.longest), int32_t(c.longest), 0, 500});

@@ -13,7 +13,7 @@
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
-#include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 
@@ -305,9 +305,9 @@ TEST(BarRest, StraightAndMitredPieces) {
 
 struct Optimise : ::testing::Test {
     test::CatalogScope catalog;
-    ScriptedDialogs dialogs;
+    CollectedMessages messages;
     MyNewLines list;
-    CuttingContext ctx;
+    CuttingContext ctx{messages};
     std::map<QString, OptParams> params;
     QStringList asked;
 
@@ -331,7 +331,6 @@ struct Optimise : ::testing::Test {
         catalog.Item("X-1", "20", "");
         params["1"] = {6000, 6000, 0, 1000};
         params["2"] = {3000, 3000, 0, 500};
-        ctx.Dialogs = &dialogs;
         ctx.ParamsOf = [this](const QString& nr) -> std::optional<OptParams> {
             asked << nr;
             auto it = params.find(nr);
@@ -401,7 +400,7 @@ TEST_F(Optimise, GroupsOfTheList) {
     EXPECT_EQ(t[5].nr_entries(), 0);
     EXPECT_EQ(t[5].unit, QChar());
     EXPECT_EQ(t[5].colour, QString());
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(11) + "X-1"});
+    EXPECT_EQ(messages.Texts, QStringList{GetMessage(11) + "X-1"});
 }
 
 TEST_F(Optimise, MaterialAddedByLength) {
@@ -435,7 +434,7 @@ TEST_F(Optimise, OptimisationNumbers) {
     EXPECT_EQ(t[5].nr_entries(), 0);
     EXPECT_EQ(t[6].nr_entries(), 0);
     const QString m = GetMessage(202) + " K-4";
-    EXPECT_EQ(dialogs.Messages(), (QStringList{m, m}));
+    EXPECT_EQ(messages.Texts, (QStringList{m, m}));
 
     // Equal numbers in both columns: one group of every kind.
     ItemCache[size_t(FindItem(QStringLiteral("K-3")))].item_optimise = "2";
@@ -540,7 +539,7 @@ TEST_F(Optimise, MessagesOfThePacking) {
     Add("K-1", 6500, 1);
     params["1"] = {2000, 6500, 0, 0};
     const OptimisationResults r = Run();
-    EXPECT_EQ(dialogs.Messages(), (QStringList{GetMessage(4001) + " 1", GetMessage(15) + "!"}));
+    EXPECT_EQ(messages.Texts, (QStringList{GetMessage(4001) + " 1", GetMessage(15) + "!"}));
     ASSERT_EQ(r.totals.nr_items(), 1);
     EXPECT_EQ(r.totals.items[0].nr_entries(), 0);
     EXPECT_EQ(r.totals.items[0].colour, QString());
@@ -653,12 +652,11 @@ TEST(PackPieces, PropertiesOverRandomLists) {
             l->RightCut = piece.right_cut;
             l->Quantity = 1;
         }
-        CuttingContext ctx;
+        CollectedMessages quiet;
+        CuttingContext ctx{quiet};
         ctx.Wastes = w;
         ctx.ParamsOf = [&](const QString&) { return std::optional<OptParams>(p); };
         for (double len : remnants) ctx.Stock.push_back({"K-1", "RAL", int32_t(len), 1});
-        ScriptedDialogs quiet;
-        ctx.Dialogs = &quiet;
         OptimisationResults o;
         OptimiseCutting(list, o, ctx);
         if (pieces.empty()) {

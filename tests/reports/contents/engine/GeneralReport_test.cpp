@@ -40,7 +40,7 @@ protected:
         LoadDemoCatalog();
         LoadDemoMessages(0);
         calc = DemoCalc();
-        report = std::make_unique<ProjectReportContext>(ProjectReportContext{canvas, projects, settings, dialogs});
+        report = std::make_unique<ProjectReportContext>(ProjectReportContext{canvas, projects, settings, messages});
         report->Project = 1;
         for (ConfigBox& b : report->Config.r) b.Checked = false;
         canvas.StartReport(4);
@@ -144,7 +144,7 @@ TEST_F(GeneralReport, PartsListsSpecialAndFailingPositions) {
     EXPECT_TRUE(messages.Texts.join('\n').contains(rows[0].Name)) << messages.Texts.join('\n').toStdString();
     // The failing one is told and not counted as done; the special one adds nothing.
     EXPECT_EQ(done, 2);
-    EXPECT_TRUE(dialogs.Messages().contains(GetMessage(7) + " 1 !")) << dialogs.Messages().join('\n').toStdString();
+    EXPECT_TRUE(messages.Texts.contains(GetMessage(7) + " 1 !")) << messages.Texts.join('\n').toStdString();
     // Each List of Parts has its page: the first sheet, an empty page (the special position), then the totals.
     EXPECT_GE(canvas.PageCount(), 3);
 }

@@ -12,6 +12,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/CanvasText.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/DetailSheet.h"
@@ -60,8 +61,12 @@ protected:
         catalog->Item("GA", "20", "M").item_price_unit = 1;
         canvas.StartReport(4);
         ctx = std::make_unique<ProjectReportContext>(
-            ProjectReportContext{canvas, state.ADOConnection1, state.ADOConnection2, dialogs});
+            ProjectReportContext{canvas, state.ADOConnection1, state.ADOConnection2, messages});
         ctx->Project = 1;
+        // The booking's question is put to the scripted dialogs, as the form puts it to the user.
+        ctx->ConfirmBooking = [this](const QString& question, const QString& caption) {
+            return dialogs.AskYesNo(question, caption, MsgIcon::Question);
+        };
         ctx->Options.DefaultCurrency = "EUR";
         ctx->Options.SecondCurrency = "USD";
         ctx->Options.ExchangeRate = 2;
@@ -140,6 +145,7 @@ protected:
 
     std::unique_ptr<test::CatalogScope> catalog;
     ReportCanvas canvas;
+    CollectedMessages messages;  // what the report and the booking tell
     std::unique_ptr<ProjectReportContext> ctx;
 };
 
@@ -368,16 +374,17 @@ TEST_F(Materials, BookingLowersDeletesAndReturnsOffcuts) {
                            "GA||0|7500|", "K-1|N-K1|NULL|-1200|RAL", "K-1|N-K1|NULL|-900|RAL"}));
     EXPECT_EQ(Query("SELECT Executed FROM PROJ_GENERAL WHERE PG_NR = 1"), QStringList{"1"});
     EXPECT_TRUE(ctx->ProjectExecuted);
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(14)});
+    EXPECT_EQ(messages.Texts, QStringList{GetMessage(14)});
 
     // Booking twice books once.
     const QStringList after = Dump();
     dialogs.Clear();
+    messages.Texts.clear();
     ctx->ProjectExecuted = false;
-    EXPECT_EQ(BookShoppingList(*ctx, totals, offcuts), BookingOutcome::AlreadyBooked);
+    EXPECT_EQ(BookShoppingList(*ctx, totals, offcuts, messages), BookingOutcome::AlreadyBooked);
     EXPECT_EQ(Dump(), after);
     EXPECT_TRUE(ctx->ProjectExecuted);
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(4042)});
+    EXPECT_EQ(messages.Texts, QStringList{GetMessage(4042)});
 }
 
 TEST_F(Materials, BookingTakesNoMoreThanTheStockHolds) {
@@ -388,7 +395,7 @@ TEST_F(Materials, BookingTakesNoMoreThanTheStockHolds) {
     ListaItems totals;
     totals.items.push_back(Total("S1", "20", 'S', "", {{0, 10, 0, 0}}));
     totals.items.push_back(Total("K-1", "10", 'P', "RAL", {{6500, 3, 0, 0}, {6000, 2, 0, 0}}));
-    ASSERT_EQ(BookShoppingList(*ctx, totals, {}), BookingOutcome::Booked);
+    ASSERT_EQ(BookShoppingList(*ctx, totals, {}, messages), BookingOutcome::Booked);
     EXPECT_TRUE(Query("SELECT * FROM Stocks").isEmpty());
     EXPECT_EQ(Query("SELECT Item_No, Qty, Length FROM Trans_Details WHERE ID = (SELECT MAX(Id) FROM Transactions) "
                     "ORDER BY rowid"),
@@ -402,9 +409,10 @@ TEST_F(Materials, BookingWithoutCustomerBooksNothing) {
     const QStringList before = Dump();
     for (const QString& customer : {QString(), QStringLiteral("Nobody' OR '1'='1")}) {
         dialogs.Clear();
+        messages.Texts.clear();
         ctx->ProjectCustomer = customer;
-        EXPECT_EQ(BookShoppingList(*ctx, totals, {}), BookingOutcome::NoCustomer);
-        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(167)});
+        EXPECT_EQ(BookShoppingList(*ctx, totals, {}, messages), BookingOutcome::NoCustomer);
+        EXPECT_EQ(messages.Texts, QStringList{GetMessage(167)});
         EXPECT_EQ(Dump(), before);
         EXPECT_FALSE(ctx->ProjectExecuted);
     }
@@ -444,6 +452,7 @@ TEST_F(Materials, AFailureAtAnyStatementLeavesEverythingAsItWas) {
         ASSERT_LT(n, 50);
         ASSERT_TRUE(Projects().Exec("UPDATE Fault SET n = ?", {n}));
         dialogs.Clear();
+        messages.Texts.clear();
         canvas.StartReport(4);
         ctx->BookConsumption = true;
         ctx->FirstSection = true;
@@ -452,7 +461,7 @@ TEST_F(Materials, AFailureAtAnyStatementLeavesEverythingAsItWas) {
         if (ok) break;
         EXPECT_EQ(Dump(), before) << "failing at statement " << n;
         EXPECT_FALSE(ctx->ProjectExecuted) << n;
-        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(7) + " 6!"}) << n;
+        EXPECT_EQ(messages.Texts, QStringList{GetMessage(7) + " 6!"}) << n;
     }
     // The stock: the bars of 6500 deleted, those of 6000 lowered, the pieces
     // deleted, the metres lowered, one offcut row raised and one added; the
@@ -474,7 +483,7 @@ TEST_F(Materials, DriverRunsTheMaterialsSectionsInOrder) {
                     c = labels.indexOf(GetMessage(163));
     EXPECT_TRUE(a >= 0 && a < b && b < c) << labels.join('\n').toStdString();
     EXPECT_EQ(canvas.CurrentPage, 3);
-    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
 }  // namespace
@@ -493,7 +502,7 @@ TEST_F(Materials, DeletingTheBookedDocumentRestoresTheStock) {
     totals.items.push_back(Total("K50-101", "10", 'P', "RAL9016", {{6000, 3, 0, 0}, {2300, 1, 0, 0}}));
     totals.items.push_back(Total("G-EPDM-4", "20", 'M', "", {{12500, 0, 0, 0}}));
     totals.items.push_back(Total("C50-01", "20", 'S', "", {{0, 12, 0, 0}}));
-    ASSERT_EQ(BookShoppingList(*ctx, totals, {{"K50-101", 1400, "RAL9016"}, {"K50-101", 2300, "RAL9016"}}),
+    ASSERT_EQ(BookShoppingList(*ctx, totals, {{"K50-101", 1400, "RAL9016"}, {"K50-101", 2300, "RAL9016"}}, messages),
               BookingOutcome::Booked);
     EXPECT_EQ(Query("SELECT Item_No, Pieces, Length, cod_culoare FROM Stocks ORDER BY Item_No, Length"),
               (QStringList{"C50-01|28|NULL|", "G-EPDM-4|NULL|37500|", "K50-101|1|1400|RAL9016",
@@ -520,7 +529,7 @@ TEST_F(Materials, WholeMetresMeetTheLengthInStock) {
 
     BookingCustomer();
     ASSERT_TRUE(Projects().Exec("UPDATE Stocks SET Length = 3500 WHERE Item_No = 'A5'"));
-    ASSERT_EQ(BookShoppingList(*ctx, totals, {}), BookingOutcome::Booked);
+    ASSERT_EQ(BookShoppingList(*ctx, totals, {}, messages), BookingOutcome::Booked);
     EXPECT_EQ(Query("SELECT Pieces, Length FROM Stocks WHERE Item_No = 'A5'"), QStringList{"7|500"});
     EXPECT_EQ(Query("SELECT Qty, Length FROM Trans_Details WHERE ID = (SELECT MAX(Id) FROM Transactions)"),
               QStringList{"0|3000"});

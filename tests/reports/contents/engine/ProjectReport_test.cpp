@@ -9,6 +9,7 @@
 #include "app/engine/Messages.h"
 #include "app/engine/WmfImage.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 #include "reports/contents/CanvasText.h"
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/OptimisationResults.h"
@@ -45,7 +46,7 @@ protected:
         g.item_price_unit = 40;
         canvas.StartReport(4);
         ctx = std::make_unique<ProjectReportContext>(
-            ProjectReportContext{canvas, state.ADOConnection1, state.ADOConnection2, dialogs});
+            ProjectReportContext{canvas, state.ADOConnection1, state.ADOConnection2, messages});
         ctx->Project = 1;
         ctx->Options.DefaultCurrency = "EUR";
         ctx->Options.SecondCurrency = "USD";
@@ -89,6 +90,17 @@ protected:
         c.colour = "RAL";
         return c;
     }
+    // A material list of one line: `quantity` pieces of K-1 in RAL, `length` long.
+    static MyNewLines FramePieces(int quantity, double length) {
+        MyNewLines list;
+        MyNewLine* l = list.Append();
+        l->Item = "K-1";
+        l->ItemGroup = "10";
+        l->Colour = "RAL";
+        l->Quantity = quantity;
+        l->Length = length;
+        return list;
+    }
     static cut_details Pattern(int group, int bars, double length, double rest, std::vector<cut_details_int> cuts) {
         cut_details p;
         p.group_index = group;
@@ -101,6 +113,7 @@ protected:
 
     std::unique_ptr<test::CatalogScope> catalog;
     ReportCanvas canvas;
+    CollectedMessages messages;  // what the report tells
     std::unique_ptr<ProjectReportContext> ctx;
 };
 
@@ -207,7 +220,7 @@ TEST_F(ProjectReport, SectionsStartAndGuard) {
         ListaItems none;
         MaterialTotalAt(none, 4);  // fails
     }));
-    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(7) + " 3 !"});
+    EXPECT_EQ(messages.Texts, QStringList{GetMessage(7) + " 3 !"});
     EXPECT_EQ(Labels(), before) << "nothing of the failed section stays";
     EXPECT_TRUE(canvas.Tables.empty());
     EXPECT_EQ(canvas.PageY, pageY);
@@ -413,13 +426,7 @@ TEST_F(ProjectReport, Glasses) {
 TEST_F(ProjectReport, DriverRunsTheChosenSections) {
     for (auto& r : ctx->Config.r) r.Checked = false;
     ctx->Config.r[7].Checked = true;
-    MyNewLines list;
-    MyNewLine* l = list.Append();
-    l->Item = "K-1";
-    l->ItemGroup = "10";
-    l->Colour = "RAL";
-    l->Quantity = 2;
-    l->Length = 2000;
+    const MyNewLines list = FramePieces(2, 2000);
     OptimisationResults r = BuildReports(*ctx, list);
     EXPECT_EQ(r.totals.nr_items(), 0) << "Glasses alone need no optimisation";
     EXPECT_EQ(Labels().first(), GetMessage(254));
@@ -432,7 +439,7 @@ TEST_F(ProjectReport, DriverRunsTheChosenSections) {
     EXPECT_EQ(r.patterns.size(), 1u);
     EXPECT_EQ(Labels().first(), GetMessage(175));
     EXPECT_EQ(canvas.CurrentPage, 2) << "Glasses on a page of its own";
-    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('\n'));
 }
 
 TEST(ReportWindow, SmallScreens) {
@@ -442,3 +449,33 @@ TEST(ReportWindow, SmallScreens) {
 }
 
 }  // namespace
+
+TEST_F(ProjectReport, TheStockBarsAreTheBalancesWithPiecesAndALength) {
+    Database& projects = state.ADOConnection1;
+    ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
+    ASSERT_TRUE(projects.Exec("INSERT INTO Stocks (Item_No, Pieces, Length, cod_culoare) VALUES "
+                              "('K-1', 2, 6000, 'RAL'), ('K-1', 0, 5000, 'RAL'), ('S-1', 10, NULL, ''), "
+                              "('K-2', 1, 1200, NULL), ('K-3', 3000000000, 4000, '')"));
+    CollectedMessages told;
+    const std::optional<std::vector<StockBars>> bars = LoadStockBars(projects, told);
+    ASSERT_TRUE(bars.has_value()) << qPrintable(told.Texts.join('\n'));
+    QStringList read;
+    for (const StockBars& b : *bars) read << QString("%1/%2/%3/%4").arg(b.Item, b.Colour).arg(b.Length).arg(b.Pieces);
+    EXPECT_EQ(read, (QStringList{"K-1/RAL/6000/2", "K-2//1200/1", "K-3//4000/2147483647"}));
+
+    // A stock that cannot be read: the bars are not read, and a report that
+    // optimises stops with the database's text.
+    ASSERT_TRUE(projects.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
+    EXPECT_FALSE(LoadStockBars(projects, told).has_value());
+    ASSERT_EQ(told.Texts.size(), 1);
+    EXPECT_TRUE(told.Texts[0].contains("no such table")) << qPrintable(told.Texts[0]);
+    for (auto& r : ctx->Config.r) r.Checked = false;
+    ctx->Config.r[5].Checked = true;
+    try {
+        BuildReports(*ctx, FramePieces(1, 1000));
+        ADD_FAILURE() << "the report went on without the stock";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("no such table")) << e.what();
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty()) << "the caller shows the failure";
+}
