@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -38,6 +37,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "projects/Predefstruct.h"
 #include "projects/Projectheader.h"
@@ -248,8 +248,7 @@ void TF_EditPositions::showEvent(QShowEvent* e) {
     if (!placed_) {
         // Centred on the desktop the first time.
         placed_ = true;
-        if (const QScreen* sc = screen())
-            move(sc->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        CentreOnScreen(this);
     }
     QWidget::showEvent(e);
     if (!open_) {

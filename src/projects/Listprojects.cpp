@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSet>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -17,6 +16,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -72,8 +72,7 @@ void TF_ListProjects::showEvent(QShowEvent* e) {
     if (!placed_) {
         // The first showing opens centred on the screen.
         placed_ = true;
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        CentreOnScreen(this);
     }
     r1->setChecked(true);
     DBGrid1->clearSelection();

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
@@ -21,6 +20,7 @@
 #include "dialogs/engine/ProfilePicker.h"
 #include "model/Helpers.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/PickerSlots.h"
 
@@ -135,8 +135,7 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
 
 void TF_SelectProfile::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
 }
 
 void TF_SelectProfile::SetCandidates(const QStringList& candidates) {

@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlQuery>
 #include <memory>
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/PickerSlots.h"
 #include "designer/engine/GridStructures.h"
@@ -87,8 +87,7 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
 void TF_SelectStruct::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // Opens centred on the screen.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
     Ids.clear();
     if (HasApp()) {
         QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -17,6 +16,7 @@
 #include "app/engine/AppState.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -95,7 +95,7 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
 void TF_HeaderFooter::showEvent(QShowEvent* e) {
     if (!placed_) {
         // Centred on the screen the first time it is shown.
-        if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+        CentreOnScreen(this);
         placed_ = true;
     }
     QWidget::showEvent(e);
