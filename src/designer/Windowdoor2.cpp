@@ -246,10 +246,14 @@ void TF_WD::BuildToolbar() {
     connect(Button6, &QToolButton::clicked, this, [this] { Button6Click(); });
     connect(Button7, &QToolButton::clicked, this, [this] { Button7Click(); });
     connect(Button8, &QToolButton::clicked, this, [this] { Button8Click(); });
-    connect(Button21, &QToolButton::clicked, this, [this] { Button21Click(); });
     // A surface chosen on the drawing is only a choice, not an edit under
-    // way: the save buttons leave it first, as a click on the drawing does, so
-    // that a save is not refused without a word while the chooser shows.
+    // way: the save and delete buttons leave it first, as a click on the
+    // drawing does, so that a save is not refused without a word while the
+    // chooser shows, nor a deleted position left open.
+    connect(Button21, &QToolButton::clicked, this, [this] {
+        if (!e->isVisible()) Image1Click();
+        Button21Click();
+    });
     connect(Button18, &QToolButton::clicked, this, [this] {
         if (!e->isVisible()) Image1Click();
         Button18Click();
@@ -971,29 +975,17 @@ void TF_WD::Button9Click() {
     KeepSaveState(state);
     Apply(redraw);
 }
+// Says why nothing opens: the surface has no set yet, or its set asks nothing.
 void TF_WD::Button5Click() {
     const int32_t s = f->text().toInt();
     if (s <= 0) return;
     ShowPropertyDialog = 1;
-    const int32_t k = OwningField(EditedPosition(), s, 0);
-    // Say why nothing opens: the surface has no set yet, or its set asks nothing.
-    if (k < 0) {
-        Dialogs().Message(GetMessage(kMsgSurfaceWithoutField), QString(), MsgIcon::Information);
-        return;
-    }
-    const QString set = EditedPosition().Fields.Field[k].Sets_nr;
-    if (!SetDialogCode(App().ADOConnection2, set)) {
-        Dialogs().Message(GetMessage(kMsgSetWithoutPropertyDialog).arg(set), QString(), MsgIcon::Information);
-        return;
-    }
-    const QString before = k >= 0 ? EditedPosition().Fields.Field[k].Properties : QString();
-    EditFieldProperties(EditedPosition(), k, App().ADOConnection2,
-                        [this](const SetHelpTree& tree, const QString& values) {
-                            return RunPropertyDialog(this, tree, values);
-                        });
-    if (k >= 0 && EditedPosition().Fields.Field[k].Properties != before) Session->SetChanged(true);
-    for (int level = 0; level < kFieldLevels; ++level) EditedPosition().AssignOpeningCodes(level);
-    Redraw();
+    const std::optional<SurfacePropertyDialog> dialog =
+        PropertyDialogOfSurface(*Session, s, App().ADOConnection2, DialogsSink());
+    if (!dialog) return;
+    const std::optional<QString> answered =
+        dialog->Ask ? RunPropertyDialog(this, dialog->Tree, dialog->Values) : std::nullopt;
+    Apply(SetSurfaceProperties(*Session, *dialog, answered));
 }
 void TF_WD::Button4Click() {
     ShowAddMat(*Session, this);

@@ -372,6 +372,21 @@ TEST_F(DesignerWindow, SaveLeavesTheSurfaceChooserFirst) {
     F_WD->e->hide();
 }
 
+// Nor does it hold a delete back: the position is gone and the window closes
+// to the positions list.
+TEST_F(DesignerWindow, DeleteLeavesTheSurfaceChooserFirst) {
+    Open(F_WD, "W2");
+    int back = 0;
+    QObject::connect(F_WD, &TF_WD::ClosedToPositionsList, [&back] { ++back; });
+    F_WD->EditFieldInPlace(5, 5, 25, 20, 1);
+    ASSERT_TRUE(F_WD->f->isVisible());
+    dialogs.AnswerYes(true);
+    F_WD->Button21->click();
+    EXPECT_FALSE(state.ADOConnection1.Scalar("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W2'").has_value());
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_EQ(back, 1);
+}
+
 // A new position opened from the positions list is named in the caption as
 // it was typed there; an existing one by the name the list hands over.
 TEST_F(DesignerWindow, TheCaptionNamesANewPosition) {

@@ -7,6 +7,7 @@
 #include "designer/engine/DesignerSession.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
+#include "designer/engine/NestedPositions.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/ViewTools.h"
 #include "model/Helpers.h"
@@ -147,6 +148,39 @@ DesignerRedraw ChooseGlass(DesignerSession& session, int32_t n, int32_t level, c
     const int32_t k = OwningField(session.EditedPosition(), n, level);
     if (k >= 0 && session.EditedPosition().Fields.Field.Get(k).Glass == glass) return DesignerRedraw::Nothing;
     return SetSurfaceMember(session, n, level, FieldMember::Glass, glass, error);
+}
+
+std::optional<SurfacePropertyDialog> PropertyDialogOfSurface(const DesignerSession& session, int32_t n,
+                                                             Database& settings, MessageSink& messages) {
+    SurfacePropertyDialog dialog;
+    dialog.Field = OwningField(session.EditedPosition(), n, 0);
+    if (dialog.Field < 0) {
+        messages.Message(GetMessage(kMsgSurfaceWithoutField), MsgIcon::Information);
+        return std::nullopt;
+    }
+    const MyField& field = session.EditedPosition().Fields.Field.Get(dialog.Field);
+    const std::optional<QString> code = SetDialogCode(settings, field.Sets_nr);
+    if (!code) {
+        messages.Message(GetMessage(kMsgSetWithoutPropertyDialog).arg(field.Sets_nr), MsgIcon::Information);
+        return std::nullopt;
+    }
+    SetHelpItems list;
+    dialog.Ask = LoadSetHelp(settings, list, *code);
+    if (dialog.Ask) BuildSetHelpTree(list, dialog.Tree);
+    dialog.Values = field.Properties;
+    return dialog;
+}
+
+DesignerRedraw SetSurfaceProperties(DesignerSession& session, const SurfacePropertyDialog& dialog,
+                                    const std::optional<QString>& answered) {
+    WDPosition& p = session.EditedPosition();
+    if (answered && dialog.Field >= 0 && dialog.Field < kMaxFieldSlots &&
+        p.Fields.Field[dialog.Field].Properties != *answered) {
+        p.Fields.Field[dialog.Field].Properties = *answered;
+        session.SetChanged(true);
+    }
+    for (int level = 0; level < kFieldLevels; ++level) p.AssignOpeningCodes(level);
+    return DesignerRedraw::Drawing;
 }
 
 DesignerRedraw ChooseOpeningSet(DesignerSession& session, int32_t level, int32_t n, const QString& setsNr,

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "designer/engine/DrawingHitTest.h"
 #include "designer/engine/FieldTools.h"
@@ -17,6 +18,7 @@
 #include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/LayerRadios.h"
 #include "designer/engine/PositionSave.h"
+#include "dialogs/engine/SetHelp.h"
 #include "model/Structures.h"
 
 namespace kesto {
@@ -105,6 +107,23 @@ DesignerRedraw SetSurfaceMember(DesignerSession& session, int32_t n, int32_t lev
 // Nothing when the surface's field has that glass already.
 DesignerRedraw ChooseGlass(DesignerSession& session, int32_t n, int32_t level, const QString& glass,
                            FieldSplitError* error = nullptr);
+// The set property dialog of a surface's field (on level 0).
+struct SurfacePropertyDialog {
+    int32_t Field = -1;  // the field whose properties are asked
+    bool Ask = false;    // the dialog's definition was read: it is shown
+    SetHelpTree Tree;    // its definition
+    QString Values;      // the values it starts from
+};
+// The property dialog of surface `n`. Nothing, `messages` told why, when
+// there is nothing to ask: the surface has no field, or its set has no
+// property dialog. A definition that cannot be read is not asked (Ask false).
+std::optional<SurfacePropertyDialog> PropertyDialogOfSurface(const DesignerSession& session, int32_t n,
+                                                             Database& settings, MessageSink& messages);
+// What the user answered in it (nothing: cancelled, or not asked) goes to
+// its field, a change marking the position changed; the opening codes of
+// every level are derived again and the position is drawn.
+DesignerRedraw SetSurfaceProperties(DesignerSession& session, const SurfacePropertyDialog& dialog,
+                                    const std::optional<QString>& answered);
 // An opening type: surface `n` on level `level` gets the set `setsNr` picked
 // for it (ApplyOpeningSet). Nothing when it already had it; nothing, with
 // `error` saying why, when the surface cannot have a field of its own.

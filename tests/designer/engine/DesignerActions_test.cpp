@@ -16,6 +16,7 @@
 #include "designer/engine/DesignerSession.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
+#include "designer/engine/NestedPositions.h"
 #include "designer/engine/OpeningSets.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
@@ -197,6 +198,45 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
          },
          kNothing, false,
          [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.EditedPosition().Fields.FieldCount(0), 1); }},
+        {"the properties of a surface without a field",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database& settings) {
+             CollectedMessages told;
+             EXPECT_FALSE(PropertyDialogOfSurface(s, 2, settings, told));
+             EXPECT_EQ(told.Texts, QStringList{GetMessage(kMsgSurfaceWithoutField)});
+             return kNothing;
+         },
+         kNothing, false, unchangedFrame},
+        {"the properties of a set that asks nothing",
+         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database& settings) {
+             CollectedMessages told;
+             EXPECT_FALSE(PropertyDialogOfSurface(s, 1, settings, told));
+             EXPECT_EQ(told.Texts, QStringList{GetMessage(kMsgSetWithoutPropertyDialog).arg("DK-50")});
+             return kNothing;
+         },
+         kNothing, false, unchangedFrame},
+        {"the properties answered",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database& settings) {
+             s.EditedPosition().Fields.Field[0].Sets_nr = "DKP-50";
+             const std::optional<SurfacePropertyDialog> dialog = PropertyDialogOfSurface(s, 1, settings, messages);
+             EXPECT_TRUE(dialog && dialog->Ask && !dialog->Tree.empty());
+             return dialog ? SetSurfaceProperties(s, *dialog, QString("side=R")) : kNothing;
+         },
+         kDrawing, true,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().Fields.Field.Get(0).Properties, "side=R");
+         }},
+        {"the property dialog cancelled",
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database& settings) {
+             s.EditedPosition().Fields.Field[0].Sets_nr = "DKP-50";
+             s.EditedPosition().Fields.Field[0].Properties = "side=L";
+             const std::optional<SurfacePropertyDialog> dialog = PropertyDialogOfSurface(s, 1, settings, messages);
+             EXPECT_TRUE(dialog && dialog->Values == "side=L");
+             return dialog ? SetSurfaceProperties(s, *dialog, std::nullopt) : kNothing;
+         },
+         kDrawing, false,
+         [](const DesignerSession& s, const FixedSpans&) {
+             EXPECT_EQ(s.EditedPosition().Fields.Field.Get(0).Properties, "side=L");
+         }},
         {"opening type: surface 2 gets the fixed set",
          [](DesignerSession& s, FixedSpans&, FixedSpans&, Database& settings) {
              return ChooseOpeningSet(s, 0, 2, "FIX-50", "GL4-16-4", settings);
