@@ -91,7 +91,7 @@ void BM_CurtainWallGridThumbnail(benchmark::State& state) {
     DrawingLayout layout;
     for (auto _ : state) {
         image.fill(0xFFFFFFFF);
-        PositionDrawing(p, layout, canvas).DrawGridProfilesThumbnail(50, 50, 700, 537);
+        PositionDrawing(p, layout, canvas).DrawGridProfiles(50, 50, 700, 537, true);
         benchmark::DoNotOptimize(image.constBits());
     }
     ClearCatalogCaches();

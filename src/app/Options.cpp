@@ -95,26 +95,24 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     defRow->addWidget(defLabel);
     defRow->addWidget(Edit1);
     cll->addLayout(defRow);
-    RadioGroup1 = new TRadioGroup(QStringLiteral("Prices in"),
-                                  {QStringLiteral("Currency 1"), QStringLiteral("Currency 2"), QStringLiteral("Both")}, cur);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1 = Named<TRadioGroup>(
+        cur, "RadioGroup1", QStringLiteral("Prices in"),
+        QStringList{QStringLiteral("Currency 1"), QStringLiteral("Currency 2"), QStringLiteral("Both")});
     cll->addWidget(RadioGroup1);
     grid->addWidget(cur, 1, 1);
 
     QGroupBox* cost = Named<QGroupBox>(this, "GroupBox5", QStringLiteral("Cost calculation"));
     auto* col = new QVBoxLayout(cost);
     CheckBox2 = Named<QCheckBox>(cost, "CheckBox2", QStringLiteral("Detailed operation costs"));
-    RadioGroup3 = new TRadioGroup(QStringLiteral("Mode"),
-                                  {QStringLiteral("Cost per piece"), QStringLiteral("Cost per unit")}, cost);
-    RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
+    RadioGroup3 = Named<TRadioGroup>(cost, "RadioGroup3", QStringLiteral("Mode"),
+                                     QStringList{QStringLiteral("Cost per piece"), QStringLiteral("Cost per unit")});
     col->addWidget(CheckBox2);
     col->addWidget(RadioGroup3);
     grid->addWidget(cost, 2, 0);
 
-    RadioGroup2 = new TRadioGroup(
-        QStringLiteral("Items"), {QStringLiteral("English desigantion"), QStringLiteral("Default language designation")},
-        this);
-    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
+    RadioGroup2 = Named<TRadioGroup>(
+        this, "RadioGroup2", QStringLiteral("Items"),
+        QStringList{QStringLiteral("English desigantion"), QStringLiteral("Default language designation")});
     grid->addWidget(RadioGroup2, 2, 1);
 
     QGroupBox* pdb = Named<QGroupBox>(this, "GroupBox6", QStringLiteral("PROJECT database path"));

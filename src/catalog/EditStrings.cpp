@@ -28,8 +28,7 @@ TF_EditStrings::TF_EditStrings(QWidget* parent) : QDialog(parent) {
     Label2 = Named<QLabel>(this, "Label2", QStringLiteral("Edit here:"));
     Edit1 = Named<QLineEdit>(this, "Edit1");
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
-    DBGrid1 = new QTableWidget(0, 4, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 4);
     DBGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("Form"), QStringLiteral("Component"), QStringLiteral("Field"), QStringLiteral("Text")});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

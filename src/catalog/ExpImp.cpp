@@ -33,10 +33,10 @@ TF_ExpImp::TF_ExpImp(QWidget* parent) : QDialog(parent) {
         rb[i] = Named<QRadioButton>(kinds, QStringLiteral("rb%1").arg(i + 1), captions[i]);
         kl->addWidget(rb[i]);
     }
-    rg1 = new TRadioGroup(QStringLiteral("ID"), {QStringLiteral("Old"), QStringLiteral("New")}, this);
-    rg1->setObjectName(QStringLiteral("rg1"));
-    rg2 = new TRadioGroup(QStringLiteral("Fields"), {QStringLiteral("Designation"), QStringLiteral("Prices")}, this);
-    rg2->setObjectName(QStringLiteral("rg2"));
+    rg1 = Named<TRadioGroup>(this, "rg1", QStringLiteral("ID"),
+                             QStringList{QStringLiteral("Old"), QStringLiteral("New")});
+    rg2 = Named<TRadioGroup>(this, "rg2", QStringLiteral("Fields"),
+                             QStringList{QStringLiteral("Designation"), QStringLiteral("Prices")});
     ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     c1 = Named<QProgressBar>(this, "c1");
     c1->hide();

@@ -37,8 +37,7 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     Label3 = Named<QLabel>(this, "Label3", QStringLiteral("Edit here:"));
     Edit1 = Named<QLineEdit>(this, "Edit1");
     MyButton4 = Named<QPushButton>(this, "MyButton4", QStringLiteral("OK"));
-    DBGrid1 = new QTableWidget(0, strings ? 5 : 3, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, strings ? 5 : 3);
     if (strings) {
         DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Form"), QStringLiteral("Component"),
                                             QStringLiteral("Field"), QStringLiteral("Text"),

@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "projects/pickers/Selectstruct.h"
 
 namespace kesto {
@@ -30,7 +31,6 @@ constexpr int kMaxCanvasSide = 16000;
 class GridCanvas : public QWidget {
 public:
     GridCanvas(TF_Grid* form, QWidget* parent) : QWidget(parent), form_(form) {
-        setObjectName(QStringLiteral("Image1"));
         setMouseTracking(true);
         Resize(QSize(kGridCanvasSize, kGridCanvasSize));
     }
@@ -78,29 +78,25 @@ TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(704, 574);
 
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1 = Named<QScrollArea>(this, "ScrollBox1");
     ScrollBox1->setGeometry(8, 8, 560, 560);
     ScrollBox1->setBackgroundRole(QPalette::Base);
-    Image1 = new GridCanvas(this, ScrollBox1);
+    Image1 = Named<GridCanvas>(ScrollBox1, "Image1", this);
     ScrollBox1->setWidget(Image1);
     ScrollBox1->viewport()->installEventFilter(this);
 
     const auto label = [&](const char* name, const QString& text, int x, int y, int w = 110) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
+        auto* l = Named<QLabel>(this, name, text);
         l->setGeometry(x, y, w, 20);
         return l;
     };
     const auto button = [&](const char* name, const QString& text, int y) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = Named<QPushButton>(this, name, text);
         b->setGeometry(580, y, 116, 26);
         return b;
     };
     const auto edit = [&](const char* name, int x, int y, int w) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
+        auto* e = Named<QLineEdit>(this, name);
         e->setGeometry(x, y, w, 22);
         return e;
     };
@@ -119,8 +115,7 @@ TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
     for (QPushButton* b : {b4, b5, b6, b7}) b->hide();
     Label4 = label("Label4", QStringLiteral("Zoom:"), 580, 322, 116);
     const auto tool = [&](const char* name, const QString& text, const QString& hint, int x) {
-        auto* t = new QToolButton(this);
-        t->setObjectName(QLatin1String(name));
+        auto* t = Named<QToolButton>(this, name);
         t->setText(text);
         t->setToolTip(hint);
         t->setAutoRaise(true);

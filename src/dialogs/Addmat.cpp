@@ -17,6 +17,7 @@
 #include "exchange/pickers/SelItem.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -36,18 +37,14 @@ TF_AddMat::TF_AddMat(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_AddMat"));
     setWindowTitle(QStringLiteral("Additional Materials"));
     resize(683, 326);
-    matadd = new QTableWidget(kFirstRows - 1, kAddedMaterialColumns, this);
-    matadd->setObjectName(QStringLiteral("matadd"));
+    matadd = Named<QTableWidget>(this, "matadd", kFirstRows - 1, kAddedMaterialColumns);
     matadd->verticalHeader()->setDefaultSectionSize(18);
     matadd->verticalHeader()->hide();
     matadd->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    Button3 = new QPushButton(QStringLiteral("Help"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Help"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button3);
     buttons->addStretch();

@@ -9,6 +9,7 @@
 
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 
 namespace kesto {
@@ -25,12 +26,10 @@ TFormaDefinita::TFormaDefinita(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Data"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     resize(544, 450);
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setGeometry(8, 8, 75, 25);
     MyButton1->setDefault(true);
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setGeometry(96, 8, 75, 25);
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { done(2); });

@@ -57,8 +57,7 @@ TF_General::TF_General(QWidget* parent) : QDialog(parent) {
     Edit3 = Named<QLineEdit>(this, "Edit3");
     cbox = Named<QComboBox>(this, "cbox");
     Edit6 = Named<QLineEdit>(this, "Edit6");
-    GroupBox1 = new QGroupBox(QStringLiteral("Execution Costs"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Execution Costs"));
     Label7 = Named<QLabel>(GroupBox1, "Label7", QStringLiteral("Manufacturing"));
     Label8 = Named<QLabel>(GroupBox1, "Label8", QStringLiteral("Fitting"));
     Label9 = Named<QLabel>(GroupBox1, "Label9", QStringLiteral("Other operations"));

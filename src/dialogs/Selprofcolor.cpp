@@ -20,6 +20,7 @@
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 
 namespace kesto {
@@ -50,8 +51,7 @@ TF_SelProfColor::TF_SelProfColor(QWidget* parent) : QDialog(parent) {
     resize(582, 402);
     setMinimumSize(370, 200);
 
-    sg = new QTableWidget(0, 4, this);
-    sg->setObjectName(QStringLiteral("sg"));
+    sg = Named<QTableWidget>(this, "sg", 0, 4);
     sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg->setSelectionMode(QAbstractItemView::SingleSelection);
     sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -64,15 +64,12 @@ TF_SelProfColor::TF_SelProfColor(QWidget* parent) : QDialog(parent) {
     sg->setColumnHidden(2, true);
     sg->setColumnWidth(3, 209);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1 = Named<QToolButton>(this, "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("Info"));
     SpeedButton1->setToolTip(QStringLiteral("Show the profile"));
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SpeedButton1);

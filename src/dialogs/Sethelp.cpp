@@ -11,6 +11,7 @@
 #include "dialogs/Setpropeditor.h"
 #include "dialogs/engine/SetHelp.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 
 namespace kesto {
@@ -26,8 +27,7 @@ TF_SetHelp::TF_SetHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setMinimumSize(335, 400);
     setMaximumWidth(335);
 
-    grid = new QTableWidget(0, 1, this);
-    grid->setObjectName(QStringLiteral("grid"));
+    grid = Named<QTableWidget>(this, "grid", 0, 1);
     grid->setGeometry(8, 8, 312, 293);
     grid->setColumnWidth(0, 275);
     grid->setHorizontalHeaderLabels({QStringLiteral("Code")});
@@ -35,18 +35,14 @@ TF_SetHelp::TF_SetHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     Edit1->setGeometry(8, 313, 153, 21);
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setGeometry(183, 312, 65, 25);
     MyButton1->setDefault(true);
-    MyButton2 = new QPushButton(QStringLiteral("Copy"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Copy"));
     MyButton2->setGeometry(255, 312, 65, 25);
-    MyButton3 = new QPushButton(QStringLiteral("Close"), this);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Close"));
     MyButton3->setGeometry(113, 344, 100, 25);
     MyButton3->setShortcut(Qt::Key_Escape);
 

@@ -15,6 +15,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "dialogs/engine/DialogDesign.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -23,23 +24,20 @@ TEditorResurse* EditorResurse = nullptr;
 namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 75, int h = 25) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = Named<QPushButton>(parent, name, text);
     b->setGeometry(x, y, w, h);
     b->setAutoDefault(false);
     return b;
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, int x, int y) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    auto* e = Named<QLineEdit>(parent, name);
     e->setGeometry(x, y, 121, 21);
     return e;
 }
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = Named<QLabel>(parent, name, text);
     l->move(x, y);
     l->adjustSize();
     return l;
@@ -61,8 +59,7 @@ TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
     MyButton6 = Button(this, "MyButton6", QStringLiteral("Delete"), 96, 144);
     MyButton7 = Button(this, "MyButton7", QStringLiteral("Modify Radio Buttons"), 184, 144, 137);
 
-    listaCheckBox = new QTableWidget(2, 2, this);
-    listaCheckBox->setObjectName(QStringLiteral("listaCheckBox"));
+    listaCheckBox = Named<QTableWidget>(this, "listaCheckBox", 2, 2);
     listaCheckBox->setGeometry(144, 8, 177, 129);
     listaCheckBox->setColumnWidth(0, 76);
     listaCheckBox->setColumnWidth(1, 77);
@@ -71,8 +68,7 @@ TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
     // The grid titles are messages, so they follow the language.
     listaCheckBox->setHorizontalHeaderLabels({GetMessage(261), GetMessage(262)});
 
-    checkBoxChecked = new QCheckBox(QStringLiteral("Checked"), this);
-    checkBoxChecked->setObjectName(QStringLiteral("checkBoxChecked"));
+    checkBoxChecked = Named<QCheckBox>(this, "checkBoxChecked", QStringLiteral("Checked"));
     checkBoxChecked->setGeometry(400, 64, 97, 17);
     valoareDefault = Edit(this, "valoareDefault", 400, 88);
     Label3 = Label(this, "Label3", QStringLiteral("Default value"), 328, 92);
@@ -84,12 +80,10 @@ TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
     MyButton8->setDefault(true);
     MyButton9 = Button(this, "MyButton9", QStringLiteral("Cancel"), 440, 16);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1 = Named<QFrame>(this, "Bevel1");
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setGeometry(0, 176, 529, 2);
-    resursa = new QWidget(this);
-    resursa->setObjectName(QStringLiteral("resursa"));
+    resursa = Named<QWidget>(this, "resursa");
     resursa->setGeometry(0, 184, 529, 339);
     resursa->installEventFilter(this);
 

@@ -30,6 +30,7 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 
 namespace kesto {
@@ -63,20 +64,15 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     resize(702, 267);
 
-    Button3 = new QPushButton(QStringLiteral("Help"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Label1 = new QLabel(QStringLiteral("Select Value"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Help"));
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Select Value"));
+    ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setMinimumWidth(180);
-    MyButton3 = new QPushButton(QStringLiteral("Properties"), this);
-    MyButton3->setObjectName(QStringLiteral("MyButton3"));
+    MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Properties"));
 
-    sg = new QTableWidget(2, kFieldColumns, this);
-    sg->setObjectName(QStringLiteral("sg"));
+    sg = Named<QTableWidget>(this, "sg", 2, kFieldColumns);
     sg->verticalHeader()->setDefaultSectionSize(17);
     sg->verticalHeader()->hide();
     sg->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -85,11 +81,9 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     sg->setItemDelegate(new WatchedEditors(this, sg));
     for (int c = 0; c < kFieldColumns; ++c) sg->setColumnWidth(c, kWidths[c]);
 
-    Button1 = new QPushButton(QStringLiteral("Save"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Save"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(Button3);

@@ -43,10 +43,9 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
         inputs_ << e;
         return e;
     };
-    auto group = [&](QWidget* page, QGridLayout* g, int& r, const char* name, const QString& title,
+    auto group = [&](QWidget* page, QGridLayout* g, int& r, const QString& name, const QString& title,
                      const QStringList& items) {
-        auto* rg = new TRadioGroup(title, items, page);
-        rg->setObjectName(QString::fromLatin1(name));
+        auto* rg = Named<TRadioGroup>(page, name, title, items);
         rg->SetItemIndex(0);
         g->addWidget(rg, r++, 0, 1, 2);
         inputs_ << rg;
@@ -83,8 +82,8 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
     Edit15 = edit(page2, g2, r2, "Edit15", "Profit", QStringLiteral("0"));
     Edit16 = edit(page2, g2, r2, "Edit16", "Additional charge", QStringLiteral("0"));
     auto bit = [&](int i) {
-        CostBits[i] = group(page2, g2, r2, "", QString(), {QString(), QString()});
-        CostBits[i]->setObjectName(QStringLiteral("RadioGroup%1").arg(i + 1));
+        CostBits[i] =
+            group(page2, g2, r2, QStringLiteral("RadioGroup%1").arg(i + 1), QString(), {QString(), QString()});
         CostBits[i]->hide();
     };
     for (int i = 0; i < 4; ++i) bit(i);

@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -38,6 +37,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "projects/Predefstruct.h"
 #include "projects/Projectheader.h"
@@ -119,8 +119,7 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     header->setColumnStretch(1, 1);
     header->setColumnStretch(3, 1);
 
-    DBGrid1 = new QTableWidget(0, kPositionColumns, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, kPositionColumns);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Position"), QStringLiteral("Surf"), QStringLiteral("Series"),
                                         QStringLiteral("Design"), QStringLiteral("Pos_nr"), QStringLiteral("Pieces")});
     DBGrid1->setColumnHidden(kHiddenNumberColumn, true);
@@ -249,8 +248,7 @@ void TF_EditPositions::showEvent(QShowEvent* e) {
     if (!placed_) {
         // Centred on the desktop the first time.
         placed_ = true;
-        if (const QScreen* sc = screen())
-            move(sc->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        CentreOnScreen(this);
     }
     QWidget::showEvent(e);
     if (!open_) {

@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSet>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -17,6 +16,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -29,8 +29,7 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
     setMinimumSize(741, 300);
     resize(741, 400);
 
-    DBGrid1 = new QTableWidget(0, 5, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 5);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
                                         QStringLiteral("Date"), QStringLiteral("Ref.")});
     for (const auto& [column, width] : {std::pair{0, 29}, {1, 117}, {2, 180}, {3, 133}, {4, 221}})
@@ -42,12 +41,9 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     auto* sortBox = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Sort by"));
-    r1 = new QRadioButton(QStringLiteral("Nr"), sortBox);
-    r2 = new QRadioButton(QStringLiteral("Name"), sortBox);
-    r3 = new QRadioButton(QStringLiteral("Date"), sortBox);
-    r1->setObjectName(QStringLiteral("r1"));
-    r2->setObjectName(QStringLiteral("r2"));
-    r3->setObjectName(QStringLiteral("r3"));
+    r1 = Named<QRadioButton>(sortBox, "r1", QStringLiteral("Nr"));
+    r2 = Named<QRadioButton>(sortBox, "r2", QStringLiteral("Name"));
+    r3 = Named<QRadioButton>(sortBox, "r3", QStringLiteral("Date"));
     r1->setChecked(true);
     auto* sortRow = new QHBoxLayout(sortBox);
     for (QRadioButton* r : {r1, r2, r3}) sortRow->addWidget(r);
@@ -76,8 +72,7 @@ void TF_ListProjects::showEvent(QShowEvent* e) {
     if (!placed_) {
         // The first showing opens centred on the screen.
         placed_ = true;
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        CentreOnScreen(this);
     }
     r1->setChecked(true);
     DBGrid1->clearSelection();

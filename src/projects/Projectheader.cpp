@@ -44,8 +44,7 @@ TF_ProjectHeader* F_ProjectHeader = nullptr;
 namespace {
 
 TRadioGroup* NewGroup(QWidget* parent, const char* name, const QString& title, const QStringList& items) {
-    auto* g = new TRadioGroup(title, items, parent);
-    g->setObjectName(QString::fromLatin1(name));
+    auto* g = Named<TRadioGroup>(parent, name, title, items);
     return g;
 }
 
@@ -99,8 +98,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     Edit26 = Named<QLineEdit>(general, "Edit26");
     Edit2 = Named<QLineEdit>(general, "Edit2");
     Edit2->setEnabled(false);
-    DateTimePicker1 = new QDateEdit(QDate::currentDate(), general);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1 = Named<QDateEdit>(general, "DateTimePicker1", QDate::currentDate());
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     Edit4 = Named<QLineEdit>(general, "Edit4");
@@ -163,8 +161,8 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     Edit9 = Named<QLineEdit>(costs, "Edit9", QStringLiteral("0"));
     Edit12 = Named<QLineEdit>(costs, "Edit12", QStringLiteral("19"));
     for (int i = 0; i < 7; ++i) {
-        CostBits[i] = new TRadioGroup(QString(), {QString(), QString()}, costs);
-        CostBits[i]->setObjectName(QStringLiteral("RadioGroup%1").arg(i + 1));
+        CostBits[i] = Named<TRadioGroup>(costs, QStringLiteral("RadioGroup%1").arg(i + 1), QString(),
+                                         QStringList{QString(), QString()});
         CostBits[i]->SetItemIndex(0);
         CostBits[i]->hide();
     }

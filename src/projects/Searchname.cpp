@@ -27,8 +27,7 @@ TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(741, 429);
 
-    DBGrid1 = new QTableWidget(0, 6, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 6);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
                                         QStringLiteral("Date"), QStringLiteral("Ref."), QStringLiteral("Executed")});
     const int widths[] = {25, 106, 178, 125, 193, 49};
@@ -65,9 +64,8 @@ TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
 
     Edit1 = Named<QLineEdit>(this, "Edit1");
     connect(Edit1, &QLineEdit::textEdited, this, [this] { Edit1KeyUp(); });
-    RadioGroup1 = new TRadioGroup(QStringLiteral(" Search criteria "),
-                                  {QStringLiteral("Search by name"), QStringLiteral("Search by number")}, this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1 = Named<TRadioGroup>(this, "RadioGroup1", QStringLiteral(" Search criteria "),
+                                     QStringList{QStringLiteral("Search by name"), QStringLiteral("Search by number")});
     RadioGroup1->SetItemIndex(0);
     connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup1Click(); });
 

@@ -26,8 +26,7 @@ TF_SelectPosition::TF_SelectPosition(QWidget* parent) : QDialog(parent) {
     setMinimumSize(741, 400);
     resize(741, 400);
 
-    DBGrid1 = new QTableWidget(0, 5, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 5);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Position"), QStringLiteral("Surf"), QStringLiteral("Series"),
                                         QStringLiteral("Design"), QStringLiteral("pos_nr")});
     for (const auto& [column, width] : {std::pair{0, 135}, {1, 116}, {2, 154}, {3, 275}})

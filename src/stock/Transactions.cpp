@@ -39,8 +39,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     SpeedButton1->setCheckable(true);
     SpeedButton1->setAutoDefault(false);
 
-    DBGrid1 = new QTableWidget(0, 6, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 6);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Doc"), QStringLiteral("Nr"), QStringLiteral("Data"),
                                         QStringLiteral("Compania"), QStringLiteral("Tip"), QStringLiteral("Observatii")});
     const int widths[] = {103, 60, 95, 110, 30, 300};

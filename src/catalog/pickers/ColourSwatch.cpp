@@ -4,17 +4,17 @@
 #include <QLabel>
 #include <QStackedLayout>
 
+#include "platform/widgets/Named.h"
+
 namespace kesto {
 
 TColourSwatch::TColourSwatch(QWidget* parent, QSize size) : QWidget(parent) {
     auto* stack = new QStackedLayout(this);
     stack->setStackingMode(QStackedLayout::StackAll);
-    Label5 = new QLabel(QStringLiteral("No Color Available"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = Named<QLabel>(this, "Label5", QStringLiteral("No Color Available"));
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setWordWrap(true);
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1 = Named<QFrame>(this, "Shape1");
     Shape1->setFrameShape(QFrame::Box);
     stack->addWidget(Label5);
     stack->addWidget(Shape1);

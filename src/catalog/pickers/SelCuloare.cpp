@@ -14,6 +14,7 @@
 
 #include "app/engine/AppState.h"
 #include "catalog/pickers/ColourSwatch.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -24,14 +25,11 @@ TF_SelCuloare::TF_SelCuloare(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Select Color"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
 
-    auto* label1 = new QLabel(QStringLiteral("Select"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    auto* label1 = Named<QLabel>(this, "Label1", QStringLiteral("Select"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     label1->setBuddy(Edit1);
 
-    DBGrid1 = new QTableWidget(0, 1, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 1);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("color")});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->verticalHeader()->hide();
@@ -42,34 +40,26 @@ TF_SelCuloare::TF_SelCuloare(QWidget* parent) : QDialog(parent) {
     DBGrid1->setMinimumHeight(220);
 
     Swatch1 = new TColourSwatch(this, QSize(110, 80));
-    auto* label6 = new QLabel(QStringLiteral("Culoarea afisata pote fi diferita de cea reala !!!"), this);
-    label6->setObjectName(QStringLiteral("Label6"));
+    auto* label6 = Named<QLabel>(this, "Label6", QStringLiteral("Culoarea afisata pote fi diferita de cea reala !!!"));
     label6->setStyleSheet(QStringLiteral("color: red"));
     label6->setWordWrap(true);
     label6->setFixedWidth(110);
 
-    bicolor = new QCheckBox(QStringLiteral("BiColor"), this);
-    bicolor->setObjectName(QStringLiteral("bicolor"));
-    Label2 = new QLabel(QStringLiteral("Int"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    bicolor = Named<QCheckBox>(this, "bicolor", QStringLiteral("BiColor"));
+    Label2 = Named<QLabel>(this, "Label2", QStringLiteral("Int"));
+    Edit2 = Named<QLineEdit>(this, "Edit2");
     Edit2->setReadOnly(true);
-    Label3 = new QLabel(QStringLiteral("Ext"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Label3 = Named<QLabel>(this, "Label3", QStringLiteral("Ext"));
+    Edit3 = Named<QLineEdit>(this, "Edit3");
     Edit3->setReadOnly(true);
     Label2->setBuddy(Edit2);
     Label3->setBuddy(Edit3);
     Edit2->installEventFilter(this);
     Edit3->installEventFilter(this);
 
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setDefault(true);
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setAutoDefault(false);
 
     auto* side = new QVBoxLayout;

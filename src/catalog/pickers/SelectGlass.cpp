@@ -16,6 +16,7 @@
 #include "catalog/engine/GlassChoice.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -25,13 +26,10 @@ TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SelectGlass"));
     setWindowTitle(QStringLiteral("Select Glass"));
 
-    g = new QComboBox(this);
-    g->setObjectName(QStringLiteral("g"));
+    g = Named<QComboBox>(this, "g");
     g->setMinimumWidth(200);
-    GroupBox1 = new QGroupBox(QStringLiteral("Glass Code"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Cod = new QLabel(GroupBox1);
-    Cod->setObjectName(QStringLiteral("Cod"));
+    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Glass Code"));
+    Cod = Named<QLabel>(GroupBox1, "Cod");
     Cod->setMinimumWidth(200);
     QFont bold = Cod->font();
     bold.setBold(true);
@@ -39,8 +37,7 @@ TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
     auto* codLayout = new QHBoxLayout(GroupBox1);
     codLayout->addWidget(Cod);
 
-    DBGrid2 = new QTableWidget(0, 2, this);
-    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2 = Named<QTableWidget>(this, "DBGrid2", 0, 2);
     DBGrid2->setHorizontalHeaderLabels({QStringLiteral("ITEM_NO"), QStringLiteral("ITEM_DESIGNATION")});
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -50,19 +47,13 @@ TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
     DBGrid2->setColumnWidth(1, 266);
     DBGrid2->setMinimumSize(470, 220);
 
-    Button1 = new QPushButton(QStringLiteral("Shutters"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Riflaj"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    RadioButton1 = new QRadioButton(QStringLiteral("H"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Shutters"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Riflaj"));
+    RadioButton1 = Named<QRadioButton>(this, "RadioButton1", QStringLiteral("H"));
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("V"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    RadioButton2 = Named<QRadioButton>(this, "RadioButton2", QStringLiteral("V"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     for (QPushButton* b : {Button1, Button2, MyButton2}) b->setAutoDefault(false);
     MyButton1->setDefault(true);
 

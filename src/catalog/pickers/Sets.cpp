@@ -136,10 +136,9 @@ TF_Sets::TF_Sets(QWidget* parent) : QDialog(parent) {
 
     for (int tag = 0; tag < 20; ++tag) {
         if (!kOpeningHints[size_t(tag)]) continue;
-        auto* b = new QPushButton(this);
+        auto* b = Named<QPushButton>(this, QStringLiteral("BitBtn%1").arg(tag + 1));
         b->setIcon(OpeningTypeIcon(tag));
         b->setIconSize(QSize(44, 28));
-        b->setObjectName(QStringLiteral("BitBtn%1").arg(tag + 1));
         b->setToolTip(QString::fromLatin1(kOpeningHints[size_t(tag)]));
         b->setGeometry(8 + (tag % 4) * (kButtonW + 4), 8 + (tag / 4) * (kButtonH + 4), kButtonW, kButtonH);
         b->setAutoDefault(false);
@@ -147,8 +146,7 @@ TF_Sets::TF_Sets(QWidget* parent) : QDialog(parent) {
         BitBtn[size_t(tag)] = b;
     }
 
-    DBGrid1 = new QTableWidget(0, 2, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 2);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Set"), QStringLiteral("Designation")});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

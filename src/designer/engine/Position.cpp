@@ -140,7 +140,7 @@ void PositionDrawing::DrawThumbnail(bool labels, bool designerPicture) {
     if (!Begin(designerPicture, b)) return;
     const bool surfaces = layout_.Layer == -1;
     if (pos_.ViewSide == 0 && surfaces) DrawSurfacesThumbnail(b.x0, b.y0, b.x1, b.y1, labels);
-    DrawGridProfilesThumbnail(b.x0, b.y0, b.x1, b.y1);
+    DrawGridProfiles(b.x0, b.y0, b.x1, b.y1, /*thumbnail=*/true);
     if (pos_.ViewSide != 0 && surfaces) DrawSurfacesThumbnail(b.x0, b.y0, b.x1, b.y1, labels);
     canvas_.SetBrushStyle(BrushStyle::Clear);
     if (labels) {
@@ -165,7 +165,7 @@ void PositionDrawing::DrawNestedThumbnail(int32_t x0, int32_t y0, int32_t x1, in
     FillColour = PositionFillColour(pos_);
     canvas_.SetBrushColour(FillColour);
     if (pos_.ViewSide == 0) DrawSurfacesThumbnail(x0, y0, x1, y1, true);
-    DrawGridProfilesThumbnail(x0, y0, x1, y1);
+    DrawGridProfiles(x0, y0, x1, y1, /*thumbnail=*/true);
     if (pos_.ViewSide != 0) DrawSurfacesThumbnail(x0, y0, x1, y1, true);
 }
 

@@ -86,9 +86,8 @@ public:
     // The joints at the nodes of the grid.
     void DrawGlazing(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
     void DrawNodeJoints(const GridCorners& corners);
-    // The profile bars of the grid (full bars, or thin lines for thumbnails).
-    void DrawGridProfiles(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
-    void DrawGridProfilesThumbnail(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+    // The profile bars of the grid: full bars, or with `thumbnail` thin lines.
+    void DrawGridProfiles(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool thumbnail = false);
     void DrawProfileBars(const GridLines& lines);
     void DrawProfileBarsThumbnail(const GridLines& lines);
     // The profile code on every bar run.

@@ -141,32 +141,19 @@ void SettleOneFaceColours(WDPosition& p, int32_t layer, Database* settings) {
     }
 }
 
-void PositionDrawing::DrawGridProfiles(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+void PositionDrawing::DrawGridProfiles(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool thumbnail) {
+    const auto bars = thumbnail ? &PositionDrawing::DrawProfileBarsThumbnail : &PositionDrawing::DrawProfileBars;
     ComputeLinePixels(pos_, layout_, x0, y0, x1, y1);
     const Layer* layer = CurrentLayerOf(pos_, layout_);
     {
         // Under a current curtain-wall layer the main grid shows as thin lines.
         const ProfileOffsetFor offset(*this, layer ? 0 : ProfileOffset);
         canvas_.SetBrushColour(FillColour);
-        DrawProfileBars(layout_.PixelLines);
+        (this->*bars)(layout_.PixelLines);
     }
     if (layer && layer->struct_defined) {
         ComputeLayerLinePixels(pos_, layout_, x0, y0, x1, y1);
-        DrawProfileBars(layout_.PixelLines);
-    }
-}
-
-void PositionDrawing::DrawGridProfilesThumbnail(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    ComputeLinePixels(pos_, layout_, x0, y0, x1, y1);
-    const Layer* layer = CurrentLayerOf(pos_, layout_);
-    {
-        const ProfileOffsetFor offset(*this, layer ? 0 : ProfileOffset);
-        canvas_.SetBrushColour(FillColour);
-        DrawProfileBarsThumbnail(layout_.PixelLines);
-    }
-    if (layer && layer->struct_defined) {
-        ComputeLayerLinePixels(pos_, layout_, x0, y0, x1, y1);
-        DrawProfileBarsThumbnail(layout_.PixelLines);
+        (this->*bars)(layout_.PixelLines);
     }
 }
 

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
@@ -20,6 +19,8 @@
 #include "app/engine/WmfImage.h"
 #include "dialogs/engine/ProfilePicker.h"
 #include "model/Helpers.h"
+#include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/PickerSlots.h"
 
@@ -58,8 +59,7 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setFixedSize(688, 384);
     const auto button = [&](const char* name, const QString& text, int x) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = Named<QPushButton>(this, name, text);
         b->setGeometry(x, 7, 75, 25);
         return b;
     };
@@ -68,11 +68,9 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     MyButton1 = button("MyButton1", QStringLiteral("<< Previous"), 8);
     MyButton2 = button("MyButton2", QStringLiteral("Next >>"), 88);
     MyButton3->setDefault(true);
-    Label1 = new QLabel(QStringLiteral("Search"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Search"));
     Label1->move(224, 11);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = Named<QLineEdit>(this, "Edit1");
     Edit1->setGeometry(272, 8, 121, 21);
     for (int t = 0; t < Pages.PageSize(); ++t) {
         const int left = 20 + 170 * (t % 4), top = 80 + 150 * (t / 4);
@@ -94,34 +92,28 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
         TileImages[size_t(t)] = pic;
         TileLabels[size_t(t)] = cap;
     }
-    GroupBox1 = new QGroupBox(QStringLiteral("Joining"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Joining"));
     GroupBox1->setGeometry(16, 336, 331, 41);
     for (int j = 0; j < 4; ++j) {
-        auto* r = new QRadioButton(QString::number(j + 1), GroupBox1);
-        r->setObjectName(QStringLiteral("RadioButton%1").arg(j + 1));
+        auto* r = Named<QRadioButton>(GroupBox1, QStringLiteral("RadioButton%1").arg(j + 1), QString::number(j + 1));
         r->setGeometry(13 + 80 * j, 15, 37, 17);
         RadioButtons[size_t(j)] = r;
-        auto* pic = new QLabel(GroupBox1);
-        pic->setObjectName(QStringLiteral("Image%1").arg(j + 1));
+        auto* pic = Named<QLabel>(GroupBox1, QStringLiteral("Image%1").arg(j + 1));
         pic->setGeometry(std::array{49, 129, 210, 290}[size_t(j)], 14, 19, 19);
         pic->setAttribute(Qt::WA_TranslucentBackground);
         pic->setPixmap(QPixmap::fromImage(JoiningPicture(j + 1)));
         JoiningImages[size_t(j)] = pic;
     }
     RadioButtons[0]->setChecked(true);
-    CheckBox1 = new QCheckBox(QStringLiteral("Two glazing beads"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1 = Named<QCheckBox>(this, "CheckBox1", QStringLiteral("Two glazing beads"));
     CheckBox1->setGeometry(378, 336, 140, 17);
     const auto label = [&](const char* name, const QString& text, int x, int y) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
+        auto* l = Named<QLabel>(this, name, text);
         l->move(x, y);
         return l;
     };
     const auto edit = [&](const char* name, int x, int w) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
+        auto* e = Named<QLineEdit>(this, name);
         e->setGeometry(x, 356, w, 21);
         return e;
     };
@@ -143,8 +135,7 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
 
 void TF_SelectProfile::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
 }
 
 void TF_SelectProfile::SetCandidates(const QStringList& candidates) {

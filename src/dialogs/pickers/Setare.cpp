@@ -11,6 +11,7 @@
 #include "app/engine/PictureFiles.h"
 #include "app/engine/WmfImage.h"
 #include "app/widgets/Translate.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -26,8 +27,7 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setFixedSize(497, 224);
 
-    DBGrid1 = new QTableWidget(0, 2, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 2);
     DBGrid1->setGeometry(8, 8, 289, 177);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Set"), QStringLiteral("Designation")});
     DBGrid1->setColumnWidth(0, 48);
@@ -37,30 +37,25 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = Named<QLabel>(this, "Image1");
     Image1->setGeometry(kBoxLeft, kBoxTop, kBox, kBox);
     Image1->setScaledContents(true);
     QFont big = font();
     big.setPointSize(12);
     big.setBold(true);
-    Label1 = new QLabel(QStringLiteral("NO PICTURE"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = Named<QLabel>(this, "Label1", QStringLiteral("NO PICTURE"));
     Label1->setGeometry(340, 65, 129, 24);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(big);
-    Label2 = new QLabel(QStringLiteral("FOR THIS SET"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = Named<QLabel>(this, "Label2", QStringLiteral("FOR THIS SET"));
     Label2->setGeometry(340, 104, 129, 24);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(big);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button1->setGeometry(166, 192, 75, 25);
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     Button2->setGeometry(246, 192, 75, 25);
 
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DBGrid1CellClick(row); });

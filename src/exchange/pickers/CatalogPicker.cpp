@@ -14,6 +14,7 @@
 #include "catalog/engine/TableDataset.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -28,8 +29,7 @@ CatalogPicker::CatalogPicker(QWidget* parent, const QString& formName, const QSt
     setObjectName(formName);
     setWindowTitle(caption);
 
-    DBGrid1 = new QTableWidget(0, int(gridColumns_.size()), this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, int(gridColumns_.size()));
     QStringList titles;
     for (const auto& c : gridColumns_) titles << c.second;
     DBGrid1->setHorizontalHeaderLabels(titles);
@@ -40,11 +40,9 @@ CatalogPicker::CatalogPicker(QWidget* parent, const QString& formName, const QSt
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setMinimumSize(320, 260);
 
-    MyButton1 = new QPushButton(QStringLiteral("OK"), this);
-    MyButton1->setObjectName(QStringLiteral("MyButton1"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setDefault(true);
-    MyButton2 = new QPushButton(QStringLiteral("Cancel"), this);
-    MyButton2->setObjectName(QStringLiteral("MyButton2"));
+    MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setAutoDefault(false);
 
     searchRow_ = new QHBoxLayout;
@@ -64,10 +62,8 @@ CatalogPicker::CatalogPicker(QWidget* parent, const QString& formName, const QSt
 
 QLineEdit* CatalogPicker::AddSearchBox(const QString& labelName, const QString& labelText, const QString& boxName,
                                        int queryColumn) {
-    auto* label = new QLabel(labelText, this);
-    label->setObjectName(labelName);
-    auto* box = new QLineEdit(this);
-    box->setObjectName(boxName);
+    auto* label = Named<QLabel>(this, labelName, labelText);
+    auto* box = Named<QLineEdit>(this, boxName);
     label->setBuddy(box);
     searchRow_->addWidget(label);
     searchRow_->addWidget(box, 1);

@@ -7,12 +7,13 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QSqlQuery>
 #include <memory>
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
+#include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/PickerSlots.h"
 #include "designer/engine/GridStructures.h"
@@ -53,12 +54,10 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
     setFixedSize(666, 374);
     for (int i = 0; i < Pages.PageSize(); ++i) {
         const int left = 20 + (i % 4) * 170, top = 80 + (i / 4) * 150;
-        auto* pic = new QLabel(this);
-        pic->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        auto* pic = Named<QLabel>(this, QStringLiteral("Image%1").arg(i + 1));
         pic->setGeometry(left, top, 100, 100);
         pic->setScaledContents(true);
-        auto* cap = new QLabel(this);
-        cap->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        auto* cap = Named<QLabel>(this, QStringLiteral("Label%1").arg(i + 1));
         cap->setGeometry(left, top - 30, 100, 20);
         cap->setAlignment(Qt::AlignCenter);
         for (QLabel* w : {pic, cap}) {
@@ -70,8 +69,7 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
         Labels[size_t(i)] = cap;
     }
     const auto button = [&](const char* name, const QString& text, int x) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = Named<QPushButton>(this, name, text);
         b->setGeometry(x, 16, 110, 28);
         return b;
     };
@@ -89,8 +87,7 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
 void TF_SelectStruct::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // Opens centred on the screen.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
     Ids.clear();
     if (HasApp()) {
         QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -24,6 +23,7 @@
 #include "app/engine/WmfImage.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 #include "reports/output/engine/LetterheadFiles.h"
 #include "reports/output/engine/ReportTexts.h"
 
@@ -87,8 +87,7 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     align->addButton(alr);
     all->setChecked(true);
     ToolBar1->addSeparator();
-    Font = new QFontComboBox(ToolBar1);
-    Font->setObjectName(QStringLiteral("Font"));
+    Font = Named<QFontComboBox>(ToolBar1, "Font");
     Font->setMinimumWidth(180);
     Font->setFocusPolicy(Qt::ClickFocus);
     ToolBar1->addWidget(Font);
@@ -166,7 +165,7 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TF_Antet::showEvent(QShowEvent* e) {
     if (!placed_) {
         // Centred on the screen the first time it is shown.
-        if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+        CentreOnScreen(this);
         placed_ = true;
     }
     QWidget::showEvent(e);

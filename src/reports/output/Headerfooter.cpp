@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -17,6 +16,7 @@
 #include "app/engine/AppState.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -40,8 +40,7 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
     // Wide enough for the seven tabs on one row.
     resize(660, 300);
 
-    TabControl1 = new QTabBar(this);
-    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1 = Named<QTabBar>(this, "TabControl1");
     TabControl1->setExpanding(false);
     for (const char* t : {"List Of Parts (LoP)", "Detail", "Cost", "Stocks", "General Report", "Client Report",
                           "Prices Report"})
@@ -96,7 +95,7 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
 void TF_HeaderFooter::showEvent(QShowEvent* e) {
     if (!placed_) {
         // Centred on the screen the first time it is shown.
-        if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+        CentreOnScreen(this);
         placed_ = true;
     }
     QWidget::showEvent(e);

@@ -26,6 +26,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/ReportPrint.h"
 
@@ -439,7 +440,7 @@ void TFR_ListOfParts::FormShow() {
         const QSize size = screen ? screen->availableGeometry().size() : QSize();
         if (size.width() >= 1024 || size.height() >= 768) {
             resize(1000, 650);
-            move(screen->availableGeometry().center() - rect().center());
+            CentreOnScreen(this);
             App().ReportWindowSized = true;
         }
     }

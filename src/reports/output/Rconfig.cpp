@@ -68,9 +68,8 @@ TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
     // Fields
     auto* fields = Named<QWidget>(nullptr, "fields");
     auto* fl = new QGridLayout(fields);
-    f1 = new TRadioGroup(QStringLiteral("Name"), {QStringLiteral("New"), QStringLiteral("Old"), QStringLiteral("Both")},
-                         fields);
-    f1->setObjectName(QStringLiteral("f1"));
+    f1 = Named<TRadioGroup>(fields, "f1", QStringLiteral("Name"),
+                            QStringList{QStringLiteral("New"), QStringLiteral("Old"), QStringLiteral("Both")});
     f1->SetItemIndex(2);
     connect(f1, &TRadioGroup::ItemIndexChanged, this, [this](int i) { state_.f1 = i; });
     fl->addWidget(f1, 0, 0, 1, 2);

@@ -95,7 +95,7 @@ TEST_F(BarTest, ThumbnailAndCurtainWallLayer) {
     WDPosition p;
     MakeDrawGrid(p, 2, 2);
     Canvas c(img);
-    PositionDrawing(p, layout, c).DrawGridProfilesThumbnail(kX0, kY0, kX1, kY1);
+    PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1, true);
     EXPECT_EQ(c.Pixel(20, 70), kColourBlue);  // one line in the segment's colour
     EXPECT_EQ(c.Pixel(21, 70), kBackground);
     EXPECT_EQ(c.Pixel(70, 20), kColourBlue);
