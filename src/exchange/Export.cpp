@@ -33,9 +33,8 @@ TF_Export::TF_Export(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     DBGrid1 = MakeProjectGrid(this, {40, 107, 180, 127});
 
-    RadioGroup1 = new TRadioGroup(QStringLiteral("Sort by"),
-                                  {QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Date")}, this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1 = Named<TRadioGroup>(this, "RadioGroup1", QStringLiteral("Sort by"),
+                                     QStringList{QStringLiteral("Nr"), QStringLiteral("Name"), QStringLiteral("Date")});
     RadioGroup1->SetItemIndex(0);
 
     Label1 = Named<QLabel>(this, "Label1");

@@ -13,8 +13,7 @@ namespace kesto {
 
 ImportListWidgets MakeImportList(QDialog* form, int columns, const QStringList& titles) {
     ImportListWidgets w;
-    w.Grid = new QTableWidget(0, columns, form);
-    w.Grid->setObjectName(QStringLiteral("DBGrid1"));
+    w.Grid = Named<QTableWidget>(form, "DBGrid1", 0, columns);
     w.Grid->setHorizontalHeaderLabels(titles);
     w.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w.Grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -22,8 +22,7 @@ ProjectCatalogList::ProjectCatalogList(QWidget* parent, const QString& formName,
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    DBGrid1 = new QTableWidget(0, 1, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 1);
     DBGrid1->setHorizontalHeaderLabels({columnTitle});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -3,11 +3,12 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "platform/widgets/Named.h"
+
 namespace kesto {
 
 QTableWidget* MakeProjectGrid(QWidget* parent, std::initializer_list<int> widths) {
-    auto* grid = new QTableWidget(0, 5, parent);
-    grid->setObjectName(QStringLiteral("DBGrid1"));
+    auto* grid = Named<QTableWidget>(parent, "DBGrid1", 0, 5);
     grid->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
                                      QStringLiteral("Date"), QStringLiteral("Ref.")});
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -36,8 +36,7 @@ QString IntText(const std::optional<qint64>& v) { return v ? QString::number(*v)
 void Say(int message) { Dialogs().Message(StockMessageText(message, GetMessage(message))); }
 
 QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std::initializer_list<int> widths) {
-    auto* grid = new QTableWidget(0, int(headers.size()), parent);
-    grid->setObjectName(QStringLiteral("DBGrid1"));
+    auto* grid = Named<QTableWidget>(parent, "DBGrid1", 0, int(headers.size()));
     grid->setHorizontalHeaderLabels(headers);
     int c = 0;
     for (const int w : widths) grid->setColumnWidth(c++, w);

@@ -8,6 +8,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/MainServices.h"
+#include "platform/widgets/Named.h"
 
 namespace kesto {
 
@@ -32,8 +33,7 @@ TF_SelItem::TF_SelItem(QWidget* parent)
                     ItemNo) {
     Edit1 = AddSearchBox(QStringLiteral("Label1"), QStringLiteral("Item-No (old )"), QStringLiteral("Edit1"), ItemNo);
     Edit2 = AddSearchBox(QStringLiteral("Label2"), QStringLiteral("Item-No (new)"), QStringLiteral("Edit2"), NewCode);
-    ShowImg = new QToolButton(this);
-    ShowImg->setObjectName(QStringLiteral("ShowImg"));
+    ShowImg = Named<QToolButton>(this, "ShowImg");
     ShowImg->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ShowImg->setToolTip(QStringLiteral("Show picture"));
     SearchRow()->addWidget(ShowImg);
