@@ -76,18 +76,20 @@ bool CreateDatabaseFromScripts(const QString& path, const QStringList& scriptFil
         // and the cause is what the caller must hear.
         sqlite3* raw = nullptr;
         const QByteArray p = path.toUtf8();
-        auto fail = [&](const char* cause) {
+        // The cause is copied before the connection that holds its text is closed.
+        auto fail = [&](const QString& cause) {
             sqlite3_close(raw);
             QFile::remove(path);
-            return Fail(messages, QStringLiteral("Cannot create %1: %2").arg(path, QString::fromUtf8(cause)));
+            return Fail(messages, QStringLiteral("Cannot create %1: %2").arg(path, cause));
         };
+        const auto why = [&raw] { return QString::fromUtf8(raw ? sqlite3_errmsg(raw) : "out of memory"); };
         if (sqlite3_open_v2(p.constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            return fail(raw ? sqlite3_errmsg(raw) : "out of memory");
+            return fail(why());
         if (sqlite3_exec(raw, "PRAGMA user_version = 1;", nullptr, nullptr, nullptr) != SQLITE_OK)
-            return fail(sqlite3_errmsg(raw));
+            return fail(why());
         if (sqlite3_close(raw) != SQLITE_OK) {
             raw = nullptr;
-            return fail("the file could not be closed");
+            return fail(QStringLiteral("the file could not be closed"));
         }
     }
     Database db(QStringLiteral("mkdb-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
