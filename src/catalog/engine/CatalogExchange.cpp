@@ -147,7 +147,7 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
                 const QString code = cell(0);
                 const int nth = rowsOfCode[code]++;
                 const QStringList items = itemsOfCode.value(code);
-                if (items.size() > 1 && !ambiguous.contains(code)) ambiguous << code;
+                if (items.size() > 1 && nth == 0) ambiguous << code;  // told once, at its first row
                 if (nth >= items.size()) continue;  // no item (left) of that code
                 params << items[nth];
             } else {
