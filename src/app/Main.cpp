@@ -372,7 +372,7 @@ void TF_Main::Delete1Click() {
     const QString dirName = S.ProjectDirName;
     if (F_WD && F_WD->isVisible()) F_WD->hide();
     if (!Close1Click()) return;
-    if (DeleteProjectRows(S.ADOConnection1, pgNr, DialogsSink())) RemoveProjectFolder(S, dirName);
+    if (DeleteProject(S.ADOConnection1, pgNr, DialogsSink())) RemoveProjectFolder(S, dirName);
     Delete1->setEnabled(false);
     Close1->setEnabled(false);
     Edit1->menuAction()->setEnabled(false);

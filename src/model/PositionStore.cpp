@@ -676,6 +676,29 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
 // Delete
 // ---------------------------------------------------------------------------
 
+bool WDPosition::DeleteRows(Database& connection, const QList<int32_t>& numbers, QString& why) {
+    Transaction tx(connection);
+    if (!tx.Ok()) {
+        why = connection.LastError();
+        return false;
+    }
+    QStringList tables = kChildTables;
+    tables << QStringLiteral("CW_Positions") << QStringLiteral("WD_Positions") << QStringLiteral("POSITIONS");
+    // The materials added by hand go with their position.
+    if (connection.HasTable(QStringLiteral("mat_add"))) tables.prepend(QStringLiteral("mat_add"));
+    for (const QString& table : tables)
+        for (int32_t nr : numbers)
+            if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {nr})) {
+                why = connection.LastError();
+                return false;  // rolled back
+            }
+    if (!tx.Commit()) {
+        why = connection.LastError();
+        return false;
+    }
+    return true;
+}
+
 bool WDPosition::Delete(Database& connection, const PositionFileLocation& location) {
     if (POS_NR == -1) return true;
 
@@ -696,20 +719,9 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
         }
     }
 
-    {
-        Transaction tx(connection);
-        if (!tx.Ok()) return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), connection.LastError());
-        QStringList tables = kChildTables;
-        tables << QStringLiteral("CW_Positions") << QStringLiteral("WD_Positions") << QStringLiteral("POSITIONS");
-        // The materials added by hand go with their position.
-        if (connection.HasTable(QStringLiteral("mat_add"))) tables.prepend(QStringLiteral("mat_add"));
-        for (const QString& table : tables)
-            for (int32_t nr : numbers)
-                if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {nr}))
-                    return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), connection.LastError());
-        if (!tx.Commit())
-            return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), connection.LastError());
-    }
+    QString why;
+    if (!DeleteRows(connection, numbers, why))
+        return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), why);
 
     // The files of exactly these positions; a file that cannot be removed is passed over.
     const QString folder = location.Folder;

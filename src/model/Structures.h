@@ -368,6 +368,12 @@ public:
     // Removes every row of the position and of its nested children (their
     // added materials too), then their position files.
     bool Delete(Database& connection, const PositionFileLocation& location);
+    // Removes the rows of the positions `numbers` from every table that keeps
+    // rows of a position (POSITIONS, the headers, grids, profile lists,
+    // fields, layers and added materials) in one transaction, a savepoint of
+    // the caller's when one is open. Nested positions are not followed: the
+    // caller names every number. False with `why` when nothing was deleted.
+    static bool DeleteRows(Database& connection, const QList<int32_t>& numbers, QString& why);
 
     // Grid, profile-list and field rows of one table. `layer` -1: the table has
     // no Layer_nr column. Readers place rows by their number and set no count;

@@ -161,6 +161,44 @@ TEST_F(MainFixture, DeleteProjectLeavesNoRowAndNoFileOutsideItsFolder) {
     EXPECT_FALSE(main.Close1->isEnabled());
 }
 
+// File, Delete takes the rows of the project's positions with it: no table of
+// a position keeps a row whose position is gone; the library keeps its own.
+TEST_F(MainFixture, DeleteProjectTakesItsPositionsRows) {
+    ASSERT_NO_FATAL_FAILURE(dir.MakeDemoPositions());
+    Database& db = state.ADOConnection1;
+    QStringList tables;
+    QSqlQuery q = db.Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    while (q.next())
+        if (db.Columns(q.value(0).toString()).contains("POS_NR", Qt::CaseInsensitive)) tables << q.value(0).toString();
+    q.finish();
+    ASSERT_TRUE(tables.contains("mat_add") && tables.contains("LAYER_Lines")) << qPrintable(tables.join(' '));
+    auto rows = [&](const QString& where) {
+        qlonglong n = 0;
+        for (const QString& t : tables)
+            n += db.Scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(t, where))->toLongLong();
+        return n;
+    };
+    const QString ofDemo = "POS_NR IN (SELECT POS_NR FROM POSITIONS WHERE PG_NR = 1)";
+    const QString ofLibrary = "POS_NR IN (SELECT POS_NR FROM POSITIONS WHERE PG_NR = 0)";
+    const QString orphan = "POS_NR NOT IN (SELECT POS_NR FROM POSITIONS)";
+    ASSERT_GT(rows(ofDemo), 0);
+    ASSERT_EQ(rows(orphan), 0);
+    const qlonglong library = rows(ofLibrary);
+
+    TF_Main main(state);
+    state.CurrentProject = 1;
+    state.ProjectDirName = "Demo";
+    main.EnableProjectCommands(true);
+    dialogs.AnswerYes(true);
+    main.Delete1Click();
+
+    EXPECT_EQ(db.Scalar("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1")->toInt(), 0);
+    EXPECT_EQ(rows(orphan), 0) << "no row of a deleted position is left";
+    EXPECT_EQ(rows(ofLibrary), library);
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/Demo"));
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+}
+
 TEST_F(MainFixture, DeleteAskedNoKeepsEverythingAndNoProjectGivesMessage30) {
     ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE EXTRA_ROWS (PG_NR INTEGER, V TEXT)"));
     MakeProject(5, "House");

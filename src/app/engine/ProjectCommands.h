@@ -25,7 +25,9 @@ std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages);
 // Deletes every row of project `pgNr` from every such table in one
 // transaction: all of them go, or none. Project 0 (the library of predefined
 // structures) and numbers below it are refused. False (`messages` told why)
-// when nothing was deleted.
+// when nothing was deleted. The rows of the project's positions in the tables
+// keyed by the position's number are the position store's: DeleteProject
+// (projects/engine/Projects.h) deletes those with these in one transaction.
 bool DeleteProjectRows(Database& db, int pgNr, MessageSink& messages);
 
 // Deletes the files of the project's own folder under s.ProjectsFolder (one

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -14,6 +15,7 @@
 #include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
+#include "app/engine/ProjectCommands.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -344,6 +346,44 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
         return fail(QStringLiteral("The project \"%1\" could not be copied: %2").arg(sourceName, why));
     }
     return newNr;
+}
+
+// ---------------------------------------------------------------------------
+// Delete
+// ---------------------------------------------------------------------------
+
+bool DeleteProject(Database& db, int32_t pgNr, MessageSink& messages) {
+    // The library and numbers below it are refused there, before anything is read.
+    if (pgNr <= 0) return DeleteProjectRows(db, pgNr, messages);
+    Transaction tx(db);
+    if (!tx.Ok()) {
+        TellError(messages, db.LastError());
+        return false;
+    }
+    QList<int32_t> positions;
+    {
+        QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ?"), {pgNr});
+        if (!q.isActive()) {
+            TellError(messages, db.LastError());
+            return false;
+        }
+        while (q.next()) positions.append(q.value(0).toInt());
+        if (q.lastError().isValid()) {
+            TellError(messages, q.lastError().text());
+            return false;
+        }
+    }
+    QString why;
+    if (!WDPosition::DeleteRows(db, positions, why)) {
+        TellError(messages, why);
+        return false;  // rolled back
+    }
+    if (!DeleteProjectRows(db, pgNr, messages)) return false;
+    if (!tx.Commit()) {
+        TellError(messages, db.LastError());
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

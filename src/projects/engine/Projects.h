@@ -80,6 +80,16 @@ ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
 // ParentPositionName are put back as they were.
 int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, MessageSink& messages);
 
+// --- delete ---
+
+// Deletes the rows of project `pgNr` in one transaction: its positions (those
+// nested in others too, which carry the project's number as well) from every
+// table that keeps rows of a position, and every row keyed by the project's
+// number (DeleteProjectRows). All of them go, or none; other projects' rows
+// stay. The project folder is not touched. False (`messages` told why) when
+// nothing was deleted; project 0 and numbers below it are refused.
+bool DeleteProject(Database& db, int32_t pgNr, MessageSink& messages);
+
 // --- discounts ---
 
 // Number of "." in the text plus one.

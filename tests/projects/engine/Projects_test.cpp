@@ -360,6 +360,93 @@ TEST_F(ProjectsFixture, CopyThatFailsHalfWayLeavesNothing) {
     EXPECT_EQ(error.Texts, QStringList{GetMessage(62)});
 }
 
+namespace {
+
+// The tables that keep rows of a position: every table with a POS_NR column.
+QStringList PositionTables(Database& db) {
+    QStringList out;
+    QSqlQuery q = db.Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    while (q.next()) {
+        const QString t = q.value(0).toString();
+        if (db.Columns(t).contains("POS_NR", Qt::CaseInsensitive)) out << t;
+    }
+    return out;
+}
+
+// Rows of each such table that belong to the positions `numbers`.
+QMap<QString, qlonglong> RowsOfPositions(Database& db, const QList<int32_t>& numbers) {
+    QStringList list;
+    for (int32_t n : numbers) list << QString::number(n);
+    QMap<QString, qlonglong> out;
+    for (const QString& t : PositionTables(db))
+        out[t] = db.Scalar(QString("SELECT COUNT(*) FROM %1 WHERE POS_NR IN (%2)").arg(t, list.join(',')))
+                     .value_or(-1)
+                     .toLongLong();
+    return out;
+}
+
+QList<int32_t> PositionsOf(Database& db, int32_t pgNr) {
+    QList<int32_t> out;
+    QSqlQuery q = db.Query("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ?", {pgNr});
+    while (q.next()) out << q.value(0).toInt();
+    return out;
+}
+
+}  // namespace
+
+// Deleting the demo project deletes its positions' rows in every table of a
+// position (its nested position's too); another project with the same
+// positions, and the library, keep theirs.
+TEST_F(ProjectsFixture, DeletedProjectLeavesNoRowOfItsPositions) {
+    ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
+    CollectedMessages told;
+    const int32_t copy = CopyProject(state, "Demo", "Demo copy", told);
+    ASSERT_GT(copy, 2) << qPrintable(told.Texts.join('\n'));
+
+    const QList<int32_t> demo = PositionsOf(db(), 1);
+    ASSERT_EQ(Count("POSITIONS", "PG_NR = 1 AND Parent <> -1"), 1) << "the demo holds a nested position";
+    const QMap<QString, qlonglong> before = RowsOfPositions(db(), demo);
+    ASSERT_GE(before.size(), 13) << qPrintable(before.keys().join(' '));
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_GT(it.value(), 0) << "the demo has rows in " << qPrintable(it.key());
+    const QMap<QString, qlonglong> copyBefore = RowsOfPositions(db(), PositionsOf(db(), copy));
+    const QMap<QString, qlonglong> libraryBefore = RowsOfPositions(db(), PositionsOf(db(), 0));
+    EXPECT_EQ(copyBefore, before) << "the copy has a row for each of the demo's";
+
+    ASSERT_TRUE(DeleteProject(db(), 1, told)) << qPrintable(told.Texts.join('\n'));
+    EXPECT_TRUE(told.Texts.isEmpty());
+    const QMap<QString, qlonglong> after = RowsOfPositions(db(), demo);
+    for (auto it = after.cbegin(); it != after.cend(); ++it) EXPECT_EQ(it.value(), 0) << qPrintable(it.key());
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NR = 1"), 0);
+    EXPECT_EQ(RowsOfPositions(db(), PositionsOf(db(), copy)), copyBefore);
+    EXPECT_EQ(RowsOfPositions(db(), PositionsOf(db(), 0)), libraryBefore);
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NR IN (0, 2, ?)", {copy}), 3);
+}
+
+// The positions' rows and the project's rows go in one transaction: when the
+// project's rows cannot be deleted, the positions keep theirs.
+TEST_F(ProjectsFixture, ProjectDeleteThatFailsKeepsItsPositionsRows) {
+    ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
+    const QList<int32_t> demo = PositionsOf(db(), 1);
+    const QMap<QString, qlonglong> before = RowsOfPositions(db(), demo);
+    ASSERT_TRUE(db().Exec("CREATE TRIGGER keep BEFORE DELETE ON PROJ_PREFERENCES BEGIN "
+                          "SELECT RAISE(ABORT, 'kept'); END"));
+    CollectedMessages told;
+    EXPECT_FALSE(DeleteProject(db(), 1, told));
+    ASSERT_EQ(told.Texts.size(), 1);
+    EXPECT_TRUE(told.Texts[0].contains("kept")) << qPrintable(told.Texts[0]);
+    EXPECT_EQ(RowsOfPositions(db(), demo), before);
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NR = 1"), 1);
+    EXPECT_FALSE(db().InTransaction());
+
+    // The library cannot be deleted: nothing is touched.
+    told.Texts.clear();
+    const QMap<QString, qlonglong> library = RowsOfPositions(db(), PositionsOf(db(), 0));
+    EXPECT_FALSE(DeleteProject(db(), 0, told));
+    EXPECT_EQ(told.Texts.size(), 1);
+    EXPECT_EQ(RowsOfPositions(db(), PositionsOf(db(), 0)), library);
+}
+
 TEST_F(ProjectsFixture, HeaderDefaultsRoundTrip) {
     const QList<HeaderDefault> rows{{"Edit1", "Offer"}, {"tipd", "1"}, {"Edit21", "5"}, {"Edit23", "O'RON"}};
     CollectedMessages told;
