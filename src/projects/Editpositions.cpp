@@ -673,11 +673,11 @@ void TF_EditPositions::butRaportClick() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         RunGeneralReport(run, rows);
         QApplication::restoreOverrideCursor();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         if (window.pb) window.pb->hide();
-        Dialogs().Message(QStringLiteral("Not enough memory. Restart the application."), QStringLiteral("Error"),
-                          MsgIcon::Error);
+        Dialogs().Message(MessageWithCause(QStringLiteral("Not enough memory. Restart the application."), e),
+                          QStringLiteral("Error"), MsgIcon::Error);
         window.close();
         return;
     }

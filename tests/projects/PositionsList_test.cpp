@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
@@ -28,6 +29,8 @@
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
 #include "projects/engine/PositionsList.h"
+#include "reports/output/R_ListOfParts.h"
+#include "reports/output/Rconfig.h"
 #include "support/DesignerOnDemo.h"
 
 using namespace kesto;
@@ -540,6 +543,39 @@ TEST_F(PositionsList, ReportsWantAChosenPosition) {
         b->click();
         EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(6)}) << b->objectName().toStdString();
     }
+}
+
+// The general report stops when the stock it optimises against cannot be
+// read: the message of its guard names the cause beneath it.
+TEST_F(PositionsList, AReportThatStopsNamesItsCause) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
+    TF_EditPositions* list = List();
+    list->DBGrid1->selectAll();
+    FR_ListOfParts = new TFR_ListOfParts();
+    bool configured = false;
+    // The configuration asks modally: Necessary Materials optimised only, which optimises.
+    QTimer::singleShot(0, [&configured] {
+        TF_RConfig* c = F_RConfig;
+        if (!c || !c->isVisible()) return;
+        for (int i = 1; i <= 7; ++i)
+            if (c->r[size_t(i)]->isChecked() != (i == 5)) c->r[size_t(i)]->click();
+        configured = true;
+        c->Button1->click();
+    });
+    dialogs.Clear();
+    list->butRaport->click();
+    EXPECT_TRUE(configured);
+    const QStringList shown = dialogs.Messages();
+    ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+    const QStringList lines = shown[0].split('\n');
+    ASSERT_GE(lines.size(), 2) << shown[0].toStdString();
+    EXPECT_EQ(lines[0], "Not enough memory. Restart the application.");
+    EXPECT_TRUE(lines[1].contains("Stocks")) << lines[1].toStdString();
+    EXPECT_FALSE(FR_ListOfParts->isVisible()) << "the stopped report is closed";
+    delete FR_ListOfParts;
+    FR_ListOfParts = nullptr;
+    delete F_RConfig;
+    F_RConfig = nullptr;
 }
 
 TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {

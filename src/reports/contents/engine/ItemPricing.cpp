@@ -28,11 +28,20 @@ double SurfacePrice(const tagITEM& item, const QString& code) {
 
 }  // namespace
 
-double ProfilePricePerColour(int itemIndex, const QString& colour) {
+double PriceWithSurcharge(int itemIndex, double surcharge) {
     const tagITEM* item = ItemAt(itemIndex);
     if (!item) return 0;
     const double base = item->item_price_unit;
-    if (colour.isEmpty()) return base;
+    if (base > 0) return base + surcharge * item->item_dev_chem * 0.001;
+    // A price per kilogram: the surcharge raises its amount and keeps its sign.
+    if (base < 0) return -(std::fabs(base) + surcharge);
+    return surcharge;
+}
+
+double ProfilePricePerColour(int itemIndex, const QString& colour) {
+    const tagITEM* item = ItemAt(itemIndex);
+    if (!item) return 0;
+    if (colour.isEmpty()) return item->item_price_unit;
 
     double surf = 0;
     const qsizetype hash = colour.indexOf(QLatin1Char('#'));
@@ -44,18 +53,17 @@ double ProfilePricePerColour(int itemIndex, const QString& colour) {
         // Only the whole parts are compared; a tie keeps the first side.
         surf = std::fabs(std::trunc(b)) > std::fabs(std::trunc(a)) ? b : a;
     }
+    return PriceWithSurcharge(itemIndex, surf);
+}
 
-    if (base > 0) return base + surf * item->item_dev_chem * 0.001;
-    // A price per kilogram: the surcharge raises its amount and keeps its sign.
-    if (base < 0) return -(std::fabs(base) + surf);
-    return surf;
+double MaterialValueAtPrice(int itemIndex, double price, double quantity, bool inMetres) {
+    const tagITEM* item = ItemAt(itemIndex);
+    if (!item) return 0;
+    return inMetres && price < 0 ? quantity * -price * item->item_weight : quantity * price;
 }
 
 double MaterialLineValue(int itemIndex, const QString& colour, double quantity, bool inMetres) {
-    const tagITEM* item = ItemAt(itemIndex);
-    if (!item) return 0;
-    const double price = ProfilePricePerColour(itemIndex, colour);
-    return inMetres && price < 0 ? quantity * -price * item->item_weight : quantity * price;
+    return MaterialValueAtPrice(itemIndex, ProfilePricePerColour(itemIndex, colour), quantity, inMetres);
 }
 
 void PriceMaterialTotal(LItemsD& total, int itemIndex) {

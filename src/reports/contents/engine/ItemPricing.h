@@ -10,21 +10,32 @@ namespace kesto {
 
 struct LItemsD;
 
-// Price of one unit of item `itemIndex` (a slot of the item cache) in `colour`.
+// Price of one unit of item `itemIndex` (a slot of the item cache) with the
+// colour surcharge `surcharge` chosen for it: a positive base price
+// item_price_unit gets the surcharge scaled by item_dev_chem x 0.001; a
+// negative base price is a price per kilogram and becomes
+// -(|base| + surcharge), so it stays a price per kilogram; a base price of 0
+// becomes the surcharge. 0 for a slot outside the cache. The sheets and the
+// client offer choose their surcharge each in their own way and take the
+// final price from here.
+double PriceWithSurcharge(int itemIndex, double surcharge);
+
+// Price of one unit of item `itemIndex` in `colour`, as the sheets price it.
 // An empty colour: the base price item_price_unit. Otherwise the surface price
 // of the colour's price group (0 for a colour not in the cache or a group
 // outside 1..10); of a two-colour code "A#B" the side whose surface price has
-// the larger whole part (A on a tie). A positive base price gets the surface
-// price scaled by item_dev_chem x 0.001; a negative base price is a price per
-// kilogram and becomes -(|base| + surface), so it stays a price per kilogram;
-// a base price of 0 becomes the surface price. 0 for a slot outside the cache.
+// the larger whole part (A on a tie); the final price by PriceWithSurcharge.
 double ProfilePricePerColour(int itemIndex, const QString& colour);
 
-// The value of `quantity` units of item `itemIndex` in `colour`, at the price
-// of ProfilePricePerColour: quantity x price; a quantity in metres
-// (`inMetres`) at a price per kilogram (below 0) is worth quantity x |price| x
-// the item's weight per metre. Every section that prices a material line (the
-// sheets, the client offer) takes its value from here.
+// The value of `quantity` units of item `itemIndex` at `price`: quantity x
+// price; a quantity in metres (`inMetres`) at a price per kilogram (below 0)
+// is worth quantity x |price| x the item's weight per metre. Every section
+// that values a material (the sheets, the client offer) takes its value from
+// here.
+double MaterialValueAtPrice(int itemIndex, double price, double quantity, bool inMetres);
+
+// The value of `quantity` units of item `itemIndex` in `colour` on the
+// sheets: MaterialValueAtPrice at the price of ProfilePricePerColour.
 double MaterialLineValue(int itemIndex, const QString& colour, double quantity, bool inMetres);
 
 // Appends one weight and one value per entry of `total` (its lists are

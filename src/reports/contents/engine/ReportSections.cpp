@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
@@ -79,15 +80,21 @@ void BeginReportSection(ProjectReportContext& ctx) {
         ctx.Canvas.NewPage();
 }
 
+QString MessageWithCause(const QString& message, const std::exception& failure) {
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) return message;
+    const QString cause = QString::fromUtf8(failure.what()).trimmed();
+    return cause.isEmpty() ? message : message + QLatin1Char('\n') + cause;
+}
+
 bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const std::function<void()>& body) {
     const CanvasState before(ctx.Canvas);
     const bool firstSection = ctx.FirstSection;
     try {
         body();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         before.Restore(ctx.Canvas);
         ctx.FirstSection = firstSection;
-        ctx.Messages.Message(GetMessage(7) + suffix);
+        ctx.Messages.Message(MessageWithCause(GetMessage(7) + suffix, e));
         if (ctx.ProgressText) ctx.ProgressText(QString());
         return false;
     }

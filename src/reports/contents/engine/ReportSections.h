@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <span>
 
@@ -107,9 +108,16 @@ void BeginReportSection(ProjectReportContext& ctx);
 
 // Runs one section's body under its guard: at the normal end the progress
 // advances and shows "100%"; any failure (an exception) shows message 7 and the
-// section's suffix, takes back what the section had placed on the report and
-// empties the progress text. The report goes on in either case.
+// section's suffix with the failure's cause beneath (MessageWithCause), takes
+// back what the section had placed on the report and empties the progress
+// text. The report goes on in either case.
 bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const std::function<void()>& body);
+
+// `message` with the cause of `failure` on a line beneath it: the text the
+// failure carries (a database's error, a fault of the data). `message` alone
+// when the failure has no text, or when memory ran out, which has no text of
+// its own to show.
+QString MessageWithCause(const QString& message, const std::exception& failure);
 
 // Head row of a materials table (kind 4, 5 or 6) just opened by the caller.
 // `unitText` (kinds 5 and 6) is shown in the user's language when table

@@ -113,7 +113,7 @@ TEST_F(ClientReport, AmountsOfAPositionWorkedByHand) {
     EXPECT_EQ(CategoryDiscount("", rows), 0);
 
     const MaterialValues v = ValueClientMaterials(*p, rule, rows, messages);
-    // P1: 3 m at 10 + 100 x 200 x 0.001 = 30 (of RAL#OAK the larger surcharge, OAK's) -> 90;
+    // P1: 3 m at 10 + 100 x 200 x 0.001 = 30 (RAL#OAK: surcharge column 3) -> 90;
     // PK: 4 m x 2.5 x 1.2 kg = 12.
     EXPECT_DOUBLE_EQ(v.profiles, 102);
     EXPECT_DOUBLE_EQ(v.profilesDiscounted, 81 + 12);
@@ -213,10 +213,64 @@ TEST_F(ClientReport, PiecesBelowOneCountOnce) {
 
 }  // namespace
 
-// The sheets and the offer price a material line through one function: the same
-// line is worth the same on a Cost sheet and in the client offer, a profile
-// priced per kilogram with a colour surcharge included.
-TEST_F(ClientReport, ALineIsWorthTheSameOnTheSheetAndInTheOffer) {
+// The offer prices every material in the position's colour. Of two colours
+// joined by "#" the surcharge is column 7 when either is WOOD.EFFECT, else
+// column 3, whatever groups the colours have; of one colour the column of its
+// price group when it is known and has one, else none. A price per kilogram
+// keeps its sign and takes the surcharge into its size.
+TEST_F(ClientReport, TheOfferPricesInThePositionColour) {
+    catalog->Colour("GREY", 5);
+    catalog->Colour("WOOD.EFFECT", 6);
+    catalog->Colour("NOGROUP", 0);
+    tagITEM& p1 = ItemCache[size_t(FindItem("P1"))];  // 10 per metre, surcharge x 200 x 0.001
+    p1.item_price_surf[5] = 500;
+    p1.item_price_surf[6] = 600;
+    p1.item_price_surf[7] = 300;
+    tagITEM& pk = ItemCache[size_t(FindItem("PK"))];  // 2.5 per kg, 1.2 kg per metre
+    pk.item_price_surf[3] = 1;
+    pk.item_price_surf[7] = 2;
+    const struct {
+        const char* what;
+        const char* item;
+        const char* positionColour;
+        const char* lineColour;
+        double value;  // of 4 m, worked by hand
+    } cases[] = {
+        {"two codes, the second WOOD.EFFECT: column 7", "P1", "RAL#WOOD.EFFECT", "", 4 * (10 + 300 * 0.2)},
+        {"two codes, the first WOOD.EFFECT: column 7", "P1", "WOOD.EFFECT#GREY", "", 4 * (10 + 300 * 0.2)},
+        {"two codes with groups of their own: column 3", "P1", "RAL#GREY", "", 4 * (10 + 100 * 0.2)},
+        {"two codes not in the catalog: column 3", "P1", "X1#X2", "", 4 * (10 + 100 * 0.2)},
+        {"one code: its group's column", "P1", "GREY", "", 4 * (10 + 500 * 0.2)},
+        {"one code without a group: none", "P1", "NOGROUP", "", 40},
+        {"one code not in the catalog: none", "P1", "X1", "", 40},
+        {"the line's own colour is not used", "P1", "RAL", "GREY", 4 * (10 + 50 * 0.2)},
+        {"a line's colour without a position colour: none", "P1", "", "GREY", 40},
+        {"per kg, no colour: 4 m x 2.5 x 1.2", "PK", "", "", 12},
+        {"per kg, two codes: (2.5 + 1) per kg", "PK", "RAL#OAK", "", 4 * 3.5 * 1.2},
+        {"per kg, wood effect: (2.5 + 2) per kg", "PK", "OAK#WOOD.EFFECT", "", 4 * 4.5 * 1.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WDPosition q;
+        q.POS_PIECES = 1;
+        q.POS_SURF = c.positionColour;
+        MyNewLine* l = q.Materials.Append();
+        l->Item = c.item;
+        l->ItemGroup = "10";
+        l->Kind = 0;
+        l->Length = 2000;
+        l->Quantity = 2;
+        l->Colour = c.lineColour;
+        EXPECT_NEAR(ValueClientMaterials(q, DiscountRule{}, {}, messages).profiles, c.value, 1e-9);
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+}
+
+// The sheets and the offer take the final price and the value from one
+// function: the same item in the same colour is worth the same on a Cost
+// sheet and in the client offer, a profile priced per kilogram with its
+// colour surcharge included.
+TEST_F(ClientReport, AnItemInOneColourIsWorthTheSameOnTheSheetAndInTheOffer) {
     tagITEM& ps = catalog->Item("PS", "10", "M");
     ps.item_price_unit = -5;  // 5 per kg
     ps.item_weight = 1.5;     // kg per metre
@@ -231,10 +285,11 @@ TEST_F(ClientReport, ALineIsWorthTheSameOnTheSheetAndInTheOffer) {
     } cases[] = {
         // 4 m x (5 + 2) x 1.5 kg (the old rule took 5 - 2 per kg: 18).
         {"per kg, the position's colour", "PS", "RAL", "", 42},
-        {"per kg, the line's own colour", "PS", "", "RAL", 42},
-        {"per kg, two colours: the larger surcharge", "PS", "", "RAL#OAK", 48},
+        {"per kg, the line in the position's colour", "PS", "RAL", "RAL", 42},
+        {"per kg, another group", "PS", "OAK", "OAK", 48},
         {"per kg, no colour", "PS", "", "", 30},
         {"per metre, a colour: 10 + 50 x 200 x 0.001", "P1", "RAL", "", 80},
+        {"per metre, no colour", "P1", "", "", 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

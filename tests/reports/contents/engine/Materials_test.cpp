@@ -462,7 +462,11 @@ TEST_F(Materials, AFailureAtAnyStatementLeavesEverythingAsItWas) {
         if (ok) break;
         EXPECT_EQ(Dump(), before) << "failing at statement " << n;
         EXPECT_FALSE(ctx->ProjectExecuted) << n;
-        EXPECT_EQ(messages.Texts, QStringList{GetMessage(7) + " 6!"}) << n;
+        // The section's message, and beneath it the cause the database gave.
+        ASSERT_EQ(messages.Texts.size(), 1) << n;
+        EXPECT_EQ(messages.Texts[0].section('\n', 0, 0), GetMessage(7) + " 6!") << n;
+        EXPECT_TRUE(messages.Texts[0].section('\n', 1).contains("injected fault")) << n << " "
+                                                                                   << messages.Texts[0].toStdString();
     }
     // The stock: the bars of 6500 deleted, those of 6000 lowered, the pieces
     // deleted, the metres lowered, one offcut row raised and one added; the

@@ -3,6 +3,9 @@
 // Profiles and Glasses sections.
 #include <QDir>
 #include <QStringList>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include "app/engine/CatalogCache.h"
@@ -222,7 +225,10 @@ TEST_F(ProjectReport, SectionsStartAndGuard) {
         ListaItems none;
         MaterialTotalAt(none, 4);  // fails
     }));
-    EXPECT_EQ(messages.Texts, QStringList{GetMessage(7) + " 3 !"});
+    ASSERT_EQ(messages.Texts.size(), 1);
+    const QStringList told = messages.Texts[0].split('\n');
+    EXPECT_EQ(told[0], GetMessage(7) + " 3 !");
+    EXPECT_EQ(told.size(), 2) << "the cause beneath: " << messages.Texts[0].toStdString();
     EXPECT_EQ(Labels(), before) << "nothing of the failed section stays";
     EXPECT_TRUE(canvas.Tables.empty());
     EXPECT_EQ(canvas.PageY, pageY);
@@ -233,6 +239,30 @@ TEST_F(ProjectReport, SectionsStartAndGuard) {
     }));
     EXPECT_EQ(canvas.CurrentPage, 2) << "a later section starts on a new page";
     EXPECT_EQ(Labels().last(), "next");
+}
+
+// A section that stops shows message 7 with its suffix and, beneath it, the
+// cause its failure carries; a failure without a text, or memory running
+// out, shows the message alone.
+TEST_F(ProjectReport, AStoppedSectionNamesItsCause) {
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        QString shown;
+    } cases[] = {
+        {"a database's text", [] { throw std::runtime_error("no such table: Stocks"); },
+         GetMessage(7) + " 6!\nno such table: Stocks"},
+        {"a text of two lines", [] { throw std::runtime_error("injected fault\nUnable to fetch row"); },
+         GetMessage(7) + " 6!\ninjected fault\nUnable to fetch row"},
+        {"no text", [] { throw std::runtime_error(""); }, GetMessage(7) + " 6!"},
+        {"memory", [] { throw std::bad_alloc(); }, GetMessage(7) + " 6!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.Texts.clear();
+        EXPECT_FALSE(RunReportSection(*ctx, " 6!", c.fail));
+        EXPECT_EQ(messages.Texts, QStringList{c.shown});
+    }
 }
 
 TEST_F(ProjectReport, PieceMarksAndLines) {
