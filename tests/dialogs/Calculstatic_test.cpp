@@ -67,6 +67,16 @@ TEST_F(StaticCheckWindow, DoItCancelAndOkOnTheSessionsPosition) {
     EXPECT_EQ(dialogs.Messages(), QStringList{NumberBoxRefusal(w->Label1->text(), "abc", kWindPressureRange)});
     EXPECT_EQ(w->Check.LastText(), GetMessage(1)) << "the text of the last check made";
     EXPECT_TRUE(w->isVisible());
+
+    // A check that cannot be made (a position of height 0 has no span to
+    // weigh) tells why; no box without a text follows.
+    w->Edit1->setText("0.0001");
+    p.Height = 0;
+    dialogs.Clear();
+    w->Button3->click();
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Messages().back().startsWith(GetMessage(1404))) << dialogs.Messages().back().toStdString();
+    for (const QString& m : dialogs.Messages()) EXPECT_FALSE(m.trimmed().isEmpty()) << "an empty message box";
     w->Button2Click();
     delete calcstatic;
 }

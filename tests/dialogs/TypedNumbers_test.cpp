@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
 #include "calc/CalcContext.h"
 #include "catalog/OptParams.h"
@@ -25,6 +26,16 @@ namespace kesto {
 namespace {
 
 struct TypedNumbers : test::DemoStateFixture {
+    void SetUp() override {
+        DemoStateFixture::SetUp();
+        if (HasFatalFailure()) return;
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, notes));
+    }
+    void TearDown() override {
+        MessageTable.clear();
+        DemoStateFixture::TearDown();
+    }
     QString Stored(const QString& sql, const QVariantList& params) {
         QSqlQuery q = state.ADOConnection1.Query(sql, params);
         return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
@@ -53,6 +64,7 @@ TEST_F(TypedNumbers, WhatTheCalculationCannotUseIsRefusedNamingTheBoxAndNothingI
     // Each box: how a user types a text into it and stores it, what is stored.
     struct Box {
         const char* name;
+        QString caption;  // what names it in a refusal
         std::function<void(const QString&)> type;
         std::function<QString()> stored;
         bool showsCheck = false;  // "Do it !" shows the check's text
@@ -80,20 +92,20 @@ TEST_F(TypedNumbers, WhatTheCalculationCannotUseIsRefusedNamingTheBoxAndNothingI
         return Stored(QStringLiteral("SELECT %1 FROM mat_add WHERE pos_nr = ?").arg(QLatin1String(column)), {p.POS_NR});
     };
     enum { HeightOk, HeightDoIt, PvOk, Dim1, Dim2, Step, Min, Max };
+    const QString height = "Inaltime Cladire (m)", pv = "Pv (kN/cm2)";
     const Box boxes[] = {
-        {"building height, OK", [&](const QString& t) { calcStatic("0.0001", t, &Tcalcstatic::Button1); },
+        {"building height, OK", height, [&](const QString& t) { calcStatic("0.0001", t, &Tcalcstatic::Button1); },
          [&] { return p.POS_L; }},
-        {"building height, Do it !", [&](const QString& t) { calcStatic("0.0001", t, &Tcalcstatic::Button3); },
+        {"building height, Do it !", height, [&](const QString& t) { calcStatic("0.0001", t, &Tcalcstatic::Button3); },
          [&] { return p.POS_L; }, true},
-        {"Pv, OK", [&](const QString& t) { calcStatic(t, "10", &Tcalcstatic::Button1); }, [&] { return p.POS_Pv; }},
-        {"Dim1", [&](const QString& t) { addedDimension(kAddedDim1, t); }, [&] { return storedDim("dim1"); }},
-        {"Dim2", [&](const QString& t) { addedDimension(kAddedDim2, t); }, [&] { return storedDim("dim2"); }},
-        {"Step", [&](const QString& t) { optParam("Step", t); }, [&] { return StoredOptParam("Step"); }},
-        {"Min", [&](const QString& t) { optParam("Min", t); }, [&] { return StoredOptParam("Min"); }},
-        {"Max", [&](const QString& t) { optParam("Max", t); }, [&] { return StoredOptParam("Max"); }},
+        {"Pv, OK", pv, [&](const QString& t) { calcStatic(t, "10", &Tcalcstatic::Button1); }, [&] { return p.POS_Pv; }},
+        {"Dim1", "Dim1", [&](const QString& t) { addedDimension(kAddedDim1, t); }, [&] { return storedDim("dim1"); }},
+        {"Dim2", "Dim2", [&](const QString& t) { addedDimension(kAddedDim2, t); }, [&] { return storedDim("dim2"); }},
+        {"Step", "Step", [&](const QString& t) { optParam("Step", t); }, [&] { return StoredOptParam("Step"); }},
+        {"Min", "Minimum", [&](const QString& t) { optParam("Min", t); }, [&] { return StoredOptParam("Min"); }},
+        {"Max", "Maximum", [&](const QString& t) { optParam("Max", t); }, [&] { return StoredOptParam("Max"); }},
     };
 
-    const QString height = "Inaltime Cladire (m)", pv = "Pv (kN/cm2)";
     const NumberRange heightRange{0, 1000, false}, pvRange{0, 100, false}, dim{0, kMaxAddedDimension, false};
     // Set 1 of the optimisation parameters: 6000 to 6500 by 500.
     const NumberRange step{1, kMaxOptBarLength, true}, min{1, kMaxOptBarLength, true}, max{6000, kMaxOptBarLength, true};
@@ -146,6 +158,8 @@ TEST_F(TypedNumbers, WhatTheCalculationCannotUseIsRefusedNamingTheBoxAndNothingI
         box.type(QString::fromLatin1(c.text));
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(dialogs.Messages(), QStringList{c.refusal});
+            EXPECT_TRUE(c.refusal.contains(box.caption) && c.refusal.contains(QString::fromLatin1(c.text)))
+                << c.refusal.toStdString();
             EXPECT_EQ(box.stored(), before);
             continue;
         }
