@@ -108,7 +108,8 @@ TEST_F(TypedNumbers, WhatTheCalculationCannotUseIsRefusedNamingTheBoxAndNothingI
 
     const NumberRange heightRange{0, 1000, false}, pvRange{0, 100, false}, dim{0, kMaxAddedDimension, false};
     // Set 1 of the optimisation parameters: 6000 to 6500 by 500.
-    const NumberRange step{1, kMaxOptBarLength, true}, min{1, kMaxOptBarLength, true}, max{6000, kMaxOptBarLength, true};
+    const NumberRange step{1, kMaxOptBarLength, true}, min{1, kMaxOptBarLength, true},
+        max{6000, kMaxOptBarLength, true};
     const auto notANumber = [](const char* text, const char* field) {
         return QString("'%1' is not a valid value for the field %2").arg(text, field);
     };
