@@ -20,6 +20,7 @@ TF_OptParams::TF_OptParams(QWidget* parent)
     ExitButton->setText(QStringLiteral("Exit"));
     SButton->setObjectName(QStringLiteral("Button1"));
     FinishForm(QStringLiteral("OptNr"));
+    AttachOptParamsCheck(Editor());
 }
 
 void TF_OptParams::CopyRecord() {

@@ -2,6 +2,7 @@
 // "Optimising parameters": the editor of table Opt_Params, the bar lengths and
 // minimum rests the cutting optimisation works with. Every user may add,
 // change and delete sets; an ordinary user's changes go to the change log.
+// Bar lengths the optimisation cannot use are refused when posted.
 
 #include "catalog/CatalogEditor.h"
 

@@ -66,8 +66,13 @@ void Tcalcstatic::FormShow() {
     Edit2->setText(p.POS_L);
 }
 
+StaticCheck::Captions Tcalcstatic::Captions() const { return {Label1->text(), Label2->text()}; }
+
+// A refused value keeps the window open on it.
 void Tcalcstatic::Button1Click() {
-    if (Session) StaticCheck::Store(Session->EditedPosition(), Edit1->text(), Edit2->text());
+    if (Session && !StaticCheck::Store(Session->EditedPosition(), Edit1->text(), Edit2->text(), Captions(),
+                                       DialogsSink()))
+        return;
     hide();
 }
 
@@ -81,11 +86,12 @@ void Tcalcstatic::Button2Click() {
 // Closing the window by its title bar or Escape is Cancel.
 void Tcalcstatic::reject() { Button2Click(); }
 
+// A check that could not be made has told why already: there is no text to show then.
 void Tcalcstatic::Button3Click() {
     if (!Session) return;
-    const QString text = Check.Run(Session->EditedPosition(), Edit1->text(), Edit2->text(), Session->Context(),
-                                   DialogsSink());
-    Dialogs().Message(text);
+    const QString text = Check.Run(Session->EditedPosition(), Edit1->text(), Edit2->text(), Captions(),
+                                   Session->Context(), DialogsSink());
+    if (!text.trimmed().isEmpty()) Dialogs().Message(text);
 }
 
 Tcalcstatic* ShowCalcStatic(DesignerSession& session, QWidget* designer) {

@@ -36,6 +36,8 @@ public:
     void reject() override;
 
 protected:
+    // The labels' captions (translated), which name a refused value.
+    StaticCheck::Captions Captions() const;
     void showEvent(QShowEvent* e) override;
 };
 

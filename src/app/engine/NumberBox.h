@@ -29,6 +29,12 @@ QString NumberBoxRefusal(const QString& caption, const QString& text, const Numb
 std::optional<double> CheckNumberBox(const QString& text, const QString& caption, const NumberRange& range,
                                      MessageSink& messages);
 
+// The static check's two values, typed in the project header (its defaults)
+// and in the static check window (a position's own): empty, or a number in
+// these ranges.
+inline constexpr NumberRange kWindPressureRange{0, 100, false};
+inline constexpr NumberRange kBuildingHeightRange{0, 1000, false};
+
 inline constexpr int kMsgNumberRefused = 5405;
 inline constexpr int kMsgWholeNumberRefused = 5406;
 

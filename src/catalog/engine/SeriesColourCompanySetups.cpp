@@ -1,6 +1,9 @@
 #include "catalog/engine/SeriesColourCompanySetups.h"
 
+#include <optional>
+
 #include "app/engine/Messages.h"
+#include "app/engine/NumberBox.h"
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -177,6 +180,31 @@ void SearchColumns(RecordEditor& editor, const std::vector<std::pair<QString, QS
             if (!LikeMatch(values.value(field).toString(), pattern)) return false;
         return true;
     });
+}
+
+QString OptParamsRefusal(const TableDataset& d) {
+    const auto refusal = [&d](const char* column, const NumberRange& range) -> std::optional<QString> {
+        const QString text = d.Text(QLatin1String(column));
+        if (ReadNumberBox(text, range)) return std::nullopt;
+        return NumberBoxRefusal(d.FieldCaptionOf(QLatin1String(column)), text, range);
+    };
+    const double min = d.Value(QStringLiteral("Min")).toDouble();
+    const double max = d.Value(QStringLiteral("Max")).toDouble();
+    if (auto r = refusal("Min", {1, kMaxOptBarLength, true})) return *r;
+    if (auto r = refusal("Max", {min, kMaxOptBarLength, true})) return *r;
+    if (auto r = refusal("Step", {max > min ? 1.0 : 0.0, kMaxOptBarLength, true})) return *r;
+    return {};
+}
+
+void AttachOptParamsCheck(RecordEditor& editor) {
+    TableDataset& d = editor.Data();
+    d.BeforePost = [&d, probe = d.BeforePost] {
+        if (const QString refusal = OptParamsRefusal(d); !refusal.isEmpty()) {
+            d.RefusePost(refusal);
+            return false;
+        }
+        return probe ? probe() : true;
+    };
 }
 
 QString SeriesHyphenWarning(const QString& code) {

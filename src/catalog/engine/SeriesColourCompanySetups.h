@@ -53,6 +53,18 @@ const QStringList& GlazingDistanceColumns();
 
 // --- editor steps ---
 
+// The bar lengths of an Opt_Params record that the cutting optimisation can
+// use, in whole mm: Min 1 to kMaxOptBarLength, Max from Min to
+// kMaxOptBarLength, Step 1 to kMaxOptBarLength when Max is above Min (0 too
+// when Min = Max: one bar length, no step). The refusal of the first box that
+// holds another value (an empty one among them), as a number box tells it;
+// empty when all three can be used.
+inline constexpr double kMaxOptBarLength = 99999;
+QString OptParamsRefusal(const TableDataset& data);
+// Before each post of an Opt_Params record the values above are checked; a
+// refused one refuses the post, the record stays in edit.
+void AttachOptParamsCheck(RecordEditor& editor);
+
 // "S" of the editors that add at the end: a new record appended after the
 // last one, holding the values of the current record from field `firstField`
 // on (1 skips an autonumber key). Not posted. False when there is no current

@@ -124,8 +124,10 @@ public:
     // one. False, with LastError, when the database refuses (the record stays
     // in its edit state). True in Browse state (nothing to post).
     bool Post();
-    // Runs before every Post; returning false refuses it (set LastError there).
+    // Runs before every Post; returning false refuses it (set LastError there,
+    // with RefusePost).
     std::function<bool()> BeforePost;
+    void RefusePost(const QString& why) { error_ = why; }
     const Change& PostedChange() const { return posted_; }
     // Drops the buffer; a new record disappears.
     void Cancel();

@@ -5,6 +5,7 @@
 
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
+#include "calc/SetLanguage.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
@@ -20,6 +21,7 @@ bool GoodAngle(const QString& a) { return a.isEmpty() || a == QLatin1String("45"
 constexpr int kMsgAddedQuantityForm = 5407;
 
 const NumberRange kQuantityRange{1, kMaxAddedQuantity, true};
+const NumberRange kDimensionRange{0, kMaxAddedDimension, false};
 
 bool ItemExists(Database& settings, const QString& code) {
     QSqlQuery q = settings.Query(QStringLiteral("SELECT 1 FROM ITEMS WHERE ITEM_NO=?"), {code});
@@ -34,6 +36,21 @@ bool IsAddedQuantity(const QString& quantity) {
     if (t.isEmpty()) return true;
     const QRegularExpressionMatch m = form.match(t);
     return m.hasMatch() && ReadNumberBox(m.captured(1), kQuantityRange).has_value();
+}
+
+bool IsAddedDimension(const QString& dim) {
+    if (dim.trimmed().isEmpty()) return true;
+    double value = 0;
+    if (ReadSetNumber(dim, value)) return ReadNumberBox(dim, kDimensionRange).has_value();
+    // An expression: read at position level, where every letter has a value
+    // and "N" has none; an operand that cannot be read is told, and refused here.
+    CollectedMessages unread;
+    EvalLengthText(PositionSetMeasures(), dim, SetContext::Plain(QString()).TellingTo(unread));
+    return unread.Texts.isEmpty();
+}
+
+QString AddedDimensionRefusal(const QString& caption, const QString& dim) {
+    return NumberBoxRefusal(caption, dim, kDimensionRange);
 }
 
 QList<AddedMaterialRow> LoadAddedMaterials(Database& projects, int32_t posNr) {
@@ -77,6 +94,14 @@ bool SaveAddedMaterials(Database& projects, Database& settings, int32_t posNr, c
         } else if (!IsAddedQuantity(r[kAddedQuantity])) {
             messages.Message(NumberBoxRefusal(texts.QuantityCaption, r[kAddedQuantity], kQuantityRange) +
                                  QLatin1Char(' ') + GetMessage(kMsgAddedQuantityForm),
+                             MsgIcon::Warning);
+            bad << i;
+        } else if (const int dim = !IsAddedDimension(r[kAddedDim1])   ? kAddedDim1
+                                   : !IsAddedDimension(r[kAddedDim2]) ? kAddedDim2
+                                                                      : -1;
+                   dim >= 0) {
+            messages.Message(AddedDimensionRefusal(dim == kAddedDim1 ? QStringLiteral("Dim1") : QStringLiteral("Dim2"),
+                                                   r[size_t(dim)]),
                              MsgIcon::Warning);
             bad << i;
         } else {

@@ -107,9 +107,6 @@ const NumberField kNumberFields[] = {
     {"PP_c_op_sup", &ProjectPreferences::PP_c_op_sup, "Other operations"},
 };
 
-const NumberRange kWindPressureRange{0, 100, false};
-const NumberRange kBuildingHeightRange{0, 1000, false};
-
 // An empty text stores NULL; a number its value; anything else nothing.
 std::optional<QVariant> NumberValue(const QString& text) {
     const QString t = text.trimmed();

@@ -24,7 +24,7 @@ protected:
                                 const QString& text = "") {
         AddedMaterialRow r;
         r[0] = item;
-        r[3] = "W";
+        r[3] = "B";  // the width, a measure letter of the set language
         r[5] = "2";
         r[6] = a1;
         r[8] = a2;

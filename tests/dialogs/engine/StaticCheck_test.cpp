@@ -27,7 +27,7 @@ TEST(StaticCheck, AMissingValueIsStoredAndAnsweredWithMessage1) {
         CollectedMessages messages;
         CalcContext context;
         context.Messages = &messages;
-        EXPECT_EQ(check.Run(p, c.pv, c.height, context, messages), GetMessage(1));
+        EXPECT_EQ(check.Run(p, c.pv, c.height, {"Pv", "Height"}, context, messages), GetMessage(1));
         EXPECT_EQ(check.LastText(), GetMessage(1));
         EXPECT_EQ(p.POS_Pv, c.pv);
         EXPECT_EQ(p.POS_L, c.height);
@@ -45,9 +45,10 @@ TEST(StaticCheck, ANewShowingKeepsTheValuesOfThatShowing) {
     p.POS_L = "2";
     StaticCheck check;
     check.Show(p);
-    StaticCheck::Store(p, "3", "4");
+    CollectedMessages messages;
+    ASSERT_TRUE(StaticCheck::Store(p, "3", "4", {}, messages));
     check.Show(p);
-    StaticCheck::Store(p, "5", "");
+    ASSERT_TRUE(StaticCheck::Store(p, "5", "", {}, messages));
     check.Restore(p);
     EXPECT_EQ(p.POS_Pv, "3");
     EXPECT_EQ(p.POS_L, "4");
