@@ -27,7 +27,7 @@ bool RectContains(const TRect& r, int32_t x, int32_t y) {
 int32_t SurfaceLabelAt(const DrawingLayout& layout, int32_t surfaces, int32_t x, int32_t y) {
     const int32_t n = std::min(surfaces, int32_t(kMaxSurfaces));
     for (int32_t i = 0; i < n; ++i)
-        if (RectContains(layout.SurfaceLabelRects.Get(i), x, y)) return i;
+        if (RectContains(layout.SurfaceNumberRects.Get(i), x, y)) return i;
     return -1;
 }
 

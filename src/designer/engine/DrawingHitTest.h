@@ -13,7 +13,8 @@ namespace kesto {
 // Whether a label box (left, top, right, bottom, all inclusive) holds the point.
 bool RectContains(const TRect& r, int32_t x, int32_t y);
 
-// The first surface (0-based) whose number box holds the point, -1 for none.
+// The first surface (0-based) whose number box (the layout's SurfaceNumberRects,
+// where the drawing wrote the numbers) holds the point, -1 for none.
 int32_t SurfaceLabelAt(const DrawingLayout& layout, int32_t surfaces, int32_t x, int32_t y);
 
 // A grid line near the point. A vertical line is near within 3 pixels left or

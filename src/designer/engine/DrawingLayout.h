@@ -35,6 +35,9 @@ struct DrawingLayout {
     CheckedArray<TRect, kMaxProfilesPerAxis + 1> HeightLabelRects;
     // The 36 x 36 px label box of each surface.
     CheckedArray<TRect, kMaxSurfaces> SurfaceLabelRects;
+    // Where each surface's number, as last written, is hit: its label box cut
+    // to a surface-sized box around the number, so that no two overlap.
+    CheckedArray<TRect, kMaxSurfaces> SurfaceNumberRects;
     // The marker squares of the section view's row and column spans.
     CheckedArray<TRect, kMaxProfilesPerAxis> SectionRowPickRects;
     CheckedArray<TRect, kMaxProfilesPerAxis> SectionColumnPickRects;

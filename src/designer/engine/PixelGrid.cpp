@@ -28,8 +28,8 @@ Layer* CurrentLayerOf(WDPosition& p, const DrawingLayout& layout) {
 
 size_t DrawingLayout::HeapBytes() const {
     return PixelLines.Line.HeapBytes() + PixelCorners.Corner.HeapBytes() + WidthLabelRects.HeapBytes() +
-           HeightLabelRects.HeapBytes() + SurfaceLabelRects.HeapBytes() + SectionRowPickRects.HeapBytes() +
-           SectionColumnPickRects.HeapBytes();
+           HeightLabelRects.HeapBytes() + SurfaceLabelRects.HeapBytes() + SurfaceNumberRects.HeapBytes() +
+           SectionRowPickRects.HeapBytes() + SectionColumnPickRects.HeapBytes();
 }
 
 PixelMapper::PixelMapper(const WDPosition& p, int32_t x0, int32_t y0, int32_t x1, int32_t y1)

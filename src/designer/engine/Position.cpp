@@ -2,6 +2,7 @@
 // surface numbers, profile labels and dimension chains; and the drawing of a
 // nested position inside a casement part of its parent.
 #include <QString>
+#include <algorithm>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
@@ -78,22 +79,45 @@ bool PositionDrawing::Begin(bool designerPicture, Box& box) {
     return FitBox(pos_, canvas_, box);
 }
 
+namespace {
+
+// Where the number written at (x, y), w x h pixels, in label box `t` of the
+// surface between corners `a` and `b` is hit: the label box, cut to a box of
+// the surface's own size moved by as much as the number's centre lies off the
+// label box's centre. Each number so keeps a surface-sized box around it, and
+// the boxes of neighbouring numbers do not overlap however small the rows and
+// columns are drawn (the label boxes, 36 px each way, do).
+TRect NumberHitBox(const TRect& t, int32_t x, int32_t y, int32_t w, int32_t h, const GridCorner& a,
+                   const GridCorner& b) {
+    const int32_t dx = x + w / 2 - (t.left + t.right) / 2;
+    const int32_t dy = y + h / 2 - (t.top + t.bottom) / 2;
+    const int32_t left = std::min(a.POINTX, b.POINTX) + dx, right = std::max(a.POINTX, b.POINTX) - 1 + dx;
+    const int32_t top = std::min(a.POINTY, b.POINTY) + dy, bottom = std::max(a.POINTY, b.POINTY) - 1 + dy;
+    return TRect{std::max(t.left, left), std::max(t.top, top), std::min(t.right, right), std::min(t.bottom, bottom)};
+}
+
+}  // namespace
+
 // The surface numbers: in the label boxes of the surface drawing, or, while a
 // curtain-wall layer is current, in boxes centred between the surface's corners.
 void PositionDrawing::SurfaceNumbers() {
     const WDPosition& p = pos_;
     for (int32_t i = 0; i < p.Surfaces.Count && i < kMaxSurfaces; ++i) {
+        const MySurface& s = p.Surfaces.Surface.Get(i);
+        const GridCorner& a = layout_.PixelCorners.Corner.Get(s.CornerTL);
+        const GridCorner& b = layout_.PixelCorners.Corner.Get(s.CornerBR);
         TRect t;
         if (layout_.Layer == -1) {
             t = layout_.SurfaceLabelRects.Get(i);
         } else {
-            const MySurface& s = p.Surfaces.Surface.Get(i);
-            const GridCorner& a = layout_.PixelCorners.Corner.Get(s.CornerTL);
-            const GridCorner& b = layout_.PixelCorners.Corner.Get(s.CornerBR);
             t = TRect{(a.POINTX + b.POINTX - 36) / 2, (a.POINTY + b.POINTY - 36) / 2, (a.POINTX + b.POINTX + 36) / 2,
                       (a.POINTY + b.POINTY + 36) / 2};
         }
-        canvas_.TextRect(t.left, t.top, t.right, t.bottom, t.left + 8, t.top + 8, QString::number(i + 1));
+        const QString number = QString::number(i + 1);
+        const int32_t x = t.left + 8, y = t.top + 8;
+        canvas_.TextRect(t.left, t.top, t.right, t.bottom, x, y, number);
+        layout_.SurfaceNumberRects[i] =
+            NumberHitBox(t, x, y, canvas_.TextWidth(number), canvas_.TextHeight(number), a, b);
     }
 }
 

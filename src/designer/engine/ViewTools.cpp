@@ -19,7 +19,9 @@ bool PictureSizeAllowed(QSize picture) {
 QSize FittedSize(QSize box) { return {box.width() - 4, box.height() - 4}; }
 
 QSize ZoomedOutSize(QSize picture, QSize box, bool administrator) {
-    QSize smaller(picture.width() - picture.width() / 6, picture.height() - picture.height() / 6);
+    // w - w / 6 with the exact sixth, truncated: 5w / 6 in whole numbers.
+    const auto fiveSixths = [](int v) { return int(qint64(v) * 5 / 6); };
+    QSize smaller(fiveSixths(picture.width()), fiveSixths(picture.height()));
     const QSize fit = FittedSize(box);
     if (!administrator && smaller.width() < fit.width() && smaller.height() < fit.height()) smaller = fit;
     return smaller;

@@ -15,7 +15,8 @@ QSize ZoomedInSize(QSize picture);
 // the machine's memory (the picture, its screen copy and every redraw), so a
 // zoom in that reaches it is refused like one whose bitmap cannot be made.
 bool PictureSizeAllowed(QSize picture);
-// Zoom out: each side shrinks by a sixth of itself. An ordinary user cannot go
+// Zoom out: each side shrinks by a sixth of itself, the sixth taken exactly and
+// the rest truncated (700 x 500 gives 583 x 416). An ordinary user cannot go
 // below the picture that fits the scroll box (`box` less 4 pixels each way):
 // when both sides fall below it the picture gets exactly that size. An
 // administrator can zoom out further.

@@ -474,7 +474,7 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
              return ZoomOut(s, QSize(404, 304), true);
          },
          kDrawing, false,
-         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.PictureSize(), QSize(334, 250)); }},
+         [](const DesignerSession& s, const FixedSpans&) { EXPECT_EQ(s.PictureSize(), QSize(333, 250)); }},
         {"nothing to zoom out before a fit",
          [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) { return ZoomOut(s, QSize(404, 304), true); },
          kNothing, false, [](const DesignerSession& s, const FixedSpans&) { EXPECT_TRUE(s.PictureSize().isEmpty()); }},

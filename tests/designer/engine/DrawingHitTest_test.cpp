@@ -2,6 +2,8 @@
 // margins, surface numbers and dimension labels, as the hand cursor and the
 // double-click see them.
 #include <QImage>
+#include <algorithm>
+#include <utility>
 #include <gtest/gtest.h>
 
 #include "designer/DrawFixtures.h"
@@ -125,6 +127,70 @@ TEST_F(DrawingHitTest, HandCursorTargets) {
     EXPECT_FALSE(IsPointerOverTarget(p, layout, x0, my));
     EXPECT_FALSE(IsPointerOverTarget(p, layout, x2, my));
     EXPECT_TRUE(IsPointerOverTarget(p, layout, x1, my));
+}
+
+// The middle of the ink of surface number `n` as the drawing writes it in the
+// label box `t`: 8 px in from the box's upper left corner, clipped to the box.
+std::pair<int32_t, int32_t> DrawnNumberCentre(const TRect& t, int32_t n) {
+    QImage img(t.right - t.left, t.bottom - t.top, QImage::Format_RGB32);
+    img.fill(ColourToRgb(kColourWhite));
+    Canvas c(img);
+    c.SetFontColour(kColourBlack);
+    c.SetBrushStyle(BrushStyle::Clear);
+    c.TextRect(0, 0, img.width(), img.height(), 8, 8, QString::number(n));
+    int32_t x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int32_t y = 0; y < img.height(); ++y)
+        for (int32_t x = 0; x < img.width(); ++x)
+            if (c.Pixel(x, y) != kColourWhite) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    EXPECT_GE(x1, 0) << "number " << n << " leaves no ink";
+    return {t.left + (x0 + x1) / 2, t.top + (y0 + y1) / 2};
+}
+
+// A double-click on a surface's number chooses that surface however small its
+// row or column is drawn: the number boxes, 36 px each way, used to reach over
+// the neighbours drawn before it.
+TEST_F(DrawingHitTest, ASurfaceNumberChoosesItsOwnSurfaceInSmallRowsAndColumns) {
+    struct Case { float width, height; };
+    const Case cases[] = {
+        {6000, 1100},  // rows of about 10 px
+        {6000, 700},   // rows of about 7 px, the numbers overlap
+        {6000, 250},   // rows of about 2 px
+        {700, 3000},   // narrow columns
+    };
+    for (const Case& c : cases) {
+        // A 12 x 12 curtain wall: 11 x 11 surfaces, numbered from the bottom row up.
+        WDPosition wall;
+        MakeDrawGrid(wall, 12, 12);
+        wall.CurtainWall = 1;
+        wall.Width = c.width;
+        wall.Height = c.height;
+        wall.UpdateSpans();
+        wall.BuildSurfaces();
+        ASSERT_EQ(wall.Surfaces.Count, 121);
+        DrawingLayout wallLayout;
+        QImage img = Picture(800, 600);
+        Canvas canvas(img);
+        PositionDrawing(wall, wallLayout, canvas).Draw(0, true);
+        const auto label = [&](int32_t n) { return wallLayout.SurfaceLabelRects.Get(n - 1); };
+        // 116, 105 and 94 stand one below the other in the same column.
+        ASSERT_EQ(label(94).left, label(116).left);
+        ASSERT_LT(label(116).top, label(105).top);
+        ASSERT_LT(label(105).top, label(94).top);
+        const int32_t rowHeight = label(105).top - label(116).top;
+        for (const int32_t n : {116, 105, 94}) {
+            const auto [x, y] = DrawnNumberCentre(label(n), n);
+            EXPECT_EQ(SurfaceLabelAt(wallLayout, wall.Surfaces.Count, x, y) + 1, n)
+                << "rows of " << rowHeight << " px, number " << n << " at " << x << "," << y;
+        }
+        for (int32_t n = 1; n <= wall.Surfaces.Count; ++n) {
+            const auto [x, y] = DrawnNumberCentre(label(n), n);
+            EXPECT_EQ(SurfaceLabelAt(wallLayout, wall.Surfaces.Count, x, y) + 1, n)
+                << c.width << " x " << c.height << ", number " << n;
+        }
+    }
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ TEST(ViewTools, ZoomStepsBySixthsAndSnapsBackForAnOrdinaryUser) {
     const QSize box(604, 404);                                  // fits 600 x 400
     struct Case { QSize picture; bool admin; QSize expected; };
     const Case cases[] = {
-        {QSize(840, 560), false, QSize(700, 467)},  // still larger than the fit
+        {QSize(840, 560), false, QSize(700, 466)},  // still larger than the fit: 560 - 93.3
+        {QSize(700, 500), true, QSize(583, 416)},   // the sixth taken exactly, then truncated
         {QSize(600, 400), false, QSize(600, 400)},  // below the fit: snaps back
-        {QSize(600, 400), true, QSize(500, 334)},   // an administrator goes further
+        {QSize(600, 400), true, QSize(500, 333)},   // an administrator goes further
         {QSize(600, 480), false, QSize(500, 400)},  // only one side below: kept
     };
     for (const Case& c : cases)
