@@ -142,8 +142,7 @@ void TF_General::FormShow() {
     WDPosition& p = Session->EditedPosition();
     AppState& s = App();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The cost mode of the project the position belongs to.
-    if (CostExecMode(s.ADOConnection1, p.PG_NR) == kCostPerPositionFull) {
+    if (CostExecMode(s.ADOConnection1, s.CurrentProject) == kCostPerPositionFull) {
         const CalcContext context = ProgramCalcContext();
         Edit8->setText(TimeText(float(DefaultManufacturingTime(p, context, s.CostPerPiece, SortMaterialLines))));
         Edit8->setEnabled(false);
