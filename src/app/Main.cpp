@@ -309,7 +309,7 @@ void TF_Main::ShowHelpText(const QString& fileName, QWidget* over) {
     ExecModal(viewer, over);
 }
 
-void TF_Main::ShowPositionsList() { ShowForm(F_EditPositions); }
+void TF_Main::ShowPositionsList() { kesto::ShowPositionsList(); }
 
 void TF_Main::OpenDesigner(int32_t posNr, const QString& name) {
     if (!F_WD) return;
@@ -347,7 +347,8 @@ bool TF_Main::Close1Click() {
         }
         F_WD->hide();
     }
-    if (F_EditPositions) F_EditPositions->hide();
+    // The positions list and the project's other windows close with it.
+    if (!CloseOpenProject()) return false;
     ShowNoProject();
     return true;
 }
@@ -422,6 +423,8 @@ bool TF_Main::CloseOtherForms() {
 void TF_Main::PreDefinedStructures1Click() {
     TF_EditPositions* f = EnsureForm(F_EditPositions);
     if (f->isVisible()) return;
+    // A project open in the designer, or in its header, is closed first.
+    if (!CloseOpenProject()) return;
     S.CurrentProject = 0;
     S.ProjectDesign = QStringLiteral("PreDefined Structures");
     // The library has no project folder: its position files lie in the

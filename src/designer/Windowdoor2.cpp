@@ -617,8 +617,12 @@ void TF_WD::FormShow() {
     AppState& s = App();
     // A session of its own for every opening; a nested position's file is
     // named after the position that holds it.
-    Session = std::make_unique<DesignerSession>(ProgramCalcContext(),
-                                                ParentPosNr == -1 ? QString() : s.ParentPositionName);
+    // The position's project gives both where its file lies and the project
+    // its rows belong to: a save never parts them.
+    Project = ProjectOfPosition(s, PosNrToOpen != -1 ? PosNrToOpen : ParentPosNr);
+    CalcContext context = ProgramCalcContext();
+    context.PositionFilesFolder = Project.Folder;
+    Session = std::make_unique<DesignerSession>(context, ParentPosNr == -1 ? QString() : s.ParentPositionName);
     Session->RedrawRequested = [this] { Redraw(); };
 
     SectionRow = -1;
@@ -678,7 +682,7 @@ void TF_WD::FormShow() {
     open.ParentPosNr = ParentPosNr;
     open.SurfaceWidth = SubPositionWidth;
     open.SurfaceHeight = SubPositionHeight;
-    open.Project = s.CurrentProject;
+    open.Project = Project.Number;
     open.Series = s.ProjectSeries;
     open.Pv = s.ProjectPv;
     open.Height = s.ProjectHeight;
@@ -686,6 +690,8 @@ void TF_WD::FormShow() {
     open.FieldLevel = SetPickerLevel;
     const DesignerRedraw opened =
         OpenPosition(*Session, open, s.ADOConnection1, InheritedSurfaceColour, FixedColumn, FixedRow);
+    // A position file that names another project does not take the rows there.
+    EditedPosition().PG_NR = Project.Number;
 
     // 7. The layer radios a position of this kind may use.
     if (CurtainWallMode) {
@@ -1049,7 +1055,7 @@ void TF_WD::KeepSaveState(const DesignerSaveState& state) {
 
 PositionFileLocation TF_WD::PositionFiles() const {
     const AppState& s = App();
-    return PositionFileLocation{s.PositionFilesFolder(), s.ParentPositionName, s.ProjectDirName};
+    return PositionFileLocation{Project.Folder, s.ParentPositionName, Project.DirName};
 }
 void TF_WD::Button19Click() {
     if (Button18Click()) Button20Click();

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/engine/AppState.h"
 #include "designer/engine/DesignerActions.h"
 #include "designer/engine/DesignerSession.h"
 #include "designer/engine/DxfSection.h"
@@ -179,6 +180,10 @@ public:
     int32_t ChildPosNr = -1;
     int32_t ParentPosNr = -1;
     int32_t OldPosNr = -1;
+    // The project the open position is stored in, fixed when it is opened:
+    // a stored position's own, a new one's holder's or the open project's.
+    // The position's rows and its file are both read and written for it.
+    PositionProject Project;
     QString NameBeforeGeneral, PartWidthBeforeGeneral, PartHeightBeforeGeneral;
     QString PreselectedProfile;
     int32_t FitWidth = 0, FitHeight = 0;
@@ -368,7 +373,7 @@ private:
     // and the bookkeeping taken back from it.
     DesignerSaveState SaveState() const;
     void KeepSaveState(const DesignerSaveState& state);
-    // Where the files of the positions of the open project are kept.
+    // Where the file of the open position is kept: its project's folder.
     PositionFileLocation PositionFiles() const;
     // The report buttons: the checks before ShowPositionReport.
     void PositionReportButton(int kind, QToolButton* button);

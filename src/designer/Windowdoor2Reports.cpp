@@ -54,7 +54,7 @@ void TF_WD::ShowPositionReport(int kind) {
     AppState& s = App();
     TF_RConfig* config = EnsureForm(F_RConfig);
     SheetContext sheet{*window, s.ADOConnection1, s.ADOConnection2, DialogsSink()};
-    sheet.Project = s.CurrentProject;
+    sheet.Project = Project.Number;
     sheet.Config = config->State();
     sheet.Options = SheetOptionsOf(s);
     PositionReportRun run{sheet, Session->Context(), [window] {

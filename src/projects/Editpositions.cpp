@@ -268,6 +268,7 @@ void TF_EditPositions::FormShow() {
     BitBtn2->setVisible(s.CurrentProject != 0);
     // 2, 3.
     s.LastProject = s.CurrentProject;
+    shownProject_ = s.CurrentProject;
     for (QLineEdit* ed : {Edit1, Edit2, Edit3}) ed->clear();
     // 4, 5. The positions by name, the one opened last selected.
     sortText_ = QStringLiteral("POS_NAME ASC");
@@ -566,8 +567,19 @@ void TF_EditPositions::hideEvent(QHideEvent* e) {
     }
 }
 
-void TF_EditPositions::FormClose() {
-    if (!ClosesProject) return;
+namespace {
+
+// The other windows of the open project close with it: none of them may go on
+// showing the project, or writing to it, once another one is open.
+void CloseProjectWindows() {
+    if (F_ProjectHeader && F_ProjectHeader->isVisible()) F_ProjectHeader->hide();
+    for (QWidget* list : std::initializer_list<QWidget*>{F_ProjItems, F_ProjProfiles, F_ProjSets, F_ProjGlazingSets,
+                                                         F_ProjSetsHelp, F_ProjOptParam, F_ProjSeriesSets})
+        if (list && list->isVisible()) list->hide();
+}
+
+// No project open: the commands as at start, the project forgotten.
+void ForgetOpenProject() {
     AppState& s = App();
     Main().SetCommandEnabled(QStringLiteral("Open1"), true);
     Main().SetCommandEnabled(QStringLiteral("Edit1"), false);
@@ -578,6 +590,37 @@ void TF_EditPositions::FormClose() {
     s.ProjectGlass.clear();
     s.ProjectGlazingBead.clear();
     if (QWidget* owner = FormOwner(); owner && !s.BaseCaption.isEmpty()) owner->setWindowTitle(s.BaseCaption);
+}
+
+}  // namespace
+
+void TF_EditPositions::FormClose() {
+    if (!ClosesProject) return;
+    CloseProjectWindows();
+    ForgetOpenProject();
+}
+
+bool CloseOpenProject() {
+    if (F_WD && F_WD->isVisible()) {
+        // A nested position open over the designer is closed in its own window first.
+        if (F_WD->ChildDesigner) return false;
+        F_WD->e->hide();
+        F_WD->f->hide();
+        if (!App().ProjectExecuted && F_WD->Session && F_WD->Session->Changed() &&
+            Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) &&
+            !F_WD->Button18Click())
+            return false;
+        F_WD->hide();
+    }
+    if (F_EditPositions) {
+        // Hidden while the designer was open, or shown: either way the list
+        // closes with the project.
+        F_EditPositions->ClosesProject = true;
+        F_EditPositions->hide();
+    }
+    CloseProjectWindows();
+    ForgetOpenProject();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -95,6 +95,8 @@ public:
 
     // Reads the positions again and shows them, keeping the grid on `posNr`.
     void Requery(int32_t posNr);
+    // The project the list was last filled for.
+    int32_t ShownProject() const { return shownProject_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -114,6 +116,7 @@ private:
     // Reports and lists that come later tell so, with this window as parent.
     QList<PositionRow> rows_;
     QString sortText_ = QStringLiteral("POS_NAME ASC");
+    int32_t shownProject_ = -1;
     bool open_ = false;
     bool placed_ = false;
     bool settingName_ = false;
@@ -122,5 +125,14 @@ private:
 };
 
 extern TF_EditPositions* F_EditPositions;
+
+// Closes the open project before another one becomes the open one (or none):
+// a changed position in the designer is saved first when the user says so
+// (message 235) and the designer closes; the positions list, the project
+// header and the project's catalog lists close, so that none of them goes on
+// showing, or writing to, the project left; the project is forgotten. False,
+// with everything left as it was, when the position could not be saved or a
+// nested position is still open over it.
+bool CloseOpenProject();
 
 }  // namespace kesto

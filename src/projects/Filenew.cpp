@@ -16,6 +16,7 @@
 #include "app/widgets/MainServices.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "projects/Editpositions.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
 #include "projects/engine/Projects.h"
@@ -91,6 +92,19 @@ void TF_FileNew::Button1Click() {
         break;
     }
 
+    // A source that is not there leaves the open project as it is.
+    if (CheckBox1->isChecked()) {
+        const auto source = s.ADOConnection1.Scalar(
+            QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), {Edit2->text()});
+        if (!source || source->isNull()) {
+            Dialogs().Message(GetMessage(62), GetMessage(15), MsgIcon::Error);
+            return;
+        }
+    }
+    // The project open so far closes first, with its windows: none of them
+    // may go on working on it once the new one is current.
+    if (!CloseOpenProject()) return;
+
     if (!CheckBox1->isChecked()) {
         s.ProjectDirName = name;
         Main().SetCommandEnabled(QStringLiteral("Edit1"), true);
@@ -110,7 +124,7 @@ void TF_FileNew::Button1Click() {
     const int32_t nr = CopyProject(s, Edit2->text(), name, failed);
     QApplication::restoreOverrideCursor();
     if (nr < 0) {
-        // The previously open project stays current; the form stays open.
+        // No project is made current; the form stays open.
         Dialogs().Message(failed.Texts.join(QLatin1Char('\n')), GetMessage(15), MsgIcon::Error);
         return;
     }

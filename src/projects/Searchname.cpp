@@ -19,7 +19,11 @@ namespace kesto {
 
 TF_SearchName* F_SearchName = nullptr;
 
-void ShowPositionsList() { ShowForm(F_EditPositions); }
+void ShowPositionsList() {
+    TF_EditPositions* list = ShowForm(F_EditPositions);
+    // A list still open on another project is filled again for the open one.
+    if (list->ShownProject() != App().CurrentProject) list->FormShow();
+}
 
 TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SearchName"));
@@ -150,11 +154,14 @@ void TF_SearchName::MyButton1Click() {
     if (nr < 0) return;
     const auto row = LoadProjectRow(s.ADOConnection1, nr);
     if (!row) return;
-    s.ProjectDirName = row->PG_NAME;
     if (!s.SearchOpensProject) {
+        s.ProjectDirName = row->PG_NAME;
         accept();
         return;
     }
+    // The project open so far closes first, with its windows.
+    if (!CloseOpenProject()) return;
+    s.ProjectDirName = row->PG_NAME;
     ApplyOpenedProject(s, *row, LoadProjectPreferences(s.ADOConnection1, nr));
     Main().SetCommandEnabled(QStringLiteral("Edit1"), true);
     Main().SetCommandEnabled(QStringLiteral("Delete1"), true);

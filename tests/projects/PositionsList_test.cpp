@@ -2,6 +2,9 @@
 // opening and creating positions in the designer, copying positions from
 // another project and from the predefined structures, and closing the project.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -9,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -28,6 +32,9 @@
 #include "designer/engine/PositionDrawing.h"
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
+#include "projects/Filenew.h"
+#include "projects/Projectheader.h"
+#include "projects/Searchname.h"
 #include "projects/engine/PositionsList.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
@@ -52,8 +59,38 @@ QStringList GridNames(QTableWidget* grid) {
 class PositionsList : public test::DesignerOnDemo {
 protected:
     void TearDown() override {
+        for (QWidget* w : {static_cast<QWidget*>(F_ProjectHeader), static_cast<QWidget*>(F_FileNew),
+                           static_cast<QWidget*>(F_SearchName)})
+            delete w;
         delete F_EditPositions;
         test::DesignerOnDemo::TearDown();
+    }
+    // File > Open of project `pgNr` through the project search.
+    void OpenThroughSearch(int32_t pgNr) {
+        state.SearchOpensProject = true;
+        TF_SearchName* search = ShowForm(F_SearchName);
+        search->SelectNr(pgNr);
+        search->MyButton1Click();
+    }
+    // A position's pieces as its row holds them and as its file in the folder
+    // of project `projectName` holds them (-1: no such file), with the
+    // project number the file names.
+    struct Stored {
+        int rowPieces = -1, rowProject = -1, filePieces = -1, fileProject = -1;
+    };
+    Stored StoredPosition(int32_t posNr, const QString& name, const QString& projectName) {
+        Stored st;
+        QSqlQuery q = state.ADOConnection1.Query("SELECT POS_PIECES, PG_NR FROM POSITIONS WHERE POS_NR = ?", {posNr});
+        if (q.next()) {
+            st.rowPieces = q.value(0).toInt();
+            st.rowProject = q.value(1).toInt();
+        }
+        auto file = std::make_unique<WDPosition>();
+        if (file->ReadPrjFile(state.ProjectFolder(projectName), name)) {
+            st.filePieces = file->POS_PIECES;
+            st.fileProject = file->PG_NR;
+        }
+        return st;
     }
     TF_EditPositions* List() { return ShowForm(F_EditPositions); }
     int32_t PosNr(const QString& name, int32_t pgNr = 1) {
@@ -628,4 +665,110 @@ TEST_F(PositionsList, OpeningAnotherPositionOverEditsAsksFirst) {
     EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
     EXPECT_FALSE(F_WD->Session->Changed());
     EXPECT_FALSE(list->isVisible());
+}
+
+// File > New over an open positions list, then the new header saved: the list
+// of the project left closes and the new project's list opens. File > Open
+// over it: the list shows the opened project. A position opened from that
+// list and saved is stored whole in its project: row and file agree.
+TEST_F(PositionsList, FileNewAndOpenOverTheListFollowTheOpenProject) {
+    TF_EditPositions* list = List();
+    ASSERT_EQ(list->Label8->text(), "1");
+    TF_FileNew* fileNew = ShowForm(F_FileNew);
+    fileNew->Edit1->setText("Fresh");
+    fileNew->Button1Click();
+    EXPECT_FALSE(list->isVisible()) << "the list of the project left closes";
+    ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+    F_ProjectHeader->ComboBox6->setEditText("Demo Client");
+    F_ProjectHeader->Button1Click();
+    const int32_t fresh = state.CurrentProject;
+    ASSERT_GT(fresh, 2) << qPrintable(dialogs.Messages().join("\n"));
+    ASSERT_TRUE(list->isVisible()) << "saving the new header opens its positions list";
+    EXPECT_EQ(list->Label8->text(), QString::number(fresh));
+    EXPECT_EQ(list->Label12->text(), "Demo Client");
+    EXPECT_TRUE(list->Rows().isEmpty());
+    EXPECT_EQ(list->DBGrid1->rowCount(), 0);
+
+    OpenThroughSearch(1);
+    ASSERT_EQ(state.CurrentProject, 1);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->Label8->text(), "1");
+    EXPECT_EQ(list->Label10->text(), state.ProjectDesign);
+    EXPECT_EQ(Names(list->Rows()), Names(ListTopLevelPositions(state.ADOConnection1, 1)));
+
+    const int row = FindPositionRow(list->Rows(), "W2");
+    ASSERT_GE(row, 0);
+    list->DBGrid1CellClick(row);
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    F_WD->EditedPosition().POS_PIECES = 5;
+    F_WD->Session->SetChanged(true);
+    ASSERT_TRUE(F_WD->Button18Click()) << qPrintable(dialogs.Messages().join("\n"));
+    const Stored st = StoredPosition(PosNr("W2"), "W2", "Demo");
+    EXPECT_EQ(st.rowProject, 1);
+    EXPECT_EQ(st.rowPieces, 5);
+    EXPECT_EQ(st.fileProject, 1);
+    EXPECT_EQ(st.filePieces, 5) << "the file in the demo project's folder agrees with the row";
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectFolder("Fresh") + "/W2.prj"));
+
+    // File > Open of another project over the designer: the changed position
+    // is saved first when the user says so, into its own project; the list
+    // shows the opened project.
+    F_WD->EditedPosition().POS_PIECES = 4;
+    F_WD->Session->SetChanged(true);
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    OpenThroughSearch(2);
+    EXPECT_EQ(dialogs.Log().at(0).text, GetMessage(235));
+    EXPECT_EQ(state.CurrentProject, 2);
+    EXPECT_FALSE(F_WD->isVisible());
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->Label8->text(), "2");
+    EXPECT_EQ(FindPositionRow(list->Rows(), "W2"), -1);
+    const Stored after = StoredPosition(PosNr("W2"), "W2", "Demo");
+    EXPECT_EQ(after.rowPieces, 4);
+    EXPECT_EQ(after.filePieces, 4);
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectFolder("Office") + "/W2.prj"));
+}
+
+// The designer keeps a position's row and its file together in the project
+// the position belongs to, whichever project is open when it is saved.
+TEST_F(PositionsList, APositionIsSavedWholeIntoItsOwnProject) {
+    OpenProject(2);
+    ASSERT_EQ(state.ProjectDirName, "Office");
+    Open("W2");
+    ASSERT_EQ(F_WD->EditedPosition().POS_NR, PosNr("W2"));
+    F_WD->EditedPosition().POS_PIECES = 6;
+    F_WD->Session->SetChanged(true);
+    ASSERT_TRUE(F_WD->Button18Click()) << qPrintable(dialogs.Messages().join("\n"));
+    const Stored st = StoredPosition(PosNr("W2"), "W2", "Demo");
+    EXPECT_EQ(st.rowProject, 1);
+    EXPECT_EQ(st.rowPieces, 6);
+    EXPECT_EQ(st.fileProject, 1);
+    EXPECT_EQ(st.filePieces, 6);
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectFolder("Office") + "/W2.prj"));
+}
+
+// The project's other windows do not outlive it: its header and its catalog
+// lists close when another project is opened and when the list closes the
+// project, so none of them goes on writing to a project no longer open.
+TEST_F(PositionsList, TheProjectsWindowsCloseWithIt) {
+    const std::vector<std::function<QWidget*()>> windows{
+        [] { return ShowForm(F_ProjectHeader); }, [] { return ShowProjItems(1); },
+        [] { return ShowProjProfiles(1); },      [] { return ShowProjSets(1); },
+        [] { return ShowProjGlazingSets(1); },   [] { return ShowProjSetsHelp(1); },
+        [] { return ShowProjOptParam(1); },      [] { return ShowProjSeriesSets(1); }};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"File > Open", [this] { OpenThroughSearch(2); }},
+        {"the list closed", [] { F_EditPositions->BitBtn1Click(); }}};
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        OpenProject(1);
+        List();
+        QList<QWidget*> shown;
+        for (const auto& show : windows) shown << show();
+        for (QWidget* w : shown) ASSERT_TRUE(w->isVisible()) << qPrintable(w->objectName());
+        change();
+        for (QWidget* w : shown) EXPECT_FALSE(w->isVisible()) << qPrintable(w->objectName());
+    }
 }

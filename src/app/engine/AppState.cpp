@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 #include "app/engine/CatalogLookups.h"
 #include "platform/Installed.h"
@@ -233,6 +234,27 @@ QString AppState::ProjectFolder(const QString& projectName) const {
 QString AppState::PositionFilesFolder() const {
     if (ProjectDirName.trimmed().isEmpty()) return ProjectsFolder;
     return ProjectFolder(ProjectDirName);
+}
+
+QString AppState::PositionFilesFolderOf(int32_t pgNr, const QString& pgName) const {
+    return pgNr == 0 ? ProjectsFolder : ProjectFolder(pgName);
+}
+
+PositionProject ProjectOfPosition(AppState& s, int32_t posNr) {
+    if (posNr != -1) {
+        QSqlQuery q = s.ADOConnection1.Query(
+            QStringLiteral("SELECT G.PG_NR, G.PG_NAME FROM POSITIONS P JOIN PROJ_GENERAL G ON G.PG_NR = P.PG_NR "
+                           "WHERE P.POS_NR = ?"),
+            {posNr});
+        if (q.next()) {
+            PositionProject p;
+            p.Number = q.value(0).toInt();
+            p.DirName = q.value(1).isNull() ? QString() : q.value(1).toString();
+            p.Folder = s.PositionFilesFolderOf(p.Number, p.DirName);
+            return p;
+        }
+    }
+    return PositionProject{s.CurrentProject, s.ProjectDirName, s.PositionFilesFolder()};
 }
 
 }  // namespace kesto

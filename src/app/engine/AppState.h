@@ -101,6 +101,10 @@ struct AppState {
     // ProjectDirName, or the projects folder itself while no project folder
     // is named (the library of predefined structures, project 0).
     QString PositionFilesFolder() const;
+    // The folder of the position files of project `pgNr` named `pgName`: the
+    // library of predefined structures (project 0) keeps its files in the
+    // projects folder itself, every other project in its own folder.
+    QString PositionFilesFolderOf(int32_t pgNr, const QString& pgName) const;
 
 private:
     bool Connect(Which which);
@@ -108,6 +112,17 @@ private:
     void ResetOpenProject();
     bool configWritePending_ = false;
 };
+
+// The project a position is stored in, and where its position file lies.
+struct PositionProject {
+    int32_t Number = -1;  // PG_NR
+    QString DirName;      // PG_NAME, the name of its folder
+    QString Folder;       // where its position files are read and written
+};
+// The project of stored position `posNr` (the PG_NR of its row) with that
+// project's folder; for -1, or a number no row holds, the open project. A
+// position's rows and its file are both written for this one project.
+PositionProject ProjectOfPosition(AppState& s, int32_t posNr);
 
 // Program-wide globals.
 extern bool StartupAborted;

@@ -15,12 +15,6 @@ namespace {
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// The folder of a project's position files: the predefined structures
-// (project 0) keep theirs in the projects folder itself.
-QString PositionFolderOf(const AppState& s, int32_t pgNr, const QString& pgName) {
-    return pgNr == 0 ? s.ProjectsFolder : s.ProjectFolder(pgName);
-}
-
 const char* const kColumnNames[kPositionColumns] = {"POS_NAME", "POS_SURF", "POS_SERIES", "POS_DESIGN", "Pos_nr",
                                                     "POS_PIECES"};
 
@@ -149,7 +143,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         return result;
     }
     const int32_t sourceNr = pq.value(0).toInt();
-    const QString sourceFolder = PositionFolderOf(s, sourceNr, Text(pq.value(1)));
+    const QString sourceFolder = s.PositionFilesFolderOf(sourceNr, Text(pq.value(1)));
     pq = QSqlQuery();
 
     // The copies go to the open project's folder.
