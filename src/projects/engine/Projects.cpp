@@ -498,8 +498,9 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
 
     // The customer must be a company, whatever the customer list shows.
     if (!FindCompany(s.ADOConnection2, g.PG_REF)) {
-        messages.Message(GetMessage(15) + QLatin1Char(' ') + h.captions.value(QStringLiteral("PG_REF"), QStringLiteral("Customer")) +
-                         QLatin1Char(' ') + g.PG_REF + QLatin1Char(' ') + GetMessage(2));
+        const QString label = h.captions.value(QStringLiteral("PG_REF"), QStringLiteral("Customer"));
+        messages.Message(GetMessage(15) + QLatin1Char(' ') + label + QLatin1Char(' ') + g.PG_REF + QLatin1Char(' ') +
+                         GetMessage(2));
         return -1;
     }
     // The wind pressure and the building height are kept as typed, but only
