@@ -1089,6 +1089,8 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'Label1', 2, 'Caption', 'Interval');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox1', 2, 'Caption', 'Toate paginile');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'CheckBox2', 2, 'Caption', 'Tiparire in fisier');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'BitBtn1', 2, 'Caption', 'OK');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_PrintRange', 'BitBtn2', 2, 'Caption', 'Renunta');
 
 -- ---------------------------------------------------------------------------
 -- Profiles of the K50 series with their type codes; the coupling mullion
@@ -2751,6 +2753,15 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrint
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Portrait', 'Portret');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Landscape', 'Peisaj');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Orientation', 'Orientare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Left to Right, Top to Bottom', 'De la stanga la dreapta, de sus in jos');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Left to Right, Bottom to Top', 'De la stanga la dreapta, de jos in sus');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Right to Left, Bottom to Top', 'De la dreapta la stanga, de jos in sus');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Right to Left, Top to Bottom', 'De la dreapta la stanga, de sus in jos');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Bottom to Top, Left to Right', 'De jos in sus, de la stanga la dreapta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Bottom to Top, Right to Left', 'De jos in sus, de la dreapta la stanga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Top to Bottom, Left to Right', 'De sus in jos, de la stanga la dreapta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPrintDialog', 2, 'Top to Bottom, Right to Left', 'De sus in jos, de la dreapta la stanga');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPageSetupWidget', 2, 'Custom', 'Personalizat');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5451, 1, 'No administrator password has been set yet.' || char(10) || 'Set it now?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5451, 2, 'Nu a fost stabilita inca o parola de administrator.' || char(10) || 'O stabiliti acum?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5452, 1, 'The password could not be stored!');
@@ -2762,3 +2773,35 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5454, 2, 'Tabla');
 -- A catalog editor closed with a change not saved asks (Yes, No, Cancel).
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 1, 'Save the changes of the current record?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 2, 'Salvati modificarile inregistrarii curente?');
+
+-- A file the project import refuses, and why.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5461, 1, 'The file %1 does not exist.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5461, 2, 'Fisierul %1 nu exista.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5462, 1, '%1 is not a project exchange file: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5462, 2, '%1 nu este un fisier de schimb de proiecte: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5463, 1, '%1 is damaged: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5463, 2, '%1 este deteriorat: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5464, 1, '%1 cannot be read: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5464, 2, '%1 nu poate fi citit: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5465, 1, '%1 was written by a newer version of the program (layout %2; this one reads up to %3).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5465, 2, '%1 a fost scris de o versiune mai noua a programului (structura %2; aceasta citeste pana la %3).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5466, 1, '%1 lacks the table %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5466, 2, 'In %1 lipseste tabelul %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5467, 1, '%1: the table %2 lacks the column %3.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5467, 2, '%1: in tabelul %2 lipseste coloana %3.');
+-- A catalog editor refuses a value its field cannot hold.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5468, 1, '''%1'' is not a valid value for the field %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5468, 2, '''%1'' nu este o valoare valida pentru campul %2');
+-- The names of the file types the file dialogs offer.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5469, 1, 'PDF files');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5469, 2, 'Fisiere PDF');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5470, 1, 'Pictures');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5470, 2, 'Imagini');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5471, 1, 'All files');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5471, 2, 'Toate fisierele');
+-- The project header refuses a text where a number belongs.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');
+-- The letterhead's logo that cannot be read (the file's path follows).
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5473, 1, 'The picture could not be read: ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5473, 2, 'Imaginea nu a putut fi citita: ');

@@ -99,7 +99,7 @@ void TF_ExpImp::BitBtn2Click() {
 void TF_ExpImp::BitBtn1Click() {
     const ExchangeChoice c = Choice();
     if ((c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) && c.langId < 0) return;
-    const auto file = Dialogs().ChooseOpenFile(QStringLiteral("Import"),
+    const auto file = Dialogs().ChooseOpenFile(BitBtn1->text(),
                                                QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
                                                               "Comma Separated File (*.csv)|*.csv"));
     if (!file) return;

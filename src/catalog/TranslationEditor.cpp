@@ -220,7 +220,7 @@ void TF_TranslationEditor::BitBtn2Click() {
 void TF_TranslationEditor::BitBtn1Click() {
     const int32_t target = TargetLanguage();
     if (target < 0) return;
-    const auto file = Dialogs().ChooseOpenFile(QStringLiteral("Import"),
+    const auto file = Dialogs().ChooseOpenFile(BitBtn1->text(),
                                                QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
                                                               "Comma Separated File (*.csv)|*.csv"));
     if (!file) return;

@@ -619,7 +619,9 @@ ProjectHeader TF_ProjectHeader::Values() const {
     h.generalType = gdtip->ItemIndex() == 1 ? 1 : 0;
     h.generalValue = Edit21->text();
     h.tree = tree_;
-    // A refused number names its field as the label beside it reads now.
+    // A refused number names its field as the label beside it reads now, and
+    // a customer that is no company is named by its label too.
+    h.captions.insert(QStringLiteral("PG_REF"), Label3->text());
     h.captions.insert(QStringLiteral("PG_Pv"), Label27->text());
     h.captions.insert(QStringLiteral("PG_L"), Label28->text());
     h.captions.insert(QStringLiteral("PP_COST_EXEC_VAL"), RadioGroup8->title());

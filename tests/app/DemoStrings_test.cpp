@@ -5,6 +5,7 @@
 // pickers and dialogs those forms open.
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 #include "app/About.h"
@@ -24,6 +26,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/SharedPrinter.h"
 #include "app/widgets/Translate.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
@@ -35,10 +38,14 @@
 #include "dialogs/Prinderi.h"
 #include "dialogs/Selprofcolor.h"
 #include "dialogs/Sgfields.h"
+#include "exchange/Import.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
 #include "projects/Selectposition.h"
 #include "projects/pickers/Selectstruct.h"
+#include "reports/output/Antet.h"
+#include "reports/output/ExportFile.h"
+#include "reports/output/Pagestoprint.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "support/TestSupport.h"
@@ -112,6 +119,7 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_Frame);
     EnsureForm(F_SelProfColor);
     EnsureForm(F_RConfig);
+    EnsureForm(F_PrintRange);  // the report window's Pages to print
     closer.stop();
 
     QList<QWidget*> forms = RegisteredForms();
@@ -120,7 +128,8 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     for (QWidget* w : forms) names.insert(w->objectName());
     for (const char* expected : {"F_FileNew", "F_ProjectHeader", "F_SearchName", "F_ListProjects", "F_Grid",
                                  "F_SelectStruct", "F_EditHeader", "F_Options", "F_DataItems", "F_HeaderFooter",
-                                 "F_ModifyPrice", "F_Culori", "F_Operations", "F_OpCosts", "F_DataProfiles"})
+                                 "F_ModifyPrice", "F_Culori", "F_Operations", "F_OpCosts", "F_DataProfiles",
+                                 "F_PrintRange"})
         EXPECT_TRUE(names.count(QString::fromLatin1(expected))) << expected << " was not reached";
 
     // Every language but the one the forms are designed in.
@@ -228,4 +237,46 @@ TEST_F(DemoStrings, TheReportWindowsButtonsShowTheirWholeTextInEachLanguage) {
     EXPECT_EQ(report->MyButton3->text(), "Tipareste");
     TranslateForm(report, 1);
     delete FR_ListOfParts;
+}
+
+// The file dialogs speak the chosen language: the names of the file types the
+// program offers and, where the program gives no title of its own, the title
+// of the dialog itself. The file types a window's description names stay as
+// they are ("Kesto projects", "Comma Separated File").
+TEST_F(DemoStrings, TheFileDialogsSpeakTheSecondLanguage) {
+    state.LangId = 2;
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 2, loadNotes));
+    UseQtTexts(2);
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        const char* title;
+        QStringList filters;
+    } cases[] = {
+        {"Take projects in", [] { EnsureForm(F_Import)->RunOpenDialog(); }, "Deschide", {"Kesto projects (*.kpr)"}},
+        {"the letterhead's logo", [] { EnsureForm(F_Antet)->loadimgClick(); }, "Deschide",
+         {"Imagini (*.bmp *.jpg *.jpeg *.png *.gif *.ico *.wmf)", "Toate fisierele (*)"}},
+        {"a print to a file", [] { PrintToPdfFile("Tiparire in fisier", [](QPrinter&) {}); }, "Tiparire in fisier",
+         {"Fisiere PDF (*.pdf)"}},
+        {"a report exported", [] { SaveExportAs("Comma Separated File|*.csv", "csv", {}); }, "Salveaza ca",
+         {"Comma Separated File (*.csv)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.Clear();
+        c.open();  // no file is chosen
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        const ScriptedDialogs::Asked& asked = dialogs.Log().front();
+        // The dialog the user would see.
+        QFileDialog shown(nullptr, asked.caption, QString(), QtFileFilter(asked.text));
+        if (asked.kind == "save") shown.setAcceptMode(QFileDialog::AcceptSave);
+        EXPECT_EQ(shown.windowTitle(), c.title);
+        EXPECT_EQ(shown.nameFilters(), c.filters);
+    }
+    delete F_Import;
+    delete F_Antet;
+    UseQtTexts(1);
+    state.LangId = 1;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -371,6 +372,14 @@ QStringList ShownTexts(QWidget* w) {
     return out;
 }
 
+// The items of every list (combo box) of `w`.
+QStringList ListItems(QWidget* w) {
+    QStringList out;
+    for (QComboBox* c : w->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    return out;
+}
+
 }  // namespace
 
 using QtTexts = test::DemoStateFixture;
@@ -398,9 +407,21 @@ TEST_F(QtTexts, QtsOwnDialogsFollowTheChosenLanguage) {
         EXPECT_FALSE(shown.isEmpty());
         for (const QString& t : shown) EXPECT_FALSE(english.contains(t)) << qPrintable(t);
         EXPECT_TRUE(shown.contains("Orientare")) << qPrintable(shown.join(", "));
+        // The lists: the page order and the units.
+        const QStringList items = ListItems(&setup);
+        for (const QString& t : {"Left to Right, Top to Bottom", "Top to Bottom, Right to Left", "Custom",
+                                 "Millimeters (mm)"})
+            EXPECT_FALSE(items.contains(t)) << qPrintable(t);
+        EXPECT_TRUE(items.contains("De sus in jos, de la stanga la dreapta")) << qPrintable(items.join(", "));
+    }
+    {
+        // A file dialog without a title of its own.
+        QFileDialog open(nullptr, QString());
+        EXPECT_EQ(open.windowTitle(), "Deschide");
     }
     UseQtTexts(1);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     QPageSetupDialog setup(&printer);
     EXPECT_TRUE(ShownTexts(&setup).contains("Orientation"));
+    EXPECT_TRUE(ListItems(&setup).contains("Left to Right, Top to Bottom"));
 }

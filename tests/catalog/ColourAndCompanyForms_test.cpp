@@ -12,6 +12,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "catalog/Companies.h"
 #include "catalog/Culori.h"
 #include "catalog/GlazingSets.h"
@@ -124,21 +125,25 @@ TEST_F(FormsFixture, ColoursEditorSwatchFollowsTheRecord) {
 }
 
 // A refused record names its field by the caption beside its box, not by
-// the table's column.
+// the table's column, in the language of the messages.
 TEST_F(FormsFixture, RefusalsNameTheFieldByItsCaption) {
     state.AdministratorMode = true;
     TF_Culori form;
     form.show();
     struct Case {
+        int32_t lang;
         const char* code;
         const char* price;
         const char* caption;
         const char* column;
-    } cases[] = {{"RAL9016", "1", "Color code", "cod_culoare"},
-                 {"NEW-1", "abc", "Price code", "cod_pret"},
-                 {"   ", "1", "Color code", "cod_culoare"}};
+    } cases[] = {{1, "RAL9016", "1", "Color code", "cod_culoare"},
+                 {1, "NEW-1", "abc", "'abc' is not a valid value for the field Price code", "cod_pret"},
+                 {1, "   ", "1", "Color code", "cod_culoare"},
+                 {2, "NEW-1", "abc", "'abc' nu este o valoare valida pentru campul ", "cod_pret"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, c.lang, loadNotes));
         dialogs.Clear();
         ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Insert));
         for (const auto& [column, text] : {std::pair{"cod_culoare", c.code}, std::pair{"cod_pret", c.price}}) {
@@ -153,6 +158,8 @@ TEST_F(FormsFixture, RefusalsNameTheFieldByItsCaption) {
         EXPECT_FALSE(dialogs.Messages()[0].contains(QLatin1String(c.column))) << qPrintable(dialogs.Messages()[0]);
         form.PressButton(TF_CatalogEditor::Button::Cancel);
     }
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     state.AdministratorMode = false;
     form.close();
 }

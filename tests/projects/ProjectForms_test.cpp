@@ -258,9 +258,17 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
         int32_t lang;
         const char* height;
         const char* transport;
-    } cases[] = {{1, "Building height (m)", "Transport Row Materials"},
-                 {2, "Inaltimea cladirii (m)", "Transport materii prime"}};
+        const char* notANumber;
+        const char* noCustomer;
+    } cases[] = {{1, "Building height (m)", "Transport Row Materials", "\"a lot\" is not a number (%1).",
+                  "Error! Customer Nobody Ltd  does not exist!"},
+                 {2, "Inaltimea cladirii (m)", "Transport materii prime", "\"a lot\" nu este un numar (%1).",
+                  "Eroare! Client Nobody Ltd  nu exista!"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        state.LangId = c.lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
         TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
         TranslateForm(h, c.lang, state.ADOConnection2);
         ASSERT_EQ(h->Label28->text(), c.height);
@@ -278,8 +286,20 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
         h->Edit20->setText("12");
         h->Edit13->setText("a lot");
         h->Button1->click();
-        EXPECT_EQ(dialogs.Messages(), QStringList(QString("\"a lot\" is not a number (%1).").arg(c.transport)));
+        EXPECT_EQ(dialogs.Messages(), QStringList(QString(c.notANumber).arg(c.transport)));
         h->Edit13->setText("0");
+
+        // A customer that is no company is named by the customer's label.
+        dialogs.Clear();
+        const QString customer = h->ComboBox6->currentText();
+        h->ComboBox6->setEditText("Nobody Ltd");
+        h->Button1->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList(c.noCustomer));
+        EXPECT_TRUE(h->isVisible());
+        h->ComboBox6->setEditText(customer);
         h->hide();
     }
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    LoadMessages(loadNotes);
 }

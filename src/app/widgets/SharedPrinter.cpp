@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 
+#include "app/engine/Messages.h"
 #include "platform/Installed.h"
 #include "platform/UserDialogs.h"
 
@@ -9,6 +10,8 @@ namespace kesto {
 
 namespace {
 Installed<QPrinter> g_printer{"shared printer"};
+// The file type of the save dialog.
+constexpr int kMsgPdfFiles = 5469;
 }  // namespace
 
 QPrinter& SharedPrinter() { return g_printer.Get(); }
@@ -24,7 +27,8 @@ QPrinter* UsableSharedPrinter() {
 
 bool PrintToPdfFile(const QString& title, const std::function<void(QPrinter&)>& print) {
     const std::optional<QString> file =
-        Dialogs().ChooseSaveFile(title, QStringLiteral("PDF files (*.pdf)|*.pdf"), QString(), QStringLiteral("pdf"));
+        Dialogs().ChooseSaveFile(title, GetMessage(kMsgPdfFiles) + QStringLiteral(" (*.pdf)|*.pdf"), QString(),
+                                 QStringLiteral("pdf"));
     if (!file || file->isEmpty()) return false;
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);

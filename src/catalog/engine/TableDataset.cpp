@@ -7,9 +7,17 @@
 #include <cmath>
 
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 
 namespace kesto {
+
+namespace {
+
+// '%1' is not a valid value for the field %2
+constexpr int kMsgNotAValidValue = 5468;
+
+}  // namespace
 
 const QStringList& EditableSettingsTables() {
     static const QStringList tables{
@@ -301,8 +309,8 @@ bool TableDataset::Post() {
     if (!IsEditing()) return true;
     QStringList bad;
     for (int i = 0; i < FieldCount(); ++i)
-        if (badNumber_[size_t(i)]) bad << QStringLiteral("'%1' is not a valid value for the field %2")
-                                              .arg(buffer_.value(i).toString(), FieldCaptionOf(i));
+        if (badNumber_[size_t(i)])
+            bad << GetMessage(kMsgNotAValidValue).arg(buffer_.value(i).toString(), FieldCaptionOf(i));
     if (!bad.isEmpty()) {
         error_ = bad.join(QLatin1Char('\n'));
         return false;

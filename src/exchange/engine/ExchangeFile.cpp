@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
@@ -14,6 +15,19 @@
 static void InitExchangeResources() { Q_INIT_RESOURCE(exchange); }
 
 namespace kesto {
+
+namespace {
+
+// Why a file is refused as an exchange file.
+constexpr int kMsgFileMissing = 5461;
+constexpr int kMsgNoExchangeFile = 5462;
+constexpr int kMsgFileDamaged = 5463;
+constexpr int kMsgFileUnreadable = 5464;
+constexpr int kMsgNewerLayout = 5465;
+constexpr int kMsgTableMissing = 5466;
+constexpr int kMsgColumnMissing = 5467;
+
+}  // namespace
 
 const QStringList& ExchangeProjectTables() {
     static const QStringList t{
@@ -106,29 +120,23 @@ bool OpenExchangeFile(Database& db, const QString& path, MessageSink& messages) 
         db.Close();
         return Fail(messages, text);
     };
-    if (!QFile::exists(path)) return fail(QStringLiteral("The file %1 does not exist.").arg(path));
-    if (!db.Open(path)) return fail(QStringLiteral("%1 is not a project exchange file: %2").arg(path, db.LastError()));
+    if (!QFile::exists(path)) return fail(GetMessage(kMsgFileMissing).arg(path));
+    if (!db.Open(path)) return fail(GetMessage(kMsgNoExchangeFile).arg(path, db.LastError()));
     // A damaged or truncated database is refused before anything is read from it.
     {
         QSqlQuery q = db.Query(QStringLiteral("PRAGMA quick_check"));
         if (!q.isActive() || !q.next() || q.value(0).toString() != QLatin1String("ok"))
-            return fail(QStringLiteral("%1 is damaged: %2")
-                            .arg(path, q.isActive() ? q.value(0).toString() : db.LastError()));
+            return fail(GetMessage(kMsgFileDamaged).arg(path, q.isActive() ? q.value(0).toString() : db.LastError()));
     }
     const auto version = db.Scalar(QStringLiteral("PRAGMA user_version"));
-    if (!version) return fail(QStringLiteral("%1 cannot be read: %2").arg(path, db.LastError()));
+    if (!version) return fail(GetMessage(kMsgFileUnreadable).arg(path, db.LastError()));
     if (version->toInt() > kExchangeLayout)
-        return fail(QStringLiteral("%1 was written by a newer version of the program (layout %2; this one reads up "
-                                   "to %3).")
-                        .arg(path)
-                        .arg(version->toInt())
-                        .arg(kExchangeLayout));
+        return fail(GetMessage(kMsgNewerLayout).arg(path).arg(version->toInt()).arg(kExchangeLayout));
     for (const auto& [table, keys] : KeyColumns()) {
-        if (!db.HasTable(table)) return fail(QStringLiteral("%1 lacks the table %2.").arg(path, table));
+        if (!db.HasTable(table)) return fail(GetMessage(kMsgTableMissing).arg(path, table));
         const QStringList columns = db.Columns(table);
         for (const QString& k : keys)
-            if (!HasColumn(columns, k))
-                return fail(QStringLiteral("%1: the table %2 lacks the column %3.").arg(path, table, k));
+            if (!HasColumn(columns, k)) return fail(GetMessage(kMsgColumnMissing).arg(path, table, k));
     }
     return true;
 }

@@ -26,6 +26,9 @@ namespace kesto {
 
 namespace {
 
+// "%1" is not a number (%2).
+constexpr int kMsgNotANumber = 5472;
+
 void TellError(MessageSink& messages, const QString& text) { messages.Message(text, MsgIcon::Error); }
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
@@ -532,15 +535,16 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
 
     // The customer must be a company, whatever the customer list shows.
     if (!FindCompany(s.ADOConnection2, g.PG_REF)) {
-        messages.Message(GetMessage(15) + QLatin1Char(' ') + QStringLiteral("Customer") + QLatin1Char(' ') +
-                         g.PG_REF + QLatin1Char(' ') + GetMessage(2));
+        const QString label = h.captions.value(QStringLiteral("PG_REF"), QStringLiteral("Customer"));
+        messages.Message(GetMessage(15) + QLatin1Char(' ') + label + QLatin1Char(' ') + g.PG_REF + QLatin1Char(' ') +
+                         GetMessage(2));
         return -1;
     }
     // The wind pressure and the building height are kept as typed, but only
     // numbers are taken.
     const auto notANumber = [&](const QString& text, const char* column, const char* caption) {
-        messages.Message(QStringLiteral("\"%1\" is not a number (%2).")
-                             .arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
+        messages.Message(
+            GetMessage(kMsgNotANumber).arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
     };
     // Both are number boxes with a range: empty, or a number of 0 up to the
     // highest that makes sense, refused as every number box refuses.

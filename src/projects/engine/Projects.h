@@ -127,9 +127,9 @@ struct ProjectHeader {
     int32_t generalType = 0;  // 0 percent, 1 fixed amount
     QString generalValue = QStringLiteral("0");
     QList<DiscountNode> tree;  // the explicit discounts, built for this project
-    // What the form's labels show for the number fields, by column (PG_Pv,
-    // PG_L, PP_...): a refusal names the field by it, by its built-in caption
-    // where the form gives none.
+    // What the form's labels show for the number fields and the customer, by
+    // column (PG_Pv, PG_L, PP_..., PG_REF): a refusal names the field by it,
+    // by its built-in caption where the form gives none.
     QHash<QString, QString> captions;
 };
 

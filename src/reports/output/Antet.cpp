@@ -33,6 +33,11 @@ TF_Antet* F_Antet = nullptr;
 
 namespace {
 
+// The file types of the logo's open dialog, and a logo that cannot be read.
+constexpr int kMsgPictureFiles = 5470;
+constexpr int kMsgAllFiles = 5471;
+constexpr int kMsgPictureUnreadable = 5473;
+
 QToolButton* ToolButton(QToolBar* bar, const char* name, const QString& text, const QString& hint,
                         bool checkable) {
     auto* b = Named<QToolButton>(bar, name);
@@ -190,11 +195,12 @@ void TF_Antet::FormShow() {
 
 void TF_Antet::loadimgClick() {
     const auto path = Dialogs().ChooseOpenFile(
-        QString(), QStringLiteral("Pictures|*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.ico;*.wmf|All files|*"));
+        QString(), GetMessage(kMsgPictureFiles) + QStringLiteral("|*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.ico;*.wmf|") +
+                       GetMessage(kMsgAllFiles) + QStringLiteral("|*"));
     if (!path || path->isEmpty()) return;
     const QImage picture = ReadAnyPicture(*path);
     if (picture.isNull()) {
-        Dialogs().Message(QStringLiteral("The picture could not be read: ") + *path, QString(), MsgIcon::Error);
+        Dialogs().Message(GetMessage(kMsgPictureUnreadable) + *path, QString(), MsgIcon::Error);
         return;
     }
     SetLogo(picture);

@@ -1,7 +1,8 @@
 // Every message the program's code asks for by number has its text in every
 // language of the demo SETTINGS database, so no user of the demo ever reads
 // "Unknown message (id=N)". The numbers are read from the sources themselves,
-// so a message added to the code later is checked too.
+// so a message added to the code later is checked too: a number written in
+// the call, or a named constant (kMsg... = N) the call names.
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -21,7 +22,13 @@ namespace {
 std::map<int, QString> MessagesAskedForInSources() {
     std::map<int, QString> asked;
     static const QRegularExpression call(QStringLiteral(R"(\bGetMessage\(\s*(\d+)\s*\))"));
+    static const QRegularExpression namedCall(QStringLiteral(R"(\bGetMessage\(\s*(k\w+)\s*\))"));
+    static const QRegularExpression constant(
+        QStringLiteral(R"(\bconstexpr\s+(?:int|int32_t)\s+(k\w+)\s*=\s*(\d+)\s*;)"));
     const QString root = QStringLiteral(KESTO_SOURCE_DIR "/src");
+    // The named constants of every file, and the names each file asks for.
+    std::map<QString, std::map<QString, int>> constants;  // file -> name -> number
+    std::map<QString, std::set<QString>> named;           // file -> names
     QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -29,11 +36,28 @@ std::map<int, QString> MessagesAskedForInSources() {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
+        const QString file = path.mid(root.size() + 1);
         for (auto m = call.globalMatch(text); m.hasNext();) {
             const int id = m.next().captured(1).toInt();
-            asked.emplace(id, path.mid(root.size() + 1));
+            asked.emplace(id, file);
         }
+        for (auto m = constant.globalMatch(text); m.hasNext();) {
+            const auto c = m.next();
+            constants[file][c.captured(1)] = c.captured(2).toInt();
+        }
+        for (auto m = namedCall.globalMatch(text); m.hasNext();) named[file].insert(m.next().captured(1));
     }
+    // A name is the constant of the asking file itself, else one of a header.
+    for (const auto& [file, names] : named)
+        for (const QString& name : names) {
+            const auto own = constants.find(file);
+            if (own != constants.end() && own->second.count(name)) {
+                asked.emplace(own->second.at(name), file);
+                continue;
+            }
+            for (const auto& [header, defined] : constants)
+                if (header.endsWith(QLatin1String(".h")) && defined.count(name)) asked.emplace(defined.at(name), file);
+        }
     return asked;
 }
 
@@ -43,8 +67,10 @@ using DemoMessages = test::DemoStateFixture;
 
 TEST_F(DemoMessages, EveryMessageTheCodeAsksForHasATextInEveryDemoLanguage) {
     const auto asked = MessagesAskedForInSources();
-    // The sources are really read: the start-up and project messages are among them.
+    // The sources are really read: the start-up and project messages are among
+    // them, and the program's own messages, which the code asks for by name.
     ASSERT_GT(asked.size(), 100u);
+    for (const int named : {5401, 5404, 5451, 5461, 5468, 5472}) EXPECT_TRUE(asked.count(named)) << named;
 
     std::vector<int> languages;
     QSqlQuery langs = state.ADOConnection2.Query(QStringLiteral("SELECT ID FROM Languages ORDER BY ID"));

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include "app/engine/Messages.h"
 #include "exchange/engine/CatalogImport.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectExport.h"
@@ -231,26 +232,38 @@ TEST_F(ImportTest, DamagedFilesAreRefusedWithAMessageThatNamesTheFault) {
     struct Case {
         const char* name;
         QString path;
-        QString expected;  // a part of the message
+        QString expected;    // a part of the message in language 1
+        QString expected2;   // and in language 2
     };
     const std::vector<Case> cases{
-        {"missing", folder.File("none.kpr"), "does not exist"},
-        {"empty", write("empty.kpr", {}), "not a project exchange file"},
-        {"text", write("text.kpr", "PG_NR;PG_NAME\n1;Demo\n"), "not a project exchange file"},
-        {"truncated", write("cut.kpr", good.left(good.size() / 2)), "damaged"},
-        {"missing table", altered("table.kpr", "DROP TABLE WD_Corners"), "WD_Corners"},
-        {"missing key column", altered("column.kpr", "ALTER TABLE POSITIONS DROP COLUMN POS_TYPE"), "POS_TYPE"},
-        {"newer layout", altered("newer.kpr", "PRAGMA user_version = 2"), "newer"},
+        {"missing", folder.File("none.kpr"), "does not exist", "nu exista"},
+        {"empty", write("empty.kpr", {}), "not a project exchange file", "nu este un fisier de schimb"},
+        {"text", write("text.kpr", "PG_NR;PG_NAME\n1;Demo\n"), "not a project exchange file",
+         "nu este un fisier de schimb"},
+        {"truncated", write("cut.kpr", good.left(good.size() / 2)), "damaged", "deteriorat"},
+        {"missing table", altered("table.kpr", "DROP TABLE WD_Corners"), "lacks the table WD_Corners",
+         "lipseste tabelul WD_Corners"},
+        {"missing key column", altered("column.kpr", "ALTER TABLE POSITIONS DROP COLUMN POS_TYPE"),
+         "lacks the column POS_TYPE", "lipseste coloana POS_TYPE"},
+        {"newer layout", altered("newer.kpr", "PRAGMA user_version = 2"), "newer", "mai noua"},
     };
     const QStringList before = Everything(targetProjects);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Database d("xtest-damaged");
-        told.Texts.clear();
-        EXPECT_FALSE(OpenExchangeFile(d, c.path, told));
-        EXPECT_TRUE(Told().contains(c.expected)) << qPrintable(Told());
-        EXPECT_FALSE(d.IsConnected());
+    // The refusal is told in the language of the messages.
+    for (const int32_t lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in language " + std::to_string(lang));
+            Database d("xtest-damaged");
+            told.Texts.clear();
+            EXPECT_FALSE(OpenExchangeFile(d, c.path, told));
+            EXPECT_TRUE(Told().contains(lang == 1 ? c.expected : c.expected2)) << qPrintable(Told());
+            EXPECT_TRUE(Told().contains(c.path)) << qPrintable(Told());
+            EXPECT_FALSE(d.IsConnected());
+        }
     }
+    CollectedMessages loadNotes;
+    LoadMessages(settings, 1, loadNotes);
     EXPECT_EQ(Everything(targetProjects), before);
     EXPECT_EQ(Bytes(kpr), good);
 }
