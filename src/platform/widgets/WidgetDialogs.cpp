@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
@@ -211,8 +212,14 @@ std::optional<QString> WidgetDialogs::InputText(const QString& caption, const QS
     d.setWindowTitle(caption);
     d.setLabelText(prompt);
     d.setTextValue(value);
-    // As wide as its title needs: a short prompt would leave the title cut.
-    d.setMinimumWidth(WidthForTitle(&d, caption));
+    // As wide as its title needs: its width follows its prompt and box alone
+    // (its layout sets it), so the prompt is given the room.
+    if (auto* label = d.findChild<QLabel*>()) {
+        const QStyle* st = d.style();
+        const int margins = st->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &d) +
+                            st->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &d);
+        label->setMinimumWidth(WidthForTitle(&d, caption) - margins);
+    }
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.textValue();
 }
