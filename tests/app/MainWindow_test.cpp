@@ -1075,6 +1075,7 @@ TEST_F(MainFixture, TheTitlesOfTheBoxesShowWhole) {
             QTimer::singleShot(0, [&] {
                 QWidget* box = QApplication::activeModalWidget();
                 if (!box) return;
+                QCoreApplication::processEvents();  // its layout requests too
                 shown = box->windowTitle();
                 width = box->width();
                 need = WidthForTitle(box, title);

@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -123,10 +122,14 @@ public:
         : QMessageBox(icon, caption, text, buttons, Parent()) {}
 
 protected:
-    void showEvent(QShowEvent* e) override {
-        QMessageBox::showEvent(e);  // takes its size here
-        const int need = WidthForTitle(this, windowTitle());
-        if (width() < need) setFixedWidth(need);
+    bool event(QEvent* e) override {
+        const bool done = QMessageBox::event(e);
+        // It sizes itself when shown and again at each layout request.
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) {
+            const int need = WidthForTitle(this, windowTitle());
+            if (width() < need) setFixedWidth(need);
+        }
+        return done;
     }
 };
 
