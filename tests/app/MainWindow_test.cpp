@@ -1075,7 +1075,11 @@ TEST_F(MainFixture, TheTitlesOfTheBoxesShowWhole) {
             QTimer::singleShot(0, [&] {
                 QWidget* box = QApplication::activeModalWidget();
                 if (!box) return;
-                QCoreApplication::processEvents();  // its layout requests too
+                // A box sizes itself again at each layout request (the window
+                // system's own requests come later on a desktop).
+                QEvent relayout(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(box, &relayout);
+                QCoreApplication::processEvents();
                 shown = box->windowTitle();
                 width = box->width();
                 need = WidthForTitle(box, title);
