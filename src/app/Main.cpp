@@ -246,7 +246,8 @@ void TF_Main::BuildMenu() {
     Item(prog, "OperationsCosts1", QStringLiteral("Operations Costs"), Opens(F_OpCosts));
     prog->addSeparator();
     Item(prog, "Options1", QStringLiteral("Options"), Opens(F_Options));
-    Item(prog, "AdministratorLogin1", QStringLiteral("Administrator Login..."), Opens(F_Login));
+    Item(prog, "AdministratorLogin1", QStringLiteral("Administrator Login..."),
+         [this] { AdministratorLogin1Click(); });
     AdministratorLogout1 = Item(prog, "AdministratorLogout1", QStringLiteral("Administrator Logout"),
                                 [this] { AdministratorLogout1Click(); });
 
@@ -475,6 +476,15 @@ void AskDealerPriceAddition() {
         if (!WriteDealerPriceAddition(path, *value)) Dialogs().Message(QStringLiteral("File could not be written"));
         return;
     }
+}
+
+void TF_Main::AdministratorLogin1Click() {
+    // The login stays on top, as the positions list and the stock forms do:
+    // it opens as a window of the one the user works in, else it would open
+    // behind that one.
+    TF_Login* login = EnsureForm(F_Login);
+    if (!login->isVisible()) PlaceOver(login, DialogParent());
+    ShowForm(F_Login);
 }
 
 void TF_Main::AdministratorLogout1Click() {

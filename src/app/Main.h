@@ -74,6 +74,7 @@ public:
     // viewer of profile sections on their own, and where the designer shows them.
     void Sections1Click();
     void Externalprices1Click();
+    void AdministratorLogin1Click();
     void AdministratorLogout1Click();
 
     // --- Data: the change log ---

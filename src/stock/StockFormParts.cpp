@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -46,6 +48,33 @@ QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     return grid;
+}
+
+int CellWidthFor(const QTableWidget* grid, const QString& text) {
+    // What the grid's cells ask of the style for a text, as its own column
+    // sizing does, and the grid line beside the cell.
+    QStyleOptionViewItem opt;
+    opt.initFrom(grid);
+    opt.font = grid->font();
+    opt.fontMetrics = grid->fontMetrics();
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    opt.text = text;
+    const int gridLine = grid->showGrid() ? 1 : 0;
+    return grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), grid).width() + gridLine;
+}
+
+void KeepHeadsWhole(QTableWidget* grid) {
+    QHeaderView* heads = grid->horizontalHeader();
+    const auto fit = [grid, heads](int first, int last) {
+        for (int c = first; c <= last; ++c)
+            if (grid->columnWidth(c) < heads->sectionSizeHint(c)) grid->setColumnWidth(c, heads->sectionSizeHint(c));
+    };
+    fit(0, grid->columnCount() - 1);
+    QObject::connect(grid->model(), &QAbstractItemModel::headerDataChanged, grid,
+                     [fit](Qt::Orientation o, int first, int last) {
+                         if (o == Qt::Horizontal) fit(first, last);
+                     });
 }
 
 void PickForStockLineBox(QWidget* window, QWidget* target, const StockLineBoxes& boxes) {

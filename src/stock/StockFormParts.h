@@ -42,6 +42,12 @@ struct StockLineBoxes {
 // place, the columns `headers` with `widths`.
 QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std::initializer_list<int> widths);
 
+// The width a column of `grid` needs to show `text` whole in its cells.
+int CellWidthFor(const QTableWidget* grid, const QString& text);
+// Keeps every column of `grid` at least as wide as its head needs, also when
+// the heads are translated later.
+void KeepHeadsWhole(QTableWidget* grid);
+
 // Runs the picker for `target`, the box last entered: the colour picker for
 // the colour box, the item picker for the item or new-code box (a chosen item
 // fills both codes and empties pieces, length and colour). Asks nothing when

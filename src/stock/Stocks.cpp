@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
@@ -42,6 +43,7 @@ TF_Stocks* F_Stocks = nullptr;
 TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Stocks"));
     setWindowTitle(QStringLiteral("Stocks"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     auto* label4 = Named<QLabel>(this, "Label4", QStringLiteral("Search"));
     Edit4 = Named<QLineEdit>(this, "Edit4");
@@ -51,6 +53,10 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
                                 {QStringLiteral("Item_No"), QStringLiteral("Item_No (New)"), QStringLiteral("Pieces"),
                                  QStringLiteral("Length"), QStringLiteral("Color")},
                                 {92, 105, 66, 111, 89});
+    // The counts as wide as the largest a balance can hold.
+    for (int c : {2, 3})
+        DBGrid1->setColumnWidth(c, std::max(DBGrid1->columnWidth(c),
+                                            CellWidthFor(DBGrid1, QString::number(kMaxStockQuantity))));
 
     auto* label1 = Named<QLabel>(this, "Label1", QStringLiteral("Item:"));
     Edit1 = Named<QLineEdit>(this, "Edit1");

@@ -26,6 +26,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
+#include "stock/StockFormParts.h"
 
 namespace kesto {
 
@@ -44,6 +45,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
                                         QStringLiteral("Compania"), QStringLiteral("Tip"), QStringLiteral("Observatii")});
     const int widths[] = {103, 60, 95, 110, 30, 300};
     for (int c = 0; c < 6; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    KeepHeadsWhole(DBGrid1);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);

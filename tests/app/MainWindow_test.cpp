@@ -30,6 +30,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "app/Help.h"
 #include "app/ItemInfo.h"
+#include "app/Login.h"
 #include "app/Main.h"
 #include "app/engine/Messages.h"
 #include "app/Options.h"
@@ -41,7 +42,9 @@
 #include "app/Calculator.h"
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
+#include "designer/engine/PositionSave.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "reports/output/Antet.h"
 #include "reports/output/R_ListOfParts.h"
 #include "app/widgets/Translate.h"
 #include "projects/Filenew.h"
@@ -949,15 +952,53 @@ TEST_F(MainFixture, FormsOpenAboveAWindowThatStaysOnTop) {
     F_Main = &main;
     ScopedMainServices installed(&main);
     main.show();
-    TF_Stocks* stocks = ShowForm(F_Stocks);
-    EXPECT_FALSE(stocks->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "nothing stays on top yet";
-    stocks->hide();
+    TF_Antet* antet = ShowForm(F_Antet);
+    EXPECT_FALSE(antet->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "nothing stays on top yet";
+    antet->hide();
     QWidget onTop(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
     onTop.show();
-    ShowForm(F_Stocks);
-    EXPECT_TRUE(stocks->isVisible());
-    EXPECT_TRUE(stocks->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ShowForm(F_Antet);
+    EXPECT_TRUE(antet->isVisible());
+    EXPECT_TRUE(antet->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     F_Main = nullptr;
+    delete F_Antet;
+}
+
+// The stock balances stay on top of the main window, as the other forms that
+// stay on top do, so that a click on the menu bar does not hide them behind it;
+// so does the administrator login, which opens as a window of the one the user
+// works in (the positions list, which stays on top too), not behind it.
+TEST_F(MainFixture, TheStocksAndTheLoginStayOverTheWindowsTheyServe) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();
+    TF_Stocks* stocks = ShowForm(F_Stocks);
+    EXPECT_TRUE(stocks->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    stocks->hide();
+
+    QWidget positions(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    positions.show();
+    positions.activateWindow();
+    QCoreApplication::processEvents();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    main.findChild<QAction*>("AdministratorLogin1")->trigger();
+    ASSERT_TRUE(F_Login && F_Login->isVisible());
+    ASSERT_NE(F_Login->windowHandle(), nullptr);
+    EXPECT_EQ(F_Login->windowHandle()->transientParent(), positions.windowHandle());
+    F_Login->hide();
+
+    // Without a window that stays on top it belongs to the main window again.
+    positions.hide();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    main.findChild<QAction*>("AdministratorLogin1")->trigger();
+    ASSERT_TRUE(F_Login->isVisible());
+    EXPECT_EQ(F_Login->windowHandle()->transientParent(), main.windowHandle());
+    F_Login->hide();
+    F_Main = nullptr;
+    delete F_Login;
     delete F_Stocks;
 }
 
@@ -1045,6 +1086,51 @@ TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
     delete FR_ListOfParts;
     delete F_About;
     delete F_Grid;
+}
+
+// The titles of the program's own boxes show whole in both languages: a box
+// that a short question or prompt would keep narrow ("Delete position",
+// "Dealer price addition") is as wide as its title needs.
+TEST_F(MainFixture, TheTitlesOfTheBoxesShowWhole) {
+    WidgetDialogs real;
+    ScopedDialogs useReal(real);
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();
+    for (int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        const std::pair<int, std::function<void()>> boxes[] = {
+            {kMsgDeletePositionCaption,
+             [] { Dialogs().AskYesNo(GetMessage(70), GetMessage(kMsgDeletePositionCaption), MsgIcon::Question); }},
+            {322, [&main] { main.Externalprices1Click(); }},
+        };
+        for (const auto& [caption, open] : boxes) {
+            const QString title = GetMessage(caption);
+            QString shown;
+            int width = 0, need = 0, text = 0;
+            QTimer::singleShot(0, [&] {
+                QWidget* box = QApplication::activeModalWidget();
+                if (!box) return;
+                // A box sizes itself again at each layout request (the window
+                // system's own requests come later on a desktop).
+                QEvent relayout(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(box, &relayout);
+                QCoreApplication::processEvents();
+                shown = box->windowTitle();
+                width = box->width();
+                need = WidthForTitle(box, title);
+                text = box->fontMetrics().horizontalAdvance(title);
+                box->close();
+            });
+            open();
+            EXPECT_EQ(shown, title) << lang;
+            EXPECT_GT(need, text) << qPrintable(title);
+            EXPECT_GE(width, need) << lang << " " << qPrintable(title);
+        }
+    }
+    F_Main = nullptr;
 }
 
 namespace {

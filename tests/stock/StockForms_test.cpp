@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,6 +259,36 @@ TEST_F(StockForms, SearchAndGridClickFillTheBoxes) {
     EXPECT_EQ(f->Edit3->text(), "950");
     f->Edit4->clear();
     EXPECT_EQ(f->DBGrid1->rowCount(), all);
+}
+
+// The grids show their texts whole: the largest count a balance can hold in
+// the Stocks form's counts, and every head of the list of documents in both
+// languages ("Type" lost its left edge).
+TEST_F(StockForms, TheGridsShowTheLargestCountAndTheirHeadsWhole) {
+    const QString largest = QString::number(kMaxStockQuantity);
+    ASSERT_TRUE(Projects().Exec("INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) "
+                                "VALUES ('ZZ-LARGEST', '', ?, ?, '')",
+                                {kMaxStockQuantity, kMaxStockQuantity}));
+    TF_Stocks* f = ShowForm(F_Stocks);
+    f->Edit4->setText("ZZ-LARGEST");
+    ASSERT_EQ(f->DBGrid1->rowCount(), 1);
+    const QAbstractItemView* grid = f->DBGrid1;
+    for (int c : {2, 3}) {
+        EXPECT_EQ(f->DBGrid1->item(0, c)->text(), largest);
+        EXPECT_GE(f->DBGrid1->columnWidth(c), grid->sizeHintForColumn(c))
+            << qPrintable(f->DBGrid1->horizontalHeaderItem(c)->text());
+    }
+
+    TF_Transactions* t = EnsureForm(F_Transactions);
+    for (int lang : {1, 2}) {
+        TranslateForm(t, lang);
+        ShowForm(F_Transactions);
+        const QHeaderView* heads = t->DBGrid1->horizontalHeader();
+        for (int c = 0; c < t->DBGrid1->columnCount(); ++c)
+            EXPECT_GE(t->DBGrid1->columnWidth(c), heads->sectionSizeHint(c))
+                << lang << " " << qPrintable(t->DBGrid1->horizontalHeaderItem(c)->text());
+        t->hide();
+    }
 }
 
 TEST_F(StockForms, WithoutAnOwnCompanyTheMovementsStayPending) {

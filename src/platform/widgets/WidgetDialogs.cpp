@@ -6,9 +6,11 @@
 #include <QPointer>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -111,6 +113,26 @@ void TrackActivation() {
 
 QWidget* Parent() { return DialogParent(); }
 
+// A message box as wide as its title needs: it sizes itself by its text and
+// buttons alone, so a short question under a longer caption would have its
+// caption cut in the title bar.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(Icon icon, const QString& caption, const QString& text, StandardButtons buttons)
+        : QMessageBox(icon, caption, text, buttons, Parent()) {}
+
+protected:
+    bool event(QEvent* e) override {
+        const bool done = QMessageBox::event(e);
+        // It sizes itself when shown and again at each layout request.
+        if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) {
+            const int need = WidthForTitle(this, windowTitle());
+            if (width() < need) setFixedWidth(need);
+        }
+        return done;
+    }
+};
+
 QMessageBox::Icon ToQt(MsgIcon icon) {
     switch (icon) {
         case MsgIcon::Information: return QMessageBox::Information;
@@ -127,6 +149,15 @@ QString CaptionOr(const QString& caption) {
 }
 
 }  // namespace
+
+int WidthForTitle(const QWidget* dialog, const QString& title) {
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    // The icon at the left, the buttons at the right: each about as wide as
+    // the title bar is high.
+    const int bar = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+    return QFontMetrics(bold).horizontalAdvance(title) + 5 * bar;
+}
 
 QWidget* DialogParent() {
     TrackActivation();
@@ -158,18 +189,17 @@ int ExecModal(QDialog* dialog, QWidget* served) {
 WidgetDialogs::WidgetDialogs() { TrackActivation(); }
 
 void WidgetDialogs::Message(const QString& text, const QString& caption, MsgIcon icon) {
-    QMessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Ok, Parent());
+    MessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Ok);
     box.exec();
 }
 
 bool WidgetDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon icon) {
-    QMessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No, Parent());
+    MessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 Answer WidgetDialogs::AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) {
-    QMessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    Parent());
+    MessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     // Escape and the close box answer Cancel.
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -181,10 +211,20 @@ Answer WidgetDialogs::AskYesNoCancel(const QString& text, const QString& caption
 
 std::optional<QString> WidgetDialogs::InputText(const QString& caption, const QString& prompt,
                                                 const QString& value) {
-    bool ok = false;
-    const QString t = QInputDialog::getText(Parent(), caption, prompt, QLineEdit::Normal, value, &ok);
-    if (!ok) return std::nullopt;
-    return t;
+    QInputDialog d(Parent());
+    d.setWindowTitle(caption);
+    d.setLabelText(prompt);
+    d.setTextValue(value);
+    // As wide as its title needs: its width follows its prompt and box alone
+    // (its layout sets it), so the prompt is given the room.
+    if (auto* label = d.findChild<QLabel*>()) {
+        const QStyle* st = d.style();
+        const int margins = st->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &d) +
+                            st->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &d);
+        label->setMinimumWidth(WidthForTitle(&d, caption) - margins);
+    }
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return d.textValue();
 }
 
 std::optional<QString> WidgetDialogs::ChooseOpenFile(const QString& title, const QString& filter,

@@ -20,6 +20,11 @@ QWidget* DialogParent();
 // keeping its window flags.
 int ExecModal(QDialog* dialog, QWidget* served = nullptr);
 
+// The width `dialog` needs for `title` to show whole in the title bar the
+// window manager draws over it: the title in the bold face title bars use,
+// and room for the window's icon and buttons beside it.
+int WidthForTitle(const QWidget* dialog, const QString& title);
+
 class WidgetDialogs : public UserDialogs {
 public:
     WidgetDialogs();
