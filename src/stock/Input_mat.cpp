@@ -46,6 +46,7 @@ void RefreshDocumentList() {
 TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Input_mat"));
     setWindowTitle(QStringLiteral("Input materials"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     auto* label4 = Named<QLabel>(this, "Label4", QStringLiteral("Search"));
     Edit4 = Named<QLineEdit>(this, "Edit4");

@@ -35,6 +35,7 @@ TF_Transactions* F_Transactions = nullptr;
 TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Transactions"));
     setWindowTitle(QStringLiteral("Transactions"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     SpeedButton1 = Named<QPushButton>(this, "SpeedButton1", QStringLiteral("Filter"));
     SpeedButton1->setCheckable(true);

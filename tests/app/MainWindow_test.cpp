@@ -52,7 +52,9 @@
 #include "platform/Files.h"
 #include "platform/UserDialogs.h"
 #include "projects/Editpositions.h"
+#include "stock/Input_mat.h"
 #include "stock/Stocks.h"
+#include "stock/Transactions.h"
 #include "support/DesignerOnDemo.h"
 #include "support/TestSupport.h"
 #include "platform/MessageSink.h"
@@ -973,9 +975,19 @@ TEST_F(MainFixture, TheStocksAndTheLoginStayOverTheWindowsTheyServe) {
     F_Main = &main;
     ScopedMainServices installed(&main);
     main.show();
-    TF_Stocks* stocks = ShowForm(F_Stocks);
-    EXPECT_TRUE(stocks->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    stocks->hide();
+    // The stock forms opened from the menu, with nothing else on top.
+    const std::pair<const char*, std::function<QWidget*()>> stockForms[] = {
+        {"Stocks1", [] { return static_cast<QWidget*>(F_Stocks); }},
+        {"Transactions1", [] { return static_cast<QWidget*>(F_Transactions); }},
+        {"Inputmaterials1", [] { return static_cast<QWidget*>(F_Input_mat); }},
+    };
+    for (const auto& [item, formOf] : stockForms) {
+        main.findChild<QAction*>(item)->trigger();
+        QWidget* form = formOf();
+        ASSERT_TRUE(form && form->isVisible()) << item;
+        EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << item;
+        form->hide();
+    }
 
     QWidget positions(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
     positions.show();
@@ -999,6 +1011,8 @@ TEST_F(MainFixture, TheStocksAndTheLoginStayOverTheWindowsTheyServe) {
     F_Login->hide();
     F_Main = nullptr;
     delete F_Login;
+    delete F_Input_mat;
+    delete F_Transactions;
     delete F_Stocks;
 }
 
