@@ -85,6 +85,9 @@ TF_Login::TF_Login(QWidget* parent) : QDialog(parent) {
 }
 
 void TF_Login::showEvent(QShowEvent* e) {
+    // The password row alone would keep the window narrower than its title
+    // ("Autentificare administrator").
+    setMinimumWidth(WidthForTitle(this, windowTitle()));
     QDialog::showEvent(e);
     Edit2->clear();
     Edit2->setFocus();

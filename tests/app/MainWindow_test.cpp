@@ -1147,6 +1147,23 @@ TEST_F(MainFixture, TheTitlesOfTheBoxesShowWhole) {
     F_Main = nullptr;
 }
 
+// The administrator login's title shows whole in both languages too.
+TEST_F(MainFixture, TheLoginsTitleShowsWhole) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();
+    for (int lang : {1, 2}) {
+        TF_Login login(&main);
+        TranslateForm(&login, lang, state.ADOConnection2);
+        login.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(login.width(), WidthForTitle(&login, login.windowTitle())) << qPrintable(login.windowTitle());
+        login.hide();
+    }
+    F_Main = nullptr;
+}
+
 namespace {
 
 // The forms reach the main window through the installed services only: the
