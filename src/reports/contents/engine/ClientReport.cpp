@@ -51,10 +51,7 @@ double OfferSurcharge(const tagITEM& item, const QString& colour) {
         const bool woodEffect = colour.left(hash) == wood || colour.mid(hash + 1) == wood;
         return item.item_price_surf[woodEffect ? 7 : 3];
     }
-    const int c = FindColour(colour);
-    if (c < 0) return 0;
-    const int g = ColourCache[size_t(c)].cod_pret;
-    return g > 0 && g <= 10 ? item.item_price_surf[size_t(g)] : 0;
+    return SurfacePrice(item, colour);
 }
 
 QString Money(const ClientReportContext& ctx, double v) {

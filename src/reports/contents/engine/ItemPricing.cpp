@@ -16,8 +16,8 @@ const tagITEM* ItemAt(int itemIndex) {
     return &ItemCache[size_t(itemIndex)];
 }
 
-// The surface price of one colour code for the item: that of the colour's
-// price group, 0 when the colour or its group is unknown.
+}  // namespace
+
 double SurfacePrice(const tagITEM& item, const QString& code) {
     const int c = FindColour(code);
     if (c < 0) return 0;
@@ -25,8 +25,6 @@ double SurfacePrice(const tagITEM& item, const QString& code) {
     if (group < 1 || group > 10) return 0;
     return item.item_price_surf[size_t(group)];
 }
-
-}  // namespace
 
 double PriceWithSurcharge(int itemIndex, double surcharge) {
     const tagITEM* item = ItemAt(itemIndex);

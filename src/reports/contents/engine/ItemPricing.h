@@ -9,6 +9,12 @@
 namespace kesto {
 
 struct LItemsD;
+struct tagITEM;
+
+// The surface price of one colour code for the item: that of the colour's
+// price group (1..10), 0 when the colour is not in the cache or its group is
+// outside that range.
+double SurfacePrice(const tagITEM& item, const QString& code);
 
 // Price of one unit of item `itemIndex` (a slot of the item cache) with the
 // colour surcharge `surcharge` chosen for it: a positive base price
