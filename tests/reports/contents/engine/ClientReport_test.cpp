@@ -211,6 +211,20 @@ TEST_F(ClientReport, PiecesBelowOneCountOnce) {
     EXPECT_EQ(messages.Texts.size(), 1);
 }
 
+// Position `q`, one piece in `positionColour`, gets one material line: two
+// pieces 2000 mm long (4 m) of item `item` in group 10, in `lineColour`.
+void OneProfileLine(WDPosition& q, const char* item, const char* positionColour, const char* lineColour) {
+    q.POS_PIECES = 1;
+    q.POS_SURF = positionColour;
+    MyNewLine* l = q.Materials.Append();
+    l->Item = item;
+    l->ItemGroup = "10";
+    l->Kind = 0;
+    l->Length = 2000;
+    l->Quantity = 2;
+    l->Colour = lineColour;
+}
+
 }  // namespace
 
 // The offer prices every material in the position's colour. Of two colours
@@ -252,15 +266,7 @@ TEST_F(ClientReport, TheOfferPricesInThePositionColour) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WDPosition q;
-        q.POS_PIECES = 1;
-        q.POS_SURF = c.positionColour;
-        MyNewLine* l = q.Materials.Append();
-        l->Item = c.item;
-        l->ItemGroup = "10";
-        l->Kind = 0;
-        l->Length = 2000;
-        l->Quantity = 2;
-        l->Colour = c.lineColour;
+        OneProfileLine(q, c.item, c.positionColour, c.lineColour);
         EXPECT_NEAR(ValueClientMaterials(q, DiscountRule{}, {}, messages).profiles, c.value, 1e-9);
     }
     EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
@@ -294,15 +300,7 @@ TEST_F(ClientReport, AnItemInOneColourIsWorthTheSameOnTheSheetAndInTheOffer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WDPosition q;
-        q.POS_PIECES = 1;
-        q.POS_SURF = c.positionColour;
-        MyNewLine* l = q.Materials.Append();
-        l->Item = c.item;
-        l->ItemGroup = "10";
-        l->Kind = 0;
-        l->Length = 2000;
-        l->Quantity = 2;
-        l->Colour = c.lineColour;
+        OneProfileLine(q, c.item, c.positionColour, c.lineColour);
 
         const MaterialValues offer = ValueClientMaterials(q, DiscountRule{}, {}, messages);
         canvas.StartReport(kSheetCost);
