@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QMenu>
@@ -550,6 +551,7 @@ bool TF_Main::eventFilter(QObject* watched, QEvent* e) {
         const Qt::WindowType type = static_cast<QWidget*>(o)->windowType();
         return type == Qt::Window || type == Qt::Dialog;  // not menus, tool tips
     };
+    if (e->type() == QEvent::KeyPress && ForwardMenuKey(watched, static_cast<QKeyEvent*>(e))) return true;
     if ((e->type() == QEvent::Show || e->type() == QEvent::Hide || e->type() == QEvent::WindowTitleChange) &&
         !windowMenuPending_ && isForm(watched)) {
         windowMenuPending_ = true;
@@ -559,6 +561,39 @@ bool TF_Main::eventFilter(QObject* watched, QEvent* e) {
         });
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+QAction* TF_Main::MenuItemForKey(const QKeyEvent* key) const {
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (QAction* menu : MainMenu1->actions()) {
+        if (!menu->menu() || !menu->isEnabled()) continue;
+        for (QAction* a : menu->menu()->actions())
+            if (!a->shortcut().isEmpty() && a->shortcut() == pressed) return a->isEnabled() ? a : nullptr;
+    }
+    return nullptr;
+}
+
+// The shortcuts of the main menu work from every window of the program as
+// they do from the main window. A key that the active window leaves unused
+// (none of its widgets or shortcuts took it) comes up to that window itself;
+// the window's own handling of the key still comes first, and only a key it
+// ignores goes to the menu item that has it. Not while a modal window is
+// open: the menu is out of reach then.
+bool TF_Main::ForwardMenuKey(QObject* watched, QKeyEvent* key) {
+    if (forwardingKey_ || watched == this || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow() || QApplication::activeModalWidget()) return false;
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog) return false;
+    QAction* item = MenuItemForKey(key);
+    if (!item) return false;
+    forwardingKey_ = true;
+    key->accept();
+    const bool taken = QCoreApplication::sendEvent(window, key) && key->isAccepted();
+    forwardingKey_ = false;
+    if (!taken) item->trigger();
+    key->accept();
+    return true;
 }
 
 int TF_Main::CountOpenWindows() {

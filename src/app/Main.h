@@ -9,6 +9,7 @@
 #include "app/widgets/MainServices.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -118,8 +119,15 @@ protected:
 private:
     void FormShow();
     void BuildMenu();
+    // The enabled menu item whose shortcut is the key pressed; none for
+    // another key or a disabled item.
+    QAction* MenuItemForKey(const QKeyEvent* key) const;
+    // A key of the main menu pressed in another window of the program: see
+    // the definition.
+    bool ForwardMenuKey(QObject* watched, QKeyEvent* key);
     bool shown_ = false;
     bool windowMenuPending_ = false;
+    bool forwardingKey_ = false;
 };
 
 extern TF_Main* F_Main;

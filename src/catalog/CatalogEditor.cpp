@@ -9,6 +9,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/widgets/TabChain.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
@@ -75,6 +76,9 @@ QLineEdit* TF_CatalogEditor::AddField(const char* editName, const QString& colum
     const int row = nextRow_[gridColumn]++;
     fields_->addWidget(l, row, gridColumn * 2);
     fields_->addWidget(e, row, gridColumn * 2 + 1);
+    // Tab goes down a column of fields before it goes on to the next one.
+    SetReadingGroup(l, gridColumn);
+    SetReadingGroup(e, gridColumn);
     edits_ << e;
     columnOf_[e] = column;
     labelOf_[e] = l;
@@ -94,6 +98,7 @@ QLabel* TF_CatalogEditor::AddHeading(const char* labelName, const QString& text,
     f.setBold(true);
     l->setFont(f);
     fields_->addWidget(l, nextRow_[gridColumn]++, gridColumn * 2, 1, 2);
+    SetReadingGroup(l, gridColumn);
     return l;
 }
 
@@ -120,18 +125,6 @@ void TF_CatalogEditor::FinishForm(const QString& searchColumn, const QString& se
     bar->addWidget(ExitButton);
     main_->addLayout(bar);
     for (int c = 0; c < fields_->columnCount(); c += 2) fields_->setColumnStretch(c + 1, 1);
-    // Tab goes from the search to the boxes, then to the buttons.
-    QWidget* last = Edit1;
-    for (QLineEdit* e : edits_) {
-        setTabOrder(last, e);
-        last = e;
-    }
-    for (Button b : TDBNavigator::AllButtons()) {
-        setTabOrder(last, NavButton(b));
-        last = NavButton(b);
-    }
-    setTabOrder(last, SButton);
-    setTabOrder(SButton, ExitButton);
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
 }
 

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "app/widgets/TabChain.h"
 #include "app/engine/AppState.h"
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/DesignerDialog.h"
@@ -108,6 +109,8 @@ TF_General::TF_General(QWidget* parent) : QDialog(parent) {
     setTabOrder(Button3, Edit8);
     setTabOrder(Edit8, Edit9);
     setTabOrder(Edit9, Edit10);
+    // The buttons come before the times, as the order above gives.
+    KeepOwnTabOrder(this);
 
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit6, Edit8, Edit9, Edit10}) e->installEventFilter(this);
     for (QLineEdit* e : {Edit2, Edit9, Edit10})

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "app/About.h"
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "app/engine/Messages.h"
@@ -33,7 +35,9 @@
 #include "app/widgets/SharedPrinter.h"
 #include "designer/Windowdoor2.h"
 #include "exchange/engine/ProjectExport.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "projects/Editpositions.h"
+#include "projects/Searchname.h"
 #include "reports/output/R_ListOfParts.h"
 #include "support/DemoReportLayout.h"
 #include "stock/Input_mat.h"
@@ -322,6 +326,82 @@ TEST_F(MenuCommands, ExitEndsTheLoopWithStatusZero) {
             std::_Exit(status == 0 && !stocks->isVisible() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A key typed into `w` as the keyboard types it: pressed and released.
+void Type(QWidget* w, int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(w, &release);
+}
+
+// The keys of the main menu work from the program's other windows as they do
+// from the main window: the key typed in the active window does what the menu
+// item does. A key the focused box uses itself stays with it.
+TEST_F(MenuCommands, TheMainMenusKeysWorkFromEveryWindow) {
+    // `focus` gets the key, in its window made the active one.
+    const auto typeIn = [](std::function<QWidget*()> focus, int key, Qt::KeyboardModifiers modifiers) {
+        return [focus, key, modifiers] {
+            QWidget* w = focus();
+            w->window()->activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::activeWindow(), w->window());
+            w->setFocus();
+            Type(w, key, modifiers);
+        };
+    };
+    const auto list = [] { return ShowForm(F_EditPositions)->DBGrid1; };
+    const auto stocksGrid = [] { return ShowForm(F_Stocks)->DBGrid1; };
+    const auto stocksItem = [] { return static_cast<QWidget*>(ShowForm(F_Stocks)->Edit1); };
+    const auto main = [] { return static_cast<QWidget*>(F_Main); };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const auto stillOpen = [this] { EXPECT_EQ(state.CurrentProject, 1) << "a No keeps the project"; };
+    const std::vector<Command> table{
+        {"Ctrl+O in the positions list", typeIn(list, Qt::Key_O, ctrl), "TF_SearchName", "", [list] { list(); },
+         [this] { EXPECT_TRUE(state.SearchOpensProject); }},
+        {"Ctrl+O in Stocks", typeIn(stocksGrid, Qt::Key_O, ctrl), "TF_SearchName", "", [stocksGrid] { stocksGrid(); }},
+        {"Ctrl+N in a box of Stocks", typeIn(stocksItem, Qt::Key_N, ctrl), "TF_FileNew", "",
+         [stocksItem] { stocksItem(); }},
+        {"Ctrl+Del in the positions list", typeIn(list, Qt::Key_Delete, ctrl), "", "yesno",
+         [this, list] {
+             list();
+             dialogs.AnswerYes(false);
+         },
+         stillOpen},
+        // A box deletes the word after the cursor (and the blank after it): the
+        // project is not asked about.
+        {"Ctrl+Del in a box of Stocks", typeIn(stocksItem, Qt::Key_Delete, ctrl), "", "",
+         [stocksItem] {
+             auto* box = static_cast<QLineEdit*>(stocksItem());
+             box->setText(QStringLiteral("abc def"));
+             box->setCursorPosition(0);
+         },
+         [this, stillOpen] {
+             EXPECT_EQ(F_Stocks->Edit1->text(), QStringLiteral("def"));
+             stillOpen();
+         }},
+        {"Ctrl+O in the main window", typeIn(main, Qt::Key_O, ctrl), "TF_SearchName", ""},
+    };
+    RunTable(table, [this] { DemoOpen(); });
+
+    // While a modal window is open, neither it nor the window it holds off
+    // hands the key to the menu.
+    DemoOpen();
+    QWidget* grid = list();
+    TF_About* about = EnsureForm(F_About);
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        typed = QApplication::activeModalWidget() == about;
+        Type(about, Qt::Key_O, ctrl);
+        Type(grid, Qt::Key_O, ctrl);
+        QCoreApplication::processEvents();
+        about->close();
+    });
+    ExecModal(about);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(typed);
+    EXPECT_FALSE(F_SearchName && F_SearchName->isVisible());
 }
 
 // The positions list's buttons (and the "Color" label, which opens the

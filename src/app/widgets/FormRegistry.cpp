@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "app/widgets/TabChain.h"
 #include "app/widgets/Translate.h"
 
 namespace kesto {
@@ -25,6 +26,8 @@ void RegisterForm(QWidget* form) {
     for (const auto& p : forms)
         if (p == form) return;
     forms.append(form);
+    // Tab goes through every form in reading order.
+    KeepTabChainInReadingOrder(form);
 }
 
 void AdoptForm(QWidget* form) {

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "app/widgets/TabChain.h"
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
@@ -125,6 +126,9 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     Edit4 = edit("Edit4", 386, 287);
     SetJoiningMode(false);
     SetAdjoiningMode(false);
+    // Tab goes in the order the controls are made: OK and Cancel first, then
+    // the paging buttons, the search box and the mode controls.
+    KeepOwnTabOrder(this);
     connect(CheckBox1, &QCheckBox::toggled, this, &TF_SelectProfile::CheckBox1Click);
     connect(MyButton1, &QPushButton::clicked, this, &TF_SelectProfile::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_SelectProfile::MyButton2Click);

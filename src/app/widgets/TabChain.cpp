@@ -1,0 +1,202 @@
+#include "app/widgets/TabChain.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
+
+namespace kesto {
+
+bool ReadsBefore(const QRect& a, const QRect& b) {
+    const int shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    if (shared > 0 && 2 * shared >= std::min(a.height(), b.height())) return a.left() < b.left();
+    return a.top() < b.top();
+}
+
+namespace {
+
+const char* const kReadingGroup = "kestoReadingGroup";
+
+void Place(QWidget* w, QList<QWidget*>& out);
+
+// Whether `w` or something shown in it takes the focus: widgets that take
+// none (captions, pictures) are not read.
+bool HoldsFocus(const QWidget* w) {
+    if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy()) return true;
+    for (const QObject* o : w->children()) {
+        if (!o->isWidgetType()) continue;
+        const auto* c = static_cast<const QWidget*>(o);
+        if (!c->isWindow() && !c->isHidden() && HoldsFocus(c)) return true;
+    }
+    return false;
+}
+
+// Things read one after the other: each time the first (in the order they
+// were made) that no other one left is read before. Two at the same place
+// (the pages of a stack) keep the order they were made in. Should each one
+// left have another read before it (rows that overlap like steps), the
+// highest, then leftmost, goes first.
+template <class T, class At, class Take>
+void ReadInOrder(QList<T> left, At at, Take take) {
+    while (!left.isEmpty()) {
+        qsizetype next = 0;
+        for (qsizetype i = 1; i < left.size(); ++i) {
+            const QRect a = at(left[i]), b = at(left[next]);
+            if (a.top() < b.top() || (a.top() == b.top() && a.left() < b.left())) next = i;
+        }
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            const QRect here = at(left[i]);
+            bool first = true;
+            for (qsizetype j = 0; j < left.size() && first; ++j)
+                if (j != i && ReadsBefore(at(left[j]), here)) first = false;
+            if (first) {
+                next = i;
+                break;
+            }
+        }
+        take(left.takeAt(next));
+    }
+}
+
+// The shown children of `container`, in reading order; the widgets of one
+// reading group together.
+void Read(QWidget* container, QList<QWidget*>& out) {
+    struct Unit {
+        QVariant group;
+        QRect at;
+        QList<QWidget*> widgets;
+    };
+    QList<Unit> units;
+    for (QObject* o : container->children()) {
+        if (!o->isWidgetType()) continue;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() || w->isHidden() || !HoldsFocus(w)) continue;
+        const QVariant group = w->property(kReadingGroup);
+        auto same = std::find_if(units.begin(), units.end(),
+                                 [&](const Unit& u) { return group.isValid() && u.group == group; });
+        if (same == units.end()) {
+            units.append(Unit{group, w->geometry(), {w}});
+        } else {
+            same->at = same->at.united(w->geometry());
+            same->widgets << w;
+        }
+    }
+    ReadInOrder(
+        units, [](const Unit& u) { return u.at; },
+        [&](const Unit& u) {
+            ReadInOrder(
+                u.widgets, [](const QWidget* w) { return w->geometry(); }, [&](QWidget* w) { Place(w, out); });
+        });
+}
+
+void Place(QWidget* w, QList<QWidget*>& out) {
+    if (QWidget* proxy = w->focusProxy()) {
+        // A compound widget hands the focus to one of its parts: its parts
+        // are what Tab goes to. A widget that hands it elsewhere is no stop.
+        if (w->isAncestorOf(proxy)) Read(w, out);
+        return;
+    }
+    if (w->focusPolicy() == Qt::NoFocus) {
+        Read(w, out);
+        return;
+    }
+    out << w;
+    // What a widget holds that takes the focus too (the scroll buttons of a
+    // tab bar, the boxes of a scrolled panel) comes right after it.
+    Read(w, out);
+}
+
+const char* const kKeepsTabChain = "kestoKeepsTabChain";
+const char* const kOwnTabOrder = "kestoOwnTabOrder";
+
+bool Kept(const QWidget* form) {
+    return form->property(kKeepsTabChain).toBool() && !KeepsOwnTabOrder(form);
+}
+
+// Whether `w` is in a form (up to its window) whose tab chain is kept.
+bool InKeptForm(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (Kept(w)) return true;
+        if (w->isWindow()) return false;
+    }
+    return false;
+}
+
+class TabChainKeeper : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show) {
+            if (Kept(w)) ArrangeTabChain(w->window());
+        } else if (e->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(e);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && InKeptForm(w))
+                ArrangeTabChain(w->window());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void SetReadingGroup(QWidget* w, int group) {
+    if (w) w->setProperty(kReadingGroup, group);
+}
+
+QRect ReadingPlace(const QWidget* child) {
+    const QWidget* container = child->parentWidget();
+    const QVariant group = child->property(kReadingGroup);
+    if (!container || !group.isValid()) return child->geometry();
+    QRect at;
+    for (QObject* o : container->children()) {
+        if (!o->isWidgetType()) continue;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() && !w->isHidden() && HoldsFocus(w) && w->property(kReadingGroup) == group)
+            at = at.united(w->geometry());
+    }
+    return at;
+}
+
+QList<QWidget*> ReadingOrder(QWidget* window) {
+    QList<QWidget*> out;
+    if (window) Read(window, out);
+    return out;
+}
+
+void ArrangeTabChain(QWidget* window) {
+    const QList<QWidget*> order = ReadingOrder(window);
+    if (order.isEmpty()) return;
+    // The chain starts at the window itself: the first widget it gives the
+    // focus to is the first one read. For as long as the chain is laid, the
+    // window counts as a stop of it (a window that takes no focus would be
+    // passed over, and could stay in the middle of the chain).
+    const Qt::FocusPolicy policy = window->focusPolicy();
+    if (policy == Qt::NoFocus) window->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(window, order.front());
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    if (policy == Qt::NoFocus) window->setFocusPolicy(policy);
+}
+
+void KeepOwnTabOrder(QWidget* form) {
+    if (form) form->setProperty(kOwnTabOrder, true);
+}
+
+bool KeepsOwnTabOrder(const QWidget* form) { return form && form->property(kOwnTabOrder).toBool(); }
+
+void KeepTabChainInReadingOrder(QWidget* form) {
+    if (!form || form->property(kKeepsTabChain).toBool()) return;
+    static TabChainKeeper* keeper = [] {
+        auto* k = new TabChainKeeper;
+        k->setParent(qApp);
+        qApp->installEventFilter(k);
+        return k;
+    }();
+    (void)keeper;
+    form->setProperty(kKeepsTabChain, true);
+}
+
+}  // namespace kesto

@@ -1,0 +1,49 @@
+#pragma once
+// Tab goes through a form in the order it is read: top to bottom, and left to
+// right along a row. Within each container (a page, a group box, a panel) its
+// widgets are read by rows, then columns; a container is read whole, in the
+// place where it stands among its neighbours.
+
+#include <QList>
+#include <QRect>
+
+class QWidget;
+
+namespace kesto {
+
+// Whether a widget at `a` is read before one at `b`, two neighbours in one
+// container. They stand in one row when they share at least half the height
+// of the lower of them (a tall box beside a column of rows stands in each of
+// those rows); then the one further left comes first, else the one higher up.
+bool ReadsBefore(const QRect& a, const QRect& b);
+
+// Marks `w` as one of a column of fields that stands among other widgets of
+// its container without a container of its own (the columns of one grid):
+// the widgets of one group are read together, in the place of the smallest
+// rectangle that holds them all, before the reading goes on.
+void SetReadingGroup(QWidget* w, int group);
+// Where `child` is read among its neighbours in its container: its own
+// place, or that of its reading group.
+QRect ReadingPlace(const QWidget* child);
+
+// The shown widgets of `window` that take the focus, in reading order. The
+// parts of a compound widget (a tab widget's bar and pages, a spin box's
+// edit) count as its content; what a focus-taking widget holds inside it is
+// its own.
+QList<QWidget*> ReadingOrder(QWidget* window);
+
+// Puts the focus chain of `window` in reading order.
+void ArrangeTabChain(QWidget* window);
+
+// Keeps the focus chain of `form`'s window in reading order: whenever the
+// form is shown, and before each Tab or Backtab typed in it (after a page
+// was turned or a widget was shown or hidden). Not for a form that keeps its
+// own order.
+void KeepTabChainInReadingOrder(QWidget* form);
+
+// `form` goes by a tab order of its own, widget by widget, which the reading
+// order leaves alone.
+void KeepOwnTabOrder(QWidget* form);
+bool KeepsOwnTabOrder(const QWidget* form);
+
+}  // namespace kesto
