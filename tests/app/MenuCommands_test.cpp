@@ -346,6 +346,8 @@ TEST_F(MenuCommands, TheMainMenusKeysWorkFromEveryWindow) {
             QWidget* w = focus();
             w->window()->activateWindow();
             QCoreApplication::processEvents();
+            // The window system may leave a window shown again inactive.
+            if (QApplication::activeWindow() != w->window()) QApplication::setActiveWindow(w->window());
             ASSERT_EQ(QApplication::activeWindow(), w->window());
             w->setFocus();
             Type(w, key, modifiers);
