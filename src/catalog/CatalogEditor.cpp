@@ -77,7 +77,6 @@ QLineEdit* TF_CatalogEditor::AddField(const char* editName, const QString& colum
     fields_->addWidget(l, row, gridColumn * 2);
     fields_->addWidget(e, row, gridColumn * 2 + 1);
     // Tab goes down a column of fields before it goes on to the next one.
-    SetReadingGroup(l, gridColumn);
     SetReadingGroup(e, gridColumn);
     edits_ << e;
     columnOf_[e] = column;
@@ -98,7 +97,6 @@ QLabel* TF_CatalogEditor::AddHeading(const char* labelName, const QString& text,
     f.setBold(true);
     l->setFont(f);
     fields_->addWidget(l, nextRow_[gridColumn]++, gridColumn * 2, 1, 2);
-    SetReadingGroup(l, gridColumn);
     return l;
 }
 

@@ -28,6 +28,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "app/widgets/TabChain.h"
 #include "app/widgets/Translate.h"
+#include "catalog/DataItems.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
@@ -282,6 +283,21 @@ TEST_F(TabOrder, TheProjectHeaderReadsRemarksBeforeTheCornerType) {
     ASSERT_GE(height, 0) << qPrintable(names.join(' '));
     EXPECT_EQ(names.mid(height, 5).join(' '), "Edit20 Edit6 CheckBox1 CornerType Button1") << qPrintable(names.join(' '));
     header->hide();
+}
+
+// A catalog editor with columns of fields: Tab goes down one column, then on
+// to the top of the next, not across the columns row by row.
+TEST_F(TabOrder, TheItemsEditorReadsOneColumnOfFieldsAfterAnother) {
+    TF_DataItems* items = ShowForm(F_DataItems);
+    QCoreApplication::processEvents();
+    TypeTab(items);
+    QStringList names;
+    for (QWidget* w : TabStops(items)) names << w->objectName();
+    const QString all = names.join(' ');
+    EXPECT_TRUE(all.contains("DBEdit1 DBEdit2 DBEdit3")) << qPrintable(all);
+    EXPECT_TRUE(all.contains("DBEdit10 DBEdit11 DBEdit12 DBEdit13")) << qPrintable(all);
+    EXPECT_TRUE(all.contains("DBEdit25 DBEdit26")) << qPrintable(all);
+    items->hide();
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ void SetReadingGroup(QWidget* w, int group);
 // place, or that of its reading group.
 QRect ReadingPlace(const QWidget* child);
 
-// The shown widgets of `window` that take the focus, in reading order. The
-// parts of a compound widget (a tab widget's bar and pages, a spin box's
-// edit) count as its content; what a focus-taking widget holds inside it is
-// its own.
+// The shown widgets of `window` that take the focus, in reading order. A
+// compound widget that hands its focus to a part of it (a tab widget to its
+// bar, a spin box to its edit) is read as a container; what a widget that
+// takes the focus holds that takes it too (the scroll buttons of a tab bar)
+// comes right after it.
 QList<QWidget*> ReadingOrder(QWidget* window);
 
 // Puts the focus chain of `window` in reading order.
