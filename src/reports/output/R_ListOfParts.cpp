@@ -29,6 +29,7 @@
 #include "platform/widgets/Placement.h"
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/ReportPrint.h"
+#include "reports/output/engine/ReportFurniture.h"
 
 namespace kesto {
 

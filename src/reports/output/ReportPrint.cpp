@@ -7,6 +7,7 @@
 
 #include "app/engine/Messages.h"
 #include "platform/MessageSink.h"
+#include "reports/output/engine/ReportFurniture.h"
 
 namespace kesto {
 
