@@ -9,6 +9,7 @@
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
+#include "projects/engine/Projects.h"
 
 namespace kesto::tool {
 
@@ -99,17 +100,13 @@ std::optional<int32_t> ToolSession::SelectProject(const QString& given) {
     Database& db = state_.ADOConnection1;
     const auto pg = FindByNumberOrName(db, QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NR = ?"),
                                        QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), given, {});
-    if (!pg) {
+    const auto row = pg ? LoadProjectRow(db, *pg) : std::nullopt;
+    if (!row) {
         Error(QStringLiteral("no project %1").arg(given));
         return std::nullopt;
     }
-    state_.CurrentProject = *pg;
-    state_.ProjectDirName = db.Scalar(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?"), {*pg})
-                                .value_or(QVariant())
-                                .toString()
-                                .trimmed();
-    if (const auto c = db.Scalar(QStringLiteral("SELECT PP_CORNER FROM PROJ_PREFERENCES WHERE PG_NR = ?"), {*pg}))
-        state_.ProjectCornerType = c->toInt();
+    // Opened as the program's project search opens it.
+    ApplyOpenedProject(state_, *row, LoadProjectPreferences(db, *pg));
     return pg;
 }
 

@@ -29,7 +29,8 @@ public:
     bool Open(const QString& projectsPath, const QString& settingsPath);
 
     // The project given by its number or its name; it becomes the current
-    // project (its folder name and corner type taken over). Told when missing.
+    // project as the program opens it (its header, preferences and currencies
+    // taken over). Told when missing.
     std::optional<int32_t> SelectProject(const QString& given);
     // A position of the current project by its number or its name (a
     // top-level position before a nested one of the same name).

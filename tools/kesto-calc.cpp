@@ -266,13 +266,6 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     if (!nr) return kExitNotLoaded;
     AppState& state = session.State();
     Database& db = state.ADOConnection1;
-    // The project's currencies, as the program reads them when it opens a project.
-    QSqlQuery pref = db.Query(QStringLiteral("SELECT PP_CRR, PP_CRRV FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
-                              {state.CurrentProject});
-    if (pref.next()) {
-        state.ProjectCurrency2 = pref.value(0).toString();
-        state.ProjectExchangeRate = pref.value(1).toDouble();
-    }
     if (state.DefaultCurrency.isEmpty()) state.DefaultCurrency = QStringLiteral("EUR");
 
     auto p = std::make_unique<WDPosition>();
@@ -309,12 +302,6 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
 int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, const QString& out) {
     AppState& state = session.State();
     Database& db = state.ADOConnection1;
-    QSqlQuery pref = db.Query(QStringLiteral("SELECT PP_CRR, PP_CRRV FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
-                              {state.CurrentProject});
-    if (pref.next()) {
-        state.ProjectCurrency2 = pref.value(0).toString();
-        state.ProjectExchangeRate = pref.value(1).toDouble();
-    }
     if (state.DefaultCurrency.isEmpty()) state.DefaultCurrency = QStringLiteral("EUR");
 
     QPrinter printer(QPrinter::HighResolution);

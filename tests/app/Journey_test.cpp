@@ -760,10 +760,11 @@ TEST_F(Journey, AWorkshopDay) {
             day.dialogs.AnswerFile(offerPdf);
             FR_ListOfParts->MyButton3->click();
             ASSERT_TRUE(QFile::exists(offerPdf)) << day.dialogs.Messages().join(" | ").toStdString();
-            // The client's name is printed in the letterhead, a picture; the
-            // text of the file holds the positions and the totals as laid out.
+            // The client's name is printed in the letterhead; the text of the
+            // file holds it, the positions and the totals as laid out.
             EXPECT_EQ(CurrentLetterheadProject().Reference, kClient);
             const QString offer = PdfText(offerPdf);
+            EXPECT_TRUE(offer.contains(GetMessage(89) + QStringLiteral(" : ") + kClient)) << offer.toStdString();
             for (const QString& position : {QStringLiteral("D1"), QStringLiteral("P1")})
                 EXPECT_TRUE(offer.contains(position)) << position.toStdString();
             const QString totalHead = GetMessage(134) + QStringLiteral(" : ");

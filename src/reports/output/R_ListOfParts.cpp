@@ -29,6 +29,7 @@
 #include "platform/widgets/Placement.h"
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/ReportPrint.h"
+#include "reports/output/engine/ReportFurniture.h"
 
 namespace kesto {
 
@@ -75,9 +76,11 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         if (c_.FurnitureVisible) {
-            p.drawImage(30, c_.LetterheadTop, c_.LetterheadImage);
-            if (c_.TitleBlockVisible) p.drawImage(30, c_.TitleBlockTop, c_.TitleBlockImage);
-            p.drawImage(30, c_.FooterTop, c_.FooterImage);
+            const auto at = [](int top, const QImage& picture) { return QRect(QPoint(30, top), picture.size()); };
+            DrawFurniture(p, at(c_.LetterheadTop, c_.LetterheadImage), c_.LetterheadImage, c_.LetterheadTexts);
+            if (c_.TitleBlockVisible)
+                DrawFurniture(p, at(c_.TitleBlockTop, c_.TitleBlockImage), c_.TitleBlockImage, c_.TitleBlockTexts);
+            DrawFurniture(p, at(c_.FooterTop, c_.FooterImage), c_.FooterImage, c_.FooterTexts);
         }
         for (const ReportLogItem& item : c_.ElementsOfPage(c_.ShownPage)) {
             switch (item.Kind) {

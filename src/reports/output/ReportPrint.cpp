@@ -7,6 +7,7 @@
 
 #include "app/engine/Messages.h"
 #include "platform/MessageSink.h"
+#include "reports/output/engine/ReportFurniture.h"
 
 namespace kesto {
 
@@ -38,13 +39,15 @@ public:
     }
 
     void Furniture(int sheet, int sheets, bool titleBlock) {
-        Stretch(c_.FooterImage, QRect(QPoint(60 * S_, PH_ - c_.FooterImage.height() * S_), QPoint(PW_ - 30 * S_, PH_)));
-        Stretch(c_.LetterheadImage,
-                QRect(QPoint(60 * S_, 5), QPoint(PW_ - 30 * S_, (c_.LetterheadImage.height() + 5) * S_)));
+        DrawFurniture(p_, QRect(QPoint(60 * S_, PH_ - c_.FooterImage.height() * S_), QPoint(PW_ - 30 * S_, PH_)),
+                      c_.FooterImage, c_.FooterTexts);
+        DrawFurniture(p_, QRect(QPoint(60 * S_, 5), QPoint(PW_ - 30 * S_, (c_.LetterheadImage.height() + 5) * S_)),
+                      c_.LetterheadImage, c_.LetterheadTexts);
         if (titleBlock)
-            Stretch(c_.TitleBlockImage,
-                    QRect(QPoint(60 * S_, c_.TitleBlockTop * S_),
-                          QPoint(PW_ - 30 * S_, (c_.TitleBlockTop + c_.TitleBlockImage.height()) * S_)));
+            DrawFurniture(p_,
+                          QRect(QPoint(60 * S_, c_.TitleBlockTop * S_),
+                                QPoint(PW_ - 30 * S_, (c_.TitleBlockTop + c_.TitleBlockImage.height()) * S_)),
+                          c_.TitleBlockImage, c_.TitleBlockTexts);
         const QString line = PageLine(sheet, sheets);
         const QFontMetrics fm(p_.font(), &device_);
         const int top = std::min(PH_ - 15 * S_, PH_ - fm.height());

@@ -189,6 +189,9 @@ void ReportCanvas::Clear() {
     LetterheadImage = QImage();
     TitleBlockImage = QImage();
     FooterImage = QImage();
+    LetterheadTexts = {};
+    TitleBlockTexts = {};
+    FooterTexts = {};
     FurnitureVisible = false;
     TitleBlockVisible = false;
     tableOpen_ = false;
@@ -216,12 +219,16 @@ void ReportCanvas::StartReport(int n) {
     finished_ = false;
 
     const QString appDir = HasApp() ? App().AppDir : QString();
-    LetterheadImage = BuildLetterhead(appDir, CurrentLetterheadProject());
+    const LetterheadProject project = CurrentLetterheadProject();
+    LetterheadImage = BuildLetterhead(appDir, project);
+    LetterheadTexts = LetterheadLayout(project);
     LetterheadTop = 30;
     TitleBlockImage = BuildTitleBlock(appDir, n);
+    TitleBlockTexts = TitleBlockLayout(appDir, n);
     TitleBlockTop = LetterheadTop + LetterheadImage.height() + 10;
     PageY = TitleBlockTop + TitleBlockImage.height() + 20;
     FooterImage = BuildFooter();
+    FooterTexts = FooterLayout();
 
     const PrinterPage page = QueryPrinterPage();
     PrintAvailable = page.Valid && page.Width > 0 && page.Height > 0;

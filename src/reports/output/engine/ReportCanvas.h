@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "reports/output/engine/ReportFurniture.h"
+
 namespace kesto {
 
 // Kinds of the layout log, one entry per placed element, in placing order.
@@ -209,7 +211,9 @@ public:
     std::vector<int> ColumnWidths;  // of the open table
     std::vector<int> PageBottom;    // by page number: where that page's footer stands
 
+    // The furniture: each picture and the texts drawn over it (DrawFurniture).
     QImage LetterheadImage, TitleBlockImage, FooterImage;
+    FurnitureLayout LetterheadTexts, TitleBlockTexts, FooterTexts;
     int LetterheadTop = 30;
     int TitleBlockTop = 0;
     int FooterTop = 0;

@@ -58,7 +58,144 @@ LetterheadProject CurrentLetterheadProject() {
     return p;
 }
 
+namespace {
+
+constexpr int kLetterheadPoints = 12;
+constexpr int kLetterheadFirstRow = 85;
+constexpr int kLetterheadLineStep = 18;
+// The least room between the left and the right line of a letterhead row.
+constexpr int kLetterheadGap = 20;
+constexpr int kLetterheadMaxLines = 4;
+// The title block keeps 19 pixels below its last text line.
+constexpr int kTitleBlockTextBottom = kDrawHeight - 19;
+
+QFont FurnitureFont(int points, bool bold, bool underline) {
+    QFont font = ReportFont(points, bold ? kStyleBold : kStyleNone);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont FurnitureFont(const FurnitureText& t) { return FurnitureFont(t.Points, t.Bold, t.Underline); }
+
+// `line` shortened so that, ended with "...", it fits `room`.
+QString EndWithDots(QString line, int room, const QFontMetrics& fm) {
+    const QString dots = QStringLiteral("...");
+    while (!line.isEmpty() && (line.back() == QLatin1Char(' ') || fm.horizontalAdvance(line + dots) > room)) {
+        line.chop(1);
+        if (!line.isEmpty() && line.back().isHighSurrogate()) line.chop(1);
+    }
+    return line + dots;
+}
+
+// The lines of `text` within `room`, at most `maxLines` (at least one): the
+// last line shown ends with "..." when text is left out.
+QStringList LinesWithin(const QString& text, int room, int maxLines, const FurnitureText& font) {
+    QStringList lines = WrapFurnitureText(text, room, font.Points, font.Bold);
+    maxLines = std::max(maxLines, 1);
+    if (lines.size() > maxLines) {
+        lines = lines.mid(0, maxLines);
+        lines.back() = EndWithDots(lines.back(), room, QFontMetrics(FurnitureFont(font)));
+    }
+    return lines;
+}
+
+}  // namespace
+
+QStringList WrapFurnitureText(const QString& text, int room, int points, bool bold) {
+    const QFontMetrics fm(FurnitureFont(points, bold, false));
+    const auto fits = [&](const QString& s) { return fm.horizontalAdvance(s) <= room; };
+    QStringList lines;
+    QString line;
+    bool started = false;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        if (started) {
+            const QString joined = line + QLatin1Char(' ') + word;
+            if (fits(joined)) {
+                line = joined;
+                continue;
+            }
+            lines << line;
+            started = false;
+            if (word.isEmpty()) continue;
+        }
+        // The word starts a line; a word wider than the room is cut where the room ends.
+        QString rest = word;
+        while (rest.size() > 1 && !fits(rest)) {
+            qsizetype n = 1;
+            if (rest[0].isHighSurrogate()) n = 2;
+            while (n < rest.size()) {
+                const qsizetype next = n + (rest[n].isHighSurrogate() && n + 1 < rest.size() ? 2 : 1);
+                if (!fits(rest.left(next))) break;
+                n = next;
+            }
+            if (n >= rest.size()) break;
+            lines << rest.left(n);
+            rest = rest.mid(n);
+        }
+        line = rest;
+        started = true;
+    }
+    if (started) lines << line;
+    return lines;
+}
+
+FurnitureLayout LetterheadLayout(const LetterheadProject& project) {
+    FurnitureLayout layout;
+    // Without a project the line at y 80 is the last row of the letterhead.
+    layout.Height = project.Open ? 149 : 81;
+    if (!project.Open || !ReportFontsAvailable()) return layout;
+    FurnitureText font;
+    font.Points = kLetterheadPoints;
+    const QFontMetrics fm(FurnitureFont(font));
+    const auto line = [](int msg, const QString& value) { return GetMessage(msg) + QStringLiteral(" : ") + value; };
+    const struct {
+        QString left, right;
+    } rows[] = {
+        {line(89, project.Reference), line(244, QString::number(project.Number))},
+        {line(166, project.Date), line(245, project.Name)},
+        {line(263, project.System), line(101, project.Designation)},
+    };
+    int y = kLetterheadFirstRow;
+    for (const auto& r : rows) {
+        // Side by side when both fit; otherwise the shorter keeps its width
+        // when it takes at most half of the row and the other wraps in the
+        // rest, or both wrap in half the row each.
+        const int wl = fm.horizontalAdvance(r.left), wr = fm.horizontalAdvance(r.right);
+        int roomLeft = wl, roomRight = wr;
+        if (wl + kLetterheadGap + wr > kFurnitureWidth) {
+            const int half = (kFurnitureWidth - kLetterheadGap) / 2;
+            if (wl <= half) {
+                roomRight = kFurnitureWidth - kLetterheadGap - wl;
+            } else if (wr <= half) {
+                roomLeft = kFurnitureWidth - kLetterheadGap - wr;
+            } else {
+                roomLeft = half;
+                roomRight = kFurnitureWidth - kLetterheadGap - half;
+            }
+        }
+        const QStringList left = LinesWithin(r.left, roomLeft, kLetterheadMaxLines, font);
+        const QStringList right = LinesWithin(r.right, roomRight, kLetterheadMaxLines, font);
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            FurnitureText t = font;
+            t.Text = left[i];
+            t.Box = QRect(0, y + int(i) * kLetterheadLineStep, fm.horizontalAdvance(t.Text), kLetterheadLineStep);
+            layout.Texts.push_back(t);
+        }
+        for (qsizetype i = 0; i < right.size(); ++i) {
+            FurnitureText t = font;
+            t.Text = right[i];
+            const int w = fm.horizontalAdvance(t.Text);
+            t.Box = QRect(kFurnitureWidth - w, y + int(i) * kLetterheadLineStep, w, kLetterheadLineStep);
+            layout.Texts.push_back(t);
+        }
+        y += int(std::max(left.size(), right.size())) * kLetterheadLineStep;
+    }
+    layout.Height = y + 10;
+    return layout;
+}
+
 QImage BuildLetterhead(const QString& appDir, const LetterheadProject& project) {
+    const int height = LetterheadLayout(project).Height;
     QImage img = BlankPicture();
     {
         QPainter p(&img);
@@ -66,70 +203,75 @@ QImage BuildLetterhead(const QString& appDir, const LetterheadProject& project) 
         if (!logo.isNull()) p.drawImage(QRect(0, 0, 207, 70), logo);
         const QImage block = ReadPicture(appDir + QStringLiteral("antetre.bmp"));
         if (!block.isNull()) p.drawImage(QRect(kFurnitureWidth - 593, 0, 593, 121), block);
-        // Without a project the line at y 80 is the last row of the letterhead.
         p.setPen(Qt::black);
         p.drawLine(0, 80, kFurnitureWidth, 80);
-        if (project.Open) {
-            if (ReportFontsAvailable()) {
-                const QFont font = ReportFont(12, kStyleNone);
-                p.setFont(font);
-                const QFontMetrics fm(font);
-                const auto line = [](int msg, const QString& value) {
-                    return GetMessage(msg) + QStringLiteral(" : ") + value;
-                };
-                const struct {
-                    int y;
-                    QString left, right;
-                } rows[] = {
-                    {85, line(89, project.Reference), line(244, QString::number(project.Number))},
-                    {103, line(166, project.Date), line(245, project.Name)},
-                    {121, line(263, project.System), line(101, project.Designation)},
-                };
-                for (const auto& r : rows) {
-                    p.drawText(0, r.y + fm.ascent(), r.left);
-                    p.drawText(kFurnitureWidth - fm.horizontalAdvance(r.right), r.y + fm.ascent(), r.right);
-                }
-            }
-        }
     }
-    return img.copy(0, 0, kFurnitureWidth, project.Open ? 149 : 81);
+    return img.copy(0, 0, kFurnitureWidth, height);
 }
 
-QImage BuildTitleBlock(const QString& appDir, int reportNumber) {
-    QImage img = BlankPicture();
+FurnitureLayout TitleBlockLayout(const QString& appDir, int reportNumber) {
+    FurnitureLayout layout;
     int y = 0;
+    // The lines a wrapped title takes beyond its first.
+    int titleGrowth = 0;
     const QString base = appDir + QStringLiteral("report") + QString::number(reportNumber);
     if (ReportFontsAvailable()) {
-        QPainter p(&img);
-        p.setPen(Qt::black);
         QStringList title;
         if (ReadLines(base + QStringLiteral(".rt"), &title) && !title.isEmpty() && !title.first().isEmpty()) {
-            QFont font = ReportFont(16, kStyleBold);
-            font.setUnderline(true);
-            p.setFont(font);
-            const QFontMetrics fm(font);
-            const int x = (kFurnitureWidth - fm.horizontalAdvance(title.first())) / 2;
-            p.drawText(x, fm.ascent(), title.first());
-            y = 50;
+            FurnitureText font;
+            font.Points = 16;
+            font.Bold = true;
+            font.Underline = true;
+            const QFontMetrics fm(FurnitureFont(font));
+            const int step = fm.height();
+            const QStringList lines =
+                LinesWithin(title.first(), kFurnitureWidth, (kTitleBlockTextBottom - 50) / step + 1, font);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                FurnitureText t = font;
+                t.Text = lines[i];
+                const int w = fm.horizontalAdvance(t.Text);
+                t.Box = QRect((kFurnitureWidth - w) / 2, int(i) * step, w, step);
+                layout.Texts.push_back(t);
+            }
+            titleGrowth = int(lines.size() - 1) * step;
+            y = 50 + titleGrowth;
         }
         QStringList description;
         if (ReadLines(base + QStringLiteral(".rd"), &description) && !description.isEmpty()) {
             QString text;
             for (const QString& line : description) text += QLatin1Char(' ') + line;
             text = QString(6, QLatin1Char(' ')) + text;
-            const QFont font = ReportFont(12, kStyleNone);
-            p.setFont(font);
-            const QRect area(0, y, kFurnitureWidth, kDrawHeight - y);
-            QRect used;
-            p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, &used);
-            y += used.height();
+            FurnitureText font;
+            font.Points = 12;
+            const QFontMetrics fm(FurnitureFont(font));
+            const int step = fm.height();
+            const int room = (kTitleBlockTextBottom - y) / step;
+            if (room > 0) {
+                const QStringList lines = LinesWithin(text, kFurnitureWidth, room, font);
+                for (const QString& line : lines) {
+                    FurnitureText t = font;
+                    t.Text = line;
+                    t.Box = QRect(0, y, fm.horizontalAdvance(line), step);
+                    layout.Texts.push_back(t);
+                    y += step;
+                }
+            }
         }
-        if (y > 50) {
-            p.fillRect(QRect(0, y + 5, kFurnitureWidth, 3), Qt::black);
-        }
+        // A description drawn (more than the title above it): a rule below it.
+        if (y - titleGrowth > 50) layout.RuleY = y + 5;
     }
-    const int height = std::min(y + 19, kDrawHeight);
-    return img.copy(0, 0, kFurnitureWidth, height);
+    layout.Height = std::min(y + 19, kDrawHeight);
+    return layout;
+}
+
+QImage BuildTitleBlock(const QString& appDir, int reportNumber) {
+    const FurnitureLayout layout = TitleBlockLayout(appDir, reportNumber);
+    QImage img = BlankPicture();
+    {
+        QPainter p(&img);
+        if (layout.RuleY >= 0) p.fillRect(QRect(0, layout.RuleY, kFurnitureWidth, 3), Qt::black);
+    }
+    return img.copy(0, 0, kFurnitureWidth, layout.Height);
 }
 
 QString FooterCompanyLine() {
@@ -141,26 +283,57 @@ QString FooterContactText() {
                           "E-mail office@kesto.example   Web www.kesto.example");
 }
 
+FurnitureLayout FooterLayout() {
+    FurnitureLayout layout;
+    layout.Height = 30;
+    if (!ReportFontsAvailable()) return layout;
+    FurnitureText font;
+    font.Points = 12;
+    const QFontMetrics fm(FurnitureFont(font));
+    const int h = fm.height();
+    // The company line centred on x 450, the contact lines centred below it.
+    FurnitureText company = font;
+    company.Text = FooterCompanyLine();
+    const int w = fm.horizontalAdvance(company.Text);
+    company.Box = QRect(450 - w / 2, 10, w, h);
+    layout.Texts.push_back(company);
+    int y = h + 10;
+    for (const QString& contact : FooterContactText().split(QLatin1Char('\n')))
+        for (const QString& line : WrapFurnitureText(contact, kFurnitureWidth, font.Points)) {
+            FurnitureText t = font;
+            t.Text = line;
+            const int lw = fm.horizontalAdvance(line);
+            t.Box = QRect((kFurnitureWidth - lw) / 2, y, lw, h);
+            layout.Texts.push_back(t);
+            y += h;
+        }
+    layout.Height = std::min(y + 20, kDrawHeight);
+    return layout;
+}
+
 QImage BuildFooter() {
     QImage img = BlankPicture();
-    int height = 30;
-    QPainter p(&img);
-    p.setPen(Qt::black);
-    p.drawLine(0, 0, kFurnitureWidth, 0);
-    if (ReportFontsAvailable()) {
-        const QFont font = ReportFont(12, kStyleNone);
-        p.setFont(font);
-        const QFontMetrics fm(font);
-        const QString company = FooterCompanyLine();
-        const int h = fm.height();
-        p.drawText(450 - fm.horizontalAdvance(company) / 2, 10 + fm.ascent(), company);
-        QRect used;
-        p.drawText(QRect(0, h + 10, kFurnitureWidth, kDrawHeight - h - 10),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FooterContactText(), &used);
-        height = h + used.height() + 30;
+    {
+        QPainter p(&img);
+        p.setPen(Qt::black);
+        p.drawLine(0, 0, kFurnitureWidth, 0);
     }
-    p.end();
-    return img.copy(0, 0, kFurnitureWidth, std::min(height, kDrawHeight));
+    return img.copy(0, 0, kFurnitureWidth, FooterLayout().Height);
+}
+
+void DrawFurniture(QPainter& p, const QRect& target, const QImage& picture, const FurnitureLayout& texts) {
+    if (picture.isNull() || picture.height() <= 0) return;
+    p.drawImage(target, picture);
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(double(target.width()) / picture.width(), double(target.height()) / picture.height());
+    p.setPen(Qt::black);
+    for (const FurnitureText& t : texts.Texts) {
+        const QFont font = FurnitureFont(t);
+        p.setFont(font);
+        p.drawText(t.Box.x(), t.Box.y() + QFontMetrics(font).ascent(), t.Text);
+    }
+    p.restore();
 }
 
 }  // namespace kesto

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "reports/output/engine/PageSelection.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "reports/output/engine/ReportFurniture.h"
@@ -61,6 +62,32 @@ protected:
     AppState* prev = nullptr;
     TestCanvas c;
 };
+
+// Every text of a furniture picture lies inside the picture, as wide as its
+// text, and apart from every other text.
+void ExpectApart(const FurnitureLayout& layout, int pictureHeight, const char* what) {
+    const auto& texts = layout.Texts;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const FurnitureText& t = texts[i];
+        const QRect& b = t.Box;
+        EXPECT_GE(b.x(), 0) << what << ": " << qPrintable(t.Text);
+        EXPECT_LE(b.x() + b.width(), kFurnitureWidth) << what << ": " << qPrintable(t.Text);
+        EXPECT_GE(b.y(), 0) << what << ": " << qPrintable(t.Text);
+        EXPECT_LE(b.y() + b.height(), pictureHeight) << what << ": " << qPrintable(t.Text);
+        EXPECT_EQ(b.width(), ReportTextWidth(t.Text, t.Points, t.Bold ? kStyleBold : kStyleNone))
+            << what << ": " << qPrintable(t.Text);
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(b.intersects(texts[j].Box))
+                << what << ": " << qPrintable(t.Text) << " and " << qPrintable(texts[j].Text);
+    }
+}
+
+// The texts of a layout one after the other, a blank between two.
+QString Joined(const FurnitureLayout& layout) {
+    QStringList all;
+    for (const FurnitureText& t : layout.Texts) all << t.Text;
+    return all.join(QLatin1Char(' '));
+}
 
 QImage WhiteImage(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -118,6 +145,99 @@ TEST_F(CanvasTest, LetterheadWithAProjectAndTitleBlockFromTheFiles) {
     bool rule = false;
     for (int x = 0; x < 920; x += 100) rule = rule || c.TitleBlockImage.pixelColor(x, h - 19 + 6) == Qt::black;
     EXPECT_TRUE(rule) << "a rule below the description";
+}
+
+// A project header whose designation, customer and remarks are each longer
+// than the page: the letterhead grows, its lines wrapped, and keeps every
+// text inside the page and off every other text.
+TEST_F(CanvasTest, LongProjectLinesWrapInsideTheLetterhead) {
+    const QString designation = QStringLiteral(
+        "Clădire de birouri «Nord» – etajele 1–4, ferestre și uși din aluminiu cu rupere de punte termică, "
+        "pereți cortină pe fațada principală și luminatoare în atriu, Str. Ștefan cel Mare nr. 12, Iași");
+    const QString customer = QStringLiteral(
+        "Societatea Comercială de Construcții și Instalații «Șantierul Nordului» S.R.L. – punct de lucru Bacău, "
+        "depozitul central de materiale și atelierul de tâmplărie");
+    const QString remark = designation + QStringLiteral(" – ") + customer;
+    const QString veryLong = (designation + QLatin1Char(' ')).repeated(8);
+    const struct {
+        const char* what;
+        QString designation, customer;
+        bool grows, whole;
+    } cases[] = {
+        {"short lines", QStringLiteral("Family house"), QStringLiteral("Demo Client"), false, true},
+        {"long designation and customer", designation, customer, true, true},
+        {"designation of several pages", veryLong, QStringLiteral("Demo Client"), true, false},
+    };
+    for (const auto& k : cases) {
+        state.CurrentProject = 12;
+        state.ProjectDirName = QStringLiteral("Birouri Nord");
+        state.ProjectDate = QStringLiteral("2026-12-13");
+        state.ProjectSystem = QStringLiteral("DORVEX");
+        state.ProjectDesign = k.designation;
+        state.ProjectRef = k.customer;
+        state.ProjectRemarks = remark;
+        c.StartReport(5);
+        const FurnitureLayout& texts = c.LetterheadTexts;
+        const int height = c.LetterheadImage.height();
+        ExpectApart(texts, height, k.what);
+        EXPECT_EQ(texts.Height, height) << k.what;
+        const QString designationLine = GetMessage(101) + QStringLiteral(" : ") + k.designation;
+        const QString customerLine = GetMessage(89) + QStringLiteral(" : ") + k.customer;
+        const QString shown = Joined(texts);
+        EXPECT_TRUE(shown.contains(customerLine)) << k.what << ": " << qPrintable(shown);
+        EXPECT_EQ(shown.contains(designationLine), k.whole) << k.what << ": " << qPrintable(shown);
+        if (!k.grows) {
+            // Each row on one line: the right-hand text ends at the right edge.
+            EXPECT_EQ(height, 149) << k.what;
+            ASSERT_EQ(texts.Texts.size(), 6u) << k.what;
+            const FurnitureText& last = texts.Texts.back();
+            EXPECT_EQ(last.Text, designationLine);
+            EXPECT_EQ(last.Box.topLeft(), QPoint(kFurnitureWidth - last.Box.width(), 121));
+        } else {
+            EXPECT_GT(height, 149) << k.what;
+        }
+        if (!k.whole) {
+            // Cut at its fourth line, which ends with "...".
+            QStringList lines;
+            for (const FurnitureText& t : texts.Texts)
+                if (t.Box.y() >= 85 + 2 * 18 && t.Box.x() > 0) lines << t.Text;
+            EXPECT_EQ(lines.size(), 4) << k.what;
+            EXPECT_TRUE(!lines.isEmpty() && lines.last().endsWith(QStringLiteral("..."))) << k.what;
+        }
+        // Later pages start below the letterhead, however high it is.
+        c.NewPage();
+        EXPECT_EQ(c.PageY, 30 + height + 30) << k.what;
+    }
+}
+
+// A title and a description longer than the page: the title wraps, centred,
+// the description ends with "..." where the title block reaches its limit.
+TEST_F(CanvasTest, LongTitleAndDescriptionStayInsideTheTitleBlock) {
+    const QString words = QStringLiteral("Oferta pentru tâmplăria din aluminiu a clădirii «Nord» – etajele 1–4 ");
+    WriteFile(QStringLiteral("report5.rt"), words.repeated(3).toUtf8());
+    WriteFile(QStringLiteral("report5.rd"), (words.repeated(4) + QLatin1Char('\n')).repeated(60).toUtf8());
+    c.StartReport(5);
+    const FurnitureLayout& texts = c.TitleBlockTexts;
+    const int height = c.TitleBlockImage.height();
+    ExpectApart(texts, height, "title block");
+    EXPECT_LE(height, 500);
+    ASSERT_GT(texts.Texts.size(), 3u);
+    int titleLines = 0;
+    for (const FurnitureText& t : texts.Texts) {
+        if (!t.Bold) continue;
+        ++titleLines;
+        EXPECT_EQ(t.Box.x(), (kFurnitureWidth - t.Box.width()) / 2) << "centred: " << qPrintable(t.Text);
+    }
+    EXPECT_GT(titleLines, 1) << "the title is wrapped";
+    EXPECT_TRUE(Joined(texts).startsWith(words.repeated(3).trimmed())) << "the whole title";
+    EXPECT_TRUE(texts.Texts.back().Text.endsWith(QStringLiteral("..."))) << qPrintable(texts.Texts.back().Text);
+    ASSERT_GE(texts.RuleY, 0) << "a rule below the description";
+    EXPECT_LE(texts.RuleY + 3, height);
+    EXPECT_GT(texts.RuleY, texts.Texts.back().Box.y());
+
+    ExpectApart(c.FooterTexts, c.FooterImage.height(), "footer");
+    EXPECT_EQ(Joined(c.FooterTexts),
+              FooterCompanyLine() + QLatin1Char(' ') + FooterContactText().replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 TEST_F(CanvasTest, UnreadableLetterheadPicturesLeaveTheirAreaBlank) {
