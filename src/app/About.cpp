@@ -13,6 +13,7 @@
 
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -71,6 +72,7 @@ private:
 }  // namespace
 
 TF_About::TF_About(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_About"));
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);

@@ -21,6 +21,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -28,6 +29,7 @@ TFormHelp* FormHelp = nullptr;
 TF_Help* F_Help = nullptr;
 
 TFormHelp::TFormHelp(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("FormHelp"));
     setWindowTitle(QStringLiteral("Help"));
     resize(820, 517);
@@ -102,6 +104,7 @@ bool OpenHelp() {
 }
 
 TF_Help::TF_Help(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Help"));
     setWindowTitle(QStringLiteral("Help"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |

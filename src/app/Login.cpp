@@ -27,6 +27,7 @@
 #include "dialogs/Setpropeditor.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -61,6 +62,7 @@ void ApplyModeTo(T*& global) {
 }  // namespace
 
 TF_Login::TF_Login(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_Login"));
     setWindowTitle(QStringLiteral("Administrator Login"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |
@@ -157,6 +159,7 @@ void TF_Login::FormClose() {
 }
 
 TF_ChangePass::TF_ChangePass(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_ChangePass"));
     setWindowTitle(QStringLiteral("Change Password"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |

@@ -24,6 +24,7 @@
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -55,6 +56,7 @@ QColor FromBgr(uint32_t v) { return QColor(int(v & 0xFF), int(v >> 8 & 0xFF), in
 }  // namespace
 
 TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Options"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint |

@@ -14,12 +14,14 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_EditStrings* F_EditStrings = nullptr;
 
 TF_EditStrings::TF_EditStrings(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_EditStrings"));
     setWindowTitle(QStringLiteral("Edit Strings"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

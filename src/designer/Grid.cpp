@@ -17,6 +17,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "projects/pickers/Selectstruct.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -72,6 +73,7 @@ private:
 };
 
 TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Grid"));
     setWindowTitle(QStringLiteral("Draw Structure"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

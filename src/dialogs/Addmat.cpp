@@ -18,6 +18,7 @@
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -34,6 +35,8 @@ bool Skipped(int column) { return column == kAddedDesignation || column == 7 || 
 }  // namespace
 
 TF_AddMat::TF_AddMat(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setObjectName(QStringLiteral("F_AddMat"));
     setWindowTitle(QStringLiteral("Additional Materials"));
     resize(683, 326);

@@ -14,12 +14,14 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 Tcalcstatic* calcstatic = nullptr;
 
 Tcalcstatic::Tcalcstatic(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("calcstatic"));
     setWindowTitle(QStringLiteral("Static Calculation"));
     setModal(false);

@@ -11,6 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -22,6 +23,7 @@ constexpr int kControlsTop = 50;
 }  // namespace
 
 TFormaDefinita::TFormaDefinita(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("FormaDefinita"));
     setWindowTitle(QStringLiteral("Data"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -59,6 +61,8 @@ void TFormaDefinita::MyButton1Click() {
 TFormaDefinita& PropertyDialog() {
     if (!FormaDefinita) {
         FormaDefinita = new TFormaDefinita();
+        // It goes with the window it was last shown over.
+        QObject::connect(FormaDefinita, &QObject::destroyed, [] { FormaDefinita = nullptr; });
         TranslateForm(FormaDefinita);
     }
     return *FormaDefinita;

@@ -23,6 +23,7 @@
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -61,6 +62,7 @@ void TakeInnerLine(ProfList* list, const QStringList& colours, int32_t entry, co
 }  // namespace
 
 TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_Frame"));
     setWindowTitle(QStringLiteral("Frame"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |

@@ -28,6 +28,7 @@
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "calc/MaterialOrder.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -40,6 +41,8 @@ QString TimeText(float v) { return QString::number(double(v), 'g', 15); }
 }  // namespace
 
 TF_General::TF_General(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setObjectName(QStringLiteral("F_General"));
     setWindowTitle(QStringLiteral("General"));
     resize(444, 292);

@@ -13,12 +13,14 @@
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_Prinderi* F_Prinderi = nullptr;
 
 TF_Prinderi::TF_Prinderi(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_Prinderi"));
     setWindowTitle(QStringLiteral("Prinderi"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint |

@@ -22,6 +22,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -45,6 +46,7 @@ QTableWidgetItem* Cell(const QString& text) {
 }  // namespace
 
 TF_SelProfColor::TF_SelProfColor(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_SelProfColor"));
     setWindowTitle(QStringLiteral("Select Profiles Color"));
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -13,12 +13,14 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_SetHelp* F_SetHelp = nullptr;
 
 TF_SetHelp::TF_SetHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_SetHelp"));
     setWindowTitle(QStringLiteral("Set Help"));
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -16,6 +16,7 @@
 #include "app/engine/Messages.h"
 #include "dialogs/engine/DialogDesign.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -46,6 +47,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, int x, int
 }  // namespace
 
 TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("EditorResurse"));
     setWindowTitle(QStringLiteral("Editor Resurse"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -32,6 +32,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -59,6 +60,7 @@ private:
 }  // namespace
 
 TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_SgFields"));
     setWindowTitle(QStringLiteral("Fields"));
     setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);

@@ -8,12 +8,14 @@
 #include "exchange/ImportList.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 CatalogGroupImport::CatalogGroupImport(QWidget* parent, const QString& formName, const QString& caption,
                                        const QString& table, const QString& title)
     : QDialog(parent), table_(*FindCatalogGroupTable(table)) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(formName);
     setWindowTitle(caption);
     const ImportListWidgets list = MakeImportList(this, 1, {title});

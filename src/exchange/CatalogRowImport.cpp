@@ -9,12 +9,14 @@
 #include "exchange/Confirm.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 CatalogRowImport::CatalogRowImport(QWidget* parent, const QString& formName, const QString& caption,
                                    const QString& table, const QStringList& titles)
     : QDialog(parent), Confirm(&AskOverwrite), table_(*FindCatalogRowTable(table)) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(formName);
     setWindowTitle(caption);
     const ImportListWidgets list = MakeImportList(this, int(table_.gridColumns.size()), titles);

@@ -8,12 +8,14 @@
 #include "app/widgets/FormRegistry.h"
 #include "exchange/pickers/CatalogPicker.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_Confirm* F_Confirm = nullptr;
 
 TF_Confirm::TF_Confirm(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Confirm"));
     setWindowTitle(QStringLiteral("Confirmation"));
     Label1 = Named<QLabel>(this, "Label1");

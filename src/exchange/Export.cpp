@@ -21,12 +21,14 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_Export* F_Export = nullptr;
 
 TF_Export::TF_Export(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_Export"));
     setWindowTitle(QStringLiteral("Export"));
     setMinimumSize(741, 437);

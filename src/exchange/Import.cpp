@@ -32,6 +32,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -40,6 +41,7 @@ TF_Import* F_Import = nullptr;
 TF_Import::TF_Import(QWidget* parent)
     : QWidget(parent, Qt::Window),
       file_(QStringLiteral("import-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Import"));
     setWindowTitle(QStringLiteral("Import"));
     setMinimumSize(712, 431);

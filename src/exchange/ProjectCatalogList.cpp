@@ -11,6 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -18,6 +19,7 @@ ProjectCatalogList::ProjectCatalogList(QWidget* parent, const QString& formName,
                                        const QString& listTable, const QString& columnTitle,
                                        std::function<std::optional<QString>(QWidget*)> pick)
     : QWidget(parent, Qt::Window), Pick(std::move(pick)), list_(*FindCatalogList(listTable)) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(formName);
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -91,6 +91,7 @@ private:
 }  // namespace
 
 TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_EditPositions"));
     setWindowTitle(QStringLiteral("Positions"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -245,11 +246,6 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
 // ---------------------------------------------------------------------------
 
 void TF_EditPositions::showEvent(QShowEvent* e) {
-    if (!placed_) {
-        // Centred on the desktop the first time.
-        placed_ = true;
-        CentreOnScreen(this);
-    }
     QWidget::showEvent(e);
     if (!open_) {
         open_ = true;

@@ -118,7 +118,6 @@ private:
     QString sortText_ = QStringLiteral("POS_NAME ASC");
     int32_t shownProject_ = -1;
     bool open_ = false;
-    bool placed_ = false;
     bool settingName_ = false;
     // The type radios show the type of a listed row (not one the user chose).
     bool typeFromRow_ = false;

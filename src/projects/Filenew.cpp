@@ -20,12 +20,14 @@
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
 #include "projects/engine/Projects.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_FileNew* F_FileNew = nullptr;
 
 TF_FileNew::TF_FileNew(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_FileNew"));
     setWindowTitle(QStringLiteral("New project"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -23,6 +23,7 @@ namespace kesto {
 TF_ListProjects* F_ListProjects = nullptr;
 
 TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_ListProjects"));
     setWindowTitle(QStringLiteral("List of projects"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -69,11 +70,6 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
 void TF_ListProjects::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;  // shown again after being minimised: keep the marks
-    if (!placed_) {
-        // The first showing opens centred on the screen.
-        placed_ = true;
-        CentreOnScreen(this);
-    }
     r1->setChecked(true);
     DBGrid1->clearSelection();
     Sort(ProjectOrder::Number);

@@ -43,7 +43,6 @@ protected:
 
 private:
     void Sort(ProjectOrder order);
-    bool placed_ = false;
 };
 
 extern TF_ListProjects* F_ListProjects;

@@ -12,12 +12,14 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/PickerSlots.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_PreDefStruct* F_PreDefStruct = nullptr;
 
 TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : PagingPicker(2, parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_PreDefStruct"));
     setWindowTitle(QStringLiteral("PreDefined Structures"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

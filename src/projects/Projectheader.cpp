@@ -36,6 +36,7 @@
 #include "platform/UserDialogs.h"
 #include "projects/Searchname.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -77,6 +78,7 @@ void ApplyHeaderDefaults(QWidget* form, const QList<HeaderDefault>& rows) {
 }
 
 TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_ProjectHeader"));
     setWindowTitle(QStringLiteral("Project header..."));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

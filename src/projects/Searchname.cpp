@@ -14,6 +14,7 @@
 #include "app/widgets/Translate.h"
 #include "platform/widgets/Named.h"
 #include "projects/Editpositions.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -26,6 +27,7 @@ void ShowPositionsList() {
 }
 
 TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_SearchName"));
     setWindowTitle(QStringLiteral("Search project by name"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -13,12 +13,14 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_SelectPosition* F_SelectPosition = nullptr;
 
 TF_SelectPosition::TF_SelectPosition(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_SelectPosition"));
     setWindowTitle(QStringLiteral("Select Position"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

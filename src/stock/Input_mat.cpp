@@ -29,6 +29,7 @@
 #include "platform/widgets/Named.h"
 #include "stock/StockFormParts.h"
 #include "stock/Transactions.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -44,6 +45,7 @@ void RefreshDocumentList() {
 }  // namespace
 
 TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Input_mat"));
     setWindowTitle(QStringLiteral("Input materials"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

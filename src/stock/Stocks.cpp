@@ -35,12 +35,14 @@
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
 #include "stock/engine/StockReport.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_Stocks* F_Stocks = nullptr;
 
 TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Stocks"));
     setWindowTitle(QStringLiteral("Stocks"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

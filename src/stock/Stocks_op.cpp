@@ -14,12 +14,14 @@
 #include "app/engine/CompanyStore.h"
 #include "platform/Database.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_Stocks_op* F_Stocks_op = nullptr;
 
 TF_Stocks_op::TF_Stocks_op(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Stocks_op"));
     setWindowTitle(QStringLiteral("Stock Operation"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -27,12 +27,14 @@
 #include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
 #include "stock/StockFormParts.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
 TF_Transactions* F_Transactions = nullptr;
 
 TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Transactions"));
     setWindowTitle(QStringLiteral("Transactions"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);

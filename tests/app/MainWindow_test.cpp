@@ -923,8 +923,8 @@ TEST_F(MainFixture, HelpAndDialogsOpenBelowTheMenus) {
     delete FormHelp;
 }
 
-// A form opens in the work area below the menu bar, and is shown again where
-// it was last.
+// A form opens in the work area below the menu bar, or where its form says,
+// and is shown again where it was last.
 TEST_F(MainFixture, FormsOpenBelowTheMenusAndWhereTheyWereLast) {
     TF_Main main(state);
     F_Main = &main;
@@ -932,19 +932,32 @@ TEST_F(MainFixture, FormsOpenBelowTheMenusAndWhereTheyWereLast) {
     main.setGeometry(100, 100, 900, 700);
     main.show();
     QCoreApplication::processEvents();
-    TF_Stocks* stocks = ShowForm(F_Stocks);
+    // The calculator's form says nothing of where it opens.
+    TF_Calculator* calc = ShowForm(F_Calculator);
     const int workTop = main.centralWidget()->mapToGlobal(QPoint(0, 0)).y();
+    EXPECT_GE(calc->pos().y(), workTop) << "over the menu bar";
+    EXPECT_GE(calc->pos().x(), main.pos().x());
+    calc->move(333, 444);
+    calc->hide();
+    ShowForm(F_Calculator);
+    EXPECT_EQ(calc->pos(), QPoint(333, 444));
+    calc->hide();
+    ShowForm(F_Calculator);
+    EXPECT_EQ(calc->pos(), QPoint(333, 444)) << "no drift when shown again";
+    calc->hide();
+    // The stock balances open centred on the screen, then where they were last.
+    TF_Stocks* stocks = ShowForm(F_Stocks);
+    QRect centred(QPoint(), stocks->frameGeometry().size());
+    centred.moveCenter(stocks->screen()->availableGeometry().center());
+    EXPECT_EQ(stocks->frameGeometry().left(), centred.left());
     EXPECT_GE(stocks->pos().y(), workTop) << "over the menu bar";
-    EXPECT_GE(stocks->pos().x(), main.pos().x());
     stocks->move(333, 444);
     stocks->hide();
     ShowForm(F_Stocks);
     EXPECT_EQ(stocks->pos(), QPoint(333, 444));
-    stocks->hide();
-    ShowForm(F_Stocks);
-    EXPECT_EQ(stocks->pos(), QPoint(333, 444)) << "no drift when shown again";
     F_Main = nullptr;
     delete F_Stocks;
+    delete F_Calculator;
 }
 
 // A form opened from the menus while the positions list (which stays on top)

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widgets/Placement.h"
+
 namespace kesto {
 
 // Records a form (once) and translates it into the current language.
@@ -42,24 +44,14 @@ T* EnsureForm(T*& global) {
 // top. Nothing when `over` is null or already its parent.
 void PlaceOver(QWidget* form, QWidget* over);
 
-// Before a hidden form is shown: the first time it goes into the work area
-// below the main window's menus; afterwards back where it was when it was
-// last hidden (the user may have moved it).
-void PlaceForm(QWidget* form);
-
-// A form about to be shown stays on top too while another window that stays
-// on top (the positions list) is shown: otherwise it would open behind it.
-void KeepAboveWindowsOnTop(QWidget* form);
-
-// EnsureForm, then shown without waiting and brought to the front.
+// EnsureForm, then shown without waiting and brought to the front. Where it
+// opens and that it opens in front of the windows that stay on top is seen to
+// where every window is shown (platform/widgets/Placement.h).
 template <class T>
 T* ShowForm(T*& global) {
     T* form = EnsureForm(global);
-    KeepAboveWindowsOnTop(form);
-    if (!form->isVisible()) PlaceForm(form);
     form->show();
-    form->raise();
-    form->activateWindow();
+    BringToFront(form);
     return form;
 }
 

@@ -54,6 +54,7 @@ QImage LoadProfilePicture(const QString& code) {
 }  // namespace
 
 TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_SelectProfile"));
     setWindowTitle(QStringLiteral("Select Profile"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -135,11 +136,6 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     connect(MyButton3, &QPushButton::clicked, this, &TF_SelectProfile::MyButton3Click);
     connect(MyButton4, &QPushButton::clicked, this, &TF_SelectProfile::MyButton4Click);
     connect(Edit1, &QLineEdit::textEdited, this, &TF_SelectProfile::Edit1Change);
-}
-
-void TF_SelectProfile::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    CentreOnScreen(this);
 }
 
 void TF_SelectProfile::SetCandidates(const QStringList& candidates) {

@@ -76,7 +76,6 @@ public:
     void reject() override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void SlotDoubleClick(int slot) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "app/engine/WmfImage.h"
 #include "app/widgets/Translate.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -22,6 +23,7 @@ constexpr int kBox = 177, kBoxLeft = 312, kBoxTop = 8;
 }
 
 TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_Setare"));
     setWindowTitle(QStringLiteral("Sets"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -70,6 +72,8 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
 TF_Setare& SetPicker() {
     if (!F_Setare) {
         F_Setare = new TF_Setare();
+        // It goes with the window it was last shown over.
+        QObject::connect(F_Setare, &QObject::destroyed, [] { F_Setare = nullptr; });
         TranslateForm(F_Setare);
     }
     return *F_Setare;

@@ -1,17 +1,281 @@
 #include "platform/widgets/Placement.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 namespace kesto {
+
+namespace {
+
+const char* const kPlace = "kestoPlace";
+const char* const kForm = "kestoForm";
+const char* const kPlaced = "kestoPlaced";
+const char* const kLastPos = "kestoLastPos";
+const char* const kOnTopWhileShown = "kestoOnTopWhileShown";
+
+// The windows this placing serves: plain windows and dialogs (not menus,
+// tool tips, pop-ups or the splash of a style).
+bool IsPlainWindow(const QWidget* w) {
+    if (!w->isWindow()) return false;
+    const Qt::WindowType type = w->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+bool StaysOnTop(const QWidget* w) {
+    return IsPlainWindow(w) && w->isVisible() && !w->isMinimized() &&
+           w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// The shown main window, or null.
+QMainWindow* MainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && !main->isMinimized())
+            return main;
+    return nullptr;
+}
+
+// The title bar the window manager adds: as tall as the main window's.
+int TitleHeight() {
+    const QMainWindow* main = MainWindow();
+    return main ? std::max(0, main->geometry().top() - main->frameGeometry().top()) : 0;
+}
+
+// The menu bar of the visible main window, in global coordinates; empty
+// when there is none.
+QRect MenuBarArea(QWidget** mainWindow) {
+    QMainWindow* main = MainWindow();
+    if (!main) return QRect();
+    QWidget* bar = main->menuWidget();
+    if (!bar || !bar->isVisible()) return QRect();
+    if (mainWindow) *mainWindow = main;
+    return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+}
+
+// Moves a window that lies over the main window's menu bar down to just
+// below the menus.
+void KeepBelowTheMenus(QWidget* w) {
+    QWidget* main = nullptr;
+    const QRect menus = MenuBarArea(&main);
+    if (menus.isEmpty() || w == main) return;
+    const int title = TitleHeight();
+    const QRect inside = w->geometry();
+    if (!inside.adjusted(0, -title, 0, 0).intersects(menus)) return;
+    w->setGeometry(QRect(QPoint(inside.left(), menus.bottom() + 1 + title), inside.size()));
+}
+
+// `inside` moved so that it lies on the work area of `window`'s screen, room
+// kept for the title bar above it.
+QRect OnTheScreen(const QWidget* window, QRect inside) {
+    const QScreen* sc = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!sc) return inside;
+    const QRect avail = sc->availableGeometry();
+    const int title = window->isVisible() ? 0 : TitleHeight();
+    inside.moveLeft(std::max(avail.left(), std::min(inside.left(), avail.right() + 1 - inside.width())));
+    inside.moveTop(std::max(avail.top() + title, std::min(inside.top(), avail.bottom() + 1 - inside.height())));
+    return inside;
+}
+
+// Centres the window with its frame (as far as the frame is known: a window
+// not shown yet has none) on `around`; move() places the frame.
+void CentreOn(QWidget* window, const QRect& around) {
+    if (around.isEmpty()) return;
+    QRect r(QPoint(), window->frameGeometry().size());
+    r.moveCenter(around.center());
+    window->move(OnTheScreen(window, r).topLeft());
+}
+
+// The top left corner of the area below the main window's menu bar.
+QPoint WorkAreaTopLeft() {
+    QMainWindow* main = MainWindow();
+    if (!main) {
+        const QScreen* sc = QGuiApplication::primaryScreen();
+        return sc ? sc->availableGeometry().topLeft() + QPoint(20, 80) : QPoint(20, 80);
+    }
+    // A window not shown yet is placed by its inside: room is left for the
+    // title bar the window manager adds.
+    const int title = TitleHeight();
+    if (main->centralWidget()) return main->centralWidget()->mapToGlobal(QPoint(8, 8 + title));
+    return main->geometry().topLeft() + QPoint(8, 8);
+}
+
+// Centres a shown message box on the window it belongs to (or the screen):
+// the box takes its size only while it is being shown, after Qt placed it by
+// the size it had before, often far to the left and top.
+void CentreOnItsWindow(QWidget* box) {
+    QRect around;
+    if (QWidget* p = box->parentWidget()) around = p->window()->geometry();
+    else if (const QScreen* sc = box->screen()) around = sc->availableGeometry();
+    if (around.isEmpty()) return;
+    QRect g = box->geometry();
+    g.moveCenter(around.center());
+    box->setGeometry(OnTheScreen(box, g));
+}
+
+// Another window of the program is shown that stays on top.
+bool AnotherWindowStaysOnTop(const QWidget* w) {
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != w && StaysOnTop(other)) return true;
+    return false;
+}
+
+// Changes whether `w` stays on top without hiding it (changing the flags of
+// a widget re-creates a shown window hidden).
+void SetStaysOnTop(QWidget* w, bool on) {
+    Qt::WindowFlags flags = w->windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == on) return;
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    w->overrideWindowFlags(flags);
+    if (QWindow* handle = w->windowHandle()) handle->setFlags(flags);
+}
+
+// A window opened while another one stays on top stays on top as long as it
+// is shown: among the windows that stay on top, the one opened last is in
+// front. The main window stays below.
+void KeepInFront(QWidget* w) {
+    if (qobject_cast<QMainWindow*>(w) || w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
+    if (!AnotherWindowStaysOnTop(w)) return;
+    w->setProperty(kOnTopWhileShown, true);
+    SetStaysOnTop(w, true);
+}
+
+// Back to its own flags once hidden.
+void NoLongerInFront(QWidget* w) {
+    if (!w->property(kOnTopWhileShown).toBool()) return;
+    w->setProperty(kOnTopWhileShown, QVariant());
+    SetStaysOnTop(w, false);
+}
+
+WindowPlace PlaceOf(const QWidget* w) {
+    const QVariant v = w->property(kPlace);
+    return v.isValid() ? WindowPlace(v.toInt()) : WindowPlace::Default;
+}
+
+// Puts a window that is being shown where it opens.
+void Place(QWidget* w) {
+    if (qobject_cast<QMainWindow*>(w)) return;
+    const WindowPlace place = PlaceOf(w);
+    const bool modal = w->isModal();
+    const bool form = w->property(kForm).toBool();
+    // A modal dialog of Qt's own kind that says nothing opens where Qt puts it.
+    if (place == WindowPlace::Default && (!form || (modal && qobject_cast<QDialog*>(w)))) return;
+    const bool first = !w->property(kPlaced).toBool();
+    w->setProperty(kPlaced, true);
+    // A modal dialog that says where it opens opens there each time; any
+    // other form opens where it was last (the user may have moved it).
+    if (!first && !(modal && place != WindowPlace::Default)) {
+        const QVariant last = w->property(kLastPos);
+        if (last.isValid()) w->setGeometry(QRect(last.toPoint(), w->size()));
+        return;
+    }
+    switch (place) {
+        case WindowPlace::CentredOnMainWindow: CentreOnMainWindow(w); break;
+        case WindowPlace::CentredOnScreen: CentreOnScreen(w); break;
+        case WindowPlace::Default: {
+            // Kept on the screen when the form is larger than what is left below.
+            const QSize size = w->frameGeometry().size().expandedTo(w->sizeHint());
+            w->move(OnTheScreen(w, QRect(WorkAreaTopLeft(), size)).topLeft());
+            break;
+        }
+    }
+    KeepBelowTheMenus(w);
+}
+
+// The one place where the program's windows are shown (see Placement.h).
+class WindowShowing : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->spontaneous() || !o->isWidgetType()) return false;
+        if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!IsPlainWindow(w)) return false;
+        if (e->type() == QEvent::Hide) {
+            // Where its inside was: its frame is gone by then (the window
+            // manager takes it with the hidden window), so the frame's corner
+            // would read as the inside's, and the form would come back lower
+            // by its title bar each time.
+            if (w->property(kPlaced).toBool()) w->setProperty(kLastPos, w->geometry().topLeft());
+            NoLongerInFront(w);
+            return false;
+        }
+        KeepInFront(w);
+        if (qobject_cast<QMessageBox*>(w)) {
+            QPointer<QWidget> box(w);
+            QTimer::singleShot(0, w, [box] {
+                if (!box || !box->isVisible()) return;
+                CentreOnItsWindow(box);
+                KeepBelowTheMenus(box);
+            });
+            return false;
+        }
+        Place(w);
+        if (w->windowType() == Qt::Dialog) KeepBelowTheMenus(w);
+        if (w->isModal()) {
+            // The window that takes the input is the active one.
+            QPointer<QWidget> modal(w);
+            QTimer::singleShot(0, w, [modal] {
+                if (modal && modal->isVisible() && QApplication::activeModalWidget() == modal &&
+                    !modal->isActiveWindow())
+                    BringToFront(modal);
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void SetWindowPlace(QWidget* window, WindowPlace place) {
+    if (!window) return;
+    window->setProperty(kPlace, int(place));
+    WatchWindowsShowing();
+}
+
+void MarkAsForm(QWidget* window) {
+    if (!window) return;
+    window->setProperty(kForm, true);
+    WatchWindowsShowing();
+}
+
+void WatchWindowsShowing() {
+    static bool watching = false;
+    if (watching || !qApp) return;
+    watching = true;
+    static WindowShowing showing;
+    qApp->installEventFilter(&showing);
+}
+
+void BringToFront(QWidget* window) {
+    if (!window || !window->isWindow()) return;
+    if (window->isVisible()) KeepInFront(window);
+    window->raise();
+    window->activateWindow();
+}
 
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen) return;
-    QRect r = window->rect();
-    r.moveCenter(screen->availableGeometry().center());
-    window->move(r.topLeft());
+    CentreOn(window, screen->availableGeometry());
+}
+
+void CentreOnMainWindow(QWidget* window) {
+    const QMainWindow* main = MainWindow();
+    if (!main || main == window) {
+        CentreOnScreen(window);
+        return;
+    }
+    CentreOn(window, main->geometry());
 }
 
 }  // namespace kesto

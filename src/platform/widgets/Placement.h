@@ -1,12 +1,52 @@
 #pragma once
-// Where a form's window opens.
+// Where a form's window opens, and that it opens in front.
+//
+// Every window of the program passes one place when it is shown (a filter on
+// the application, installed by WatchWindowsShowing): there
+// - a window opened while another window of the program stays on top stays on
+//   top too for as long as it is shown, so that it opens in front of that
+//   window and not behind it, whatever opened it;
+// - it is put where its form says it opens (SetWindowPlace, said where the
+//   form is made); a form that says nothing opens, the first time, in the work
+//   area below the main window's menus and afterwards where it was last; a
+//   modal dialog that says nothing opens where Qt puts it (over its window);
+// - a dialog never opens over the main window's menu bar, and a message box is
+//   centred on the window it belongs to.
 
 class QWidget;
 
 namespace kesto {
 
+enum class WindowPlace {
+    Default,             // see above
+    CentredOnMainWindow, // centred on the main window (on the screen when it is not shown)
+    CentredOnScreen,     // centred on the screen's work area (the desktop)
+};
+
+// Says where `window` opens. A modal dialog is placed so each time it is
+// shown; a modeless form the first time, and afterwards where the user left it.
+// A form that says nothing opens in the work area below the menus the first
+// time, and afterwards where the user left it.
+void SetWindowPlace(QWidget* window, WindowPlace place);
+
+// Marks `window` as a form of the program (one of those the program keeps in
+// its globals), which the default placing above serves.
+void MarkAsForm(QWidget* window);
+
+// Installs the one place where the program's windows are shown (once; every
+// call after the first does nothing).
+void WatchWindowsShowing();
+
+// Brings a shown window to the front, also over the windows that stay on top,
+// and makes it the active one.
+void BringToFront(QWidget* window);
+
 // Moves `window` so that its centre is the centre of its screen's work area
 // (the screen less its task bars); a window on no screen stays where it is.
 void CentreOnScreen(QWidget* window);
+
+// Moves `window` so that its centre is the centre of the main window, kept on
+// the screen; centred on the screen when no main window is shown.
+void CentreOnMainWindow(QWidget* window);
 
 }  // namespace kesto

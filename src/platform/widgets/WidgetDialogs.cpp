@@ -1,5 +1,7 @@
 #include "platform/widgets/WidgetDialogs.h"
 
+#include "platform/widgets/Placement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QDialog>
@@ -9,9 +11,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <algorithm>
 
 namespace kesto {
@@ -29,76 +29,8 @@ QPointer<QWidget>& LastOnTop() {
     return last;
 }
 
-// The menu bar of the visible main window, in global coordinates; empty
-// when there is none.
-QRect MenuBarArea(QWidget** mainWindow) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<QMainWindow*>(w);
-        if (!main || !main->isVisible() || main->isMinimized()) continue;
-        QWidget* bar = main->menuWidget();
-        if (!bar || !bar->isVisible()) continue;
-        if (mainWindow) *mainWindow = main;
-        return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
-    }
-    return QRect();
-}
-
-// Moves a dialog that lies over the main window's menu bar down to just
-// below the menus.
-void KeepBelowTheMenus(QWidget* w) {
-    QWidget* main = nullptr;
-    const QRect menus = MenuBarArea(&main);
-    if (menus.isEmpty() || w == main) return;
-    // The title bar the window manager adds: as tall as the main window's.
-    const int title = std::max(0, main->geometry().top() - main->frameGeometry().top());
-    const QRect inside = w->geometry();
-    if (!inside.adjusted(0, -title, 0, 0).intersects(menus)) return;
-    w->setGeometry(QRect(QPoint(inside.left(), menus.bottom() + 1 + title), inside.size()));
-}
-
-// Centres a shown message box on the window it belongs to (or the screen):
-// the box takes its size only while it is being shown, after Qt placed it by
-// the size it had before, often far to the left and top.
-void CentreOnItsWindow(QWidget* box) {
-    QRect around;
-    if (QWidget* p = box->parentWidget()) around = p->window()->geometry();
-    else if (const QScreen* sc = box->screen()) around = sc->availableGeometry();
-    if (around.isEmpty()) return;
-    QRect g = box->geometry();
-    g.moveCenter(around.center());
-    if (const QScreen* sc = box->screen()) {
-        const QRect avail = sc->availableGeometry();
-        g.moveLeft(std::max(avail.left(), std::min(g.left(), avail.right() - g.width())));
-        g.moveTop(std::max(avail.top(), std::min(g.top(), avail.bottom() - g.height())));
-    }
-    box->setGeometry(g);
-}
-
-// Dialogs open over the window they serve, never over the main window's
-// menu bar (a message box centred on a small window near it, a dialog the
-// window manager put at the top of the screen).
-class BelowTheMenus : public QObject {
-public:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || w->windowType() != Qt::Dialog) return false;
-        if (qobject_cast<QMessageBox*>(w)) {
-            QPointer<QWidget> box(w);
-            QTimer::singleShot(0, w, [box] {
-                if (!box || !box->isVisible()) return;
-                CentreOnItsWindow(box);
-                KeepBelowTheMenus(box);
-            });
-            return false;
-        }
-        KeepBelowTheMenus(w);
-        return false;
-    }
-};
-
-// Follows which stay-on-top window was active last, and keeps dialogs off
-// the menu bar.
+// Follows which stay-on-top window was active last; the windows are shown
+// through the one place that puts them in front and where they open.
 void TrackActivation() {
     static bool tracking = false;
     if (tracking || !qApp) return;
@@ -107,8 +39,7 @@ void TrackActivation() {
         QWidget* w = QApplication::activeWindow();
         if (w && StaysOnTop(w)) LastOnTop() = w;
     });
-    static BelowTheMenus belowTheMenus;
-    qApp->installEventFilter(&belowTheMenus);
+    WatchWindowsShowing();
 }
 
 QWidget* Parent() { return DialogParent(); }
@@ -177,6 +108,7 @@ QWidget* DialogParent() {
 }
 
 int ExecModal(QDialog* dialog, QWidget* served) {
+    TrackActivation();
     if (!served) served = DialogParent();
     if (served) served = served->window();
     if (served && served != dialog && dialog->parentWidget() != served) {

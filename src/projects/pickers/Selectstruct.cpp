@@ -47,6 +47,7 @@ QImage DrawStructurePreview(int32_t id, Database& settings, QSize size) {
 }  // namespace
 
 TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_SelectStruct"));
     setWindowTitle(QStringLiteral("Select Structure"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -86,8 +87,6 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
 
 void TF_SelectStruct::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // Opens centred on the screen.
-    CentreOnScreen(this);
     Ids.clear();
     if (HasApp()) {
         QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));

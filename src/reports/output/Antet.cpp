@@ -59,6 +59,7 @@ QImage ReadAnyPicture(const QString& path) {
 }  // namespace
 
 TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_Antet"));
     setWindowTitle(QStringLiteral("Antet"));
     // Closed only by its own buttons.
@@ -168,11 +169,6 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TF_Antet::showEvent(QShowEvent* e) {
-    if (!placed_) {
-        // Centred on the screen the first time it is shown.
-        CentreOnScreen(this);
-        placed_ = true;
-    }
     QWidget::showEvent(e);
     if (!e->spontaneous()) FormShow();
 }

@@ -71,7 +71,6 @@ protected:
 
 private:
     QImage logo_;
-    bool placed_ = false;
 };
 
 extern TF_Antet* F_Antet;

@@ -33,6 +33,7 @@ void ReportWriteFailures(const QStringList& failed) {
 }  // namespace
 
 TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_HeaderFooter"));
     setWindowTitle(QStringLiteral("Report title and description"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -93,11 +94,6 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 void TF_HeaderFooter::showEvent(QShowEvent* e) {
-    if (!placed_) {
-        // Centred on the screen the first time it is shown.
-        CentreOnScreen(this);
-        placed_ = true;
-    }
     QWidget::showEvent(e);
     if (!e->spontaneous()) FormShow();
 }

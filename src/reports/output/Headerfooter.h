@@ -54,7 +54,6 @@ private:
     void TakeTitle(int n);
     QStringList MemoLines() const;
     int activeTab_ = 0;
-    bool placed_ = false;
 };
 
 extern TF_HeaderFooter* F_HeaderFooter;

@@ -9,6 +9,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/PageSelection.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -16,6 +17,7 @@ TF_PrintRange* F_PrintRange = nullptr;
 
 TF_PrintRange::TF_PrintRange(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_PrintRange"));
     setWindowTitle(QStringLiteral("Pages to print"));
     setFixedSize(256, 168);

@@ -166,6 +166,7 @@ private:
 };
 
 TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("FR_ListOfParts"));
     setWindowTitle(QStringLiteral("Computation"));
     resize(796, 568);

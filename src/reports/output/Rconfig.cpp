@@ -16,6 +16,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/contents/engine/ReportSections.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -32,6 +33,7 @@ QCheckBox* Box(QWidget* parent, const QString& name, const QString& caption) {
 }  // namespace
 
 TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
+    SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_RConfig"));
     setWindowTitle(QStringLiteral("Raports Configuration"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
