@@ -132,8 +132,17 @@ void TF_CatalogEditor::FinishForm(const QString& searchColumn, const QString& se
     }
     setTabOrder(last, SButton);
     setTabOrder(SButton, ExitButton);
-    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+    FitToTexts();
 }
+
+void TF_CatalogEditor::AddSearchBox(QLabel* label, QLineEdit* edit) {
+    label->setBuddy(edit);
+    topRow_->addSpacing(12);
+    topRow_->addWidget(label);
+    topRow_->addWidget(edit, 1);
+}
+
+void TF_CatalogEditor::FitToTexts() { setFixedSize(sizeHint().expandedTo(QSize(360, 0))); }
 
 QLineEdit* TF_CatalogEditor::EditFor(const QString& column) const {
     for (auto& [e, c] : columnOf_)
@@ -170,7 +179,10 @@ void TF_CatalogEditor::ApplyAdminMode() {
 void TF_CatalogEditor::RefreshFields() {
     for (QLineEdit* e : edits_) {
         const QString text = Data().IsOpen() ? Data().Text(columnOf_[e]) : QString();
-        if (e->text() != text) e->setText(text);
+        if (e->text() == text) continue;
+        e->setText(text);
+        // A value longer than its box shows its start, as it is read.
+        e->setCursorPosition(0);
     }
 }
 
@@ -197,6 +209,8 @@ void TF_CatalogEditor::CopyRecord() {
 }
 
 void TF_CatalogEditor::showEvent(QShowEvent* e) {
+    // Translated since it was laid out.
+    if (!e->spontaneous()) FitToTexts();
     QWidget::showEvent(e);
     if (e->spontaneous() || Data().IsOpen()) return;
     ApplyAdminMode();
