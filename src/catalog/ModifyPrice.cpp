@@ -28,6 +28,7 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     auto label = [&](const char* name, const QString& text, int row, int col, int span = 1) {
         auto* l = Named<QLabel>(this, name, text);
         g->addWidget(l, row, col, 1, span);
+        return l;
     };
     auto edit = [&](const QString& name, const QString& text, int row, int col) {
         auto* e = Named<QLineEdit>(this, name, text);
@@ -45,7 +46,7 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     label("Label2", QStringLiteral("to multiples of"), 0, 2);
     Edit1 = edit(QStringLiteral("Edit1"), QStringLiteral("0.01"), 0, 3);
     label("Label3", QStringLiteral("Item-groups"), 1, 0);
-    label("Label4", QStringLiteral("("), 1, 1);
+    label("Label4", QStringLiteral("("), 1, 1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // at its box
     Edit2 = Named<QLineEdit>(this, "Edit2");
     g->addWidget(Edit2, 1, 2, 1, 3);
     label("Label5", QStringLiteral(")"), 1, 5);
