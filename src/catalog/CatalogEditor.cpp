@@ -159,6 +159,7 @@ QLineEdit* TF_CatalogEditor::EditNamed(const QString& name) const {
 void TF_CatalogEditor::SetBoxWritable(QLineEdit* e, bool writable) {
     if (!e) return;
     e->setReadOnly(!writable);
+    if (!writable) e->setCursorPosition(0);  // shown from its start
     QPalette p = e->palette();
     p.setColor(QPalette::Base, writable ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
     e->setPalette(p);
@@ -181,8 +182,8 @@ void TF_CatalogEditor::RefreshFields() {
         const QString text = Data().IsOpen() ? Data().Text(columnOf_[e]) : QString();
         if (e->text() == text) continue;
         e->setText(text);
-        // A value longer than its box shows its start, as it is read.
-        e->setCursorPosition(0);
+        // A value only shown, longer than its box, shows its start.
+        if (e->isReadOnly()) e->setCursorPosition(0);
     }
 }
 

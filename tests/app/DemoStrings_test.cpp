@@ -40,6 +40,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
 #include "app/widgets/Translate.h"
+#include "catalog/CatalogEditor.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
@@ -350,9 +351,9 @@ constexpr int kGapBefore = 8;
 
 // Every text of `form` (as it is shown now) that is cut short: wider than its
 // room, outside the part of the form it shows in, or over another control
-// (or nearer to it than the gaps above). The values in the boxes are
-// excepted, but a value longer than its box shows its start. One line per
-// fault.
+// (or nearer to it than the gaps above). The values the user types are
+// excepted, but a box that only shows a value longer than itself shows its
+// start. One line per fault.
 QStringList TextsCutShort(QWidget* form) {
     struct Placed {
         QWidget* widget;
@@ -463,10 +464,8 @@ QStringList TextsCutShort(QWidget* form) {
         } else if (auto* e = qobject_cast<QLineEdit*>(w);
                    e && !qobject_cast<QComboBox*>(e->parentWidget()) &&
                    !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) {
-            // A value the program put there (nothing is typed here): its
-            // start, where it is longer than the box. The box of a list or a
-            // number the user types into is excepted.
-            if (e->cursorPosition() != 0 &&
+            // A value only shown: its start, where it is longer than the box.
+            if ((e->isReadOnly() || !e->isEnabled()) && e->cursorPosition() != 0 &&
                 e->fontMetrics().horizontalAdvance(e->text()) > e->width() - 8)
                 faults << QStringLiteral("%1: shows its end, not its start").arg(named(e, e->text()));
         } else if (auto* h = qobject_cast<QHeaderView*>(w)) {
@@ -528,11 +527,22 @@ TEST_F(DemoStrings, EveryTextOfEveryFormShowsWhole) {
             TranslateForm(&main, lang);
             const QList<QWidget*> forms = OpenEveryForm(main, state);
             EXPECT_GE(forms.size(), 60);
-            for (QWidget* form : forms) {
-                const bool was = form->isVisible();
-                if (!was) form->show();
-                CollectTextsCutShort(form, QStringLiteral("language %1: %2").arg(lang).arg(form->objectName()), faults);
-                if (!was) form->hide();
+            // As the administrator, then as a user after the administrator
+            // logged out (the catalog editors only show their values then).
+            for (const bool admin : {true, false}) {
+                state.AdministratorMode = admin;
+                for (QWidget* form : forms) {
+                    if (auto* editor = qobject_cast<TF_CatalogEditor*>(form)) editor->ApplyAdminMode();
+                    const bool was = form->isVisible();
+                    if (!was) form->show();
+                    CollectTextsCutShort(form,
+                                         QStringLiteral("language %1%2: %3")
+                                             .arg(lang)
+                                             .arg(admin ? QStringLiteral(", administrator") : QString())
+                                             .arg(form->objectName()),
+                                         faults);
+                    if (!was) form->hide();
+                }
             }
             F_Main = nullptr;
         }
