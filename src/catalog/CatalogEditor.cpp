@@ -123,8 +123,17 @@ void TF_CatalogEditor::FinishForm(const QString& searchColumn, const QString& se
     bar->addWidget(ExitButton);
     main_->addLayout(bar);
     for (int c = 0; c < fields_->columnCount(); c += 2) fields_->setColumnStretch(c + 1, 1);
-    setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+    FitToTexts();
 }
+
+void TF_CatalogEditor::AddSearchBox(QLabel* label, QLineEdit* edit) {
+    label->setBuddy(edit);
+    topRow_->addSpacing(12);
+    topRow_->addWidget(label);
+    topRow_->addWidget(edit, 1);
+}
+
+void TF_CatalogEditor::FitToTexts() { setFixedSize(sizeHint().expandedTo(QSize(360, 0))); }
 
 QLineEdit* TF_CatalogEditor::EditFor(const QString& column) const {
     for (auto& [e, c] : columnOf_)
@@ -141,6 +150,7 @@ QLineEdit* TF_CatalogEditor::EditNamed(const QString& name) const {
 void TF_CatalogEditor::SetBoxWritable(QLineEdit* e, bool writable) {
     if (!e) return;
     e->setReadOnly(!writable);
+    if (!writable) e->setCursorPosition(0);  // shown from its start
     QPalette p = e->palette();
     p.setColor(QPalette::Base, writable ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
     e->setPalette(p);
@@ -161,7 +171,10 @@ void TF_CatalogEditor::ApplyAdminMode() {
 void TF_CatalogEditor::RefreshFields() {
     for (QLineEdit* e : edits_) {
         const QString text = Data().IsOpen() ? Data().Text(columnOf_[e]) : QString();
-        if (e->text() != text) e->setText(text);
+        if (e->text() == text) continue;
+        e->setText(text);
+        // A value only shown, longer than its box, shows its start.
+        if (e->isReadOnly()) e->setCursorPosition(0);
     }
 }
 
@@ -188,6 +201,8 @@ void TF_CatalogEditor::CopyRecord() {
 }
 
 void TF_CatalogEditor::showEvent(QShowEvent* e) {
+    // Translated since it was laid out.
+    if (!e->spontaneous()) FitToTexts();
     QWidget::showEvent(e);
     if (e->spontaneous() || Data().IsOpen()) return;
     ApplyAdminMode();

@@ -95,6 +95,11 @@ protected:
     // beside the navigator.
     QHBoxLayout* TopRow() const { return topRow_; }
     QHBoxLayout* BottomRow() const { return bottomRow_; }
+    // Another search box with its label in the search row, set apart from
+    // the box before it (so the label does not read as that box's).
+    void AddSearchBox(QLabel* label, QLineEdit* edit);
+    // Fixes the form at the size its texts need (they change with the language).
+    void FitToTexts();
 
     virtual void BeforeButton(Button) {}
     virtual void AfterButton(Button, bool /*done*/) {}

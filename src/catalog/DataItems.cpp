@@ -68,9 +68,7 @@ TF_DataItems::TF_DataItems(QWidget* parent)
 
     auto* label2 = Named<QLabel>(SearchBox, "Label_Search2", QStringLiteral("Item-No (new)"));
     Edit2 = Named<QLineEdit>(SearchBox, "Edit2");
-    label2->setBuddy(Edit2);
-    TopRow()->addWidget(label2);
-    TopRow()->addWidget(Edit2, 1);
+    AddSearchBox(label2, Edit2);
     connect(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!t.isEmpty()) Edit1->clear();
         Editor().Search(QStringLiteral("item_cod_fabrica"), t);

@@ -46,9 +46,7 @@ TF_GlazingSets::TF_GlazingSets(QWidget* parent)
 
     auto* label2 = Named<QLabel>(SearchBox, "Label_Search2", QStringLiteral("Glass:"));
     Edit2 = Named<QLineEdit>(SearchBox, "Edit2");
-    label2->setBuddy(Edit2);
-    TopRow()->addWidget(label2);
-    TopRow()->addWidget(Edit2, 1);
+    AddSearchBox(label2, Edit2);
     connect(Edit2, &QLineEdit::textEdited, this, [this] { SearchChanged(Edit1->text()); });
 
     // The button takes no focus, so the box the user stood in keeps it.

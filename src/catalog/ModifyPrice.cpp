@@ -23,12 +23,16 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Modify Price"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     auto* g = new QGridLayout(this);
+    // A text after a box stands apart from it (it names the next box).
+    g->setHorizontalSpacing(10);
     auto label = [&](const char* name, const QString& text, int row, int col, int span = 1) {
         auto* l = Named<QLabel>(this, name, text);
         g->addWidget(l, row, col, 1, span);
+        return l;
     };
     auto edit = [&](const QString& name, const QString& text, int row, int col) {
         auto* e = Named<QLineEdit>(this, name, text);
+        e->setMinimumWidth(60);
         e->setMaximumWidth(80);
         g->addWidget(e, row, col);
         return e;
@@ -42,7 +46,7 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     label("Label2", QStringLiteral("to multiples of"), 0, 2);
     Edit1 = edit(QStringLiteral("Edit1"), QStringLiteral("0.01"), 0, 3);
     label("Label3", QStringLiteral("Item-groups"), 1, 0);
-    label("Label4", QStringLiteral("("), 1, 1);
+    label("Label4", QStringLiteral("("), 1, 1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // at its box
     Edit2 = Named<QLineEdit>(this, "Edit2");
     g->addWidget(Edit2, 1, 2, 1, 3);
     label("Label5", QStringLiteral(")"), 1, 5);
@@ -54,8 +58,11 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     label("Label9", QStringLiteral("Surface prices:"), 4, 0, 2);
     for (int i = 1; i <= 10; ++i) {
         const int row = 5 + (i - 1) / 5, col = ((i - 1) % 5) * 2;
+        // Each number beside its own box, away from the box before it.
         auto* l = new QLabel(QString::number(i), this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g->addWidget(l, row, col);
+        if (col > 0) g->setColumnMinimumWidth(col, 30);
         SurfaceEdits[i] = edit(QStringLiteral("Edit%1").arg(i <= 9 ? i + 3 : 14), QStringLiteral("0"), row, col + 1);
     }
     label("Label10", QStringLiteral("It is a good idea to make a backup copy of the database first"), 7, 0, 8);

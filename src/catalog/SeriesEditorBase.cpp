@@ -19,9 +19,7 @@ TF_SeriesRowsEditor::TF_SeriesRowsEditor(QWidget* parent, const QString& formNam
       showSet_(showSet) {
     auto* label2 = Named<QLabel>(SearchBox, "Label_Search2", numberSearchLabel);
     Edit2 = Named<QLineEdit>(SearchBox, "Edit2");
-    label2->setBuddy(Edit2);
-    TopRow()->addWidget(label2);
-    TopRow()->addWidget(Edit2, 1);
+    AddSearchBox(label2, Edit2);
     connect(Edit2, &QLineEdit::textEdited, this, [this] { SearchChanged(Edit1->text()); });
 
     SpeedButton1 = Named<QToolButton>(this, "SpeedButton1");

@@ -22,9 +22,7 @@ TF_Serii::TF_Serii(QWidget* parent)
     // Each search box filters by itself alone.
     auto* label2 = Named<QLabel>(SearchBox, "Label_Search2", QStringLiteral("Designation"));
     Edit2 = Named<QLineEdit>(SearchBox, "Edit2");
-    label2->setBuddy(Edit2);
-    TopRow()->addWidget(label2);
-    TopRow()->addWidget(Edit2, 1);
+    AddSearchBox(label2, Edit2);
     connect(Edit2, &QLineEdit::textEdited, this,
             [this](const QString& t) { Editor().Search(QStringLiteral("Descriere"), t); });
 

@@ -61,6 +61,7 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
     top->addWidget(ComboBox1, 1);
+    top->addSpacing(12);
     top->addWidget(Label2);
     top->addWidget(ComboBox2, 1);
     top->addWidget(MyButton2);

@@ -103,10 +103,10 @@ TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
         return e;
     };
     Label1 = label("Label1", QStringLiteral("Structure size"), 580, 10, 116);
-    Label2 = label("Label2", QStringLiteral("Rows"), 580, 34, 40);
-    Edit1 = edit("Edit1", 622, 32, 74);
-    Label3 = label("Label3", QStringLiteral("Cols"), 580, 60, 40);
-    Edit2 = edit("Edit2", 622, 58, 74);
+    Label2 = label("Label2", QStringLiteral("Rows"), 580, 34, 60);
+    Edit1 = edit("Edit1", 642, 32, 54);
+    Label3 = label("Label3", QStringLiteral("Cols"), 580, 60, 60);
+    Edit2 = edit("Edit2", 642, 58, 54);
     Button1 = button("Button1", QStringLiteral("Draw"), 88);
     Button3 = button("Button3", QStringLiteral("Load Structure"), 124);
     MyButton1 = button("MyButton1", QStringLiteral("Save Structure"), 156);

@@ -77,6 +77,7 @@ TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
     EdtPartWidth = Named<QLineEdit>(GroupBox1, "EdtPartWidth");
     EdtPartHeight = Named<QLineEdit>(GroupBox1, "EdtPartHeight");
     auto* measures = new QGridLayout(GroupBox1);
+    measures->setHorizontalSpacing(12);  // "Height" apart from the width's box
     measures->addWidget(Label7, 0, 0);
     measures->addWidget(EdtWidth, 0, 1);
     measures->addWidget(Label8, 0, 2);

@@ -89,6 +89,7 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
 
     auto* top = new QHBoxLayout;
     top->addWidget(Button3);
+    top->addSpacing(12);
     top->addWidget(Label1);
     top->addWidget(ComboBox1);
     top->addStretch();

@@ -95,11 +95,15 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     ComboBox6->setInsertPolicy(QComboBox::NoInsert);
     Button3 = Named<QPushButton>(general, "Button3", QStringLiteral("..."));
     cbox = Named<QComboBox>(general, "cbox");
+    // As wide as its longest series, so a chosen one shows whole.
+    cbox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Edit3 = Named<QLineEdit>(general, "Edit3");
     Edit5 = Named<QLineEdit>(general, "Edit5");
     Edit26 = Named<QLineEdit>(general, "Edit26");
     Edit2 = Named<QLineEdit>(general, "Edit2");
     Edit2->setEnabled(false);
+    // Room for a whole date beside the date picker.
+    Edit2->setMinimumWidth(Edit2->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
     DateTimePicker1 = Named<QDateEdit>(general, "DateTimePicker1", QDate::currentDate());
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -425,6 +429,8 @@ void TF_ProjectHeader::FillSeries() {
         cbox->addItem(seria + QStringLiteral(" - ") + q.value(1).toString());
         if (!SeriesCode.isEmpty() && seria == SeriesCode) index = cbox->count() - 1;
     }
+    // The form grows (when it must) so that every series shows whole.
+    cbox->setMinimumWidth(cbox->sizeHint().width());
     if (!any) return;
     if (index >= 0) {
         cbox->setCurrentIndex(index);

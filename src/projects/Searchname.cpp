@@ -36,7 +36,7 @@ TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 6);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
                                         QStringLiteral("Date"), QStringLiteral("Ref."), QStringLiteral("Executed")});
-    const int widths[] = {25, 106, 178, 125, 193, 49};
+    const int widths[] = {25, 106, 178, 125, 193, 64};
     for (int i = 0; i < 6; ++i) DBGrid1->setColumnWidth(i, widths[i]);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -143,6 +143,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     types->addWidget(Label13);
     types->addStretch(1);
     auto* header = new QGridLayout;
+    header->setHorizontalSpacing(12);  // the second column's labels apart from the first's boxes
     header->addWidget(label14, 0, 0);
     header->addWidget(DBEdit5, 0, 1);
     header->addWidget(label3, 0, 2);
@@ -180,6 +181,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     linesBox->addWidget(DBGrid1, 1);
     auto* lines = new QHBoxLayout;
     lines->addLayout(linesBox, 3);
+    lines->addSpacing(12);  // the labels beside the list apart from it
     lines->addLayout(side, 2);
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);

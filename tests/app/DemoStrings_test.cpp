@@ -3,14 +3,26 @@
 // text. The forms are found the way a user finds them: every form the main
 // menu opens (so a form added to the menu later is checked too), and the
 // pickers and dialogs those forms open.
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -28,6 +40,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
 #include "app/widgets/Translate.h"
+#include "catalog/CatalogEditor.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
@@ -79,12 +92,13 @@ bool OwnComponent(QWidget* form, const QString& component) {
 
 using DemoStrings = test::DemoStateFixture;
 
-TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
-    CollectedMessages loadNotes;
-    LoadMessages(state.ADOConnection2, 1, loadNotes);
-    state.LangId = 1;
-    TF_Main main(state);
-    F_Main = &main;
+namespace {
+
+// Opens every form the main menu opens (as the administrator, with the
+// project commands enabled) and the forms those open in their turn; a modal
+// form is closed again at once. The main window first, then every form the
+// program has registered.
+QList<QWidget*> OpenEveryForm(TF_Main& main, AppState& state) {
     // A modal form opened by a command is closed again at once.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -121,9 +135,21 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
     EnsureForm(F_RConfig);
     EnsureForm(F_PrintRange);  // the report window's Pages to print
     closer.stop();
-
     QList<QWidget*> forms = RegisteredForms();
+    forms.removeAll(&main);
     forms.prepend(&main);
+    return forms;
+}
+
+}  // namespace
+
+TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
+    state.LangId = 1;
+    TF_Main main(state);
+    F_Main = &main;
+    const QList<QWidget*> forms = OpenEveryForm(main, state);
     std::set<QString> names;
     for (QWidget* w : forms) names.insert(w->objectName());
     for (const char* expected : {"F_FileNew", "F_ProjectHeader", "F_SearchName", "F_ListProjects", "F_Grid",
@@ -279,4 +305,249 @@ TEST_F(DemoStrings, TheFileDialogsSpeakTheSecondLanguage) {
     UseQtTexts(1);
     state.LangId = 1;
     LoadMessages(state.ADOConnection2, 1, loadNotes);
+}
+
+namespace {
+
+// Where `w` shows inside `form`: its rectangle in the form's coordinates, cut
+// by every box it lies in. A scrolled area's content is not cut (the user
+// scrolls it into view).
+QRect ShownRect(QWidget* w, QWidget* form) {
+    QRect r = w->rect();
+    for (QWidget* p = w; p != form && p->parentWidget(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        QWidget* parent = p->parentWidget();
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(parent ? parent->parentWidget() : nullptr);
+            area && area->viewport() == parent)
+            continue;
+        r &= parent->rect();
+    }
+    return r;
+}
+
+// The text as a button or label shows it: "&&" is an ampersand, a single "&"
+// only underlines the next letter.
+QString Shown(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// The rectangle (in `w`'s coordinates) a text of `need` pixels takes in
+// `room`, by its alignment.
+QRect TextRect(const QRect& room, int need, Qt::Alignment align, int height) {
+    int x = room.left();
+    if (align & Qt::AlignRight) x = room.right() + 1 - need;
+    else if (align & Qt::AlignHCenter) x = room.left() + (room.width() - need) / 2;
+    return QRect(x, room.top() + (room.height() - height) / 2, need, height);
+}
+
+// The least gap between a text and a control after it, and before it: a text
+// that follows a box or button as close as a label sits to its own box
+// reads as that control's label.
+constexpr int kGap = 3;
+constexpr int kGapBefore = 8;
+
+// Every text of `form` (as it is shown now) that is cut short: wider than its
+// room, outside the part of the form it shows in, or over another control
+// (or nearer to it than the gaps above). The values the user types are
+// excepted, but a box that only shows a value longer than itself shows its
+// start. One line per fault.
+QStringList TextsCutShort(QWidget* form) {
+    struct Placed {
+        QWidget* widget;
+        QRect rect;  // in the form's coordinates
+    };
+    QList<QWidget*> shown;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (w->window() == form && w->isVisible() && !ShownRect(w, form).isEmpty()) shown << w;
+    // Controls a text must keep off: the boxes, buttons, lists and the texts
+    // of the labels.
+    QList<Placed> obstacles;
+    for (QWidget* w : shown) {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty() || l->wordWrap()) continue;
+            const int need = l->sizeHint().width();
+            obstacles.append({w, TextRect(l->rect(), std::min(need, l->width()), l->alignment(), l->height())
+                                     .translated(w->mapTo(form, QPoint(0, 0)))});
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                   qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w)) {
+            obstacles.append({w, ShownRect(w, form)});
+        }
+    }
+    const auto related = [](QWidget* a, QWidget* b) { return a == b || a->isAncestorOf(b) || b->isAncestorOf(a); };
+    QStringList faults;
+    const auto name = [](QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
+    const auto named = [&](QWidget* w, const QString& text) { return QStringLiteral("%1 \"%2\"").arg(name(w), text); };
+    // A text of `need` pixels in `room` (in `w`'s coordinates): whole, inside
+    // what the form shows of `w`, and clear of the other controls.
+    const auto check = [&](QWidget* w, const QString& text, const QRect& room, int need, Qt::Alignment align,
+                           bool keepClear) {
+        const QString what = named(w, text);
+        if (need > room.width()) {
+            faults << QStringLiteral("%1: needs %2 px, has %3").arg(what).arg(need).arg(room.width());
+            return;
+        }
+        const QRect t = TextRect(room, need, align, std::min(room.height(), w->fontMetrics().height()))
+                            .translated(w->mapTo(form, QPoint(0, 0)));
+        if (!ShownRect(w, form).contains(t)) {
+            faults << QStringLiteral("%1: cut by the box it is in").arg(what);
+            return;
+        }
+        if (!keepClear) return;
+        for (const Placed& o : obstacles) {
+            if (related(o.widget, w)) continue;
+            // A bracket closes the box before it.
+            static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]"));
+            const int before = qobject_cast<QLabel*>(o.widget) || !text.contains(word) ? kGap : kGapBefore;
+            if (t.adjusted(-before, 0, kGap, 0).intersects(o.rect)) {
+                faults << QStringLiteral("%1: touches %2").arg(what, name(o.widget));
+                return;
+            }
+        }
+    };
+    for (QWidget* w : shown) {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
+            if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height())
+                    faults << QStringLiteral("%1: needs %2 px of height, has %3")
+                                  .arg(named(l, l->text()))
+                                  .arg(l->heightForWidth(l->width()))
+                                  .arg(l->height());
+                continue;
+            }
+            check(l, l->text(), l->rect(), l->sizeHint().width(), l->alignment(), true);
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->text().isEmpty()) continue;
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.text = b->text();
+            o.icon = b->icon();
+            o.iconSize = b->iconSize();
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b);
+            int need = b->fontMetrics().horizontalAdvance(Shown(b->text()));
+            if (!b->icon().isNull()) need += b->iconSize().width() + 4;
+            check(b, b->text(), room, need, Qt::AlignHCenter, false);
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            auto* b = static_cast<QAbstractButton*>(w);
+            if (b->text().isEmpty()) continue;
+            QStyleOptionButton o;
+            o.initFrom(b);
+            o.text = b->text();
+            const bool check_ = qobject_cast<QCheckBox*>(w);
+            const QRect room = b->style()->subElementRect(
+                check_ ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+            check(b, b->text(), room, b->fontMetrics().horizontalAdvance(Shown(b->text())), Qt::AlignLeft, true);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title().isEmpty()) continue;
+            const int need = g->fontMetrics().horizontalAdvance(Shown(g->title())) + 1;
+            // The title's room: the box less the frame's bend at either end.
+            const int bend = g->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, g) / 2;
+            const QRect room(bend, 0, std::max(0, g->width() - 2 * bend), g->fontMetrics().height());
+            check(g, g->title(), room, need, Qt::AlignLeft, false);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->isEditable()) continue;  // a value typed in
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = false;
+            o.frame = c->hasFrame();
+            const QRect room = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+            for (int i = 0; i < c->count(); ++i) {
+                const QString item = c->itemText(i);
+                if (item.isEmpty()) continue;
+                check(c, item, room, c->fontMetrics().horizontalAdvance(item), Qt::AlignLeft, false);
+            }
+        } else if (auto* e = qobject_cast<QLineEdit*>(w);
+                   e && !qobject_cast<QComboBox*>(e->parentWidget()) &&
+                   !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) {
+            // A value only shown: its start, where it is longer than the box.
+            if ((e->isReadOnly() || !e->isEnabled()) && e->cursorPosition() != 0 &&
+                e->fontMetrics().horizontalAdvance(e->text()) > e->width() - 8)
+                faults << QStringLiteral("%1: shows its end, not its start").arg(named(e, e->text()));
+        } else if (auto* h = qobject_cast<QHeaderView*>(w)) {
+            if (h->orientation() != Qt::Horizontal || !h->model()) continue;
+            const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int s = 0; s < h->count(); ++s) {
+                if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
+                const QString text = h->model()->headerData(s, Qt::Horizontal).toString();
+                if (text.trimmed().isEmpty()) continue;
+                const int need = h->fontMetrics().horizontalAdvance(text) + 2 * margin;
+                if (need > h->sectionSize(s))
+                    faults << QStringLiteral("%1: column head needs %2 px, has %3")
+                                  .arg(named(h, text))
+                                  .arg(need)
+                                  .arg(h->sectionSize(s));
+            }
+        }
+    }
+    return faults;
+}
+
+// The faults of `form` in every page of its tabs.
+void CollectTextsCutShort(QWidget* form, const QString& where, std::set<QString>& faults) {
+    const auto collect = [&] {
+        QEvent relayout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(form, &relayout);
+        QCoreApplication::processEvents();
+        for (const QString& f : TextsCutShort(form)) faults.insert(where + QStringLiteral(": ") + f);
+    };
+    collect();
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        if (tabs->window() != form || !tabs->isVisible()) continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            tabs->setCurrentIndex(i);
+            collect();
+        }
+        tabs->setCurrentIndex(was);
+    }
+}
+
+}  // namespace
+
+// Every text of every form shows whole in both demo languages: labels, check
+// boxes, radio buttons, buttons, group titles, the items of the lists that
+// drop down and the heads of the columns, in every page of the tabs. Each
+// form is shown as the menu (or the form that opens it) shows it; the boxes
+// that only show a value show its start.
+TEST_F(DemoStrings, EveryTextOfEveryFormShowsWhole) {
+    std::set<QString> faults;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        state.LangId = lang;
+        {
+            TF_Main main(state);
+            F_Main = &main;
+            TranslateForm(&main, lang);
+            const QList<QWidget*> forms = OpenEveryForm(main, state);
+            EXPECT_GE(forms.size(), 60);
+            // As the administrator, then as a user after the administrator
+            // logged out (the catalog editors only show their values then).
+            for (const bool admin : {true, false}) {
+                state.AdministratorMode = admin;
+                for (QWidget* form : forms) {
+                    if (auto* editor = qobject_cast<TF_CatalogEditor*>(form)) editor->ApplyAdminMode();
+                    const bool was = form->isVisible();
+                    if (!was) form->show();
+                    CollectTextsCutShort(form,
+                                         QStringLiteral("language %1%2: %3")
+                                             .arg(lang)
+                                             .arg(admin ? QStringLiteral(", administrator") : QString())
+                                             .arg(form->objectName()),
+                                         faults);
+                    if (!was) form->hide();
+                }
+            }
+            F_Main = nullptr;
+        }
+        QCoreApplication::processEvents();
+    }
+    for (const QString& f : faults) ADD_FAILURE() << qPrintable(f);
+    state.LangId = 1;
 }

@@ -22,9 +22,9 @@ TF_PrintRange::TF_PrintRange(QWidget* parent)
     setWindowTitle(QStringLiteral("Pages to print"));
     setFixedSize(256, 168);
     Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Range"));
-    Label1->setGeometry(8, 16, 40, 17);
+    Label1->setGeometry(8, 16, 52, 17);
     Edit1 = Named<QLineEdit>(this, "Edit1");
-    Edit1->setGeometry(48, 14, 193, 21);
+    Edit1->setGeometry(62, 14, 179, 21);
     Edit1->setPlaceholderText(QStringLiteral("1-3,5"));
     CheckBox1 = Named<QCheckBox>(this, "CheckBox1", QStringLiteral("Print All"));
     CheckBox1->setGeometry(8, 48, 200, 17);
