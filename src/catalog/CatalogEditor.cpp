@@ -185,7 +185,6 @@ bool TF_CatalogEditor::PressButton(Button b) {
     RefreshFields();
     UpdateButtons();
     AfterButton(b, done);
-    if (b == Button::Insert && done) MarkUntouched();
     return done;
 }
 

@@ -109,8 +109,9 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-    // The new record as it stands is what nobody typed: its defaults. A new
-    // record still equal to them is dropped on closing without a question.
+    // The new record as it stands is what nobody typed: the defaults an editor
+    // starts its new records with. A new record still equal to them is dropped
+    // on closing without a question.
     void MarkUntouched();
 
     QString searchColumn_;

@@ -142,6 +142,7 @@ void TF_Companies::AfterButton(Button b, bool done) {
         EditFor(QStringLiteral("Company"))->setFocus();
     }
     ShowOwnFields();
+    if (b == Button::Insert && done) MarkUntouched();
 }
 
 }  // namespace kesto
