@@ -13,6 +13,7 @@
 
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -113,8 +114,8 @@ TF_About::TF_About(QWidget* parent) : QDialog(parent) {
     Label4->installEventFilter(new ClickFilter(Label4, [this] { Label4Click(); }));
 
     auto* ok = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
-    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    SetFormKeys(this, ok, nullptr);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 

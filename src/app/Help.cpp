@@ -21,6 +21,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -117,7 +118,6 @@ TF_Help::TF_Help(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QHBoxLayout;
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Change"));
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Save"));
-    MyButton2->setDefault(true);
     MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Close"));
     buttons->addWidget(MyButton1);
     buttons->addStretch(1);
@@ -127,6 +127,7 @@ TF_Help::TF_Help(QWidget* parent) : QDialog(parent) {
     connect(MyButton1, &QPushButton::clicked, this, &TF_Help::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_Help::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_Help::MyButton3Click);
+    SetFormKeys(this, MyButton2, nullptr);
     // Memo1KeyDown: while the text is editable, any change enables "Save".
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!Memo1->isReadOnly()) MyButton2->setEnabled(true);

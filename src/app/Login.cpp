@@ -27,6 +27,7 @@
 #include "dialogs/Setpropeditor.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -74,7 +75,6 @@ TF_Login::TF_Login(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Edit2);
     auto* buttons = new QHBoxLayout;
     BitBtn1 = Button(this, "BitBtn1", QStringLiteral("OK"));
-    BitBtn1->setDefault(true);
     BitBtn2 = Button(this, "BitBtn2", QStringLiteral("Close"));
     Button1 = Button(this, "Button1", QStringLiteral("Change..."));
     buttons->addWidget(BitBtn1);
@@ -84,6 +84,7 @@ TF_Login::TF_Login(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, &TF_Login::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button1, &QPushButton::clicked, this, &TF_Login::Button1Click);
+    SetFormKeys(this, BitBtn1, BitBtn2);
 }
 
 void TF_Login::showEvent(QShowEvent* e) {
@@ -174,7 +175,6 @@ TF_ChangePass::TF_ChangePass(QWidget* parent) : QDialog(parent) {
     grid->addWidget(l2, 1, 0);
     grid->addWidget(Edit2, 1, 1);
     BitBtn1 = Button(this, "BitBtn1", QStringLiteral("OK"));
-    BitBtn1->setDefault(true);
     BitBtn2 = Button(this, "BitBtn2", QStringLiteral("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -183,6 +183,7 @@ TF_ChangePass::TF_ChangePass(QWidget* parent) : QDialog(parent) {
     grid->addLayout(buttons, 2, 0, 1, 2);
     connect(BitBtn1, &QPushButton::clicked, this, &TF_ChangePass::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    SetFormKeys(this, BitBtn1, BitBtn2);
 }
 
 void TF_ChangePass::showEvent(QShowEvent* e) {

@@ -24,6 +24,7 @@
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -136,7 +137,6 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
-    MyButton1->setDefault(true);
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     buttons->addWidget(MyButton1);
     buttons->addWidget(MyButton2);
@@ -170,6 +170,7 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, &TF_Options::Button2Click);
     connect(MyButton1, &QPushButton::clicked, this, &TF_Options::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_Options::MyButton2Click);
+    SetFormKeys(this, MyButton1, MyButton2);
 }
 
 void TF_Options::SetBackground(uint32_t bgr) {

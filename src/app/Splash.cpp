@@ -25,6 +25,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/R_ListOfParts.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -222,13 +223,13 @@ TF_Splash::TF_Splash(const QString& appDir, QWidget* parent)
 
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setGeometry(11, 384, 60, 24);
-    MyButton1->setDefault(true);
     MyButton1->hide();
     connect(MyButton1, &QPushButton::clicked, this, &TF_Splash::MyButton1Click);
 
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Exit"));
     Button1->setGeometry(226, 384, 60, 24);
     connect(Button1, &QPushButton::clicked, this, &TF_Splash::Button1Click);
+    SetFormKeys(this, MyButton1, Button1);
 
     pbs = Named<QProgressBar>(this, "pbs");
     pbs->setGeometry(85, 405, 129, 6);

@@ -192,6 +192,12 @@ bool TF_CatalogEditor::PressButton(Button b) {
     return done;
 }
 
+void TF_CatalogEditor::MarkUntouched() { untouched_ = Data().Values(); }
+
+bool TF_CatalogEditor::IsUntouchedNewRecord() const {
+    return Data().GetState() == TableDataset::State::Insert && Data().Values() == untouched_;
+}
+
 void TF_CatalogEditor::SearchChanged(const QString& text) { editor_->Search(searchColumn_, text); }
 
 void TF_CatalogEditor::CopyRecord() {
@@ -218,8 +224,9 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
 void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
     // A change that could be saved is not dropped unasked: Yes saves (and stays
     // open when the save is refused), No drops it, Cancel (Escape, the close
-    // box of the question) keeps the editor open with the change.
-    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden()) {
+    // box of the question) keeps the editor open with the change. A new record
+    // nobody typed into is no change.
+    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden() && !IsUntouchedNewRecord()) {
         switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
         case Answer::Yes:
             if (!PressButton(Button::Post)) {

@@ -114,12 +114,19 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
+    // The new record as it stands is what nobody typed: the defaults an editor
+    // starts its new records with. A new record still equal to them is dropped
+    // on closing without a question.
+    void MarkUntouched();
+
     QString searchColumn_;
 
 private:
     void UpdateButtons();
+    bool IsUntouchedNewRecord() const;
 
     RecordEditor* editor_;
+    QVariantList untouched_;  // the new record's values when it was started
     AdminMode mode_;
     QList<QLineEdit*> edits_;
     std::map<QLineEdit*, QString> columnOf_;

@@ -13,6 +13,7 @@
 
 #include "catalog/engine/SeriesColourCompanySetups.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -65,6 +66,7 @@ TF_Companies::TF_Companies(QWidget* parent)
     ExitButton->setObjectName(QStringLiteral("MyButton1"));
     ExitButton->setText(QStringLiteral("Exit"));
     FinishForm(QStringLiteral("Company"));
+    SetFormKeys(this, nullptr, ExitButton);
     // Under the search box and the edit boxes the frame laid out.
     if (auto* main = qobject_cast<QVBoxLayout*>(layout())) {
         main->insertWidget(2, side);
@@ -97,6 +99,7 @@ bool TF_Companies::StartNewClient() {
     if (!PressButton(Button::Insert)) return false;
     Data().SetValue(QStringLiteral("Client"), -1);
     ShowOwnFields();
+    MarkUntouched();  // the tick is the new client's default, not a change
     return true;
 }
 
@@ -139,6 +142,7 @@ void TF_Companies::AfterButton(Button b, bool done) {
         EditFor(QStringLiteral("Company"))->setFocus();
     }
     ShowOwnFields();
+    if (b == Button::Insert && done) MarkUntouched();
 }
 
 }  // namespace kesto

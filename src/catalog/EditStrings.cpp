@@ -14,6 +14,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -53,6 +54,7 @@ TF_EditStrings::TF_EditStrings(QWidget* parent) : QDialog(parent) {
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(MyButton1, &QPushButton::clicked, this, [this] { hide(); });
+    SetFormKeys(this, nullptr, MyButton1);
 }
 
 void TF_EditStrings::showEvent(QShowEvent* e) {

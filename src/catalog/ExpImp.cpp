@@ -16,6 +16,7 @@
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
 #include "reports/output/ExportFile.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -58,6 +59,7 @@ TF_ExpImp::TF_ExpImp(QWidget* parent) : QDialog(parent) {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(MyButton1, &QPushButton::clicked, this, [this] { hide(); });
+    SetFormKeys(this, nullptr, MyButton1);
 }
 
 void TF_ExpImp::showEvent(QShowEvent* e) {

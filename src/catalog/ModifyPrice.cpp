@@ -13,6 +13,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -72,6 +73,7 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     g->addWidget(MyButton2, 8, 8);
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { hide(); });
+    SetFormKeys(this, nullptr, MyButton2);
 }
 
 PriceChangeRequest TF_ModifyPrice::Request() const {

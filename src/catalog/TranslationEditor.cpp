@@ -21,6 +21,7 @@
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
 #include "reports/output/ExportFile.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -92,6 +93,7 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(MyButton1, &QPushButton::clicked, this, [this] { hide(); });
+    SetFormKeys(this, nullptr, MyButton1);
 }
 
 void TF_TranslationEditor::showEvent(QShowEvent* e) {

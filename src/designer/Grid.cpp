@@ -17,6 +17,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "projects/pickers/Selectstruct.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -159,9 +160,9 @@ TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
         Tag = 0;
         reject();
     });
-    // Esc closes like "Close".
+    // The close box leaves like "Close".
     connect(this, &QDialog::rejected, this, [this] { Tag = 0; });
-    Button1->setDefault(true);
+    SetFormKeys(this, Button2, MyButton2);
 }
 
 void TF_Grid::ShowReadouts() {

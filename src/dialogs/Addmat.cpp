@@ -18,6 +18,7 @@
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -46,7 +47,6 @@ TF_AddMat::TF_AddMat(QWidget* parent) : QDialog(parent) {
     matadd->setEditTriggers(QAbstractItemView::AllEditTriggers);
     Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Help"));
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
-    Button1->setDefault(true);
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button3);
@@ -60,6 +60,7 @@ TF_AddMat::TF_AddMat(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    SetFormKeys(this, Button1, Button2);
     connect(matadd, &QTableWidget::cellChanged, this, [this](int r, int c) { CellChanged(r, c); });
     connect(matadd, &QTableWidget::currentCellChanged, this,
             [this](int r, int c, int pr, int pc) { CurrentCellChanged(r, c, pr, pc); });

@@ -14,6 +14,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -34,7 +35,6 @@ Tcalcstatic::Tcalcstatic(QWidget* parent) : QDialog(parent) {
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Do it !"));
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
-    Button1->setDefault(true);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
@@ -53,6 +53,7 @@ Tcalcstatic::Tcalcstatic(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    SetFormKeys(this, Button1, Button2);
 }
 
 void Tcalcstatic::showEvent(QShowEvent* e) {

@@ -11,6 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -30,11 +31,11 @@ TFormaDefinita::TFormaDefinita(QWidget* parent) : QDialog(parent) {
     resize(544, 450);
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setGeometry(8, 8, 75, 25);
-    MyButton1->setDefault(true);
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setGeometry(96, 8, 75, 25);
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { done(2); });
+    SetFormKeys(this, MyButton1, MyButton2);
 }
 
 // OK: a number edit holding no number of its range is refused, and the

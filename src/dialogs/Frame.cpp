@@ -23,6 +23,7 @@
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -122,7 +123,6 @@ TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Save"));
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Help"));
-    Button1->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
@@ -144,6 +144,7 @@ TF_Frame::TF_Frame(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    SetFormKeys(this, Button1, Button2);
 }
 
 bool TF_Frame::eventFilter(QObject* watched, QEvent* e) {

@@ -28,6 +28,7 @@
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "calc/MaterialOrder.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -70,7 +71,6 @@ TF_General::TF_General(QWidget* parent) : QDialog(parent) {
     Edit9 = Named<QLineEdit>(GroupBox1, "Edit9", QStringLiteral("0"));
     Edit10 = Named<QLineEdit>(GroupBox1, "Edit10", QStringLiteral("0"));
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Save"));
-    Button1->setDefault(true);
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Help"));
     Button3->setAutoDefault(false);
@@ -122,6 +122,7 @@ TF_General::TF_General(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    SetFormKeys(this, Button1, Button2);
 }
 
 TF_General::~TF_General() {

@@ -13,6 +13,7 @@
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -39,7 +40,6 @@ TF_Prinderi::TF_Prinderi(QWidget* parent) : QDialog(parent) {
     Edit5->setEnabled(false);
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
-    Button1->setDefault(true);
 
     auto* grid = new QGridLayout;
     const std::pair<QLabel*, QLineEdit*> rows[] = {
@@ -59,6 +59,7 @@ TF_Prinderi::TF_Prinderi(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    SetFormKeys(this, Button1, Button2);
 }
 
 FastenTexts TF_Prinderi::Texts() const {

@@ -22,6 +22,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -70,7 +71,6 @@ TF_SelProfColor::TF_SelProfColor(QWidget* parent) : QDialog(parent) {
     SpeedButton1->setText(QStringLiteral("Info"));
     SpeedButton1->setToolTip(QStringLiteral("Show the profile"));
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
-    Button1->setDefault(true);
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
 
     auto* buttons = new QHBoxLayout;
@@ -87,6 +87,7 @@ TF_SelProfColor::TF_SelProfColor(QWidget* parent) : QDialog(parent) {
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    SetFormKeys(this, Button1, Button2);
 }
 
 void TF_SelProfColor::showEvent(QShowEvent* e) {

@@ -13,6 +13,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -41,12 +42,10 @@ TF_SetHelp::TF_SetHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     Edit1->setGeometry(8, 313, 153, 21);
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton1->setGeometry(183, 312, 65, 25);
-    MyButton1->setDefault(true);
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Copy"));
     MyButton2->setGeometry(255, 312, 65, 25);
     MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Close"));
     MyButton3->setGeometry(113, 344, 100, 25);
-    MyButton3->setShortcut(Qt::Key_Escape);
 
     RunEditor = [this](TEditorResurse& editor) { ExecModal(&editor, this); };
     connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) { GridClick(row); });
@@ -54,10 +53,10 @@ TF_SetHelp::TF_SetHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
         GridClick(row);
         MyButton1Click();
     });
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] { MyButton1Click(); });
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
     connect(MyButton3, &QPushButton::clicked, this, [this] { hide(); });
+    SetFormKeys(this, MyButton1, MyButton3);
 }
 
 void TF_SetHelp::ApplyAdminMode() { MyButton2->setVisible(HasApp() && App().AdministratorMode); }

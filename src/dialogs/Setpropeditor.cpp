@@ -16,6 +16,7 @@
 #include "app/engine/Messages.h"
 #include "dialogs/engine/DialogDesign.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -79,7 +80,6 @@ TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
     caption = Edit(this, "caption", 400, 136);
     Label1 = Label(this, "Label1", QStringLiteral("Caption"), 352, 140);
     MyButton8 = Button(this, "MyButton8", QStringLiteral("Save"), 360, 16);
-    MyButton8->setDefault(true);
     MyButton9 = Button(this, "MyButton9", QStringLiteral("Cancel"), 440, 16);
 
     Bevel1 = Named<QFrame>(this, "Bevel1");
@@ -102,6 +102,7 @@ TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
     connect(MyButton7, &QPushButton::clicked, this, [this] { ModifyRadioClick(); });
     connect(MyButton8, &QPushButton::clicked, this, [this] { SaveClick(); });
     connect(MyButton9, &QPushButton::clicked, this, [this] { CancelClick(); });
+    SetFormKeys(this, MyButton8, MyButton9);
     connect(caption, &QLineEdit::textEdited, this, [this](const QString& t) { CaptionEdited(t); });
     connect(variabila, &QLineEdit::textEdited, this, [this](const QString& t) { VariableEdited(t); });
     connect(valoareDefault, &QLineEdit::textEdited, this, [this](const QString& t) { DefaultEdited(t); });

@@ -32,6 +32,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -84,7 +85,6 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     for (int c = 0; c < kFieldColumns; ++c) sg->setColumnWidth(c, kWidths[c]);
 
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Save"));
-    Button1->setDefault(true);
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
 
     auto* top = new QHBoxLayout;
@@ -111,6 +111,7 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
+    SetFormKeys(this, Button1, Button2);
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBox1Change(); });
     connect(sg, &QTableWidget::cellChanged, this, [this](int r, int c) {

@@ -8,6 +8,7 @@
 #include "exchange/ImportList.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -24,6 +25,7 @@ CatalogGroupImport::CatalogGroupImport(QWidget* parent, const QString& formName,
     MyButton2 = list.Cancel;
     connect(MyButton1, &QPushButton::clicked, this, &CatalogGroupImport::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &CatalogGroupImport::MyButton2Click);
+    SetFormKeys(this, nullptr, MyButton2);
 }
 
 void CatalogGroupImport::showEvent(QShowEvent* e) {

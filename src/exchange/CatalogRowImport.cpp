@@ -9,6 +9,7 @@
 #include "exchange/Confirm.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -26,6 +27,7 @@ CatalogRowImport::CatalogRowImport(QWidget* parent, const QString& formName, con
     DBGrid1->setMinimumSize(360, 240);
     connect(MyButton1, &QPushButton::clicked, this, &CatalogRowImport::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &CatalogRowImport::MyButton2Click);
+    SetFormKeys(this, nullptr, MyButton2);
 }
 
 void CatalogRowImport::showEvent(QShowEvent* e) {

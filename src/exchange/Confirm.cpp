@@ -8,6 +8,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "exchange/pickers/CatalogPicker.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -35,6 +36,7 @@ TF_Confirm::TF_Confirm(QWidget* parent) : QDialog(parent) {
     auto* main = new QVBoxLayout(this);
     main->addWidget(Label1);
     main->addLayout(buttons);
+    SetFormKeys(this, nullptr, nullptr);  // none of the answers is the default or the cancel
 }
 
 void TF_Confirm::reject() { done(No); }

@@ -21,6 +21,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -46,7 +47,6 @@ TF_Export::TF_Export(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Export"));
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
-    MyButton2->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(RadioGroup1);
@@ -63,6 +63,7 @@ TF_Export::TF_Export(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, [this](int i) { SortBy(i); });
     connect(MyButton1, &QPushButton::clicked, this, &TF_Export::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_Export::MyButton2Click);
+    SetFormKeys(this, nullptr, MyButton2);
 }
 
 void TF_Export::showEvent(QShowEvent* e) {

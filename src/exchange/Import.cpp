@@ -32,6 +32,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -55,7 +56,6 @@ TF_Import::TF_Import(QWidget* parent)
     p->hide();
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Import"));
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
-    MyButton2->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* bottom = new QHBoxLayout;
     auto* progress = new QVBoxLayout;
@@ -70,6 +70,7 @@ TF_Import::TF_Import(QWidget* parent)
 
     connect(MyButton1, &QPushButton::clicked, this, &TF_Import::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_Import::MyButton2Click);
+    SetFormKeys(this, nullptr, MyButton2);
 }
 
 bool TF_Import::RunOpenDialog() {

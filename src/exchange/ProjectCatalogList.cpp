@@ -11,6 +11,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -35,7 +36,6 @@ ProjectCatalogList::ProjectCatalogList(QWidget* parent, const QString& formName,
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Add"));
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Delete"));
     MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Close"));
-    MyButton3->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(MyButton1);
@@ -50,6 +50,7 @@ ProjectCatalogList::ProjectCatalogList(QWidget* parent, const QString& formName,
     connect(MyButton1, &QPushButton::clicked, this, &ProjectCatalogList::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &ProjectCatalogList::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &ProjectCatalogList::MyButton3Click);
+    SetFormKeys(this, nullptr, MyButton3);
 }
 
 void ProjectCatalogList::ShowForProject(int32_t pgNr) {

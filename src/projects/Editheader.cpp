@@ -16,6 +16,7 @@
 #include "platform/UserDialogs.h"
 #include "projects/Projectheader.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -112,6 +113,7 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
 
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+    SetFormKeys(this, nullptr, nullptr);
     connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });
     connect(tipd, &TRadioGroup::ItemIndexChanged, this, [this] { tipdClick(); });
     tipdClick();

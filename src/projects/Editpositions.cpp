@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QToolButton>
@@ -50,6 +49,7 @@
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "calc/CalcContext.h"
+#include "platform/widgets/FormKeys.h"
 #include <QCoreApplication>
 #include <QProgressBar>
 
@@ -152,9 +152,7 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     for (QRadioButton* r : {RadioButton1, RadioButton2})
         connect(r, &QRadioButton::clicked, this, [this] { typeFromRow_ = false; });
     Button7 = Named<QPushButton>(open, "Button7", QStringLiteral("OK"));
-    Button7->setDefault(true);
     connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] { Button7Click(); });
     auto* openLayout = new QVBoxLayout(open);
     openLayout->addWidget(Edit1);
     openLayout->addWidget(RadioButton1);
@@ -193,8 +191,7 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     connect(butRaport, &QToolButton::clicked, this, [this] { butRaportClick(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(cancel, &QShortcut::activated, this, [this] { BitBtn1Click(); });
+    SetFormKeys(this, Button7, BitBtn1);
 
     // The project's catalog lists.
     auto* lists = Named<QGroupBox>(this, "GroupBox3");

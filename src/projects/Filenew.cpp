@@ -20,6 +20,7 @@
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
 #include "projects/engine/Projects.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -39,12 +40,12 @@ TF_FileNew::TF_FileNew(QWidget* parent) : QDialog(parent) {
     Edit2->setEnabled(false);
     Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Search"));
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
-    Button1->setDefault(true);
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    SetFormKeys(this, Button1, Button2);
 
     auto* g = new QGridLayout(this);
     g->addWidget(Label1, 0, 0);

@@ -17,6 +17,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -56,6 +57,7 @@ TF_ListProjects::TF_ListProjects(QWidget* parent) : QWidget(parent, Qt::Window) 
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     connect(MyButton1, &QPushButton::clicked, this, &TF_ListProjects::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_ListProjects::MyButton2Click);
+    SetFormKeys(this, nullptr, MyButton2);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(sortBox);

@@ -12,6 +12,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/PickerSlots.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -43,11 +44,11 @@ TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : PagingPicker(2, parent) {
     MyButton2 = button("MyButton2", QStringLiteral("Next >>"), 370);
     MyButton3 = button("MyButton3", QStringLiteral("OK"), 540);
     MyButton4 = button("MyButton4", QStringLiteral("Cancel"), 660);
-    MyButton3->setDefault(true);
     connect(MyButton1, &QPushButton::clicked, this, &TF_PreDefStruct::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_PreDefStruct::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_PreDefStruct::MyButton3Click);
     connect(MyButton4, &QPushButton::clicked, this, &TF_PreDefStruct::MyButton4Click);
+    SetFormKeys(this, MyButton3, MyButton4);
 
     for (int i = 0; i < 2; ++i) {
         const int left = 50 + i * 380, top = 80;

@@ -36,6 +36,7 @@
 #include "platform/UserDialogs.h"
 #include "projects/Searchname.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -266,6 +267,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
+    SetFormKeys(this, Button1, Button2);
     connect(cbox, qOverload<int>(&QComboBox::activated), this, [this] { cboxClick(); });
     connect(Edit22, &QLineEdit::textChanged, this, [this] { Edit22Change(); });
     connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });

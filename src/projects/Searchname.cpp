@@ -14,6 +14,7 @@
 #include "app/widgets/Translate.h"
 #include "platform/widgets/Named.h"
 #include "projects/Editpositions.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -76,10 +77,10 @@ TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     connect(RadioGroup1, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup1Click(); });
 
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
-    MyButton1->setDefault(true);
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+    SetFormKeys(this, MyButton1, MyButton2);
 
     auto* side = new QVBoxLayout;
     side->addWidget(Edit1);

@@ -13,6 +13,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -46,10 +47,10 @@ TF_SelectPosition::TF_SelectPosition(QWidget* parent) : QDialog(parent) {
     Edit1 = Named<QLineEdit>(box, "Edit1");
     connect(Edit1, &QLineEdit::textChanged, this, &TF_SelectPosition::Edit1Change);
     Button7 = Named<QPushButton>(box, "Button7", QStringLiteral("OK"));
-    Button7->setDefault(true);
     MyButton3 = Named<QPushButton>(box, "MyButton3", QStringLiteral("Cancel"));
     connect(Button7, &QPushButton::clicked, this, &TF_SelectPosition::Button7Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_SelectPosition::MyButton3Click);
+    SetFormKeys(this, Button7, MyButton3);
     auto* row = new QHBoxLayout(box);
     row->addWidget(Edit1, 1);
     row->addWidget(Button7);

@@ -29,6 +29,7 @@
 #include "platform/widgets/Named.h"
 #include "stock/StockFormParts.h"
 #include "stock/Transactions.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -204,6 +205,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(false); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton1Click(true); });
     connect(MyButton3, &QPushButton::clicked, this, &TF_Input_mat::MyButton3Click);
+    SetFormKeys(this, nullptr, MyButton3);
 }
 
 void TF_Input_mat::showEvent(QShowEvent* e) {

@@ -35,6 +35,7 @@
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
 #include "stock/engine/StockReport.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -136,6 +137,7 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(BitBtn1, &QPushButton::clicked, this, &TF_Stocks::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TF_Stocks::BitBtn2Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_Stocks::MyButton3Click);
+    SetFormKeys(this, nullptr, MyButton3);
 }
 
 void TF_Stocks::showEvent(QShowEvent* e) {

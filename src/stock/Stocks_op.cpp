@@ -14,6 +14,7 @@
 #include "app/engine/CompanyStore.h"
 #include "platform/Database.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -43,12 +44,12 @@ TF_Stocks_op::TF_Stocks_op(QWidget* parent) : QDialog(parent) {
     Edit3->setReadOnly(true);
     Edit4->setReadOnly(true);
     SpeedButton1 = Named<QPushButton>(this, "SpeedButton1", QStringLiteral("Ok"));
-    SpeedButton1->setDefault(true);
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addWidget(SpeedButton1, 0, Qt::AlignRight);
     resize(372, 192);
     connect(SpeedButton1, &QPushButton::clicked, this, &TF_Stocks_op::SpeedButton1Click);
+    SetFormKeys(this, SpeedButton1, nullptr);  // no cancel: Escape keeps what was typed
 }
 
 void TF_Stocks_op::showEvent(QShowEvent* e) {

@@ -27,6 +27,7 @@
 #include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
 #include "stock/StockFormParts.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -149,6 +150,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(ComboBox1, &QComboBox::activated, this, &TF_Transactions::ComboBox1Click);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TF_Transactions::DBGrid1DblClick);
     connect(MyButton3, &QPushButton::clicked, this, &TF_Transactions::MyButton3Click);
+    SetFormKeys(this, nullptr, MyButton3);
 }
 
 void TF_Transactions::showEvent(QShowEvent* e) {

@@ -15,6 +15,7 @@
 #include "app/engine/AppState.h"
 #include "catalog/pickers/ColourSwatch.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -58,7 +59,6 @@ TF_SelCuloare::TF_SelCuloare(QWidget* parent) : QDialog(parent) {
     Edit3->installEventFilter(this);
 
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
-    MyButton1->setDefault(true);
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setAutoDefault(false);
 
@@ -98,6 +98,7 @@ TF_SelCuloare::TF_SelCuloare(QWidget* parent) : QDialog(parent) {
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { MyButton1Click(); });
     connect(MyButton1, &QPushButton::clicked, this, &TF_SelCuloare::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_SelCuloare::MyButton2Click);
+    SetFormKeys(this, MyButton1, MyButton2);
 }
 
 void TF_SelCuloare::showEvent(QShowEvent* e) {

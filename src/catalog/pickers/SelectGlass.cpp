@@ -17,6 +17,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -55,7 +56,6 @@ TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     for (QPushButton* b : {Button1, Button2, MyButton2}) b->setAutoDefault(false);
-    MyButton1->setDefault(true);
 
     auto* top = new QHBoxLayout;
     top->addWidget(g);
@@ -83,6 +83,7 @@ TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
     connect(MyButton2, &QPushButton::clicked, this, &TF_SelectGlass::MyButton2Click);
     connect(Button1, &QPushButton::clicked, this, &TF_SelectGlass::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TF_SelectGlass::Button2Click);
+    SetFormKeys(this, MyButton1, MyButton2);
 }
 
 void TF_SelectGlass::showEvent(QShowEvent* e) {

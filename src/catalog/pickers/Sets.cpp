@@ -16,6 +16,7 @@
 #include "catalog/engine/SetChooser.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -178,13 +179,13 @@ TF_Sets::TF_Sets(QWidget* parent) : QDialog(parent) {
     Label2->setGeometry(kSetPictureLeft, kSetPictureTop + 84, kSetPictureBox, 20);
 
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
-    MyButton1->setDefault(true);
     MyButton1->setGeometry(kSetPictureLeft, 350 - 80, 84, 28);
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setAutoDefault(false);
     MyButton2->setGeometry(kSetPictureLeft + 93, 350 - 80, 84, 28);
     connect(MyButton1, &QPushButton::clicked, this, &TF_Sets::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_Sets::MyButton2Click);
+    SetFormKeys(this, MyButton1, MyButton2);
 }
 
 void TF_Sets::showEvent(QShowEvent* e) {

@@ -24,6 +24,7 @@
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/PickerSlots.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -69,7 +70,6 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     MyButton4 = button("MyButton4", QStringLiteral("Cancel"), 608);
     MyButton1 = button("MyButton1", QStringLiteral("<< Previous"), 8);
     MyButton2 = button("MyButton2", QStringLiteral("Next >>"), 88);
-    MyButton3->setDefault(true);
     Label1 = Named<QLabel>(this, "Label1", QStringLiteral("Search"));
     Label1->move(224, 11);
     Edit1 = Named<QLineEdit>(this, "Edit1");
@@ -135,6 +135,7 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     connect(MyButton2, &QPushButton::clicked, this, &TF_SelectProfile::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_SelectProfile::MyButton3Click);
     connect(MyButton4, &QPushButton::clicked, this, &TF_SelectProfile::MyButton4Click);
+    SetFormKeys(this, MyButton3, MyButton4);
     connect(Edit1, &QLineEdit::textEdited, this, &TF_SelectProfile::Edit1Change);
 }
 

@@ -12,6 +12,7 @@
 #include "app/engine/WmfImage.h"
 #include "app/widgets/Translate.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -56,7 +57,6 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
 
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button1->setGeometry(166, 192, 75, 25);
-    Button1->setDefault(true);
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     Button2->setGeometry(246, 192, 75, 25);
 
@@ -67,6 +67,7 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
     });
     connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
     connect(Button2, &QPushButton::clicked, this, [this] { reject(); });
+    SetFormKeys(this, Button1, Button2);
 }
 
 TF_Setare& SetPicker() {

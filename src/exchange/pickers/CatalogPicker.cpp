@@ -15,6 +15,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -41,7 +42,6 @@ CatalogPicker::CatalogPicker(QWidget* parent, const QString& formName, const QSt
     DBGrid1->setMinimumSize(320, 260);
 
     MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
-    MyButton1->setDefault(true);
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Cancel"));
     MyButton2->setAutoDefault(false);
 
@@ -57,6 +57,7 @@ CatalogPicker::CatalogPicker(QWidget* parent, const QString& formName, const QSt
 
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, &CatalogPicker::MyButton2Click);
+    SetFormKeys(this, MyButton1, MyButton2);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { MyButton1Click(); });
 }
 

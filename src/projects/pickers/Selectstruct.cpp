@@ -21,6 +21,7 @@
 #include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -78,11 +79,11 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
     MyButton2 = button("MyButton2", QStringLiteral("Next >>"), 140);
     MyButton3 = button("MyButton3", QStringLiteral("OK"), 416);
     MyButton4 = button("MyButton4", QStringLiteral("Cancel"), 536);
-    MyButton3->setDefault(true);
     connect(MyButton1, &QPushButton::clicked, this, &TF_SelectStruct::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_SelectStruct::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_SelectStruct::MyButton3Click);
     connect(MyButton4, &QPushButton::clicked, this, &TF_SelectStruct::MyButton4Click);
+    SetFormKeys(this, MyButton3, MyButton4);
 }
 
 void TF_SelectStruct::showEvent(QShowEvent* e) {

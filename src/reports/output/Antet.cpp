@@ -26,6 +26,7 @@
 #include "platform/widgets/Placement.h"
 #include "reports/output/engine/LetterheadFiles.h"
 #include "reports/output/engine/ReportTexts.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -149,7 +150,6 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     save = Named<QPushButton>(this, "save", QStringLiteral("Save"));
     save->setGeometry(588, 290, 86, 26);
-    save->setDefault(true);
     BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Cancel"));
     BitBtn1->setGeometry(682, 290, 86, 26);
 
@@ -163,8 +163,12 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(Font, &QFontComboBox::activated, this, [this] { FontClick(); });
     connect(FontSize, &QComboBox::activated, this, [this] { FontSizeClick(); });
     connect(FontSize->lineEdit(), &QLineEdit::returnPressed, this, &TF_Antet::FontSizeClick);
+    // Enter in the two font boxes applies what was typed there; it does not save.
+    KeepOwnEnter(Font);
+    KeepOwnEnter(FontSize);
     connect(save, &QPushButton::clicked, this, [this] { saveClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TF_Antet::BitBtn1Click);
+    SetFormKeys(this, save, BitBtn1);
     reSelectionChange();
 }
 

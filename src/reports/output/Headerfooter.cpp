@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -17,6 +16,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
+#include "platform/widgets/FormKeys.h"
 
 namespace kesto {
 
@@ -74,8 +74,7 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, &TF_HeaderFooter::MyButton2Click);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, &TF_HeaderFooter::MyButton2Click);
+    SetFormKeys(this, nullptr, MyButton2);
 
     auto* title = new QHBoxLayout;
     title->addWidget(StaticText1);

@@ -9,6 +9,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/PageSelection.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -33,12 +34,12 @@ TF_PrintRange::TF_PrintRange(QWidget* parent)
     CheckBox2->setGeometry(8, 72, 200, 17);
     BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("OK"));
     BitBtn1->setGeometry(48, 110, 75, 25);
-    BitBtn1->setDefault(true);
     BitBtn2 = Named<QPushButton>(this, "BitBtn2", QStringLiteral("Cancel"));
     BitBtn2->setGeometry(128, 110, 75, 25);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    SetFormKeys(this, BitBtn1, BitBtn2);
     Edit1->setEnabled(false);
 }
 

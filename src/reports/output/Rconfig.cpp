@@ -16,6 +16,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "reports/contents/engine/ReportSections.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -121,12 +122,12 @@ TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
     connect(RaportsConfig, &QTabWidget::currentChanged, this, &TF_RConfig::RaportsConfigChange);
 
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
-    Button1->setDefault(true);
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
     connect(Button1, &QPushButton::clicked, this, [this] {
         if (Button1Click()) accept();
     });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    SetFormKeys(this, Button1, Button2);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1);
