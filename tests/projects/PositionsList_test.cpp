@@ -843,6 +843,7 @@ TEST_F(PositionsList, TheLibrarysFilesLieInTheFolderOfItsName) {
     TF_Main main(state);
     F_Main = &main;
     ScopedMainServices installed(&main);
+    main.show();  // the designer is shown docked in it
     const QString library = state.ProjectFolder("PreDefined Structures");
     ASSERT_TRUE(QFileInfo(library + "/S0.prj").isFile()) << "the demo's library files";
 
@@ -858,6 +859,8 @@ TEST_F(PositionsList, TheLibrarysFilesLieInTheFolderOfItsName) {
     // The designer read the library's file, not the rows.
     ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE POSITIONS SET POS_DESIGN = 'rows only' WHERE POS_NR = ?", {s0}));
     F_WD->Button20Click();
+    ASSERT_TRUE(list->isVisible());
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "S0"));
     list->Button7Click();
     ASSERT_TRUE(F_WD->isVisible());
     EXPECT_NE(F_WD->EditedPosition().POS_DESIGN, "rows only");
