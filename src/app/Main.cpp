@@ -429,9 +429,10 @@ void TF_Main::PreDefinedStructures1Click() {
     if (!CloseOpenProject()) return;
     S.CurrentProject = 0;
     S.ProjectDesign = QStringLiteral("PreDefined Structures");
-    // The library has no project folder: its position files lie in the
-    // projects folder itself.
-    S.ProjectDirName.clear();
+    // The library's position files lie in the folder named by its PG_NAME,
+    // as those of every other project.
+    const std::optional<ProjectRow> library = LoadProjectRow(S.ADOConnection1, 0);
+    S.ProjectDirName = library ? library->PG_NAME : QString();
     Edit1->menuAction()->setEnabled(false);
     Delete1->setEnabled(false);
     Close1->setEnabled(true);

@@ -783,6 +783,8 @@ void TF_WD::ReturnToPositionsList() {
 }
 
 void TF_WD::FormClose() {
+    // The windows working on the position beside the designer go with it.
+    if (Session) Session->Close();
     ShowCaption(false);
     ClearThumbnails();
     if (F_WD) F_WD->ApplicationEventsTag = 2;

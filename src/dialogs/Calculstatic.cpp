@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -99,7 +100,16 @@ void Tcalcstatic::Button3Click() {
 
 Tcalcstatic* ShowCalcStatic(DesignerSession& session, QWidget* designer) {
     Tcalcstatic* form = EnsureForm(calcstatic);
-    form->Session = &session;
+    if (form->Session != &session) {
+        form->Session = &session;
+        // The window goes with the designer's position: it writes into no
+        // position that is no longer open.
+        session.WhenClosed([form = QPointer<Tcalcstatic>(form), closed = &session] {
+            if (!form || form->Session != closed) return;
+            form->Session = nullptr;
+            form->hide();
+        });
+    }
     PlaceOver(form, designer);
     form->show();
     form->raise();

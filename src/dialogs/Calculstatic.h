@@ -21,7 +21,8 @@ class Tcalcstatic : public QDialog {
 public:
     explicit Tcalcstatic(QWidget* parent = nullptr);
 
-    // The session whose position the window works on.
+    // The session whose position the window works on; null once the
+    // designer has closed it (the window is hidden then).
     DesignerSession* Session = nullptr;
     StaticCheck Check;
 
@@ -43,7 +44,8 @@ protected:
 
 extern Tcalcstatic* calcstatic;
 
-// Shows the window (made on first use) for `session`, over `designer`.
+// Shows the window (made on first use) for `session`, over `designer`. It
+// serves that session until the designer closes it: then it is hidden.
 Tcalcstatic* ShowCalcStatic(DesignerSession& session, QWidget* designer);
 
 }  // namespace kesto

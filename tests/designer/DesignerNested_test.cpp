@@ -18,6 +18,7 @@
 #include "designer/Windowdoor2.h"
 #include "designer/engine/NestedPositions.h"
 #include "designer/engine/PositionDrawing.h"
+#include "dialogs/Calculstatic.h"
 #include "dialogs/General.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "model/Helpers.h"
@@ -436,4 +437,56 @@ TEST_F(DesignerNested, ANewNameInTheGeneralDataMakesAnUnsavedCopy) {
     EXPECT_EQ(PosNr("W2"), w2);
     delete F_General;
     SetFormOwner(previousOwner);
+}
+
+// The static check works on the position the designer has open, and only
+// while it is open: however the designer closes, the window is hidden with
+// it; a nested position opened and closed over the designer leaves it to its
+// holder. Shown again on another position, it shows that position's values
+// and stores into that one.
+TEST_F(DesignerNested, TheStaticCheckWindowGoesWithTheDesignersPosition) {
+    const std::vector<std::pair<const char*, std::function<void()>>> closings{
+        {"Close", [] { F_WD->Button20->click(); }},
+        {"its window closed", [] { F_WD->close(); }},
+        {"File > Close", [] { EXPECT_TRUE(CloseOpenProject()); }},
+    };
+    for (const auto& [what, closeDesigner] : closings) {
+        SCOPED_TRACE(what);
+        OpenProject(1);
+        Open("W3");
+        if (HasFatalFailure()) return;
+        F_WD->Button3->click();
+        ASSERT_TRUE(calcstatic && calcstatic->isVisible());
+        EXPECT_EQ(calcstatic->Session, F_WD->Session.get());
+
+        Mark(1);
+        dialogs.AnswerYes(false);
+        WithChild([] { F_WD->Button22->click(); }, [](TF_WD& child) { child.Button20->click(); });
+        EXPECT_TRUE(calcstatic->isVisible()) << "the holder's window stays";
+        EXPECT_EQ(calcstatic->Session, F_WD->Session.get());
+
+        closeDesigner();
+        ASSERT_FALSE(F_WD->isVisible());
+        EXPECT_FALSE(calcstatic->isVisible()) << "the window outlives its position";
+        EXPECT_EQ(calcstatic->Session, nullptr);
+
+        // Another position from the list (shown again for the open project).
+        OpenProject(1);
+        TF_EditPositions* list = ShowForm(F_EditPositions);
+        list->DBGrid1CellClick(FindPositionRow(list->Rows(), "F1"));
+        list->Button7Click();
+        ASSERT_TRUE(F_WD->isVisible());
+        WDPosition& f1 = F_WD->EditedPosition();
+        ASSERT_EQ(f1.POS_NAME, "F1");
+        f1.POS_Pv = "0.0003";
+        f1.POS_L = "7";
+        F_WD->Button3->click();
+        ASSERT_TRUE(calcstatic->isVisible());
+        EXPECT_EQ(calcstatic->Edit1->text(), "0.0003");
+        EXPECT_EQ(calcstatic->Edit2->text(), "7");
+        calcstatic->Edit2->setText("8");
+        calcstatic->Button1->click();
+        EXPECT_EQ(F_WD->EditedPosition().POS_L, "8");
+    }
+    delete calcstatic;
 }

@@ -501,13 +501,11 @@ TEST_F(PositionStore, AFileThatCannotBeWrittenIsReportedAndNoOldFileStays) {
     EXPECT_EQ(q.POS_PIECES, 4);
 }
 
-// The library of predefined structures (project 0) has no project folder:
-// its position files lie in the projects folder itself.
-TEST_F(PositionStore, PredefinedStructuresKeepTheirFilesInTheProjectsFolder) {
+// While no project folder is named, the position files lie in the projects
+// folder itself (which is not made a second time).
+TEST_F(PositionStore, WithoutAProjectFolderTheFilesLieInTheProjectsFolder) {
     state.ProjectDirName.clear();
-    state.CurrentProject = 0;
     WDPosition p = Window("S1");
-    p.PG_NR = 0;
     ASSERT_TRUE(p.Save(db(), Here()));
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
     EXPECT_TRUE(QFileInfo(state.ProjectsFolder + "/S1.prj").isFile());

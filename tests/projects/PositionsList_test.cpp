@@ -20,7 +20,9 @@
 #include <functional>
 #include <tuple>
 
+#include "app/Main.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/MainServices.h"
 #include "designer/Windowdoor2.h"
 #include "exchange/ProjGlazingSets.h"
 #include "exchange/ProjItems.h"
@@ -33,12 +35,14 @@
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
 #include "projects/Filenew.h"
+#include "projects/Predefstruct.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
 #include "projects/engine/PositionsList.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "support/DesignerOnDemo.h"
+#include "support/Poller.h"
 
 using namespace kesto;
 
@@ -63,6 +67,7 @@ protected:
                            static_cast<QWidget*>(F_SearchName)})
             delete w;
         delete F_EditPositions;
+        delete F_PreDefStruct;
         test::DesignerOnDemo::TearDown();
     }
     // File > Open of project `pgNr` through the project search.
@@ -771,4 +776,137 @@ TEST_F(PositionsList, TheProjectsWindowsCloseWithIt) {
         change();
         for (QWidget* w : shown) EXPECT_FALSE(w->isVisible()) << qPrintable(w->objectName());
     }
+}
+
+// File > New, then Edit > Positions while the new header is not saved yet (no
+// project is open: the list is empty), then the header saved: the list shown
+// meanwhile is filled again for the new project.
+TEST_F(PositionsList, AListShownBeforeTheNewHeaderIsSavedShowsTheNewProject) {
+    TF_FileNew* fileNew = ShowForm(F_FileNew);
+    fileNew->Edit1->setText("Fresh");
+    fileNew->Button1Click();
+    ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+    ASSERT_EQ(state.CurrentProject, -1);
+    TF_EditPositions* list = List();  // Edit > Positions
+    EXPECT_EQ(list->Label8->text(), "-1");
+    EXPECT_TRUE(list->Rows().isEmpty());
+
+    F_ProjectHeader->ComboBox6->setEditText("Demo Client");
+    F_ProjectHeader->Button1Click();
+    const int32_t fresh = state.CurrentProject;
+    ASSERT_GT(fresh, 2) << qPrintable(dialogs.Messages().join("\n"));
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ShownProject(), fresh);
+    EXPECT_EQ(list->Label8->text(), QString::number(fresh));
+    EXPECT_EQ(list->Label12->text(), "Demo Client");
+    // A position made from it goes into the new project.
+    list->Edit1->setText("N1");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition().PG_NR, fresh);
+}
+
+// A position file that names another project (as files were once written)
+// moves nothing: the position opened from the demo project and saved keeps
+// its row, and its file, in the demo project.
+TEST_F(PositionsList, AFileNamingAnotherProjectLeavesThePositionInItsOwn) {
+    const QString demo = state.ProjectFolder("Demo");
+    {
+        auto file = std::make_unique<WDPosition>();
+        ASSERT_TRUE(file->ReadPrjFile(demo, "W2"));
+        file->PG_NR = 2;
+        ASSERT_TRUE(file->WritePrjFile(PositionFileLocation{demo, QString(), "Demo"}));
+    }
+    ASSERT_EQ(StoredPosition(PosNr("W2"), "W2", "Demo").fileProject, 2);
+    TF_EditPositions* list = List();
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "W2"));
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    ASSERT_EQ(F_WD->EditedPosition().POS_NR, PosNr("W2"));
+    F_WD->EditedPosition().POS_PIECES = 7;
+    F_WD->Session->SetChanged(true);
+    ASSERT_TRUE(F_WD->Button18Click()) << qPrintable(dialogs.Messages().join("\n"));
+    const Stored st = StoredPosition(PosNr("W2"), "W2", "Demo");
+    EXPECT_EQ(st.rowProject, 1);
+    EXPECT_EQ(st.rowPieces, 7);
+    EXPECT_EQ(st.fileProject, 1);
+    EXPECT_EQ(st.filePieces, 7);
+    EXPECT_EQ(PosNr("W2", 2), -1) << "no row of it in the other project";
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectFolder("Office") + "/W2.prj"));
+}
+
+// The library of predefined structures (project 0) keeps its position files
+// in the folder its PG_NAME names, as every project does: a structure opened
+// from Data2 > PreDefined Structures, changed and saved in the designer, is
+// stored there; "PreDef" then copies the changed structure into the demo.
+TEST_F(PositionsList, TheLibrarysFilesLieInTheFolderOfItsName) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();  // the designer is shown docked in it
+    const QString library = state.ProjectFolder("PreDefined Structures");
+    ASSERT_TRUE(QFileInfo(library + "/S0.prj").isFile()) << "the demo's library files";
+
+    main.PreDefinedStructures1Click();
+    ASSERT_EQ(state.CurrentProject, 0);
+    TF_EditPositions* list = F_EditPositions;
+    ASSERT_TRUE(list && list->isVisible());
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "S0"));
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    const int32_t s0 = PosNr("S0", 0);
+    ASSERT_EQ(F_WD->EditedPosition().POS_NR, s0);
+    // The designer read the library's file, not the rows.
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE POSITIONS SET POS_DESIGN = 'rows only' WHERE POS_NR = ?", {s0}));
+    F_WD->Button20Click();
+    ASSERT_TRUE(list->isVisible());
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "S0"));
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_NE(F_WD->EditedPosition().POS_DESIGN, "rows only");
+    F_WD->EditedPosition().POS_DESIGN = "Changed in the library";
+    F_WD->EditedPosition().POS_PIECES = 3;
+    F_WD->Session->SetChanged(true);
+    ASSERT_TRUE(F_WD->Button18Click()) << qPrintable(dialogs.Messages().join("\n"));
+    auto file = std::make_unique<WDPosition>();
+    ASSERT_TRUE(file->ReadPrjFile(library, "S0"));
+    EXPECT_EQ(file->POS_DESIGN, "Changed in the library");
+    EXPECT_EQ(file->POS_PIECES, 3);
+    EXPECT_EQ(file->PG_NR, 0);
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/S0.prj")) << "none beside the project folders";
+    F_WD->Button20Click();
+
+    // "PreDef" in the demo project copies the structure as its file holds it.
+    OpenThroughSearch(1);
+    ASSERT_EQ(state.CurrentProject, 1);
+    ASSERT_TRUE(list->isVisible());
+    // The rows say otherwise now: only the file holds the change.
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE POSITIONS SET POS_DESIGN = 'rows only' WHERE POS_NR = ?", {s0}));
+    test::Poller pick([s0] {
+        TF_PreDefStruct* f = F_PreDefStruct;
+        if (!f || !f->isVisible()) return false;
+        for (int slot = 0; slot < f->Pages.SlotsShown(); ++slot)
+            if (f->Structures[f->Pages.PageFirst() + slot].PosNr == s0) {
+                f->LabelClick(slot);
+                f->MyButton3Click();
+                return true;
+            }
+        f->reject();
+        return true;
+    });
+    list->BitBtn2Click();
+    ASSERT_EQ(list->Edit2->text(), "PreDefined Structures");
+    ASSERT_EQ(list->Edit3->text(), "S0");
+    list->Edit1->setText("P0");
+    list->Button7Click();
+    const int32_t p0 = PosNr("P0", 1);
+    ASSERT_GT(p0, 0) << qPrintable(dialogs.Messages().join("\n"));
+    const Stored copy = StoredPosition(p0, "P0", "Demo");
+    EXPECT_EQ(copy.rowProject, 1);
+    EXPECT_EQ(copy.rowPieces, 3);
+    EXPECT_EQ(copy.fileProject, 1);
+    EXPECT_EQ(copy.filePieces, 3);
+    EXPECT_EQ(state.ADOConnection1.Scalar("SELECT POS_DESIGN FROM POSITIONS WHERE POS_NR = ?", {p0})->toString(),
+              "Changed in the library");
+    F_Main = nullptr;
 }

@@ -236,10 +236,6 @@ QString AppState::PositionFilesFolder() const {
     return ProjectFolder(ProjectDirName);
 }
 
-QString AppState::PositionFilesFolderOf(int32_t pgNr, const QString& pgName) const {
-    return pgNr == 0 ? ProjectsFolder : ProjectFolder(pgName);
-}
-
 PositionProject ProjectOfPosition(AppState& s, int32_t posNr) {
     if (posNr != -1) {
         QSqlQuery q = s.ADOConnection1.Query(
@@ -250,7 +246,7 @@ PositionProject ProjectOfPosition(AppState& s, int32_t posNr) {
             PositionProject p;
             p.Number = q.value(0).toInt();
             p.DirName = q.value(1).isNull() ? QString() : q.value(1).toString();
-            p.Folder = s.PositionFilesFolderOf(p.Number, p.DirName);
+            p.Folder = s.ProjectFolder(p.DirName);
             return p;
         }
     }

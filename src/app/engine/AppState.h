@@ -99,12 +99,8 @@ struct AppState {
     QString ProjectFolder(const QString& projectName) const;
     // The folder the position files are written to and read from: that of
     // ProjectDirName, or the projects folder itself while no project folder
-    // is named (the library of predefined structures, project 0).
+    // is named.
     QString PositionFilesFolder() const;
-    // The folder of the position files of project `pgNr` named `pgName`: the
-    // library of predefined structures (project 0) keeps its files in the
-    // projects folder itself, every other project in its own folder.
-    QString PositionFilesFolderOf(int32_t pgNr, const QString& pgName) const;
 
 private:
     bool Connect(Which which);

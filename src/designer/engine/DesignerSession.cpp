@@ -12,6 +12,19 @@ namespace kesto {
 DesignerSession::DesignerSession(const CalcContext& context, const QString& parentPositionName)
     : context_(context), position_(std::make_unique<WDPosition>()), parentName_(parentPositionName) {}
 
+DesignerSession::~DesignerSession() { Close(); }
+
+void DesignerSession::WhenClosed(std::function<void()> closed) {
+    if (closed) whenClosed_.push_back(std::move(closed));
+}
+
+void DesignerSession::Close() {
+    // Each is told once, also when telling one closes the session again.
+    std::vector<std::function<void()>> told;
+    told.swap(whenClosed_);
+    for (const auto& closed : told) closed();
+}
+
 void DesignerSession::SetCurrentSurface(int32_t surface) {
     currentSurface_ = surface >= 0 && surface < position_->Surfaces.Count ? surface : -1;
 }

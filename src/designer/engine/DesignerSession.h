@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "calc/CalcContext.h"
 #include "designer/engine/DrawingLayout.h"
@@ -36,6 +37,8 @@ public:
     explicit DesignerSession(const CalcContext& context, const QString& parentPositionName = QString());
     DesignerSession(const DesignerSession&) = delete;
     DesignerSession& operator=(const DesignerSession&) = delete;
+    // A session that goes without being closed tells its windows too (Close).
+    ~DesignerSession();
 
     // --- the document and the choices made in it ---
     WDPosition& EditedPosition() { return *position_; }
@@ -104,6 +107,16 @@ public:
     // Called after every change that needs the picture drawn again.
     std::function<void()> RedrawRequested;
 
+    // --- the windows that work on it beside the designer ---
+    // A window that works on this position while the designer goes on (a
+    // modeless one) gives `closed`, which hides it and lets go of the session:
+    // it is called once, when the designer closes the position, whichever way
+    // it is closed. A nested position's session is a session of its own, so
+    // its closing leaves the windows of the position that holds it alone.
+    void WhenClosed(std::function<void()> closed);
+    // The designer has closed the position: every window working on it is told.
+    void Close();
+
     // --- nested designer ---
     // A second session for a position nested in this one's fields: same
     // context, this position's name as its parent name.
@@ -120,6 +133,7 @@ private:
     int32_t currentSurface_ = -1;
     int32_t fieldLevel_ = 0;
     bool changed_ = false;
+    std::vector<std::function<void()>> whenClosed_;
 };
 
 }  // namespace kesto

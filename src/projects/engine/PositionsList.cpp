@@ -143,7 +143,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         return result;
     }
     const int32_t sourceNr = pq.value(0).toInt();
-    const QString sourceFolder = s.PositionFilesFolderOf(sourceNr, Text(pq.value(1)));
+    const QString sourceFolder = s.ProjectFolder(Text(pq.value(1)));
     pq = QSqlQuery();
 
     // The copies go to the open project's folder.
