@@ -42,14 +42,21 @@ constexpr int kMsgNotADatabase = 5481;
 constexpr int kMsgDatabaseUnreadable = 5482;
 constexpr int kMsgDatabaseLacksTables = 5483;
 
+// The message in the user's language; before the message table is loaded (a
+// tool checking its files first) the English text.
+QString Said(int id, const char* english) {
+    const QString text = GetMessage(id);
+    return text.startsWith(QLatin1String("Unknown message (id=")) ? QString::fromLatin1(english) : text;
+}
+
 QString DbRefusal(const QString& path, const QString& which, QStringList tables) {
     static int probes = 0;
     Database probe(QStringLiteral("probe-%1").arg(++probes));
     if (!probe.Open(path)) {
         switch (probe.LastOpenFailure()) {
-            case Database::OpenFailure::FileMissing: return GetMessage(kMsgFileMissing).arg(path);
-            case Database::OpenFailure::NotADatabase: return GetMessage(kMsgNotADatabase).arg(path, which);
-            default: return GetMessage(kMsgDatabaseUnreadable).arg(path, which, probe.LastError());
+            case Database::OpenFailure::FileMissing: return Said(kMsgFileMissing, "The file %1 does not exist.").arg(path);
+            case Database::OpenFailure::NotADatabase: return Said(kMsgNotADatabase, "The file %1 cannot be used as the %2 database: it is not a database file.").arg(path, which);
+            default: return Said(kMsgDatabaseUnreadable, "The file %1 cannot be used as the %2 database: %3").arg(path, which, probe.LastError());
         }
     }
     QStringList missing;
@@ -57,7 +64,8 @@ QString DbRefusal(const QString& path, const QString& which, QStringList tables)
         if (!probe.HasTable(t)) missing << t;
     probe.Close();
     if (missing.isEmpty()) return QString();
-    return GetMessage(kMsgDatabaseLacksTables).arg(path, which, missing.join(QStringLiteral(", ")));
+    return Said(kMsgDatabaseLacksTables, "The file %1 cannot be used as the %2 database: it lacks these tables: %3.")
+        .arg(path, which, missing.join(QStringLiteral(", ")));
 }
 
 }  // namespace
