@@ -479,13 +479,13 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositi
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'butRaport', 2, 'Hint', 'Rapoarte');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'CheckBox1', 2, 'Caption', 'Executat');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'BitBtn1', 2, 'Caption', '&Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button1', 2, 'Caption', 'Proiect-Repere');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button1', 2, 'Caption', 'Proiect-Articole');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button2', 2, 'Caption', 'Proiect-Profile');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button3', 2, 'Caption', 'Proiect-Seturi');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button5', 2, 'Caption', 'Proiect-Seturi geam');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button5', 2, 'Caption', 'Proiect-Seturi de geamuri');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button4', 2, 'Caption', 'Proiect-Ajutor seturi');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button10', 2, 'Caption', 'Proiect-Param opt');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button6', 2, 'Caption', 'Proiect-Seturi serii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button10', 2, 'Caption', 'Proiect-Parametri optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditPositions', 'Button6', 2, 'Caption', 'Proiect-Seturi pe serii');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('FR_ListOfParts', 'FR_ListOfParts', 2, 'Caption', 'Calcul');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'F_SelectProfile', 2, 'Caption', 'Alegere profil');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SelectProfile', 'MyButton1', 2, 'Caption', '<< Anterioara');
@@ -632,13 +632,13 @@ INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CA
 -- The rest of the main window's menu in language 2
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Listofprojects1', 2, 'Caption', 'Lista proiectelor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Header1', 2, 'Caption', 'Antet proiect');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectItems1', 2, 'Caption', 'Proiect - Articole');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectProfiles1', 2, 'Caption', 'Proiect - Profile');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSets1', 2, 'Caption', 'Proiect - Seturi');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectGlazingsets1', 2, 'Caption', 'Proiect - Seturi de geamuri');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSetsHelp1', 2, 'Caption', 'Proiect - Ajutor seturi');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSeriesSets1', 2, 'Caption', 'Proiect - Seturi pe serii');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectOptparam1', 2, 'Caption', 'Proiect - Parametri optimizare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectItems1', 2, 'Caption', 'Proiect-Articole');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectProfiles1', 2, 'Caption', 'Proiect-Profile');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSets1', 2, 'Caption', 'Proiect-Seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectGlazingsets1', 2, 'Caption', 'Proiect-Seturi de geamuri');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSetsHelp1', 2, 'Caption', 'Proiect-Ajutor seturi');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectSeriesSets1', 2, 'Caption', 'Proiect-Seturi pe serii');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'ProjectOptparam1', 2, 'Caption', 'Proiect-Parametri optimizare');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Data1', 2, 'Caption', '&Date');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Items1', 2, 'Caption', 'Articole');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Profiles1', 2, 'Caption', 'Profile');
@@ -2016,12 +2016,12 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets',
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets', 'MyButton1', 2, 'Caption', 'Adauga');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets', 'MyButton2', 2, 'Caption', 'Sterge');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSets', 'MyButton3', 2, 'Caption', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'F_ProjGlazingSets', 2, 'Caption', 'Proiect-Seturi de vitrare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'F_ProjGlazingSets', 2, 'Caption', 'Proiect-Seturi de geamuri');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'DBGrid1', 2, 'Item(0)', 'ID geam');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'MyButton1', 2, 'Caption', 'Adauga');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'MyButton2', 2, 'Caption', 'Sterge');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjGlazingSets', 'MyButton3', 2, 'Caption', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'F_ProjSetsHelp', 2, 'Caption', 'Proiect-Dialoguri de set');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'F_ProjSetsHelp', 2, 'Caption', 'Proiect-Ajutor seturi');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'DBGrid1', 2, 'Item(0)', 'Cod');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'MyButton1', 2, 'Caption', 'Adauga');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSetsHelp', 'MyButton2', 2, 'Caption', 'Sterge');
@@ -2031,7 +2031,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptPar
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptParam', 'MyButton1', 2, 'Caption', 'Adauga');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptParam', 'MyButton2', 2, 'Caption', 'Sterge');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjOptParam', 'MyButton3', 2, 'Caption', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'F_ProjSeriesSets', 2, 'Caption', 'Proiect-Seturi de serie');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'F_ProjSeriesSets', 2, 'Caption', 'Proiect-Seturi pe serii');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'DBGrid1', 2, 'Item(0)', 'Serie');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'MyButton1', 2, 'Caption', 'Adauga');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_ProjSeriesSets', 'MyButton2', 2, 'Caption', 'Sterge');
@@ -2777,8 +2777,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 2, 'Salvati modificarile in
 -- A file the project import refuses, and why.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5461, 1, 'The file %1 does not exist.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5461, 2, 'Fisierul %1 nu exista.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5462, 1, '%1 is not a project exchange file: %2');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5462, 2, '%1 nu este un fisier de schimb de proiecte: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5462, 1, '%1 is not a project exchange file.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5462, 2, '%1 nu este un fisier de schimb de proiecte.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5463, 1, '%1 is damaged: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5463, 2, '%1 este deteriorat: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5464, 1, '%1 cannot be read: %2');
@@ -2805,3 +2805,11 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (
 -- The letterhead's logo that cannot be read (the file's path follows).
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5473, 1, 'The picture could not be read: ');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5473, 2, 'Imaginea nu a putut fi citita: ');
+-- A file chosen in the options that cannot serve as the PROJECTS or SETTINGS
+-- database (%2 names which; 5482 adds the database engine's own cause).
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5481, 1, 'The file %1 cannot be used as the %2 database: it is not a database file.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5481, 2, 'Fisierul %1 nu poate fi folosit ca baza de date %2: nu este un fisier de baza de date.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5482, 1, 'The file %1 cannot be used as the %2 database: %3');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5482, 2, 'Fisierul %1 nu poate fi folosit ca baza de date %2: %3');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5483, 1, 'The file %1 cannot be used as the %2 database: it lacks these tables: %3.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5483, 2, 'Fisierul %1 nu poate fi folosit ca baza de date %2: ii lipsesc aceste tabele: %3.');

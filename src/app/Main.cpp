@@ -192,13 +192,13 @@ void TF_Main::BuildMenu() {
     Item(Edit1, "Positions1", QStringLiteral("Positions"), Opens(F_EditPositions))
         ->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
     Edit1->addSeparator();
-    Item(Edit1, "ProjectItems1", QStringLiteral("Project - Items"), Opens(F_ProjItems));
-    Item(Edit1, "ProjectProfiles1", QStringLiteral("Project - Profiles"), Opens(F_ProjProfiles));
-    Item(Edit1, "ProjectSets1", QStringLiteral("Project - Sets"), Opens(F_ProjSets));
-    Item(Edit1, "ProjectGlazingsets1", QStringLiteral("Project - Glazing sets"), Opens(F_ProjGlazingSets));
-    Item(Edit1, "ProjectSetsHelp1", QStringLiteral("Project - Sets Help"), Opens(F_ProjSetsHelp));
-    Item(Edit1, "ProjectSeriesSets1", QStringLiteral("Project - Series Sets"), Opens(F_ProjSeriesSets));
-    Item(Edit1, "ProjectOptparam1", QStringLiteral("Project - Opt param"), Opens(F_ProjOptParam));
+    Item(Edit1, "ProjectItems1", QStringLiteral("Project-Items"), Opens(F_ProjItems));
+    Item(Edit1, "ProjectProfiles1", QStringLiteral("Project-Profiles"), Opens(F_ProjProfiles));
+    Item(Edit1, "ProjectSets1", QStringLiteral("Project-Sets"), Opens(F_ProjSets));
+    Item(Edit1, "ProjectGlazingsets1", QStringLiteral("Project-Glazing sets"), Opens(F_ProjGlazingSets));
+    Item(Edit1, "ProjectSetsHelp1", QStringLiteral("Project-Sets Help"), Opens(F_ProjSetsHelp));
+    Item(Edit1, "ProjectSeriesSets1", QStringLiteral("Project-Series Sets"), Opens(F_ProjSeriesSets));
+    Item(Edit1, "ProjectOptparam1", QStringLiteral("Project-Opt param"), Opens(F_ProjOptParam));
 
     QMenu* data = SubMenu(MainMenu1, "Data1", QStringLiteral("&Data"));
     Item(data, "Items1", QStringLiteral("Items"), Opens(F_DataItems));

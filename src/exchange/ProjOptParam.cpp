@@ -8,7 +8,7 @@ namespace kesto {
 TF_ProjOptParam* F_ProjOptParam = nullptr;
 
 TF_ProjOptParam::TF_ProjOptParam(QWidget* parent)
-    : ProjectCatalogList(parent, QStringLiteral("F_ProjOptParam"), QStringLiteral("Project-OptParam"), QStringLiteral("Proj_OptParam"),
+    : ProjectCatalogList(parent, QStringLiteral("F_ProjOptParam"), QStringLiteral("Project-Opt param"), QStringLiteral("Proj_OptParam"),
                          QStringLiteral("OptNr"), PickOptParam) {}
 
 TF_ProjOptParam* ShowProjOptParam(int32_t pgNr) {

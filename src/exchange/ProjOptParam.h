@@ -1,5 +1,5 @@
 #pragma once
-// "Project-OptParam": the Proj_OptParam list of a project (see ProjectCatalogList).
+// "Project-Opt param": the Proj_OptParam list of a project (see ProjectCatalogList).
 
 #include <cstdint>
 

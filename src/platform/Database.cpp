@@ -25,6 +25,24 @@ void SqlSgn(sqlite3_context* ctx, int, sqlite3_value** v) {
     sqlite3_result_int(ctx, d > 0 ? 1 : d < 0 ? -1 : 0);
 }
 
+// casefold(x): x with the case of every letter folded (NULL stays NULL).
+void SqlCaseFold(sqlite3_context* ctx, int, sqlite3_value** v) {
+    if (sqlite3_value_type(v[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v[0]));
+    const int bytes = sqlite3_value_bytes(v[0]);
+    const QByteArray folded = FoldCase(QString::fromUtf8(text, bytes)).toUtf8();
+    sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+// The typed text with the LIKE escape "\" before "\", "%" and "_".
+QString LikeLiteral(const QString& typed) {
+    QString escaped = typed;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return escaped;
+}
+
 void RegisterFunctions(const QSqlDatabase& db) {
     const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
@@ -34,6 +52,8 @@ void RegisterFunctions(const QSqlDatabase& db) {
                                nullptr, nullptr);
     sqlite3_create_function_v2(handle, "sgn", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlSgn, nullptr,
                                nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "casefold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlCaseFold,
+                               nullptr, nullptr, nullptr);
 }
 
 // SQLite files start with this header; anything else is refused before the
@@ -46,6 +66,16 @@ bool LooksLikeSqlite(const QString& path) {
 }
 }  // namespace
 
+QString FoldCase(const QString& text) { return text.toCaseFolded(); }
+
+QString FoldedLike(const QString& column) {
+    return QStringLiteral("casefold(%1) LIKE casefold(?) ESCAPE '\\'").arg(column);
+}
+
+QString BeginningPattern(const QString& typed) { return LikeLiteral(typed) + QLatin1Char('%'); }
+
+QString ContainingPattern(const QString& typed) { return QLatin1Char('%') + LikeLiteral(typed) + QLatin1Char('%'); }
+
 Database::Database(QString name) : name_(std::move(name)) {}
 
 Database::~Database() { Close(); }
@@ -55,13 +85,16 @@ QSqlDatabase Database::Handle() const { return QSqlDatabase::database(name_, fal
 bool Database::Open(const QString& path, const QStringList& requiredTables) {
     Close();
     lastError_.clear();
+    openFailure_ = OpenFailure::None;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile()) {
         lastError_ = QStringLiteral("File not found: %1").arg(path);
+        openFailure_ = OpenFailure::FileMissing;
         return false;
     }
     if (!LooksLikeSqlite(path)) {
         lastError_ = QStringLiteral("Not a database file: %1").arg(path);
+        openFailure_ = OpenFailure::NotADatabase;
         return false;
     }
     {
@@ -72,6 +105,7 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
             lastError_ = db.lastError().text();
+            openFailure_ = OpenFailure::Engine;
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
             return false;
@@ -81,6 +115,7 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
     for (const QString& t : requiredTables) {
         if (!HasTable(t)) {
             lastError_ = QStringLiteral("Table %1 is missing in %2").arg(t, path);
+            openFailure_ = OpenFailure::TableMissing;
             Close();
             return false;
         }

@@ -32,6 +32,12 @@ public:
     QString Path() const { return path_; }
     QString LastError() const { return lastError_; }
 
+    // Why the last Open failed, for a caller that says it in its own words:
+    // LastError() then holds this layer's English text, or the database
+    // engine's own one (Engine).
+    enum class OpenFailure { None, FileMissing, NotADatabase, TableMissing, Engine };
+    OpenFailure LastOpenFailure() const { return openFailure_; }
+
     // Runs one statement; `params` bind to "?" placeholders in order.
     bool Exec(const QString& sql, const QVariantList& params = {});
     // Prepares and runs a query; the caller walks it with next(). Check isActive().
@@ -58,8 +64,20 @@ private:
     QString name_;
     QString path_;
     QString lastError_;
+    OpenFailure openFailure_ = OpenFailure::None;
     int depth_ = 0;
 };
+
+// Searches by a text the user types. FoldedLike(column) is the condition that
+// the column's value matches the pattern bound to its "?", with the case of
+// every letter folded on both sides (accented letters too, not only a-z);
+// BeginningPattern and ContainingPattern make that pattern from the typed
+// text, in which "%", "_" and "\" stand for themselves. The SQL function
+// casefold(x), registered on every connection, applies FoldCase.
+QString FoldCase(const QString& text);
+QString FoldedLike(const QString& column);
+QString BeginningPattern(const QString& typed);
+QString ContainingPattern(const QString& typed);
 
 // Rolls back unless Commit() was called: a unit of work that either lands
 // whole or leaves the database as it was.

@@ -198,7 +198,7 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     auto* listsLayout = new QVBoxLayout(lists);
     const std::pair<QPushButton**, std::pair<const char*, const char*>> listButtons[] = {
         {&Button1, {"Button1", "Project-Items"}},         {&Button2, {"Button2", "Project-Profiles"}},
-        {&Button3, {"Button3", "Project-Sets"}},          {&Button5, {"Button5", "Project-GlazingSets"}},
+        {&Button3, {"Button3", "Project-Sets"}},          {&Button5, {"Button5", "Project-Glazing sets"}},
         {&Button4, {"Button4", "Project-Sets Help"}},     {&Button10, {"Button10", "Project-Opt param"}},
         {&Button6, {"Button6", "Project-Series Sets"}}};
     for (const auto& [button, text] : listButtons) {

@@ -480,6 +480,7 @@ TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
     options.FormShow();
     const QString projects = state.ProjectsDbPath, settings = state.SettingsDbPath;
     CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
     LoadProfiles(state.ADOConnection2, loadNotes);
     const size_t loaded = ProfileCache.size();
     ASSERT_GT(loaded, 0u);
@@ -511,6 +512,41 @@ TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
     EXPECT_EQ(ProfileCache.size(), loaded);
     EXPECT_FALSE(QFile::exists(dir.File("kesto.cfg"))) << "the configuration is not written";
     EXPECT_EQ(options.NewSettingsDbPath, settings);
+    F_Main = nullptr;
+}
+
+// A file that is no database at all is refused in the user's language, in
+// one sentence that names the file once.
+TEST_F(OptionsFixture, AFileThatIsNoDatabaseIsRefusedInTheUsersLanguage) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    TF_Options options;
+    options.FormShow();
+    const QString text = dir.File("notes.mdb");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PG_NR;PG_NAME\n1;Demo\n");
+    }
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        for (const bool projects : {true, false}) {
+            dialogs.Clear();
+            dialogs.AnswerFile(text);
+            projects ? options.Button1Click() : options.Button2Click();
+            ASSERT_EQ(dialogs.Messages().size(), 1);
+            const QString told = dialogs.Messages()[0];
+            EXPECT_EQ(told, GetMessage(5481).arg(text, projects ? "PROJECTS" : "SETTINGS"));
+            EXPECT_TRUE(told.contains(lang == 1 ? "cannot be used" : "nu poate fi folosit")) << qPrintable(told);
+            EXPECT_EQ(told.count(text), 1) << qPrintable(told);
+            EXPECT_FALSE(OptionsChangePending);
+        }
+    }
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
     F_Main = nullptr;
 }
 
@@ -576,13 +612,13 @@ TEST_F(MainFixture, EveryMenuTableEntryExistsAndIsConnected) {
         {"File1", "End1", "E&xit"},
         {"Edit1", "Header1", "Header"},
         {"Edit1", "Positions1", "Positions"},
-        {"Edit1", "ProjectItems1", "Project - Items"},
-        {"Edit1", "ProjectProfiles1", "Project - Profiles"},
-        {"Edit1", "ProjectSets1", "Project - Sets"},
-        {"Edit1", "ProjectGlazingsets1", "Project - Glazing sets"},
-        {"Edit1", "ProjectSetsHelp1", "Project - Sets Help"},
-        {"Edit1", "ProjectSeriesSets1", "Project - Series Sets"},
-        {"Edit1", "ProjectOptparam1", "Project - Opt param"},
+        {"Edit1", "ProjectItems1", "Project-Items"},
+        {"Edit1", "ProjectProfiles1", "Project-Profiles"},
+        {"Edit1", "ProjectSets1", "Project-Sets"},
+        {"Edit1", "ProjectGlazingsets1", "Project-Glazing sets"},
+        {"Edit1", "ProjectSetsHelp1", "Project-Sets Help"},
+        {"Edit1", "ProjectSeriesSets1", "Project-Series Sets"},
+        {"Edit1", "ProjectOptparam1", "Project-Opt param"},
         {"Data1", "Items1", "Items"},
         {"Data1", "Profiles1", "Profiles"},
         {"Data1", "Sets1", "Sets"},

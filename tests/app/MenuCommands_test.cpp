@@ -33,6 +33,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "app/widgets/SharedPrinter.h"
+#include "app/widgets/Translate.h"
 #include "designer/Windowdoor2.h"
 #include "exchange/engine/ProjectExport.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -457,6 +458,46 @@ TEST_F(MenuCommands, EveryPositionsListButtonOpensItsOwnForm) {
                 }},
     };
     RunTable(table, showList);
+}
+
+// Each of the project's lists has one name in each language: the main menu's
+// item, the positions list's button and the title of the window they open.
+TEST_F(MenuCommands, EachProjectListHasOneNameInMenuButtonAndTitle) {
+    DemoOpen();
+    TF_EditPositions* list = ShowForm(F_EditPositions);
+    const struct {
+        const char* menuItem;
+        QPushButton* TF_EditPositions::*button;
+    } lists[] = {
+        {"ProjectItems1", &TF_EditPositions::Button1},      {"ProjectProfiles1", &TF_EditPositions::Button2},
+        {"ProjectSets1", &TF_EditPositions::Button3},       {"ProjectGlazingsets1", &TF_EditPositions::Button5},
+        {"ProjectSetsHelp1", &TF_EditPositions::Button4},   {"ProjectOptparam1", &TF_EditPositions::Button10},
+        {"ProjectSeriesSets1", &TF_EditPositions::Button6},
+    };
+    for (const int lang : {1, 2}) {
+        if (lang != 1) {
+            TranslateForm(F_Main, lang);
+            TranslateForm(list, lang);
+        }
+        for (const auto& l : lists) {
+            SCOPED_TRACE(std::string(l.menuItem) + " in language " + std::to_string(lang));
+            QAction* item = MenuItem(QString::fromLatin1(l.menuItem));
+            ASSERT_NE(item, nullptr);
+            const Outcome o = Run([item] { item->trigger(); });
+            ASSERT_EQ(o.forms.size(), 1);
+            QWidget* window = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && ClassOf(w) == o.forms[0]) window = w;
+            ASSERT_NE(window, nullptr);
+            if (lang != 1) TranslateForm(window, lang);
+            const QString name = item->text();
+            EXPECT_EQ((list->*l.button)->text().toStdString(), name.toStdString()) << "the positions list's button";
+            EXPECT_EQ(window->windowTitle().toStdString(), name.toStdString()) << "the window's title";
+            window->hide();
+            QCoreApplication::processEvents();
+        }
+    }
+    TranslateForm(F_Main, 1);
 }
 
 // The report window's buttons, on a report of the demo project.

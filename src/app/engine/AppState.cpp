@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "platform/Installed.h"
 #include "platform/MessageSink.h"
 
@@ -35,18 +36,36 @@ const QStringList& SettingsRequiredTables() {
 
 namespace {
 
+// Why a file chosen as a database is refused, in the user's language.
+constexpr int kMsgFileMissing = 5461;
+constexpr int kMsgNotADatabase = 5481;
+constexpr int kMsgDatabaseUnreadable = 5482;
+constexpr int kMsgDatabaseLacksTables = 5483;
+
+// The message in the user's language; before the message table is loaded (a
+// tool checking its files first) the English text.
+QString Said(int id, const char* english) {
+    const QString text = GetMessage(id);
+    return text.startsWith(QLatin1String("Unknown message (id=")) ? QString::fromLatin1(english) : text;
+}
+
 QString DbRefusal(const QString& path, const QString& which, QStringList tables) {
     static int probes = 0;
     Database probe(QStringLiteral("probe-%1").arg(++probes));
-    if (!probe.Open(path))
-        return QStringLiteral("The file %1 cannot be used as the %2 database: %3").arg(path, which, probe.LastError());
+    if (!probe.Open(path)) {
+        switch (probe.LastOpenFailure()) {
+            case Database::OpenFailure::FileMissing: return Said(kMsgFileMissing, "The file %1 does not exist.").arg(path);
+            case Database::OpenFailure::NotADatabase: return Said(kMsgNotADatabase, "The file %1 cannot be used as the %2 database: it is not a database file.").arg(path, which);
+            default: return Said(kMsgDatabaseUnreadable, "The file %1 cannot be used as the %2 database: %3").arg(path, which, probe.LastError());
+        }
+    }
     QStringList missing;
     for (const QString& t : tables)
         if (!probe.HasTable(t)) missing << t;
     probe.Close();
     if (missing.isEmpty()) return QString();
-    return QStringLiteral("The file %1 cannot be used as the %2 database: it lacks the table%3 %4.")
-        .arg(path, which, missing.size() > 1 ? QStringLiteral("s") : QString(), missing.join(QStringLiteral(", ")));
+    return Said(kMsgDatabaseLacksTables, "The file %1 cannot be used as the %2 database: it lacks these tables: %3.")
+        .arg(path, which, missing.join(QStringLiteral(", ")));
 }
 
 }  // namespace

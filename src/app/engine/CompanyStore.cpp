@@ -44,13 +44,9 @@ std::optional<CompanyRef> OwnCompany(Database& settings) {
 QStringList CompanyNames(Database& settings, const QString& prefix) {
     if (prefix.isEmpty())
         return FirstColumn(settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies ORDER BY Company")));
-    QString pattern = prefix;
-    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return FirstColumn(settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies WHERE Company LIKE ? "
-                                                     "ESCAPE '\\' ORDER BY Company"),
-                                      {pattern + QLatin1Char('%')}));
+    return FirstColumn(settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies WHERE %1 ORDER BY Company")
+                                          .arg(FoldedLike(QStringLiteral("Company"))),
+                                      {BeginningPattern(prefix)}));
 }
 
 QStringList SupplierNames(Database& settings) {

@@ -30,18 +30,18 @@ const QStringList& EditableSettingsTables() {
     return tables;
 }
 
-bool LikeMatch(QStringView value, QStringView pattern) {
-    auto fold = [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= u'a' && u <= u'z') ? char16_t(u - 32) : u;
-    };
+bool LikeMatch(QStringView valueText, QStringView patternText) {
+    // Letters of any case match, accented ones too: both sides folded as the
+    // searches in SQL fold them.
+    const QString value = FoldCase(valueText.toString());
+    const QString pattern = FoldCase(patternText.toString());
     // Iterative match with back-tracking to the last "%".
     qsizetype v = 0, p = 0, starP = -1, starV = 0;
     while (v < value.size()) {
         if (p < pattern.size() && pattern[p] == QLatin1Char('%')) {
             starP = p++;
             starV = v;
-        } else if (p < pattern.size() && (pattern[p] == QLatin1Char('_') || fold(pattern[p]) == fold(value[v]))) {
+        } else if (p < pattern.size() && (pattern[p] == QLatin1Char('_') || pattern[p] == value[v])) {
             ++p;
             ++v;
         } else if (starP >= 0) {

@@ -202,7 +202,8 @@ private:
 };
 
 // SQL LIKE as the editors' search boxes use it: "%" any run of characters,
-// "_" one character, a..z equal to A..Z; the whole value must match.
+// "_" one character, the case of every letter ignored (FoldCase); the whole
+// value must match.
 bool LikeMatch(QStringView value, QStringView pattern);
 
 }  // namespace kesto

@@ -13,15 +13,6 @@ namespace kesto {
 
 namespace {
 
-// Typed text as a LIKE pattern that matches it literally anywhere.
-QString ContainsPattern(const QString& typed) {
-    QString escaped = typed;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    escaped.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    escaped.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 const MyField* FieldAt(const WDPosition& p, int32_t k) {
     return k >= 0 && k < kMaxFieldSlots ? &p.Fields.Field.Get(k) : nullptr;
 }
@@ -109,15 +100,16 @@ QStringList SearchGlass(Database& settings, const QString& series, const QString
     QStringList glasses;
     {
         QSqlQuery q = settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE (SERIA = ? OR SERIA = 'all') "
-                                                    "AND GEAM LIKE ? ESCAPE '\\' ORDER BY GEAM"),
-                                     {series, ContainsPattern(typed)});
+                                                    "AND %1 ORDER BY GEAM")
+                                         .arg(FoldedLike(QStringLiteral("GEAM"))),
+                                     {series, ContainingPattern(typed)});
         while (q.isActive() && q.next()) glasses << q.value(0).toString();
     }
     if (glasses.size() != 1) return glasses;
     QStringList items;
     QSqlQuery q = settings.Query(QStringLiteral("SELECT ITEM_NO FROM ITEMS WHERE ITEM_GROUP = '29' "
                                                 "AND ITEM_NO LIKE ? ESCAPE '\\' ORDER BY ITEM_NO"),
-                                 {ContainsPattern(glasses.first())});
+                                 {ContainingPattern(glasses.first())});
     while (q.isActive() && q.next()) items << q.value(0).toString();
     return items;
 }

@@ -121,7 +121,15 @@ bool OpenExchangeFile(Database& db, const QString& path, MessageSink& messages) 
         return Fail(messages, text);
     };
     if (!QFile::exists(path)) return fail(GetMessage(kMsgFileMissing).arg(path));
-    if (!db.Open(path)) return fail(GetMessage(kMsgNoExchangeFile).arg(path, db.LastError()));
+    if (!db.Open(path)) {
+        // The message says what is wrong; only the database engine's own
+        // cause is added to it.
+        switch (db.LastOpenFailure()) {
+            case Database::OpenFailure::FileMissing: return fail(GetMessage(kMsgFileMissing).arg(path));
+            case Database::OpenFailure::Engine: return fail(GetMessage(kMsgFileUnreadable).arg(path, db.LastError()));
+            default: return fail(GetMessage(kMsgNoExchangeFile).arg(path));
+        }
+    }
     // A damaged or truncated database is refused before anything is read from it.
     {
         QSqlQuery q = db.Query(QStringLiteral("PRAGMA quick_check"));

@@ -140,12 +140,8 @@ QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text)
         }
     } else if (!text.isEmpty()) {
         // The typed text is the beginning of the name, taken literally.
-        QString pattern = text;
-        pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-            .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-            .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-        where = QStringLiteral("PG_NAME LIKE ? ESCAPE '\\' AND PG_NR <> 0");
-        params << pattern + QLatin1Char('%');
+        where = FoldedLike(QStringLiteral("PG_NAME")) + QStringLiteral(" AND PG_NR <> 0");
+        params << BeginningPattern(text);
     }
     QList<ProjectRow> out;
     QSqlQuery q = db.Query(

@@ -32,7 +32,9 @@ TEST(LikeMatch, PercentUnderscoreAndLetterCase) {
         {"K50-101", "50%", false},   {"K50-101", "%50%", true},     {"K50-101", "K50-101%", true},
         {"K50-101", "K50-1010%", false}, {"", "%", true},           {"", "", true},
         {"A'B", "A'%", true},        {"ABC", "A%C%", true},          {"ABD", "A%C%", false},
-        {"\u00e9t\u00e9", "\u00c9%", false},  // only a..z fold
+        // Every letter's case folds, accented ones too.
+        {"\u00e9t\u00e9", "\u00c9%", true},   {"Ștefan", "ște%", true},    {"ţiglă", "ŢIGLĂ", true},
+        {"Fereastră", "FEREASTRA%", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LikeMatch(QString::fromUtf8(c.value), QString::fromUtf8(c.pattern)), c.match)

@@ -258,7 +258,12 @@ TEST_F(ImportTest, DamagedFilesAreRefusedWithAMessageThatNamesTheFault) {
             told.Texts.clear();
             EXPECT_FALSE(OpenExchangeFile(d, c.path, told));
             EXPECT_TRUE(Told().contains(lang == 1 ? c.expected : c.expected2)) << qPrintable(Told());
-            EXPECT_TRUE(Told().contains(c.path)) << qPrintable(Told());
+            // One message that names the file once, with no cause of the
+            // program's own in another language tacked on.
+            EXPECT_EQ(told.Texts.size(), 1) << qPrintable(Told());
+            EXPECT_EQ(Told().count(c.path), 1) << qPrintable(Told());
+            EXPECT_FALSE(Told().contains("Not a database file") || Told().contains("File not found"))
+                << qPrintable(Told());
             EXPECT_FALSE(d.IsConnected());
         }
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
 #include "designer/engine/PositionDrawing.h"
@@ -95,6 +96,55 @@ TEST_F(ProjectsFixture, SearchByNamePrefixAndByNumber) {
     EXPECT_EQ(Names(FindProjects(db(), true, "8")), QStringList({"O'Hara"}));
     EXPECT_EQ(Names(FindProjects(db(), true, "0")), QStringList({"PreDefined Structures"}));
     EXPECT_EQ(FindProjects(db(), true, "12x").size(), 6) << "not a number: every project";
+}
+
+// The project search and the header's customer list find a name by its
+// beginning whatever the case of its letters, accented letters as well as
+// a-z; the rest of the typed text is taken as it stands.
+TEST_F(ProjectsFixture, SearchesByTheBeginningIgnoreTheCaseOfEveryLetter) {
+    struct Case {
+        QString name;
+        QString typed;
+        bool found;
+    };
+    std::vector<Case> cases;
+    // Each pair of letters in both orders, typed as a prefix and as the whole name.
+    const char* const pairs[][2] = {{"ă", "Ă"}, {"â", "Â"}, {"î", "Î"}, {"ș", "Ș"}, {"ş", "Ş"},
+                                    {"ț", "Ț"}, {"ţ", "Ţ"}, {"é", "É"}, {"ö", "Ö"}, {"a", "A"}};
+    for (const auto& pair : pairs) {
+        const QString lower = QString::fromUtf8(pair[0]), upper = QString::fromUtf8(pair[1]);
+        const QString lowerName = lower + "tefan " + lower, upperName = upper + "TEFAN " + upper;
+        cases.push_back({lowerName, upper, true});
+        cases.push_back({lowerName, lowerName.toUpper(), true});
+        cases.push_back({upperName, lower, true});
+        cases.push_back({upperName, upperName.toLower(), true});
+    }
+    cases.push_back({"Fereastră Șițu & Fiii", "FEREASTRĂ", true});
+    cases.push_back({"Fereastră Șițu & Fiii", "fereastră ș", true});
+    cases.push_back({"Fereastră Șițu & Fiii", "FEREASTRĂ ȘIȚU & FIII", true});
+    cases.push_back({"Ştefan Ionescu", "şte", true});
+    cases.push_back({"Fereastră", "eastră", false});  // not the beginning
+    cases.push_back({"Fereastră", "Fereastrăx", false});
+    cases.push_back({"Ană", "Anaă", false});
+    // "%" and "_" are characters like the others.
+    cases.push_back({"50%_Țiglă", "50%_ț", true});
+    cases.push_back({"50%_Țiglă", "50%_ȚIGLĂ", true});
+    cases.push_back({"50xyȚiglă", "50%_ț", false});
+    cases.push_back({"50xyȚiglă", "50%", false});
+    cases.push_back({"5a", "5_", false});
+    cases.push_back({"a\\b", "A\\", true});
+
+    Database& settings = state.ADOConnection2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.name + " / " + c.typed));
+        ASSERT_TRUE(db().Exec("DELETE FROM PROJ_GENERAL WHERE PG_NR <> 0"));
+        ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NR, PG_NAME) VALUES (5, ?)", {c.name}));
+        ASSERT_TRUE(settings.Exec("DELETE FROM Companies"));
+        ASSERT_TRUE(settings.Exec("INSERT INTO Companies (Company, Client) VALUES (?, -1)", {c.name}));
+        const QStringList expected = c.found ? QStringList{c.name} : QStringList{};
+        EXPECT_EQ(Names(FindProjects(db(), false, c.typed)), expected) << "project search";
+        EXPECT_EQ(CompanyNames(settings, c.typed), expected) << "customer list";
+    }
 }
 
 TEST_F(ProjectsFixture, NewProjectNamesAreChecked) {
