@@ -62,15 +62,12 @@
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "support/TestSupport.h"
+#include "app/EveryForm.h"
 
 using namespace kesto;
 
 namespace {
 
-// Commands that open no form of their own or end something.
-const QStringList kNotOpening{"End1",        "Close1",      "Delete1",    "ps1",
-                              "Runupdates1", "Chooseupdate1", "Viewupdates1", "Help2",   "AdministratorLogout1",
-                              "Externalprices1", "Takeprojectsin1"};
 
 // Texts the forms' code sets, and names and addresses that no language changes.
 const QStringList kOwnTexts{"F_About/Label2", "F_About/Label3", "F_About/Label4", "F_Help/F_Help",
@@ -110,30 +107,10 @@ QList<QWidget*> OpenEveryForm(TF_Main& main, AppState& state) {
     for (QAction* menu : main.MainMenu1->actions()) {
         if (!menu->menu()) continue;
         for (QAction* a : menu->menu()->actions())
-            if (!a->isSeparator() && !a->menu() && !kNotOpening.contains(a->objectName())) a->trigger();
+            if (!a->isSeparator() && !a->menu() && !test::kCommandsOpeningNoForm.contains(a->objectName())) a->trigger();
     }
     // What those forms open in their turn.
-    EnsureForm(F_SelectStruct);
-    EnsureForm(F_PreDefStruct);
-    EnsureForm(F_SelectPosition);
-    EnsureForm(F_SelCuloare);
-    EnsureForm(F_SelectGlass);
-    EnsureForm(F_ChangePass);
-    EnsureForm(F_Grid);
-    EnsureForm(F_Login);
-    EnsureForm(F_About);
-    EnsureForm(F_Calculator);
-    EnsureForm(F_Help);
-    EnsureForm(F_ItemInfo);
-    EnsureForm(F_AddMat);
-    EnsureForm(F_General);
-    EnsureForm(calcstatic);
-    EnsureForm(F_Prinderi);
-    EnsureForm(F_SgFields);
-    EnsureForm(F_Frame);
-    EnsureForm(F_SelProfColor);
-    EnsureForm(F_RConfig);
-    EnsureForm(F_PrintRange);  // the report window's Pages to print
+    test::EnsureFormsTheFormsOpen();
     closer.stop();
     QList<QWidget*> forms = RegisteredForms();
     forms.removeAll(&main);

@@ -24,6 +24,7 @@
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/EveryForm.h"
 #include "app/widgets/MainServices.h"
 #include "app/widgets/SharedPrinter.h"
 #include "app/widgets/TabChain.h"
@@ -130,10 +131,6 @@ void TypeTab(QWidget* form) {
     QCoreApplication::processEvents();
 }
 
-// Commands that open no form of their own, or end something.
-const QStringList kNotOpening{"End1",        "Close1",        "Delete1",      "ps1",     "Runupdates1",
-                              "Chooseupdate1", "Viewupdates1", "Help2",        "AdministratorLogout1",
-                              "Externalprices1", "Takeprojectsin1", "AdministratorLogin1"};
 
 class TabOrder : public test::DemoProjectFixture {
 protected:
@@ -175,7 +172,8 @@ protected:
         for (QAction* menu : F_Main->MainMenu1->actions()) {
             if (!menu->menu()) continue;
             for (QAction* a : menu->menu()->actions())
-                if (!a->isSeparator() && !a->menu() && !kNotOpening.contains(a->objectName())) {
+                if (!a->isSeparator() && !a->menu() && !test::kCommandsOpeningNoForm.contains(a->objectName()) &&
+                    a->objectName() != QStringLiteral("AdministratorLogin1")) {
                     a->trigger();
                     QCoreApplication::processEvents();
                     HideAll();
@@ -183,27 +181,7 @@ protected:
                     F_Main->EnableProjectCommands(true);
                 }
         }
-        EnsureForm(F_SelectStruct);
-        EnsureForm(F_PreDefStruct);
-        EnsureForm(F_SelectPosition);
-        EnsureForm(F_SelCuloare);
-        EnsureForm(F_SelectGlass);
-        EnsureForm(F_ChangePass);
-        EnsureForm(F_Grid);
-        EnsureForm(F_Login);
-        EnsureForm(F_About);
-        EnsureForm(F_Calculator);
-        EnsureForm(F_Help);
-        EnsureForm(F_ItemInfo);
-        EnsureForm(F_AddMat);
-        EnsureForm(F_General);
-        EnsureForm(calcstatic);
-        EnsureForm(F_Prinderi);
-        EnsureForm(F_SgFields);
-        EnsureForm(F_Frame);
-        EnsureForm(F_SelProfColor);
-        EnsureForm(F_RConfig);
-        EnsureForm(F_PrintRange);
+        test::EnsureFormsTheFormsOpen();
     }
 
     // The steps back of Tab in `form` shown, on each page of its tab widgets.

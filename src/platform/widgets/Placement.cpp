@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -180,8 +181,25 @@ void Place(QWidget* w) {
         return;
     }
     switch (place) {
-        case WindowPlace::CentredOnMainWindow: CentreOnMainWindow(w); break;
-        case WindowPlace::CentredOnScreen: CentreOnScreen(w); break;
+        case WindowPlace::CentredOnMainWindow:
+        case WindowPlace::CentredOnScreen: {
+            const auto centre = [](QWidget* window, WindowPlace where) {
+                if (where == WindowPlace::CentredOnMainWindow) CentreOnMainWindow(window);
+                else CentreOnScreen(window);
+            };
+            centre(w, place);
+            // A form that fills itself when shown (a list that makes it wider)
+            // takes its size after this: once its layout has settled, it is
+            // centred again by that size, unless it was moved meanwhile.
+            QPointer<QWidget> shown(w);
+            const QRect at = w->geometry();
+            QTimer::singleShot(0, w, [shown, at, place, centre] {
+                if (!shown || !shown->isVisible() || shown->geometry().topLeft() != at.topLeft()) return;
+                if (QLayout* l = shown->layout()) l->activate();
+                if (shown->size() != at.size()) centre(shown, place);
+            });
+            break;
+        }
         case WindowPlace::Default: {
             // Kept on the screen when the form is larger than what is left below.
             const QSize size = w->frameGeometry().size().expandedTo(w->sizeHint());
