@@ -32,13 +32,9 @@ bool GlassItemsContaining(Database& settings, const QString& code, std::vector<G
                           MessageSink& messages) {
     out.clear();
     if (code.isEmpty()) return true;
-    QString pattern = code;
-    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
     QSqlQuery q = settings.Query(QStringLiteral("SELECT ITEM_NO, ITEM_DESIGNATION FROM ITEMS "
                                                 "WHERE ITEM_GROUP = ? AND ITEM_NO LIKE ? ESCAPE '\\' ORDER BY ITEM_NO"),
-                                 {QString::fromLatin1(kGlassItemGroup), QLatin1Char('%') + pattern + QLatin1Char('%')});
+                                 {QString::fromLatin1(kGlassItemGroup), ContainingPattern(code)});
     if (!q.isActive()) return Fail(q, messages);
     while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString()});
     return true;

@@ -27,11 +27,6 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
     }
     // The code comes from a button and the series from the position; both are
     // bound, and the code's characters match as themselves.
-    QString codePattern = code;
-    codePattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    codePattern += QLatin1Char('%');
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT SETS.SETS_NR, SETS.SETS_DESIGNATION FROM Series_Sets, SETS "
                        "WHERE Series_Sets.Sets_Nr = SETS.SETS_NR "
@@ -39,7 +34,7 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
                        "AND Series_Sets.Coords LIKE ? ESCAPE '\\' "
                        "AND (Series_Sets.Series = ? OR Series_Sets.Series = 'all') "
                        "ORDER BY SETS.SETS_NR"),
-        {QString::fromLatin1(kLevelFlags[level]), codePattern, seriesCode});
+        {QString::fromLatin1(kLevelFlags[level]), BeginningPattern(code), seriesCode});
     if (!q.isActive()) {
         messages.Message(q.lastError().text());
         return false;
