@@ -44,10 +44,7 @@ constexpr int kMsgDatabaseLacksTables = 5483;
 
 // The message in the user's language; before the message table is loaded (a
 // tool checking its files first) the English text.
-QString Said(int id, const char* english) {
-    const QString text = GetMessage(id);
-    return text.startsWith(QLatin1String("Unknown message (id=")) ? QString::fromLatin1(english) : text;
-}
+QString Said(int id, const char* english) { return GetMessageOr(id, QString::fromLatin1(english)); }
 
 QString DbRefusal(const QString& path, const QString& which, QStringList tables) {
     static int probes = 0;

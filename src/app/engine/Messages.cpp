@@ -46,19 +46,32 @@ bool LoadMessages(Database& settings, int32_t langId, MessageSink& messages) {
     return true;
 }
 
-QString GetMessage(int id) {
+namespace {
+// The loaded text of message `id`, or null.
+const QString* FindLoadedMessage(int id) {
     int lo = 0;
     int hi = MessageTableLast();
     while (lo <= hi) {
         const int mid = lo + (hi - lo) / 2;
         const int32_t v = MessageTable[size_t(mid)].ID;
-        if (v == id) return MessageTable[size_t(mid)].MSG;
+        if (v == id) return &MessageTable[size_t(mid)].MSG;
         if (v < id)
             lo = mid + 1;
         else
             hi = mid - 1;
     }
-    return QStringLiteral("Unknown message (id=%1) !").arg(id);
+    return nullptr;
+}
+}  // namespace
+
+QString GetMessage(int id) {
+    const QString* text = FindLoadedMessage(id);
+    return text ? *text : QStringLiteral("Unknown message (id=%1) !").arg(id);
+}
+
+QString GetMessageOr(int id, const QString& otherwise) {
+    const QString* text = FindLoadedMessage(id);
+    return text ? *text : otherwise;
 }
 
 int32_t FindMessageId(const QString& text) { return FindMessageId(App().ADOConnection2, text); }

@@ -36,6 +36,9 @@ bool LoadMessages(Database& settings, int32_t langId, MessageSink& messages);
 // The text of message `id` in the loaded language, or
 // "Unknown message (id=N) !" when the table has no such number.
 QString GetMessage(int id);
+// The text of message `id` in the loaded language, or `otherwise` when the
+// table has no such number (not loaded yet, or a database without it).
+QString GetMessageOr(int id, const QString& otherwise);
 
 // The ID of a Messages row whose text is exactly `text`, in any language (the
 // first the database returns), or -1. The text is a bound parameter.
