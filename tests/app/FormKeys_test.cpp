@@ -18,6 +18,7 @@
 #include "app/About.h"
 #include "app/Help.h"
 #include "app/Login.h"
+#include "app/EveryForm.h"
 #include "app/Options.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
@@ -61,6 +62,10 @@
 #include "support/TestSupport.h"
 
 using namespace kesto;
+using test::ClearPresses;
+using test::CountPresses;
+using test::KeyClick;
+using test::Pressed;
 
 namespace {
 
@@ -166,42 +171,6 @@ QList<QLineEdit*> Boxes(QWidget* form) {
         if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && e->window() == form) out << e;
     }
     return out;
-}
-
-// How often each button of a form was pressed.
-using Presses = std::map<QAbstractButton*, std::shared_ptr<int>>;
-
-// Every button of the form stops doing its work and counts its presses.
-Presses CountPresses(QWidget* form) {
-    Presses presses;
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-        if (b->window() != form) continue;
-        QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
-        auto n = std::make_shared<int>(0);
-        QObject::connect(b, &QAbstractButton::clicked, b, [n] { ++*n; });
-        presses[b] = n;
-    }
-    return presses;
-}
-
-QString Pressed(const Presses& presses) {
-    QStringList out;
-    for (const auto& [b, n] : presses)
-        if (*n > 0) out << QStringLiteral("%1 x%2").arg(b->objectName()).arg(*n);
-    return out.join(", ");
-}
-
-void ClearPresses(Presses& presses) {
-    for (auto& [b, n] : presses) *n = 0;
-}
-
-// A key typed while `w` has the focus, as the keyboard gives it.
-void KeyClick(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-    QCoreApplication::processEvents();
 }
 
 void KeyClicks(QWidget* w, const QString& text) {

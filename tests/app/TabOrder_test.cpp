@@ -49,6 +49,9 @@
 #include "support/DemoProject.h"
 
 using namespace kesto;
+using test::NameOf;
+using test::TabStops;
+using test::TypeTab;
 
 namespace {
 
@@ -74,30 +77,10 @@ TEST(ReadingOrder, RowsThenColumns) {
     }
 }
 
-// The widgets Tab stops at in `form`, along its focus chain from the start.
-QList<QWidget*> TabStops(QWidget* form) {
-    QList<QWidget*> out;
-    int guard = 0;
-    for (QWidget* w = form->nextInFocusChain(); w && w != form && ++guard < 10000; w = w->nextInFocusChain()) {
-        if (w->window() != form || w->focusProxy() || !w->isVisibleTo(form)) continue;
-        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
-        out << w;
-    }
-    return out;
-}
-
 // `w` or the ancestor of it that is a child of `container`.
 QWidget* ChildHolding(QWidget* container, QWidget* w) {
     while (w && w->parentWidget() != container) w = w->parentWidget();
     return w;
-}
-
-QString NameOf(const QWidget* w) {
-    QString name = w->objectName();
-    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
-    if (const QWidget* p = w->parentWidget(); p && !w->isWindow())
-        if (!p->objectName().isEmpty()) name = p->objectName() + "/" + name;
-    return name;
 }
 
 // The steps of Tab through `stops` that go against the reading order: from a
@@ -121,69 +104,8 @@ QStringList StepsBack(const QList<QWidget*>& stops) {
     return out;
 }
 
-// Types Tab into `form` where its focus is, as the keyboard does.
-void TypeTab(QWidget* form) {
-    QWidget* at = form->focusWidget() ? form->focusWidget() : form;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(at, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(form->focusWidget() ? form->focusWidget() : form, &release);
-    QCoreApplication::processEvents();
-}
-
-
-class TabOrder : public test::DemoProjectFixture {
+class TabOrder : public test::EveryFormFixture {
 protected:
-    void SetUp() override {
-        test::DemoProjectFixture::SetUp();
-        if (HasFatalFailure()) return;
-        state.LanguageName = QStringLiteral("English");
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        prevPrinter_ = SetSharedPrinter(&printer_);
-        CreateStartupForms(state);
-        services_ = std::make_unique<ScopedMainServices>(F_Main);
-        F_Main->show();
-        QCoreApplication::processEvents();
-        // A modal window a command or a show opens is closed again at once.
-        QObject::connect(&closer_, &QTimer::timeout, [] {
-            if (QWidget* m = QApplication::activeModalWidget()) m->close();
-        });
-        closer_.start(20);
-    }
-    void TearDown() override {
-        closer_.stop();
-        services_.reset();
-        DestroyStartupForms();
-        SetSharedPrinter(prevPrinter_);
-        test::DemoProjectFixture::TearDown();
-    }
-
-    void HideAll() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != F_Main && w->isVisible()) w->hide();
-        QCoreApplication::processEvents();
-    }
-
-    // Every form a user reaches: those the main menu opens, and the pickers
-    // and dialogs those forms open.
-    void ReachEveryForm() {
-        state.AdministratorMode = true;
-        F_Main->EnableProjectCommands(true);
-        for (QAction* menu : F_Main->MainMenu1->actions()) {
-            if (!menu->menu()) continue;
-            for (QAction* a : menu->menu()->actions())
-                if (!a->isSeparator() && !a->menu() && !test::kCommandsOpeningNoForm.contains(a->objectName()) &&
-                    a->objectName() != QStringLiteral("AdministratorLogin1")) {
-                    a->trigger();
-                    QCoreApplication::processEvents();
-                    HideAll();
-                    OpenProject(1);
-                    F_Main->EnableProjectCommands(true);
-                }
-        }
-        test::EnsureFormsTheFormsOpen();
-    }
-
     // The steps back of Tab in `form` shown, on each page of its tab widgets.
     QStringList Check(QWidget* form) {
         QStringList out;
@@ -215,11 +137,6 @@ protected:
         closer_.start(20);
         return out;
     }
-
-    QPrinter printer_{QPrinter::HighResolution};
-    QPrinter* prevPrinter_ = nullptr;
-    std::unique_ptr<ScopedMainServices> services_;
-    QTimer closer_;
 };
 
 // Tab through every form, in both demo languages, keeps to the reading order.

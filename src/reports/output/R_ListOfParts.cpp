@@ -25,6 +25,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
 #include "reports/output/Pagestoprint.h"
@@ -254,6 +255,7 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     root->addWidget(sb, 1);
 
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
+    SetFormKeys(this, nullptr, MyButton2);  // Escape presses Close (not while a report is built)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
     connect(ExportToWord, &QPushButton::clicked, this, [this] { ExportToWordClick(); });
@@ -379,9 +381,6 @@ void TFR_ListOfParts::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Up: ScrollBy(-20); return;
     case Qt::Key_Down: ScrollBy(20); return;
-    case Qt::Key_Escape:
-        if (MyButton2->isEnabled()) MyButton2Click();
-        return;
     default: QWidget::keyPressEvent(e);
     }
 }
