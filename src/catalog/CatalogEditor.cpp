@@ -12,6 +12,7 @@
 #include "app/widgets/TabChain.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Named.h"
 
 namespace kesto {
@@ -58,6 +59,7 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) { SearchChanged(t); });
     connect(SButton, &QPushButton::clicked, this, [this] { CopyRecord(); });
     connect(ExitButton, &QPushButton::clicked, this, &QWidget::close);
+    SetFormKeys(this, nullptr, nullptr);  // no default, no cancel: Enter presses the focused button
     TableDataset& d = Data();
     connect(&d, &TableDataset::currentChanged, this, [this] {
         RefreshFields();

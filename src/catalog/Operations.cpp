@@ -13,6 +13,7 @@
 #include "app/engine/AppState.h"
 #include "catalog/engine/EditorSetups.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Named.h"
 
 namespace kesto {
@@ -46,6 +47,7 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(row);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TF_Operations::BitBtn1Click);
+    SetFormKeys(this, nullptr, nullptr);  // no default, no cancel: Enter presses the focused button
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
                 if (!now.isValid()) return;
