@@ -151,7 +151,6 @@ TEST_F(AddMatDialog, EnterAndEscapeInTheGridWithNoCellEdited) {
         d.Session = &session;
         OpenByKeyboard(d);
         if (HasFatalFailure()) return;
-        if (HasFatalFailure()) return;
         ASSERT_TRUE(test::TypeText("K50-101"));
         ASSERT_TRUE(test::TypeKey(Qt::Key_Return));  // ends the cell's edit
         EXPECT_TRUE(d.isVisible());
