@@ -1,15 +1,24 @@
-// Enter and Escape in the program's forms: Enter typed in a one-line box
+// Enter, Escape and Tab in the program's forms: Enter typed in a one-line box
 // presses the form's default button and no other, also after another button
-// had the focus; Escape presses the form's cancel button, or leaves a form
-// without one as it was (still shown, what was typed kept). A new company
-// nobody typed into is not offered for saving when Companies closes.
+// had the focus, and Enter on a button presses that button; Escape presses
+// the form's cancel button, or leaves a form without one as it was (still
+// shown, what was typed kept). Each kind of widget keeps the keys it needs (a
+// multi-line box its Enter, a cell being edited its Enter and Escape) and
+// leaves the others to the form; Tab leaves a list at once and a grid from
+// its last cell. A new company nobody typed into is not offered for saving
+// when Companies closes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -22,6 +31,7 @@
 #include "app/Options.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/TabChain.h"
 #include "app/widgets/Translate.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
@@ -59,6 +69,8 @@
 #include "stock/Stocks.h"
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
+#include "platform/widgets/FormKeys.h"
+#include "support/Keyboard.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -185,7 +197,7 @@ void KeyClicks(QWidget* w, const QString& text) {
 
 // Enter in a one-line box presses the default button, also when another
 // button of the form (the "..." beside a box, a picker's help) had the focus
-// last; Enter on such a button presses the default button, not the button.
+// last; Enter on such a button presses that button, and no other.
 TEST_F(FormKeys, EnterPressesTheDefaultButtonAndNoOther) {
     int checked = 0;
     for (const FormCase& c : Forms()) {
@@ -211,7 +223,7 @@ TEST_F(FormKeys, EnterPressesTheDefaultButtonAndNoOther) {
             if (!push || push == def || !push->isVisible() || !push->isEnabled()) continue;
             push->setFocus(Qt::TabFocusReason);
             KeyClick(push, Qt::Key_Return);
-            EXPECT_EQ(Pressed(presses), QStringLiteral("%1 x1").arg(c.defaultButton)) << "Enter on " << qPrintable(push->objectName());
+            EXPECT_EQ(Pressed(presses), QStringLiteral("%1 x1").arg(push->objectName())) << "Enter on " << qPrintable(push->objectName());
             ClearPresses(presses);
         }
         checked += int(boxes.size());
@@ -322,4 +334,130 @@ TEST_F(FormKeys, CompaniesOffersOnlyATypedNewRecordForSaving) {
     EXPECT_EQ(companies(), before + 1);
     delete F_Companies;
     F_Companies = nullptr;
+}
+
+namespace {
+
+// A form with one widget of each kind a user meets, its Tab chain kept as
+// the program's forms keep theirs: a one-line box, a button, a list that
+// cannot be edited, an editable grid with one row in use, a multi-line box,
+// then OK (the default) and Cancel.
+struct KindsForm {
+    QDialog form;
+    QLineEdit* box = new QLineEdit(&form);
+    QPushButton* other = new QPushButton(QStringLiteral("Other"), &form);
+    QTableWidget* list = new QTableWidget(3, 2, &form);
+    QTableWidget* grid = new QTableWidget(6, 3, &form);
+    QPlainTextEdit* notes = new QPlainTextEdit(&form);
+    QPushButton* ok = new QPushButton(QStringLiteral("OK"), &form);
+    QPushButton* cancel = new QPushButton(QStringLiteral("Cancel"), &form);
+
+    KindsForm() {
+        form.setObjectName("kinds");
+        const std::pair<QWidget*, const char*> names[] = {{box, "box"},   {other, "other"}, {list, "list"}, {grid, "grid"},
+                                                          {notes, "notes"}, {ok, "ok"},      {cancel, "cancel"}};
+        for (const auto& [w, name] : names) w->setObjectName(name);
+        auto* layout = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{box, other, list, grid, notes}) layout->addWidget(w);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        layout->addLayout(buttons);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setEditTriggers(QAbstractItemView::AllEditTriggers);  // an editor opens on each cell entered
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c) list->setItem(r, c, new QTableWidgetItem(QStringLiteral("%1%2").arg(r).arg(c)));
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 3; ++c) grid->setItem(r, c, new QTableWidgetItem(r == 0 ? QString(QChar('a' + c)) : QString()));
+        SetFormKeys(&form, ok, cancel);
+        KeepTabChainInReadingOrder(&form);
+        form.resize(400, 600);
+        Show(&form);
+    }
+
+    // Where the focus is: a widget of the form, the cell of a grid or list.
+    QString Focus() const {
+        QWidget* f = QApplication::focusWidget();
+        for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(list), static_cast<QAbstractItemView*>(grid)})
+            if (f == view || (f && view->isAncestorOf(f)))
+                return QStringLiteral("%1(%2,%3)")
+                    .arg(view->objectName())
+                    .arg(view->currentIndex().row())
+                    .arg(view->currentIndex().column());
+        return f ? f->objectName() : QStringLiteral("none");
+    }
+};
+
+void Type(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { ASSERT_TRUE(test::TypeKey(key, mods)); }
+void TypeText(const QString& text) { ASSERT_TRUE(test::TypeText(text)); }
+
+}  // namespace
+
+// Each kind of widget with Enter, Escape, Tab and Shift+Tab: which button is
+// pressed, where the focus goes and what the grid's cell holds afterwards.
+TEST(FormKeyRules, EachKindOfWidget) {
+    enum Start { Button, Box, List, GridIdle, GridEditing, GridLastCell, GridFirstCell, Notes };
+    const struct {
+        const char* what;
+        Start start;
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* pressed;  // the buttons pressed
+        const char* focus;    // where the focus is then
+        const char* cell;     // grid cell (0,1) afterwards, or nullptr
+    } cases[] = {
+        {"Enter on a button", Button, Qt::Key_Return, Qt::NoModifier, "other x1", "other", nullptr},
+        {"Escape on a button", Button, Qt::Key_Escape, Qt::NoModifier, "cancel x1", "other", nullptr},
+        {"Tab on a button", Button, Qt::Key_Tab, Qt::NoModifier, "", "list(1,0)", nullptr},
+        {"Enter in a one-line box", Box, Qt::Key_Return, Qt::NoModifier, "ok x1", "box", nullptr},
+        {"Escape in a one-line box", Box, Qt::Key_Escape, Qt::NoModifier, "cancel x1", "box", nullptr},
+        {"Enter in a list", List, Qt::Key_Return, Qt::NoModifier, "ok x1", "list(1,0)", nullptr},
+        {"Escape in a list", List, Qt::Key_Escape, Qt::NoModifier, "cancel x1", "list(1,0)", nullptr},
+        {"Tab in a list leaves it", List, Qt::Key_Tab, Qt::NoModifier, "", "grid(0,0)", nullptr},
+        {"Shift+Tab in a list leaves it", List, Qt::Key_Backtab, Qt::ShiftModifier, "", "other", nullptr},
+        {"Enter in a grid, no cell edited", GridIdle, Qt::Key_Return, Qt::NoModifier, "ok x1", "grid(0,1)", "b"},
+        {"Escape in a grid, no cell edited", GridIdle, Qt::Key_Escape, Qt::NoModifier, "cancel x1", "grid(0,1)", "b"},
+        {"Tab in a grid, no cell edited", GridIdle, Qt::Key_Tab, Qt::NoModifier, "", "grid(0,2)", "b"},
+        {"Shift+Tab in a grid, no cell edited", GridIdle, Qt::Key_Backtab, Qt::ShiftModifier, "", "grid(0,0)", "b"},
+        {"Enter ends a cell's edit", GridEditing, Qt::Key_Return, Qt::NoModifier, "", "grid(0,1)", "x"},
+        {"Escape cancels a cell's edit", GridEditing, Qt::Key_Escape, Qt::NoModifier, "", "grid(0,1)", "b"},
+        {"Tab from a cell being edited", GridEditing, Qt::Key_Tab, Qt::NoModifier, "", "grid(0,2)", "x"},
+        {"Tab from the grid's last cell", GridLastCell, Qt::Key_Tab, Qt::NoModifier, "", "notes", "b"},
+        {"Shift+Tab from the grid's first cell", GridFirstCell, Qt::Key_Backtab, Qt::ShiftModifier, "", "list(1,0)", "b"},
+        {"Enter in a multi-line box", Notes, Qt::Key_Return, Qt::NoModifier, "", "notes", nullptr},
+        {"Escape in a multi-line box", Notes, Qt::Key_Escape, Qt::NoModifier, "cancel x1", "notes", nullptr},
+        {"Tab in a multi-line box", Notes, Qt::Key_Tab, Qt::NoModifier, "", "ok", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        KindsForm k;
+        k.list->setCurrentCell(1, 0);
+        auto presses = CountPresses(&k.form);
+        switch (c.start) {
+        case Button: k.other->setFocus(Qt::TabFocusReason); break;
+        case Box: k.box->setFocus(Qt::TabFocusReason); break;
+        case List: k.list->setFocus(Qt::TabFocusReason); break;
+        case GridIdle:
+        case GridEditing:
+        case GridLastCell:
+        case GridFirstCell:
+            k.grid->setFocus(Qt::TabFocusReason);
+            k.grid->setCurrentCell(c.start == GridLastCell ? 1 : 0, c.start == GridLastCell ? 2 : c.start == GridFirstCell ? 0 : 1);
+            break;
+        case Notes:
+            k.notes->setFocus(Qt::TabFocusReason);
+            TypeText(QStringLiteral("one"));
+            break;
+        }
+        QCoreApplication::processEvents();
+        if (c.start >= GridIdle && c.start <= GridFirstCell)  // the grid opened its editor on the cell
+            ASSERT_NE(k.grid->indexWidget(k.grid->currentIndex()), nullptr);
+        if (c.start == GridEditing) TypeText(QStringLiteral("x"));
+        Type(c.key, c.mods);
+        EXPECT_EQ(Pressed(presses), QString::fromLatin1(c.pressed));
+        EXPECT_EQ(k.Focus(), QString::fromLatin1(c.focus));
+        if (c.cell) EXPECT_EQ(k.grid->item(0, 1)->text(), QString::fromLatin1(c.cell));
+        if (c.start == Notes)
+            EXPECT_EQ(k.notes->toPlainText(), c.key == Qt::Key_Return ? QStringLiteral("one\n") : QStringLiteral("one"));
+    }
 }

@@ -1,6 +1,9 @@
 // The added materials dialog: the designation follows the typed code, the
 // grid grows as rows are filled and holds every stored row, and OK with a
-// refused row keeps the dialog open and the stored rows as they were.
+// refused row keeps the dialog open and the stored rows as they were. A row
+// typed with the keyboard alone is kept with OK reached by Tab; Escape with
+// no cell edited cancels.
+#include <QApplication>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -11,8 +14,10 @@
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/engine/AddedMaterials.h"
+#include "app/widgets/FormRegistry.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
+#include "support/Keyboard.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -86,6 +91,81 @@ TEST_F(AddMatDialog, TheGridHoldsEveryStoredRow) {
     EXPECT_EQ(d.matadd->item(119, 10)->text(), "119");
     d.Button1Click();  // all stored again, none lost
     EXPECT_EQ(Stored(), 120);
+}
+
+// The dialog as the designer opens it, the focus in the grid's first cell.
+void OpenByKeyboard(TF_AddMat& d) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(test::FocusIn(d.matadd));
+    ASSERT_EQ(d.matadd->currentRow(), 0);
+    ASSERT_EQ(d.matadd->currentColumn(), 0);
+}
+
+// A row typed cell by cell with Tab between the cells, Tab on out of the
+// grid (through the empty row below it), on to OK, Enter: the row is stored.
+TEST_F(AddMatDialog, ARowTypedByKeyboardIsKeptByOk) {
+    position.POS_NR = 9003;
+    TF_AddMat d;
+    d.Session = &session;
+    OpenByKeyboard(d);
+    if (HasFatalFailure()) return;
+    const char* row[] = {"K50-101", "", "1000", "", "2", "45", "90", "by keyboard"};
+    for (const char* cell : row) {
+        ASSERT_TRUE(test::TypeText(QString::fromLatin1(cell)));
+        ASSERT_TRUE(test::TypeTab());
+    }
+    EXPECT_EQ(d.matadd->item(0, 2)->text(), "Toc 50 mm");
+    int tabs = 0;
+    while (test::FocusIn(d.matadd) && tabs < 20) {
+        ASSERT_TRUE(test::TypeTab());
+        ++tabs;
+    }
+    ASSERT_FALSE(test::FocusIn(d.matadd)) << "Tab stays in the grid";
+    while (QApplication::focusWidget() != d.Button1 && tabs < 24) {
+        ASSERT_TRUE(test::TypeTab());
+        ++tabs;
+    }
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.Button1));
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Stored(), 1);
+    QSqlQuery q = state.ADOConnection1.Query("SELECT item, dim1, quantity, angle1, angle2, text FROM mat_add WHERE pos_nr=?",
+                                             {position.POS_NR});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString() + "|" +
+                  q.value(3).toString() + "|" + q.value(4).toString() + "|" + q.value(5).toString(),
+              "K50-101|1000|2|45|90|by keyboard");
+}
+
+// Enter in the grid with no cell edited presses OK; the first Escape after
+// the dialog opens (the grid's editor open on its first cell, nothing typed)
+// presses Cancel.
+TEST_F(AddMatDialog, EnterAndEscapeInTheGridWithNoCellEdited) {
+    position.POS_NR = 9004;
+    {
+        TF_AddMat d;
+        d.Session = &session;
+        OpenByKeyboard(d);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(test::TypeText("K50-101"));
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Return));  // ends the cell's edit
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(Stored(), 1);
+    }
+    TF_AddMat d;
+    d.Session = &session;
+    OpenByKeyboard(d);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(d.matadd->indexWidget(d.matadd->currentIndex()), nullptr);  // the editor the grid opened
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Stored(), 1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The fields dialog as a user meets it: the rows of the level with their
 // headers, cells a set does not allow skipped, the beads of the glass offered,
 // rows added and removed as set cells are typed and deleted, Save refusing a
-// faulty row with that cell selected and storing the rows once they pass.
+// faulty row with that cell selected and storing the rows once they pass; a
+// cell typed with the keyboard alone is stored with Save reached by Tab.
 #include <QHeaderView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QTableWidget>
@@ -16,6 +18,8 @@
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/Sgfields.h"
 #include "model/Structures.h"
+#include "app/widgets/FormRegistry.h"
+#include "support/Keyboard.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -169,6 +173,41 @@ TEST_F(FieldsDialog, ASetWithADialogGetsItsDefaultsAndLeavingItsCellAsks) {
     d.sg->setCurrentCell(1, 3);
     closer.stop();
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A bead typed into a field's cell, Tab on through the cells and out of the
+// grid to Save, Enter: the field is stored with it.
+TEST_F(FieldsDialog, ACellTypedByKeyboardIsStoredBySave) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    QTimer closer;  // a set's own dialog, should one be asked for, is closed
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != &d) m->close();
+    });
+    closer.start(10);
+    d.sg->setFocus(Qt::TabFocusReason);
+    d.sg->setCurrentCell(2, kFieldBead);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(test::TypeKey(Qt::Key_F2));  // the cell's editor, should the grid have none open
+    ASSERT_TRUE(test::FocusIn(d.sg));
+    ASSERT_TRUE(test::TypeKey(Qt::Key_A, Qt::ControlModifier));
+    ASSERT_TRUE(test::TypeText("K50-402"));
+    int tabs = 0;
+    while (test::FocusIn(d.sg) && tabs < 30) {
+        ASSERT_TRUE(test::TypeTab());
+        ++tabs;
+    }
+    closer.stop();
+    ASSERT_FALSE(test::FocusIn(d.sg)) << "Tab stays in the grid";
+    EXPECT_EQ(d.CellText(2, kFieldBead), "K50-402");
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.Button1));
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.Saved);
+    EXPECT_EQ(position->Fields.Field.Get(2).GlazingBead, "K50-402");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The stock forms as a user works them: the Stocks form with its checks and
 // the inventory document written on closing, the stock report, the stock
-// document form with its lines, and the list of documents with its filters.
+// document form with its lines (also typed by keyboard alone), and the list
+// of documents with its filters.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,6 +33,7 @@
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
 #include "stock/engine/StockRules.h"
+#include "support/Keyboard.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -579,4 +581,42 @@ TEST_F(StockForms, TheDocumentNavigatorAndCancel) {
     press(TF_Input_mat::NavButton::Next);
     EXPECT_EQ(f->DBEdit5->text(), "Doc 2");
     EXPECT_EQ(Document(1)->doc, "Receipt");
+}
+
+// The document form with the keyboard alone: Tab leaves the list of lines
+// (Shift+Tab too), and two lines are typed into the boxes and added with
+// Enter on Add.
+TEST_F(StockForms, LinesOfTheDocumentFormByKeyboard) {
+    TF_Input_mat* f = ShowForm(F_Input_mat);
+    QApplication::setActiveWindow(f);
+    f->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->LinePanelShown());
+    const int lines = f->DBGrid1->rowCount();
+    ASSERT_GT(lines, 1);
+    for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+        f->DBGrid1->setFocus(Qt::TabFocusReason);
+        f->DBGrid1->setCurrentCell(0, 0);
+        ASSERT_TRUE(test::TypeKey(key, key == Qt::Key_Tab ? Qt::NoModifier : Qt::ShiftModifier));
+        EXPECT_FALSE(test::FocusIn(f->DBGrid1)) << "Tab stays in the list of lines";
+    }
+    // Tab on from the list to a box: its name.
+    const auto tabTo = [](QWidget* box) {
+        for (int tabs = 0; QApplication::focusWidget() != box && tabs < 30; ++tabs)
+            if (!test::TypeTab()) break;
+        return QApplication::focusWidget() == box;
+    };
+    const std::optional<int> before = Pieces("C50-01", "");
+    for (const char* pieces : {"5", "7"}) {
+        f->DBGrid1->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(tabTo(f->Edit1));
+        ASSERT_TRUE(test::TypeText("C50-01"));
+        ASSERT_TRUE(tabTo(f->Edit2));
+        ASSERT_TRUE(test::TypeText(QString::fromLatin1(pieces)));
+        ASSERT_TRUE(tabTo(f->MyButton1));
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+        EXPECT_EQ(f->Edit1->text(), "");  // added: the boxes are emptied
+    }
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_EQ(Pieces("C50-01", ""), before.value_or(0) + 12);
 }

@@ -1,8 +1,15 @@
 #include "app/widgets/TabChain.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaProperty>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -124,6 +131,121 @@ bool InKeptForm(const QWidget* w) {
     return false;
 }
 
+// Whether `w` is in a registered form, whatever order its tab chain keeps.
+bool InForm(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (w->property(kKeepsTabChain).toBool()) return true;
+        if (w->isWindow()) return false;
+    }
+    return false;
+}
+
+// The list or grid `w` is, or whose cell editor `w` is in (not a header).
+QAbstractItemView* ItemViewAt(QWidget* w) {
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(p)) return qobject_cast<QHeaderView*>(view) ? nullptr : view;
+    return nullptr;
+}
+
+// Whether the cells of `view`'s current row can be edited.
+bool EditableGrid(const QAbstractItemView* view) {
+    const QAbstractItemModel* model = view->model();
+    if (!model || view->editTriggers() == QAbstractItemView::NoEditTriggers) return false;
+    const QModelIndex at = view->currentIndex();
+    const QModelIndex parent = at.isValid() ? at.parent() : view->rootIndex();
+    const int row = at.isValid() ? at.row() : 0;
+    for (int c = 0; c < model->columnCount(parent); ++c)
+        if (model->flags(model->index(row, c, parent)) & Qt::ItemIsEditable) return true;
+    return false;
+}
+
+// Whether Tab (`forward`) or Shift+Tab leaves the editable grid `view` from
+// its current cell: from the last cell of the rows in use, or from the first
+// cell. The rows in use go through the last one holding any text and the
+// empty row after it, where a new row is typed; the empty rows a grid keeps
+// below those are not walked. `typed`: what the open cell editor shows.
+bool AtEdgeCell(const QTableView* view, bool forward, const QString& typed) {
+    const QModelIndex at = view->currentIndex();
+    const QAbstractItemModel* model = view->model();
+    if (!at.isValid() || !model) return false;
+    const QHeaderView* columns = view->horizontalHeader();
+    int firstColumn = -1, lastColumn = -1;
+    for (int v = 0; v < columns->count(); ++v) {
+        const int c = columns->logicalIndex(v);
+        if (view->isColumnHidden(c)) continue;
+        if (firstColumn < 0) firstColumn = c;
+        lastColumn = c;
+    }
+    const int rows = model->rowCount(at.parent());
+    int firstRow = -1, lastUsed = -1, lastShown = -1;
+    for (int r = 0; r < rows; ++r) {
+        if (view->isRowHidden(r)) continue;
+        if (firstRow < 0) firstRow = r;
+        lastShown = r;
+        bool used = r == at.row() && !typed.isEmpty();
+        for (int c = 0; c < model->columnCount(at.parent()) && !used; ++c)
+            used = !view->isColumnHidden(c) && !model->index(r, c, at.parent()).data().toString().isEmpty();
+        if (used) lastUsed = r;
+    }
+    if (forward) {
+        int lastRow = lastUsed < 0 ? firstRow : lastUsed;
+        for (int r = lastUsed + 1; lastUsed >= 0 && r <= lastShown; ++r)
+            if (!view->isRowHidden(r)) {
+                lastRow = r;  // the empty row after those in use
+                break;
+            }
+        return at.row() >= lastRow && at.column() == lastColumn;
+    }
+    return at.row() <= firstRow && at.column() == firstColumn;
+}
+
+// The focus goes on from `from` to the next stop of its window (`forward`)
+// or to the previous one, as Tab moves it from any other stop.
+void MoveFocusOn(QWidget* from, bool forward) {
+    from->setFocus(Qt::OtherFocusReason);
+    QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                  forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QApplication::sendEvent(from->window(), &tab);
+}
+
+// Tab or Shift+Tab typed where the focus is, in a list or a grid: a list that
+// cannot be edited is one stop, which Tab leaves at once; an editable grid
+// is walked cell by cell (a cell being edited keeps what was typed), and Tab
+// from its last cell (Shift+Tab from its first) leaves it. True when the
+// focus was taken out of the view.
+bool TabOutOfItemView(QWidget* focus, bool forward) {
+    QAbstractItemView* view = ItemViewAt(focus);
+    if (!view || view->window()->windowType() == Qt::Popup) return false;
+    const QModelIndex at = view->currentIndex();
+    QWidget* editor = at.isValid() ? view->indexWidget(at) : nullptr;
+    if (EditableGrid(view)) {
+        auto* table = qobject_cast<QTableView*>(view);
+        if (!table) return false;  // a list or a tree walks its items only when it says so
+        QString typed;
+        if (editor && editor->metaObject()->userProperty().isValid())
+            typed = editor->metaObject()->userProperty().read(editor).toString();
+        if (!AtEdgeCell(table, forward, typed)) return false;
+    }
+    if (editor && (editor == focus || editor->isAncestorOf(focus))) {
+        // The cell's edit ends: what was typed is kept.
+        QAbstractItemDelegate* delegate = view->itemDelegateForIndex(at);
+        emit delegate->commitData(editor);
+        emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    MoveFocusOn(view, forward);
+    return true;
+}
+
+// Tab or Shift+Tab typed in a multi-line box goes on to the next (previous)
+// stop instead of putting a tab into the text. True when it did.
+bool TabOutOfMultiLineBox(QWidget* focus, bool forward) {
+    const auto* text = qobject_cast<QTextEdit*>(focus);
+    const auto* plain = qobject_cast<QPlainTextEdit*>(focus);
+    if ((!text || text->tabChangesFocus()) && (!plain || plain->tabChangesFocus())) return false;
+    MoveFocusOn(focus, forward);
+    return true;
+}
+
 class TabChainKeeper : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -134,8 +256,13 @@ public:
         } else if (e->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(e);
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && InKeptForm(w))
-                ArrangeTabChain(w->window());
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                if (InKeptForm(w)) ArrangeTabChain(w->window());
+                const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+                if (w == QApplication::focusWidget() && InForm(w) &&
+                    (TabOutOfItemView(w, forward) || TabOutOfMultiLineBox(w, forward)))
+                    return true;
+            }
         }
         return false;
     }

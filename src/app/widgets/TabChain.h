@@ -39,7 +39,13 @@ void ArrangeTabChain(QWidget* window);
 // Keeps the focus chain of `form`'s window in reading order: whenever the
 // form is shown, and before each Tab or Backtab typed in it (after a page
 // was turned or a widget was shown or hidden). Not for a form that keeps its
-// own order.
+// own order. In every such form (its own order or not) a list or a grid that
+// cannot be edited is one stop, which Tab and Shift+Tab leave at once; an
+// editable grid is walked cell by cell, and Tab from its last cell (Shift+Tab
+// from its first) leaves it, a cell being edited keeping what was typed. The
+// grid's last cell is that of the empty row after the last row holding text
+// (the empty rows below it are not walked). Tab in a multi-line box goes on
+// to the next stop too.
 void KeepTabChainInReadingOrder(QWidget* form);
 
 // `form` goes by a tab order of its own, widget by widget, which the reading

@@ -1,9 +1,12 @@
 #pragma once
 // Enter and Escape of a form: Enter presses the form's default button and
 // Escape its cancel button, from wherever in the form the key was typed,
-// unless the focused widget takes the key itself (a multi-line box or a grid
-// keeps its own Enter; an open list or a cell editor its own Escape).
-// Dialogs and plain windows alike.
+// unless the focused widget takes the key itself. Enter on a push button (or
+// a tool button) presses that button; a multi-line box keeps its own Enter
+// (a new line); a cell of a grid being edited keeps Enter (ends the edit) and
+// Escape (cancels that cell's edit). A list or a grid with no cell being
+// edited (nothing typed into the editor a grid opens on its own) leaves both
+// keys to the form. Dialogs and plain windows alike.
 
 class QAbstractButton;
 class QPushButton;
@@ -15,7 +18,8 @@ namespace kesto {
 // cancel button. A null default: Enter presses no button. A null cancel
 // button: Escape leaves the form as it is (a dialog is not closed by it).
 // Every other push button of the form stops taking Enter when it had the
-// focus last (no auto-default). Calling it again replaces the roles.
+// focus last (no auto-default): Enter presses the button that has the focus,
+// else the default. Calling it again replaces the roles.
 void SetFormKeys(QWidget* form, QPushButton* defaultButton, QAbstractButton* cancelButton);
 
 // A one-line box whose Enter does a work of its own (it applies what was
