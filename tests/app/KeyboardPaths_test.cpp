@@ -175,8 +175,8 @@ QStringList WalkTab(QWidget* form) {
         at = after;
     }
     if (!round) return out << "Tab does not come back to " + Name(first) + " (it is at " + Name(Here(form)) + ")";
-    for (QWidget* w : stops)
-        if (w && !reached.count(StopKey(w))) out << "Tab never reaches " + NameOf(w);
+    for (QWidget* w : stops)  // (a navigator's Next is off once the grid's last row is current)
+        if (w && w->isEnabled() && !reached.count(StopKey(w))) out << "Tab never reaches " + NameOf(w);
     return out;
 }
 
