@@ -190,7 +190,8 @@ TF_Splash::TF_Splash(const QString& appDir, QWidget* parent)
     QPalette white = Panel1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Panel1->setPalette(white);
-    Panel1->setFocusPolicy(Qt::StrongFocus);
+    // No stop of Tab: the panel shows no focus (it only holds the focus while
+    // the program loads).
 
     Image1 = Named<QLabel>(Panel1, "Image1");
     Image1->setGeometry(1, 1, 270, 165);

@@ -84,6 +84,7 @@ TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
     ScrollBox1 = Named<QScrollArea>(this, "ScrollBox1");
     ScrollBox1->setGeometry(8, 8, 560, 560);
     ScrollBox1->setBackgroundRole(QPalette::Base);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);  // no stop of Tab: a scroll box shows no focus
     Image1 = Named<GridCanvas>(ScrollBox1, "Image1", this);
     ScrollBox1->setWidget(Image1);
     ScrollBox1->viewport()->installEventFilter(this);

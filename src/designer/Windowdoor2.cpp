@@ -383,6 +383,7 @@ void TF_WD::BuildLeftPanel() {
     sc1->setObjectName(QStringLiteral("sc1"));
     sc1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sc1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    sc1->setFocusPolicy(Qt::NoFocus);  // no stop of Tab: a scroll box shows no focus
     sc1Contents = new QWidget;
     sc1Contents->setObjectName(QStringLiteral("sc1Contents"));
     sc1->setWidget(sc1Contents);
@@ -418,6 +419,7 @@ void TF_WD::BuildDrawing() {
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setBackgroundRole(QPalette::Base);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);  // no stop of Tab: the drawing shows no focus
     QPalette pal = ScrollBox1->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Window, Qt::white);
@@ -1402,6 +1404,33 @@ void TF_WD::EditFieldInPlace(int left, int top, int right, int bottom, int32_t s
 
 // A click on the drawing leaves the surface chooser: the surface tools do
 // nothing until a surface is chosen again.
+void TF_WD::contextMenuEvent(QContextMenuEvent* ev) {
+    if (ev->reason() != QContextMenuEvent::Keyboard) return QWidget::contextMenuEvent(ev);
+    OpenSurfaceMenu();
+}
+
+// Shift+F10 asks the focused widget for its menu as the Menu key does: a box
+// shows its own, anything else hands the request on to the designer.
+void TF_WD::keyPressEvent(QKeyEvent* ev) {
+    if (ev->key() != Qt::Key_F10 || (ev->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        return QWidget::keyPressEvent(ev);
+    QWidget* at = QApplication::focusWidget();
+    if (!at || !isAncestorOf(at)) at = this;
+    const QPoint pos = at->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, pos, at->mapToGlobal(pos), ev->modifiers());
+    QCoreApplication::sendEvent(at, &menu);
+}
+
+void TF_WD::OpenSurfaceMenu() {
+    if (!PopupMenu1->isVisible()) PopupMenu1->popup(SurfaceMenuPlace());
+}
+
+QPoint TF_WD::SurfaceMenuPlace() const {
+    if (f->isVisible()) return f->mapToGlobal(f->rect().center());
+    const QWidget* view = ScrollBox1->viewport();
+    return view->mapToGlobal(view->rect().center());
+}
+
 void TF_WD::Image1Click() {
     f->hide();
     f->setText(QStringLiteral("0"));

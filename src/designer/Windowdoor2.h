@@ -320,6 +320,10 @@ public:
     void EditFieldInPlace(int left, int top, int right, int bottom, int32_t surface);
     void Image1Click();
     void Image1DblClick();
+    // The surface menu from the keyboard: it opens on the chosen surface's
+    // number, or in the middle of the drawing in view when none is chosen.
+    void OpenSurfaceMenu();
+    QPoint SurfaceMenuPlace() const;
     void Edit4Click();
     void EditStructure1Click();
     void EditFrame1Click();
@@ -352,6 +356,11 @@ protected:
     void showEvent(QShowEvent* ev) override;
     void hideEvent(QHideEvent* ev) override;
     bool eventFilter(QObject* watched, QEvent* ev) override;
+    // The Menu key (a context menu asked for from the keyboard) and
+    // Shift+F10, wherever in the designer the focus is, open the surface
+    // menu; a box with a menu of its own keeps the key.
+    void contextMenuEvent(QContextMenuEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
 
 private:
     // The profile drawings the sections are drawn from, and the panels the

@@ -66,6 +66,7 @@ TF_PreDefStruct::TF_PreDefStruct(QWidget* parent) : PagingPicker(2, parent) {
         Images[size_t(i)] = pic;
         Labels[size_t(i)] = label;
     }
+    WalkSlotsByKeys();
 }
 
 void TF_PreDefStruct::showEvent(QShowEvent* e) {

@@ -130,6 +130,26 @@ TEST_F(SplashFixture, ShippedPictureShapesTheWindow) {
     EXPECT_TRUE(dialogs.Log().empty());
 }
 
+// While the language is chosen Tab goes through the language list, OK and
+// Exit only: the white panel of the picture shows no focus and is no stop.
+TEST_F(SplashFixture, TabStopsAreTheLanguageListAndTheButtons) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp")));
+    TF_Splash s(dir.Path());
+    s.FillLanguages({{1, "English"}, {2, "Romana"}}, 0);
+    s.Label1->hide();
+    s.ComboBox1->show();
+    s.MyButton1->show();
+    s.show();
+    QStringList stops;
+    int guard = 0;
+    for (QWidget* w = s.nextInFocusChain(); w && w != &s && ++guard < 1000; w = w->nextInFocusChain())
+        if (w->isVisibleTo(&s) && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            stops << w->objectName();
+    stops.sort();
+    EXPECT_EQ(stops, QStringList({"Button1", "ComboBox1", "MyButton1"}));
+    s.Button1Click();  // decided: the window may close
+}
+
 TEST_F(SplashFixture, MissingPictureKeepsTheDesignedRectangle) {
     TF_Splash s(dir.Path());
     EXPECT_FALSE(s.Shaped());

@@ -3,16 +3,26 @@
 // place among its neighbours (a column of fields that a form marks as one is
 // read whole, like a container). A step of Tab that goes back up, or back left
 // along a row, fails; so does a step back into a container already left.
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -104,6 +114,43 @@ QStringList StepsBack(const QList<QWidget*>& stops) {
     return out;
 }
 
+// Types Backtab (Shift+Tab) into `form` where its focus is.
+void TypeBacktab(QWidget* form) {
+    QWidget* at = form->focusWidget() ? form->focusWidget() : form;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(at, &press);
+    QCoreApplication::processEvents();
+}
+
+// The radio buttons of `form` that tick one another, group by group.
+QList<QList<QRadioButton*>> RadioGroups(QWidget* form) {
+    QList<QList<QRadioButton*>> out;
+    QList<QRadioButton*> seen;
+    for (QRadioButton* b : form->findChildren<QRadioButton*>()) {
+        if (seen.contains(b) || !b->isVisibleTo(form)) continue;
+        QList<QRadioButton*> group;
+        if (QButtonGroup* g = b->group()) {
+            if (g->exclusive())
+                for (QAbstractButton* o : g->buttons())
+                    if (auto* r = qobject_cast<QRadioButton*>(o); r && r->isVisibleTo(form)) group << r;
+        } else if (b->autoExclusive()) {
+            for (QRadioButton* r : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                if (!r->group() && r->autoExclusive() && r->isVisibleTo(form)) group << r;
+        }
+        seen << group;
+        if (group.size() > 1) out << group;
+    }
+    return out;
+}
+
+// Whether `w` shows that it has the focus: the input widgets do (a frame, a
+// caret, a highlight); a bare panel, frame, caption or scroll area shows none.
+bool ShowsItsFocus(const QWidget* w) {
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->isCheckable();
+    static const QStringList bare{"QWidget", "QFrame", "QLabel", "QScrollArea", "QStackedWidget", "QSplitter"};
+    return !bare.contains(QString::fromLatin1(w->metaObject()->className()));
+}
+
 class TabOrder : public test::EveryFormFixture {
 protected:
     // The steps back of Tab in `form` shown, on each page of its tab widgets.
@@ -137,6 +184,36 @@ protected:
         closer_.start(20);
         return out;
     }
+
+    // Shows every form a user reaches, in both demo languages, and gathers
+    // what `check` finds wrong in each one shown.
+    void CheckEveryForm(const std::function<QStringList(QWidget*)>& check) {
+        ReachEveryForm();
+        HideAll();
+        const QList<QWidget*> forms = RegisteredForms();
+        ASSERT_GE(forms.size(), 40);
+        for (const int lang : {1, 2}) {
+            state.LangId = lang;
+            for (QWidget* form : forms) {
+                if (!form->isWindow()) continue;  // the designer docked into the main window
+                SCOPED_TRACE(qPrintable(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName())));
+                TranslateForm(form, lang);
+                closer_.stop();  // a form made to be modal is shown as one
+                form->show();
+                QCoreApplication::processEvents();
+                if (form->isVisible()) {
+                    const QStringList wrong = check(form);
+                    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join('\n'));
+                }
+                form->hide();
+                QCoreApplication::processEvents();
+                closer_.start(20);
+            }
+        }
+        state.LangId = 1;
+        for (QWidget* form : forms) TranslateForm(form, 1);
+    }
+
 };
 
 // Tab through every form, in both demo languages, keeps to the reading order.
@@ -193,6 +270,78 @@ TEST_F(TabOrder, TheItemsEditorReadsOneColumnOfFieldsAfterAnother) {
     EXPECT_TRUE(all.contains("DBEdit10 DBEdit11 DBEdit12 DBEdit13")) << qPrintable(all);
     EXPECT_TRUE(all.contains("DBEdit25 DBEdit26")) << qPrintable(all);
     items->hide();
+}
+
+}  // namespace
+
+namespace {
+
+// A group of radio buttons is one stop of Tab, entered on its ticked button:
+// Tab never lands on an unticked button of a group with a ticked one.
+TEST_F(TabOrder, EveryRadioGroupIsOneStopEnteredOnItsTickedButton) {
+    int groups = 0;
+    CheckEveryForm([&](QWidget* form) {
+        QStringList wrong;
+        TypeTab(form);  // as a user goes on from where the focus is
+        const QList<QWidget*> stops = TabStops(form);
+        for (const QList<QRadioButton*>& group : RadioGroups(form)) {
+            QRadioButton* ticked = nullptr;
+            QStringList inChain;
+            for (QRadioButton* r : group) {
+                if (r->isChecked() && r->isEnabled()) ticked = r;
+                if (stops.contains(r)) inChain << NameOf(r) + (r->isChecked() ? " (ticked)" : "");
+            }
+            if (!group.front()->isEnabled()) continue;
+            ++groups;
+            if (inChain.size() != 1 || (ticked && !stops.contains(ticked)))
+                wrong << "stops of one group: " + inChain.join(", ");
+        }
+        return wrong;
+    });
+    EXPECT_GE(groups, 10);
+}
+
+// A date box is one stop of Tab: Tab and Shift+Tab leave it from wherever
+// the focus came in, not to its next section of day, month or year.
+TEST_F(TabOrder, EveryDateBoxIsOneStop) {
+    int boxes = 0;
+    CheckEveryForm([&](QWidget* form) {
+        QStringList wrong;
+        for (QDateTimeEdit* box : form->findChildren<QDateTimeEdit*>()) {
+            if (!box->isVisibleTo(form) || !box->isEnabled()) continue;
+            ++boxes;
+            for (const bool forward : {true, false}) {
+                box->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                QCoreApplication::processEvents();
+                if (form->focusWidget() != box && !box->isAncestorOf(form->focusWidget())) continue;
+                if (forward)
+                    TypeTab(form);
+                else
+                    TypeBacktab(form);
+                QWidget* now = form->focusWidget();
+                if (now == box || box->isAncestorOf(now))
+                    wrong << NameOf(box) + (forward ? ": Tab" : ": Shift+Tab") + " stays in the box";
+            }
+        }
+        return wrong;
+    });
+    EXPECT_GE(boxes, 2) << boxes;
+}
+
+// Every stop of Tab is a widget the user sees and can tell has the focus.
+TEST_F(TabOrder, EveryStopIsSeenAndShowsItsFocus) {
+    CheckEveryForm([&](QWidget* form) {
+        QStringList wrong;
+        TypeTab(form);
+        for (QWidget* w : TabStops(form)) {
+            const QRect inForm(w->mapTo(form, QPoint(0, 0)), w->size());
+            if (w->size().isEmpty() || !form->rect().intersects(inForm))
+                wrong << NameOf(w) + ": not seen";
+            else if (!ShowsItsFocus(w))
+                wrong << NameOf(w) + ": shows no focus";
+        }
+        return wrong;
+    });
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // tools enabled per curtain-wall layer, closing, a nested designer opened on
 // a surface, the thumbnail strip and the small hit-test helpers.
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollArea>
 #include <QFile>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -351,6 +354,50 @@ TEST_F(DesignerWindow, InPlaceEditorsEndByEnterEscapeOrAClick) {
     EXPECT_EQ(F_WD->f->text(), "2");
     EXPECT_EQ(F_WD->f->maxLength(), 2);
     EXPECT_TRUE(F_WD->f->isReadOnly());
+}
+
+// The surface menu opens from the keyboard too: the Menu key (a context menu
+// asked for from the keyboard, as the window system sends it to the focused
+// widget) and Shift+F10, on the chosen surface or, with none chosen, in the
+// middle of the drawing.
+TEST_F(DesignerWindow, TheSurfaceMenuOpensFromTheKeyboard) {
+    Open(F_WD, "W2");
+    ASSERT_TRUE(F_WD->Session);
+    const auto menuKey = [](QWidget* at) {
+        QContextMenuEvent ev(QContextMenuEvent::Keyboard, at->rect().center(), at->mapToGlobal(at->rect().center()));
+        QCoreApplication::sendEvent(at, &ev);
+    };
+    const auto shiftF10 = [](QWidget* at) {
+        QKeyEvent ev(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(at, &ev);
+    };
+    const struct {
+        const char* what;
+        std::function<void(QWidget*)> key;
+        bool surfaceChosen;
+    } cases[] = {
+        {"the Menu key, a surface chosen", menuKey, true},
+        {"the Menu key, none chosen", menuKey, false},
+        {"Shift+F10, a surface chosen", shiftF10, true},
+        {"Shift+F10, none chosen", shiftF10, false},
+    };
+    for (const auto& c : cases) {
+        F_WD->Image1Click();
+        if (c.surfaceChosen) F_WD->EditFieldInPlace(40, 30, 60, 45, 1);
+        QWidget* view = F_WD->ScrollBox1->viewport();
+        const QPoint expected = c.surfaceChosen ? F_WD->Image1->mapToGlobal(QPoint(50, 37))
+                                                : view->mapToGlobal(view->rect().center());
+        EXPECT_LE((F_WD->SurfaceMenuPlace() - expected).manhattanLength(), 1) << c.what;
+        F_WD->ViewAll->setFocus();  // a tool of the designer has the focus
+        ASSERT_FALSE(F_WD->PopupMenu1->isVisible());
+        c.key(F_WD->ViewAll);
+        EXPECT_TRUE(F_WD->PopupMenu1->isVisible()) << c.what;
+        F_WD->PopupMenu1->hide();
+    }
+    // Other keys with F10 open nothing.
+    QKeyEvent plain(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QCoreApplication::sendEvent(F_WD->ViewAll, &plain);
+    EXPECT_FALSE(F_WD->PopupMenu1->isVisible());
 }
 
 // A surface chosen on the drawing does not hold a save back: the save button

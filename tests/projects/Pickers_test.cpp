@@ -1,16 +1,20 @@
 // The pickers of projects: paging, selection, Cancel and the close box, the
 // predefined structures' pictures and the position picker's name list.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "app/engine/AppState.h"
+#include "app/widgets/PagingPicker.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/Predefstruct.h"
@@ -153,6 +157,63 @@ TEST_F(PickerForms, PreDefinedStructuresPageSelectAndCancel) {
         EXPECT_FALSE(f.MyButton2->isVisibleTo(&f));
     }
     f.close();
+}
+
+namespace {
+
+// Types `key` where the keyboard focus of `form` is, as the keyboard does.
+void Type(QWidget* form, int key) {
+    QWidget* at = form->focusWidget() ? form->focusWidget() : form;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(at, &press);
+}
+
+// The stops of Tab in `form`, along its focus chain.
+QList<QWidget*> Stops(QWidget* form) {
+    QList<QWidget*> out;
+    int guard = 0;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form && ++guard < 1000; w = w->nextInFocusChain())
+        if (w->isVisibleTo(form) && !w->focusProxy() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) out << w;
+    return out;
+}
+
+}  // namespace
+
+// The pictures are one stop of Tab: the arrow keys walk the structures,
+// turning the page, and Enter chooses the one walked to as OK does.
+TEST_F(PickerForms, PreDefinedStructuresAreWalkedByArrowsAndChosenByEnter) {
+    const int a = AddPosition(0, "A", "K50");
+    const int b = AddPosition(0, "B", "K50");
+    const int c = AddPosition(0, "C", "K50");
+    state.ProjectSeries = QStringLiteral("K50");
+    const struct {
+        const char* what;
+        std::vector<int> keys;
+        int chosen;
+    } cases[] = {
+        {"the first arrow: the page's first", {Qt::Key_Right}, a},
+        {"Right", {Qt::Key_Right, Qt::Key_Right}, b},
+        {"Right onto the next page", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, c},
+        {"Right past the last", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, c},
+        {"Left back onto the first page", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left}, b},
+        {"Up before the first", {Qt::Key_Right, Qt::Key_Up}, a},
+    };
+    TF_PreDefStruct f;
+    for (const auto& c : cases) {
+        f.show();
+        ASSERT_TRUE(f.SlotArea);
+        EXPECT_TRUE(Stops(&f).contains(f.SlotArea)) << c.what;
+        f.SlotArea->setFocus(Qt::TabFocusReason);
+        for (const int key : c.keys) Type(&f, key);
+        EXPECT_EQ(f.ChosenStructureNr, c.chosen) << c.what;
+        const int shown = f.Pages.SelectedSlot();
+        ASSERT_GE(shown, 0) << c.what << ": the chosen one is on the page shown";
+        EXPECT_TRUE(f.Labels[size_t(shown)]->styleSheet().contains("blue")) << c.what;
+        Type(&f, Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible()) << c.what;
+        EXPECT_EQ(f.result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(f.ChosenStructureNr, c.chosen) << c.what;
+    }
 }
 
 TEST_F(PickerForms, PreDefinedStructurePictureOutsideTheFolderIsNotRead) {
@@ -303,6 +364,31 @@ TEST_F(StructurePicker, EightToAPageAndNextNeverLeadsToAnEmptyPage) {
     f.LabelClick(2);
     f.close();
     EXPECT_EQ(f.Selection, -1);
+}
+
+// Eight structures to a page, four to a row: Up and Down go a row up and down.
+TEST_F(StructurePicker, StructuresAreWalkedByArrowsAndChosenByEnter) {
+    Store(10);  // IDs 10..19
+    const struct {
+        const char* what;
+        std::vector<int> keys;
+        int chosen;
+    } cases[] = {
+        {"Down from nothing: the first", {Qt::Key_Down}, 10},
+        {"Down a row", {Qt::Key_Right, Qt::Key_Down}, 14},
+        {"Down onto the next page", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}, 19},
+        {"Up a row", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up}, 11},
+    };
+    TF_SelectStruct f;
+    for (const auto& c : cases) {
+        f.show();
+        ASSERT_TRUE(f.SlotArea);
+        f.SlotArea->setFocus(Qt::TabFocusReason);
+        for (const int key : c.keys) Type(&f, key);
+        Type(&f, Qt::Key_Enter);
+        EXPECT_EQ(f.result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(f.Selection, c.chosen) << c.what;
+    }
 }
 
 TEST_F(StructurePicker, MissingPreviewIsDrawnAndSaved) {

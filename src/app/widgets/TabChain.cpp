@@ -1,13 +1,17 @@
 #include "app/widgets/TabChain.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVariant>
@@ -115,11 +119,76 @@ void Place(QWidget* w, QList<QWidget*>& out) {
     Read(w, out);
 }
 
+// The radio buttons that tick one another with `b`: its exclusive button
+// group, or, without a group, its auto-exclusive neighbours. Empty when `b`
+// ticks independently of the others.
+QList<QRadioButton*> RadioGroupOf(QRadioButton* b) {
+    QList<QRadioButton*> out;
+    if (QButtonGroup* g = b->group()) {
+        if (!g->exclusive()) return out;
+        for (QAbstractButton* o : g->buttons())
+            if (auto* r = qobject_cast<QRadioButton*>(o)) out << r;
+        return out;
+    }
+    if (!b->autoExclusive() || !b->parentWidget()) return out;
+    for (QObject* o : b->parentWidget()->children())
+        if (auto* r = qobject_cast<QRadioButton*>(o); r && !r->group() && r->autoExclusive()) out << r;
+    return out;
+}
+
+}  // namespace
+
+void MakeRadioGroupsOneStop(QWidget* window) {
+    if (!window) return;
+    QList<QRadioButton*> done;
+    for (QRadioButton* b : window->findChildren<QRadioButton*>()) {
+        if (done.contains(b) || b->window() != window) continue;
+        const QList<QRadioButton*> group = RadioGroupOf(b);
+        done << group;
+        if (group.size() < 2) continue;
+        // The group is entered on its ticked button; with none ticked (or
+        // the ticked one out of reach), on the first one the user can reach.
+        QRadioButton* entry = nullptr;
+        for (QRadioButton* r : group)
+            if (r->isChecked() && r->isEnabled() && r->isVisibleTo(window)) entry = r;
+        for (QRadioButton* r : group)
+            if (!entry && r->isEnabled() && r->isVisibleTo(window)) entry = r;
+        for (QRadioButton* r : group) {
+            if (r->focusPolicy() == Qt::NoFocus) continue;
+            const int tab = r == entry ? Qt::TabFocus : 0;
+            r->setFocusPolicy(Qt::FocusPolicy((r->focusPolicy() & ~Qt::TabFocus) | tab | Qt::ClickFocus));
+        }
+    }
+}
+
+bool LeaveDateBoxOnTab(QWidget* focused, bool forward) {
+    QDateTimeEdit* box = nullptr;
+    for (QWidget* w = focused; w && !box; w = w->isWindow() ? nullptr : w->parentWidget())
+        box = qobject_cast<QDateTimeEdit*>(w);
+    if (!box || box->sectionCount() < 2) return false;
+    // From its last section (its first, going back) the box hands Tab on.
+    box->setCurrentSectionIndex(forward ? box->sectionCount() - 1 : 0);
+    return true;
+}
+
+namespace {
+
 const char* const kKeepsTabChain = "kestoKeepsTabChain";
 const char* const kOwnTabOrder = "kestoOwnTabOrder";
 
 bool Kept(const QWidget* form) {
     return form->property(kKeepsTabChain).toBool() && !KeepsOwnTabOrder(form);
+}
+
+// Whether `form` is one of the program's forms, whatever order its Tab goes by.
+bool Registered(const QWidget* form) { return form->property(kKeepsTabChain).toBool(); }
+
+bool InRegisteredForm(const QWidget* w) {
+    for (; w; w = w->parentWidget()) {
+        if (Registered(w)) return true;
+        if (w->isWindow()) return false;
+    }
+    return false;
 }
 
 // Whether `w` is in a form (up to its window) whose tab chain is kept.
@@ -253,12 +322,15 @@ public:
         auto* w = static_cast<QWidget*>(o);
         if (e->type() == QEvent::Show) {
             if (Kept(w)) ArrangeTabChain(w->window());
+            if (Registered(w)) MakeRadioGroupsOneStop(w->window());
         } else if (e->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(e);
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 if (InKeptForm(w)) ArrangeTabChain(w->window());
                 const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+                if (InRegisteredForm(w)) MakeRadioGroupsOneStop(w->window());
+                LeaveDateBoxOnTab(w, forward);
                 if (w == QApplication::focusWidget() && InForm(w) &&
                     (TabOutOfItemView(w, forward) || TabOutOfMultiLineBox(w, forward)))
                     return true;

@@ -36,6 +36,18 @@ QList<QWidget*> ReadingOrder(QWidget* window);
 // Puts the focus chain of `window` in reading order.
 void ArrangeTabChain(QWidget* window);
 
+// A group of radio buttons is one stop of Tab, entered on its ticked button
+// (none ticked: its first); the arrow keys move within the group. Gives the
+// other buttons of each group in `window` no Tab focus. Done for every form
+// as it is shown and before each Tab typed in it.
+void MakeRadioGroupsOneStop(QWidget* window);
+
+// A date box is one stop of Tab: a Tab (`forward`) or Backtab typed in the
+// date box holding `focused` leaves it rather than going to its next (or
+// previous) section of day, month and year. False when `focused` is in no
+// date box. Done for every Tab typed in a form.
+bool LeaveDateBoxOnTab(QWidget* focused, bool forward);
+
 // Keeps the focus chain of `form`'s window in reading order: whenever the
 // form is shown, and before each Tab or Backtab typed in it (after a page
 // was turned or a widget was shown or hidden). Not for a form that keeps its

@@ -137,6 +137,7 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     connect(MyButton4, &QPushButton::clicked, this, &TF_SelectProfile::MyButton4Click);
     SetFormKeys(this, MyButton3, MyButton4);
     connect(Edit1, &QLineEdit::textEdited, this, &TF_SelectProfile::Edit1Change);
+    WalkSlotsByKeys();
 }
 
 void TF_SelectProfile::SetCandidates(const QStringList& candidates) {

@@ -84,6 +84,7 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
     connect(MyButton3, &QPushButton::clicked, this, &TF_SelectStruct::MyButton3Click);
     connect(MyButton4, &QPushButton::clicked, this, &TF_SelectStruct::MyButton4Click);
     SetFormKeys(this, MyButton3, MyButton4);
+    WalkSlotsByKeys();
 }
 
 void TF_SelectStruct::showEvent(QShowEvent* e) {
