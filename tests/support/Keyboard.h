@@ -7,11 +7,23 @@
 
 namespace kesto::test {
 
+// The text a key gives (a widget that types text may take Tab only with it).
+inline QString TextOfKey(int key) {
+    switch (key) {
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    default: return QString();
+    }
+}
+
 // One key pressed and released where the focus is; false when no widget has
 // the focus.
-inline bool TypeKey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = QString()) {
+inline bool TypeKey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, QString text = QString()) {
     QWidget* at = QApplication::focusWidget();
     if (!at) return false;
+    if (text.isEmpty() && mods == Qt::NoModifier) text = TextOfKey(key);
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(at, &press);
     if (QWidget* now = QApplication::focusWidget()) {
