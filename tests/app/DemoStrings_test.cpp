@@ -531,3 +531,28 @@ TEST_F(DemoStrings, EveryTextOfEveryFormShowsWhole) {
     for (const QString& f : faults) ADD_FAILURE() << qPrintable(f);
     state.LangId = 1;
 }
+
+// The letterhead command has one name in each language: the menu item reads
+// as the title of the window it opens.
+TEST_F(DemoStrings, TheLetterheadsMenuItemAndWindowHaveOneNameInEachLanguage) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        state.LangId = lang;
+        {
+            TF_Main main(state);
+            F_Main = &main;
+            TranslateForm(&main, lang);
+            QAction* item = main.findChild<QAction*>(QStringLiteral("Antet1"));
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            ASSERT_TRUE(F_Antet && F_Antet->isVisible());
+            EXPECT_EQ(Shown(item->text()).toStdString(), F_Antet->windowTitle().toStdString());
+            delete F_Antet;
+            F_Main = nullptr;
+        }
+        QCoreApplication::processEvents();
+    }
+    state.LangId = 1;
+}
