@@ -97,17 +97,31 @@ public:
     static void Centre(QWidget* dialog) {
         const QScreen* screen = dialog->screen();
         QRect around;
-        if (QWidget* p = dialog->parentWidget()) around = p->window()->frameGeometry();
-        else if (screen) around = screen->availableGeometry();
-        if (around.isEmpty()) return;
         QRect frame = dialog->frameGeometry();
+        // Where the inside lies in the frame: a frame the window manager has
+        // not told of yet is taken to be as wide as that of the window the
+        // dialog belongs to (move() then places the inside).
+        QPoint inside;
+        if (QWidget* p = dialog->parentWidget()) {
+            const QWidget* w = p->window();
+            around = w->frameGeometry();
+            if (frame == dialog->geometry()) {
+                const QRect in = w->geometry();
+                frame.adjust(around.left() - in.left(), around.top() - in.top(), around.right() - in.right(),
+                             around.bottom() - in.bottom());
+                inside = in.topLeft() - around.topLeft();
+            }
+        } else if (screen) {
+            around = screen->availableGeometry();
+        }
+        if (around.isEmpty()) return;
         frame.moveCenter(around.center());
         if (screen) {
             const QRect avail = screen->availableGeometry();
             frame.moveLeft(std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - frame.width())));
             frame.moveTop(std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - frame.height())));
         }
-        dialog->move(frame.topLeft());  // move() places the frame
+        dialog->move(frame.topLeft() + inside);
     }
 };
 
