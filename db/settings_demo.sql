@@ -658,7 +658,8 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Se
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Seriessets1', 2, 'Caption', 'Serii - seturi');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Glazingsets1', 2, 'Caption', 'Seturi de geamuri');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'HeaderTrailer1', 2, 'Caption', 'Antet / Subsol');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Antet1', 2, 'Caption', 'Antet firma');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Antet1', 1, 'Caption', 'Letterhead');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Antet1', 2, 'Caption', 'Antet');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Programdata1', 2, 'Caption', 'Date &program');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Sections1', 2, 'Caption', 'Sectiuni');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'EditAsciiFiles1', 2, 'Caption', 'Editare texte');

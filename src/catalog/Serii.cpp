@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <algorithm>
 
 #include "catalog/engine/SeriesColourCompanySetups.h"
 #include "platform/widgets/Named.h"
@@ -41,6 +43,22 @@ void TF_Serii::CopyRecord() {
     RefreshFields();
 }
 
-void TF_Serii::FormShown() { Edit2->clear(); }
+void TF_Serii::FormShown() {
+    Edit2->clear();
+    // The designation box is as wide as the longest designation: the long
+    // label of the type beside the boxes leaves them only their least width,
+    // and a box only shown cannot be scrolled.
+    QLineEdit* box = EditFor(QStringLiteral("Descriere"));
+    const int field = Data().FieldIndex(QStringLiteral("Descriere"));
+    if (!box || field < 0) return;
+    int widest = 0;
+    for (int row = 0; row < Data().RecordCount(); ++row)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(Data().RowValues(row).value(field).toString()));
+    const QMargins m = box->textMargins();
+    box->setMinimumWidth(std::max(box->minimumWidth(), widest + m.left() + m.right() + 12));
+    // The size below is read from the layouts, which keep the sizes of before.
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    FitToTexts();
+}
 
 }  // namespace kesto

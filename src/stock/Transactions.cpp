@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -293,7 +295,26 @@ void TF_Transactions::DBGrid1DblClick() {
         return;
     }
     form->DocumentId = QString::number(rows_[row].id);
+    // Shown modally: the list and the other windows wait until the document
+    // is closed (the modality changes only while the form is hidden).
+    form->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    struct HiddenQuits : QObject {
+        QEventLoop* loop;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) loop->quit();
+            return false;
+        }
+    } hidden;
+    hidden.loop = &loop;
+    form->installEventFilter(&hidden);
+    QPointer<TF_Input_mat> shown(form);
+    connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
     ShowForm(F_Input_mat);
+    if (form->isVisible()) loop.exec();
+    if (!shown) return;
+    form->removeEventFilter(&hidden);
+    form->setWindowModality(Qt::NonModal);
 }
 
 void TF_Transactions::MyButton3Click() { close(); }

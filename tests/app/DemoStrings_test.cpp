@@ -441,10 +441,13 @@ QStringList TextsCutShort(QWidget* form) {
         } else if (auto* e = qobject_cast<QLineEdit*>(w);
                    e && !qobject_cast<QComboBox*>(e->parentWidget()) &&
                    !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) {
-            // A value only shown: its start, where it is longer than the box.
-            if ((e->isReadOnly() || !e->isEnabled()) && e->cursorPosition() != 0 &&
+            // A value only shown (the user cannot scroll through it) shows
+            // whole: a box too narrow for it shows its start only, or its end.
+            if ((e->isReadOnly() || !e->isEnabled()) &&
                 e->fontMetrics().horizontalAdvance(e->text()) > e->width() - 8)
-                faults << QStringLiteral("%1: shows its end, not its start").arg(named(e, e->text()));
+                faults << (e->cursorPosition() != 0
+                               ? QStringLiteral("%1: shows its end, not its start").arg(named(e, e->text()))
+                               : QStringLiteral("%1: shows only the start of its value").arg(named(e, e->text())));
         } else if (auto* h = qobject_cast<QHeaderView*>(w)) {
             if (h->orientation() != Qt::Horizontal || !h->model()) continue;
             const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
@@ -491,7 +494,7 @@ void CollectTextsCutShort(QWidget* form, const QString& where, std::set<QString>
 // boxes, radio buttons, buttons, group titles, the items of the lists that
 // drop down and the heads of the columns, in every page of the tabs. Each
 // form is shown as the menu (or the form that opens it) shows it; the boxes
-// that only show a value show its start.
+// that only show a value show it whole.
 TEST_F(DemoStrings, EveryTextOfEveryFormShowsWhole) {
     std::set<QString> faults;
     for (const int lang : {1, 2}) {
@@ -526,5 +529,30 @@ TEST_F(DemoStrings, EveryTextOfEveryFormShowsWhole) {
         QCoreApplication::processEvents();
     }
     for (const QString& f : faults) ADD_FAILURE() << qPrintable(f);
+    state.LangId = 1;
+}
+
+// The letterhead command has one name in each language: the menu item reads
+// as the title of the window it opens.
+TEST_F(DemoStrings, TheLetterheadsMenuItemAndWindowHaveOneNameInEachLanguage) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        state.LangId = lang;
+        {
+            TF_Main main(state);
+            F_Main = &main;
+            TranslateForm(&main, lang);
+            QAction* item = main.findChild<QAction*>(QStringLiteral("Antet1"));
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            ASSERT_TRUE(F_Antet && F_Antet->isVisible());
+            EXPECT_EQ(Shown(item->text()).toStdString(), F_Antet->windowTitle().toStdString());
+            delete F_Antet;
+            F_Main = nullptr;
+        }
+        QCoreApplication::processEvents();
+    }
     state.LangId = 1;
 }

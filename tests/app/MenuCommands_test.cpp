@@ -407,6 +407,80 @@ TEST_F(MenuCommands, TheMainMenusKeysWorkFromEveryWindow) {
     EXPECT_FALSE(F_SearchName && F_SearchName->isVisible());
 }
 
+// A key that a window takes in its own key handling stays with it: the main
+// menu gets only the keys the window leaves unused.
+TEST_F(MenuCommands, AKeyAWindowTakesItselfIsNotAlsoGivenToTheMenu) {
+    DemoOpen();
+    // A window that answers Ctrl+O itself and leaves every other key.
+    struct OwnCtrlO : QWidget {
+        int taken = 0;
+        OwnCtrlO() : QWidget(nullptr, Qt::Window) {}
+        void keyPressEvent(QKeyEvent* e) override {
+            if (e->key() == Qt::Key_O && e->modifiers() == Qt::ControlModifier) {
+                ++taken;
+                return;
+            }
+            QWidget::keyPressEvent(e);
+        }
+    } window;
+    auto* box = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    const auto shown = [](const char* cls) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && ClassOf(w) == QLatin1String(cls)) return true;
+        return false;
+    };
+    const struct {
+        const char* what;
+        int key;
+        int taken;         // by the window
+        const char* form;  // opened by the menu; empty: none
+    } cases[] = {{"Ctrl+O, the window's own", Qt::Key_O, 1, ""}, {"Ctrl+N, left to the menu", Qt::Key_N, 0, "TF_FileNew"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window.taken = 0;
+        box->setFocus();
+        Type(box, c.key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.taken, c.taken);
+        EXPECT_FALSE(shown("TF_SearchName")) << "the menu's Ctrl+O ran too";
+        if (*c.form) EXPECT_TRUE(shown(c.form));
+        HideAll();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+}
+
+// A stock document opened from the list of stock documents (a double click)
+// is modal: while it is open, neither it nor the list behind it hands Ctrl+N
+// to the menu, so no new project opens over it.
+TEST_F(MenuCommands, AStockDocumentFromItsListHoldsOffTheOtherWindows) {
+    DemoOpen();
+    MenuItem(QStringLiteral("Transactions1"))->trigger();
+    TF_Transactions* list = F_Transactions;
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_GT(list->DBGrid1->rowCount(), 0);
+    list->SetCurrentRow(0);
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        modal = F_Input_mat && QApplication::activeModalWidget() == F_Input_mat;
+        Type(list->DBGrid1, Qt::Key_N, Qt::ControlModifier);
+        if (F_Input_mat) Type(F_Input_mat->Edit4, Qt::Key_N, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        if (F_Input_mat) F_Input_mat->MyButton3->click();
+    });
+    list->DBGrid1DblClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(modal) << "the document did not hold off the other windows";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && ClassOf(w) == QLatin1String("TF_FileNew")) << "New project opened";
+    EXPECT_FALSE(F_Input_mat && F_Input_mat->isVisible());
+}
+
 // The positions list's buttons (and the "Color" label, which opens the
 // project's optimisation parameters as its button does).
 TEST_F(MenuCommands, EveryPositionsListButtonOpensItsOwnForm) {

@@ -32,6 +32,7 @@
 #include "exchange/ProjSets.h"
 #include "exchange/ProjSetsHelp.h"
 #include "designer/engine/PositionDrawing.h"
+#include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
 #include "projects/Filenew.h"
@@ -908,5 +909,40 @@ TEST_F(PositionsList, TheLibrarysFilesLieInTheFolderOfItsName) {
     EXPECT_EQ(copy.filePieces, 3);
     EXPECT_EQ(state.ADOConnection1.Scalar("SELECT POS_DESIGN FROM POSITIONS WHERE POS_NR = ?", {p0})->toString(),
               "Changed in the library");
+    F_Main = nullptr;
+}
+
+// A new structure made in the library (Data2 > PreDefined Structures, a new
+// name typed in the list, its grid drawn) and saved in the designer lands in
+// the folder of the library's name, "PreDefined Structures/<name>.prj", not
+// beside the project folders.
+TEST_F(PositionsList, ANewStructureOfTheLibraryIsSavedInTheFolderOfItsName) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();  // the designer is shown docked in it
+    const QString library = state.ProjectFolder("PreDefined Structures");
+    ASSERT_TRUE(QFileInfo(library).isDir());
+
+    main.PreDefinedStructures1Click();
+    ASSERT_EQ(state.CurrentProject, 0);
+    TF_EditPositions* list = F_EditPositions;
+    ASSERT_TRUE(list && list->isVisible());
+    list->Edit1->setText("S7");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    ASSERT_EQ(F_WD->EditedPosition().POS_NR, -1) << "a new position";
+    // The grid the structure dialog draws: one field in a frame.
+    GridLines lines;
+    GridCorners corners;
+    ASSERT_TRUE(BuildRegularGrid(2, 2, lines, corners));
+    ASSERT_TRUE(F_WD->Session->ApplyGrid(lines, corners, 2, 2));
+    ASSERT_TRUE(F_WD->Button18Click()) << qPrintable(dialogs.Messages().join("\n"));
+    EXPECT_GT(PosNr("S7", 0), 0);
+    auto file = std::make_unique<WDPosition>();
+    EXPECT_TRUE(file->ReadPrjFile(library, "S7")) << "not in " << qPrintable(library);
+    EXPECT_EQ(file->PG_NR, 0);
+    EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/S7.prj")) << "beside the project folders";
+    F_WD->Button20Click();
     F_Main = nullptr;
 }

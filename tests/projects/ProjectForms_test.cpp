@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -302,4 +304,46 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
     state.LangId = 1;
     CollectedMessages loadNotes;
     LoadMessages(loadNotes);
+}
+
+// The header's date box shows its whole date in both languages: for a project
+// that is open (the date alone) and for a new one (the date picker beside it).
+TEST_F(ProjectForms, TheHeadersDateBoxShowsItsWholeDate) {
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } openings[] = {
+        {"an open project",
+         [this] {
+             state.CurrentProject = 2;
+             ShowForm(F_ProjectHeader);
+         }},
+        {"a new project",
+         [this] {
+             state.CurrentProject = -1;
+             TF_FileNew* form = ShowForm(F_FileNew);
+             form->Edit1->setText("Villa");
+             form->Button1->click();
+         }},
+    };
+    for (const int32_t lang : {1, 2}) {
+        for (const auto& o : openings) {
+            SCOPED_TRACE(std::string(o.what) + " in language " + std::to_string(lang));
+            state.LangId = lang;
+            delete F_ProjectHeader;
+            o.open();
+            TF_ProjectHeader* h = F_ProjectHeader;
+            ASSERT_TRUE(h && h->isVisible()) << qPrintable(dialogs.Messages().join(" | "));
+            QCoreApplication::processEvents();
+            QLineEdit* date = h->Edit2;
+            ASSERT_TRUE(date->isVisible());
+            ASSERT_FALSE(date->text().isEmpty());
+            const QStyle* st = date->style();
+            const int frame = 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, date);
+            const int need = date->fontMetrics().horizontalAdvance(date->text()) + frame + 4;
+            EXPECT_GE(date->width(), need) << qPrintable(date->text());
+            h->hide();
+        }
+    }
+    state.LangId = 1;
 }

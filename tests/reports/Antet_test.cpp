@@ -1,8 +1,12 @@
 // The letterhead editor: the four files it writes and the report that shows them.
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -140,3 +144,41 @@ TEST_F(AntetTest, AnOldRtfLetterheadIsNotShownAsText) {
 }
 
 }  // namespace
+
+// Enter in the font size box applies the size typed there to the text; it
+// does not press Save, the letterhead's default button (which would save and
+// close the editor). Enter in a company box still saves.
+TEST_F(AntetTest, EnterInTheFontSizeBoxAppliesTheSizeAndDoesNotSave) {
+    TF_Antet f;
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QCoreApplication::processEvents();
+    Fill(f);
+    int saves = 0;
+    QObject::connect(f.save, &QPushButton::clicked, [&saves] { ++saves; });
+    f.re->setPlainText(QStringLiteral("ALU WORKS"));
+    f.re->selectAll();
+    const auto enterIn = [](QWidget* w) {
+        w->setFocus();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && (focus == w || w->isAncestorOf(focus)));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &release);
+        QCoreApplication::processEvents();
+    };
+    f.FontSize->setCurrentText(QStringLiteral("26"));
+    enterIn(f.FontSize);
+    EXPECT_EQ(saves, 0) << "Enter in the font size saved the letterhead";
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(Exists("mycompany.txt"));
+    QTextCursor c(f.re->document());
+    c.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(c.charFormat().fontPointSize(), 26.0) << "the size typed was not applied";
+
+    enterIn(f.Edit[1]);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(Exists("mycompany.txt"));
+}

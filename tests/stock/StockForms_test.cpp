@@ -2,6 +2,7 @@
 // the inventory document written on closing, the stock report, the stock
 // document form with its lines (also typed by keyboard alone), and the list
 // of documents with its filters.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -498,11 +499,27 @@ TEST_F(StockForms, TheListFiltersAndOpensADocument) {
         EXPECT_EQ(f->CurrentRow(), m.row) << int(m.button);
     }
 
+    // A double click opens the document modally: the list waits until the
+    // document is closed.
     f->SetCurrentRow(2);
+    bool modal = false, shown = false;
+    QString docId, nr;
+    QTimer::singleShot(0, [&] {
+        shown = F_Input_mat && F_Input_mat->isVisible();
+        modal = shown && QApplication::activeModalWidget() == F_Input_mat;
+        if (!shown) return;
+        docId = F_Input_mat->DocumentId;
+        nr = F_Input_mat->DBEdit1->text();
+        F_Input_mat->MyButton3->click();
+    });
     f->DBGrid1DblClick();
-    ASSERT_TRUE(F_Input_mat && F_Input_mat->isVisible());
-    EXPECT_EQ(F_Input_mat->DocumentId, QString::number(f->Rows()[2].id));
-    EXPECT_EQ(F_Input_mat->DBEdit1->text(), "13");
+    EXPECT_TRUE(modal) << "shown without waiting";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(docId, QString::number(f->Rows()[2].id));
+    EXPECT_EQ(nr, "13");
+    EXPECT_FALSE(F_Input_mat->isVisible());
+    EXPECT_EQ(F_Input_mat->windowModality(), Qt::NonModal) << "modeless again when opened from the menu";
 }
 
 TEST_F(StockForms, AFailingDocumentKeepsTheMovementsForTheNextClosing) {

@@ -1,6 +1,7 @@
 #include "exchange/engine/ExchangeFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,6 +27,18 @@ constexpr int kMsgFileUnreadable = 5464;
 constexpr int kMsgNewerLayout = 5465;
 constexpr int kMsgTableMissing = 5466;
 constexpr int kMsgColumnMissing = 5467;
+
+// "<file> is not a project exchange file." A settings database made by an
+// earlier build still holds the message with the database engine's cause after
+// it ("...: %2"); that cause is no longer told, so its place is left out
+// rather than shown as it stands.
+QString NotAnExchangeFile(const QString& path) {
+    QString text = GetMessage(kMsgNoExchangeFile);
+    static const QRegularExpression cause(QStringLiteral("\\s*:?\\s*%2\\s*$"));
+    text.replace(cause, QStringLiteral("."));
+    text.remove(QStringLiteral("%2"));
+    return text.arg(path);
+}
 
 }  // namespace
 
@@ -127,7 +140,7 @@ bool OpenExchangeFile(Database& db, const QString& path, MessageSink& messages) 
         switch (db.LastOpenFailure()) {
             case Database::OpenFailure::FileMissing: return fail(GetMessage(kMsgFileMissing).arg(path));
             case Database::OpenFailure::Engine: return fail(GetMessage(kMsgFileUnreadable).arg(path, db.LastError()));
-            default: return fail(GetMessage(kMsgNoExchangeFile).arg(path));
+            default: return fail(NotAnExchangeFile(path));
         }
     }
     // A damaged or truncated database is refused before anything is read from it.

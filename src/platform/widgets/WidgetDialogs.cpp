@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 namespace kesto {
@@ -74,6 +76,54 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A file dialog centred on the window it belongs to (on the screen when it
+// belongs to none), kept on the screen. It takes its size, and the window
+// manager its frame, only while it is being shown, after Qt placed it by the
+// size it had before; so it is centred once shown.
+class CentredWhenShown : public QObject {
+public:
+    explicit CentredWhenShown(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        QPointer<QWidget> shown(static_cast<QWidget*>(o));
+        QTimer::singleShot(0, this, [shown] {
+            if (shown && shown->isVisible()) Centre(shown);
+        });
+        return false;
+    }
+
+    static void Centre(QWidget* dialog) {
+        const QScreen* screen = dialog->screen();
+        QRect around;
+        QRect frame = dialog->frameGeometry();
+        // Where the inside lies in the frame: a frame the window manager has
+        // not told of yet is taken to be as wide as that of the window the
+        // dialog belongs to (move() then places the inside).
+        QPoint inside;
+        if (QWidget* p = dialog->parentWidget()) {
+            const QWidget* w = p->window();
+            around = w->frameGeometry();
+            if (frame == dialog->geometry()) {
+                const QRect in = w->geometry();
+                frame.adjust(around.left() - in.left(), around.top() - in.top(), around.right() - in.right(),
+                             around.bottom() - in.bottom());
+                inside = in.topLeft() - around.topLeft();
+            }
+        } else if (screen) {
+            around = screen->availableGeometry();
+        }
+        if (around.isEmpty()) return;
+        frame.moveCenter(around.center());
+        if (screen) {
+            const QRect avail = screen->availableGeometry();
+            frame.moveLeft(std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - frame.width())));
+            frame.moveTop(std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - frame.height())));
+        }
+        dialog->move(frame.topLeft() + inside);
+    }
+};
 
 QString CaptionOr(const QString& caption) {
     return caption.isEmpty() ? QApplication::applicationName() : caption;
@@ -161,9 +211,12 @@ std::optional<QString> WidgetDialogs::InputText(const QString& caption, const QS
 
 std::optional<QString> WidgetDialogs::ChooseOpenFile(const QString& title, const QString& filter,
                                                      const QString& dir) {
-    const QString f = QFileDialog::getOpenFileName(Parent(), title, dir, QtFileFilter(filter));
-    if (f.isEmpty()) return std::nullopt;
-    return f;
+    QFileDialog d(Parent(), title, dir, QtFileFilter(filter));
+    d.setFileMode(QFileDialog::ExistingFile);
+    new CentredWhenShown(&d);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty() || d.selectedFiles().first().isEmpty())
+        return std::nullopt;
+    return d.selectedFiles().first();
 }
 
 std::optional<QString> WidgetDialogs::ChooseSaveFile(const QString& title, const QString& filter,
@@ -171,6 +224,7 @@ std::optional<QString> WidgetDialogs::ChooseSaveFile(const QString& title, const
     QFileDialog d(Parent(), title, dir, QtFileFilter(filter));
     d.setAcceptMode(QFileDialog::AcceptSave);
     if (!defaultSuffix.isEmpty()) d.setDefaultSuffix(defaultSuffix);
+    new CentredWhenShown(&d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     return d.selectedFiles().first();
 }

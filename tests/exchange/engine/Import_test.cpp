@@ -272,3 +272,37 @@ TEST_F(ImportTest, DamagedFilesAreRefusedWithAMessageThatNamesTheFault) {
     EXPECT_EQ(Everything(targetProjects), before);
     EXPECT_EQ(Bytes(kpr), good);
 }
+
+// A settings database made by an earlier build holds message 5462 with the
+// database engine's cause after it ("...: %2"); the refusal it gives now names
+// the file and leaves the cause's place out, with no "%2" shown as it stands.
+TEST_F(ImportTest, AnEarlierFormOfTheNotAnExchangeFileMessageStillReadsWhole) {
+    file.Close();
+    const QString path = folder.File("empty.kpr");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        int32_t lang;
+        const char* earlier;
+        const char* shown;  // with "%1" for the file
+    } cases[] = {
+        {1, "%1 is not a project exchange file: %2", "%1 is not a project exchange file."},
+        {2, "%1 nu este un fisier de schimb de proiecte: %2", "%1 nu este un fisier de schimb de proiecte."},
+        {1, "%1 is not a project exchange file.", "%1 is not a project exchange file."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.earlier);
+        ASSERT_TRUE(settings.Exec("UPDATE Messages SET Msg = ? WHERE ID = 5462 AND LangID = ?",
+                                  {QString::fromUtf8(c.earlier), c.lang}));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, c.lang, loadNotes));
+        Database d("xtest-earlier");
+        told.Texts.clear();
+        EXPECT_FALSE(OpenExchangeFile(d, path, told));
+        EXPECT_EQ(Told().toStdString(), QString::fromUtf8(c.shown).arg(path).toStdString());
+    }
+    CollectedMessages loadNotes;
+    LoadMessages(settings, 1, loadNotes);
+}
