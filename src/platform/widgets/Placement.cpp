@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -53,6 +54,16 @@ int TitleHeight() {
     return main ? std::max(0, main->geometry().top() - main->frameGeometry().top()) : 0;
 }
 
+// The frame the window manager puts around a window: as the main window's.
+QMargins FrameMargins() {
+    const QMainWindow* main = MainWindow();
+    if (!main) return QMargins();
+    const QRect inside = main->geometry();
+    const QRect frame = main->frameGeometry();
+    return QMargins(std::max(0, inside.left() - frame.left()), std::max(0, inside.top() - frame.top()),
+                    std::max(0, frame.right() - inside.right()), std::max(0, frame.bottom() - inside.bottom()));
+}
+
 // The menu bar of the visible main window, in global coordinates; empty
 // when there is none.
 QRect MenuBarArea(QWidget** mainWindow) {
@@ -86,6 +97,19 @@ QRect OnTheScreen(const QWidget* window, QRect inside) {
     inside.moveLeft(std::max(avail.left(), std::min(inside.left(), avail.right() + 1 - inside.width())));
     inside.moveTop(std::max(avail.top() + title, std::min(inside.top(), avail.bottom() + 1 - inside.height())));
     return inside;
+}
+
+// `inside` moved so that the window with its frame lies wholly on the work
+// area of its screen, as far as it fits.
+QRect WhollyOnTheScreen(const QWidget* window, const QRect& inside) {
+    const QScreen* sc = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!sc) return inside;
+    const QRect avail = sc->availableGeometry();
+    const QMargins frame = FrameMargins();
+    QRect r = inside.marginsAdded(frame);
+    r.moveLeft(std::max(avail.left(), std::min(r.left(), avail.right() + 1 - r.width())));
+    r.moveTop(std::max(avail.top(), std::min(r.top(), avail.bottom() + 1 - r.height())));
+    return r.marginsRemoved(frame);
 }
 
 // Centres the window with its frame (as far as the frame is known: a window
@@ -158,6 +182,32 @@ void NoLongerInFront(QWidget* w) {
     SetStaysOnTop(w, false);
 }
 
+// Once no shown window stays on top of its own, the windows that stayed on
+// top only for such a window are ordinary windows again (another program's
+// window may cover them).
+void NoLongerInFrontOfNothing() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (StaysOnTop(w) && !w->property(kOnTopWhileShown).toBool()) return;
+    for (QWidget* w : windows)
+        if (w->isVisible()) NoLongerInFront(w);
+}
+
+// The modal window that takes the input: the front window of the program
+// from the moment it shows until it closes, whatever was raised or clicked
+// before and whichever windows stay on top.
+void ModalToFront() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal->isMinimized()) return;
+    BringToFront(modal);
+    // A window manager may refuse a window that asks to be raised (it keeps
+    // the window the user clicked last in front); it lets the others go
+    // down, to the bottom of those that stay on top, still above the
+    // ordinary windows.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != modal && StaysOnTop(w)) w->lower();
+}
+
 WindowPlace PlaceOf(const QWidget* w) {
     const QVariant v = w->property(kPlace);
     return v.isValid() ? WindowPlace(v.toInt()) : WindowPlace::Default;
@@ -176,8 +226,9 @@ void Place(QWidget* w) {
     // A modal dialog that says where it opens opens there each time; any
     // other form opens where it was last (the user may have moved it).
     if (!first && !(modal && place != WindowPlace::Default)) {
+        // Wholly on the screen, also when it was left partly off it.
         const QVariant last = w->property(kLastPos);
-        if (last.isValid()) w->setGeometry(QRect(last.toPoint(), w->size()));
+        if (last.isValid()) w->setGeometry(WhollyOnTheScreen(w, QRect(last.toPoint(), w->size())));
         return;
     }
     switch (place) {
@@ -225,6 +276,7 @@ public:
             // by its title bar each time.
             if (w->property(kPlaced).toBool()) w->setProperty(kLastPos, w->geometry().topLeft());
             NoLongerInFront(w);
+            NoLongerInFrontOfNothing();
             return false;
         }
         KeepInFront(w);
@@ -240,13 +292,10 @@ public:
         Place(w);
         if (w->windowType() == Qt::Dialog) KeepBelowTheMenus(w);
         if (w->isModal()) {
-            // The window that takes the input is the active one.
-            QPointer<QWidget> modal(w);
-            QTimer::singleShot(0, w, [modal] {
-                if (modal && modal->isVisible() && QApplication::activeModalWidget() == modal &&
-                    !modal->isActiveWindow())
-                    BringToFront(modal);
-            });
+            // The window that takes the input is the active one, in front of
+            // every other window of the program (it may have become active
+            // behind one that was raised before).
+            QTimer::singleShot(0, w, &ModalToFront);
         }
         return false;
     }
@@ -272,6 +321,14 @@ void WatchWindowsShowing() {
     watching = true;
     static WindowShowing showing;
     qApp->installEventFilter(&showing);
+    // Another window of the program takes the focus (clicked, raised; the
+    // window manager gives it although a modal window blocks it): the modal
+    // window comes back in front.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &showing, [](QWindow* focus) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!focus || !modal || !modal->isVisible() || focus == modal->windowHandle()) return;
+        QTimer::singleShot(0, modal, &ModalToFront);
+    });
 }
 
 void BringToFront(QWidget* window) {
