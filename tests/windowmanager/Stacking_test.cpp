@@ -203,31 +203,43 @@ TEST_F(OnTheDesktop, AWindowOnTopOnlyForTheListIsOrdinaryOnceTheListCloses) {
     letterhead->hide();
 }
 
-// Each of these dialogs opens three times in the same place.
-// Not mended yet: from the second time on these open lower (a title bar).
-TEST_F(OnTheDesktop, DISABLED_ADialogOpensInTheSamePlaceEachTime) {
+// Each of these dialogs opens three times in the same place, centred where
+// its form says.
+TEST_F(OnTheDesktop, ADialogOpensInTheSamePlaceEachTime) {
     auto surface = [](int32_t s) { F_WD->f->setText(QString::number(s)); };
-    const Opening dialogs[] = {
-        {"General", true, [] { F_WD->Button9Click(); }, nullptr},
-        {"Materials", true, [] { F_WD->Button4Click(); }, nullptr},
-        {"Edit Frame", true, [] { F_WD->EditFrame1Click(); }, nullptr},
-        {"Set picker", true, [&] { surface(1); F_WD->OpeningButtons.front()->click(); }, nullptr},
-        {"Draw Structure", true, [] { F_WD->SpeedButton1Click(); }, nullptr},
-        {"Profile picker", true, [] { F_WD->Button12Click(); }, nullptr},
-        {"PreDefined Structures", true, [&] { PickPreDefStructure(main.get()); }, nullptr},
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        bool onMainWindow;  // centred on the main window, else on the screen
     };
-    for (const Opening& o : dialogs) {
-        SCOPED_TRACE(o.what);
+    const Case dialogs[] = {
+        {"General", [] { F_WD->Button9Click(); }, true},
+        {"Materials", [] { F_WD->Button4Click(); }, true},
+        {"Edit Frame", [] { F_WD->EditFrame1Click(); }, true},
+        {"Set picker", [&] { surface(1); F_WD->OpeningButtons.front()->click(); }, true},
+        {"Draw Structure", [] { F_WD->SpeedButton1Click(); }, false},
+        {"Profile picker", [] { F_WD->Button12Click(); }, false},
+        {"PreDefined Structures", [&] { PickPreDefStructure(main.get()); }, true},
+    };
+    const QRect screen = main->screen()->availableGeometry();
+    for (const Case& c : dialogs) {
+        SCOPED_TRACE(c.what);
         QList<QRect> places;
+        QRect frame;
         for (int time = 0; time < 3; ++time)
-            WhileModal(o.open, [&](QWidget* modal) {
+            WhileModal(c.open, [&](QWidget* modal) {
                 EXPECT_TRUE(WaitUntil([&] { return InFront(modal); })) << Stack();
                 Settle(200);  // placed again once it took its size
                 places << InsideOnScreen(Id(modal));
+                frame = FrameOnScreen(Id(modal));
             });
         ASSERT_EQ(places.size(), 3);
         EXPECT_EQ(places[1], places[0]) << "the second time";
         EXPECT_EQ(places[2], places[0]) << "the third time";
+        const QPoint around = c.onMainWindow ? FrameOnScreen(Id(main.get())).center() : screen.center();
+        EXPECT_LE((frame.center() - around).manhattanLength(), 4)
+            << "not centred: " << frame.center().x() << "," << frame.center().y() << " on " << around.x() << ","
+            << around.y();
     }
 }
 
@@ -273,8 +285,7 @@ TEST_F(OnTheDesktop, AFormComesBackWhereItWasLeftOnTheScreen) {
 // The project search, centred on the main window, opens centred on it each
 // time, also after the main window moved; once the user moved it, where he
 // left it.
-// Not mended yet: after the main window moved it opens where it was first.
-TEST_F(OnTheDesktop, DISABLED_ACentredFormOpensCentredUnlessTheUserMovedIt) {
+TEST_F(OnTheDesktop, ACentredFormOpensCentredUnlessTheUserMovedIt) {
     auto centre = [](QWidget* w) { return FrameOnScreen(Id(w)).center(); };
     auto showSearch = [&] {
         main->Open1Click();
@@ -294,7 +305,8 @@ TEST_F(OnTheDesktop, DISABLED_ACentredFormOpensCentredUnlessTheUserMovedIt) {
     showSearch();
     EXPECT_TRUE(near(centre(search), centre(main.get())))
         << "not centred after the main window moved: " << centre(search).x() << "," << centre(search).y();
-    MoveXWindow(Id(search), QPoint(30, 40));
+    // Moved by the user to the lower left, clear of the main window's menus.
+    MoveXWindow(Id(search), QPoint(30, 440));
     ASSERT_TRUE(WaitUntil([&] { return std::abs(InsideOnScreen(Id(search)).x() - 30) < 20; }));
     Settle();
     const QRect left = InsideOnScreen(Id(search));

@@ -25,6 +25,7 @@ const char* const kPlace = "kestoPlace";
 const char* const kForm = "kestoForm";
 const char* const kPlaced = "kestoPlaced";
 const char* const kLastPos = "kestoLastPos";
+const char* const kPlacedAt = "kestoPlacedAt";
 const char* const kOnTopWhileShown = "kestoOnTopWhileShown";
 
 // The windows this placing serves: plain windows and dialogs (not menus,
@@ -112,13 +113,17 @@ QRect WhollyOnTheScreen(const QWidget* window, const QRect& inside) {
     return r.marginsRemoved(frame);
 }
 
-// Centres the window with its frame (as far as the frame is known: a window
-// not shown yet has none) on `around`; move() places the frame.
+// Centres the window with its frame on `around`. The window is placed by its
+// inside, with the frame the window manager puts around the main window: a
+// window shown before keeps a frame of its own from then, and placed by its
+// frame it would open lower (by its title bar) than the first time.
 void CentreOn(QWidget* window, const QRect& around) {
     if (around.isEmpty()) return;
-    QRect r(QPoint(), window->frameGeometry().size());
+    QRect r(QPoint(), window->size());
     r.moveCenter(around.center());
-    window->move(OnTheScreen(window, r).topLeft());
+    const QMargins frame = FrameMargins();
+    r.translate((frame.left() - frame.right()) / 2, (frame.top() - frame.bottom()) / 2);
+    window->setGeometry(WhollyOnTheScreen(window, r));
 }
 
 // The top left corner of the area below the main window's menu bar.
@@ -224,10 +229,14 @@ void Place(QWidget* w) {
     const bool first = !w->property(kPlaced).toBool();
     w->setProperty(kPlaced, true);
     // A modal dialog that says where it opens opens there each time; any
-    // other form opens where it was last (the user may have moved it).
-    if (!first && !(modal && place != WindowPlace::Default)) {
+    // other form opens where it was last (the user may have moved it), a
+    // centred one centred again unless the user moved it since.
+    const QVariant last = w->property(kLastPos);
+    const QVariant placedAt = w->property(kPlacedAt);
+    const bool movedSince = !last.isValid() || !placedAt.isValid() ||
+                            (last.toPoint() - placedAt.toPoint()).manhattanLength() > 2;
+    if (!first && !(modal && place != WindowPlace::Default) && (place == WindowPlace::Default || movedSince)) {
         // Wholly on the screen, also when it was left partly off it.
-        const QVariant last = w->property(kLastPos);
         if (last.isValid()) w->setGeometry(WhollyOnTheScreen(w, QRect(last.toPoint(), w->size())));
         return;
     }
@@ -239,6 +248,7 @@ void Place(QWidget* w) {
                 else CentreOnScreen(window);
             };
             centre(w, place);
+            w->setProperty(kPlacedAt, w->geometry().topLeft());
             // A form that fills itself when shown (a list that makes it wider)
             // takes its size after this: once its layout has settled, it is
             // centred again by that size, unless it was moved meanwhile.
@@ -248,6 +258,7 @@ void Place(QWidget* w) {
                 if (!shown || !shown->isVisible() || shown->geometry().topLeft() != at.topLeft()) return;
                 if (QLayout* l = shown->layout()) l->activate();
                 if (shown->size() != at.size()) centre(shown, place);
+                shown->setProperty(kPlacedAt, shown->geometry().topLeft());
             });
             break;
         }
@@ -350,7 +361,7 @@ void CentreOnMainWindow(QWidget* window) {
         CentreOnScreen(window);
         return;
     }
-    CentreOn(window, main->geometry());
+    CentreOn(window, main->frameGeometry());
 }
 
 }  // namespace kesto
