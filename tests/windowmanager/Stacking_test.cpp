@@ -178,6 +178,13 @@ TEST_F(OnTheDesktop, AWindowOpenedOverTheListIsTheFrontWindow) {
         WhileModal(o.open, [&](QWidget* modal) {
             EXPECT_TRUE(WaitUntil([&] { return InFront(modal) && ActiveXWindow() == Id(modal); }))
                 << "not the active front window: " << Stack();
+            // A click on the list's title bar while the modal window is shown:
+            // the modal window comes back in front.
+            const QPoint at = TitleBarPointShown(Id(list));
+            ASSERT_FALSE(at.isNull()) << "the list's title bar is covered: " << Stack();
+            ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
+            Settle(300);
+            EXPECT_TRUE(WaitUntil([&] { return InFront(modal); })) << "behind the list: " << Stack();
         });
     }
     calcstatic->hide();

@@ -276,6 +276,16 @@ void Place(QWidget* w) {
 class WindowShowing : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && o->isWindowType()) {
+            // Another window of the program uncovered while a modal window is
+            // shown (the user clicked it and the window manager raised it,
+            // although the modal window blocks it): the modal window comes
+            // back in front.
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && o != modal->windowHandle())
+                QTimer::singleShot(0, modal, &ModalToFront);
+            return false;
+        }
         if (e->spontaneous() || !o->isWidgetType()) return false;
         if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
         auto* w = static_cast<QWidget*>(o);
