@@ -12,6 +12,7 @@ KESTO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev poppler-utils
   libreoffice-writer-nogui libreoffice-calc-nogui
+  xvfb openbox xdotool libxcb1-dev
 )
 
 kesto_install_deps() {

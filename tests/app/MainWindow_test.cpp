@@ -902,10 +902,14 @@ TEST_F(MainFixture, HelpAndDialogsOpenBelowTheMenus) {
     ASSERT_TRUE(OpenHelp());
     ASSERT_TRUE(FormHelp && FormHelp->isVisible());
     EXPECT_GE(FormHelp->geometry().top(), workTop) << "over the menu bar";
-    FormHelp->move(321, 432);
+    // Left in the screen's lower right corner (wholly on the screen).
+    const QRect helpScreen = FormHelp->screen()->availableGeometry();
+    const QPoint helpLeft(std::max(helpScreen.left(), helpScreen.right() + 1 - FormHelp->frameGeometry().width()),
+                          std::max(helpScreen.top(), helpScreen.bottom() + 1 - FormHelp->frameGeometry().height()));
+    FormHelp->move(helpLeft);
     FormHelp->hide();
     ASSERT_TRUE(OpenHelp());
-    EXPECT_EQ(FormHelp->pos(), QPoint(321, 432));
+    EXPECT_EQ(FormHelp->pos(), helpLeft);
     FormHelp->hide();
 
     // Dialogs placed over the menus, by their own position or centred on a
@@ -987,10 +991,14 @@ TEST_F(MainFixture, FormsOpenBelowTheMenusAndWhereTheyWereLast) {
     centred.moveCenter(stocks->screen()->availableGeometry().center());
     EXPECT_EQ(stocks->frameGeometry().left(), centred.left());
     EXPECT_GE(stocks->pos().y(), workTop) << "over the menu bar";
-    stocks->move(333, 444);
+    // Left in the screen's lower right corner (wholly on the screen).
+    const QRect screen = stocks->screen()->availableGeometry();
+    const QPoint left(std::max(screen.left(), screen.right() + 1 - stocks->frameGeometry().width()),
+                      std::max(screen.top(), screen.bottom() + 1 - stocks->frameGeometry().height()));
+    stocks->move(left);
     stocks->hide();
     ShowForm(F_Stocks);
-    EXPECT_EQ(stocks->pos(), QPoint(333, 444));
+    EXPECT_EQ(stocks->pos(), left);
     F_Main = nullptr;
     delete F_Stocks;
     delete F_Calculator;

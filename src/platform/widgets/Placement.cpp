@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,6 +25,7 @@ const char* const kPlace = "kestoPlace";
 const char* const kForm = "kestoForm";
 const char* const kPlaced = "kestoPlaced";
 const char* const kLastPos = "kestoLastPos";
+const char* const kPlacedAt = "kestoPlacedAt";
 const char* const kOnTopWhileShown = "kestoOnTopWhileShown";
 
 // The windows this placing serves: plain windows and dialogs (not menus,
@@ -51,6 +53,16 @@ QMainWindow* MainWindow() {
 int TitleHeight() {
     const QMainWindow* main = MainWindow();
     return main ? std::max(0, main->geometry().top() - main->frameGeometry().top()) : 0;
+}
+
+// The frame the window manager puts around a window: as the main window's.
+QMargins FrameMargins() {
+    const QMainWindow* main = MainWindow();
+    if (!main) return QMargins();
+    const QRect inside = main->geometry();
+    const QRect frame = main->frameGeometry();
+    return QMargins(std::max(0, inside.left() - frame.left()), std::max(0, inside.top() - frame.top()),
+                    std::max(0, frame.right() - inside.right()), std::max(0, frame.bottom() - inside.bottom()));
 }
 
 // The menu bar of the visible main window, in global coordinates; empty
@@ -88,13 +100,30 @@ QRect OnTheScreen(const QWidget* window, QRect inside) {
     return inside;
 }
 
-// Centres the window with its frame (as far as the frame is known: a window
-// not shown yet has none) on `around`; move() places the frame.
+// `inside` moved so that the window with its frame lies wholly on the work
+// area of its screen, as far as it fits.
+QRect WhollyOnTheScreen(const QWidget* window, const QRect& inside) {
+    const QScreen* sc = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!sc) return inside;
+    const QRect avail = sc->availableGeometry();
+    const QMargins frame = FrameMargins();
+    QRect r = inside.marginsAdded(frame);
+    r.moveLeft(std::max(avail.left(), std::min(r.left(), avail.right() + 1 - r.width())));
+    r.moveTop(std::max(avail.top(), std::min(r.top(), avail.bottom() + 1 - r.height())));
+    return r.marginsRemoved(frame);
+}
+
+// Centres the window with its frame on `around`. The window is placed by its
+// inside, with the frame the window manager puts around the main window: a
+// window shown before keeps a frame of its own from then, and placed by its
+// frame it would open lower (by its title bar) than the first time.
 void CentreOn(QWidget* window, const QRect& around) {
     if (around.isEmpty()) return;
-    QRect r(QPoint(), window->frameGeometry().size());
+    QRect r(QPoint(), window->size());
     r.moveCenter(around.center());
-    window->move(OnTheScreen(window, r).topLeft());
+    const QMargins frame = FrameMargins();
+    r.translate((frame.left() - frame.right()) / 2, (frame.top() - frame.bottom()) / 2);
+    window->setGeometry(WhollyOnTheScreen(window, r));
 }
 
 // The top left corner of the area below the main window's menu bar.
@@ -158,6 +187,32 @@ void NoLongerInFront(QWidget* w) {
     SetStaysOnTop(w, false);
 }
 
+// Once no shown window stays on top of its own, the windows that stayed on
+// top only for such a window are ordinary windows again (another program's
+// window may cover them).
+void NoLongerInFrontOfNothing() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (StaysOnTop(w) && !w->property(kOnTopWhileShown).toBool()) return;
+    for (QWidget* w : windows)
+        if (w->isVisible()) NoLongerInFront(w);
+}
+
+// The modal window that takes the input: the front window of the program
+// from the moment it shows until it closes, whatever was raised or clicked
+// before and whichever windows stay on top.
+void ModalToFront() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal->isMinimized()) return;
+    BringToFront(modal);
+    // A window manager may refuse a window that asks to be raised (it keeps
+    // the window the user clicked last in front); it lets the others go
+    // down, to the bottom of those that stay on top, still above the
+    // ordinary windows.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != modal && StaysOnTop(w)) w->lower();
+}
+
 WindowPlace PlaceOf(const QWidget* w) {
     const QVariant v = w->property(kPlace);
     return v.isValid() ? WindowPlace(v.toInt()) : WindowPlace::Default;
@@ -174,10 +229,15 @@ void Place(QWidget* w) {
     const bool first = !w->property(kPlaced).toBool();
     w->setProperty(kPlaced, true);
     // A modal dialog that says where it opens opens there each time; any
-    // other form opens where it was last (the user may have moved it).
-    if (!first && !(modal && place != WindowPlace::Default)) {
-        const QVariant last = w->property(kLastPos);
-        if (last.isValid()) w->setGeometry(QRect(last.toPoint(), w->size()));
+    // other form opens where it was last (the user may have moved it), a
+    // centred one centred again unless the user moved it since.
+    const QVariant last = w->property(kLastPos);
+    const QVariant placedAt = w->property(kPlacedAt);
+    const bool movedSince = !last.isValid() || !placedAt.isValid() ||
+                            (last.toPoint() - placedAt.toPoint()).manhattanLength() > 2;
+    if (!first && !(modal && place != WindowPlace::Default) && (place == WindowPlace::Default || movedSince)) {
+        // Wholly on the screen, also when it was left partly off it.
+        if (last.isValid()) w->setGeometry(WhollyOnTheScreen(w, QRect(last.toPoint(), w->size())));
         return;
     }
     switch (place) {
@@ -188,6 +248,7 @@ void Place(QWidget* w) {
                 else CentreOnScreen(window);
             };
             centre(w, place);
+            w->setProperty(kPlacedAt, w->geometry().topLeft());
             // A form that fills itself when shown (a list that makes it wider)
             // takes its size after this: once its layout has settled, it is
             // centred again by that size, unless it was moved meanwhile.
@@ -197,6 +258,7 @@ void Place(QWidget* w) {
                 if (!shown || !shown->isVisible() || shown->geometry().topLeft() != at.topLeft()) return;
                 if (QLayout* l = shown->layout()) l->activate();
                 if (shown->size() != at.size()) centre(shown, place);
+                shown->setProperty(kPlacedAt, shown->geometry().topLeft());
             });
             break;
         }
@@ -214,6 +276,16 @@ void Place(QWidget* w) {
 class WindowShowing : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && o->isWindowType()) {
+            // Another window of the program uncovered while a modal window is
+            // shown (the user clicked it and the window manager raised it,
+            // although the modal window blocks it): the modal window comes
+            // back in front.
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && o != modal->windowHandle())
+                QTimer::singleShot(0, modal, &ModalToFront);
+            return false;
+        }
         if (e->spontaneous() || !o->isWidgetType()) return false;
         if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
         auto* w = static_cast<QWidget*>(o);
@@ -225,6 +297,7 @@ public:
             // by its title bar each time.
             if (w->property(kPlaced).toBool()) w->setProperty(kLastPos, w->geometry().topLeft());
             NoLongerInFront(w);
+            NoLongerInFrontOfNothing();
             return false;
         }
         KeepInFront(w);
@@ -240,13 +313,10 @@ public:
         Place(w);
         if (w->windowType() == Qt::Dialog) KeepBelowTheMenus(w);
         if (w->isModal()) {
-            // The window that takes the input is the active one.
-            QPointer<QWidget> modal(w);
-            QTimer::singleShot(0, w, [modal] {
-                if (modal && modal->isVisible() && QApplication::activeModalWidget() == modal &&
-                    !modal->isActiveWindow())
-                    BringToFront(modal);
-            });
+            // The window that takes the input is the active one, in front of
+            // every other window of the program (it may have become active
+            // behind one that was raised before).
+            QTimer::singleShot(0, w, &ModalToFront);
         }
         return false;
     }
@@ -272,6 +342,14 @@ void WatchWindowsShowing() {
     watching = true;
     static WindowShowing showing;
     qApp->installEventFilter(&showing);
+    // Another window of the program takes the focus (clicked, raised; the
+    // window manager gives it although a modal window blocks it): the modal
+    // window comes back in front.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &showing, [](QWindow* focus) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!focus || !modal || !modal->isVisible() || focus == modal->windowHandle()) return;
+        QTimer::singleShot(0, modal, &ModalToFront);
+    });
 }
 
 void BringToFront(QWidget* window) {
@@ -293,7 +371,7 @@ void CentreOnMainWindow(QWidget* window) {
         CentreOnScreen(window);
         return;
     }
-    CentreOn(window, main->geometry());
+    CentreOn(window, main->frameGeometry());
 }
 
 }  // namespace kesto

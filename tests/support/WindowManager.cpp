@@ -1,0 +1,218 @@
+#include "support/WindowManager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <QThread>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace kesto::test {
+
+namespace {
+
+// A connection of its own to the display the application runs on.
+xcb_connection_t* Connection() {
+    static xcb_connection_t* c = nullptr;
+    if (!c) {
+        c = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c)) {
+            xcb_disconnect(c);
+            c = nullptr;
+            return nullptr;
+        }
+        std::atexit([] { xcb_disconnect(c); });
+    }
+    return c;
+}
+
+xcb_window_t Root(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!r) return XCB_ATOM_NONE;
+    const xcb_atom_t a = r->atom;
+    std::free(r);
+    return a;
+}
+
+// The 32-bit items of a property.
+QList<uint32_t> Property(xcb_window_t w, const char* name, xcb_atom_t type = XCB_GET_PROPERTY_TYPE_ANY) {
+    QList<uint32_t> values;
+    xcb_connection_t* c = Connection();
+    if (!c) return values;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, Atom(c, name), type, 0, 4096), nullptr);
+    if (!r) return values;
+    if (r->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        const int n = xcb_get_property_value_length(r) / 4;
+        for (int i = 0; i < n; ++i) values.append(v[i]);
+    }
+    std::free(r);
+    return values;
+}
+
+QString Title(xcb_window_t w) {
+    xcb_connection_t* c = Connection();
+    if (!c) return {};
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, Atom(c, "_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                               nullptr);
+    QString t;
+    if (r) {
+        t = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        std::free(r);
+    }
+    if (t.isEmpty()) {
+        r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 256), nullptr);
+        if (r) {
+            t = QString::fromLatin1(static_cast<const char*>(xcb_get_property_value(r)),
+                                    xcb_get_property_value_length(r));
+            std::free(r);
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+bool WaitForWindowManager() {
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000) {
+        // A window manager of this kind names its check window on the root;
+        // then it has taken the screen.
+        const QList<uint32_t> check = Property(Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        if (!check.isEmpty() && check.front() != 0) return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QList<WId> StackingOrder() {
+    QList<WId> order;
+    xcb_connection_t* c = Connection();
+    if (!c) return order;
+    for (uint32_t w : Property(Root(c), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW)) order.append(w);
+    return order;
+}
+
+WId ActiveXWindow() {
+    xcb_connection_t* c = Connection();
+    if (!c) return 0;
+    const QList<uint32_t> v = Property(Root(c), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return v.isEmpty() ? 0 : v.front();
+}
+
+bool KeptAbove(WId w) {
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    const xcb_atom_t above = Atom(c, "_NET_WM_STATE_ABOVE");
+    return Property(xcb_window_t(w), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above);
+}
+
+QRect InsideOnScreen(WId w) {
+    xcb_connection_t* c = Connection();
+    if (!c) return {};
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, xcb_window_t(w)), nullptr);
+    if (!g) return {};
+    QRect r(0, 0, g->width, g->height);
+    std::free(g);
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, xcb_window_t(w), Root(c), 0, 0), nullptr);
+    if (!t) return {};
+    r.moveTopLeft(QPoint(t->dst_x, t->dst_y));
+    std::free(t);
+    return r;
+}
+
+QRect FrameOnScreen(WId w) {
+    const QList<uint32_t> e = Property(xcb_window_t(w), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    const QRect inside = InsideOnScreen(w);
+    if (e.size() != 4) return inside;
+    return inside.adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
+}
+
+bool WaitUntil(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (true) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (done()) return true;
+        if (t.elapsed() > ms) return false;
+        QThread::msleep(10);
+    }
+}
+
+void Settle(int ms) {
+    WaitUntil([] { return false; }, ms);
+}
+
+int StackIndex(WId w) { return int(StackingOrder().indexOf(w)); }
+
+QString StackText() {
+    QStringList titles;
+    for (WId w : StackingOrder()) titles << Title(xcb_window_t(w));
+    return titles.join(QStringLiteral(" < "));
+}
+
+OtherProgramWindow::OtherProgramWindow(const QString& title) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    connection_ = c;
+    if (xcb_connection_has_error(c)) return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t values[] = {screen->white_pixel};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 100, 100, 300, 200, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL, values);
+    const QByteArray name = title.toUtf8();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, uint32_t(name.size()),
+                        name.constData());
+    xcb_map_window(c, w);
+    xcb_flush(c);
+    id_ = w;
+}
+
+OtherProgramWindow::~OtherProgramWindow() {
+    if (connection_) xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
+}
+
+void OtherProgramWindow::Activate() { ActivateXWindow(id_); }
+
+void ActivateXWindow(WId w) {
+    xcb_connection_t* c = Connection();
+    if (!c || !w) return;
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = xcb_window_t(w);
+    ev.type = Atom(c, "_NET_ACTIVE_WINDOW");
+    ev.data.data32[0] = 2;  // from a pager: the user's own wish, as a click
+    xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
+
+bool ClickAt(QPoint at) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+void MoveXWindow(WId w, QPoint to) {
+    xcb_connection_t* c = Connection();
+    if (!c || !w) return;
+    const uint32_t values[] = {uint32_t(to.x()), uint32_t(to.y())};
+    xcb_configure_window(c, xcb_window_t(w), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(c);
+}
+
+}  // namespace kesto::test

@@ -1,0 +1,78 @@
+#pragma once
+// What the window manager of the tests' own desktop (see WindowManagerMain.cpp)
+// makes of the program's windows, read from the X server: the order it stacks
+// them in, the active window, where a window's inside and frame lie.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <ostream>
+
+namespace kesto::test {
+
+// Waits (a few seconds at most) until a window manager runs on the display.
+bool WaitForWindowManager();
+
+// The managed windows, bottom to top (_NET_CLIENT_LIST_STACKING).
+QList<WId> StackingOrder();
+
+// The window the window manager made active (_NET_ACTIVE_WINDOW), or 0.
+WId ActiveXWindow();
+
+// Whether the window manager keeps `w` above ordinary windows (_NET_WM_STATE_ABOVE).
+bool KeptAbove(WId w);
+
+// The inside of `w` on the screen, as the X server has it.
+QRect InsideOnScreen(WId w);
+
+// The frame around it (the inside and the window manager's _NET_FRAME_EXTENTS).
+QRect FrameOnScreen(WId w);
+
+// Runs the program's events until `done` holds or `ms` milliseconds passed;
+// whether it held.
+bool WaitUntil(const std::function<bool()>& done, int ms = 3000);
+
+// Runs the program's events for `ms` milliseconds.
+void Settle(int ms = 150);
+
+// The position of `w` in the stacking order (-1 when it is not there).
+int StackIndex(WId w);
+
+// The titles of the managed windows, bottom to top (for messages).
+QString StackText();
+
+// Asks the window manager to make `w` the active window, as a click on it does.
+void ActivateXWindow(WId w);
+
+// A click of the left mouse button at `at` on the screen, as the user makes
+// it (through the X server's test extension, by xdotool); whether it was made.
+bool ClickAt(QPoint at);
+
+// Moves `w` to `to` through the window manager, as another program (or the
+// user dragging it) does.
+void MoveXWindow(WId w, QPoint to);
+
+// An ordinary window of another program (another client of the X server).
+class OtherProgramWindow {
+public:
+    explicit OtherProgramWindow(const QString& title);
+    ~OtherProgramWindow();
+    OtherProgramWindow(const OtherProgramWindow&) = delete;
+    OtherProgramWindow& operator=(const OtherProgramWindow&) = delete;
+    WId Id() const { return id_; }
+    // Made the active window, as a click on it does.
+    void Activate();
+
+private:
+    void* connection_ = nullptr;
+    WId id_ = 0;
+};
+
+}  // namespace kesto::test
+
+// Rectangles in messages as "x,y wxh".
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
