@@ -312,6 +312,7 @@ TEST_F(TabOrder, EveryFormOpensWhereTheUserStarts) {
         {"F_Stocks", "Edit4"},
         {"F_DataItems", "Edit1"},       // a catalog editor: its search box
         {"F_SelCuloare", "Edit1"},
+        {"F_SgFields", "sg"},           // its grid, where the fields are filled in
     };
     ReachEveryForm();
     HideAll();
