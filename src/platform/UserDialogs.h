@@ -55,7 +55,8 @@ QString QtFileFilter(const QString& pipeFilter);
 class StderrDialogs : public UserDialogs {
 public:
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
-    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon, Answer byDefault) override;
+    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon,
+                  Answer byDefault = Answer::Yes) override;
     Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
@@ -86,7 +87,8 @@ public:
     void Clear();
 
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
-    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon, Answer byDefault) override;
+    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon,
+                  Answer byDefault = Answer::Yes) override;
     Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
