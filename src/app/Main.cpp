@@ -369,7 +369,8 @@ void TF_Main::Delete1Click() {
         Dialogs().Message(GetMessage(30));
         return;
     }
-    if (!Dialogs().AskYesNo(GetMessage(59), GetMessage(60), MsgIcon::Question)) return;
+    // Yes deletes the project: Enter alone answers No.
+    if (!Dialogs().AskYesNo(GetMessage(59), GetMessage(60), MsgIcon::Question, Answer::No)) return;
     // What is deleted is fixed before the project is closed (closing forgets it).
     const int pgNr = S.CurrentProject;
     const QString dirName = S.ProjectDirName;

@@ -79,7 +79,7 @@ void TDBNavigator::UpdateFor(const TableDataset& d) {
 
 bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b) {
     if (b != RecordEditor::Button::Delete || !editor.DeleteAsks()) return true;
-    return Dialogs().AskYesNo(QStringLiteral("Delete record?"));
+    return Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No);
 }
 
 }  // namespace kesto

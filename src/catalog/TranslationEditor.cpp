@@ -201,7 +201,7 @@ void TF_TranslationEditor::MyButton3Click() {
     // Captioned by the form's own Delete button and the language it deletes
     // (the project delete's caption does not fit here).
     const QString caption = MyButton3->text().remove(QLatin1Char('&')) + QStringLiteral(" - ") + ComboBox2->currentText();
-    if (!Dialogs().AskYesNo(GetMessage(73), caption, MsgIcon::Question)) return;
+    if (!Dialogs().AskYesNo(GetMessage(73), caption, MsgIcon::Question, Answer::No)) return;
     if (!DeleteLanguage(App().ADOConnection2, target, App().LangId, DialogsSink())) return;
     const int i = ComboBox2->currentIndex();
     Languages.removeAt(i);

@@ -243,7 +243,8 @@ StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, co
     if (!id) return StructureSave::Cancelled;
     const std::optional<bool> exists = GridStructureExists(*id, settings, DialogsSink());
     if (!exists) return StructureSave::Failed;
-    if (*exists && !Dialogs().AskYesNo(*typed + QLatin1Char(' ') + GetMessage(72), QString(), MsgIcon::Question))
+    if (*exists &&
+        !Dialogs().AskYesNo(*typed + QLatin1Char(' ') + GetMessage(72), QString(), MsgIcon::Question, Answer::No))
         return StructureSave::Cancelled;
     return SaveGridStructure(*id, editor, settings, appDir, DialogsSink()) ? StructureSave::Saved
                                                                             : StructureSave::Failed;

@@ -1005,7 +1005,8 @@ void TF_WD::Button21Click() {
     if (e->isVisible()) return;
     AppState& s = App();
     if (s.ProjectExecuted) return;
-    if (!Dialogs().AskYesNo(GetMessage(70), GetMessage(kMsgDeletePositionCaption), MsgIcon::Question)) return;
+    if (!Dialogs().AskYesNo(GetMessage(70), GetMessage(kMsgDeletePositionCaption), MsgIcon::Question, Answer::No))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     const WDPosition& p = EditedPosition();
@@ -1030,7 +1031,7 @@ bool TF_WD::Button18Click() {
     const bool replace =
         check.Clash >= 0 && Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + EditedPosition().POS_NAME +
                                                    QLatin1Char(' ') + GetMessage(72),
-                                               QStringLiteral("Confirmation"), MsgIcon::Question);
+                                               QStringLiteral("Confirmation"), MsgIcon::Question, Answer::No);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     const DesignerRedraw redraw = SaveChecked(*Session, state, s.ADOConnection1, PositionFiles(), check, replace);

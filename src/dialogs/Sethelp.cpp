@@ -115,7 +115,8 @@ void TF_SetHelp::MyButton2Click() {
         Dialogs().InputText(QStringLiteral("New Code"), QStringLiteral("New Code"), QString());
     if (!answer || answer->isEmpty()) return;
     // A dialog of that code is replaced only when the user says so.
-    if (SetHelpCodeExists(db, *answer) && !Dialogs().AskYesNo(GetMessage(4003) + QStringLiteral("\n") + *answer))
+    if (SetHelpCodeExists(db, *answer) &&
+        !Dialogs().AskYesNo(GetMessage(4003) + QStringLiteral("\n") + *answer, QString(), MsgIcon::Question, Answer::No))
         return;
     list.Code = *answer;
     CollectedMessages failed;

@@ -44,7 +44,7 @@ void StderrDialogs::Message(const QString& text, const QString& caption, MsgIcon
     Print(QStringLiteral("message"), caption, text);
 }
 
-bool StderrDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon) {
+bool StderrDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon, Answer) {
     Print(QStringLiteral("question, answered No"), caption, text);
     return false;
 }
@@ -90,8 +90,8 @@ void ScriptedDialogs::Message(const QString& text, const QString& caption, MsgIc
     log_.push_back({QStringLiteral("message"), text, caption});
 }
 
-bool ScriptedDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon) {
-    log_.push_back({QStringLiteral("yesno"), text, caption});
+bool ScriptedDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon, Answer byDefault) {
+    log_.push_back({QStringLiteral("yesno"), text, caption, byDefault});
     if (yesNo_.empty()) return false;
     const bool a = yesNo_.front();
     yesNo_.pop_front();

@@ -21,9 +21,10 @@ public:
     // A message box with an OK button.
     virtual void Message(const QString& text, const QString& caption = QString(),
                          MsgIcon icon = MsgIcon::None) = 0;
-    // A Yes/No question; only Yes returns true.
+    // A Yes/No question; only Yes returns true. `byDefault` is the button that
+    // Enter presses: No for a question whose Yes deletes or replaces data.
     virtual bool AskYesNo(const QString& text, const QString& caption = QString(),
-                          MsgIcon icon = MsgIcon::Question) = 0;
+                          MsgIcon icon = MsgIcon::Question, Answer byDefault = Answer::Yes) = 0;
     // A Yes/No/Cancel question; Escape and the close box answer Cancel.
     virtual Answer AskYesNoCancel(const QString& text, const QString& caption = QString(),
                                   MsgIcon icon = MsgIcon::Question) = 0;
@@ -54,7 +55,8 @@ QString QtFileFilter(const QString& pipeFilter);
 class StderrDialogs : public UserDialogs {
 public:
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
-    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
+    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon,
+                  Answer byDefault = Answer::Yes) override;
     Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
@@ -72,6 +74,7 @@ public:
         QString kind;  // "message", "yesno", "yesnocancel", "input", "open", "save"
         QString text;
         QString caption;
+        Answer byDefault = Answer::Yes;  // a Yes/No question's default button
     };
 
     void AnswerYes(bool yes = true) { yesNo_.push_back(yes); }
@@ -84,7 +87,8 @@ public:
     void Clear();
 
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
-    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
+    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon,
+                  Answer byDefault = Answer::Yes) override;
     Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;

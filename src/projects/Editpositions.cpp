@@ -430,7 +430,7 @@ bool TF_EditPositions::RunCopy() {
     QSet<QString> replace;
     for (const QString& name : ClashingCopyNames(s.ADOConnection1, s.CurrentProject, pairs))
         if (Dialogs().AskYesNo(GetMessage(kMsgReplaceOnCopy) + QStringLiteral("\n") + name, QString(),
-                               MsgIcon::Question))
+                               MsgIcon::Question, Answer::No))
             replace.insert(name);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

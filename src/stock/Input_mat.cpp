@@ -355,7 +355,7 @@ bool TF_Input_mat::PostHeader() {
 
 void TF_Input_mat::DeleteDocument() {
     if (current_ < 0) return;
-    if (!Dialogs().AskYesNo(QStringLiteral("Delete record?"))) return;
+    if (!Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No)) return;
     const qint64 id = docs_[current_].id;
     const StockResult r = DeleteStockDocument(App().ADOConnection1, App().ADOConnection2, id);
     if (r.messageId) {

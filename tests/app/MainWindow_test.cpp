@@ -156,6 +156,7 @@ TEST_F(MainFixture, DeleteProjectLeavesNoRowAndNoFileOutsideItsFolder) {
 
     EXPECT_EQ(dialogs.Log().at(0).text, GetMessage(59));
     EXPECT_EQ(dialogs.Log().at(0).caption, GetMessage(60));
+    EXPECT_EQ(dialogs.Log().at(0).byDefault, Answer::No) << "Enter alone does not delete the project";
     EXPECT_EQ(RowsOf(5), 0);
     EXPECT_EQ(RowsOf(6), 4) << "the other project keeps its rows";
     EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/House"));

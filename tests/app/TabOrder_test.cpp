@@ -5,6 +5,7 @@
 // along a row, fails; so does a step back into a container already left.
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextEdit>
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include "app/About.h"
@@ -270,6 +273,86 @@ TEST_F(TabOrder, TheItemsEditorReadsOneColumnOfFieldsAfterAnother) {
     EXPECT_TRUE(all.contains("DBEdit10 DBEdit11 DBEdit12 DBEdit13")) << qPrintable(all);
     EXPECT_TRUE(all.contains("DBEdit25 DBEdit26")) << qPrintable(all);
     items->hide();
+}
+
+// A box the user types into or chooses in.
+bool TypesIn(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w->parentWidget())) return !spin->isReadOnly();
+        return qobject_cast<const QComboBox*>(w->parentWidget()) || !e->isReadOnly();
+    }
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) != nullptr;
+}
+
+// Each form opens with the focus where the user starts: the control its
+// design names first, else a box to type in where it has one; and again so
+// when it opens a second time, after the focus was left elsewhere.
+TEST_F(TabOrder, EveryFormOpensWhereTheUserStarts) {
+    // The forms whose design names the control they open at.
+    const std::map<QString, QString> named{
+        {"F_SearchName", "Edit1"},      // the search box, not the list
+        {"F_FileNew", "Edit1"},         // the new project's name
+        {"F_EditPositions", "Edit1"},   // "Input / Edit", not the list
+        {"F_Login", "Edit2"},           // the password
+        {"F_ChangePass", "Edit1"},
+        {"F_General", "Edit1"},
+        {"F_SelectProfile", "MyButton3"},  // first in its own tab order
+        {"F_Stocks", "Edit4"},
+        {"F_DataItems", "Edit1"},       // a catalog editor: its search box
+        {"F_SelCuloare", "Edit1"},
+        {"F_SgFields", "sg"},           // its grid, where the fields are filled in
+    };
+    ReachEveryForm();
+    HideAll();
+    const QList<QWidget*> forms = RegisteredForms();
+    ASSERT_GE(forms.size(), 40);
+    closer_.stop();  // a form made to be modal is shown as one
+    int checked = 0, namedSeen = 0;
+    for (const int lang : {1, 2}) {
+        state.LangId = lang;
+        for (QWidget* form : forms) {
+            if (!form->isWindow()) continue;  // the designer docked into the main window
+            if (qobject_cast<QMainWindow*>(form)) continue;
+            SCOPED_TRACE(qPrintable(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName())));
+            TranslateForm(form, lang);
+            QString first;
+            for (int showing = 1; showing <= 2; ++showing) {
+                form->show();
+                QCoreApplication::processEvents();
+                if (!form->isVisible()) break;  // a form that closes itself at once
+                QWidget* at = form->focusWidget();
+                const QString name = at ? at->objectName() : QStringLiteral("(nothing)");
+                const auto it = named.find(form->objectName());
+                if (it != named.end()) {
+                    EXPECT_EQ(name, it->second) << "showing " << showing;
+                    if (showing == 1) ++namedSeen;
+                } else {
+                    bool hasBox = false;
+                    for (QWidget* w : form->findChildren<QWidget*>())
+                        if (w->window() == form && w->isVisibleTo(form) && w->isEnabled() && !w->focusProxy() &&
+                            (w->focusPolicy() & Qt::TabFocus) && TypesIn(w))
+                            hasBox = true;
+                    if (hasBox) EXPECT_TRUE(at && TypesIn(at)) << "showing " << showing << ": " << qPrintable(name);
+                }
+                if (showing == 1) first = name;
+                else EXPECT_EQ(name, first) << "opened again";
+                // The user goes on to the last stop, then closes the form.
+                const QList<QWidget*> stops = TabStops(form);
+                if (!stops.isEmpty()) stops.last()->setFocus();
+                form->hide();
+                QCoreApplication::processEvents();
+            }
+            ++checked;
+        }
+    }
+    closer_.start(20);
+    EXPECT_GE(checked, 2 * 40);
+    EXPECT_EQ(namedSeen, 2 * int(named.size()));
+    state.LangId = 1;
+    for (QWidget* form : forms) TranslateForm(form, 1);
 }
 
 }  // namespace

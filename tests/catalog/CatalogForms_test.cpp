@@ -292,6 +292,7 @@ TEST_F(FormTest, DeleteAsksForAStoredRecordAndNoKeepsIt) {
     ASSERT_EQ(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
     EXPECT_EQ(dialogs.Log()[0].text, "Delete record?");
+    EXPECT_EQ(dialogs.Log()[0].byDefault, Answer::No) << "Enter alone does not delete the record";
     EXPECT_TRUE(LocateCatalogKey(kItemsTable, QStringLiteral("ITEM_NO"), QStringLiteral("FLOAT4.G4")));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO = 'FLOAT4.G4'")).toInt(), 1);
 

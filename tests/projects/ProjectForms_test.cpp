@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -133,6 +134,47 @@ TEST_F(ProjectForms, SearchOpensAndPicks) {
     F_SearchName->exec();
     EXPECT_EQ(state.ProjectDirName, "Office");
     EXPECT_EQ(state.CurrentProject, 1) << "the picker opens nothing";
+}
+
+namespace {
+
+// Keys typed where `form` has its focus, as the keyboard sends them.
+void TypeKeys(QWidget* form, const QString& text, Qt::Key key = Qt::Key_unknown) {
+    const auto send = [form](int k, const QString& t) {
+        QWidget* at = form->focusWidget() ? form->focusWidget() : form;
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, t);
+        QApplication::sendEvent(at, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, t);
+        QApplication::sendEvent(form->focusWidget() ? form->focusWidget() : form, &release);
+        QCoreApplication::processEvents();
+    };
+    for (const QChar c : text) send(Qt::Key_A + (c.toUpper().unicode() - 'A'), QString(c));
+    if (key != Qt::Key_unknown) send(key, QString());
+}
+
+}  // namespace
+
+// File, Open by the keyboard: the search opens with the focus in its box; the
+// name typed and Enter open that project, not the one opened last; opened
+// again, what is typed replaces the old text.
+TEST_F(ProjectForms, SearchOpensTheProjectWhoseNameIsTypedInItsBox) {
+    state.LastProject = 1;
+    state.SearchOpensProject = true;
+    TF_SearchName* s = ShowForm(F_SearchName);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s->focusWidget(), s->Edit1) << "the focus opens in the search box";
+    TypeKeys(s, "Office", Qt::Key_Return);
+    EXPECT_EQ(state.CurrentProject, 2);
+    EXPECT_EQ(state.ProjectDirName, "Office");
+    EXPECT_FALSE(s->isVisible());
+
+    state.SearchOpensProject = true;
+    ShowForm(F_SearchName);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s->focusWidget(), s->Edit1);
+    TypeKeys(s, "Demo", Qt::Key_Return);
+    EXPECT_EQ(state.CurrentProject, 1);
+    EXPECT_EQ(state.ProjectDirName, "Demo");
 }
 
 TEST_F(ProjectForms, HeaderOfAnExistingProjectKeepsItsDiscounts) {

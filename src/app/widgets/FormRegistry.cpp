@@ -1,5 +1,6 @@
 #include "app/widgets/FormRegistry.h"
 
+#include "app/widgets/FirstFocus.h"
 #include "app/widgets/TabChain.h"
 #include "app/widgets/Translate.h"
 #include "platform/widgets/Placement.h"
@@ -23,6 +24,8 @@ void RegisterForm(QWidget* form) {
     forms.append(form);
     // Tab goes through every form in reading order.
     KeepTabChainInReadingOrder(form);
+    // Each time it opens, the focus is where the user starts.
+    KeepFirstFocus(form);
 }
 
 void AdoptForm(QWidget* form) {

@@ -175,8 +175,9 @@ void WidgetDialogs::Message(const QString& text, const QString& caption, MsgIcon
     box.exec();
 }
 
-bool WidgetDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon icon) {
+bool WidgetDialogs::AskYesNo(const QString& text, const QString& caption, MsgIcon icon, Answer byDefault) {
     MessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(byDefault == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -29,7 +29,8 @@ class WidgetDialogs : public UserDialogs {
 public:
     WidgetDialogs();
     void Message(const QString& text, const QString& caption, MsgIcon icon) override;
-    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon) override;
+    bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon,
+                  Answer byDefault = Answer::Yes) override;
     Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
