@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -88,6 +89,27 @@ private:
     std::function<void()> f_;
 };
 
+// Runs `f` when Enter is typed in the watched widget, and lets the key go on
+// to the form (whose default button it presses).
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                f_();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> f_;
+};
+
 }  // namespace
 
 TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -137,6 +159,9 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
         DBGrid1CellClick(row);
         Button7Click();
     });
+    // Enter in the grid chooses the current row, as a click does; the form's
+    // default (OK) then opens it, as a double click would.
+    DBGrid1->installEventFilter(new EnterFilter(DBGrid1, [this] { DBGrid1CellClick(DBGrid1->currentRow()); }));
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { DBGrid1TitleClick(column); });
 

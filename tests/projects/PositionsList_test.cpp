@@ -43,6 +43,7 @@
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "support/DesignerOnDemo.h"
+#include "support/Keyboard.h"
 #include "support/Poller.h"
 
 using namespace kesto;
@@ -223,6 +224,25 @@ TEST_F(PositionsList, NameBoxAndRowClickChooseThePosition) {
     list->Button7Click();
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(F_WD->isVisible());
+}
+
+// By keyboard alone: a row reached with the arrow keys and Enter opens it,
+// as a double click does.
+TEST_F(PositionsList, EnterInTheGridOpensTheRowReachedByTheArrowKeys) {
+    TF_EditPositions* list = List();
+    QApplication::setActiveWindow(list);
+    list->activateWindow();
+    list->DBGrid1->setFocus(Qt::TabFocusReason);
+    list->DBGrid1->setCurrentCell(FindPositionRow(list->Rows(), "F1"), 0);
+    ASSERT_TRUE(test::FocusIn(list->DBGrid1));
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Down));
+    ASSERT_EQ(list->DBGrid1->currentRow(), FindPositionRow(list->Rows(), "W2"));
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
+    EXPECT_EQ(F_WD->EditedPosition().POS_NR, PosNr("W2"));
+    F_WD->Button20Click();
 }
 
 // A new name takes the type the user chose, or a window or door: never the
