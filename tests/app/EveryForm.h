@@ -13,7 +13,10 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
@@ -27,6 +30,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "app/widgets/SharedPrinter.h"
+#include "app/widgets/Translate.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
@@ -145,6 +149,23 @@ inline void TypeTab(QWidget* form) {
     QCoreApplication::processEvents();
 }
 
+// Runs `page` on the shown `form` as it is, then on each other page of its
+// tab widgets (`where` names the page: "Tabs[2]"), and turns them back.
+inline void ForEachPage(QWidget* form, const std::function<void(const QString& where)>& page) {
+    page(QString());
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(form)) continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == was || !tabs->isTabEnabled(i)) continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            page(tabs->objectName() + "[" + QString::number(i) + "]");
+        }
+        tabs->setCurrentIndex(was);
+    }
+}
+
 // The demo project open in the program's main window, with the forms that
 // live for the whole run; a modal window or a menu that something opens
 // while the closer runs is closed again at once (but the form `spared_`).
@@ -198,6 +219,30 @@ protected:
                 }
         }
         EnsureFormsTheFormsOpen();
+    }
+
+    // Runs `each` on every form a user reaches (but the designer, docked in
+    // the main window), translated into each demo language in turn; how
+    // many it ran on.
+    int ForEachFormInBothLanguages(const std::function<void(QWidget*)>& each) {
+        ReachEveryForm();
+        HideAll();
+        const QList<QWidget*> forms = RegisteredForms();
+        EXPECT_GE(forms.size(), 40);
+        int visited = 0;
+        for (const int lang : {1, 2}) {
+            state.LangId = lang;
+            for (QWidget* form : forms) {
+                if (!form->isWindow()) continue;  // the designer docked into the main window
+                SCOPED_TRACE(qPrintable(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName())));
+                TranslateForm(form, lang);
+                each(form);
+                ++visited;
+            }
+        }
+        state.LangId = 1;
+        for (QWidget* form : forms) TranslateForm(form, 1);
+        return visited;
     }
 
     QPrinter printer_{QPrinter::HighResolution};

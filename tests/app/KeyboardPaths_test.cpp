@@ -275,25 +275,14 @@ protected:
         Presses presses = CountPresses(form);
         spared_ = form;
         closer_.start(20);  // what a key opens is closed again, not the form
-        const auto page = [&](const QString& where) {
+        test::ForEachPage(form, [&](const QString& page) {
+            const QString where = page.isEmpty() ? QString() : page + ": ";
             for (const QString& s : WalkTab(form)) out << where + s;
             for (const QString& s : EnterOnButtons(form, presses)) out << where + s;
             for (const QString& s : EnterInLists(form, presses)) out << where + s;
             for (const QString& s : EscapeEverywhere(form, presses, !kWithoutCancelButton.count(form->objectName())))
                 out << where + s;
-        };
-        page(QString());
-        for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisibleTo(form)) continue;
-            const int was = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == was || !tabs->isTabEnabled(i)) continue;
-                tabs->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                page(tabs->objectName() + "[" + QString::number(i) + "]: ");
-            }
-            tabs->setCurrentIndex(was);
-        }
+        });
         spared_ = nullptr;
         form->hide();
         QCoreApplication::processEvents();
@@ -302,25 +291,11 @@ protected:
 };
 
 TEST_F(KeyboardPaths, EveryFormInBothLanguages) {
-    ReachEveryForm();
-    HideAll();
-    const QList<QWidget*> forms = RegisteredForms();
-    ASSERT_GE(forms.size(), 40);
-    int checked = 0;
-    for (const int lang : {1, 2}) {
-        state.LangId = lang;
-        for (QWidget* form : forms) {
-            if (!form->isWindow()) continue;  // the designer docked into the main window
-            SCOPED_TRACE(qPrintable(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName())));
-            TranslateForm(form, lang);
-            const QStringList faults = Check(form);
-            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
-            ++checked;
-        }
-    }
+    const int checked = ForEachFormInBothLanguages([&](QWidget* form) {
+        const QStringList faults = Check(form);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join('\n'));
+    });
     EXPECT_GE(checked, 2 * 40);
-    state.LangId = 1;
-    for (QWidget* form : forms) TranslateForm(form, 1);
 }
 
 }  // namespace

@@ -170,18 +170,9 @@ protected:
             TypeTab(form);  // as a user goes on from where the focus is
             for (const QString& step : StepsBack(TabStops(form))) out << where + ": " + step;
         };
-        walk(form->objectName());
-        for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
-            if (!tabs->isVisibleTo(form)) continue;
-            const int was = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (i == was || !tabs->isTabEnabled(i)) continue;
-                tabs->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                walk(form->objectName() + "/" + tabs->objectName() + "[" + QString::number(i) + "]");
-            }
-            tabs->setCurrentIndex(was);
-        }
+        test::ForEachPage(form, [&](const QString& page) {
+            walk(page.isEmpty() ? form->objectName() : form->objectName() + "/" + page);
+        });
         form->hide();
         QCoreApplication::processEvents();
         closer_.start(20);
@@ -191,56 +182,32 @@ protected:
     // Shows every form a user reaches, in both demo languages, and gathers
     // what `check` finds wrong in each one shown.
     void CheckEveryForm(const std::function<QStringList(QWidget*)>& check) {
-        ReachEveryForm();
-        HideAll();
-        const QList<QWidget*> forms = RegisteredForms();
-        ASSERT_GE(forms.size(), 40);
-        for (const int lang : {1, 2}) {
-            state.LangId = lang;
-            for (QWidget* form : forms) {
-                if (!form->isWindow()) continue;  // the designer docked into the main window
-                SCOPED_TRACE(qPrintable(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName())));
-                TranslateForm(form, lang);
-                closer_.stop();  // a form made to be modal is shown as one
-                form->show();
-                QCoreApplication::processEvents();
-                if (form->isVisible()) {
-                    const QStringList wrong = check(form);
-                    EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join('\n'));
-                }
-                form->hide();
-                QCoreApplication::processEvents();
-                closer_.start(20);
+        ForEachFormInBothLanguages([&](QWidget* form) {
+            closer_.stop();  // a form made to be modal is shown as one
+            form->show();
+            QCoreApplication::processEvents();
+            if (form->isVisible()) {
+                const QStringList wrong = check(form);
+                EXPECT_TRUE(wrong.isEmpty()) << qPrintable(wrong.join('\n'));
             }
-        }
-        state.LangId = 1;
-        for (QWidget* form : forms) TranslateForm(form, 1);
+            form->hide();
+            QCoreApplication::processEvents();
+            closer_.start(20);
+        });
     }
 
 };
 
 // Tab through every form, in both demo languages, keeps to the reading order.
 TEST_F(TabOrder, EveryFormInBothLanguages) {
-    ReachEveryForm();
-    HideAll();
-    const QList<QWidget*> forms = RegisteredForms();
-    ASSERT_GE(forms.size(), 40);
     int checked = 0;
-    for (const int lang : {1, 2}) {
-        state.LangId = lang;
-        for (QWidget* form : forms) {
-            if (!form->isWindow()) continue;  // the designer docked into the main window
-            if (KeepsOwnTabOrder(form)) continue;  // a form whose tab order is given widget by widget
-            SCOPED_TRACE(qPrintable(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName())));
-            TranslateForm(form, lang);
-            const QStringList back = Check(form);
-            EXPECT_TRUE(back.isEmpty()) << qPrintable(back.join('\n'));
-            ++checked;
-        }
-    }
+    ForEachFormInBothLanguages([&](QWidget* form) {
+        if (KeepsOwnTabOrder(form)) return;  // a form whose tab order is given widget by widget
+        const QStringList back = Check(form);
+        EXPECT_TRUE(back.isEmpty()) << qPrintable(back.join('\n'));
+        ++checked;
+    });
     EXPECT_GE(checked, 2 * 40);
-    state.LangId = 1;
-    for (QWidget* form : forms) TranslateForm(form, 1);
 }
 
 // The project header: after the building height come Remarks, Project
@@ -305,54 +272,42 @@ TEST_F(TabOrder, EveryFormOpensWhereTheUserStarts) {
         {"F_SelCuloare", "Edit1"},
         {"F_SgFields", "sg"},           // its grid, where the fields are filled in
     };
-    ReachEveryForm();
-    HideAll();
-    const QList<QWidget*> forms = RegisteredForms();
-    ASSERT_GE(forms.size(), 40);
-    closer_.stop();  // a form made to be modal is shown as one
     int checked = 0, namedSeen = 0;
-    for (const int lang : {1, 2}) {
-        state.LangId = lang;
-        for (QWidget* form : forms) {
-            if (!form->isWindow()) continue;  // the designer docked into the main window
-            if (qobject_cast<QMainWindow*>(form)) continue;
-            SCOPED_TRACE(qPrintable(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName())));
-            TranslateForm(form, lang);
-            QString first;
-            for (int showing = 1; showing <= 2; ++showing) {
-                form->show();
-                QCoreApplication::processEvents();
-                if (!form->isVisible()) break;  // a form that closes itself at once
-                QWidget* at = form->focusWidget();
-                const QString name = at ? at->objectName() : QStringLiteral("(nothing)");
-                const auto it = named.find(form->objectName());
-                if (it != named.end()) {
-                    EXPECT_EQ(name, it->second) << "showing " << showing;
-                    if (showing == 1) ++namedSeen;
-                } else {
-                    bool hasBox = false;
-                    for (QWidget* w : form->findChildren<QWidget*>())
-                        if (w->window() == form && w->isVisibleTo(form) && w->isEnabled() && !w->focusProxy() &&
-                            (w->focusPolicy() & Qt::TabFocus) && TypesIn(w))
-                            hasBox = true;
-                    if (hasBox) EXPECT_TRUE(at && TypesIn(at)) << "showing " << showing << ": " << qPrintable(name);
-                }
-                if (showing == 1) first = name;
-                else EXPECT_EQ(name, first) << "opened again";
-                // The user goes on to the last stop, then closes the form.
-                const QList<QWidget*> stops = TabStops(form);
-                if (!stops.isEmpty()) stops.last()->setFocus();
-                form->hide();
-                QCoreApplication::processEvents();
+    ForEachFormInBothLanguages([&](QWidget* form) {
+        if (qobject_cast<QMainWindow*>(form)) return;
+        closer_.stop();  // a form made to be modal is shown as one
+        QString first;
+        for (int showing = 1; showing <= 2; ++showing) {
+            form->show();
+            QCoreApplication::processEvents();
+            if (!form->isVisible()) break;  // a form that closes itself at once
+            QWidget* at = form->focusWidget();
+            const QString name = at ? at->objectName() : QStringLiteral("(nothing)");
+            const auto it = named.find(form->objectName());
+            if (it != named.end()) {
+                EXPECT_EQ(name, it->second) << "showing " << showing;
+                if (showing == 1) ++namedSeen;
+            } else {
+                bool hasBox = false;
+                for (QWidget* w : form->findChildren<QWidget*>())
+                    if (w->window() == form && w->isVisibleTo(form) && w->isEnabled() && !w->focusProxy() &&
+                        (w->focusPolicy() & Qt::TabFocus) && TypesIn(w))
+                        hasBox = true;
+                if (hasBox) EXPECT_TRUE(at && TypesIn(at)) << "showing " << showing << ": " << qPrintable(name);
             }
-            ++checked;
+            if (showing == 1) first = name;
+            else EXPECT_EQ(name, first) << "opened again";
+            // The user goes on to the last stop, then closes the form.
+            const QList<QWidget*> stops = TabStops(form);
+            if (!stops.isEmpty()) stops.last()->setFocus();
+            form->hide();
+            QCoreApplication::processEvents();
         }
-    }
+        ++checked;
+    });
     closer_.start(20);
     EXPECT_GE(checked, 2 * 40);
     EXPECT_EQ(namedSeen, 2 * int(named.size()));
-    state.LangId = 1;
-    for (QWidget* form : forms) TranslateForm(form, 1);
 }
 
 }  // namespace
