@@ -7,9 +7,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include "app/engine/AppState.h"
 #include "platform/Locale.h"
@@ -41,6 +43,11 @@ public:
 
     // Starts both; the display's name (":N"), or an empty string and `why`.
     QString Start(QString& why) {
+        // Both end with this run, also when it ends by a crash or is killed
+        // (a test that runs out of time): left running, they would hold the
+        // display and the output the test runner waits on.
+        for (QProcess* p : {&x_, &wm_})
+            p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
         // -displayfd: the server picks a free display and writes its number
         // on the descriptor given (here its standard output), so runs side by
         // side never share one.
@@ -69,7 +76,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         wm_.setProcessEnvironment(env);
-        wm_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        wm_.setStandardOutputFile(QProcess::nullDevice());
+        wm_.setStandardErrorFile(QProcess::nullDevice());
         wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         if (!wm_.waitForStarted(5000)) {
             why = QStringLiteral("openbox does not start: ") + wm_.errorString();
