@@ -200,15 +200,6 @@ bool InKeptForm(const QWidget* w) {
     return false;
 }
 
-// Whether `w` is in a registered form, whatever order its tab chain keeps.
-bool InForm(const QWidget* w) {
-    for (; w; w = w->parentWidget()) {
-        if (w->property(kKeepsTabChain).toBool()) return true;
-        if (w->isWindow()) return false;
-    }
-    return false;
-}
-
 // The list or grid `w` is, or whose cell editor `w` is in (not a header).
 QAbstractItemView* ItemViewAt(QWidget* w) {
     for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
@@ -331,7 +322,7 @@ public:
                 const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
                 if (InRegisteredForm(w)) MakeRadioGroupsOneStop(w->window());
                 LeaveDateBoxOnTab(w, forward);
-                if (w == QApplication::focusWidget() && InForm(w) &&
+                if (w == QApplication::focusWidget() && InRegisteredForm(w) &&
                     (TabOutOfItemView(w, forward) || TabOutOfMultiLineBox(w, forward)))
                     return true;
             }
