@@ -12,6 +12,7 @@
 #include "dialogs/DesignerDialog.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/GridKeys.h"
 #include "platform/UserDialogs.h"
 #include "dialogs/engine/AddedMaterials.h"
 #include "exchange/pickers/SelItem.h"
@@ -45,6 +46,7 @@ TF_AddMat::TF_AddMat(QWidget* parent) : QDialog(parent) {
     matadd->verticalHeader()->setDefaultSectionSize(18);
     matadd->verticalHeader()->hide();
     matadd->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    WalkCellsByArrows(matadd);
     Button3 = Named<QPushButton>(this, "Button3", QStringLiteral("Help"));
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button2 = Named<QPushButton>(this, "Button2", QStringLiteral("Cancel"));
@@ -136,8 +138,13 @@ void TF_AddMat::CellChanged(int row, int column) {
     filling_ = false;
 }
 
-void TF_AddMat::CurrentCellChanged(int row, int column, int, int) {
-    if (row >= 0 && Skipped(column) && column + 1 < kAddedMaterialColumns) matadd->setCurrentCell(row, column + 1);
+void TF_AddMat::CurrentCellChanged(int row, int column, int previousRow, int previousColumn) {
+    if (row < 0 || !Skipped(column)) return;
+    // Passed over in the way the user goes: back to the cell before it when
+    // coming from a later one.
+    const bool back = previousRow > row || (previousRow == row && previousColumn > column);
+    const int next = back ? column - 1 : column + 1;
+    if (next >= 0 && next < kAddedMaterialColumns) matadd->setCurrentCell(row, next);
 }
 
 void TF_AddMat::Button3Click() {

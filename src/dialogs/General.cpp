@@ -12,7 +12,6 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/widgets/TabChain.h"
 #include "app/engine/AppState.h"
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/DesignerDialog.h"
@@ -102,18 +101,6 @@ TF_General::TF_General(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form);
     layout->addWidget(GroupBox1);
     layout->addLayout(buttons);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, cbox);
-    setTabOrder(cbox, Edit6);
-    setTabOrder(Edit6, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Button3);
-    setTabOrder(Button3, Edit8);
-    setTabOrder(Edit8, Edit9);
-    setTabOrder(Edit9, Edit10);
-    // The buttons come before the times, as the order above gives.
-    KeepOwnTabOrder(this);
 
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit6, Edit8, Edit9, Edit10}) e->installEventFilter(this);
     for (QLineEdit* e : {Edit2, Edit9, Edit10})

@@ -22,6 +22,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/GridKeys.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "catalog/pickers/Sets.h"
 #include "dialogs/FormaDefinita.h"
@@ -82,6 +83,7 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     sg->setTabKeyNavigation(true);
     sg->setSelectionMode(QAbstractItemView::ContiguousSelection);
     sg->setItemDelegate(new WatchedEditors(this, sg));
+    WalkCellsByArrows(sg);
     for (int c = 0; c < kFieldColumns; ++c) sg->setColumnWidth(c, kWidths[c]);
 
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Save"));
@@ -189,24 +191,36 @@ void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previou
     FieldRow& r = Rows[size_t(row)];
     const FieldSetFlags flags = ReadFieldSetFlags(*settings, r.Cells[kFieldSet]);
     if (!FieldCellSelectable(column, r.Cells[kFieldSet], r.Cells[kFieldGlass], flags)) {
-        // A member the set does not have: emptied, and the next cell of the row.
+        // A member the set does not have: emptied, and the next cell of the
+        // row in the way the user goes (the previous one going back).
         r.Cells[size_t(column)].clear();
         r.Last[size_t(column)].clear();
         ShowCell(row, column, QString());
-        if (column + 1 < kFieldColumns) {
+        const bool back = previousRow > row || (previousRow == row && previousColumn > column);
+        const int next = back ? column - 1 : column + 1;
+        if (next >= 0 && next < kFieldColumns) {
             // Moved on as if the user had come from where they were.
             const bool was = filling_;
             filling_ = true;
-            sg->setCurrentCell(row, column + 1);
+            sg->setCurrentCell(row, next);
             filling_ = was;
-            sgSelectCell(column + 1, row, previousRow, previousColumn);
+            sgSelectCell(next, row, previousRow, previousColumn);
         }
         return;
     }
     if (previousColumn == kFieldSet && previousRow == row && column != kFieldSet) EditRowProperties(row);
     LoadValueList(row, column);
     PickerTargetGrid = sg;
-    sg->setFocus();
+    FocusCurrentCell();
+}
+
+void TF_SgFields::FocusCurrentCell() {
+    // The grid opens an editor on each cell that becomes current: that
+    // editor takes the keys, not the grid around it.
+    if (QWidget* editor = sg->indexWidget(sg->currentIndex()))
+        editor->setFocus(Qt::OtherFocusReason);
+    else
+        sg->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_SgFields::LoadValueList(int row, int column) {
@@ -364,7 +378,7 @@ void TF_SgFields::Button3Click() {
             break;
     }
     if (!chosen.isEmpty()) WriteCell(row, column, chosen);
-    sg->setFocus();
+    FocusCurrentCell();
 }
 
 void TF_SgFields::EditRowProperties(int row) {

@@ -79,6 +79,7 @@ private:
     // Shows a cell's text without taking it over.
     void ShowCell(int row, int column, const QString& value);
     void ShowRows();
+    void FocusCurrentCell();
     void LoadValueList(int row, int column);
     void EditRowProperties(int row);
     bool filling_ = false;

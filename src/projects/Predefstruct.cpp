@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
@@ -73,8 +74,14 @@ void TF_PreDefStruct::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Seria->clear();
     if (HasApp()) Seria->addItems(PreDefSeries(App().ADOConnection1));
-    // The open project's series, whether project 0 has it or not.
-    Seria->setEditText(HasApp() ? App().ProjectSeries : QString());
+    // The open project's series when the library has structures of it, else
+    // the first series the library has.
+    const QString series = HasApp() ? App().ProjectSeries : QString();
+    const int at = Seria->findText(series);
+    if (Seria->count() == 0)
+        Seria->setEditText(series);
+    else
+        Seria->setCurrentIndex(std::max(at, 0));
     SeriaClick();
 }
 

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,6 +282,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* e : {Edit3, Edit5, Edit8, Edit24, Edit25, Edit26}) e->installEventFilter(this);
     // The customer list is filled from what is typed each time it drops down.
     ComboBox6->installEventFilter(this);
+    dtv->installEventFilter(this);
     RadioGroup8->SetItemIndex(1);
     tipd->SetItemIndex(0);
     gdtip->SetItemIndex(0);
@@ -290,6 +292,22 @@ bool TF_ProjectHeader::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         if (auto* e = qobject_cast<QLineEdit*>(watched)) PickTarget = e;
     if (watched == ComboBox6 && event->type() == QEvent::MouseButtonPress) ComboBox6DropDown();
+    if (event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        // F4 and Alt+Down (Alt+Up) drop the customer list down as the mouse
+        // does: filled first.
+        if (watched == ComboBox6 && ((k->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+                                     ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier)))
+            ComboBox6DropDown();
+        // Enter and F2 on a discount node ask for its discount, as a double
+        // click does (Enter does not reach the form's OK).
+        if (watched == dtv && mods == Qt::NoModifier &&
+            (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_F2)) {
+            dtvDblClick();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,7 +117,6 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     label8->setBuddy(Edit5);
     MyButton5 = MakeButton(this, "MyButton5", QStringLiteral("Help"));
     MyButton5->setToolTip(QStringLiteral("Choose for the box last entered"));
-    MyButton5->setFocusPolicy(Qt::NoFocus);
     MyButton1 = MakeButton(this, "MyButton1", QStringLiteral("Add"));
     MyButton2 = MakeButton(this, "MyButton2", QStringLiteral("Take Out (Delete)"));
     linePanel_ = {label5, label6, label7, label8, label9, label15, DBGrid1, Edit1, Edit6, Edit2, Edit3, Edit5, SpeedButton1};
@@ -220,6 +220,18 @@ bool TF_Input_mat::eventFilter(QObject* watched, QEvent* e) {
         return QWidget::eventFilter(watched, e);
     }
     if (e->type() == QEvent::FocusIn) LastEntered = static_cast<QWidget*>(watched);
+    if (watched == Edit11 && e->type() == QEvent::KeyPress) {
+        // The supplier is chosen from the list, opened from the box as a
+        // drop-down list opens: F4 or Alt+Down (Alt+Up).
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        if ((k->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+            ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier)) {
+            LastEntered = Edit11;
+            MyButton5Click();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, e);
 }
 
@@ -353,6 +365,14 @@ bool TF_Input_mat::PostHeader() {
     return true;
 }
 
+void TF_Input_mat::FocusDocument() {
+    // The navigator's post and cancel buttons are disabled once they have
+    // done their work, which would hand the focus on to Exit: the user goes
+    // on in the document, at its lines when they are shown.
+    QWidget* at = LinePanelShown() ? static_cast<QWidget*>(Edit1) : DBEdit5;
+    at->setFocus(Qt::OtherFocusReason);
+}
+
 void TF_Input_mat::DeleteDocument() {
     if (current_ < 0) return;
     if (!Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No)) return;
@@ -410,10 +430,11 @@ void TF_Input_mat::Navigate(NavButton b) {
             DeleteDocument();
             return;
         case NavButton::Post:
-            if (editing_) PostHeader();
+            if (editing_ && PostHeader()) FocusDocument();
             return;
         case NavButton::Cancel:
             CancelEdit();
+            FocusDocument();
             return;
     }
 }

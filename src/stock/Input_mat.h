@@ -99,6 +99,7 @@ private:
     void CancelEdit();
     bool PostHeader();
     void DeleteDocument();
+    void FocusDocument();
     qint64 CurrentId() const;
 
     std::vector<StockDocumentRow> docs_;

@@ -216,6 +216,38 @@ TEST_F(PickerForms, PreDefinedStructuresAreWalkedByArrowsAndChosenByEnter) {
     }
 }
 
+// The window opens on the open project's series when the library has it,
+// else on the first series it has: its page shows structures and Down walks
+// them.
+TEST_F(PickerForms, PreDefinedStructuresOpenOnASeriesOfTheirList) {
+    AddPosition(0, "A", "K50");
+    AddPosition(0, "B", "K50");
+    AddPosition(0, "Q", "K'70");
+    const struct {
+        const char* projectSeries;
+        int shown;  // the index of the series shown in the list
+    } cases[] = {
+        {"T50", 0},   // a series the library has no structure of: the first
+        {"K'70", -1},  // one it has
+        {"K50", -1},
+    };
+    TF_PreDefStruct f;
+    for (const auto& c : cases) {
+        state.ProjectSeries = QString::fromLatin1(c.projectSeries);
+        f.show();
+        ASSERT_EQ(f.Seria->count(), 2);
+        const QString series = c.shown < 0 ? state.ProjectSeries : f.Seria->itemText(c.shown);
+        EXPECT_EQ(f.Seria->currentText(), series) << c.projectSeries;
+        const QList<PreDefStructure> structures = PreDefStructuresOf(state.ADOConnection1, series);
+        ASSERT_FALSE(structures.isEmpty()) << c.projectSeries;
+        EXPECT_EQ(Shown(f).size(), std::min(2, int(structures.size()))) << c.projectSeries;
+        f.SlotArea->setFocus(Qt::TabFocusReason);
+        Type(&f, Qt::Key_Down);
+        EXPECT_EQ(f.ChosenStructureNr, structures.front().PosNr) << c.projectSeries;
+        f.reject();
+    }
+}
+
 TEST_F(PickerForms, PreDefinedStructurePictureOutsideTheFolderIsNotRead) {
     // A series naming a path: its structure is listed, no file outside "predef" is read.
     const int n = AddPosition(0, "X", "../up");

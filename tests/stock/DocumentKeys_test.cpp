@@ -1,0 +1,111 @@
+// The stock document form by keyboard: the supplier list opens from the
+// supplier box by F4 or Alt+Down, and the chooser button is a stop of Tab
+// that opens it too; after the navigator's post the focus stays in the
+// document, never on Exit.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/widgets/FormRegistry.h"
+#include "catalog/Companies.h"
+#include "stock/Input_mat.h"
+#include "support/Keyboard.h"
+#include "support/TestSupport.h"
+
+using namespace kesto;
+
+namespace {
+
+struct DocumentKeys : test::DemoStateFixture {
+    void TearDown() override {
+        delete F_Input_mat;
+        delete F_Companies;
+        DemoStateFixture::TearDown();
+    }
+    TF_Input_mat* Show() {
+        TF_Input_mat* f = ShowForm(F_Input_mat);
+        QApplication::setActiveWindow(f);
+        f->activateWindow();
+        QCoreApplication::processEvents();
+        return f;
+    }
+    // Tab from where the focus is until it reaches `w` (at most 30 times).
+    static bool TabTo(QWidget* w) {
+        for (int tabs = 0; QApplication::focusWidget() != w && tabs < 30; ++tabs)
+            if (!test::TypeTab()) break;
+        return QApplication::focusWidget() == w;
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentKeys, TheSupplierListOpensFromTheSupplierBoxAndFromTheChooserReachedByTab) {
+    TF_Input_mat* f = Show();
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers mods;
+    } keys[] = {
+        {"F4", Qt::Key_F4, Qt::NoModifier},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+    };
+    for (const auto& k : keys) {
+        f->ComboBox1->hidePopup();
+        f->ComboBox1->hide();
+        f->Edit11->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::TypeKey(k.key, k.mods));
+        EXPECT_TRUE(f->ComboBox1->isVisible()) << k.what;
+        EXPECT_TRUE(f->ComboBox1->view()->isVisible()) << k.what;
+        EXPECT_GE(f->ComboBox1->findText("Alu Profile SRL"), 0) << k.what;
+    }
+    f->ComboBox1->hidePopup();
+    f->ComboBox1->hide();
+
+    // A new document: from the supplier box Tab goes on to the chooser, whose
+    // Enter opens the supplier list; the one chosen there is the header's.
+    f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
+    f->Edit11->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(TabTo(f->MyButton5)) << "the chooser is no stop of Tab";
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+    ASSERT_TRUE(f->ComboBox1->view()->isVisible());
+    const int supplier = f->ComboBox1->findText("Alu Profile SRL");
+    ASSERT_GE(supplier, 0);
+    f->ComboBox1->hidePopup();
+    emit f->ComboBox1->activated(supplier);
+    EXPECT_EQ(f->Edit11->text(), "Alu Profile SRL");
+    EXPECT_EQ(f->CustId.toInt(), 2);
+}
+
+// ✓ posts the header and Cancel drops its edit; either way the button is
+// disabled then, and the focus goes on in the document.
+TEST_F(DocumentKeys, AfterPostAndCancelTheFocusStaysInTheDocument) {
+    TF_Input_mat* f = Show();
+    const struct {
+        const char* what;
+        TF_Input_mat::NavButton button;
+    } cases[] = {
+        {"post", TF_Input_mat::NavButton::Post},
+        {"cancel", TF_Input_mat::NavButton::Cancel},
+    };
+    for (const auto& c : cases) {
+        f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
+        f->DBEdit5->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::TypeText(QStringLiteral("Receipt by keys")));
+        QToolButton* button = f->NavButtons[int(c.button)];
+        ASSERT_TRUE(button->isEnabled()) << c.what;
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(button)) << c.what;
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Space));
+        EXPECT_FALSE(f->Editing()) << c.what;
+        QWidget* at = QApplication::focusWidget();
+        EXPECT_NE(at, static_cast<QWidget*>(f->MyButton3)) << c.what;
+        EXPECT_EQ(at, f->LinePanelShown() ? static_cast<QWidget*>(f->Edit1) : static_cast<QWidget*>(f->DBEdit5))
+            << c.what << ": " << (at ? qPrintable(at->objectName()) : "(nothing)");
+    }
+    EXPECT_EQ(f->Documents().size(), 2u);  // the demo receipt and the one posted
+}
