@@ -20,12 +20,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <iterator>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/engine/ProjectCommands.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
+#include "app/widgets/TabChain.h"
 #include "designer/Windowdoor2.h"
 #include "exchange/ProjGlazingSets.h"
 #include "exchange/ProjItems.h"
@@ -261,6 +263,19 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     main->addLayout(side);
     main->addWidget(lists);
     resize(980, 600);
+
+    // The list opens at "Input / Edit"; Tab goes from there to the positions,
+    // then to the copy from another project, the buttons under the positions
+    // and the project's lists. The grid stands level with "Input / Edit" and
+    // left of it: read by rows it would come first, before where the list
+    // opens, and so be reached only after every other stop.
+    QWidget* const order[] = {Edit1, RadioButton1, RadioButton2, RadioButton3, Button7, DBGrid1,
+                                    Edit2, Button8,      Edit3,        Button9,      BitBtn2, MyButton4,
+                                    MyButton2, butRaport, CheckBox1,   BitBtn1,      Button1, Button2,
+                                    Button3, Button5,    Button4,      Button10,     Button6};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    KeepOwnTabOrder(this);
 }
 
 // ---------------------------------------------------------------------------
