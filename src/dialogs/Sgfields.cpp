@@ -180,6 +180,11 @@ void TF_SgFields::FormShow() {
     filling_ = true;
     sg->setCurrentCell(0, 0);
     filling_ = false;
+    // The dialog opens with the grid itself taking the keys: the editor it
+    // may have opened on the first cell is closed (the first key typed opens
+    // it again), at every showing alike.
+    if (QWidget* editor = sg->indexWidget(sg->currentIndex()))
+        emit sg->itemDelegateForIndex(sg->currentIndex())->closeEditor(editor, QAbstractItemDelegate::NoHint);
     sgSelectCell(0, 0);
     DeleteKeyPressed = false;
 }

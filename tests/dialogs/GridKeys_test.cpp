@@ -116,24 +116,27 @@ TEST_F(GridKeys, TheFieldsGridTakesTheKeysAtOnceAndIsWalkedBackAndByArrows) {
     ASSERT_TRUE(at.isValid()) << "the keys go nowhere";
     EXPECT_EQ(at, d.sg->model()->index(0, kFieldSet));
     EXPECT_EQ(Highlighted(d.sg), QModelIndexList{at});
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr) << "no cell editor has the focus";
     ASSERT_TRUE(test::TypeText("Z"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "no cell editor took the key";
+    EXPECT_EQ(Typed(d.sg), d.sg->model()->index(0, kFieldSet));
     EXPECT_TRUE(editor->text().endsWith("Z")) << qPrintable(editor->text());
-    ASSERT_TRUE(test::TypeKey(Qt::Key_Backspace));
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));  // the cell's edit undone
+    EXPECT_EQ(d.CellText(0, kFieldSet), "FIX-50");
 
-    // The fixed light has no adjoining profile, kick plate, meeting rail or
-    // parts: Tab, Shift+Tab and the arrows pass over them both ways.
+    // The fixed light has no casement, adjoining profile, kick plate,
+    // meeting rail or parts: Tab, Shift+Tab and the arrows pass over them
+    // both ways.
     d.sg->setCurrentCell(0, kFieldNumbers);
     QCoreApplication::processEvents();
     Walk(d.sg, {
                    {"Shift+Tab from the numbers", Qt::Key_Backtab, Qt::ShiftModifier, 0, kFieldBead},
                    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 0, kFieldGlass},
-                   {"Shift+Tab past the adjoining profile", Qt::Key_Backtab, Qt::ShiftModifier, 0, kFieldCasement},
-                   {"Left onto the set", Qt::Key_Left, Qt::NoModifier, 0, kFieldSet},
-                   {"Tab", Qt::Key_Tab, Qt::NoModifier, 0, kFieldCasement},
-                   {"Right past the adjoining profile", Qt::Key_Right, Qt::NoModifier, 0, kFieldGlass},
-                   {"Right", Qt::Key_Right, Qt::NoModifier, 0, kFieldBead},
+                   {"Shift+Tab past the casement onto the set", Qt::Key_Backtab, Qt::ShiftModifier, 0, kFieldSet},
+                   {"Tab", Qt::Key_Tab, Qt::NoModifier, 0, kFieldGlass},
+                   {"Left", Qt::Key_Left, Qt::NoModifier, 0, kFieldSet},
+                   {"Right", Qt::Key_Right, Qt::NoModifier, 0, kFieldGlass},
+                   {"Right on", Qt::Key_Right, Qt::NoModifier, 0, kFieldBead},
                    {"Right past the missing members", Qt::Key_Right, Qt::NoModifier, 0, kFieldNumbers},
                    {"Left back over them", Qt::Key_Left, Qt::NoModifier, 0, kFieldBead},
                    {"Down", Qt::Key_Down, Qt::NoModifier, 1, kFieldBead},
