@@ -212,7 +212,7 @@ protected:
 
     // Ctrl+Tab and Ctrl+Shift+Tab from the first stop of each page (and from
     // each of its date boxes) turn the page; the focus is then on a stop of
-    // the page shown that the user sees.
+    // the page shown that the user sees (a box's text selected, as Tab does).
     QStringList PageKeys(QWidget* form) {
         QStringList out;
         for (QTabWidget* tabs : form->findChildren<QTabWidget*>()) {
@@ -257,6 +257,9 @@ protected:
                                        ", no stop of the page shown";
                         else if (now->visibleRegion().isEmpty())
                             out << what + " leaves the focus on " + NameOf(now) + ", which is not seen";
+                        else if (auto* box = qobject_cast<QLineEdit*>(now);
+                                 box && !box->isReadOnly() && box->selectedText() != box->text())
+                            out << what + " leaves the text of " + NameOf(box) + " unselected: what is typed is added";
                     }
                 }
             }

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -366,6 +367,9 @@ bool TurnPageByKey(QWidget* focus, const QKeyEvent* key) {
             break;
         }
     (first ? first : static_cast<QWidget*>(tabs->tabBar()))->setFocus(Qt::TabFocusReason);
+    // As Tab into a box does: what is typed replaces its text (the page may
+    // have given the box the focus already, without selecting it).
+    if (auto* box = qobject_cast<QLineEdit*>(first)) box->selectAll();
     return true;
 }
 
