@@ -553,6 +553,7 @@ bool TF_Main::eventFilter(QObject* watched, QEvent* e) {
         const Qt::WindowType type = static_cast<QWidget*>(o)->windowType();
         return type == Qt::Window || type == Qt::Dialog;  // not menus, tool tips
     };
+    if (e->type() == QEvent::KeyPress && OpenMenuByKey(watched, static_cast<QKeyEvent*>(e))) return true;
     if (e->type() == QEvent::KeyPress && ForwardMenuKey(watched, static_cast<QKeyEvent*>(e))) return true;
     if ((e->type() == QEvent::Show || e->type() == QEvent::Hide || e->type() == QEvent::WindowTitleChange) &&
         !windowMenuPending_ && isForm(watched)) {
@@ -596,6 +597,60 @@ bool TF_Main::ForwardMenuKey(QObject* watched, QKeyEvent* key) {
     if (!taken) item->trigger();
     key->accept();
     return true;
+}
+
+// The main menu from every window of the program: Alt with the underlined
+// letter of one of its menus opens that menu, F10 its first menu, as in the
+// main window itself. A letter the window uses itself (a button's Alt+letter)
+// stays the window's: its shortcut takes the key before it reaches a widget.
+// An Alt key never types its letter into a box or searches a list with it.
+// Not while a modal window is open: the menu is out of reach then.
+bool TF_Main::OpenMenuByKey(QObject* watched, QKeyEvent* key) {
+    if (forwardingKey_ || !watched->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog) return false;  // a menu or a drop-down list keeps its keys
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool f10 = key->key() == Qt::Key_F10 && mods == Qt::NoModifier;
+    const bool alt = mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier);
+    if (!f10 && !alt) return false;
+    QAction* menu = nullptr;
+    if (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == this) {
+        for (QAction* a : MainMenu1->actions()) {
+            if (!a->menu() || !a->isVisible() || !a->isEnabled()) continue;
+            const QKeySequence letter = QKeySequence::mnemonic(a->text());
+            if (f10 || (!letter.isEmpty() && letter[0].key() == Qt::Key(key->key()))) {
+                menu = a;
+                break;
+            }
+        }
+    }
+    if (menu) {
+        OpenMainMenu(menu);
+        return true;
+    }
+    if (f10) return false;
+    // No menu has the letter: the key does nothing, rather than type it.
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+void TF_Main::OpenMainMenu(QAction* menu) {
+    MainMenu1->setActiveAction(menu);
+    if (isActiveWindow() || menuEndWatched_) return;
+    // Opened from another window: when it closes without a choice (Escape),
+    // the menu bar of this window, which has no keyboard, leaves its
+    // highlight, and the keys go on to the window the user works in.
+    menuEndWatched_ = true;
+    for (QAction* a : MainMenu1->actions())
+        if (QMenu* m = a->menu())
+            connect(m, &QMenu::aboutToHide, this, [this] {
+                QTimer::singleShot(0, this, [this] {
+                    if (isActiveWindow() || QApplication::activePopupWidget() || !MainMenu1->activeAction()) return;
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(MainMenu1, &escape);
+                });
+            });
 }
 
 int TF_Main::CountOpenWindows() {

@@ -125,9 +125,15 @@ private:
     // A key of the main menu pressed in another window of the program: see
     // the definition.
     bool ForwardMenuKey(QObject* watched, QKeyEvent* key);
+    // Alt with a menu's letter, or F10, typed in any window of the program:
+    // see the definition.
+    bool OpenMenuByKey(QObject* watched, QKeyEvent* key);
+    // Opens the menu of the menu bar's entry `menu`, from whichever window.
+    void OpenMainMenu(QAction* menu);
     bool shown_ = false;
     bool windowMenuPending_ = false;
     bool forwardingKey_ = false;
+    bool menuEndWatched_ = false;
 };
 
 extern TF_Main* F_Main;

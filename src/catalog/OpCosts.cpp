@@ -15,6 +15,7 @@
 #include "catalog/engine/EditorSetups.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Named.h"
 
 namespace kesto {
@@ -87,6 +88,9 @@ void TF_OpCosts::FollowCurrent() {
     if (DBGrid1->currentIndex().row() != d.CurrentRow())
         DBGrid1->setCurrentIndex(d.index(d.CurrentRow(), column));
     DBNavigator1->UpdateFor(d);
+    // Enter on a focused button of the navigator presses it; the form has
+    // no default or cancel button.
+    SetFormKeys(this, nullptr, nullptr);
 }
 
 void TF_OpCosts::FillOperations() {

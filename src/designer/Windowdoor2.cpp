@@ -55,6 +55,7 @@
 #include "dialogs/engine/FieldsGrid.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "dialogs/pickers/Setare.h"
+#include "platform/widgets/FormKeys.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/engine/Messages.h"
 #include "platform/MessageSink.h"
@@ -193,6 +194,9 @@ TF_WD::TF_WD(QWidget* parent)
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->hide();
+    // Enter on a focused button of the toolbars presses it, as Space does;
+    // the designer has no default or cancel button.
+    SetFormKeys(this, nullptr, nullptr);
 }
 
 TF_WD::~TF_WD() {

@@ -39,6 +39,9 @@ TF_Input_mat* F_Input_mat = nullptr;
 
 namespace {
 
+// "Save the changes of the current record?"
+constexpr int kMsgSaveRecord = 5404;
+
 // The list of documents, when open, shows a header change at once.
 void RefreshDocumentList() {
     if (F_Transactions && F_Transactions->isVisible()) F_Transactions->Refresh();
@@ -244,6 +247,7 @@ void TF_Input_mat::FormShow() {
     Edit4->blockSignals(true);
     Edit4->clear();
     Edit4->blockSignals(false);
+    searchShown_.clear();
     bool ok = false;
     const qint64 wanted = DocumentId.toLongLong(&ok);
     LoadDocuments(ok ? wanted : -1);
@@ -440,6 +444,19 @@ void TF_Input_mat::Navigate(NavButton b) {
 }
 
 void TF_Input_mat::Edit4KeyUp() {
+    // A header being entered or changed is not dropped without a word: the
+    // user saves it, drops it, or keeps on with it (the search stays as it
+    // was).
+    if (editing_) {
+        const Answer answer = Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecord), windowTitle(), MsgIcon::Question);
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !PostHeader())) {
+            Edit4->blockSignals(true);
+            Edit4->setText(searchShown_);
+            Edit4->blockSignals(false);
+            return;
+        }
+    }
+    searchShown_ = Edit4->text();
     editing_ = inserting_ = false;
     LoadDocuments(-1);
     DocumentId = QString::number(CurrentId());

@@ -107,6 +107,8 @@ private:
     bool editing_ = false;
     bool inserting_ = false;
     bool loading_ = false;
+    // The search the documents shown were found by.
+    QString searchShown_;
     std::vector<QWidget*> linePanel_;
 };
 

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -147,9 +148,12 @@ QList<QList<QRadioButton*>> RadioGroups(QWidget* form) {
 }
 
 // Whether `w` shows that it has the focus: the input widgets do (a frame, a
-// caret, a highlight); a bare panel, frame, caption or scroll area shows none.
+// caret, a highlight); a bare panel, frame, caption or scroll area shows none,
+// nor do the scroll arrows of a tab bar.
 bool ShowsItsFocus(const QWidget* w) {
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->isCheckable();
+    if (qobject_cast<const QTabBar*>(w->parentWidget()) && qobject_cast<const QToolButton*>(w))
+        return false;  // a tab bar's scroll arrow
     static const QStringList bare{"QWidget", "QFrame", "QLabel", "QScrollArea", "QStackedWidget", "QSplitter"};
     return !bare.contains(QString::fromLatin1(w->metaObject()->className()));
 }

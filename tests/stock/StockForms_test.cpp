@@ -637,3 +637,34 @@ TEST_F(StockForms, LinesOfTheDocumentFormByKeyboard) {
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
     EXPECT_EQ(Pieces("C50-01", ""), before.value_or(0) + 12);
 }
+
+// A search typed while a new header is being entered does not drop it
+// without a word: the question "Save the changes of the current record?";
+// Yes saves it, No drops it, Cancel keeps it (and the search as it was).
+TEST_F(StockForms, ASearchWhileANewHeaderIsEnteredAsksFirst) {
+    const struct {
+        Answer answer;
+        bool saved, stillEntered;
+        const char* search;  // what the search box holds afterwards
+    } cases[] = {{Answer::Yes, true, false, "R"}, {Answer::No, false, false, "R"}, {Answer::Cancel, false, true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        TF_Input_mat* f = ShowForm(F_Input_mat);
+        const qlonglong before = Count("SELECT COUNT(*) FROM Transactions");
+        f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
+        f->DBEdit5->setText("Receipt 9");
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(c.answer);
+        f->Edit4->setText("R");
+        ASSERT_EQ(dialogs.Log().size(), 1u) << "no question";
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(5404));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions WHERE Doc = 'Receipt 9'"), c.saved ? 1 : 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), before + (c.saved ? 1 : 0));
+        EXPECT_EQ(f->Inserting(), c.stillEntered);
+        if (c.stillEntered) EXPECT_EQ(f->DBEdit5->text(), "Receipt 9");
+        EXPECT_EQ(f->Edit4->text(), c.search);
+        if (c.saved) ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions WHERE Doc = 'Receipt 9'"));
+        f->Navigate(TF_Input_mat::NavButton::Cancel);
+        f->hide();
+    }
+}

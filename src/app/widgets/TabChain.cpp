@@ -9,9 +9,13 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVariant>
@@ -114,8 +118,8 @@ void Place(QWidget* w, QList<QWidget*>& out) {
         return;
     }
     out << w;
-    // What a widget holds that takes the focus too (the scroll buttons of a
-    // tab bar, the boxes of a scrolled panel) comes right after it.
+    // What a widget holds that takes the focus too (the boxes of a scrolled
+    // panel) comes right after it.
     Read(w, out);
 }
 
@@ -306,16 +310,81 @@ bool TabOutOfMultiLineBox(QWidget* focus, bool forward) {
     return true;
 }
 
+// The scroll arrows of the tab bars of `window` are no stops of Tab: they
+// show no focus, and the arrow keys on the tab bar turn the pages (and
+// scroll the bar) already.
+void NoStopsInTabBarArrows(QWidget* window) {
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            arrow->setFocusPolicy(Qt::NoFocus);
+}
+
+// The pages Ctrl+Tab turns where `focus` is: those of the tab widget that
+// holds it, else those of the window's only tab widget.
+QTabWidget* PagesAround(QWidget* focus) {
+    for (QWidget* p = focus; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p)) return tabs;
+    QTabWidget* only = nullptr;
+    for (QTabWidget* tabs : focus->window()->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible()) continue;
+        if (only) return nullptr;
+        only = tabs;
+    }
+    return only;
+}
+
+// Ctrl+Tab (Ctrl+PgDown) turns to the next page, Ctrl+Shift+Tab (Ctrl+PgUp)
+// to the previous one, wherever the focus is in the tab widget (a date box
+// too), and the focus goes to the first stop of the page shown, so what is
+// typed next goes where the user sees it. True when it did.
+bool TurnPageByKey(QWidget* focus, const QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    bool forward = true;
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)))
+        forward = key->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+    else if ((key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp) && mods == Qt::ControlModifier)
+        forward = key->key() == Qt::Key_PageDown;
+    else
+        return false;
+    QTabWidget* tabs = PagesAround(focus);
+    if (!tabs || tabs->count() < 2) return false;
+    int page = tabs->currentIndex();
+    for (int step = 0; step < tabs->count(); ++step) {
+        page = (page + (forward ? 1 : tabs->count() - 1)) % tabs->count();
+        if (tabs->isTabEnabled(page) && tabs->isTabVisible(page)) break;
+    }
+    if (page == tabs->currentIndex()) return true;
+    tabs->setCurrentIndex(page);
+    QWidget* window = tabs->window();
+    MakeRadioGroupsOneStop(window);
+    QWidget* shown = tabs->currentWidget();
+    QWidget* first = nullptr;
+    for (QWidget* w : ReadingOrder(window))
+        if (shown->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() &&
+            w->isVisible()) {
+            first = w;
+            break;
+        }
+    (first ? first : static_cast<QWidget*>(tabs->tabBar()))->setFocus(Qt::TabFocusReason);
+    // As Tab into a box does: what is typed replaces its text (the page may
+    // have given the box the focus already, without selecting it).
+    if (auto* box = qobject_cast<QLineEdit*>(first)) box->selectAll();
+    return true;
+}
+
 class TabChainKeeper : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (e->type() == QEvent::Show) {
+            if (Registered(w)) NoStopsInTabBarArrows(w->window());
             if (Kept(w)) ArrangeTabChain(w->window());
             if (Registered(w)) MakeRadioGroupsOneStop(w->window());
         } else if (e->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(e);
+            if (w == QApplication::focusWidget() && InRegisteredForm(w) && TurnPageByKey(w, key)) return true;
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 if (InKeptForm(w)) ArrangeTabChain(w->window());

@@ -29,7 +29,7 @@ QRect ReadingPlace(const QWidget* child);
 // The shown widgets of `window` that take the focus, in reading order. A
 // compound widget that hands its focus to a part of it (a tab widget to its
 // bar, a spin box to its edit) is read as a container; what a widget that
-// takes the focus holds that takes it too (the scroll buttons of a tab bar)
+// takes the focus holds that takes it too (the boxes of a scrolled panel)
 // comes right after it.
 QList<QWidget*> ReadingOrder(QWidget* window);
 
@@ -57,7 +57,10 @@ bool LeaveDateBoxOnTab(QWidget* focused, bool forward);
 // from its first) leaves it, a cell being edited keeping what was typed. The
 // grid's last cell is that of the empty row after the last row holding text
 // (the empty rows below it are not walked). Tab in a multi-line box goes on
-// to the next stop too.
+// to the next stop too. The scroll arrows of a tab bar are no stops. Ctrl+Tab
+// and Ctrl+PgDown (Ctrl+Shift+Tab, Ctrl+PgUp) turn the pages of the tab
+// widget the focus is in (else of the form's only one), from any of its
+// widgets, and put the focus on the first stop of the page shown.
 void KeepTabChainInReadingOrder(QWidget* form);
 
 // `form` goes by a tab order of its own, widget by widget, which the reading

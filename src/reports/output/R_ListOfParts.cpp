@@ -1,5 +1,6 @@
 #include "reports/output/R_ListOfParts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -174,8 +175,8 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     setFocusPolicy(Qt::StrongFocus);
 
     const auto button = [this](const char* name, const QString& caption, int width) {
+        // Each button is a stop of Tab; Enter and Space press it.
         auto* b = Named<QPushButton>(this, name, caption);
-        b->setFocusPolicy(Qt::NoFocus);
         b->setFixedHeight(25);
         if (width > 0) b->setMinimumWidth(width);
         return b;
@@ -390,15 +391,23 @@ void TFR_ListOfParts::keyReleaseEvent(QKeyEvent* e) {
         QWidget::keyReleaseEvent(e);
         return;
     }
+    // On a button Left and Right go to the button beside it, not to
+    // another page.
+    const bool onButton = qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
     switch (e->key()) {
-    case Qt::Key_PageUp:
-    case Qt::Key_Left: blClick(); return;
-    case Qt::Key_PageDown:
-    case Qt::Key_Right: brClick(); return;
+    case Qt::Key_Left:
+        if (onButton) break;
+        [[fallthrough]];
+    case Qt::Key_PageUp: blClick(); return;
+    case Qt::Key_Right:
+        if (onButton) break;
+        [[fallthrough]];
+    case Qt::Key_PageDown: brClick(); return;
     case Qt::Key_Home: bllClick(); return;
     case Qt::Key_End: brrClick(); return;
-    default: QWidget::keyReleaseEvent(e);
+    default: break;
     }
+    QWidget::keyReleaseEvent(e);
 }
 
 bool TFR_ListOfParts::eventFilter(QObject* watched, QEvent* e) {
