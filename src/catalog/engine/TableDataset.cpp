@@ -18,12 +18,12 @@ namespace {
 // '%1' is not a valid value for the field %2
 constexpr int kMsgNotAValidValue = 5468;
 
-// The largest amount, of either sign, that a number field of the catalog
-// takes from what a user typed: a price, a cost, a weight or a length beyond
-// it is a typing mistake (the stock's amounts end at the same number), and
-// every value up to it shows in a box or a grid, and goes to the change log,
-// as the plain number it is.
-constexpr double kMaxTypedNumber = 1e9;
+// A number field of the catalog takes from what a user typed numbers of
+// fewer than 16 digits before the point, of either sign: what a box or a grid
+// shows whole (15 significant digits, no exponent) and the change log writes
+// as the plain number it is. A field with a narrower range of its own checks
+// it before the post.
+constexpr double kTypedNumberLimit = 1e15;
 
 }  // namespace
 
@@ -259,7 +259,7 @@ QVariant TableDataset::Convert(int field, const QString& text, bool* ok) const {
         const bool fits = type == QMetaType::LongLong ||
                           (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max());
         if (whole && fits) return n;
-    } else if (good && std::isfinite(d) && std::fabs(d) <= kMaxTypedNumber) {
+    } else if (good && std::isfinite(d) && std::fabs(d) < kTypedNumberLimit) {
         return d;
     }
     *ok = false;

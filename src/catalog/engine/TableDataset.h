@@ -118,8 +118,8 @@ public:
     // Sets a field from what a user typed: an empty text in a number field is
     // NULL, a number is read with "." as decimal separator; a text that is no
     // number the field takes (a fraction or a number past the range of an
-    // integer column, a number of any other column beyond a thousand million
-    // either way) is kept and refused at Post, naming the field.
+    // integer column, a number of 16 digits or more before the point in any
+    // other column) is kept and refused at Post, naming the field.
     bool SetText(int field, const QString& text);
     bool SetText(const QString& field, const QString& text) { return SetText(FieldIndex(field), text); }
 

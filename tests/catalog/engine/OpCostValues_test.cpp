@@ -45,13 +45,14 @@ TEST_F(OpCostValues, ANumberOfNoOperationOrAnImpossibleCostIsRefusedAndNothingIs
         {"Cost", "1e308", "Cost", false},
         {"Cost", "1e308", "Cost", true},
         {"Cost", "-1e308", "Cost", false},
-        {"Cost", "1000000000.5", "Cost", false},
+        {"Cost", "1e15", "Cost", false},
+        {"Cost", "-1000000000000000.5", "Cost", false},
         {"Cost", "inf", "Cost", false},
         {"Cost", "nan", "Cost", false},
         {"Cost", "t", "Cost", false},
         {"IdOp", "3", nullptr, false},
         {"IdOp", "4.0", nullptr, true},
-        {"Cost", "1000000000", nullptr, false},
+        {"Cost", "999999999999999", nullptr, false},
         {"Cost", "-12.5", nullptr, false},
         {"Cost", "", nullptr, false},
     };
@@ -101,7 +102,7 @@ TEST_F(OpCostValues, ANumberOfNoOperationOrAnImpossibleCostIsRefusedAndNothingIs
 
 // The same rule in the other catalog editors, where it lives: a whole-number
 // column takes no fraction and nothing past its range, a number column no
-// amount past a thousand million either way.
+// number of 16 digits or more before the point.
 TEST_F(OpCostValues, TheOtherEditorsNumberFieldsTakeTheSameNumbers) {
     struct Case {
         EditorSetup (*setup)();
@@ -110,8 +111,8 @@ TEST_F(OpCostValues, TheOtherEditorsNumberFieldsTakeTheSameNumbers) {
         bool taken;
     } cases[] = {
         {&ItemsEditorSetup, "ITEM_PRICE_UNIT", "1e308", false},
-        {&ItemsEditorSetup, "ITEM_PRICE_UNIT", "-1000000001", false},
-        {&ItemsEditorSetup, "ITEM_PRICE_UNIT", "1e9", true},
+        {&ItemsEditorSetup, "ITEM_PRICE_UNIT", "-1e16", false},
+        {&ItemsEditorSetup, "ITEM_PRICE_UNIT", "99999999999", true},
         {&ItemsEditorSetup, "ITEM_PRICE_UNIT", "0.125", true},
         {&ItemGroupsEditorSetup, "MatType", "2.5", false},
         {&ItemGroupsEditorSetup, "MatType", "99999999999", false},
