@@ -31,6 +31,7 @@ struct OpCostsClose : test::DemoStateFixture {
     void TearDown() override {
         delete F_OpCosts;
         F_Main = nullptr;
+        SetFormOwner(nullptr);  // the main window of the test is gone
         DemoStateFixture::TearDown();
     }
     QStringList Stored() {

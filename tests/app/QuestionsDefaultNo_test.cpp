@@ -133,8 +133,7 @@ TEST_F(QuestionsDefaultNo, EveryDeleteOrReplaceQuestionDefaultsToNoAndItsDefault
              ASSERT_TRUE(Settings().Exec("INSERT INTO Set_Help (Code, Type, Caption, VarName, Value, Parent) "
                                          "VALUES ('OTHER', 2, 'o', 'O', '', -1)"));
              state.AdministratorMode = true;
-             F_SetHelp = new TF_SetHelp();
-             F_SetHelp->show();
+             ShowForm(F_SetHelp);
              F_SetHelp->Edit1->setText("DKP-OPT");
              d.AnswerText(QStringLiteral("OTHER"));
          },
