@@ -1,5 +1,6 @@
 #include "catalog/OpCosts.h"
 
+#include <QAbstractItemDelegate>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     setMinimumSize(300, 250);
     resize(380, 320);
     editor_ = new RecordEditor(App().ADOConnection2, OpCostEditorSetup(), DialogsSink(), this);
+    AttachOpCostCheck(*editor_);
     TableDataset& d = editor_->Data();
     d.SetGridEditable(true);
     d.setHeaderData(0, Qt::Horizontal, QStringLiteral("Id"));
@@ -130,7 +132,17 @@ void TF_OpCosts::showEvent(QShowEvent* e) {
     FollowCurrent();
 }
 
+void TF_OpCosts::CommitCellEditor() {
+    const QModelIndex at = DBGrid1->currentIndex();
+    QWidget* cell = at.isValid() ? DBGrid1->indexWidget(at) : nullptr;
+    if (!cell) return;
+    emit DBGrid1->itemDelegate()->commitData(cell);
+    emit DBGrid1->itemDelegate()->closeEditor(cell);
+}
+
 void TF_OpCosts::closeEvent(QCloseEvent* e) {
+    // What is typed in a cell still open is posted, or refused, as any change.
+    CommitCellEditor();
     TableDataset& d = editor_->Data();
     if (d.IsEditing() && !editor_->PostEdited()) {
         e->ignore();

@@ -34,6 +34,9 @@ protected:
 
 private:
     void FillOperations();
+    // Hands what is typed in the grid's open cell editor to the data set and
+    // closes the editor.
+    void CommitCellEditor();
     void FollowCurrent();
     RecordEditor* editor_;
     int chosenOp_ = 0;  // 0: all operations

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QLabel>
+#include <QLayout>
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QStyle>
@@ -384,6 +385,12 @@ TEST_F(ProjectForms, TheHeadersDateBoxShowsItsWholeDate) {
             const int frame = 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, date);
             const int need = date->fontMetrics().horizontalAdvance(date->text()) + frame + 4;
             EXPECT_GE(date->width(), need) << qPrintable(date->text());
+            // However narrow the header is laid out, the date keeps its room:
+            // its row at the least width the row's layout allows.
+            QWidget* row = date->parentWidget();
+            ASSERT_TRUE(row && row->layout());
+            row->layout()->setGeometry(QRect(QPoint(0, 0), row->minimumSizeHint()));
+            EXPECT_GE(date->width(), need) << qPrintable(date->text()) << " in a row of the least width";
             h->hide();
         }
     }

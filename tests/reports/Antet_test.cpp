@@ -1,6 +1,7 @@
 // The letterhead editor: the four files it writes and the report that shows them.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -147,7 +148,8 @@ TEST_F(AntetTest, AnOldRtfLetterheadIsNotShownAsText) {
 
 // Enter in the font size box applies the size typed there to the text; it
 // does not press Save, the letterhead's default button (which would save and
-// close the editor). Enter in a company box still saves.
+// close the editor), nor does Enter in the font box, also where the focus
+// stays in the box. Enter in a company box still saves.
 TEST_F(AntetTest, EnterInTheFontSizeBoxAppliesTheSizeAndDoesNotSave) {
     TF_Antet f;
     f.show();
@@ -177,6 +179,29 @@ TEST_F(AntetTest, EnterInTheFontSizeBoxAppliesTheSizeAndDoesNotSave) {
     QTextCursor c(f.re->document());
     c.movePosition(QTextCursor::NextCharacter);
     EXPECT_EQ(c.charFormat().fontPointSize(), 26.0) << "the size typed was not applied";
+
+    EXPECT_EQ(QApplication::focusWidget(), f.re) << "the text to write in at the new size";
+
+    // The font box: Enter with a family that is no font of the list, or none,
+    // stays in the box (no font is applied, so the text does not take the
+    // focus), and it does not save either.
+    for (const char* family : {"", "Nofont Sans"}) {
+        SCOPED_TRACE(family);
+        f.Font->setEditText(QString::fromLatin1(family));
+        enterIn(f.Font);
+        EXPECT_EQ(saves, 0) << "Enter in the font box saved the letterhead";
+        EXPECT_TRUE(f.isVisible());
+    }
+    // A size the box does not take: nothing applied, nothing saved.
+    for (const char* size : {"", "abc", "0"}) {
+        SCOPED_TRACE(size);
+        f.FontSize->setEditText(QString::fromLatin1(size));
+        enterIn(f.FontSize);
+        EXPECT_EQ(saves, 0) << "Enter in the font size saved the letterhead";
+        EXPECT_TRUE(f.isVisible());
+    }
+    EXPECT_FALSE(Exists("mycompany.txt"));
+    EXPECT_EQ(c.charFormat().fontPointSize(), 26.0);
 
     enterIn(f.Edit[1]);
     EXPECT_EQ(saves, 1);

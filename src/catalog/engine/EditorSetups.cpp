@@ -2,6 +2,7 @@
 
 #include "catalog/engine/GlassItems.h"
 #include "catalog/engine/ItemGroupMessages.h"
+#include "platform/Database.h"
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -85,6 +86,21 @@ EditorSetup OpCostEditorSetup() {
     s.logPost = &OpCostPostStatements;
     s.logDelete = [](const QSqlRecord& row) { return QStringList{OpCostDeleteStatement(row)}; };
     return s;
+}
+
+void AttachOpCostCheck(RecordEditor& editor) {
+    TableDataset& d = editor.Data();
+    Database* db = &editor.Connection();
+    d.BeforePost = [&d, db, probe = d.BeforePost] {
+        const int field = d.FieldIndex(QStringLiteral("IdOp"));
+        const QVariant op = d.Value(field);
+        if (op.isNull() ||
+            !db->Scalar(QStringLiteral("SELECT 1 FROM Operatii WHERE IdOp = ?"), {op.toLongLong()}).has_value()) {
+            d.RefusePost(d.InvalidValueMessage(field));
+            return false;
+        }
+        return probe ? probe() : true;
+    };
 }
 
 }  // namespace kesto

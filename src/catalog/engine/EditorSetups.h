@@ -27,5 +27,9 @@ void AttachItemGroupMessages(RecordEditor& editor);
 EditorSetup OperationsEditorSetup();
 // OpCost: edited in a grid (a move posts); delete + insert of a changed row.
 EditorSetup OpCostEditorSetup();
+// Before each post of an operation cost: its operation number (IdOp) names an
+// operation of Operatii; an empty one or one of no operation is refused,
+// naming the field, and nothing is stored or logged.
+void AttachOpCostCheck(RecordEditor& editor);
 
 }  // namespace kesto

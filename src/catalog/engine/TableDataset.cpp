@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
@@ -16,6 +17,13 @@ namespace {
 
 // '%1' is not a valid value for the field %2
 constexpr int kMsgNotAValidValue = 5468;
+
+// A number field of the catalog takes from what a user typed numbers of
+// fewer than 16 digits before the point, of either sign: what a box or a grid
+// shows whole (15 significant digits, no exponent) and the change log writes
+// as the plain number it is. A field with a narrower range of its own checks
+// it before the post.
+constexpr double kTypedNumberLimit = 1e15;
 
 }  // namespace
 
@@ -112,6 +120,10 @@ bool TableDataset::IsNumberField(int i) const {
     if (i < 0 || i >= FieldCount()) return false;
     const auto t = fields_[size_t(i)].type;
     return t == QMetaType::Double || t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Float;
+}
+
+QString TableDataset::InvalidValueMessage(int i) const {
+    return GetMessage(kMsgNotAValidValue).arg(Text(i), FieldCaptionOf(i));
 }
 
 bool TableDataset::Open() {
@@ -234,12 +246,22 @@ QVariant TableDataset::Convert(int field, const QString& text, bool* ok) const {
     bool good = false;
     const QLocale c = QLocale::c();
     const auto type = fields_[size_t(field)].type;
-    if (type == QMetaType::Int || type == QMetaType::LongLong) {
-        const qlonglong n = c.toLongLong(t, &good);
-        if (good) return n;
-    }
     const double d = c.toDouble(t, &good);
-    if (good && std::isfinite(d)) return d;
+    if (type == QMetaType::Int || type == QMetaType::LongLong) {
+        // A whole number the column holds ("3.0" and "3e2" are whole too): a
+        // fraction is no value of it, nor a number beyond the column's range.
+        bool whole = false;
+        qlonglong n = c.toLongLong(t, &whole);
+        if (!whole && good && d == std::floor(d) && std::fabs(d) <= 9007199254740992.0) {
+            n = qlonglong(d);
+            whole = true;
+        }
+        const bool fits = type == QMetaType::LongLong ||
+                          (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max());
+        if (whole && fits) return n;
+    } else if (good && std::isfinite(d) && std::fabs(d) < kTypedNumberLimit) {
+        return d;
+    }
     *ok = false;
     return text;
 }
@@ -310,7 +332,7 @@ bool TableDataset::Post() {
     QStringList bad;
     for (int i = 0; i < FieldCount(); ++i)
         if (badNumber_[size_t(i)])
-            bad << GetMessage(kMsgNotAValidValue).arg(buffer_.value(i).toString(), FieldCaptionOf(i));
+            bad << InvalidValueMessage(i);
     if (!bad.isEmpty()) {
         error_ = bad.join(QLatin1Char('\n'));
         return false;

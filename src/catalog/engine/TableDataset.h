@@ -80,6 +80,10 @@ public:
     // Case-insensitive; -1 when the table has no such column.
     int FieldIndex(const QString& name) const;
     bool IsNumberField(int i) const;
+    // "'<value>' is not a valid value for the field <caption>", with what the
+    // current record holds in field i, in the user's language: how a value a
+    // field does not take is refused.
+    QString InvalidValueMessage(int i) const;
 
     // --- filter ---
     void SetFilter(RowFilter filter);  // an empty function shows every row
@@ -113,7 +117,9 @@ public:
     bool SetValue(const QString& field, const QVariant& value) { return SetValue(FieldIndex(field), value); }
     // Sets a field from what a user typed: an empty text in a number field is
     // NULL, a number is read with "." as decimal separator; a text that is no
-    // number is kept and refused at Post.
+    // number the field takes (a fraction or a number past the range of an
+    // integer column, a number of 16 digits or more before the point in any
+    // other column) is kept and refused at Post, naming the field.
     bool SetText(int field, const QString& text);
     bool SetText(const QString& field, const QString& text) { return SetText(FieldIndex(field), text); }
 
