@@ -163,9 +163,10 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(Font, &QFontComboBox::activated, this, [this] { FontClick(); });
     connect(FontSize, &QComboBox::activated, this, [this] { FontSizeClick(); });
     connect(FontSize->lineEdit(), &QLineEdit::returnPressed, this, &TF_Antet::FontSizeClick);
-    // Enter in the two font boxes applies what was typed there; it does not save.
+    // Enter in the font box applies what was typed there; it does not save.
+    // (Enter in the size box applies the size, which takes the focus to the
+    // text before the form sees the key.)
     KeepOwnEnter(Font);
-    KeepOwnEnter(FontSize);
     connect(save, &QPushButton::clicked, this, [this] { saveClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TF_Antet::BitBtn1Click);
     SetFormKeys(this, save, BitBtn1);
