@@ -492,6 +492,9 @@ void TF_WD::BuildDrawing() {
     Image1 = new TDesignerImage;
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox1->setWidget(Image1);
+    // The scroll box takes no focus: its viewport hands none to it, so that
+    // the drawing in it is a stop of Tab in its place.
+    ScrollBox1->viewport()->setFocusProxy(nullptr);
     ScrollBox1->viewport()->installEventFilter(this);
     Image1->installEventFilter(this);
 
