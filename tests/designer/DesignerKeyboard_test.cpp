@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +21,8 @@
 
 #include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
+#include "designer/engine/OpeningSets.h"
+#include "dialogs/pickers/Setare.h"
 #include "support/DesignerOnDemo.h"
 
 using namespace kesto;
@@ -306,4 +310,42 @@ TEST_F(DesignerKeyboard, TheThumbnailsAreWalkedByTheArrowsAndTakenByEnter) {
     EXPECT_EQ(F_WD->EditedPosition().RowProfiles.Count, rows);
     EXPECT_EQ(F_WD->EditedPosition().ColumnProfiles.Count, cols);
     EXPECT_EQ(F_WD->EditedPosition().Surfaces.Count, surfaces);
+}
+
+// An opening type by the keyboard: in the set picker the arrow keys choose
+// the set they highlight, and OK gives it to the chosen surface; the picker
+// opened and left at once gives none.
+TEST_F(DesignerKeyboard, TheSetPickerTakesTheSetTheArrowKeysChoose) {
+    Open("W2");
+    const int topLight = SurfaceAt(false, false);
+    const QString before = F_WD->EditedPosition().Fields.Field.Get(OwningField(F_WD->EditedPosition(), topLight, 0)).Sets_nr;
+    ASSERT_NE(before, "DK-50");
+    F_WD->Image1->setFocus();
+    Type(QString::number(topLight));
+    ASSERT_EQ(Chosen(), topLight);
+    // 1D, turn and tilt: the picker offers DK-50 alone.
+    const auto pick = [](std::function<void(TF_Setare*)> answer) {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* picker = qobject_cast<TF_Setare*>(QApplication::activeModalWidget());
+            if (!picker) return;
+            poll.stop();
+            answer(picker);
+        });
+        poll.start();
+        F_WD->BitBtn1Click(3);
+        poll.stop();
+    };
+    pick([](TF_Setare* picker) { picker->Button1->click(); });
+    const auto setOf = [&] {
+        return F_WD->EditedPosition().Fields.Field.Get(OwningField(F_WD->EditedPosition(), topLight, 0)).Sets_nr;
+    };
+    EXPECT_EQ(setOf(), before) << "OK with no set chosen";
+    pick([](TF_Setare* picker) {
+        picker->DBGrid1->setFocus();
+        Key(picker->DBGrid1, Qt::Key_Down);
+        picker->Button1->click();
+    });
+    EXPECT_EQ(setOf(), "DK-50");
 }
