@@ -3,7 +3,8 @@
 // on the drawing the arrow keys and a surface's number typed choose the
 // surface a double click on its number chooses, Enter opens its properties
 // and Escape leaves it; the thumbnail strip is one stop, walked by the arrow
-// keys, whose Enter takes the structure a double click takes.
+// keys, whose Enter takes the structure a double click takes; the set picker
+// of an opening type takes the set the arrow keys choose.
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "app/widgets/FormRegistry.h"
@@ -318,7 +320,11 @@ TEST_F(DesignerKeyboard, TheThumbnailsAreWalkedByTheArrowsAndTakenByEnter) {
 TEST_F(DesignerKeyboard, TheSetPickerTakesTheSetTheArrowKeysChoose) {
     Open("W2");
     const int topLight = SurfaceAt(false, false);
-    const QString before = F_WD->EditedPosition().Fields.Field.Get(OwningField(F_WD->EditedPosition(), topLight, 0)).Sets_nr;
+    const auto setOf = [&] {
+        const WDPosition& p = F_WD->EditedPosition();
+        return p.Fields.Field.Get(OwningField(p, topLight, 0)).Sets_nr;
+    };
+    const QString before = setOf();
     ASSERT_NE(before, "DK-50");
     F_WD->Image1->setFocus();
     Type(QString::number(topLight));
@@ -338,9 +344,6 @@ TEST_F(DesignerKeyboard, TheSetPickerTakesTheSetTheArrowKeysChoose) {
         poll.stop();
     };
     pick([](TF_Setare* picker) { picker->Button1->click(); });
-    const auto setOf = [&] {
-        return F_WD->EditedPosition().Fields.Field.Get(OwningField(F_WD->EditedPosition(), topLight, 0)).Sets_nr;
-    };
     EXPECT_EQ(setOf(), before) << "OK with no set chosen";
     pick([](TF_Setare* picker) {
         picker->DBGrid1->setFocus();
