@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QShowEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <algorithm>
@@ -76,6 +78,7 @@ QString TF_WD::InheritedSurfaceColour;
 TDesignerImage::TDesignerImage(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TDesignerImage::ShowPicture() {
@@ -112,7 +115,63 @@ void TDesignerImage::mouseDoubleClickEvent(QMouseEvent* ev) {
     QLabel::mouseDoubleClickEvent(ev);
 }
 
-void TDesignerImage::contextMenuEvent(QContextMenuEvent* ev) { emit ContextMenu(ev->globalPos()); }
+void TDesignerImage::contextMenuEvent(QContextMenuEvent* ev) {
+    if (ev->reason() == QContextMenuEvent::Keyboard) return ev->ignore();
+    emit ContextMenu(ev->globalPos());
+}
+
+namespace {
+
+// The focus drawn as the style draws it, also before the keyboard was used.
+void DrawFocusFrame(QWidget* w, const QRect& r, const QColor& under) {
+    QStylePainter p(w);
+    QStyleOptionFocusRect o;
+    o.initFrom(w);
+    o.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    o.rect = r;
+    o.backgroundColor = under;
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
+}
+
+// The focus of the thumbnail strip, over the selected thumbnail.
+class ThumbnailFocusFrame : public QWidget {
+public:
+    explicit ThumbnailFocusFrame(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("ThumbnailFocus"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    QColor Under = Qt::white;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        DrawFocusFrame(this, rect(), Under);
+        DrawFocusFrame(this, rect().adjusted(1, 1, -1, -1), Under);
+    }
+};
+
+}  // namespace
+
+void TDesignerImage::paintEvent(QPaintEvent* ev) {
+    QLabel::paintEvent(ev);
+    if (!hasFocus()) return;
+    // Around the part in view: the picture may be larger than its scroll box.
+    const QRect inView = visibleRegion().boundingRect().intersected(rect());
+    if (inView.width() > 6 && inView.height() > 6) {
+        DrawFocusFrame(this, inView.adjusted(1, 1, -1, -1), Qt::white);
+        DrawFocusFrame(this, inView.adjusted(2, 2, -2, -2), Qt::white);
+    }
+}
+
+void TDesignerImage::focusInEvent(QFocusEvent* ev) {
+    QLabel::focusInEvent(ev);
+    update();
+}
+
+void TDesignerImage::focusOutEvent(QFocusEvent* ev) {
+    QLabel::focusOutEvent(ev);
+    update();
+}
 
 // ---------------------------------------------------------------------------
 // The window
@@ -197,6 +256,8 @@ TF_WD::TF_WD(QWidget* parent)
     // Enter on a focused button of the toolbars presses it, as Space does;
     // the designer has no default or cancel button.
     SetFormKeys(this, nullptr, nullptr);
+    // The keys of the thumbnail strip (the window is whole now).
+    sc1->installEventFilter(this);
 }
 
 TF_WD::~TF_WD() {
@@ -383,16 +444,19 @@ void TF_WD::BuildLeftPanel() {
     butClear->hide();
     col->addWidget(butClear);
 
-    sc1 = new QScrollArea(Panel1);
+    sc1 = new TThumbnailStrip(Panel1);
     sc1->setObjectName(QStringLiteral("sc1"));
     sc1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sc1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    sc1->setFocusPolicy(Qt::NoFocus);  // no stop of Tab: a scroll box shows no focus
+    // A stop of Tab while it shows thumbnails (UpdateThumbnailStop).
+    sc1->setFocusPolicy(Qt::NoFocus);
     sc1Contents = new QWidget;
     sc1Contents->setObjectName(QStringLiteral("sc1Contents"));
     sc1->setWidget(sc1Contents);
     sc1->setWidgetResizable(false);
     col->addWidget(sc1, 1);
+    thumbnailFocus_ = new ThumbnailFocusFrame(sc1Contents);
+    connect(sc1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateThumbnailStop(); });
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Button10, &QToolButton::clicked, this, [this] { Button10Click(); });
@@ -423,7 +487,7 @@ void TF_WD::BuildDrawing() {
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setBackgroundRole(QPalette::Base);
-    ScrollBox1->setFocusPolicy(Qt::NoFocus);  // no stop of Tab: the drawing shows no focus
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);  // the drawing in it is the stop of Tab
     QPalette pal = ScrollBox1->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Window, Qt::white);
@@ -432,6 +496,9 @@ void TF_WD::BuildDrawing() {
     Image1 = new TDesignerImage;
     Image1->setObjectName(QStringLiteral("Image1"));
     ScrollBox1->setWidget(Image1);
+    // The scroll box takes no focus: its viewport hands none to it, so that
+    // the drawing in it is a stop of Tab in its place.
+    ScrollBox1->viewport()->setFocusProxy(nullptr);
     ScrollBox1->viewport()->installEventFilter(this);
     Image1->installEventFilter(this);
 
@@ -450,6 +517,13 @@ void TF_WD::BuildDrawing() {
     };
     editor(e, "e", false);
     editor(f, "f", true);
+    // The chooser only shows the chosen surface: the keys stay with the drawing.
+    f->setFocusPolicy(Qt::NoFocus);
+    // The focus frame follows the part of the drawing in view.
+    for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (Image1->hasFocus()) Image1->update();
+        });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -512,9 +586,18 @@ void TF_WD::hideEvent(QHideEvent* ev) {
 
 bool TF_WD::eventFilter(QObject* watched, QEvent* ev) {
     if (auto* thumb = qobject_cast<QLabel*>(watched); thumb && thumb->parent() == sc1Contents) {
+        // The arrow keys go on from a click.
+        if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick)
+            if (sc1->focusPolicy() != Qt::NoFocus) sc1->setFocus(Qt::MouseFocusReason);
         if (ev->type() == QEvent::MouseButtonPress) LeftImgClick(thumb);
         else if (ev->type() == QEvent::MouseButtonDblClick) LeftImgDbClick(thumb);
     }
+    if (watched == sc1) {
+        if (ev->type() == QEvent::KeyPress && ThumbnailKeyPress(static_cast<QKeyEvent*>(ev))) return true;
+        if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::FocusOut) UpdateThumbnailStop();
+    }
+    if (watched == Image1 && ev->type() == QEvent::KeyPress && DrawingKeyPress(static_cast<QKeyEvent*>(ev)))
+        return true;
     // The drawing follows the size of its scroll box unless it is zoomed.
     if (watched == ScrollBox1->viewport() && ev->type() == QEvent::Resize) {
         const bool wasFit = Image1->Picture.isNull() || Image1->Picture.size() == FittedSize(QSize(FitWidth, FitHeight));
@@ -730,6 +813,11 @@ void TF_WD::FormShow() {
     Panning = 0;
     FitWidth = ScrollBox1->viewport()->width();
     FitHeight = ScrollBox1->viewport()->height();
+
+    // 13. The keys start on the drawing: a surface is chosen there, and the
+    // Menu key opens its menu.
+    typedSurface_.clear();
+    Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_WD::DockAndShow() {
@@ -807,6 +895,7 @@ void TF_WD::ClearThumbnails() {
     SelectedThumbnail = nullptr;
     LastThumbnail = -1;
     sc1Contents->resize(0, 0);
+    UpdateThumbnailStop();
 }
 
 void TF_WD::PozeShow() {
@@ -838,6 +927,58 @@ void TF_WD::PozeShow() {
         LastThumbnail = int32_t(Thumbnails.size()) - 1;
     }
     sc1Contents->resize(103, 103 * int(Thumbnails.size()));
+    UpdateThumbnailStop();
+}
+
+void TF_WD::UpdateThumbnailStop() {
+    const bool shown = !Thumbnails.empty() && !Thumbnails.front()->isHidden();
+    sc1->setFocusPolicy(shown ? Qt::StrongFocus : Qt::NoFocus);
+    auto* frame = static_cast<ThumbnailFocusFrame*>(thumbnailFocus_);
+    if (!shown || !sc1->hasFocus()) {
+        frame->hide();
+        return;
+    }
+    if (SelectedThumbnail) {
+        // On the selected thumbnail, shown inverted: dark.
+        frame->Under = Qt::black;
+        frame->setGeometry(SelectedThumbnail->geometry().adjusted(2, 2, -2, -2));
+    } else {
+        // Around the thumbnails in view.
+        const QRect inView(sc1Contents->mapFrom(sc1->viewport(), QPoint(0, 0)), sc1->viewport()->size());
+        frame->Under = Qt::white;
+        frame->setGeometry(inView.intersected(sc1Contents->rect()));
+    }
+    frame->raise();
+    frame->show();
+    frame->update();
+}
+
+bool TF_WD::ThumbnailKeyPress(QKeyEvent* ev) {
+    if ((ev->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || Thumbnails.empty() ||
+        Thumbnails.front()->isHidden())
+        return false;
+    switch (ev->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: StepThumbnail(-1); return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right: StepThumbnail(1); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!SelectedThumbnail) return false;
+        LeftImgDbClick(SelectedThumbnail);
+        return true;
+    default: return false;
+    }
+}
+
+void TF_WD::StepThumbnail(int step) {
+    if (Thumbnails.empty()) return;
+    const auto at = std::find(Thumbnails.begin(), Thumbnails.end(), SelectedThumbnail);
+    // With none selected, the first.
+    const int target =
+        at == Thumbnails.end() ? 0 : std::clamp(int(at - Thumbnails.begin()) + step, 0, int(Thumbnails.size()) - 1);
+    LeftImgClick(Thumbnails[size_t(target)]);
+    sc1->ensureWidgetVisible(Thumbnails[size_t(target)], 0, 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -857,6 +998,7 @@ void TF_WD::SetMainGridToolsEnabled(bool enabled) {
     for (QLabel* t : Thumbnails) t->setVisible(enabled);
     sc1->setFrameShape(enabled ? QFrame::StyledPanel : QFrame::NoFrame);
     butClear->setVisible(!enabled);
+    UpdateThumbnailStop();
 }
 
 void TF_WD::LayerRadioClick() {
@@ -905,6 +1047,7 @@ void TF_WD::Apply(DesignerRedraw redraw) {
                                   QStringLiteral(" >"));
     // A zoom gives the picture another size; one that cannot be made is not drawn.
     if ((redraw & DesignerRedraw::Drawing) && MakePicture()) Redraw();
+    if (redraw & DesignerRedraw::Surface) ShowChosenSurface();
     if (redraw & DesignerRedraw::Closed) Button20Click();
 }
 
@@ -1293,6 +1436,7 @@ void TF_WD::LeftImgClick(QLabel* thumbnail) {
     const int star = hint.indexOf(QLatin1Char('*'));
     Edit1->setText(star < 0 ? hint : hint.left(star));
     Edit2->setText(star < 0 ? QString() : hint.mid(star + 1));
+    UpdateThumbnailStop();
 }
 
 // A double click takes the selected structure's grid into the position.
@@ -1378,6 +1522,8 @@ double TF_WD::EditDimensionInPlace(int left, int top, int right, int bottom, dou
     if (!InPlaceEditDone) loop.exec();
     for (const auto& link : links) disconnect(link);
     e->removeEventFilter(&filter);
+    // The keys go back to the drawing the size was typed on.
+    if (e->hasFocus()) Image1->setFocus(Qt::OtherFocusReason);
     e->hide();
     InPlaceEditEscaped = escaped || ending;
     if (ending) return 0.0;
@@ -1437,9 +1583,62 @@ QPoint TF_WD::SurfaceMenuPlace() const {
 }
 
 void TF_WD::Image1Click() {
-    f->hide();
-    f->setText(QStringLiteral("0"));
-    selgeam->clear();
+    if (Session) Apply(ChooseSurface(*Session, 0));
+    else ShowChosenSurface();
+}
+
+void TF_WD::ShowChosenSurface() {
+    const int32_t s = Session ? Session->CurrentSurface() : -1;
+    if (s < 0) {
+        f->hide();
+        f->setText(QStringLiteral("0"));
+        selgeam->clear();
+        return;
+    }
+    const TRect r = Session->Layout().SurfaceLabelRects.Get(s);
+    EditFieldInPlace(r.left, r.top, r.right, r.bottom, s + 1);
+    ScrollBox1->ensureVisible((r.left + r.right) / 2, (r.top + r.bottom) / 2, (r.right - r.left) / 2 + 8,
+                              (r.bottom - r.top) / 2 + 8);
+}
+
+bool TF_WD::DrawingKeyPress(QKeyEvent* ev) {
+    // The keys choose where a double click would: not while a size is typed,
+    // in the section mode or on a curtain wall's further layer.
+    if (!Session || e->isVisible() || InSectionMode() || (CurtainWallMode && !l1->isChecked())) return false;
+    if ((ev->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const QString text = ev->text();
+    if (text.size() == 1 && text.front().isDigit()) {
+        // The digits typed together name one surface; a pause starts a new number.
+        if (!f->isVisible() || !typedSurfaceTimer_.isValid() ||
+            typedSurfaceTimer_.elapsed() > QApplication::keyboardInputInterval())
+            typedSurface_.clear();
+        typedSurfaceTimer_.start();
+        Apply(TypeSurfaceDigit(*Session, typedSurface_, text.front()));
+        return true;
+    }
+    typedSurface_.clear();
+    const int32_t chosen = f->isVisible() ? f->text().toInt() : 0;
+    SurfaceStep step = SurfaceStep::Left;
+    switch (ev->key()) {
+    case Qt::Key_Left: step = SurfaceStep::Left; break;
+    case Qt::Key_Right: step = SurfaceStep::Right; break;
+    case Qt::Key_Up: step = SurfaceStep::Up; break;
+    case Qt::Key_Down: step = SurfaceStep::Down; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (chosen <= 0) return false;
+        Button5Click();
+        return true;
+    case Qt::Key_Escape:
+        if (!f->isVisible()) return false;
+        Image1Click();
+        return true;
+    default: return false;
+    }
+    // A position without surfaces leaves the arrows to the scroll box.
+    if (EditedPosition().Surfaces.Count <= 0) return false;
+    Apply(StepSurface(*Session, chosen, step));
+    return true;
 }
 
 // A double click on a surface number chooses the surface; on a grid line it
@@ -1454,8 +1653,7 @@ void TF_WD::Image1DblClick() {
 
     const int32_t surface = SurfaceLabelAt(layout, p.Surfaces.Count, MouseX, MouseY);
     if (surface >= 0) {
-        const TRect r = layout.SurfaceLabelRects.Get(surface);
-        EditFieldInPlace(r.left, r.top, r.right, r.bottom, surface + 1);
+        Apply(ChooseSurface(*Session, surface + 1));
         return;
     }
 

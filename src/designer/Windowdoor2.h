@@ -10,8 +10,10 @@
 // here; the nested designer and the position reports are defined in files of
 // their own.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -31,7 +33,6 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -40,7 +41,8 @@ namespace kesto {
 class GridEditor;
 
 // The drawing of the designer: a picture the size of the scroll box less 4
-// pixels each way, redrawn by the designer; it reports the mouse to it.
+// pixels each way, redrawn by the designer; it reports the mouse to it. It is
+// a stop of Tab, on which the keys choose a surface (TF_WD::DrawingKeyPress).
 class TDesignerImage : public QLabel {
     Q_OBJECT
 public:
@@ -61,11 +63,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // A menu asked for from the keyboard goes on to the designer, which opens
+    // it on the chosen surface.
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // The focus shows around the part of the drawing in view.
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     // The release that ends a double click is no click of its own.
     bool skipClick_ = false;
+};
+
+// The strip of grid structure thumbnails: one stop of Tab while it shows
+// thumbnails, which the designer walks with the arrow keys.
+class TThumbnailStrip : public QScrollArea {
+    Q_OBJECT
+public:
+    using QScrollArea::QScrollArea;
 };
 
 class TF_WD : public QWidget {
@@ -320,6 +336,20 @@ public:
     void EditFieldInPlace(int left, int top, int right, int bottom, int32_t surface);
     void Image1Click();
     void Image1DblClick();
+    // The chooser over the session's current surface (hidden when none is
+    // chosen), the surface's number scrolled into view.
+    void ShowChosenSurface();
+    // The keys on the drawing (true when taken): an arrow key chooses the
+    // surface whose number stands next that way, a number typed the surface
+    // of that number, as a double click on its number does; Enter opens the
+    // chosen surface's properties as "Properties" does, Escape leaves the
+    // chooser as a click does.
+    bool DrawingKeyPress(QKeyEvent* ev);
+    // The thumbnail strip as one stop of Tab: the arrow keys select the
+    // thumbnail before or after the selected one (as a click does), Enter
+    // takes its structure (as a double click does).
+    bool ThumbnailKeyPress(QKeyEvent* ev);
+    void StepThumbnail(int step);
     // The surface menu from the keyboard: it opens on the chosen surface's
     // number, or in the middle of the drawing in view when none is chosen.
     void OpenSurfaceMenu();
@@ -374,6 +404,13 @@ private:
     void BuildRightPanel();
     void BuildDrawing();
     void SetMainGridToolsEnabled(bool enabled);
+    // The strip is a stop of Tab while it shows thumbnails; the focus shows
+    // around the selected one (around the strip when none is).
+    void UpdateThumbnailStop();
+    QWidget* thumbnailFocus_ = nullptr;
+    // The digits typed on the drawing just before, and when the last was typed.
+    QString typedSurface_;
+    QElapsedTimer typedSurfaceTimer_;
     void ShowCaption(bool withPosition);
     void ReadChildren();
     void ClearThumbnails();

@@ -275,6 +275,7 @@ TEST_F(TabOrder, EveryFormOpensWhereTheUserStarts) {
         {"F_DataItems", "Edit1"},       // a catalog editor: its search box
         {"F_SelCuloare", "Edit1"},
         {"F_SgFields", "sg"},           // its grid, where the fields are filled in
+        {"F_WD", "Image1"},             // the drawing, where a surface is chosen
     };
     int checked = 0, namedSeen = 0;
     ForEachFormInBothLanguages([&](QWidget* form) {

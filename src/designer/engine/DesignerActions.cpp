@@ -1,7 +1,9 @@
 #include "designer/engine/DesignerActions.h"
 
 #include <QFile>
+#include <QPoint>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/engine/Messages.h"
 #include "designer/engine/DesignerSession.h"
@@ -192,6 +194,73 @@ DesignerRedraw ChooseOpeningSet(DesignerSession& session, int32_t level, int32_t
         return DesignerRedraw::Nothing;
     session.SetChanged(true);
     return DesignerRedraw::Drawing;
+}
+
+DesignerRedraw ChooseSurface(DesignerSession& session, int32_t n) {
+    session.SetCurrentSurface(n - 1);
+    return DesignerRedraw::Surface;
+}
+
+DesignerRedraw StepSurface(DesignerSession& session, int32_t from, SurfaceStep step) {
+    const WDPosition& p = session.EditedPosition();
+    const DrawingLayout& layout = session.Layout();
+    const int32_t count = std::min(p.Surfaces.Count, kMaxSurfaces);
+    // Where each surface's number stands; a surface the drawing did not number has none.
+    const auto drawn = [&](int32_t s) {
+        const TRect& r = layout.SurfaceLabelRects.Get(s);
+        return r.right > r.left && r.bottom > r.top;
+    };
+    const auto centre = [&](int32_t s) {
+        const TRect& r = layout.SurfaceLabelRects.Get(s);
+        return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    if (from < 1 || from > count || !drawn(from - 1)) {
+        for (int32_t s = 0; s < count; ++s)
+            if (drawn(s)) return ChooseSurface(session, s + 1);
+        return DesignerRedraw::Nothing;
+    }
+    const QPoint at = centre(from - 1);
+    int32_t best = -1;
+    bool bestInLine = false;
+    int64_t bestScore = 0;
+    for (int32_t s = 0; s < count; ++s) {
+        if (s == from - 1 || !drawn(s)) continue;
+        const QPoint d = centre(s) - at;
+        int64_t along = 0, across = 0;
+        switch (step) {
+        case SurfaceStep::Left: along = -d.x(), across = std::abs(d.y()); break;
+        case SurfaceStep::Right: along = d.x(), across = std::abs(d.y()); break;
+        case SurfaceStep::Up: along = -d.y(), across = std::abs(d.x()); break;
+        case SurfaceStep::Down: along = d.y(), across = std::abs(d.x()); break;
+        }
+        if (along <= 0) continue;
+        // One more that way than across goes before any other; among them
+        // the nearest, counting a step across double.
+        const bool inLine = along >= across;
+        const int64_t score = along + 2 * across;
+        if (best < 0 || (inLine && !bestInLine) || (inLine == bestInLine && score < bestScore)) {
+            best = s;
+            bestInLine = inLine;
+            bestScore = score;
+        }
+    }
+    return best < 0 ? DesignerRedraw::Nothing : ChooseSurface(session, best + 1);
+}
+
+DesignerRedraw TypeSurfaceDigit(DesignerSession& session, QString& typed, QChar digit) {
+    if (!digit.isDigit()) return DesignerRedraw::Nothing;
+    const int32_t count = session.EditedPosition().Surfaces.Count;
+    const auto names = [count](const QString& number) {
+        bool ok = false;
+        const int n = number.toInt(&ok);
+        return ok && !number.startsWith(QLatin1Char('0')) && n >= 1 && n <= count;
+    };
+    for (const QString& number : {typed + digit, QString(digit)}) {
+        if (!names(number)) continue;
+        typed = number;
+        return ChooseSurface(session, number.toInt());
+    }
+    return DesignerRedraw::Nothing;
 }
 
 DesignerRedraw ApplyGrid(DesignerSession& session, int32_t layer, const GridLines& lines, const GridCorners& corners,

@@ -37,6 +37,7 @@ enum class DesignerRedraw : uint8_t {
     PreDefPicture = 8,  // the picture of a predefined structure is written again
     Caption = 16,     // the caption names the position by its new name
     Closed = 32,      // the position is gone: the window closes
+    Surface = 64,     // the surface chooser shows the session's current surface (hidden: none)
 };
 constexpr DesignerRedraw operator|(DesignerRedraw a, DesignerRedraw b) {
     return DesignerRedraw(uint8_t(a) | uint8_t(b));
@@ -129,6 +130,26 @@ DesignerRedraw SetSurfaceProperties(DesignerSession& session, const SurfacePrope
 // `error` saying why, when the surface cannot have a field of its own.
 DesignerRedraw ChooseOpeningSet(DesignerSession& session, int32_t level, int32_t n, const QString& setsNr,
                                 const QString& projectGlass, Database& settings, FieldSplitError* error = nullptr);
+
+// --- the chosen surface ---
+// The surface the field tools act on is chosen on the drawing: a double click
+// on its number, an arrow key, or its number typed. Each makes it the
+// session's current surface and returns Surface: the window shows the chooser
+// over its number (none chosen: the chooser is left).
+// Surface `n` (1-based); 0, or a number that is no surface, chooses none.
+DesignerRedraw ChooseSurface(DesignerSession& session, int32_t n);
+// An arrow key on the drawing, from surface `from` (1-based; 0 none chosen):
+// the surface whose number stands nearest that way on the last drawing, one
+// more that way than across before one more across than that way. With none
+// chosen, the first surface. Nothing when no surface stands that way.
+enum class SurfaceStep : uint8_t { Left, Right, Up, Down };
+DesignerRedraw StepSurface(DesignerSession& session, int32_t from, SurfaceStep step);
+// A digit typed on the drawing. `typed` holds the digits typed just before
+// (the window empties it after a pause or another key): the digit goes on
+// them when that names a surface, else starts a number of its own; that
+// surface is chosen and `typed` holds its number. Nothing, `typed` kept,
+// when the digit names no surface either way.
+DesignerRedraw TypeSurfaceDigit(DesignerSession& session, QString& typed, QChar digit);
 
 // --- grid ---
 // A grid from the grid editor, a typed Row x Col or a stored structure goes to

@@ -61,6 +61,11 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
     Button2->setGeometry(246, 192, 75, 25);
 
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DBGrid1CellClick(row); });
+    // A row the arrow keys highlight is chosen as a click chooses it.
+    connect(DBGrid1, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QList<QTableWidgetItem*> chosen = DBGrid1->selectedItems();
+        if (!chosen.isEmpty()) DBGrid1CellClick(chosen.front()->row());
+    });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         DBGrid1CellClick(row);
         done(1);

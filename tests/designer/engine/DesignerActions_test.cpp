@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPoint>
+#include <algorithm>
+#include <map>
 #include <QSqlQuery>
 #include <functional>
 
@@ -19,6 +23,7 @@
 #include "designer/engine/NestedPositions.h"
 #include "designer/engine/OpeningSets.h"
 #include "model/Structures.h"
+#include "platform/Canvas.h"
 #include "platform/MessageSink.h"
 #include "support/DemoDatabases.h"
 #include "support/DemoFields.h"
@@ -646,6 +651,102 @@ TEST_F(Actions, TheGridEditorStartsFromTheLatticeOfTheLayer) {
         EXPECT_EQ(editor.ColCount, 3);
         EXPECT_EQ(editor.Lines.NRLINES, c.expected.NRLINES);
         EXPECT_EQ(editor.Lines.Line[0].DELETED, c.expected.Line[0].DELETED);
+    }
+}
+
+// The surface the field tools act on, chosen as a double click on its number
+// chooses it, by an arrow key or by its number typed: six surfaces in two
+// rows of three, drawn.
+TEST_F(Actions, ArrowsAndTypedNumbersChooseASurface) {
+    DesignerSession s(context);
+    MakeWindow(s);
+    GridLines lines;
+    GridCorners corners;
+    ASSERT_TRUE(BuildRegularGrid(3, 4, lines, corners));
+    ASSERT_TRUE(s.ApplyGrid(lines, corners, 3, 4));
+    ASSERT_EQ(s.EditedPosition().Surfaces.Count, 6);
+    s.SetChanged(false);
+    QImage picture(800, 600, QImage::Format_RGB32);
+    {
+        Canvas canvas(picture);
+        s.Draw(canvas);
+    }
+    // The surface (1-based) whose number stands in row `r`, column `c` of the drawing.
+    std::map<std::pair<int, int>, int32_t> at;
+    {
+        std::vector<std::pair<QPoint, int32_t>> numbers;
+        for (int32_t i = 0; i < 6; ++i) {
+            const TRect& r = s.Layout().SurfaceLabelRects.Get(i);
+            numbers.push_back({QPoint(r.left, r.top), i + 1});
+        }
+        std::sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) {
+            return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+        });
+        for (int i = 0; i < 6; ++i) at[{i / 3, i % 3}] = numbers[size_t(i)].second;
+        ASSERT_LT(s.Layout().SurfaceLabelRects.Get(at[{0, 0}] - 1).top,
+                  s.Layout().SurfaceLabelRects.Get(at[{1, 0}] - 1).top)
+            << "two rows";
+    }
+
+    // Chosen: the session's surface, and the chooser shown.
+    EXPECT_EQ(ChooseSurface(s, 4), DesignerRedraw::Surface);
+    EXPECT_EQ(s.CurrentSurface(), 3);
+    EXPECT_EQ(ChooseSurface(s, 0), DesignerRedraw::Surface);
+    EXPECT_EQ(s.CurrentSurface(), -1) << "none";
+    ChooseSurface(s, 7);
+    EXPECT_EQ(s.CurrentSurface(), -1) << "no such surface";
+    EXPECT_FALSE(s.Changed()) << "a choice changes nothing of the position";
+
+    using Cell = std::pair<int, int>;
+    const Cell none{-1, -1};
+    const struct {
+        Cell from;
+        SurfaceStep step;
+        Cell to;  // none: nothing that way
+    } steps[] = {
+        {{0, 0}, SurfaceStep::Right, {0, 1}}, {{0, 1}, SurfaceStep::Right, {0, 2}}, {{0, 2}, SurfaceStep::Right, none},
+        {{0, 2}, SurfaceStep::Left, {0, 1}},  {{0, 0}, SurfaceStep::Left, none},    {{0, 1}, SurfaceStep::Down, {1, 1}},
+        {{1, 2}, SurfaceStep::Up, {0, 2}},    {{1, 0}, SurfaceStep::Down, none},    {{0, 0}, SurfaceStep::Up, none},
+        {{1, 0}, SurfaceStep::Right, {1, 1}},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(testing::Message() << c.from.first << "," << c.from.second << " step " << int(c.step));
+        const int32_t from = at[c.from];
+        ChooseSurface(s, from);
+        const DesignerRedraw redraw = StepSurface(s, from, c.step);
+        if (c.to == none) {
+            EXPECT_EQ(redraw, DesignerRedraw::Nothing);
+            EXPECT_EQ(s.CurrentSurface(), from - 1) << "stays";
+        } else {
+            EXPECT_EQ(redraw, DesignerRedraw::Surface);
+            EXPECT_EQ(s.CurrentSurface(), at[c.to] - 1);
+        }
+    }
+    ChooseSurface(s, 0);
+    EXPECT_EQ(StepSurface(s, 0, SurfaceStep::Left), DesignerRedraw::Surface);
+    EXPECT_EQ(s.CurrentSurface(), 0) << "with none chosen, the first";
+
+    // Typed numbers over twelve surfaces.
+    ASSERT_TRUE(BuildRegularGrid(4, 5, lines, corners));
+    ASSERT_TRUE(s.ApplyGrid(lines, corners, 4, 5));
+    ASSERT_EQ(s.EditedPosition().Surfaces.Count, 12);
+    const struct {
+        const char* before;
+        char digit;
+        int32_t chosen;  // 1-based; 0: nothing chosen by it
+        const char* after;
+    } typed[] = {
+        {"", '1', 1, "1"},   {"1", '2', 12, "12"}, {"1", '5', 5, "5"},  {"12", '3', 3, "3"},
+        {"1", '0', 10, "10"}, {"", '0', 0, ""},    {"2", '0', 0, "2"}, {"", 'x', 0, ""},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(testing::Message() << "'" << c.before << "' then " << c.digit);
+        ChooseSurface(s, 0);
+        QString text = QString::fromLatin1(c.before);
+        const DesignerRedraw redraw = TypeSurfaceDigit(s, text, QLatin1Char(c.digit));
+        EXPECT_EQ(redraw, c.chosen ? DesignerRedraw::Surface : DesignerRedraw::Nothing);
+        EXPECT_EQ(s.CurrentSurface(), c.chosen - 1);
+        EXPECT_EQ(text, QString::fromLatin1(c.after));
     }
 }
 
