@@ -207,6 +207,72 @@ bool ClickAt(QPoint at) {
     return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
+void MinimiseXWindow(WId w) {
+    xcb_connection_t* c = Connection();
+    if (!c || !w) return;
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = xcb_window_t(w);
+    ev.type = Atom(c, "WM_CHANGE_STATE");
+    ev.data.data32[0] = 3;  // IconicState
+    xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
+
+bool TypeText(const QString& text) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+StackingWatch::StackingWatch() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    connection_ = c;
+    if (xcb_connection_has_error(c)) return;
+    const uint32_t mask[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE};
+    xcb_change_window_attributes(c, Root(c), XCB_CW_EVENT_MASK, mask);
+    xcb_flush(c);
+}
+
+StackingWatch::~StackingWatch() {
+    if (connection_) xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
+}
+
+void StackingWatch::Reset() {
+    Changes();
+    seen_.clear();
+}
+
+QString StackingWatch::Changes() {
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    if (!c || xcb_connection_has_error(c)) return QStringLiteral("no connection to the X server");
+    const xcb_atom_t stacking = Atom(c, "_NET_CLIENT_LIST_STACKING");
+    const xcb_atom_t active = Atom(c, "_NET_ACTIVE_WINDOW");
+    // A round trip, so that everything the server did until now has arrived.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+        switch (e->response_type & 0x7f) {
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto* n = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+                seen_ << QStringLiteral("%1 restacked or moved").arg(Title(n->window).isEmpty() ? QStringLiteral("frame 0x%1").arg(n->window, 0, 16) : Title(n->window));
+                break;
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* n = reinterpret_cast<xcb_property_notify_event_t*>(e);
+                if (n->atom == stacking) seen_ << QStringLiteral("stacking order changed: ") + StackText();
+                if (n->atom == active) seen_ << QStringLiteral("active window changed");
+                break;
+            }
+            default: break;
+        }
+        std::free(e);
+    }
+    return seen_.join(QStringLiteral("; "));
+}
+
 void MoveXWindow(WId w, QPoint to) {
     xcb_connection_t* c = Connection();
     if (!c || !w) return;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <ostream>
@@ -53,6 +54,34 @@ bool ClickAt(QPoint at);
 // Moves `w` to `to` through the window manager, as another program (or the
 // user dragging it) does.
 void MoveXWindow(WId w, QPoint to);
+
+// Asks the window manager to minimise `w`, as its title bar's button does.
+void MinimiseXWindow(WId w);
+
+// Types `text` as the user does (through the X server's test extension, by
+// xdotool), into the window that has the focus; whether it was typed.
+bool TypeText(const QString& text);
+
+// Watches, from a connection of its own, whether the windows on the screen
+// are restacked, moved or activated: every change of the order the window
+// manager keeps (_NET_CLIENT_LIST_STACKING) or of the active window, and every
+// change the X server reports of a top-level window's place in the stack or
+// on the screen (ConfigureNotify of the root's children).
+class StackingWatch {
+public:
+    StackingWatch();
+    ~StackingWatch();
+    StackingWatch(const StackingWatch&) = delete;
+    StackingWatch& operator=(const StackingWatch&) = delete;
+    // Forgets what happened so far.
+    void Reset();
+    // What happened since the last Reset (empty when nothing did).
+    QString Changes();
+
+private:
+    void* connection_ = nullptr;
+    QStringList seen_;
+};
 
 // An ordinary window of another program (another client of the X server).
 class OtherProgramWindow {

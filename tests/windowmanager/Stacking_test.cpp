@@ -7,130 +7,23 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "app/Main.h"
-#include "app/widgets/FormRegistry.h"
-#include "app/widgets/MainServices.h"
-#include "designer/Windowdoor2.h"
+#include "windowmanager/OnTheDesktop.h"
 #include "dialogs/Calculstatic.h"
-#include "dialogs/pickers/Selectprofile.h"
-#include "projects/Editpositions.h"
 #include "projects/Predefstruct.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
 #include "reports/output/Antet.h"
-#include "support/DesignerOnDemo.h"
-#include "support/Poller.h"
-#include "support/WindowManager.h"
 
 using namespace kesto;
 using namespace kesto::test;
 
 namespace {
-
-WId Id(QWidget* w) { return w->windowHandle() ? w->windowHandle()->winId() : w->winId(); }
-
-bool InFront(QWidget* w) {
-    const QList<WId> order = StackingOrder();
-    return !order.isEmpty() && order.last() == Id(w);
-}
-
-// A point of the title bar of `w` that no window above it covers (null when
-// there is none).
-QPoint TitleBarPointShown(WId w) {
-    const QList<WId> order = StackingOrder();
-    const QRect frame = FrameOnScreen(w);
-    const int y = (frame.top() + InsideOnScreen(w).top()) / 2;
-    for (int x = frame.left() + 30; x < frame.right() - 60; x += 10) {
-        bool covered = false;
-        for (qsizetype i = order.indexOf(w) + 1; i < order.size() && !covered; ++i)
-            covered = FrameOnScreen(order[i]).contains(QPoint(x, y));
-        if (!covered) return QPoint(x, y);
-    }
-    return QPoint();
-}
-
-bool Mapped(QWidget* w) { return StackIndex(Id(w)) >= 0; }
-
-std::string Stack() { return StackText().toStdString(); }
-
-// Runs `open`, which shows a modal window and waits for it; runs `look` on
-// the modal window once it is shown, then closes it.
-void WhileModal(const std::function<void()>& open, const std::function<void(QWidget*)>& look) {
-    bool looked = false;
-    Poller poll([&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return false;
-        looked = true;
-        look(modal);
-        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
-        else modal->close();
-        return true;
-    });
-    open();
-    EXPECT_TRUE(looked) << "no modal window opened";
-}
-
-// The demo project's W2 in the designer, docked in the main window.
-struct OnTheDesktop : DesignerOnDemo {
-    std::unique_ptr<TF_Main> main;
-    std::unique_ptr<ScopedMainServices> services;
-    TF_EditPositions* list = nullptr;
-
-    void SetUp() override {
-        DesignerOnDemo::SetUp();
-        if (HasFatalFailure()) return;
-        main = std::make_unique<TF_Main>(state);
-        F_Main = main.get();
-        services = std::make_unique<ScopedMainServices>(main.get());
-        F_SelectProfile = new TF_SelectProfile();
-        main->setGeometry(60, 60, 900, 700);
-        main->show();
-        ASSERT_TRUE(WaitUntil([&] { return Mapped(main.get()) && ActiveXWindow() == Id(main.get()); }))
-            << "the main window is not shown: " << Stack();
-        list = ShowForm(F_EditPositions);
-        list->RadioButton1->setChecked(true);
-        list->Edit1->setText("W2");
-        list->Button7Click();
-        ASSERT_TRUE(F_WD->isVisible());
-        Settle();
-    }
-
-    void TearDown() override {
-        if (F_WD) F_WD->hide();
-        F_Main = nullptr;
-        delete F_SelectProfile;
-        F_SelectProfile = nullptr;
-        for (QWidget* w : RegisteredForms())
-            if (w != F_WD && w != main.get()) delete w;
-        services.reset();
-        main.reset();
-        DesignerOnDemo::TearDown();
-    }
-
-    // The designer's "Positions": the list shown over it.
-    void ShowList() {
-        F_WD->Button2Click();
-        ASSERT_TRUE(WaitUntil([&] { return Mapped(list); })) << Stack();
-        ASSERT_TRUE(list->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    }
-
-    // A click on the list's title bar: the window manager raises it and
-    // makes it active.
-    void ClickList() {
-        const QPoint at = TitleBarPointShown(Id(list));
-        ASSERT_FALSE(at.isNull()) << "the list's title bar is covered: " << Stack();
-        ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
-        ASSERT_TRUE(WaitUntil([&] { return InFront(list) && ActiveXWindow() == Id(list); })) << Stack();
-    }
-};
 
 struct Opening {
     const char* what;

@@ -1,5 +1,7 @@
 #include "platform/widgets/Placement.h"
 
+#include "platform/widgets/WidgetDialogs.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -187,9 +189,9 @@ void NoLongerInFront(QWidget* w) {
     SetStaysOnTop(w, false);
 }
 
-// Once no shown window stays on top of its own, the windows that stayed on
-// top only for such a window are ordinary windows again (another program's
-// window may cover them).
+// Once no shown window stays on top of its own (a minimised one counts as not
+// shown), the windows that stayed on top only for such a window are ordinary
+// windows again (another program's window may cover them).
 void NoLongerInFrontOfNothing() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows)
@@ -198,19 +200,31 @@ void NoLongerInFrontOfNothing() {
         if (w->isVisible()) NoLongerInFront(w);
 }
 
-// The modal window that takes the input: the front window of the program
-// from the moment it shows until it closes, whatever was raised or clicked
-// before and whichever windows stay on top.
+// A modal window that opens is the active one. It stays in front by the
+// window manager's own rules: it is a window of the one it was opened for
+// (transient for it: the window manager keeps it above that one) and, while a
+// window of the program stays on top, it stays on top as well (KeepInFront).
+// Nothing is raised, lowered or activated afterwards in answer to what the
+// window manager, the user or another program does with the windows.
 void ModalToFront() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal->isMinimized()) return;
     BringToFront(modal);
-    // A window manager may refuse a window that asks to be raised (it keeps
-    // the window the user clicked last in front); it lets the others go
-    // down, to the bottom of those that stay on top, still above the
-    // ordinary windows.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != modal && StaysOnTop(w)) w->lower();
+}
+
+// A modal window is a window of (transient for) the program's front window
+// while that stays on top (the positions list while it is shown, the form the
+// user opened or clicked last), whichever window it belongs to: the window
+// manager then keeps it above that one and above the windows below. Else it
+// is a window of the one it belongs to.
+void KeepAboveTheFrontWindow(QWidget* modal) {
+    QWindow* handle = modal->windowHandle();
+    if (!handle) return;
+    QWidget* owner = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+    QWidget* front = DialogParent();
+    if (front) front = front->window();
+    QWidget* over = front && front != modal && StaysOnTop(front) ? front : owner;
+    handle->setTransientParent(over ? over->windowHandle() : nullptr);
 }
 
 WindowPlace PlaceOf(const QWidget* w) {
@@ -276,14 +290,11 @@ void Place(QWidget* w) {
 class WindowShowing : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Expose && o->isWindowType()) {
-            // Another window of the program uncovered while a modal window is
-            // shown (the user clicked it and the window manager raised it,
-            // although the modal window blocks it): the modal window comes
-            // back in front.
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && o != modal->windowHandle())
-                QTimer::singleShot(0, modal, &ModalToFront);
+        if (e->type() == QEvent::WindowStateChange && o->isWidgetType()) {
+            // A window minimised (or restored) by the user: a minimised
+            // window counts as not shown, so the windows on top only for it
+            // may be ordinary again.
+            if (IsPlainWindow(static_cast<QWidget*>(o))) NoLongerInFrontOfNothing();
             return false;
         }
         if (e->spontaneous() || !o->isWidgetType()) return false;
@@ -313,6 +324,7 @@ public:
         Place(w);
         if (w->windowType() == Qt::Dialog) KeepBelowTheMenus(w);
         if (w->isModal()) {
+            KeepAboveTheFrontWindow(w);
             // The window that takes the input is the active one, in front of
             // every other window of the program (it may have become active
             // behind one that was raised before).
@@ -342,14 +354,6 @@ void WatchWindowsShowing() {
     watching = true;
     static WindowShowing showing;
     qApp->installEventFilter(&showing);
-    // Another window of the program takes the focus (clicked, raised; the
-    // window manager gives it although a modal window blocks it): the modal
-    // window comes back in front.
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &showing, [](QWindow* focus) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!focus || !modal || !modal->isVisible() || focus == modal->windowHandle()) return;
-        QTimer::singleShot(0, modal, &ModalToFront);
-    });
 }
 
 void BringToFront(QWidget* window) {

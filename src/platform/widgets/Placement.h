@@ -4,8 +4,12 @@
 // Every window of the program passes one place when it is shown (a filter on
 // the application, installed by WatchWindowsShowing): there
 // - a window opened while another window of the program stays on top stays on
-//   top too for as long as it is shown, so that it opens in front of that
-//   window and not behind it, whatever opened it;
+//   top too for as long as such a window is shown and not minimised, so that
+//   it opens in front of that window and not behind it, whatever opened it;
+// - a modal dialog is made the active window when it opens; it stays in front
+//   of the window it belongs to by the window manager's own rules, and no
+//   window is raised, lowered or activated in answer to what the window
+//   manager or another program does;
 // - it is put where its form says it opens (SetWindowPlace, said where the
 //   form is made); a form that says nothing opens, the first time, in the work
 //   area below the main window's menus and afterwards where it was last; a

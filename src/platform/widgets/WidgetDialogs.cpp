@@ -22,25 +22,43 @@ namespace {
 
 bool StaysOnTop(const QWidget* w) {
     const Qt::WindowType type = w->windowType();
-    return w->isVisible() && (type == Qt::Window || type == Qt::Dialog) &&
+    return w->isVisible() && !w->isMinimized() && (type == Qt::Window || type == Qt::Dialog) &&
            w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+// The window of the program the user works in last among those that stay on
+// top: the one activated last or, when opened later, the one opened last (a
+// window manager activates a window it maps only some time after).
 QPointer<QWidget>& LastOnTop() {
     static QPointer<QWidget> last;
     return last;
 }
 
-// Follows which stay-on-top window was active last; the windows are shown
-// through the one place that puts them in front and where they open.
+class FollowOpening : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const bool shown = e->type() == QEvent::Show && !e->spontaneous();
+        if ((!shown && e->type() != QEvent::WindowActivate) || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        const Qt::WindowType type = w->windowType();
+        if (!w->isWindow() || (type != Qt::Window && type != Qt::Dialog)) return false;
+        // A modal window is the parent of what it opens as long as it is
+        // shown (it is the active modal window); a window activated counts
+        // only when it stays on top.
+        if (shown ? !w->isModal() : StaysOnTop(w)) LastOnTop() = w;
+        return false;
+    }
+};
+
+// Follows which stay-on-top window was activated or opened last; the windows
+// are shown through the one place that puts them in front and where they
+// open.
 void TrackActivation() {
     static bool tracking = false;
     if (tracking || !qApp) return;
     tracking = true;
-    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget*) {
-        QWidget* w = QApplication::activeWindow();
-        if (w && StaysOnTop(w)) LastOnTop() = w;
-    });
+    static FollowOpening opening;
+    qApp->installEventFilter(&opening);
     WatchWindowsShowing();
 }
 
@@ -77,10 +95,20 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// A file dialog centred on the window it belongs to (on the screen when it
-// belongs to none), kept on the screen. It takes its size, and the window
-// manager its frame, only while it is being shown, after Qt placed it by the
-// size it had before; so it is centred once shown.
+// The shown main window, or null.
+QMainWindow* ShownMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && !main->isMinimized())
+            return main;
+    return nullptr;
+}
+
+// A file dialog centred on the window it belongs to, wholly on the screen and
+// clear of the main window's title bar and menus; where its window is too
+// small or too near the edge for that, centred on the main window (on the
+// screen when it belongs to none). It takes its size, and the window manager
+// its frame, only while it is being shown, after Qt placed it by the size it
+// had before; so it is centred once shown.
 class CentredWhenShown : public QObject {
 public:
     explicit CentredWhenShown(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
@@ -96,28 +124,46 @@ public:
 
     static void Centre(QWidget* dialog) {
         const QScreen* screen = dialog->screen();
-        QRect around;
+        const QRect avail = screen ? screen->availableGeometry() : QRect();
+        QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+        QMainWindow* main = ShownMainWindow();
+        if (main == dialog) main = nullptr;
         QRect frame = dialog->frameGeometry();
         // Where the inside lies in the frame: a frame the window manager has
         // not told of yet is taken to be as wide as that of the window the
-        // dialog belongs to (move() then places the inside).
+        // dialog belongs to, or the main window's (move() then places the
+        // inside).
         QPoint inside;
-        if (QWidget* p = dialog->parentWidget()) {
-            const QWidget* w = p->window();
-            around = w->frameGeometry();
-            if (frame == dialog->geometry()) {
-                const QRect in = w->geometry();
-                frame.adjust(around.left() - in.left(), around.top() - in.top(), around.right() - in.right(),
-                             around.bottom() - in.bottom());
-                inside = in.topLeft() - around.topLeft();
-            }
-        } else if (screen) {
-            around = screen->availableGeometry();
+        if (const QWidget* model = owner ? owner : main; model && frame == dialog->geometry()) {
+            const QRect around = model->frameGeometry();
+            const QRect in = model->geometry();
+            frame.adjust(around.left() - in.left(), around.top() - in.top(), around.right() - in.right(),
+                         around.bottom() - in.bottom());
+            inside = in.topLeft() - around.topLeft();
         }
-        if (around.isEmpty()) return;
-        frame.moveCenter(around.center());
-        if (screen) {
-            const QRect avail = screen->availableGeometry();
+        // The main window's title bar and menus, which no dialog covers.
+        QRect menus;
+        if (main) {
+            const QRect f = main->frameGeometry();
+            int bottom = main->geometry().top() - 1;
+            if (const QWidget* bar = main->menuWidget(); bar && bar->isVisible())
+                bottom = bar->mapToGlobal(QPoint(0, bar->height() - 1)).y();
+            menus = QRect(QPoint(f.left(), f.top()), QPoint(f.right(), bottom));
+        }
+        const auto fits = [&](const QRect& r) {
+            return (avail.isEmpty() || avail.contains(r)) && !r.intersects(menus);
+        };
+        bool placed = false;
+        if (owner) {
+            frame.moveCenter(owner->frameGeometry().center());
+            placed = owner == main || fits(frame);
+        }
+        if (!placed) {
+            if (main) frame.moveCenter(main->frameGeometry().center());
+            else if (!avail.isEmpty()) frame.moveCenter(avail.center());
+            else return;
+        }
+        if (!avail.isEmpty()) {
             frame.moveLeft(std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - frame.width())));
             frame.moveTop(std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - frame.height())));
         }
@@ -144,8 +190,8 @@ QWidget* DialogParent() {
     TrackActivation();
     if (QWidget* m = QApplication::activeModalWidget()) return m;
     QWidget* active = QApplication::activeWindow();
-    if (active && StaysOnTop(active)) return active;
     if (QWidget* last = LastOnTop(); last && StaysOnTop(last)) return last;
+    if (active && StaysOnTop(active)) return active;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (StaysOnTop(w) && !w->isMinimized()) return w;
     if (active) return active;

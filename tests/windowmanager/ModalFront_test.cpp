@@ -1,0 +1,253 @@
+// A modal dialog stays in front by the window manager's own rules: while it is
+// open nothing on the screen is restacked, moved or activated; another
+// program's window keeps the focus the user gave it; a window on top only for
+// a minimised list is ordinary; a file dialog opens clear of the main window's
+// menus; the login asked for from behind the positions list is the window the
+// user types into.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "app/About.h"
+#include "app/Login.h"
+#include "app/engine/Password.h"
+#include "catalog/DataItems.h"
+#include "catalog/DataSets.h"
+#include "catalog/ExpImp.h"
+#include "platform/UserDialogs.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "reports/output/Antet.h"
+#include "windowmanager/OnTheDesktop.h"
+
+using namespace kesto;
+using namespace kesto::test;
+
+namespace {
+
+// The desktop with the program's own message boxes and file dialogs.
+struct WithRealDialogs : OnTheDesktop {
+    WidgetDialogs real;
+    std::unique_ptr<ScopedDialogs> use;
+
+    void SetUp() override {
+        OnTheDesktop::SetUp();
+        use = std::make_unique<ScopedDialogs>(real);
+    }
+    void TearDown() override {
+        use.reset();
+        OnTheDesktop::TearDown();
+    }
+
+    // A command of the main window's menus, as the user chooses it.
+    void Menu(const char* name) {
+        auto* action = main->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_TRUE(action) << name;
+        action->trigger();
+    }
+
+    // The main window's title bar and menus on the screen.
+    QRect TitleAndMenus() {
+        const QRect frame = FrameOnScreen(Id(main.get()));
+        const QWidget* bar = main->menuBar();
+        return QRect(frame.topLeft(), QPoint(frame.right(), bar->mapToGlobal(QPoint(0, bar->height() - 1)).y()));
+    }
+};
+
+// Opens a dialog by `open` (which waits until it is closed); from half a
+// second after it showed, for two seconds, nothing on the screen may be
+// restacked, moved or activated; the same from half a second after it was
+// closed, for two seconds.
+void ExpectQuiet(const std::function<void()>& open) {
+    StackingWatch watch;
+    QElapsedTimer shownFor;
+    bool watching = false;
+    bool closed = false;
+    QString whileOpen;
+    Poller poll([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return false;
+        if (!shownFor.isValid()) shownFor.start();
+        if (!watching && shownFor.elapsed() >= 500) {
+            watch.Reset();
+            watching = true;
+        }
+        if (!watching || shownFor.elapsed() < 2500) return false;
+        whileOpen = watch.Changes();
+        if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+        else modal->close();
+        closed = true;
+        return true;
+    });
+    open();
+    ASSERT_TRUE(closed) << "no dialog opened";
+    EXPECT_EQ(whileOpen.toStdString(), "") << "while it was open";
+    Settle(500);
+    watch.Reset();
+    Settle(2000);
+    EXPECT_EQ(watch.Changes().toStdString(), "") << "after it closed";
+}
+
+}  // namespace
+
+// About, a question and a file dialog, each over Items and Sets and over the
+// positions list with Items: the window manager keeps them in front, nothing
+// restacks the windows while they are open or after.
+TEST_F(WithRealDialogs, NothingIsRestackedWhileADialogIsOpenOverWindowsOnTop) {
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } dialogs[] = {
+        {"About", [&] { main->About1Click(); }},
+        {"a question",
+         [] { Dialogs().AskYesNo(QStringLiteral("Go on?"), QStringLiteral("Question"), MsgIcon::Question); }},
+        {"a file dialog",
+         [] { Dialogs().ChooseOpenFile(QStringLiteral("Open"), QStringLiteral("Kesto projects (*.kpr)|*.kpr")); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } behind[] = {
+        {"over Items and Sets", [&] { Menu("Items1"); Menu("Sets1"); }},
+        {"over the positions list with Items", [&] { ShowList(); Menu("Items1"); }},
+    };
+    for (const auto& b : behind) {
+        SCOPED_TRACE(b.what);
+        b.show();
+        ASSERT_TRUE(WaitUntil([&] { return F_DataItems && Mapped(F_DataItems); })) << Stack();
+        Settle(300);
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(d.what);
+            ExpectQuiet(d.open);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(F_DataItems), static_cast<QWidget*>(F_DataSets),
+                           static_cast<QWidget*>(list)})
+            if (w) w->hide();
+        Settle();
+    }
+}
+
+// Another program's window, activated and dragged across the main window
+// while General is open, keeps the focus and stays above the program's
+// windows (but those that stay on top, as General does).
+TEST_F(WithRealDialogs, AnotherProgramsWindowKeepsTheFocusWhileGeneralIsOpen) {
+    WhileModal([] { F_WD->Button9Click(); }, [&](QWidget* general) {
+        ASSERT_TRUE(WaitUntil([&] { return Mapped(general) && ActiveXWindow() == Id(general); })) << Stack();
+        OtherProgramWindow other(QStringLiteral("Another program"));
+        ASSERT_TRUE(WaitUntil([&] { return StackIndex(other.Id()) >= 0; }));
+        other.Activate();
+        ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other.Id(); })) << "not activated: " << Stack();
+        const QRect across = FrameOnScreen(Id(main.get()));
+        for (int step = 0; step <= 4; ++step) {
+            MoveXWindow(other.Id(), across.topLeft() + QPoint(step * across.width() / 6, across.height() / 3));
+            Settle(100);
+        }
+        Settle(1000);
+        EXPECT_EQ(ActiveXWindow(), other.Id()) << "the focus was taken: " << Stack();
+        // Above every window of the program that does not stay on top.
+        const QList<WId> order = StackingOrder();
+        ASSERT_TRUE(order.contains(Id(main.get())));
+        for (WId w : order)
+            if (w != other.Id() && !KeptAbove(w))
+                EXPECT_GT(order.indexOf(other.Id()), order.indexOf(w)) << "below the program's windows: " << Stack();
+    });
+}
+
+// Letterhead opened while the list is shown stays on top with it; once the
+// list is minimised it is an ordinary window, which another program's window
+// covers when the user clicks that.
+TEST_F(WithRealDialogs, AWindowOnTopOnlyForTheListIsOrdinaryOnceTheListIsMinimised) {
+    ASSERT_NO_FATAL_FAILURE(ShowList());
+    TF_Antet* letterhead = ShowForm(F_Antet);
+    ASSERT_TRUE(WaitUntil([&] { return Mapped(letterhead) && KeptAbove(Id(letterhead)); }))
+        << "not on top with the list: " << Stack();
+    MinimiseXWindow(Id(list));
+    ASSERT_TRUE(WaitUntil([&] { return list->isMinimized(); })) << "the list is not minimised";
+    EXPECT_TRUE(WaitUntil([&] { return !KeptAbove(Id(letterhead)); })) << "the window manager keeps it above";
+    OtherProgramWindow other(QStringLiteral("Another program"));
+    ASSERT_TRUE(WaitUntil([&] { return StackIndex(other.Id()) >= 0; }));
+    other.Activate();
+    EXPECT_TRUE(WaitUntil([&] { return StackIndex(other.Id()) > StackIndex(Id(letterhead)); }))
+        << "Letterhead stays over another program's window: " << Stack();
+    letterhead->hide();
+    list->showNormal();
+    list->hide();
+}
+
+// The import's file dialog (Program data > Export-Import > Import), asked for
+// from the small Export-Import window near the main window's menus, opens
+// wholly on the screen, clear of the main window's title bar and menus,
+// centred on the main window.
+TEST_F(WithRealDialogs, TheImportsFileDialogOpensClearOfTheMenus) {
+    Menu("ExportImport1");
+    ASSERT_TRUE(WaitUntil([] { return F_ExpImp && Mapped(F_ExpImp); })) << Stack();
+    Settle();
+    QRect frame;
+    WhileModal([] { F_ExpImp->BitBtn1Click(); }, [&](QWidget* dialog) {
+        EXPECT_TRUE(qobject_cast<QFileDialog*>(dialog));
+        ASSERT_TRUE(WaitUntil([&] { return Mapped(dialog) && InFront(dialog); })) << Stack();
+        Settle(300);
+        frame = FrameOnScreen(Id(dialog));
+    });
+    ASSERT_FALSE(frame.isEmpty());
+    const QRect screen = main->screen()->geometry();
+    const QRect menus = TitleAndMenus();
+    auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    EXPECT_TRUE(screen.contains(frame)) << "off the screen: " << text(frame);
+    EXPECT_FALSE(frame.intersects(menus)) << text(frame) << " over the menus " << text(menus);
+    const QPoint off = frame.center() - FrameOnScreen(Id(main.get())).center();
+    EXPECT_LE(off.manhattanLength(), 4) << "not centred on the main window: " << text(frame);
+    F_ExpImp->hide();
+}
+
+// Administrator Login asked for while the positions list is shown, No to
+// "No administrator password has been set yet. Set it now?": the question is
+// the active window and one click on No answers it; the login is then the
+// active window, the password typed lands in its box, and it is listed once.
+TEST_F(WithRealDialogs, TheLoginTakesThePasswordAfterNoToTheFirstPasswordQuestion) {
+    ASSERT_FALSE(HasAdminPassword());
+    ASSERT_NO_FATAL_FAILURE(ShowList());
+    ASSERT_NO_FATAL_FAILURE(ClickList());
+    const QString listText = list->Edit1->text();
+    int clicks = 0;
+    bool active = false;
+    QElapsedTimer asked;
+    Poller poll([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return false;
+        if (!asked.isValid()) asked.start();
+        active = Mapped(box) && ActiveXWindow() == Id(box);
+        // Answered also when it does not become active, so the test ends.
+        if (!active && asked.elapsed() < 4000) return false;
+        QAbstractButton* no = box->button(QMessageBox::No);
+        if (!no) return false;
+        Settle(200);
+        ++clicks;
+        EXPECT_TRUE(ClickAt(no->mapToGlobal(no->rect().center()))) << "no click (xdotool)";
+        return true;
+    });
+    Menu("AdministratorLogin1");
+    ASSERT_TRUE(WaitUntil([&] { return clicks == 1 && !QApplication::activeModalWidget(); }, 8000))
+        << "the question was not answered by one click on No: " << Stack();
+    EXPECT_TRUE(active) << "the question is not the active window: " << Stack();
+    ASSERT_TRUE(F_Login && F_Login->isVisible());
+    EXPECT_TRUE(WaitUntil([] { return ActiveXWindow() == Id(F_Login) && F_Login->Edit2->hasFocus(); }))
+        << "the login is not the active window with the focus in its box: " << Stack();
+    ASSERT_TRUE(TypeText(QStringLiteral("abc")));
+    EXPECT_TRUE(WaitUntil([] { return F_Login->Edit2->text() == QStringLiteral("abc"); }))
+        << "the password typed is not in the login's box";
+    EXPECT_EQ(list->Edit1->text(), listText) << "the password was typed into the list";
+    EXPECT_EQ(StackText().count(QStringLiteral("Administrator Login")), 1) << Stack();
+    F_Login->reject();
+    list->hide();
+}
