@@ -224,8 +224,10 @@ void TF_TranslationEditor::BitBtn1Click() {
     const int32_t target = TargetLanguage();
     if (target < 0) return;
     const auto file = Dialogs().ChooseOpenFile(BitBtn1->text(),
-                                               QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
-                                                              "Comma Separated File (*.csv)|*.csv"));
+                                               GetMessageOr(kMsgExcelFiles, QStringLiteral("Excel files")) +
+                                                   QStringLiteral(" (*.xls;*.xlsx)|*.xls;*.xlsx|") +
+                                                   GetMessageOr(kMsgCsvFiles, QStringLiteral("Comma Separated File")) +
+                                                   QStringLiteral(" (*.csv)|*.csv"));
     if (!file) return;
     const auto sheet = ReadSpreadsheet(*file, DialogsSink());
     if (!sheet || !ImportLanguageTexts(App().ADOConnection2, table_, target, sheet->mid(1), DialogsSink())) return;
