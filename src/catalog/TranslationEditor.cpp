@@ -18,6 +18,7 @@
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
 #include "reports/output/ExportFile.h"
@@ -152,6 +153,7 @@ void TF_TranslationEditor::FillGrid() {
         DBGrid1->insertRow(r);
         for (int c = 0; c < columns; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
     }
+    KeepColumnsWhole(DBGrid1);
 }
 
 void TF_TranslationEditor::ListChange() { FillGrid(); }

@@ -25,6 +25,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
 #include "stock/StockFormParts.h"
@@ -197,6 +198,7 @@ void TF_Transactions::FillGrid() {
                                  d.company, QString::number(d.tip), d.remarks};
         for (int c = 0; c < 6; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    KeepColumnsWhole(DBGrid1);
     if (!rows_.empty()) DBGrid1->setCurrentCell(0, 0);
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QStyleOption>
@@ -546,6 +547,10 @@ QStringList TextsCutShort(QWidget* form) {
                         need = std::max(need, fm.horizontalAdvance(line));
                     need += 2 * margin;
                     if (!index.data(Qt::DecorationRole).isNull()) need += v->iconSize().width() + margin;
+                    // A text longer than a third of the screen (a message
+                    // being translated) is more than a column gives room to.
+                    if (const QScreen* screen = v->screen(); screen && need > screen->availableGeometry().width() / 3)
+                        continue;
                     if (need > shownCell.width())
                         faults << QStringLiteral("%1 row %2: cell needs %3 px, shows %4")
                                       .arg(named(v, text))

@@ -1,6 +1,8 @@
 #include "platform/widgets/GridColumns.h"
 
 #include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -42,6 +44,20 @@ int FitColumnsToTexts(QTableWidget* grid, int most) {
                                                          : grid->columnWidth(c);
     }
     return total;
+}
+
+}  // namespace kesto
+
+namespace kesto {
+
+void KeepColumnsWhole(QTableWidget* grid) {
+    const QScreen* screen = grid->screen();
+    grid->setMinimumWidth(FitColumnsToTexts(grid, screen ? screen->availableGeometry().width() / 3 : 400));
+    QWidget* window = grid->window();
+    if (window == grid || !window->layout()) return;
+    window->layout()->invalidate();
+    window->layout()->activate();
+    window->setMinimumWidth(std::max(window->minimumWidth(), window->minimumSizeHint().width()));
 }
 
 }  // namespace kesto

@@ -17,3 +17,12 @@ int ColumnWidthForTexts(const QTableWidget* grid, int column);
 int FitColumnsToTexts(QTableWidget* grid, int most);
 
 }  // namespace kesto
+
+namespace kesto {
+
+// FitColumnsToTexts with at most a third of the screen's width per column;
+// the grid then keeps the width its columns need, and its window (which
+// grows when it must) room for the grid beside its other boxes.
+void KeepColumnsWhole(QTableWidget* grid);
+
+}  // namespace kesto
