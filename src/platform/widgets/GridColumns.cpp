@@ -12,8 +12,9 @@ namespace kesto {
 
 int ColumnWidthForTexts(const QTableWidget* grid, int column) {
     // The cell's text lies inside the focus frame's margin on either side,
-    // and the grid line takes one pixel.
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    // and the grid line takes one pixel; a few more keep a text that only
+    // just fits from being wrapped onto a second line.
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1 + 4;
     int need = grid->horizontalHeader()->sectionSizeHint(column);
     for (int r = 0; r < grid->rowCount(); ++r) {
         const QTableWidgetItem* item = grid->item(r, column);
@@ -37,7 +38,10 @@ int FitColumnsToTexts(QTableWidget* grid, int most) {
     for (int c = 0; c < grid->columnCount(); ++c) {
         if (grid->isColumnHidden(c)) continue;
         const int need = std::min(ColumnWidthForTexts(grid, c), most);
-        if (need > grid->columnWidth(c)) grid->setColumnWidth(c, need);
+        if (c == last && head->stretchLastSection())
+            grid->setColumnWidth(c, std::max(need, head->defaultSectionSize()));  // the least it stretches from
+        else if (need > grid->columnWidth(c))
+            grid->setColumnWidth(c, need);
         // A last column that stretches over the rest needs only its texts,
         // but never becomes narrower than a column's default width.
         total += c == last && head->stretchLastSection() ? std::max(need, head->defaultSectionSize())
