@@ -2862,6 +2862,11 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5560, 1, 'Med Gray');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5560, 2, 'Gri mediu');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5561, 1, 'Custom...');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5561, 2, 'Alta culoare...');
+-- A yes-or-no field as a list shows it.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5562, 1, 'True');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5562, 2, 'Da');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5563, 1, 'False');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5563, 2, 'Nu');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

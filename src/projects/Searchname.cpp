@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "app/widgets/Translate.h"
@@ -121,7 +122,8 @@ void TF_SearchName::Fill(const QList<ProjectRow>& rows) {
     for (int r = 0; r < rows.size(); ++r) {
         const ProjectRow& p = rows[r];
         const QString cells[] = {QString::number(p.PG_NR), p.PG_NAME, p.PG_DESIGN, p.PG_DATE, p.PG_REF,
-                                 p.Executed ? QStringLiteral("True") : QStringLiteral("False")};
+                                 p.Executed ? GetMessageOr(kMsgTrue, QStringLiteral("True"))
+                                            : GetMessageOr(kMsgFalse, QStringLiteral("False"))};
         for (int c = 0; c < 6; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     if (!rows.isEmpty()) DBGrid1->selectRow(0);

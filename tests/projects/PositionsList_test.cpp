@@ -974,6 +974,7 @@ TEST_F(PositionsList, ANewStructureOfTheLibraryIsSavedInTheFolderOfItsName) {
 // The positions list and the project search show every column whole inside
 // their grids, heads and texts, in both languages: no column lies beyond the
 // grid's right edge behind a scroll bar and none is cut by it.
+// The search says whether a project was executed in the chosen language.
 TEST_F(PositionsList, EveryColumnShowsWholeInsideTheGridInBothLanguages) {
     for (const int lang : {1, 2}) {
         CollectedMessages loadNotes;
@@ -989,6 +990,7 @@ TEST_F(PositionsList, EveryColumnShowsWholeInsideTheGridInBothLanguages) {
             SCOPED_TRACE(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName()).toStdString());
             ASSERT_GE(grid->rowCount(), 2);
             EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "a column lies beyond the grid's edge";
+            if (form == search) EXPECT_EQ(grid->item(0, 5)->text(), lang == 1 ? "False" : "Nu") << "not executed";
             const QHeaderView* head = grid->horizontalHeader();
             const int margin = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
             const int cellMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);

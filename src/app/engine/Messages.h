@@ -58,5 +58,8 @@ inline constexpr int kMsgUpdateFiles = 5536;
 inline constexpr int kMsgChooseProjectsDb = 5537;
 inline constexpr int kMsgChooseSettingsDb = 5538;
 inline constexpr int kMsgChooseUpdateFile = 5539;
+// A yes-or-no field as a list shows it ("True", "False").
+inline constexpr int kMsgTrue = 5562;
+inline constexpr int kMsgFalse = 5563;
 
 }  // namespace kesto
