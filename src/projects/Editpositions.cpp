@@ -346,6 +346,9 @@ void TF_EditPositions::FitColumns() {
     // screen is the one text left cut.
     const QScreen* screen = this->screen();
     const int most = screen ? screen->availableGeometry().width() / 3 : 400;
+    // Each column as wide as its head and texts need, no wider: the window
+    // stays as narrow as it can.
+    for (int c = 0; c < kPositionColumns; ++c) DBGrid1->setColumnWidth(c, 40);
     DBGrid1->setMinimumWidth(FitColumnsToTexts(DBGrid1, most));
     // The window keeps room for the grid beside its other boxes (its own
     // least width would leave the layout's out of account).
