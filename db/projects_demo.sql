@@ -60,8 +60,11 @@ INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALU
 INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('G-EPDM-4', '8000400', NULL, 50000, '');
 INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('GL4-16-4', '9041640', NULL, 350, '');
 
+-- The document is named as the workshop's books name a goods received note
+-- ("NIR"), whatever language the program speaks: the program shows its
+-- type ("Receipt", "Fisa de intrare") beside it.
 INSERT INTO Transactions (Id, Doc, Nr, Data, Cust_Id, Company, Tip, Observatii)
-    VALUES (1, 'Receipt', 101, '2015-03-02', 2, 'Alu Profile SRL', 0, 'Profiles for the demo project');
+    VALUES (1, 'NIR', 101, '2015-03-02', 2, 'Alu Profile SRL', 0, 'Profiles for the demo project');
 INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) VALUES (1, 'K50-101', '', 4, 6000, 'RAL9016');
 INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) VALUES (1, 'K50-201', '', 2, 6000, 'RAL9016');
 INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) VALUES (1, 'C50-01', '', 40, NULL, '');

@@ -53,8 +53,9 @@ void RunUpdates() {
 }
 
 void ChooseUpdate() {
-    const auto file = Dialogs().ChooseOpenFile(QStringLiteral("Select the update file..."),
-                                               QStringLiteral("Database update files (*.log,*.txt)|*.log;*.txt"),
+    const auto file = Dialogs().ChooseOpenFile(GetMessageOr(kMsgChooseUpdateFile, QStringLiteral("Select the update file...")),
+                                               GetMessageOr(kMsgUpdateFiles, QStringLiteral("Database update files")) +
+                                                   QStringLiteral(" (*.log,*.txt)|*.log;*.txt"),
                                                App().AppDir);
     if (file && !file->isEmpty()) RunUpdateFile(*file);
 }

@@ -54,6 +54,24 @@ namespace {
 uint32_t ToBgr(const QColor& c) { return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16; }
 QColor FromBgr(uint32_t v) { return QColor(int(v & 0xFF), int(v >> 8 & 0xFF), int(v >> 16 & 0xFF)); }
 
+// The colours the background box offers (the standard and the extended
+// colours, by their pretty names), each named by a message in the chosen
+// language; then "Custom...".
+struct NamedColour {
+    int message;
+    const char* english;
+    QRgb rgb;
+};
+constexpr NamedColour kColours[] = {
+    {5541, "Black", 0x000000},   {5542, "Maroon", 0x800000},  {5543, "Green", 0x008000},
+    {5544, "Olive", 0x808000},   {5545, "Navy", 0x000080},    {5546, "Purple", 0x800080},
+    {5547, "Teal", 0x008080},    {5548, "Gray", 0x808080},    {5549, "Silver", 0xC0C0C0},
+    {5550, "Red", 0xFF0000},     {5551, "Lime", 0x00FF00},    {5552, "Yellow", 0xFFFF00},
+    {5553, "Blue", 0x0000FF},    {5554, "Fuchsia", 0xFF00FF}, {5555, "Aqua", 0x00FFFF},
+    {5556, "White", 0xFFFFFF},   {5557, "Money Green", 0xC0DCC0}, {5558, "Sky Blue", 0xA6CAF0},
+    {5559, "Cream", 0xFFFBF0},   {5560, "Med Gray", 0xA4A0A0}};
+constexpr int kMsgCustomColour = 5561;
+
 }  // namespace
 
 TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
@@ -71,12 +89,13 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
 
     QGroupBox* bg = Named<QGroupBox>(this, "GroupBox2", QStringLiteral("Image background"));
     cl = Named<QComboBox>(bg, "cl");
-    for (const QString& name : QColor::colorNames()) {
+    for (const NamedColour& c : kColours) {
         QPixmap swatch(12, 12);
-        swatch.fill(QColor::fromString(name));
-        cl->addItem(QIcon(swatch), name, QVariant::fromValue(ToBgr(QColor::fromString(name))));
+        swatch.fill(QColor(c.rgb));
+        cl->addItem(QIcon(swatch), QString::fromLatin1(c.english), QVariant::fromValue(ToBgr(QColor(c.rgb))));
     }
     cl->addItem(QStringLiteral("Custom..."));
+    NameColours();
     (new QVBoxLayout(bg))->addWidget(cl);
     grid->addWidget(bg, 0, 1);
 
@@ -173,6 +192,12 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
     SetFormKeys(this, MyButton1, MyButton2);
 }
 
+void TF_Options::NameColours() {
+    for (int i = 0; i < int(std::size(kColours)); ++i)
+        cl->setItemText(i, GetMessageOr(kColours[i].message, QString::fromLatin1(kColours[i].english)));
+    cl->setItemText(cl->count() - 1, GetMessageOr(kMsgCustomColour, QStringLiteral("Custom...")));
+}
+
 void TF_Options::SetBackground(uint32_t bgr) {
     App().ImageBackground = bgr;
     filling_ = true;
@@ -206,6 +231,7 @@ void TF_Options::FormShow() {
     for (int i = 0; i < ComboBox1->count(); ++i)
         if (LangIds[size_t(i)] == s.LangId) ComboBox1->setCurrentIndex(i);
     filling_ = false;
+    NameColours();  // in the language chosen now
     SetBackground(s.ImageBackground);
     filling_ = true;
     CheckBox1->setChecked(s.DetailedPrice);
@@ -232,8 +258,10 @@ void Refuse(const QString& why) { Dialogs().Message(why, QString(), MsgIcon::Err
 }  // namespace
 
 void TF_Options::Button1Click() {
-    const auto f = Dialogs().ChooseOpenFile(QStringLiteral("Select the PROJECTS database..."),
-                                            QStringLiteral("Database files (*.mdb)|*.mdb"), App().AppDir);
+    const auto f = Dialogs().ChooseOpenFile(GetMessageOr(kMsgChooseProjectsDb, QStringLiteral("Select the PROJECTS database...")),
+                                            GetMessageOr(kMsgDatabaseFiles, QStringLiteral("Database files")) +
+                                                QStringLiteral(" (*.mdb)|*.mdb"),
+                                            App().AppDir);
     if (!f || f->isEmpty()) return;
     // A file that cannot serve is said so at once; the choice stays as it was.
     if (const QString why = ProjectsDbRefusal(*f); !why.isEmpty()) {
@@ -246,8 +274,10 @@ void TF_Options::Button1Click() {
 }
 
 void TF_Options::Button2Click() {
-    const auto f = Dialogs().ChooseOpenFile(QStringLiteral("Select the SETTINGS database..."),
-                                            QStringLiteral("Database files (*.mdb)|*.mdb"), App().AppDir);
+    const auto f = Dialogs().ChooseOpenFile(GetMessageOr(kMsgChooseSettingsDb, QStringLiteral("Select the SETTINGS database...")),
+                                            GetMessageOr(kMsgDatabaseFiles, QStringLiteral("Database files")) +
+                                                QStringLiteral(" (*.mdb)|*.mdb"),
+                                            App().AppDir);
     if (!f || f->isEmpty()) return;
     if (const QString why = SettingsDbRefusal(*f); !why.isEmpty()) {
         Refuse(why);

@@ -63,6 +63,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The background box's colours named in the loaded language.
+    void NameColours();
     void SetBackground(uint32_t bgr);
     bool filling_ = false;
 };

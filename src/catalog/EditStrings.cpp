@@ -13,6 +13,7 @@
 #include "app/engine/AppState.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
@@ -86,6 +87,7 @@ void TF_EditStrings::FillGrid() {
         for (int c = 0; c < 4; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
     }
     if (DBGrid1->rowCount() > 0) DBGrid1->selectRow(0);
+    KeepColumnsWhole(DBGrid1);
 }
 
 void TF_EditStrings::ComboBox1Change() { FillGrid(); }

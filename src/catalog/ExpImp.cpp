@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/UserDialogs.h"
@@ -102,8 +103,10 @@ void TF_ExpImp::BitBtn1Click() {
     const ExchangeChoice c = Choice();
     if ((c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) && c.langId < 0) return;
     const auto file = Dialogs().ChooseOpenFile(BitBtn1->text(),
-                                               QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
-                                                              "Comma Separated File (*.csv)|*.csv"));
+                                               GetMessageOr(kMsgExcelFiles, QStringLiteral("Excel files")) +
+                                                   QStringLiteral(" (*.xls;*.xlsx)|*.xls;*.xlsx|") +
+                                                   GetMessageOr(kMsgCsvFiles, QStringLiteral("Comma Separated File")) +
+                                                   QStringLiteral(" (*.csv)|*.csv"));
     if (!file) return;
     int updated = 0;
     const auto sheet = ReadSpreadsheet(*file, DialogsSink());

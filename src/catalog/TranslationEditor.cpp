@@ -18,6 +18,7 @@
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
 #include "reports/output/ExportFile.h"
@@ -152,6 +153,7 @@ void TF_TranslationEditor::FillGrid() {
         DBGrid1->insertRow(r);
         for (int c = 0; c < columns; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
     }
+    KeepColumnsWhole(DBGrid1);
 }
 
 void TF_TranslationEditor::ListChange() { FillGrid(); }
@@ -224,8 +226,10 @@ void TF_TranslationEditor::BitBtn1Click() {
     const int32_t target = TargetLanguage();
     if (target < 0) return;
     const auto file = Dialogs().ChooseOpenFile(BitBtn1->text(),
-                                               QStringLiteral("Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|"
-                                                              "Comma Separated File (*.csv)|*.csv"));
+                                               GetMessageOr(kMsgExcelFiles, QStringLiteral("Excel files")) +
+                                                   QStringLiteral(" (*.xls;*.xlsx)|*.xls;*.xlsx|") +
+                                                   GetMessageOr(kMsgCsvFiles, QStringLiteral("Comma Separated File")) +
+                                                   QStringLiteral(" (*.csv)|*.csv"));
     if (!file) return;
     const auto sheet = ReadSpreadsheet(*file, DialogsSink());
     if (!sheet || !ImportLanguageTexts(App().ADOConnection2, table_, target, sheet->mid(1), DialogsSink())) return;

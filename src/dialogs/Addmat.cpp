@@ -18,6 +18,7 @@
 #include "exchange/pickers/SelItem.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
@@ -98,6 +99,7 @@ void TF_AddMat::LoadMaterials() {
         matadd->setColumnWidth(c, kWidths[c]);
         matadd->setColumnHidden(c, kWidths[c] == 0);
     }
+    matadd->horizontalHeader()->setStretchLastSection(true);
     QList<AddedMaterialRow> rows;
     if (Session && HasApp()) rows = LoadAddedMaterials(App().ADOConnection1, Session->EditedPosition().POS_NR);
     // Every stored row is shown, and one empty row below them.
@@ -108,7 +110,15 @@ void TF_AddMat::LoadMaterials() {
             if (Skipped(c)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             matadd->setItem(r, c, item);
         }
+    for (int c = 0; c < kAddedMaterialColumns; ++c) FitColumn(c);
     filling_ = false;
+}
+
+void TF_AddMat::FitColumn(int column) {
+    if (matadd->isColumnHidden(column)) return;
+    // As wide as its head and its texts need, never narrower than designed.
+    const int need = ColumnWidthForTexts(matadd, column);
+    if (need > matadd->columnWidth(column)) matadd->setColumnWidth(column, std::max(need, kWidths[column]));
 }
 
 void TF_AddMat::CellChanged(int row, int column) {
@@ -135,6 +145,9 @@ void TF_AddMat::CellChanged(int row, int column) {
             matadd->setItem(row + 1, c, item);
         }
     }
+    // The column grows with what is typed into it, so the text shows whole.
+    FitColumn(column);
+    if (column == kAddedItem) FitColumn(kAddedDesignation);
     filling_ = false;
 }
 

@@ -42,6 +42,8 @@ protected:
 
 private:
     void CellChanged(int row, int column);
+    // Widens `column` to its head and its texts.
+    void FitColumn(int column);
     void CurrentCellChanged(int row, int column, int previousRow, int previousColumn);
     void EnsureRows(int count);
     bool filling_ = false;

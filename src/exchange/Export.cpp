@@ -98,7 +98,7 @@ void TF_Export::Select(const QList<int32_t>& projects) { SelectProjectRows(DBGri
 
 void TF_Export::MyButton1Click() {
     if (running_) return;
-    const auto target = Dialogs().ChooseSaveFile(windowTitle(), QStringLiteral("Kesto projects (*.kpr)|*.kpr"),
+    const auto target = Dialogs().ChooseSaveFile(windowTitle(), GetMessageOr(kMsgKestoProjects, QStringLiteral("Kesto projects")) + QStringLiteral(" (*.kpr)|*.kpr"),
                                                  QString(), QStringLiteral("kpr"));
     if (!target || target->isEmpty()) return;
     QString path = *target;

@@ -76,7 +76,7 @@ TF_Import::TF_Import(QWidget* parent)
 bool TF_Import::RunOpenDialog() {
     // Without a title of its own the dialog shows the platform's "Open", in
     // the chosen language.
-    const auto file = Dialogs().ChooseOpenFile(QString(), QStringLiteral("Kesto projects (*.kpr)|*.kpr"));
+    const auto file = Dialogs().ChooseOpenFile(QString(), GetMessageOr(kMsgKestoProjects, QStringLiteral("Kesto projects")) + QStringLiteral(" (*.kpr)|*.kpr"));
     if (!file || file->isEmpty()) return false;
     FileName = *file;
     if (!FileName.endsWith(QLatin1String(".kpr"), Qt::CaseInsensitive) && !FileName.contains(QLatin1Char('.')))

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 
 namespace kesto {
@@ -29,6 +30,7 @@ void FillProjectGrid(QTableWidget* grid, const std::vector<ProjectSummary>& proj
         const QString cells[] = {QString::number(s.nr), s.name, s.design, s.date, s.ref};
         for (int c = 0; c < 5; ++c) grid->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    KeepColumnsWhole(grid);
 }
 
 QList<int32_t> SelectedProjectRows(const QTableWidget* grid, const std::vector<ProjectSummary>& projects) {

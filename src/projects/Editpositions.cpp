@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QToolButton>
@@ -38,6 +39,7 @@
 #include "exchange/ProjSetsHelp.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -114,12 +116,16 @@ private:
 
 }  // namespace
 
+namespace {
+constexpr int kLeastWidth = 730;
+}  // namespace
+
 TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window) {
     SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_EditPositions"));
     setWindowTitle(QStringLiteral("Positions"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setMinimumSize(730, 572);
+    setMinimumSize(kLeastWidth, 572);
 
     // The project's header data.
     auto* header = new QGridLayout;
@@ -156,6 +162,8 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setColumnWidth(0, 120);
     DBGrid1->setColumnWidth(3, 220);
+    // The heads of another language take the room they need.
+    connect(DBGrid1->model(), &QAbstractItemModel::headerDataChanged, this, [this] { FitColumns(); });
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row) { DBGrid1CellClick(row); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         DBGrid1CellClick(row);
@@ -343,6 +351,27 @@ void TF_EditPositions::Fill() {
                                                  QString::number(p.Pieces)};
         for (int c = 0; c < kPositionColumns; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    FitColumns();
+}
+
+void TF_EditPositions::FitColumns() {
+    // Every column shows its head and its texts whole, in every language, and
+    // the grid (and with it the window) is as wide as its columns: none of
+    // them lies beyond its right edge. A design longer than a third of the
+    // screen is the one text left cut.
+    const QScreen* screen = this->screen();
+    const int most = screen ? screen->availableGeometry().width() / 3 : 400;
+    // Each column as wide as its head and texts need, no wider: the window
+    // stays as narrow as it can.
+    for (int c = 0; c < kPositionColumns; ++c) DBGrid1->setColumnWidth(c, 40);
+    DBGrid1->setMinimumWidth(FitColumnsToTexts(DBGrid1, most));
+    // The window keeps room for the grid beside its other boxes (its own
+    // least width would leave the layout's out of account).
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    setMinimumWidth(std::max(kLeastWidth, minimumSizeHint().width()));
 }
 
 void TF_EditPositions::SelectRowOf(int32_t posNr) {

@@ -105,6 +105,8 @@ protected:
 
 private:
     void Fill();
+    // Widens the grid's columns to their heads and texts.
+    void FitColumns();
     void SelectRowOf(int32_t posNr);
     void CheckTypeRadio(int32_t type);
     void OpenDesigner();

@@ -15,6 +15,7 @@
 #include "app/engine/AppState.h"
 #include "app/widgets/SharedPrinter.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/FormKeys.h"
@@ -92,6 +93,7 @@ void TF_ListProjects::Sort(ProjectOrder order) {
             DBGrid1->selectionModel()->select(DBGrid1->model()->index(row, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
+    KeepColumnsWhole(DBGrid1);
 }
 
 QList<ProjectListRow> TF_ListProjects::MarkedProjects() const {

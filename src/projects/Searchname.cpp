@@ -5,13 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "app/widgets/Translate.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "projects/Editpositions.h"
 #include "platform/widgets/FormKeys.h"
@@ -27,18 +30,24 @@ void ShowPositionsList() {
     if (list->ShownProject() != App().CurrentProject) list->FormShow();
 }
 
+namespace {
+constexpr int kLeastWidth = 741;
+}  // namespace
+
 TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
     setObjectName(QStringLiteral("F_SearchName"));
     setWindowTitle(QStringLiteral("Search project by name"));
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    setMinimumSize(741, 429);
+    setMinimumSize(kLeastWidth, 429);
 
     DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, 6);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Name"), QStringLiteral("Designation"),
                                         QStringLiteral("Date"), QStringLiteral("Ref."), QStringLiteral("Executed")});
     const int widths[] = {25, 106, 178, 125, 193, 64};
     for (int i = 0; i < 6; ++i) DBGrid1->setColumnWidth(i, widths[i]);
+    // The heads of another language take the room they need.
+    connect(DBGrid1->model(), &QAbstractItemModel::headerDataChanged, this, [this] { FitColumns(); });
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,10 +122,25 @@ void TF_SearchName::Fill(const QList<ProjectRow>& rows) {
     for (int r = 0; r < rows.size(); ++r) {
         const ProjectRow& p = rows[r];
         const QString cells[] = {QString::number(p.PG_NR), p.PG_NAME, p.PG_DESIGN, p.PG_DATE, p.PG_REF,
-                                 p.Executed ? QStringLiteral("True") : QStringLiteral("False")};
+                                 p.Executed ? GetMessageOr(kMsgTrue, QStringLiteral("True"))
+                                            : GetMessageOr(kMsgFalse, QStringLiteral("False"))};
         for (int c = 0; c < 6; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     if (!rows.isEmpty()) DBGrid1->selectRow(0);
+    FitColumns();
+}
+
+void TF_SearchName::FitColumns() {
+    // Every head and text whole, in every language, and every column inside
+    // the grid, which (with the window) grows for them.
+    const QScreen* screen = this->screen();
+    DBGrid1->setMinimumWidth(FitColumnsToTexts(DBGrid1, screen ? screen->availableGeometry().width() / 3 : 400));
+    // The window keeps room for the grid beside its other boxes.
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    setMinimumWidth(std::max(kLeastWidth, minimumSizeHint().width()));
 }
 
 int32_t TF_SearchName::SelectedNr() const {

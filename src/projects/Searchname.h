@@ -54,6 +54,8 @@ protected:
 private:
     void FormShow();
     void Fill(const QList<ProjectRow>& rows);
+    // Widens the grid's columns to their heads and texts.
+    void FitColumns();
     void CopySelectionToSearch();
     QList<ProjectRow> rows_;
 };

@@ -29,6 +29,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "stock/StockFormParts.h"
+#include "stock/engine/StockRules.h"
 #include "stock/Transactions.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
@@ -82,7 +83,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* label1 = Named<QLabel>(this, "Label1", QStringLiteral("Date :"));
     DBEdit2 = Named<QDateEdit>(this, "DBEdit2");
     DBEdit2->setCalendarPopup(true);
-    DBEdit2->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    DBEdit2->setDisplayFormat(QLatin1String(kStockDateFormat));
     auto* label2 = Named<QLabel>(this, "Label2", QStringLiteral("Supplier :"));
     Edit11 = Named<QLineEdit>(this, "Edit11");
     Edit11->setReadOnly(true);

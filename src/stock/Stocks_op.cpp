@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -14,6 +13,7 @@
 #include "app/engine/CompanyStore.h"
 #include "platform/Database.h"
 #include "platform/widgets/Named.h"
+#include "stock/engine/StockRules.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
@@ -61,7 +61,7 @@ void TF_Stocks_op::FormShow() {
     Edit1->clear();
     Edit2->clear();
     Edit5->clear();
-    Edit3->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    Edit3->setText(StockDateText(QDate::currentDate()));
     Edit4->clear();
     if (const std::optional<QString> name = CompanyName(App().ADOConnection2, CustId)) Edit4->setText(*name);
     Edit1->setFocus();

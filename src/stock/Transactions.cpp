@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -26,9 +25,11 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
 #include "stock/StockFormParts.h"
+#include "stock/engine/StockRules.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
@@ -101,7 +102,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     DTP2 = Named<QDateEdit>(this, "DTP2");
     for (QDateEdit* d : {DTP1, DTP2}) {
         d->setCalendarPopup(true);
-        d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        d->setDisplayFormat(QLatin1String(kStockDateFormat));
     }
     Label5 = makeLabel("Label5", QStringLiteral("Compania"));
     ComboBox2 = Named<QComboBox>(this, "ComboBox2");
@@ -190,14 +191,14 @@ void TF_Transactions::FormShow() {
 void TF_Transactions::FillGrid() {
     rows_ = LoadStockDocuments(App().ADOConnection1, active_, DialogsSink()).value_or(std::vector<StockDocumentRow>());
     DBGrid1->setRowCount(int(rows_.size()));
-    const QLocale locale;
     for (int r = 0; r < int(rows_.size()); ++r) {
         const StockDocumentRow& d = rows_[r];
         const QString cells[] = {d.doc, d.nr.isNull() ? QString() : d.nr.toString(),
-                                 d.date.isValid() ? locale.toString(d.date, QLocale::ShortFormat) : QString(),
+                                 StockDateText(d.date),
                                  d.company, QString::number(d.tip), d.remarks};
         for (int c = 0; c < 6; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    KeepColumnsWhole(DBGrid1);
     if (!rows_.empty()) DBGrid1->setCurrentCell(0, 0);
 }
 

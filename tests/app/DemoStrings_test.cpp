@@ -14,21 +14,26 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
 
 #include "app/About.h"
+#include "app/ChangeLogCommands.h"
 #include "app/Calculator.h"
 #include "app/Help.h"
 #include "app/ItemInfo.h"
@@ -41,6 +46,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "app/widgets/Translate.h"
 #include "catalog/CatalogEditor.h"
+#include "catalog/ExpImp.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
@@ -51,6 +57,7 @@
 #include "dialogs/Prinderi.h"
 #include "dialogs/Selprofcolor.h"
 #include "dialogs/Sgfields.h"
+#include "exchange/Export.h"
 #include "exchange/Import.h"
 #include "platform/Database.h"
 #include "projects/Predefstruct.h"
@@ -61,6 +68,8 @@
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
+#include "reports/output/engine/Csvdoc.h"
+#include "reports/output/engine/RtfDocument.h"
 #include "support/TestSupport.h"
 #include "app/EveryForm.h"
 
@@ -243,9 +252,9 @@ TEST_F(DemoStrings, TheReportWindowsButtonsShowTheirWholeTextInEachLanguage) {
 }
 
 // The file dialogs speak the chosen language: the names of the file types the
-// program offers and, where the program gives no title of its own, the title
-// of the dialog itself. The file types a window's description names stay as
-// they are ("Kesto projects", "Comma Separated File").
+// program offers ("Kesto projects", "Comma Separated File", "Rich Text File"
+// too) and the title of the dialog, the program's own or, where it gives
+// none, the platform's.
 TEST_F(DemoStrings, TheFileDialogsSpeakTheSecondLanguage) {
     state.LangId = 2;
     CollectedMessages loadNotes;
@@ -257,13 +266,21 @@ TEST_F(DemoStrings, TheFileDialogsSpeakTheSecondLanguage) {
         const char* title;
         QStringList filters;
     } cases[] = {
-        {"Take projects in", [] { EnsureForm(F_Import)->RunOpenDialog(); }, "Deschide", {"Kesto projects (*.kpr)"}},
+        {"Take projects in", [] { EnsureForm(F_Import)->RunOpenDialog(); }, "Deschide", {"Proiecte Kesto (*.kpr)"}},
+        {"Take projects out", [] { EnsureForm(F_Export)->MyButton1Click(); }, nullptr, {"Proiecte Kesto (*.kpr)"}},
         {"the letterhead's logo", [] { EnsureForm(F_Antet)->loadimgClick(); }, "Deschide",
          {"Imagini (*.bmp *.jpg *.jpeg *.png *.gif *.ico *.wmf)", "Toate fisierele (*)"}},
         {"a print to a file", [] { PrintToPdfFile("Tiparire in fisier", [](QPrinter&) {}); }, "Tiparire in fisier",
          {"Fisiere PDF (*.pdf)"}},
-        {"a report exported", [] { SaveExportAs("Comma Separated File|*.csv", "csv", {}); }, "Salveaza ca",
-         {"Comma Separated File (*.csv)"}},
+        {"a report exported as CSV", [] { SaveExportAs(CsvDocument()); }, "Salveaza ca",
+         {"Fisier cu valori separate prin virgula (*.csv)"}},
+        {"a report exported as RTF", [] { SaveExportAs(RtfDocument()); }, "Salveaza ca", {"Fisier Rich Text (*.rtf)"}},
+        {"a catalog table taken in", [] { EnsureForm(F_ExpImp)->BitBtn1Click(); }, nullptr,
+         {"Fisiere Excel (*.xls *.xlsx)", "Fisier cu valori separate prin virgula (*.csv)"}},
+        {"the PROJECTS database chosen", [] { EnsureForm(F_Options)->Button1Click(); },
+         "Alegeti baza de date PROIECTE...", {"Fisiere baza de date (*.mdb)"}},
+        {"an update file chosen", [] { ChooseUpdate(); }, "Alegeti fisierul de actualizare...",
+         {"Fisiere de actualizare a bazei de date (*.log *.txt)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,14 +291,45 @@ TEST_F(DemoStrings, TheFileDialogsSpeakTheSecondLanguage) {
         // The dialog the user would see.
         QFileDialog shown(nullptr, asked.caption, QString(), QtFileFilter(asked.text));
         if (asked.kind == "save") shown.setAcceptMode(QFileDialog::AcceptSave);
-        EXPECT_EQ(shown.windowTitle(), c.title);
+        if (c.title) EXPECT_EQ(shown.windowTitle(), c.title);
         EXPECT_EQ(shown.nameFilters(), c.filters);
     }
     delete F_Import;
+    delete F_Export;
+    delete F_ExpImp;
+    delete F_Options;
     delete F_Antet;
     UseQtTexts(1);
     state.LangId = 1;
     LoadMessages(state.ADOConnection2, 1, loadNotes);
+}
+
+// The options name the colours of the drawings' background in the chosen
+// language, the one chosen now too ("White" is "Alb").
+TEST_F(DemoStrings, TheOptionsNameTheBackgroundColoursInTheChosenLanguage) {
+    QStringList english;
+    for (const int lang : {1, 2, 1}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        state.LangId = lang;
+        state.ImageBackground = 0xFFFFFF;
+        TF_Options* options = EnsureForm(F_Options);
+        options->show();
+        QCoreApplication::processEvents();
+        QStringList names;
+        for (int i = 0; i < options->cl->count(); ++i) names << options->cl->itemText(i);
+        EXPECT_EQ(options->cl->currentText(), lang == 1 ? "White" : "Alb");
+        EXPECT_EQ(names.last(), lang == 1 ? "Custom..." : "Alta culoare...");
+        if (lang == 1) {
+            english = names;
+        } else {
+            for (int i = 0; i < names.size(); ++i)
+                EXPECT_NE(names[i], english.value(i)) << "shown in English: " << qPrintable(names[i]);
+        }
+        options->hide();
+    }
+    delete F_Options;
 }
 
 namespace {
@@ -456,11 +504,74 @@ QStringList TextsCutShort(QWidget* form) {
                 const QString text = h->model()->headerData(s, Qt::Horizontal).toString();
                 if (text.trimmed().isEmpty()) continue;
                 const int need = h->fontMetrics().horizontalAdvance(text) + 2 * margin;
+                // The part of the column the grid shows: a head the grid's
+                // edge cuts shows only the start of its text.
+                const int from = h->sectionViewportPosition(s);
+                const int shown =
+                    std::min(from + h->sectionSize(s), h->viewport()->width()) - std::max(from, 0);
                 if (need > h->sectionSize(s))
                     faults << QStringLiteral("%1: column head needs %2 px, has %3")
                                   .arg(named(h, text))
                                   .arg(need)
                                   .arg(h->sectionSize(s));
+                else if (shown > 0 && need > shown)
+                    faults << QStringLiteral("%1: column head cut by the grid's edge (needs %2 px, shows %3)")
+                                  .arg(named(h, text))
+                                  .arg(need)
+                                  .arg(shown);
+            }
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+            // The cells of a list or grid in the rows it shows (the user
+            // scrolls to the others): each text whole in the part of its
+            // cell that the view shows.
+            if (auto* list = qobject_cast<QListView*>(v); list && list->viewMode() == QListView::IconMode) continue;
+            QAbstractItemModel* m = v->model();
+            const QRect viewport = v->viewport()->rect();
+            const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+            const auto* table = qobject_cast<QTableView*>(v);
+            for (int r = 0; r < m->rowCount(); ++r) {
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    if (table && table->isColumnHidden(c)) continue;
+                    const QModelIndex index = m->index(r, c);
+                    const QRect cell = v->visualRect(index);
+                    const QRect shownCell = cell & viewport;
+                    if (shownCell.isEmpty() || shownCell.height() < cell.height()) continue;
+                    if (v->indexWidget(index)) continue;
+                    const QString text = index.data(Qt::DisplayRole).toString();
+                    if (text.trimmed().isEmpty()) continue;
+                    QFontMetrics fm = v->fontMetrics();
+                    if (const QVariant f = index.data(Qt::FontRole); f.canConvert<QFont>())
+                        fm = QFontMetrics(f.value<QFont>());
+                    int need = 0;
+                    for (const QString& line : text.split(QLatin1Char('\n')))
+                        need = std::max(need, fm.horizontalAdvance(line));
+                    need += 2 * margin;
+                    if (!index.data(Qt::DecorationRole).isNull()) need += v->iconSize().width() + margin;
+                    // A text longer than a third of the screen (a message
+                    // being translated) is more than a column gives room to.
+                    if (const QScreen* screen = v->screen(); screen && need > screen->availableGeometry().width() / 3)
+                        continue;
+                    if (need > shownCell.width())
+                        faults << QStringLiteral("%1 row %2: cell needs %3 px, shows %4")
+                                      .arg(named(v, text))
+                                      .arg(r)
+                                      .arg(need)
+                                      .arg(shownCell.width());
+                }
+            }
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            // A tab that its bar shortens ("Raport p...") or hides behind
+            // its arrows.
+            const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i)) continue;
+                const QString text = Shown(bar->tabText(i));
+                const int need = bar->fontMetrics().horizontalAdvance(text) + space;
+                const QRect tab = bar->tabRect(i);
+                if (need > tab.width())
+                    faults << QStringLiteral("%1: tab needs %2 px, has %3").arg(named(bar, text)).arg(need).arg(tab.width());
+                else if (!bar->rect().contains(tab))
+                    faults << QStringLiteral("%1: tab beyond the bar's edge").arg(named(bar, text));
             }
         }
     }
@@ -491,11 +602,14 @@ void CollectTextsCutShort(QWidget* form, const QString& where, std::set<QString>
 }  // namespace
 
 // Every text of every form shows whole in both demo languages: labels, check
-// boxes, radio buttons, buttons, group titles, the items of the lists that
-// drop down and the heads of the columns, in every page of the tabs. Each
-// form is shown as the menu (or the form that opens it) shows it; the boxes
-// that only show a value show it whole.
-TEST_F(DemoStrings, EveryTextOfEveryFormShowsWhole) {
+// boxes, radio buttons, buttons, group titles, tabs, the items of the lists
+// that drop down, the heads of the columns and the cells of the lists and
+// grids with the demo project open, in every page of the tabs. Each form is
+// shown as the menu (or the form that opens it) shows it; the boxes that
+// only show a value show it whole.
+using DemoStringsOnTheDemoProject = test::DemoProjectFixture;
+
+TEST_F(DemoStringsOnTheDemoProject, EveryTextOfEveryFormShowsWhole) {
     std::set<QString> faults;
     for (const int lang : {1, 2}) {
         CollectedMessages loadNotes;

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
@@ -21,8 +23,10 @@
 #include <tuple>
 
 #include "app/Main.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
+#include "app/widgets/Translate.h"
 #include "designer/Windowdoor2.h"
 #include "exchange/ProjGlazingSets.h"
 #include "exchange/ProjItems.h"
@@ -965,4 +969,45 @@ TEST_F(PositionsList, ANewStructureOfTheLibraryIsSavedInTheFolderOfItsName) {
     EXPECT_FALSE(QFileInfo::exists(state.ProjectsFolder + "/S7.prj")) << "beside the project folders";
     F_WD->Button20Click();
     F_Main = nullptr;
+}
+
+// The positions list and the project search show every column whole inside
+// their grids, heads and texts, in both languages: no column lies beyond the
+// grid's right edge behind a scroll bar and none is cut by it.
+// The search says whether a project was executed in the chosen language.
+TEST_F(PositionsList, EveryColumnShowsWholeInsideTheGridInBothLanguages) {
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        state.LangId = lang;
+        TF_EditPositions* list = List();
+        TF_SearchName* search = ShowForm(F_SearchName);
+        for (QWidget* form : {static_cast<QWidget*>(list), static_cast<QWidget*>(search)}) {
+            TranslateForm(form, lang);  // as a change of language in the options does
+            QCoreApplication::processEvents();
+            auto* grid = form->findChild<QTableWidget*>(QStringLiteral("DBGrid1"));
+            ASSERT_NE(grid, nullptr);
+            SCOPED_TRACE(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName()).toStdString());
+            ASSERT_GE(grid->rowCount(), 2);
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "a column lies beyond the grid's edge";
+            if (form == search) EXPECT_EQ(grid->item(0, 5)->text(), lang == 1 ? "False" : "Nu") << "not executed";
+            const QHeaderView* head = grid->horizontalHeader();
+            const int margin = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+            const int cellMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                if (grid->isColumnHidden(c)) continue;
+                const QString title = grid->horizontalHeaderItem(c)->text();
+                EXPECT_LE(head->sectionViewportPosition(c) + head->sectionSize(c), grid->viewport()->width())
+                    << qPrintable(title);
+                EXPECT_GE(head->sectionSize(c), head->fontMetrics().horizontalAdvance(title) + margin)
+                    << qPrintable(title);
+                for (int r = 0; r < grid->rowCount(); ++r)
+                    EXPECT_GE(grid->columnWidth(c), grid->fontMetrics().horizontalAdvance(grid->item(r, c)->text()) +
+                                                        cellMargin)
+                        << qPrintable(grid->item(r, c)->text());
+            }
+        }
+        search->hide();
+    }
+    state.LangId = 1;
 }

@@ -578,14 +578,14 @@ TEST_F(StockForms, TheDocumentNavigatorAndCancel) {
     press(TF_Input_mat::NavButton::Prior);
     EXPECT_EQ(f->DBEdit5->text(), "Doc 2");
     press(TF_Input_mat::NavButton::First);
-    EXPECT_EQ(f->DBEdit5->text(), "Receipt");
+    EXPECT_EQ(f->DBEdit5->text(), "NIR");
     EXPECT_EQ(f->DBGrid1->rowCount(), 3);
     // An edit cancelled leaves the stored header; an edit posted stores it and stays on it.
     f->DBEdit5->setText("Changed");
     emit f->DBEdit5->textEdited("Changed");
     EXPECT_TRUE(f->Editing());
     press(TF_Input_mat::NavButton::Cancel);
-    EXPECT_EQ(f->DBEdit5->text(), "Receipt");
+    EXPECT_EQ(f->DBEdit5->text(), "NIR");
     f->DBEdit3->setText("checked");
     emit f->DBEdit3->textEdited("checked");
     press(TF_Input_mat::NavButton::Post);
@@ -597,7 +597,7 @@ TEST_F(StockForms, TheDocumentNavigatorAndCancel) {
     emit f->DBEdit5->textEdited("Lost");
     press(TF_Input_mat::NavButton::Next);
     EXPECT_EQ(f->DBEdit5->text(), "Doc 2");
-    EXPECT_EQ(Document(1)->doc, "Receipt");
+    EXPECT_EQ(Document(1)->doc, "NIR");
 }
 
 // The document form with the keyboard alone: Tab leaves the list of lines
@@ -667,4 +667,38 @@ TEST_F(StockForms, ASearchWhileANewHeaderIsEnteredAsksFirst) {
         f->Navigate(TF_Input_mat::NavButton::Cancel);
         f->hide();
     }
+}
+
+// The stock forms show and take dates in the one form the rest of the program
+// shows them in ("2015-03-02"), in both languages and whatever the system's
+// own short date format ("3/2/15", "02.03.15", "2 Mar 2015").
+TEST_F(StockForms, DatesShowInTheProgramsOneFormInEveryLanguage) {
+    const QLocale was;
+    for (const char* system : {"en_US", "de_DE", "C"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(system)));
+        for (const int lang : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1, language %2").arg(system).arg(lang).toStdString());
+            state.LangId = lang;
+            CollectedMessages loadNotes;
+            ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+            TF_Transactions* list = ShowForm(F_Transactions);
+            ASSERT_GE(list->DBGrid1->rowCount(), 1);
+            ASSERT_NE(list->DBGrid1->item(0, 2), nullptr);
+            EXPECT_EQ(list->DBGrid1->item(0, 2)->text(), "2015-03-02");
+            list->DTP1->setDate(QDate(2015, 3, 12));
+            EXPECT_EQ(list->DTP1->text(), "2015-03-12");
+            TF_Input_mat* document = ShowForm(F_Input_mat);
+            EXPECT_EQ(document->DBEdit2->text(), "2015-03-02");
+            TF_Stocks_op* op = EnsureForm(F_Stocks_op);
+            op->show();
+            EXPECT_EQ(op->Edit3->text(), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+            op->hide();
+            // Made anew, as at the program's next start.
+            delete F_Stocks_op;
+            delete F_Input_mat;
+            delete F_Transactions;
+        }
+    }
+    QLocale::setDefault(was);
+    state.LangId = 1;
 }

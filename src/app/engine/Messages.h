@@ -45,4 +45,21 @@ QString GetMessageOr(int id, const QString& otherwise);
 int32_t FindMessageId(const QString& text);
 int32_t FindMessageId(Database& settings, const QString& text);
 
+// The names of the file types the file dialogs offer, and the titles of the
+// dialogs that choose a database or an update file ("Kesto projects",
+// "Comma Separated File", ...: GetMessageOr with the English text, so a
+// dialog opened before the messages are loaded names them too).
+inline constexpr int kMsgKestoProjects = 5531;
+inline constexpr int kMsgCsvFiles = 5532;
+inline constexpr int kMsgRtfFiles = 5533;
+inline constexpr int kMsgExcelFiles = 5534;
+inline constexpr int kMsgDatabaseFiles = 5535;
+inline constexpr int kMsgUpdateFiles = 5536;
+inline constexpr int kMsgChooseProjectsDb = 5537;
+inline constexpr int kMsgChooseSettingsDb = 5538;
+inline constexpr int kMsgChooseUpdateFile = 5539;
+// A yes-or-no field as a list shows it ("True", "False").
+inline constexpr int kMsgTrue = 5562;
+inline constexpr int kMsgFalse = 5563;
+
 }  // namespace kesto

@@ -18,11 +18,11 @@ bool SaveExportAs(const QString& filter, const QString& defaultSuffix, const QBy
 }
 
 bool SaveExportAs(const CsvDocument& doc) {
-    return SaveExportAs(QStringLiteral("Comma Separated File|*.csv"), QStringLiteral("csv"), doc.Text());
+    return SaveExportAs(GetMessageOr(kMsgCsvFiles, QStringLiteral("Comma Separated File")) + QStringLiteral("|*.csv"), QStringLiteral("csv"), doc.Text());
 }
 
 bool SaveExportAs(const RtfDocument& doc) {
-    return SaveExportAs(QStringLiteral("Rich Text File|*.rtf"), QStringLiteral("rtf"), doc.FileBytes());
+    return SaveExportAs(GetMessageOr(kMsgRtfFiles, QStringLiteral("Rich Text File")) + QStringLiteral("|*.rtf"), QStringLiteral("rtf"), doc.FileBytes());
 }
 
 }  // namespace kesto

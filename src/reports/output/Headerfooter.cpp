@@ -43,6 +43,11 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
 
     TabControl1 = Named<QTabBar>(this, "TabControl1");
     TabControl1->setExpanding(false);
+    // Every tab shows its whole name, in every language: the window is kept
+    // as wide as the row of tabs rather than shortening the names
+    // ("Raport preturi") or hiding tabs behind arrows.
+    TabControl1->setElideMode(Qt::ElideNone);
+    TabControl1->setUsesScrollButtons(false);
     for (const char* t : {"List Of Parts (LoP)", "Detail", "Cost", "Stocks", "General Report", "Client Report",
                           "Prices Report"})
         TabControl1->addTab(QString::fromLatin1(t));

@@ -306,7 +306,7 @@ StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* tak
     return StockResult::Done();
 }
 
-QString StockDateText(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
+QString StockDateText(const QDate& d) { return d.isValid() ? d.toString(QLatin1String(kStockDateFormat)) : QString(); }
 
 qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,
                           MessageSink& messages) {

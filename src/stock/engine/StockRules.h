@@ -193,8 +193,11 @@ struct StockLine {
     QString colour;
 };
 
-// The text stored in Transactions.Data for a date.
+// The text stored in Transactions.Data for a date, which is also the one form
+// the stock forms show and take a date in, in every language ("2015-03-02",
+// as the rest of the program shows dates).
 QString StockDateText(const QDate& d);
+inline constexpr char kStockDateFormat[] = "yyyy-MM-dd";
 
 // Inserts the document and its lines in one transaction; the new document's
 // Id, or -1 (`messages` told why; nothing written then).

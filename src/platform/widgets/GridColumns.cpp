@@ -1,0 +1,67 @@
+#include "platform/widgets/GridColumns.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace kesto {
+
+int ColumnWidthForTexts(const QTableWidget* grid, int column) {
+    // The cell's text lies inside the focus frame's margin on either side,
+    // and the grid line takes one pixel; a few more keep a text that only
+    // just fits from being wrapped onto a second line.
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1 + 4;
+    int need = grid->horizontalHeader()->sectionSizeHint(column);
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QTableWidgetItem* item = grid->item(r, column);
+        if (!item || item->text().isEmpty()) continue;
+        const QVariant font = item->data(Qt::FontRole);
+        const QFontMetrics fm(font.canConvert<QFont>() ? font.value<QFont>() : grid->font());
+        int text = 0;
+        for (const QString& line : item->text().split(QLatin1Char('\n'))) text = std::max(text, fm.horizontalAdvance(line));
+        need = std::max(need, text + margin);
+    }
+    return need;
+}
+
+int FitColumnsToTexts(QTableWidget* grid, int most) {
+    int total = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    if (grid->verticalHeader()->isVisible()) total += grid->verticalHeader()->width();
+    const QHeaderView* head = grid->horizontalHeader();
+    int last = -1;
+    for (int v = head->count() - 1; v >= 0 && last < 0; --v)
+        if (!head->isSectionHidden(head->logicalIndex(v))) last = head->logicalIndex(v);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const int need = std::min(ColumnWidthForTexts(grid, c), most);
+        if (c == last && head->stretchLastSection())
+            grid->setColumnWidth(c, std::max(need, head->defaultSectionSize()));  // the least it stretches from
+        else if (need > grid->columnWidth(c))
+            grid->setColumnWidth(c, need);
+        // A last column that stretches over the rest needs only its texts,
+        // but never becomes narrower than a column's default width.
+        total += c == last && head->stretchLastSection() ? std::max(need, head->defaultSectionSize())
+                                                         : grid->columnWidth(c);
+    }
+    return total;
+}
+
+}  // namespace kesto
+
+namespace kesto {
+
+void KeepColumnsWhole(QTableWidget* grid) {
+    const QScreen* screen = grid->screen();
+    grid->setMinimumWidth(FitColumnsToTexts(grid, screen ? screen->availableGeometry().width() / 3 : 400));
+    QWidget* window = grid->window();
+    if (window == grid || !window->layout()) return;
+    window->layout()->invalidate();
+    window->layout()->activate();
+    window->setMinimumWidth(std::max(window->minimumWidth(), window->minimumSizeHint().width()));
+}
+
+}  // namespace kesto
