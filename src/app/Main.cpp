@@ -637,6 +637,13 @@ bool TF_Main::OpenMenuByKey(QObject* watched, QKeyEvent* key) {
 
 void TF_Main::OpenMainMenu(QAction* menu) {
     MainMenu1->setActiveAction(menu);
+    // On its first item, as the menu bar opens a menu by its own keys.
+    if (QMenu* m = menu->menu())
+        for (QAction* a : m->actions())
+            if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+                m->setActiveAction(a);
+                break;
+            }
     if (isActiveWindow() || menuEndWatched_) return;
     // Opened from another window: when it closes without a choice (Escape),
     // the menu bar of this window, which has no keyboard, leaves its

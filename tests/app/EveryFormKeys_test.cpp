@@ -168,6 +168,19 @@ protected:
                 out << typed + " in " + NameOf(at) + " opens " + (popup ? NameOf(popup) : QStringLiteral("nothing")) +
                            ", not " + menu->menu()->objectName();
             if (modal && popup) out << typed + " in a modal form opens " + NameOf(popup);
+            // As in the main window: the menu opens on its first item, so
+            // Enter chooses it and the arrows go on from there.
+            if (!modal && popup == menu->menu()) {
+                QAction* firstItem = nullptr;
+                for (QAction* a : menu->menu()->actions())
+                    if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+                        firstItem = a;
+                        break;
+                    }
+                if (menu->menu()->activeAction() != firstItem)
+                    out << typed + " in " + NameOf(at) + " opens " + menu->menu()->objectName() +
+                               " on no item or another than its first";
+            }
             if (popup) popup->close();
             QCoreApplication::processEvents();
             out << ChangedBoxes(before, form, typed);

@@ -25,6 +25,7 @@
 #include "catalog/ExpImp.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "projects/Projectheader.h"
 #include "reports/output/Antet.h"
 #include "windowmanager/OnTheDesktop.h"
 
@@ -208,6 +209,32 @@ TEST_F(WithRealDialogs, TheImportsFileDialogOpensClearOfTheMenus) {
     const QPoint off = frame.center() - FrameOnScreen(Id(main.get())).center();
     EXPECT_LE(off.manhattanLength(), 4) << "not centred on the main window: " << text(frame);
     F_ExpImp->hide();
+}
+
+// A value asked for over a form (a discount over the project header) opens
+// centred on that form, wholly on the screen and clear of the main window's
+// title bar and menus.
+TEST_F(WithRealDialogs, AnInputBoxOpensCentredOnItsFormClearOfTheMenus) {
+    Menu("Header1");
+    ASSERT_TRUE(WaitUntil([] { return F_ProjectHeader && Mapped(F_ProjectHeader); })) << Stack();
+    Settle();
+    QRect frame;
+    WhileModal(
+        [] { Dialogs().InputText(QString(), QStringLiteral("Insert new discount value : "), QStringLiteral("0")); },
+        [&](QWidget* dialog) {
+            ASSERT_TRUE(WaitUntil([&] { return Mapped(dialog) && InFront(dialog); })) << Stack();
+            Settle(300);
+            frame = FrameOnScreen(Id(dialog));
+        });
+    ASSERT_FALSE(frame.isEmpty());
+    auto text = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    EXPECT_TRUE(main->screen()->geometry().contains(frame)) << "off the screen: " << text(frame);
+    EXPECT_FALSE(frame.intersects(TitleAndMenus())) << text(frame) << " over the menus";
+    const QPoint off = frame.center() - FrameOnScreen(Id(F_ProjectHeader)).center();
+    EXPECT_LE(off.manhattanLength(), 4) << "not centred on the header: " << text(frame);
+    F_ProjectHeader->hide();
 }
 
 // Administrator Login asked for while the positions list is shown, No to

@@ -103,7 +103,7 @@ QMainWindow* ShownMainWindow() {
     return nullptr;
 }
 
-// A file dialog centred on the window it belongs to, wholly on the screen and
+// A file dialog or an input box centred on the window it belongs to, wholly on the screen and
 // clear of the main window's title bar and menus; where its window is too
 // small or too near the edge for that, centred on the main window (on the
 // screen when it belongs to none). It takes its size, and the window manager
@@ -252,6 +252,8 @@ std::optional<QString> WidgetDialogs::InputText(const QString& caption, const QS
                             st->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &d);
         label->setMinimumWidth(WidthForTitle(&d, caption) - margins);
     }
+    // It too takes its size only while it is shown.
+    new CentredWhenShown(&d);
     if (d.exec() != QDialog::Accepted) return std::nullopt;
     return d.textValue();
 }
