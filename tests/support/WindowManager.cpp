@@ -185,7 +185,11 @@ OtherProgramWindow::~OtherProgramWindow() {
 
 void OtherProgramWindow::Activate() { ActivateXWindow(id_); }
 
-void ActivateXWindow(WId w) {
+namespace {
+
+// Asks the window manager, as a client message to the root window, to do
+// `type` to window `w`.
+void AskWindowManager(WId w, const char* type, uint32_t data0) {
     xcb_connection_t* c = Connection();
     if (!c || !w) return;
     xcb_client_message_event_t ev;
@@ -193,12 +197,17 @@ void ActivateXWindow(WId w) {
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
     ev.window = xcb_window_t(w);
-    ev.type = Atom(c, "_NET_ACTIVE_WINDOW");
-    ev.data.data32[0] = 2;  // from a pager: the user's own wish, as a click
+    ev.type = Atom(c, type);
+    ev.data.data32[0] = data0;
     xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
 }
+
+}  // namespace
+
+// From a pager: the user's own wish, as a click.
+void ActivateXWindow(WId w) { AskWindowManager(w, "_NET_ACTIVE_WINDOW", 2); }
 
 bool ClickAt(QPoint at) {
     QProcess xdotool;
@@ -207,20 +216,7 @@ bool ClickAt(QPoint at) {
     return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
-void MinimiseXWindow(WId w) {
-    xcb_connection_t* c = Connection();
-    if (!c || !w) return;
-    xcb_client_message_event_t ev;
-    std::memset(&ev, 0, sizeof ev);
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = xcb_window_t(w);
-    ev.type = Atom(c, "WM_CHANGE_STATE");
-    ev.data.data32[0] = 3;  // IconicState
-    xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&ev));
-    xcb_flush(c);
-}
+void MinimiseXWindow(WId w) { AskWindowManager(w, "WM_CHANGE_STATE", 3); }  // IconicState
 
 bool TypeText(const QString& text) {
     QProcess xdotool;
