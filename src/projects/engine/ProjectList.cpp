@@ -57,8 +57,9 @@ int PrintProjectList(QPagedPaintDevice& device, const QList<ProjectListRow>& row
     // column runs into the next one, and the texts after it move right to
     // stand clear of it. A text with no room left beside the one before it
     // goes on a line of its own, in its column; one that does not fit between
-    // its column and the page's edge goes on over the next lines from the
-    // left margin, broken after a blank where it can be.
+    // its column and the page's edge goes on over the next lines in its
+    // column (from the left margin where not even a word fits there), broken
+    // after a blank where it can be.
     const auto row = [&](const std::array<QString, 5>& texts) {
         int end = 0;  // where the last text on this line ends
         for (size_t i = 0; i < texts.size(); ++i) {
@@ -88,7 +89,7 @@ int PrintProjectList(QPagedPaintDevice& device, const QList<ProjectListRow>& row
                 rest = rest.mid(n);
                 if (!rest.isEmpty()) {
                     nextLine();
-                    at = x[0];
+                    at = x[i];
                 }
             }
         }
