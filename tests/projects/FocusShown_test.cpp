@@ -25,10 +25,10 @@ namespace {
 
 using FocusShown = test::DemoProjectFixture;
 
-// Whether `w`, drawn as it stands, is framed in the highlight colour on all
-// four sides.
+// Whether `w`, drawn as it stands in its form, is framed in the highlight
+// colour on all four sides.
 bool FramedInHighlight(QWidget* w) {
-    const QImage picture = w->grab().toImage();
+    const QImage picture = w->parentWidget()->grab(w->geometry()).toImage();
     const QColor highlight = w->palette().color(QPalette::Active, QPalette::Highlight);
     const int x = picture.width() / 2, y = picture.height() / 2;
     for (const QPoint at : {QPoint(1, y), QPoint(picture.width() - 2, y), QPoint(x, 1), QPoint(x, picture.height() - 2)})
@@ -71,10 +71,15 @@ TEST_F(FocusShown, TheReadOnlyStopsAreFramedWhileTheyHaveTheFocus) {
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), stop);
         EXPECT_TRUE(FramedInHighlight(stop)) << "with the focus";
-        // The focus elsewhere in the form: no frame.
-        form->focusNextPrevChild(true);
+        // The focus on another stop of the form: no frame.
+        QWidget* other = stop->nextInFocusChain();
+        while (other != stop && !((other->focusPolicy() & Qt::TabFocus) && other->isVisible() && other->isEnabled() &&
+                                  other->window() == form && other != form && !other->focusProxy()))
+            other = other->nextInFocusChain();
+        ASSERT_NE(other, stop);
+        other->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        ASSERT_NE(QApplication::focusWidget(), stop);
+        ASSERT_EQ(QApplication::focusWidget(), other);
         EXPECT_FALSE(FramedInHighlight(stop)) << "without the focus";
         form->hide();
     }

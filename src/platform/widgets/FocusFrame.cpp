@@ -3,35 +3,52 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace kesto {
 
 namespace {
 
-const char* const kFrameName = "FocusFrame";
+const char* const kFrameProperty = "kestoFocusFrame";
 
-// Lies over the whole of its widget, raised above the widget's own parts (a
-// grid's cells, a scroll area's page), and lets every click through.
+// Lies over the whole of its widget as a sibling of it, so that none of the
+// widget's own parts (a grid's scroll bars, shown and raised as the rows
+// come and go) covers it, and lets every click through.
 class FocusFrame : public QWidget {
 public:
-    explicit FocusFrame(QWidget* target) : QWidget(target) {
-        setObjectName(QString::fromLatin1(kFrameName));
+    explicit FocusFrame(QWidget* target) : QWidget(target->parentWidget()), target_(target) {
+        setObjectName(QStringLiteral("FocusFrame"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
         target->installEventFilter(this);
+        target->setProperty(kFrameProperty, QVariant::fromValue(static_cast<QObject*>(this)));
         if (target->hasFocus()) Show();
     }
 
+    bool Shown() const { return target_ && isVisible() && geometry() == target_->geometry(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != parent()) return false;
+        if (watched != target_) return false;
         switch (e->type()) {
-        case QEvent::FocusIn: Show(); break;
-        case QEvent::FocusOut: hide(); break;
+        case QEvent::FocusIn:
+            if (target_->hasFocus()) Show();
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            hide();
+            break;
+        case QEvent::Move:
         case QEvent::Resize:
-            setGeometry(parentWidget()->rect());
+            setGeometry(target_->geometry());
+            break;
+        case QEvent::ParentChange:
+            // Put into a layout of another widget: the frame goes along.
+            setParent(target_->parentWidget());
+            if (target_->hasFocus()) Show();
             break;
         default: break;
         }
@@ -49,28 +66,29 @@ protected:
 
 private:
     void Show() {
-        setGeometry(parentWidget()->rect());
+        if (!target_ || !target_->parentWidget()) return;
+        setGeometry(target_->geometry());
         raise();
         show();
     }
+
+    QPointer<QWidget> target_;
 };
 
 FocusFrame* FrameOf(const QWidget* w) {
-    for (QObject* child : w->children())
-        if (child->objectName() == QLatin1String(kFrameName))
-            if (auto* f = dynamic_cast<FocusFrame*>(child)) return f;
-    return nullptr;
+    return dynamic_cast<FocusFrame*>(w->property(kFrameProperty).value<QObject*>());
 }
 
 }  // namespace
 
 void ShowFocusFrame(QWidget* w) {
-    if (w && !FrameOf(w)) new FocusFrame(w);
+    // A window has no parent to hold its frame.
+    if (w && w->parentWidget() && !w->isWindow() && !FrameOf(w)) new FocusFrame(w);
 }
 
 bool FocusFrameShown(const QWidget* w) {
     const FocusFrame* f = w ? FrameOf(w) : nullptr;
-    return f && f->isVisible() && f->geometry() == w->rect();
+    return f && f->Shown();
 }
 
 }  // namespace kesto
