@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <functional>
 #include <map>
@@ -24,6 +25,8 @@
 
 #include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
+#include "app/engine/Messages.h"
+#include "designer/engine/DesignerActions.h"
 #include "designer/engine/OpeningSets.h"
 #include "dialogs/pickers/Setare.h"
 #include "support/DesignerOnDemo.h"
@@ -365,4 +368,33 @@ TEST_F(DesignerKeyboard, TheSetPickerTakesTheSetTheArrowKeysChoose) {
         Key(picker->DBGrid1, Qt::Key_Return);
     });
     EXPECT_EQ(setOf(), "DK-50") << "Enter on the set the picker opens on";
+}
+
+// Close while a surface number is shown leaves the designer open, and says
+// why at the number; the drawing takes the focus, where Escape leaves the
+// number; Close then closes.
+TEST_F(DesignerKeyboard, CloseWithASurfaceChosenSaysWhyItStaysOpen) {
+    Open("W2");
+    int closed = 0;
+    QObject::connect(F_WD, &TF_WD::ClosedToPositionsList, [&] { ++closed; });
+    QApplication::setActiveWindow(F_WD);
+    F_WD->activateWindow();
+    QCoreApplication::processEvents();
+    F_WD->Image1->setFocus();
+    Type("1");
+    ASSERT_EQ(Chosen(), 1);
+    F_WD->Button20->setFocus();
+    F_WD->Button20->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(QToolTip::isVisible()) << "nothing says why";
+    EXPECT_EQ(QToolTip::text(), GetMessage(kMsgSurfaceStillChosen).arg(1));
+    EXPECT_EQ(F_WD->focusWidget(), F_WD->Image1);
+    Key(F_WD->Image1, Qt::Key_Escape);
+    EXPECT_EQ(Chosen(), 0);
+    QToolTip::hideText();
+    F_WD->Button20->click();
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_EQ(closed, 1);
 }

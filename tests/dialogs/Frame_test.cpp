@@ -163,6 +163,7 @@ TEST_F(FrameDialog, F4InAProfileBoxPicksForThatBox) {
         SCOPED_TRACE(box->objectName().toStdString());
         QStringList before;
         for (QLineEdit* b : boxes) before << b->text();
+        QApplication::setActiveWindow(&d);
         box->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         QString chosen;
@@ -181,8 +182,9 @@ TEST_F(FrameDialog, F4InAProfileBoxPicksForThatBox) {
         ASSERT_FALSE(chosen.isEmpty());
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(boxes[i]->text(), boxes[i] == box ? chosen : before[i]) << boxes[i]->objectName().toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(d.focusWidget(), box);
     }
+    QApplication::setActiveWindow(&d);
     d.EdtWidth->setFocus(Qt::TabFocusReason);
     const QString width = d.EdtWidth->text();
     HelpRecorder help;

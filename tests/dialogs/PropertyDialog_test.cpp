@@ -185,7 +185,7 @@ TEST_F(SetPickerTest, RowsByOpeningTypeSeriesAndLevel) {
 TEST_F(SetPickerTest, ClickOkCancelAndTheCloseBox) {
     TF_Setare p;
     Listed(p, "K50", 0, 0);
-    EXPECT_TRUE(p.Result.isEmpty());
+    EXPECT_EQ(p.Result, "DD-50") << "the list opens on its first set";
     p.DBGrid1CellClick(1);
     EXPECT_EQ(p.Result, "DK-50");
     EXPECT_TRUE(p.Label1->isVisibleTo(&p));  // no picture for this set

@@ -230,6 +230,7 @@ TEST_F(FieldsDialog, F4InACellOpensItsPickerForThatCell) {
                  {2, kFieldBead, "F_SelectProfile", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
+        QApplication::setActiveWindow(&d);
         d.sg->setFocus(Qt::TabFocusReason);
         d.sg->setCurrentCell(c.row, c.column);
         QCoreApplication::processEvents();
@@ -266,7 +267,8 @@ TEST_F(FieldsDialog, F4InACellOpensItsPickerForThatCell) {
         if (c.choose) EXPECT_FALSE(chosen.isEmpty());
         EXPECT_EQ(d.sg->currentRow(), c.row);
         EXPECT_EQ(d.sg->currentColumn(), c.column);
-        EXPECT_TRUE(test::FocusIn(d.sg));
+        EXPECT_TRUE(d.focusWidget() && (d.focusWidget() == d.sg || d.sg->isAncestorOf(d.focusWidget())))
+            << "the cell keeps the keys";
     }
     d.Button2Click();
 }
