@@ -45,6 +45,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "app/widgets/TabChain.h"
 #include "app/widgets/Translate.h"
+#include "platform/widgets/FocusFrame.h"
 #include "catalog/DataItems.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
@@ -151,9 +152,11 @@ QList<QList<QRadioButton*>> RadioGroups(QWidget* form) {
 }
 
 // Whether `w` shows that it has the focus: the input widgets do (a frame, a
-// caret, a highlight); a bare panel, frame, caption or scroll area shows none,
-// nor do the scroll arrows of a tab bar.
+// caret, a highlight), and so does a widget framed while it has the focus; a
+// bare panel, frame, caption or scroll area shows none, nor do the scroll
+// arrows of a tab bar.
 bool ShowsItsFocus(const QWidget* w) {
+    if (HasFocusFrame(w)) return true;
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->isCheckable();
     if (qobject_cast<const QTabBar*>(w->parentWidget()) && qobject_cast<const QToolButton*>(w))
         return false;  // a tab bar's scroll arrow

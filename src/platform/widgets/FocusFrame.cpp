@@ -91,4 +91,6 @@ bool FocusFrameShown(const QWidget* w) {
     return f && f->Shown();
 }
 
+bool HasFocusFrame(const QWidget* w) { return w && FrameOf(w); }
+
 }  // namespace kesto

@@ -14,4 +14,8 @@ void ShowFocusFrame(QWidget* w);
 // Whether the frame of ShowFocusFrame is shown on `w` now.
 bool FocusFrameShown(const QWidget* w);
 
+// Whether `w` is framed whenever it has the focus (ShowFocusFrame was called
+// for it).
+bool HasFocusFrame(const QWidget* w);
+
 }  // namespace kesto
