@@ -4,6 +4,7 @@
 // faulty row with that cell selected and storing the rows once they pass; a
 // cell typed with the keyboard alone is stored with Save reached by Tab; F4
 // opens a cell's picker for it; the bead cell's message waits for the user.
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QComboBox>
 #include <QPushButton>
@@ -270,6 +271,33 @@ TEST_F(FieldsDialog, F4InACellOpensItsPickerForThatCell) {
         EXPECT_TRUE(d.focusWidget() && (d.focusWidget() == d.sg || d.sg->isAncestorOf(d.focusWidget())))
             << "the cell keeps the keys";
     }
+    d.Button2Click();
+}
+
+// Alt+Down (Alt+Up) in a cell drops down "Select Value" with that cell's
+// values; the value chosen there goes into that cell.
+TEST_F(FieldsDialog, AltDownInACellOpensItsValueList) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    for (const int key : {Qt::Key_Down, Qt::Key_Up}) {
+        SCOPED_TRACE(key);
+        QApplication::setActiveWindow(&d);
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(1, kFieldCasement);
+        QCoreApplication::processEvents();
+        ASSERT_GT(d.ComboBox1->count(), 0) << "the cell has values";
+        ASSERT_TRUE(test::TypeKey(key, Qt::AltModifier));
+        EXPECT_TRUE(d.ComboBox1->view()->isVisible()) << "the value list is not open";
+        d.ComboBox1->hidePopup();
+        QCoreApplication::processEvents();
+    }
+    const QString value = d.ComboBox1->itemText(d.ComboBox1->count() - 1);
+    d.ComboBox1->setCurrentIndex(d.ComboBox1->count() - 1);
+    emit d.ComboBox1->activated(d.ComboBox1->count() - 1);
+    EXPECT_EQ(d.CellText(1, kFieldCasement), value);
+    EXPECT_EQ(d.CellText(0, kFieldCasement), "");
     d.Button2Click();
 }
 
