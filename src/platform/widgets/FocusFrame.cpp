@@ -25,7 +25,15 @@ public:
         hide();
         target->installEventFilter(this);
         target->setProperty(kFrameProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+        // Taken out of every widget, the frame goes with its widget.
+        connect(target, &QObject::destroyed, this, [this] {
+            if (!parent()) delete this;
+        });
         if (target->hasFocus()) Show();
+    }
+
+    ~FocusFrame() override {
+        if (target_) target_->setProperty(kFrameProperty, QVariant());
     }
 
     bool Shown() const { return target_ && isVisible() && geometry() == target_->geometry(); }
