@@ -113,7 +113,9 @@ void TF_Companies::showEvent(QShowEvent* e) {
 
 void TF_Companies::closeEvent(QCloseEvent* e) {
     TF_CatalogEditor::closeEvent(e);
-    emit closed();
+    // A close the user took back (a change kept) leaves the form open, and a
+    // caller waiting for it waits on.
+    if (e->isAccepted()) emit closed();
 }
 
 void TF_Companies::ShowModal() {
