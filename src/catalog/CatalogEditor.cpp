@@ -203,12 +203,16 @@ bool TF_CatalogEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::KeyPress) {
         switch (EditorKey(static_cast<QKeyEvent*>(event))) {
         case EditorKeyKind::Escape:
-            // Escape gives back the stored record (drops a new one); with no
-            // edit open it closes the form.
-            if (Data().IsEditing())
+            // Escape gives back the stored record (drops a new one typed
+            // into); with no edit open, or a new record nobody typed into,
+            // it leaves the form as its exit button does.
+            if (Data().IsEditing() && !editor_->IsUntouchedNew()) {
                 PressButton(Button::Cancel);
-            else
+            } else if (ExitButton->isVisible()) {
+                ExitButton->click();
+            } else {
                 close();
+            }
             return true;
         case EditorKeyKind::DeleteRecord:
             // The record's own delete, asked as the navigator's button asks.

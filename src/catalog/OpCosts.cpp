@@ -114,8 +114,9 @@ bool TF_OpCosts::eventFilter(QObject* watched, QEvent* event) {
         switch (EditorKey(static_cast<QKeyEvent*>(event))) {
         case EditorKeyKind::Escape:
             // The row being edited gets its stored values back (a new one
-            // goes); with no edit open Escape closes the form.
-            if (editor_->Data().IsEditing())
+            // typed into goes); with no edit open, or a new row nobody typed
+            // into, Escape closes the form.
+            if (editor_->Data().IsEditing() && !editor_->IsUntouchedNew())
                 PressButton(RecordEditor::Button::Cancel);
             else
                 close();

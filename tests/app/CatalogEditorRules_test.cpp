@@ -152,7 +152,7 @@ protected:
         return d.navigator ? d.navigator->ButtonOf(Button::First) : d.form;
     }
 
-    QStringList Snapshot(const QString& table) {
+    std::string Snapshot(const QString& table) {
         QStringList out;
         QSqlQuery q = state.ADOConnection2.Query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table));
         while (q.next()) {
@@ -161,12 +161,13 @@ protected:
                 cells << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
             out << cells.join(QLatin1Char('|'));
         }
-        return out;
+        return out.join(QLatin1Char('\n')).toStdString();
     }
-    QStringList Asked() const {
+    // What the user was asked or told, one line each.
+    std::string Asked() const {
         QStringList out;
         for (const auto& a : dialogs.Log()) out << a.kind + QStringLiteral(": ") + a.text;
-        return out;
+        return out.join(QLatin1Char('\n')).toStdString();
     }
 
     std::unique_ptr<ScopedMainServices> services_;
@@ -204,7 +205,7 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
             Driven d = Open(QString::fromLatin1(e.item), QString::fromLatin1(e.form));
             ASSERT_NE(d.form, nullptr);
             const QString table = d.records ? d.records->Data().Table() : QStringLiteral("Operatii");
-            const QStringList before = Snapshot(table);
+            const std::string before = Snapshot(table);
             const auto nothingChanged = [&](const char* what) {
                 EXPECT_EQ(Snapshot(table), before) << what;
                 EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << what;
@@ -217,7 +218,8 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
             };
 
             // + then ✗, −, Escape or closing the form: a new record nobody
-            // typed into goes without a word.
+            // typed into goes without a word (Escape, as with no edit open,
+            // also leaves the form).
             if (d.Shown(Button::Insert)) {
                 for (const char* way : {"cancel", "delete", "escape", "close"}) {
                     SCOPED_TRACE(way);
@@ -230,8 +232,9 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                     if (w == "delete") d.Click(Button::Delete);
                     if (w == "escape") QTest::keyClick(KeyTarget(d, false), Qt::Key_Escape);
                     if (w == "close") EXPECT_TRUE(d.form->close());
-                    EXPECT_EQ(Asked(), QStringList());
-                    if (w != "close") {
+                    EXPECT_EQ(Asked(), "");
+                    EXPECT_EQ(d.form->isVisible(), w != "close" && w != "escape");
+                    if (w != "close" && w != "escape") {
                         EXPECT_FALSE(d.records->Data().IsEditing());
                         EXPECT_EQ(d.records->Data().RecordCount(), rows);
                         EXPECT_TRUE(d.form->isVisible());
@@ -239,15 +242,22 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                     nothingChanged("an untouched new record");
                 }
 
-                // + with values typed, then ✗: nothing stored or logged.
-                if (d.CanType()) {
+                // + with values typed, then ✗ or Escape: nothing stored or
+                // logged, nothing asked; the form stays open.
+                for (const char* way : {"cancel", "escape"}) {
+                    if (!d.CanType()) break;
+                    SCOPED_TRACE(way);
                     reopen();
                     d.Click(Button::Insert);
                     if (d.CanRefuse()) Type(d, true, QStringLiteral("2"));
                     if (d.textBox || d.textColumn >= 0) Type(d, false, QStringLiteral("Z-typed"));
-                    d.Click(Button::Cancel);
-                    EXPECT_EQ(Asked(), QStringList());
+                    if (QString::fromLatin1(way) == "cancel")
+                        d.Click(Button::Cancel);
+                    else
+                        QTest::keyClick(KeyTarget(d, false), Qt::Key_Escape);
+                    EXPECT_EQ(Asked(), "");
                     EXPECT_FALSE(d.records->Data().IsEditing());
+                    EXPECT_TRUE(d.form->isVisible());
                     nothingChanged("a new record with values, cancelled");
                     // Nor does a move of the grid afterwards store it.
                     d.Click(Button::Next);
@@ -264,13 +274,13 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                 const QString stored = Shown(d, true);
                 Type(d, true, QStringLiteral("abc"));
                 d.Click(Button::Post);
-                EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(Asked().join('\n'));
+                EXPECT_EQ(dialogs.Messages().size(), 1) << Asked();
                 EXPECT_TRUE(d.records->Data().HasRefusedValue());
                 dialogs.Clear();
                 QTest::keyClick(KeyTarget(d), Qt::Key_Escape);
-                EXPECT_EQ(Asked(), QStringList());
+                EXPECT_EQ(Asked(), "");
                 EXPECT_FALSE(d.records->Data().IsEditing());
-                EXPECT_EQ(Shown(d, true), stored);
+                EXPECT_EQ(Shown(d, true).toStdString(), stored.toStdString());
                 EXPECT_TRUE(d.form->isVisible());
                 if (d.grid) EXPECT_EQ(d.grid->currentIndex().row(), d.records->Data().CurrentRow());
                 QTest::keyClick(KeyTarget(d), Qt::Key_Escape);
@@ -290,19 +300,19 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                         EXPECT_FALSE(d.form->close());
                     else
                         EXPECT_FALSE(F_Main->close());
-                    ASSERT_EQ(dialogs.Log().size(), 1u) << qPrintable(Asked().join('\n'));
+                    ASSERT_EQ(dialogs.Log().size(), 1u) << Asked();
                     EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
                     EXPECT_EQ(dialogs.Log()[0].byDefault, Answer::No);
                     EXPECT_TRUE(dialogs.Log()[0].text.startsWith(refusal)) << qPrintable(dialogs.Log()[0].text);
                     EXPECT_TRUE(F_Main->isVisible());
                     EXPECT_TRUE(d.form->isVisible());
-                    EXPECT_EQ(Shown(d, true), QStringLiteral("abc"));
+                    EXPECT_EQ(Shown(d, true).toStdString(), "abc");
                 }
                 // Yes drops the change and the program's close goes on.
                 dialogs.Clear();
                 dialogs.AnswerYes(true);
                 EXPECT_TRUE(F_Main->CloseOtherForms());
-                EXPECT_EQ(dialogs.Log().size(), 1u) << qPrintable(Asked().join('\n'));
+                EXPECT_EQ(dialogs.Log().size(), 1u) << Asked();
                 EXPECT_FALSE(d.form->isVisible());
                 nothingChanged("a refused value dropped on closing");
             }
@@ -313,7 +323,7 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                 const bool number = d.CanRefuse();
                 Type(d, number, Shown(d, number));
                 d.Click(Button::Post);
-                EXPECT_EQ(Asked(), QStringList());
+                EXPECT_EQ(Asked(), "");
                 EXPECT_FALSE(d.records->Data().IsEditing());
                 nothingChanged("an unchanged value posted");
             }
@@ -325,10 +335,10 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
             target->setFocus();
             QTest::keyClick(target, Qt::Key_Delete, Qt::ControlModifier);
             const bool deletes = d.Shown(Button::Delete) && d.records->Data().CurrentRow() >= 0;
-            ASSERT_EQ(dialogs.Log().size(), deletes ? 1u : 0u) << qPrintable(Asked().join('\n'));
+            ASSERT_EQ(dialogs.Log().size(), deletes ? 1u : 0u) << Asked();
             for (const auto& a : dialogs.Log()) {
                 EXPECT_EQ(a.kind, "yesno");
-                EXPECT_NE(a.text, deleteProject);
+                EXPECT_NE(a.text.toStdString(), deleteProject.toStdString());
             }
             EXPECT_EQ(state.CurrentProject, 1);
             EXPECT_TRUE(d.form->isVisible());

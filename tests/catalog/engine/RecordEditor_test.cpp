@@ -357,9 +357,11 @@ TEST_F(EditorTest, AMissingOrTakenKeyIsRefusedInTheEditorsWords) {
 // again writes nothing.
 TEST_F(EditorTest, ADroppedOrUntouchedNewRowAndAnUnchangedRowStoreNothing) {
     const auto stored = [this] {
-        return test::Rows(Db(), QStringLiteral("SELECT rowid, IdOp, Componenta, Cost FROM OpCost ORDER BY rowid"));
+        return test::Rows(Db(), QStringLiteral("SELECT rowid, IdOp, Componenta, Cost FROM OpCost ORDER BY rowid"))
+            .join('\n')
+            .toStdString();
     };
-    const QStringList before = stored();
+    const std::string before = stored();
     struct Case {
         const char* name;
         bool typed;             // values typed into the new row
@@ -401,7 +403,8 @@ TEST_F(EditorTest, ADroppedOrUntouchedNewRowAndAnUnchangedRowStoreNothing) {
         for (int r = 0; r < d.RecordCount(); ++r) {
             QStringList shown;
             for (const QVariant& v : d.RowValues(r)) shown << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-            EXPECT_EQ(before.value(r).section('|', 1), shown.join('|')) << "row " << r << " shows what the table holds";
+            EXPECT_EQ(QString::fromStdString(before).section('\n', r, r).section('|', 1), shown.join('|'))
+                << "row " << r << " shows what the table holds";
         }
     }
 
