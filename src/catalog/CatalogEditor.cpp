@@ -205,14 +205,14 @@ bool TF_CatalogEditor::eventFilter(QObject* watched, QEvent* event) {
         case EditorKeyKind::Escape:
             // Escape gives back the stored record (drops a new one typed
             // into); with no edit open, or a new record nobody typed into,
-            // it leaves the form as its exit button does.
+            // it closes the form (by the form's cancel button, when it has one).
             if (Data().IsEditing() && !editor_->IsUntouchedNew()) {
                 PressButton(Button::Cancel);
-            } else if (ExitButton->isVisible()) {
-                ExitButton->click();
-            } else {
-                close();
+                return true;
             }
+            editor_->DropUntouchedNew();
+            if (hasCancelButton_) return false;
+            close();
             return true;
         case EditorKeyKind::DeleteRecord:
             // The record's own delete, asked as the navigator's button asks.

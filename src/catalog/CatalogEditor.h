@@ -122,6 +122,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString searchColumn_;
+    // The form has a cancel button of its own (SetFormKeys): Escape with no
+    // edit open presses it rather than closing the form directly.
+    bool hasCancelButton_ = false;
 
 private:
     void UpdateButtons();

@@ -67,6 +67,7 @@ TF_Companies::TF_Companies(QWidget* parent)
     ExitButton->setText(QStringLiteral("Exit"));
     FinishForm(QStringLiteral("Company"));
     SetFormKeys(this, nullptr, ExitButton);
+    hasCancelButton_ = true;
     // Under the search box and the edit boxes the frame laid out.
     if (auto* main = qobject_cast<QVBoxLayout*>(layout())) {
         main->insertWidget(2, side);
