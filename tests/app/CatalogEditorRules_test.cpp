@@ -328,6 +328,30 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                 nothingChanged("an unchanged value posted");
             }
 
+            // Operations: a name typed and not stored with "Update" goes back to
+            // the stored one by Escape; Escape once more closes the form; closing
+            // with a typed name asks, and No drops it.
+            if (auto* ops = qobject_cast<TF_Operations*>(d.form)) {
+                reopen();
+                ops = qobject_cast<TF_Operations*>(d.form);
+                const QString name = ops->Edit1->text();
+                ASSERT_FALSE(name.isEmpty());
+                ops->Edit1->setFocus();
+                QTest::keyClicks(ops->Edit1, QStringLiteral(" typed"));
+                QTest::keyClick(ops->Edit1, Qt::Key_Escape);
+                EXPECT_EQ(ops->Edit1->text().toStdString(), name.toStdString());
+                EXPECT_TRUE(ops->isVisible());
+                QTest::keyClick(ops->Edit1, Qt::Key_Escape);
+                EXPECT_FALSE(ops->isVisible());
+                reopen();
+                ops = qobject_cast<TF_Operations*>(d.form);
+                QTest::keyClicks(ops->Edit1, QStringLiteral(" typed"));
+                dialogs.AnswerYesNoCancel(Answer::No);
+                EXPECT_TRUE(ops->close());
+                EXPECT_EQ(Asked(), "yesnocancel: " + GetMessage(5404).toStdString());
+                nothingChanged("a typed name dropped");
+            }
+
             // Ctrl+Del: the record's own question (answered No), never the project's.
             reopen();
             dialogs.AnswerYes(false);
