@@ -2776,6 +2776,9 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5454, 2, 'Tabla');
 -- A catalog editor closed with a change not saved asks (Yes, No, Cancel).
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 1, 'Save the changes of the current record?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 2, 'Salvati modificarile inregistrarii curente?');
+-- A catalog editor closed with a value its record refuses asks whether to drop the change (Yes, No).
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5590, 1, 'Drop the change and close the window?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5590, 2, 'Renuntati la modificare si inchideti fereastra?');
 
 -- A file the project import refuses, and why.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5461, 1, 'The file %1 does not exist.');

@@ -1,6 +1,7 @@
 #include "catalog/CatalogEditor.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,6 +61,8 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     connect(SButton, &QPushButton::clicked, this, [this] { CopyRecord(); });
     connect(ExitButton, &QPushButton::clicked, this, &QWidget::close);
     SetFormKeys(this, nullptr, nullptr);  // no default, no cancel: Enter presses the focused button
+    // Escape and Ctrl+Del that no box took (seen before the form's Enter and Escape).
+    installEventFilter(this);
     TableDataset& d = Data();
     connect(&d, &TableDataset::currentChanged, this, [this] {
         RefreshFields();
@@ -191,13 +194,36 @@ bool TF_CatalogEditor::PressButton(Button b) {
     RefreshFields();
     UpdateButtons();
     AfterButton(b, done);
+    // The defaults the editor gave the new record are nobody's input.
+    if (b == Button::Insert && done) MarkUntouched();
     return done;
 }
 
-void TF_CatalogEditor::MarkUntouched() { untouched_ = Data().Values(); }
-
-bool TF_CatalogEditor::IsUntouchedNewRecord() const {
-    return Data().GetState() == TableDataset::State::Insert && Data().Values() == untouched_;
+bool TF_CatalogEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        switch (EditorKey(static_cast<QKeyEvent*>(event))) {
+        case EditorKeyKind::Escape:
+            // Escape gives back the stored record (drops a new one typed
+            // into); with no edit open, or a new record nobody typed into,
+            // it closes the form (by the form's cancel button, when it has one).
+            if (Data().IsEditing() && !editor_->IsUntouchedNew()) {
+                PressButton(Button::Cancel);
+                return true;
+            }
+            editor_->DropUntouchedNew();
+            if (hasCancelButton_) return false;
+            close();
+            return true;
+        case EditorKeyKind::DeleteRecord:
+            // The record's own delete, asked as the navigator's button asks.
+            if (NavButton(Button::Delete)->isVisible() && NavButton(Button::Delete)->isEnabled())
+                PressButton(Button::Delete);
+            return true;
+        case EditorKeyKind::Other:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TF_CatalogEditor::SearchChanged(const QString& text) { editor_->Search(searchColumn_, text); }
@@ -224,11 +250,23 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
 }
 
 void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
+    // A new record nobody typed into, or a record edited back to what it
+    // holds, is no change: it goes without a word.
+    if (editor_->DropUntouchedNew() || (Data().GetState() == TableDataset::State::Edit && !Data().IsModified()))
+        PressButton(Button::Cancel);
+    // A value the record cannot take cannot be saved: the user drops the
+    // change (Yes) or goes back to it (No, the default).
+    if (Data().HasRefusedValue()) {
+        if (!AskDropRefusedChange(Data().RefusedValues(), windowTitle())) {
+            e->ignore();
+            return;
+        }
+        PressButton(Button::Cancel);
+    }
     // A change that could be saved is not dropped unasked: Yes saves (and stays
     // open when the save is refused), No drops it, Cancel (Escape, the close
-    // box of the question) keeps the editor open with the change. A new record
-    // nobody typed into is no change.
-    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden() && !IsUntouchedNewRecord()) {
+    // box of the question) keeps the editor open with the change.
+    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden()) {
         switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
         case Answer::Yes:
             if (!PressButton(Button::Post)) {

@@ -116,17 +116,20 @@ protected:
 
     // The new record as it stands is what nobody typed: the defaults an editor
     // starts its new records with. A new record still equal to them is dropped
-    // on closing without a question.
-    void MarkUntouched();
+    // on closing without a question. (Done by the frame after Insert and its
+    // AfterButton; an editor that gives defaults elsewhere calls it itself.)
+    void MarkUntouched() { editor_->MarkUntouched(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString searchColumn_;
+    // The form has a cancel button of its own (SetFormKeys): Escape with no
+    // edit open presses it rather than closing the form directly.
+    bool hasCancelButton_ = false;
 
 private:
     void UpdateButtons();
-    bool IsUntouchedNewRecord() const;
 
     RecordEditor* editor_;
-    QVariantList untouched_;  // the new record's values when it was started
     AdminMode mode_;
     QList<QLineEdit*> edits_;
     std::map<QLineEdit*, QString> columnOf_;

@@ -67,6 +67,7 @@ TF_Companies::TF_Companies(QWidget* parent)
     ExitButton->setText(QStringLiteral("Exit"));
     FinishForm(QStringLiteral("Company"));
     SetFormKeys(this, nullptr, ExitButton);
+    hasCancelButton_ = true;
     // Under the search box and the edit boxes the frame laid out.
     if (auto* main = qobject_cast<QVBoxLayout*>(layout())) {
         main->insertWidget(2, side);
@@ -113,7 +114,9 @@ void TF_Companies::showEvent(QShowEvent* e) {
 
 void TF_Companies::closeEvent(QCloseEvent* e) {
     TF_CatalogEditor::closeEvent(e);
-    emit closed();
+    // A close the user took back (a change kept) leaves the form open, and a
+    // caller waiting for it waits on.
+    if (e->isAccepted()) emit closed();
 }
 
 void TF_Companies::ShowModal() {

@@ -3,10 +3,16 @@
 #include <QHBoxLayout>
 #include <QStyle>
 
+#include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 
 namespace kesto {
+
+namespace {
+// "Drop the change and close the window?"
+constexpr int kMsgDropRefusedChange = 5590;
+}  // namespace
 
 QList<TDBNavigator::Button> TDBNavigator::AllButtons() {
     return {Button::First, Button::Prior, Button::Next, Button::Last,
@@ -80,6 +86,18 @@ void TDBNavigator::UpdateFor(const TableDataset& d) {
 bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b) {
     if (b != RecordEditor::Button::Delete || !editor.DeleteAsks()) return true;
     return Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No);
+}
+
+EditorKeyKind EditorKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Escape && mods == Qt::NoModifier) return EditorKeyKind::Escape;
+    if (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier) return EditorKeyKind::DeleteRecord;
+    return EditorKeyKind::Other;
+}
+
+bool AskDropRefusedChange(const QString& refusal, const QString& caption) {
+    return Dialogs().AskYesNo(refusal + QStringLiteral("\n\n") + GetMessage(kMsgDropRefusedChange), caption,
+                              MsgIcon::Warning, Answer::No);
 }
 
 }  // namespace kesto

@@ -3,6 +3,7 @@
 // Delete, Post and Cancel, each a small button of 25 pixels; an editor shows
 // the buttons its mode allows and the bar is as wide as the buttons shown.
 
+#include <QKeyEvent>
 #include <QList>
 #include <QToolButton>
 #include <QWidget>
@@ -35,5 +36,16 @@ private:
 // The question a button puts before the editor acts: Delete of a stored
 // record asks "Delete record?". False when the user said No.
 bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b);
+
+// The keys every catalog editor answers itself when no box took them:
+// Escape (drops the edit in progress, else closes the form) and Ctrl+Del
+// (deletes the current record, asking first).
+enum class EditorKeyKind { Other, Escape, DeleteRecord };
+EditorKeyKind EditorKey(const QKeyEvent* key);
+
+// Closing an editor whose record holds a value it refuses (`refusal` names
+// it): asks whether to drop the change and close. No, the default, keeps the
+// editor open on the value. True for Yes.
+bool AskDropRefusedChange(const QString& refusal, const QString& caption);
 
 }  // namespace kesto

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTimer>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
@@ -60,27 +62,74 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(op, &QComboBox::activated, this, [this] { opChange(); });
     connect(op->lineEdit(), &QLineEdit::textEdited, this, [this] { opChange(); });
-    connect(DBNavigator1, &TDBNavigator::pressed, this, [this](RecordEditor::Button b) {
-        if (b == RecordEditor::Button::Post || b == RecordEditor::Button::Cancel)
-            DBGrid1->setCurrentIndex(DBGrid1->currentIndex());  // commits an open cell editor
-        const bool inserted = ConfirmButton(*editor_, b) && editor_->Press(b) && b == RecordEditor::Button::Insert;
-        if (inserted && chosenOp_ > 0) editor_->Data().SetValue(QStringLiteral("IdOp"), chosenOp_);
-        FollowCurrent();
-    });
+    connect(DBNavigator1, &TDBNavigator::pressed, this, [this](RecordEditor::Button b) { PressButton(b); });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
                 TableDataset& data = editor_->Data();
                 if (!now.isValid() || now.row() == data.CurrentRow()) return;
-                // Leaving a changed row posts it, as the grid always does.
-                if (!data.MoveTo(now.row())) {
-                    Dialogs().Message(data.LastError());
-                    FollowCurrent();
+                // A new row nobody typed into is dropped, not posted.
+                int to = now.row();
+                const int at = data.CurrentRow();
+                if (editor_->IsUntouchedNew()) {
+                    editor_->DropUntouchedNew();
+                    if (to > at) --to;
                 }
+                // Leaving a changed row posts it, as the grid always does.
+                if (!data.MoveTo(to)) Dialogs().Message(data.LastError());
+                // The grid stands on the row the data set is on (the refused
+                // one stays current, to be mended or dropped by Escape).
+                QTimer::singleShot(0, this, [this] { FollowCurrent(); });
                 DBNavigator1->UpdateFor(data);
             });
+    // Escape and Ctrl+Del that no cell took.
+    installEventFilter(this);
+    DBGrid1->installEventFilter(this);
     connect(&d, &TableDataset::currentChanged, this, [this] { DBNavigator1->UpdateFor(editor_->Data()); });
     connect(&d, &TableDataset::afterEdit, this, [this] { DBNavigator1->UpdateFor(editor_->Data()); });
     connect(&d, &TableDataset::dataChanged, this, [this] { DBNavigator1->UpdateFor(editor_->Data()); });
+}
+
+bool TF_OpCosts::PressButton(RecordEditor::Button b) {
+    using Button = RecordEditor::Button;
+    if (b == Button::Cancel || (b == Button::Delete && editor_->Data().GetState() == TableDataset::State::Insert))
+        DropCellEditor();  // what the cell shows is dropped with the row
+    else if (b == Button::Post)
+        CommitCellEditor();
+    else
+        DropUntouchedCell();
+    const bool done = ConfirmButton(*editor_, b) && editor_->Press(b);
+    if (done && b == Button::Insert && chosenOp_ > 0) {
+        // The operation chosen above is the new row's; it is no input.
+        editor_->Data().SetValue(QStringLiteral("IdOp"), chosenOp_);
+        editor_->MarkUntouched();
+    }
+    FollowCurrent();
+    return done;
+}
+
+bool TF_OpCosts::eventFilter(QObject* watched, QEvent* event) {
+    // The grid takes Escape itself (it searches its rows for the key's text),
+    // so it is seen there first.
+    if ((watched == this || watched == DBGrid1) && event->type() == QEvent::KeyPress) {
+        switch (EditorKey(static_cast<QKeyEvent*>(event))) {
+        case EditorKeyKind::Escape:
+            // The row being edited gets its stored values back (a new one
+            // typed into goes); with no edit open, or a new row nobody typed
+            // into, Escape closes the form.
+            if (editor_->Data().IsEditing() && !editor_->IsUntouchedNew())
+                PressButton(RecordEditor::Button::Cancel);
+            else
+                close();
+            return true;
+        case EditorKeyKind::DeleteRecord:
+            if (editor_->Data().IsOpen() && editor_->Data().CurrentRow() >= 0)
+                PressButton(RecordEditor::Button::Delete);
+            return true;
+        case EditorKeyKind::Other:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TF_OpCosts::FollowCurrent() {
@@ -140,13 +189,40 @@ void TF_OpCosts::CommitCellEditor() {
     emit DBGrid1->itemDelegate()->closeEditor(cell);
 }
 
+void TF_OpCosts::DropCellEditor() {
+    const QModelIndex at = DBGrid1->currentIndex();
+    QWidget* cell = at.isValid() ? DBGrid1->indexWidget(at) : nullptr;
+    if (cell) emit DBGrid1->itemDelegate()->closeEditor(cell, QAbstractItemDelegate::RevertModelCache);
+}
+
+void TF_OpCosts::DropUntouchedCell() {
+    // A cell opened and left as it was changes nothing.
+    const QModelIndex at = DBGrid1->currentIndex();
+    QWidget* cell = at.isValid() ? DBGrid1->indexWidget(at) : nullptr;
+    if (!cell) return;
+    const auto* box = qobject_cast<QLineEdit*>(cell);
+    if (box && box->text() == at.data(Qt::EditRole).toString())
+        DropCellEditor();
+    else
+        CommitCellEditor();
+}
+
 void TF_OpCosts::closeEvent(QCloseEvent* e) {
     // What is typed in a cell still open is posted, or refused, as any change.
-    CommitCellEditor();
+    DropUntouchedCell();
     TableDataset& d = editor_->Data();
-    if (d.IsEditing() && !editor_->PostEdited()) {
-        e->ignore();
-        return;
+    // A new row nobody typed into, or a row edited back to what it holds, is no change.
+    if (editor_->DropUntouchedNew() || (d.GetState() == TableDataset::State::Edit && !d.IsModified())) d.Cancel();
+    QString refusal;
+    if (d.IsEditing() && !editor_->PostEdited(refusal)) {
+        // Refused: the user drops the change (Yes) or goes back to it (No).
+        if (!AskDropRefusedChange(refusal, windowTitle())) {
+            FollowCurrent();
+            DBGrid1->setFocus();
+            e->ignore();
+            return;
+        }
+        d.Cancel();
     }
     editor_->Close();
     QWidget::closeEvent(e);

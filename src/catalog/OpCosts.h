@@ -27,16 +27,25 @@ public:
 
     // Shows the rows of the chosen entry (the first, "All", shows every row).
     void opChange();
+    // A navigator button as the user presses it: an open cell is handed to
+    // the row first (Post), or dropped with it (Cancel).
+    bool PressButton(RecordEditor::Button b);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FillOperations();
     // Hands what is typed in the grid's open cell editor to the data set and
     // closes the editor.
     void CommitCellEditor();
+    // Closes the open cell editor, dropping what it shows.
+    void DropCellEditor();
+    // An open cell editor still showing the cell's value is closed; one
+    // typed into is handed to the data set.
+    void DropUntouchedCell();
     void FollowCurrent();
     RecordEditor* editor_;
     int chosenOp_ = 0;  // 0: all operations

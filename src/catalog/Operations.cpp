@@ -5,12 +5,15 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
+#include "catalog/Navigator.h"
 #include "catalog/engine/EditorSetups.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/FormKeys.h"
@@ -19,6 +22,11 @@
 namespace kesto {
 
 TF_Operations* F_Operations = nullptr;
+
+namespace {
+// "Save the changes of the current record?"
+constexpr int kMsgSaveRecordOnExit = 5404;
+}  // namespace
 
 TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Operations"));
@@ -48,6 +56,7 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(BitBtn1, &QPushButton::clicked, this, &TF_Operations::BitBtn1Click);
     SetFormKeys(this, nullptr, nullptr);  // no default, no cancel: Enter presses the focused button
+    installEventFilter(this);               // Escape and Ctrl+Del that no box took
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
                 if (!now.isValid()) return;
@@ -82,8 +91,52 @@ void TF_Operations::showEvent(QShowEvent* e) {
     if (editor_->Data().RecordCount() > 0) DBGrid1->setCurrentIndex(editor_->Data().index(0, 1));
 }
 
+bool TF_Operations::NameTyped() const {
+    const TableDataset& d = editor_->Data();
+    return d.IsOpen() && d.CurrentRow() >= 0 && Edit1->text() != d.Text(QStringLiteral("Operatie"));
+}
+
+bool TF_Operations::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        switch (EditorKey(static_cast<QKeyEvent*>(event))) {
+        case EditorKeyKind::Escape:
+            // A name typed and not stored goes back to the stored one; else
+            // Escape closes the form.
+            if (NameTyped())
+                Edit1->setText(editor_->Data().Text(QStringLiteral("Operatie")));
+            else
+                close();
+            return true;
+        case EditorKeyKind::DeleteRecord:
+            return true;  // the operations are a fixed list: nothing is deleted here
+        case EditorKeyKind::Other:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TF_Operations::closeEvent(QCloseEvent* e) {
+    // A name typed and not stored is not dropped unasked: Yes stores it (and
+    // stays open when it is refused), No drops it, Cancel stays.
+    if (isVisible() && NameTyped()) {
+        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes:
+            BitBtn1Click();
+            if (NameTyped()) {
+                e->ignore();
+                return;
+            }
+            break;
+        case Answer::No:
+            break;
+        case Answer::Cancel:
+            e->ignore();
+            return;
+        }
+    }
     editor_->Close();
+    Edit1->clear();
     QWidget::closeEvent(e);
 }
 

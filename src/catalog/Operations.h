@@ -29,8 +29,11 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether Edit1 holds a name not stored with "Update".
+    bool NameTyped() const;
     RecordEditor* editor_;
 };
 

@@ -304,7 +304,7 @@ TEST_F(FormKeys, StockOperationKeepsWhatWasTypedOnEscape) {
 
 // A new client started from the project header and left as it came (only
 // its "Check for clients" tick) closes without a question and adds no row;
-// one the user typed into is offered for saving.
+// one the user typed into is dropped by Escape and offered for saving by Exit.
 TEST_F(FormKeys, CompaniesOffersOnlyATypedNewRecordForSaving) {
     const auto companies = [this] {
         return state.ADOConnection2.Scalar(QStringLiteral("SELECT COUNT(*) FROM Companies"), {})->toInt();
@@ -320,13 +320,28 @@ TEST_F(FormKeys, CompaniesOffersOnlyATypedNewRecordForSaving) {
     EXPECT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Log().front().text);
     EXPECT_EQ(companies(), before);
 
+    // Escape in a typed new client gives it up, as the navigator's Cancel
+    // does: nothing asked or stored, the form stays.
     ASSERT_TRUE(c->StartNewClient());
     Show(c);
     QLineEdit* name = c->EditFor(QStringLiteral("Company"));
     name->setFocus();
     KeyClicks(name, QStringLiteral("New Client Ltd"));
-    dialogs.AnswerYesNoCancel(Answer::Yes);
     KeyClick(name, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Log().front().text);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(c->Data().IsEditing());
+    EXPECT_EQ(companies(), before);
+    c->hide();
+
+    // Leaving by Exit offers the typed new client for saving.
+    ASSERT_TRUE(c->StartNewClient());
+    Show(c);
+    name->setFocus();
+    KeyClicks(name, QStringLiteral("New Client Ltd"));
+    dialogs.AnswerYesNoCancel(Answer::Yes);
+    c->ExitButton->click();
     QCoreApplication::processEvents();
     ASSERT_EQ(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log().front().kind, QStringLiteral("yesnocancel"));

@@ -811,6 +811,8 @@ TEST_F(MainFixture, ExitAsksAboutAnUnsavedRecord) {
     state.AdministratorMode = true;
     TF_DataItems* items = ShowForm(F_DataItems);
     ASSERT_TRUE(items->PressButton(TF_CatalogEditor::Button::Insert));
+    // Something typed (a new record left as it came goes without a question).
+    ASSERT_TRUE(items->Data().SetText(QStringLiteral("ITEM_DESIGNATION"), QStringLiteral("typed")));
     ASSERT_TRUE(items->Data().IsEditing());
     // Yes: the record has no key, it cannot be saved and the editor stays.
     dialogs.AnswerYesNoCancel(Answer::Yes);

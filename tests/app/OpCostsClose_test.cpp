@@ -1,7 +1,7 @@
 // Closing the main window while Operations Costs holds a value it refuses,
 // typed into a cell whose editor is still open: the first close tells the
-// refusal naming the field and keeps the program open; nothing is stored or
-// logged.
+// refusal naming the field and asks whether to drop it; No keeps the program
+// open; nothing is stored or logged.
 #include <QAbstractItemView>
 #include <QFile>
 #include <QLineEdit>
@@ -71,7 +71,12 @@ TEST_F(OpCostsClose, TheFirstCloseOfTheMainWindowTellsTheRefusedValue) {
         dialogs.Clear();
         EXPECT_FALSE(main.close());
         const QString field = d.headerData(c.column, Qt::Horizontal).toString();
-        EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(5468).arg(QString::fromLatin1(c.typed), field)});
+        // One question, telling the refusal, whose default keeps the value.
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+        EXPECT_EQ(dialogs.Log()[0].byDefault, Answer::No);
+        EXPECT_TRUE(dialogs.Log()[0].text.startsWith(GetMessage(5468).arg(QString::fromLatin1(c.typed), field)))
+            << qPrintable(dialogs.Log()[0].text);
         EXPECT_TRUE(main.isVisible());
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(Stored(), before);

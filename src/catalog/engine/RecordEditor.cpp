@@ -31,7 +31,10 @@ RecordEditor::RecordEditor(Database& db, EditorSetup setup, MessageSink& message
     connect(&data_, &TableDataset::afterScroll, this, [this] {
         currentKey_ = data_.CurrentRow() >= 0 ? KeyOf(data_.StoredValues().value(KeyField())) : QString();
     });
-    connect(&data_, &TableDataset::afterInsert, this, [this] { currentKey_.clear(); });
+    connect(&data_, &TableDataset::afterInsert, this, [this] {
+        currentKey_.clear();
+        MarkUntouched();
+    });
     connect(&data_, &TableDataset::afterPost, this, &RecordEditor::AfterPost);
     connect(&data_, &TableDataset::afterDelete, this, &RecordEditor::AfterDelete);
     // The probe: whether a row with the record's key exists before it is
@@ -69,7 +72,20 @@ void RecordEditor::Close() {
 
 void RecordEditor::SetBaseFilter(TableDataset::RowFilter base) { base_ = std::move(base); }
 
+void RecordEditor::MarkUntouched() { untouched_ = data_.Values(); }
+
+bool RecordEditor::IsUntouchedNew() const {
+    return data_.GetState() == TableDataset::State::Insert && data_.Values() == untouched_;
+}
+
+bool RecordEditor::DropUntouchedNew() {
+    if (!IsUntouchedNew()) return false;
+    data_.Cancel();
+    return true;
+}
+
 void RecordEditor::Search(const QString& column, const QString& text, bool contains) {
+    DropUntouchedNew();
     if (data_.IsEditing() && !setup_.movesDiscardChanges && !PostEdited()) return;
     const int field = data_.FieldIndex(column);
     if (text.isEmpty() || field < 0) {
@@ -92,6 +108,7 @@ bool RecordEditor::Press(Button b) {
         case Button::Next:
         case Button::Last: {
             if (setup_.movesDiscardChanges) data_.Cancel();
+            DropUntouchedNew();
             const bool ok = b == Button::First   ? data_.First()
                             : b == Button::Prior ? data_.Prior()
                             : b == Button::Next  ? data_.Next()
@@ -100,6 +117,7 @@ bool RecordEditor::Press(Button b) {
             return ok;
         }
         case Button::Insert:
+            DropUntouchedNew();
             if (!data_.Insert()) {
                 messages_.Message(data_.LastError());
                 return false;
@@ -150,14 +168,22 @@ QSqlRecord RecordEditor::AsRecord(const QVariantList& values) const {
 }
 
 bool RecordEditor::PostEdited() {
+    QString refusal;
+    if (PostEdited(refusal)) return true;
+    messages_.Message(refusal);
+    return false;
+}
+
+bool RecordEditor::PostEdited(QString& refusal) {
+    refusal.clear();
     if (!data_.IsEditing()) return true;
     const int k = KeyField();
-    if (k >= 0) {
+    if (k >= 0 && data_.IsModified()) {
         const QVariant key = data_.Value(k);
         const QString name = data_.FieldName(k);
         const QString caption = data_.FieldCaptionOf(k);
         if (key.typeId() == QMetaType::QString && key.toString().trimmed().isEmpty()) {
-            messages_.Message(QStringLiteral("The field %1 needs a value; the record is not saved.").arg(caption));
+            refusal = QStringLiteral("The field %1 needs a value; the record is not saved.").arg(caption);
             return false;
         }
         // A new key (a new record, or one whose key was changed) that another
@@ -167,8 +193,8 @@ bool RecordEditor::PostEdited() {
         const bool newKey = data_.GetState() == TableDataset::State::Insert ||
                             KeyOf(key).compare(currentKey_, Qt::CaseInsensitive) != 0;
         if (!key.isNull() && newKey && KeyExists(db_, data_.Table(), name, key)) {
-            messages_.Message(QStringLiteral("A record with %1 = %2 exists already; the record is not saved.")
-                                  .arg(caption, key.toString()));
+            refusal = QStringLiteral("A record with %1 = %2 exists already; the record is not saved.")
+                          .arg(caption, key.toString());
             return false;
         }
     }
@@ -178,18 +204,18 @@ bool RecordEditor::PostEdited() {
     static const QRegularExpression unique(QStringLiteral("UNIQUE constraint failed: ([\\w.]+(?:, [\\w.]+)*)"));
     const QString error = data_.LastError();
     if (const auto m = notNull.match(error); m.hasMatch()) {
-        messages_.Message(QStringLiteral("The field %1 needs a value; the record is not saved.")
-                              .arg(data_.FieldCaptionOf(m.captured(1))));
+        refusal = QStringLiteral("The field %1 needs a value; the record is not saved.")
+                      .arg(data_.FieldCaptionOf(m.captured(1)));
     } else if (const auto u = unique.match(error); u.hasMatch()) {
         QStringList parts;
         for (const QString& qualified : u.captured(1).split(QStringLiteral(", "))) {
             const QString column = qualified.section(QLatin1Char('.'), -1);
             parts << data_.FieldCaptionOf(column) + QStringLiteral(" = ") + data_.Text(column);
         }
-        messages_.Message(QStringLiteral("A record with %1 exists already; the record is not saved.")
-                              .arg(parts.join(QStringLiteral(", "))));
+        refusal = QStringLiteral("A record with %1 exists already; the record is not saved.")
+                      .arg(parts.join(QStringLiteral(", ")));
     } else {
-        messages_.Message(error);
+        refusal = error;
     }
     return false;
 }

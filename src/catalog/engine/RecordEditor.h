@@ -98,6 +98,17 @@ public:
     // has is refused with a message naming the field or the key (the database's
     // own wording never reaches the user); the record then stays in edit.
     bool PostEdited();
+    // The same, but a refusal is not shown: its message is put in `refusal`.
+    bool PostEdited(QString& refusal);
+
+    // A new record that nobody typed into: it still holds what it was
+    // started with (empty fields, or the defaults an editor gave it and
+    // marked with MarkUntouched). It is dropped without a word by a move,
+    // a search, Cancel or Delete, and by closing the form.
+    void MarkUntouched();
+    bool IsUntouchedNew() const;
+    // Drops an untouched new record; true when there was one.
+    bool DropUntouchedNew();
 
 signals:
     // After a post: the change log and the cache are done.
@@ -121,6 +132,7 @@ private:
     TableDataset::RowFilter base_;
     QString currentKey_;
     bool probeExisted_ = false;
+    QVariantList untouched_;  // a new record's values when it was started
 };
 
 }  // namespace kesto

@@ -326,16 +326,48 @@ bool TableDataset::ReadRow(qint64 rowid, QVariantList& values, QSqlRecord* recor
     return true;
 }
 
+bool TableDataset::HasRefusedValue() const {
+    return IsEditing() && std::find(badNumber_.begin(), badNumber_.end(), true) != badNumber_.end();
+}
+
+QString TableDataset::RefusedValues() const {
+    if (!IsEditing()) return {};
+    QStringList bad;
+    for (int i = 0; i < FieldCount(); ++i)
+        if (badNumber_[size_t(i)]) bad << InvalidValueMessage(i);
+    return bad.join(QLatin1Char('\n'));
+}
+
+namespace {
+bool SameValue(const QVariant& before, const QVariant& now) {
+    return before.isNull() == now.isNull() && (now.isNull() || before == now);
+}
+}  // namespace
+
+bool TableDataset::IsModified() const {
+    if (state_ == State::Insert) return true;
+    if (state_ != State::Edit) return false;
+    const QVariantList& stored = rows_[size_t(visible_[size_t(current_)])].values;
+    for (int i = 0; i < FieldCount(); ++i)
+        if (badNumber_[size_t(i)] || !SameValue(stored.value(i), buffer_.value(i))) return true;
+    return false;
+}
+
 bool TableDataset::Post() {
     error_.clear();
     if (!IsEditing()) return true;
-    QStringList bad;
-    for (int i = 0; i < FieldCount(); ++i)
-        if (badNumber_[size_t(i)])
-            bad << InvalidValueMessage(i);
+    const QString bad = RefusedValues();
     if (!bad.isEmpty()) {
-        error_ = bad.join(QLatin1Char('\n'));
+        error_ = bad;
         return false;
+    }
+    if (!IsModified()) {
+        // Nothing to store: the row stays as it is, and nothing tells of a change.
+        state_ = State::Browse;
+        buffer_.clear();
+        EmitRowChanged(current_);
+        emit currentChanged();
+        return true;
     }
     if (BeforePost && !BeforePost()) {
         if (error_.isEmpty()) error_ = QStringLiteral("The record was not saved");
@@ -364,17 +396,13 @@ bool TableDataset::Post() {
         QStringList sets;
         QVariantList changed;
         for (int i = 0; i < FieldCount(); ++i) {
-            const QVariant& before = row.values.value(i);
-            const QVariant& now = buffer_.value(i);
-            if (before.isNull() == now.isNull() && (now.isNull() || before == now)) continue;
+            if (SameValue(row.values.value(i), buffer_.value(i))) continue;
             sets << cols[i] + QStringLiteral(" = ?");
-            changed << now;
+            changed << buffer_.value(i);
         }
         changed.push_back(rowid);
-        const QString sql = sets.isEmpty()
-                                ? QStringLiteral("UPDATE %1 SET rowid = rowid WHERE rowid = ?").arg(SqlIdentifier(table_))
-                                : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                      .arg(SqlIdentifier(table_), sets.join(QLatin1Char(',')));
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                .arg(SqlIdentifier(table_), sets.join(QLatin1Char(',')));
         QSqlQuery q = db_.Query(sql, changed);
         if (!q.isActive()) {
             error_ = db_.LastError();
@@ -406,20 +434,24 @@ bool TableDataset::Post() {
 
 void TableDataset::Cancel() {
     if (!IsEditing()) return;
-    if (state_ == State::Insert) {
+    const bool wasInsert = state_ == State::Insert;
+    // Dropped before the row goes: a view that moves off the removed row
+    // must find nothing left to post.
+    state_ = State::Browse;
+    buffer_.clear();
+    if (wasInsert) {
         const int at = current_;
+        removingRows_ = true;
         beginRemoveRows(QModelIndex(), at, at);
         const int index = visible_[size_t(at)];
         visible_.erase(visible_.begin() + at);
         rows_.erase(rows_.begin() + index);
         for (int& v : visible_)
             if (v > index) --v;
-        endRemoveRows();
         current_ = visible_.empty() ? -1 : std::min(at, RecordCount() - 1);
+        endRemoveRows();
+        removingRows_ = false;
     }
-    const bool wasInsert = state_ == State::Insert;
-    state_ = State::Browse;
-    buffer_.clear();
     EmitRowChanged(current_);
     emit afterCancel();
     // A dropped new record leaves another record current.
@@ -443,13 +475,15 @@ bool TableDataset::Delete() {
         return false;
     }
     deleted_ = rows_[size_t(index)].values;
+    removingRows_ = true;
     beginRemoveRows(QModelIndex(), at, at);
     visible_.erase(visible_.begin() + at);
     rows_.erase(rows_.begin() + index);
     for (int& v : visible_)
         if (v > index) --v;
-    endRemoveRows();
     current_ = visible_.empty() ? -1 : std::min(at, RecordCount() - 1);
+    endRemoveRows();
+    removingRows_ = false;
     emit afterDelete();
     emit afterScroll();
     emit currentChanged();
@@ -470,6 +504,7 @@ void TableDataset::SetCurrent(int row, bool scrolled) {
 }
 
 bool TableDataset::MoveTo(int row) {
+    if (removingRows_) return true;  // the row that follows becomes current when the removal ends
     if (!IsOpen() || visible_.empty()) return IsOpen();
     row = std::clamp(row, 0, RecordCount() - 1);
     if (row == current_ && !IsEditing()) return true;

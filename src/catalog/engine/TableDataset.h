@@ -128,8 +128,17 @@ public:
     bool Append();
     // Writes the buffer: INSERT for a new record, UPDATE by rowid for an edited
     // one. False, with LastError, when the database refuses (the record stays
-    // in its edit state). True in Browse state (nothing to post).
+    // in its edit state). True in Browse state (nothing to post). An edited
+    // record that holds its stored values again is only left: nothing is
+    // written and afterPost is not emitted.
     bool Post();
+    // Whether the record being edited differs from the row as stored (a new
+    // record always does).
+    bool IsModified() const;
+    // Whether a field holds a typed value it does not take; the message
+    // naming each such field (empty when none).
+    bool HasRefusedValue() const;
+    QString RefusedValues() const;
     // Runs before every Post; returning false refuses it (set LastError there,
     // with RefusePost).
     std::function<bool()> BeforePost;
@@ -204,6 +213,8 @@ private:
     Change posted_;
     QVariantList deleted_;
     bool gridEditable_ = false;
+    // Rows are being taken out: the moves a view makes meanwhile change nothing.
+    bool removingRows_ = false;
     std::map<int, QString> titles_;
 };
 

@@ -5,6 +5,8 @@
 #include "catalog/engine/EditorSetups.h"
 #include "catalog/engine/RecordEditor.h"
 
+#include <QItemSelectionModel>
+
 using namespace kesto;
 using Button = RecordEditor::Button;
 
@@ -346,4 +348,77 @@ TEST_F(EditorTest, AMissingOrTakenKeyIsRefusedInTheEditorsWords) {
     EXPECT_TRUE(e.Data().IsEditing());
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_NO = 'DC-50'")), 1);
     EXPECT_TRUE(LogLines().isEmpty());
+}
+
+// A grid that edits Operations Costs in place posts the row it leaves. When
+// a new row is dropped (Cancel, Delete), or an untouched one left, the grid
+// moves off it while it goes: nothing is stored or logged for it, and the
+// rows shown stay the table's rows. An edited row holding its stored values
+// again writes nothing.
+TEST_F(EditorTest, ADroppedOrUntouchedNewRowAndAnUnchangedRowStoreNothing) {
+    const auto stored = [this] {
+        return test::Rows(Db(), QStringLiteral("SELECT rowid, IdOp, Componenta, Cost FROM OpCost ORDER BY rowid"))
+            .join('\n')
+            .toStdString();
+    };
+    const std::string before = stored();
+    struct Case {
+        const char* name;
+        bool typed;             // values typed into the new row
+        Button drop;            // how it goes; Next: the grid moves off it
+    } cases[] = {
+        {"typed, Cancel", true, Button::Cancel},
+        {"typed, Delete", true, Button::Delete},
+        {"untouched, Cancel", false, Button::Cancel},
+        {"untouched, Delete", false, Button::Delete},
+        {"untouched, a move", false, Button::Next},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordEditor e(Db(), OpCostEditorSetup(), DialogsSink());
+        AttachOpCostCheck(e);
+        ASSERT_TRUE(e.Open());
+        TableDataset& d = e.Data();
+        // The grid: its current row follows the data set's, and a move of its
+        // own moves the data set (posting the row it leaves).
+        QItemSelectionModel grid(&d);
+        QObject::connect(&grid, &QItemSelectionModel::currentRowChanged, &grid,
+                         [&](const QModelIndex& now) { if (now.isValid()) d.MoveTo(now.row()); });
+        grid.setCurrentIndex(d.index(1, 0), QItemSelectionModel::ClearAndSelect);
+        ASSERT_EQ(d.CurrentRow(), 1);
+        const int rows = d.RecordCount();
+        ASSERT_TRUE(e.Press(Button::Insert));
+        grid.setCurrentIndex(d.index(d.CurrentRow(), 0), QItemSelectionModel::ClearAndSelect);
+        if (c.typed) {
+            d.SetText(QStringLiteral("IdOp"), QStringLiteral("2"));
+            d.SetText(QStringLiteral("Cost"), QStringLiteral("5"));
+        }
+        EXPECT_EQ(e.IsUntouchedNew(), !c.typed);
+        ASSERT_TRUE(e.Press(c.drop));
+        EXPECT_FALSE(d.IsEditing());
+        EXPECT_EQ(d.RecordCount(), rows);
+        EXPECT_EQ(stored(), before);
+        EXPECT_FALSE(LogExists());
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+        for (int r = 0; r < d.RecordCount(); ++r) {
+            QStringList shown;
+            for (const QVariant& v : d.RowValues(r)) shown << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            EXPECT_EQ(QString::fromStdString(before).section('\n', r, r).section('|', 1), shown.join('|'))
+                << "row " << r << " shows what the table holds";
+        }
+    }
+
+    // A cost typed over with the same number, posted by the button or by a move.
+    RecordEditor e(Db(), OpCostEditorSetup(), DialogsSink());
+    ASSERT_TRUE(e.Open());
+    TableDataset& d = e.Data();
+    for (Button post : {Button::Post, Button::Next}) {
+        d.SetText(QStringLiteral("Cost"), d.Text(QStringLiteral("Cost")));
+        d.SetText(QStringLiteral("Componenta"), d.Text(QStringLiteral("Componenta")));
+        EXPECT_FALSE(d.IsModified());
+        ASSERT_TRUE(e.Press(post));
+        EXPECT_FALSE(d.IsEditing());
+    }
+    EXPECT_FALSE(LogExists());
+    EXPECT_EQ(stored(), before);
 }
