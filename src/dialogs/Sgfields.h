@@ -66,6 +66,11 @@ public:
     // when a row was refused.
     bool SaveFields();
     QString CellText(int row, int column) const;
+    // Whether the rows differ from those the dialog was shown with.
+    bool Changed() const;
+    // Cancel, Escape or the close box: with changes made, asks first
+    // whether to save them (Yes, the default), drop them (No) or stay.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -83,6 +88,7 @@ private:
     void LoadValueList(int row, int column);
     void EditRowProperties(int row);
     bool filling_ = false;
+    std::vector<FieldRow> shownRows_;  // the rows as the dialog was shown
 };
 
 extern TF_SgFields* F_SgFields;

@@ -86,6 +86,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A header entered or changed and not posted is asked about first.
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -98,6 +100,9 @@ private:
     void StartEdit();
     void CancelEdit();
     bool PostHeader();
+    // Asks about a header entered or changed and not posted: Yes posts it,
+    // No drops it, Cancel keeps the form open. False when the form stays.
+    bool SettleUnpostedHeader();
     void DeleteDocument();
     void FocusDocument();
     qint64 CurrentId() const;
