@@ -657,7 +657,7 @@ TEST_F(StockForms, TheDocumentFormIsWalkedInTheOrderSeenAndAddGoesBackToItem) {
             ASSERT_TRUE(test::TypeTab());
             walked << QApplication::focusWidget()->objectName();
         }
-        EXPECT_EQ(walked.join(' '), "DBGrid1 Edit1 SpeedButton1 Edit6 Edit2 Edit3 Edit5 MyButton5 MyButton1 MyButton2");
+        EXPECT_EQ(walked.join(' ').toStdString(), "DBGrid1 Edit1 SpeedButton1 Edit6 Edit2 Edit3 Edit5 MyButton5 MyButton1 MyButton2");
         // The list shows its focus: a current line is marked.
         f->DBEdit3->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(test::TypeTab());
