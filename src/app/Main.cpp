@@ -415,6 +415,9 @@ bool TF_Main::CloseOtherForms() {
     // A position changed in the designer is saved, dropped or kept open as the
     // user answers; its own Close would drop the changes without a word.
     if (F_WD && !F_WD->LetProgramEnd()) return false;
+    // So is a stock document entered and not posted, before any window
+    // (the project's among them) is closed.
+    if (F_Input_mat && !F_Input_mat->LetProgramEnd()) return false;
     for (QWidget* w : RegisteredForms()) {
         if (w == this || !w->isVisible()) continue;
         w->close();

@@ -236,6 +236,8 @@ void TF_Input_mat::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
+bool TF_Input_mat::LetProgramEnd() { return !isVisible() || SettleUnpostedHeader(); }
+
 bool TF_Input_mat::SettleUnpostedHeader() {
     if (!editing_) return true;
     switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecord), windowTitle(), MsgIcon::Question)) {

@@ -80,6 +80,10 @@ public:
     // Add (takeOut false) or Take Out (Delete) (true) with the line boxes.
     void MyButton1Click(bool takeOut);
     void MyButton3Click();
+    // The program is about to end: a header entered or changed and not
+    // posted is asked about (Yes posts it, No drops it, Cancel keeps the
+    // program running). False when the program is to keep running.
+    bool LetProgramEnd();
 
     // The designed size; the boxes can shrink below what they would ask for.
     QSize sizeHint() const override { return {640, 520}; }

@@ -35,6 +35,7 @@
 
 #include "app/EveryForm.h"
 #include "app/engine/Messages.h"
+#include "projects/Editpositions.h"
 #include "projects/Projectheader.h"
 #include "stock/Input_mat.h"
 #include "stock/Transactions.h"
@@ -644,6 +645,8 @@ TEST_F(EveryFormKeys, EveryWayOutWithAnUnpostedDocumentAsks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString doc = QStringLiteral("Way out %1").arg(++n);
+        if (state.CurrentProject != 1) OpenProject(1);
+        ShowForm(F_EditPositions);  // the project's positions list, open beside it
         TF_Input_mat* f = ShowForm(F_Input_mat);
         QApplication::setActiveWindow(f);
         f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
@@ -681,6 +684,8 @@ TEST_F(EveryFormKeys, EveryWayOutWithAnUnpostedDocumentAsks) {
         EXPECT_EQ(ended, c.way == Exit && c.answer != Answer::Cancel);
         EXPECT_TRUE(F_Main->isVisible());
         if (c.answer == Answer::Cancel) {
+            EXPECT_EQ(state.CurrentProject, 1) << "the project was closed before the document was asked about";
+            EXPECT_TRUE(F_EditPositions->isVisible());
             EXPECT_TRUE(f->Editing()) << "what was typed is kept";
             EXPECT_EQ(f->DBEdit5->text(), doc);
             f->Navigate(TF_Input_mat::NavButton::Cancel);
