@@ -27,6 +27,19 @@ void OpenCalendar(QDateTimeEdit* box) {
     QCoreApplication::sendEvent(box, &press);
 }
 
+// Whether `typed` has the shape of the start of a date written in `format`
+// with every number in full ("2026-1" for "yyyy-MM-dd"): a digit where the
+// format has a number, the format's own separator elsewhere.
+bool StartsADate(const QString& typed, const QString& format) {
+    if (typed.size() > format.size()) return false;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const bool number = format.at(i) == QLatin1Char('y') || format.at(i) == QLatin1Char('M') ||
+                            format.at(i) == QLatin1Char('d');
+        if (number ? !typed.at(i).isDigit() : typed.at(i) != format.at(i)) return false;
+    }
+    return true;
+}
+
 class DateBoxKeys : public QObject {
 public:
     explicit DateBoxKeys(QDateTimeEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
@@ -61,11 +74,11 @@ private:
             typed_.clear();  // a key that moves or deletes: what follows is typed anew
             return false;
         }
-        // What was typed since the box was entered, as long as it can be
-        // the start of a date in the box's form.
+        // The last keys typed that can be the start of a date in the box's
+        // form (a day typed alone before them is left out).
         const QString format = box_->displayFormat();
         typed_ += text;
-        if (typed_.size() > format.size()) typed_ = text;
+        while (!typed_.isEmpty() && !StartsADate(typed_, format)) typed_.remove(0, 1);
         if (typed_.size() == format.size()) {
             const QDate date = QDate::fromString(typed_, format);
             if (date.isValid() && box_->minimumDate() <= date && date <= box_->maximumDate()) {
