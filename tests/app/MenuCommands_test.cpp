@@ -31,6 +31,8 @@
 #include "app/About.h"
 #include "catalog/Navigator.h"
 #include "catalog/OpCosts.h"
+#include "exchange/ProjItems.h"
+#include "exchange/ProjOptParam.h"
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "app/engine/Messages.h"
@@ -378,6 +380,8 @@ TEST_F(MenuCommands, TheMainMenusKeysWorkFromEveryWindow) {
         return q.next() ? q.value(0).toInt() : -1;
     };
     int opCostsBefore = 0;
+    const auto optParams = [] { return static_cast<QWidget*>(ShowForm(F_ProjOptParam)->DBGrid1); };
+    const auto projItems = [] { return static_cast<QWidget*>(ShowForm(F_ProjItems)->DBGrid1); };
     const auto list = [] { return ShowForm(F_EditPositions)->DBGrid1; };
     const auto stocksGrid = [] { return ShowForm(F_Stocks)->DBGrid1; };
     const auto stocksItem = [] { return static_cast<QWidget*>(ShowForm(F_Stocks)->Edit1); };
@@ -426,6 +430,23 @@ TEST_F(MenuCommands, TheMainMenusKeysWorkFromEveryWindow) {
              EXPECT_EQ(opCostRows(), opCostsBefore) << "No deletes nothing";
              stillOpen();
          }},
+        // The project's lists of optimisation parameters and the like delete
+        // their row after the question; the others do nothing with the key.
+        {"Ctrl+Del in Project-Opt param's list", throughShortcuts(optParams, Qt::Key_Delete, ctrl), "", "yesno",
+         [this, optParams] {
+             state.ADOConnection1.Query(QStringLiteral("INSERT INTO Proj_OptParam (PG_nr, OptNr) VALUES (1, '7')"));
+             optParams();
+             F_ProjOptParam->Reload();
+             dialogs.AnswerYes(false);
+         },
+         [this, stillOpen] {
+             ASSERT_FALSE(dialogs.Log().empty());
+             EXPECT_EQ(dialogs.Log().back().text, QStringLiteral("Delete record?"));
+             EXPECT_EQ(F_ProjOptParam->Keys(), QStringList{"7"}) << "No deletes nothing";
+             stillOpen();
+         }},
+        {"Ctrl+Del in Project-Items' list", throughShortcuts(projItems, Qt::Key_Delete, ctrl), "", "",
+         [projItems] { projItems(); }, stillOpen},
         {"Insert in the grid of Operations Costs", throughShortcuts(opCosts, Qt::Key_Insert, Qt::NoModifier), "", "",
          [opCosts] { opCosts(); },
          [stillOpen] {
