@@ -138,7 +138,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Pr
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Structures1', 2, 'Caption', 'Structuri');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Externalprices1', 2, 'Caption', 'Adaos pret dealer');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'AdministratorLogout1', 2, 'Caption', 'Iesire administrator');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Window1', 2, 'Caption', '&Fereastra');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Window1', 2, 'Caption', 'Fe&reastra');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Help1', 2, 'Caption', '&Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_Main', 'Help2', 2, 'Caption', '&Ajutor');
 
@@ -2599,6 +2599,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5402, 1, 'The set %1 has no prope
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5402, 2, 'Setul %1 nu are dialog de proprietati: nu are nimic de setat.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5403, 1, 'The series %1 has no set of the opening type "%2" on this level.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5403, 2, 'Seria %1 nu are niciun set pentru tipul de deschidere "%2" pe acest nivel.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5491, 1, 'Surface %1 is chosen: Escape on the drawing leaves it, then Close closes the window.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5491, 2, 'Suprafata %1 este aleasa: Escape pe desen o paraseste, apoi Inchide inchide fereastra.');
 -- A number box that refuses what was typed names itself and what it takes.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5405, 1, '%1: "%2" is not allowed. Type a number from %3 to %4.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5405, 2, '%1: "%2" nu este permis. Introduceti un numar de la %3 la %4.');

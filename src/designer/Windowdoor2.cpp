@@ -25,6 +25,7 @@
 #include <QStylePainter>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
@@ -327,7 +328,13 @@ void TF_WD::BuildToolbar() {
         if (!e->isVisible()) Image1Click();
         Button19Click();
     });
-    connect(Button20, &QToolButton::clicked, this, [this] { Button20Click(); });
+    connect(Button20, &QToolButton::clicked, this, [this] {
+        // Close leaves the window open while a surface number is shown: the
+        // user is told so at the number, and the drawing, whose Escape
+        // leaves it, takes the focus.
+        if (f->isVisible() && !e->isVisible()) TellSurfaceStillChosen();
+        Button20Click();
+    });
 }
 
 void TF_WD::BuildBottomBar() {
@@ -840,6 +847,12 @@ void TF_WD::DockAndShow() {
 // ---------------------------------------------------------------------------
 // Closing
 // ---------------------------------------------------------------------------
+
+void TF_WD::TellSurfaceStillChosen() {
+    Image1->setFocus(Qt::OtherFocusReason);
+    const QString text = HasApp() ? GetMessage(kMsgSurfaceStillChosen).arg(f->text()) : f->text();
+    QToolTip::showText(f->mapToGlobal(QPoint(0, f->height())), text, f);
+}
 
 void TF_WD::Button20Click() {
     if (F_WD == this && ApplicationEventsTag == 3) return;  // a nested designer is open over it
@@ -1462,6 +1475,8 @@ void TF_WD::BitBtn1Click(int tag) {
     picker.Series = EditedPosition().POS_SERIES;
     picker.Layer = SetPickerLevel;
     picker.ButtonTag = tag;
+    const int32_t owner = OwningField(EditedPosition(), n, SetPickerLevel);
+    picker.Current = owner >= 0 ? EditedPosition().Fields.Field.Get(owner).Sets_nr : QString();
     // An opening type the series has no set of on this level opens no empty list.
     if (picker.OfferedSets().empty()) {
         QString type;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -155,6 +156,19 @@ bool TF_Frame::eventFilter(QObject* watched, QEvent* e) {
             else
                 EdFrameEnter(edit);
         }
+    // F4 in a profile box opens the profile picker for that box (the Help
+    // button acts on the box left last, which Tab to it never leaves as the
+    // user's own).
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && k->key() == Qt::Key_F4 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            edit != EdtWidth && edit != EdtHeight && edit != EdtPartWidth && edit != EdtPartHeight) {
+            if (ActiveEdit != edit) EdFrameEnter(edit);
+            Button3Click();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, e);
 }
 

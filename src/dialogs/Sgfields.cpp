@@ -116,6 +116,7 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     layout->addLayout(bottom);
 
     sg->installEventFilter(this);
+    sg->viewport()->installEventFilter(this);
     ComboBox1->installEventFilter(this);
     if (ComboBox1->lineEdit()) ComboBox1->lineEdit()->installEventFilter(this);
 
@@ -225,6 +226,7 @@ void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previou
         return;
     }
     if (previousColumn == kFieldSet && previousRow == row && column != kFieldSet) EditRowProperties(row);
+    beadMessage_ = 0;
     LoadValueList(row, column);
     PickerTargetGrid = sg;
     FocusCurrentCell();
@@ -259,8 +261,12 @@ void TF_SgFields::LoadValueList(int row, int column) {
         const int set = FindSet(r.Cells[kFieldSet]);
         const bool casement = set >= 0 && SetCache[size_t(set)].sets_cayn == QLatin1String("Y");
         const BeadDepth depth = Session ? GlazingBeadDepth(Session->EditedPosition(), casement, r.Cells[kFieldCasement]) : BeadDepth{};
+        beadMessage_ = depth.Message;
         if (depth.Message) {
-            Dialogs().Message(GetMessage(depth.Message));
+            if (clicked_) {
+                clicked_ = false;
+                ShowBeadMessage();
+            }
         } else if (series == s.ProjectSeries && r.Cells[kFieldGlass] == s.ProjectGlass &&
                    !s.ProjectGlazingBead.isEmpty() && r.Cells[kFieldBead].isEmpty() &&
                    ProjectBeadFits(*settings, s.ProjectGlazingBead, series, r.Cells[kFieldGlass], depth.Depth)) {
@@ -311,6 +317,7 @@ void TF_SgFields::ComboBox1Change() {
 }
 
 bool TF_SgFields::eventFilter(QObject* watched, QEvent* event) {
+    if (CellKey(watched, event)) return true;
     if (event->type() == QEvent::KeyPress && (watched == sg || watched->parent() == sg->viewport())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         DeleteKeyPressed = key == Qt::Key_Backspace || key == Qt::Key_Delete;
@@ -326,6 +333,42 @@ bool TF_SgFields::eventFilter(QObject* watched, QEvent* event) {
         else if (watched == ComboBox1 || watched == ComboBox1->lineEdit()) PickerTargetGrid = nullptr;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TF_SgFields::CellKey(QObject* watched, QEvent* event) {
+    if (watched == sg->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) clicked_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease) clicked_ = false;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || (watched != sg && watched->parent() != sg->viewport())) return false;
+    clicked_ = false;
+    const auto* k = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    const bool typed = !k->text().isEmpty() && k->text().at(0).isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+        ShowBeadMessage();
+        return false;
+    }
+    if (sg->currentRow() < 0 || sg->currentColumn() < 0) return false;
+    if (k->key() == Qt::Key_F4 && mods == Qt::NoModifier) {
+        PickerTargetGrid = sg;
+        Button3Click();
+        return true;
+    }
+    if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier) {
+        ShowBeadMessage();
+        ComboBox1->showPopup();
+        return true;
+    }
+    return false;
+}
+
+void TF_SgFields::ShowBeadMessage() {
+    if (!beadMessage_ || sg->currentColumn() != kFieldBead) return;
+    const int message = beadMessage_;
+    beadMessage_ = 0;
+    Dialogs().Message(GetMessage(message));
 }
 
 void TF_SgFields::Button3Click() {
@@ -365,6 +408,7 @@ void TF_SgFields::Button3Click() {
             break;
         }
         case kFieldBead: {
+            ShowBeadMessage();
             TF_SelectProfile* picker = EnsureForm(F_SelectProfile);
             picker->SetJoiningMode(true, Rows[size_t(row)].Cells[kFieldBead]);
             chosen = pickProfile();

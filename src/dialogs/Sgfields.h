@@ -87,8 +87,18 @@ private:
     void FocusCurrentCell();
     void LoadValueList(int row, int column);
     void EditRowProperties(int row);
+    // F4 in a cell opens its column's picker for that cell, Alt+Down (Alt+Up)
+    // the value list of that cell; a key typed into a glazing-bead cell
+    // shows why it has no list. True when the key was taken.
+    bool CellKey(QObject* watched, QEvent* event);
+    // The message the glazing-bead cell has for the user (the sash has no
+    // profile yet), shown once the user acts on the cell: a click, a key
+    // typed into it, its picker or its value list; Tab passing it shows none.
+    void ShowBeadMessage();
     bool filling_ = false;
     std::vector<FieldRow> shownRows_;  // the rows as the dialog was shown
+    int beadMessage_ = 0;
+    bool clicked_ = false;
 };
 
 extern TF_SgFields* F_SgFields;

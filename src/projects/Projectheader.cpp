@@ -300,8 +300,15 @@ bool TF_ProjectHeader::eventFilter(QObject* watched, QEvent* event) {
         // F4 and Alt+Down (Alt+Up) drop the customer list down as the mouse
         // does: filled first.
         if (watched == ComboBox6 && ((k->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
-                                     ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier)))
+                                     ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier))) {
             ComboBox6DropDown();
+            // The box itself opens its list on F4 and Alt+Down only; Alt+Up
+            // would step to another customer instead.
+            if (k->key() == Qt::Key_Up) {
+                ComboBox6->showPopup();
+                return true;
+            }
+        }
         // Enter and F2 on a discount node ask for its discount, as a double
         // click does (Enter does not reach the form's OK).
         if (watched == dtv && mods == Qt::NoModifier &&

@@ -30,6 +30,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/DateBoxKeys.h"
+#include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/Named.h"
 #include "stock/StockFormParts.h"
 #include "stock/engine/StockRules.h"
@@ -91,6 +92,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* label2 = Named<QLabel>(this, "Label2", QStringLiteral("Supplier :"));
     Edit11 = Named<QLineEdit>(this, "Edit11");
     Edit11->setReadOnly(true);
+    ShowFocusFrame(Edit11);  // read-only: no caret shows where the focus is
     ComboBox1 = Named<QComboBox>(this, "ComboBox1");
     ComboBox1->hide();
     auto* label10 = Named<QLabel>(this, "Label10", QStringLiteral("Observations:"));
@@ -106,6 +108,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
                                 {QStringLiteral("Item_No"), QStringLiteral("Item_No(New)"), QStringLiteral("Qty"),
                                  QStringLiteral("Length"), QStringLiteral("Color")},
                                 {80, 95, 50, 60, 75});
+    ShowFocusFrame(DBGrid1);
 
     auto* label5 = Named<QLabel>(this, "Label5", QStringLiteral("Item:"));
     Edit1 = Named<QLineEdit>(this, "Edit1");

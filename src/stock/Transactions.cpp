@@ -26,6 +26,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/DateBoxKeys.h"
+#include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
@@ -60,6 +61,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ShowFocusFrame(DBGrid1);
 
     using Nav = TDBNavigator::Button;
     DBNavigator1 = new TDBNavigator(this);

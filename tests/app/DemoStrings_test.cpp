@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "app/About.h"
@@ -667,6 +669,35 @@ TEST_F(DemoStrings, TheLetterheadsMenuItemAndWindowHaveOneNameInEachLanguage) {
             F_Main = nullptr;
         }
         QCoreApplication::processEvents();
+    }
+    state.LangId = 1;
+}
+
+// Each main menu has a letter of its own in every language of the demo
+// databases, so that Alt with that letter opens that menu and no other.
+TEST_F(DemoStrings, EachMainMenuHasItsOwnLetterInEveryLanguage) {
+    QList<int> languages;
+    QSqlQuery q = state.ADOConnection2.Query("SELECT ID FROM Languages ORDER BY ID");
+    while (q.next()) languages << q.value(0).toInt();
+    ASSERT_GE(languages.size(), 2);
+    for (const int lang : languages) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        TF_Main main(state);
+        F_Main = &main;
+        TranslateForm(&main, lang);
+        std::map<QString, QString> menuOfLetter;
+        for (QAction* menu : main.MainMenu1->actions()) {
+            if (!menu->menu()) continue;
+            const QString letter = QKeySequence::mnemonic(menu->text()).toString().toLower();
+            EXPECT_FALSE(letter.isEmpty()) << "language " << lang << ": no letter in " << qPrintable(menu->text());
+            if (letter.isEmpty()) continue;
+            const auto [at, added] = menuOfLetter.emplace(letter, menu->text());
+            EXPECT_TRUE(added) << "language " << lang << ": " << qPrintable(menu->text()) << " and "
+                               << qPrintable(at->second) << " share " << qPrintable(letter);
+        }
+        EXPECT_GE(menuOfLetter.size(), 5u) << "language " << lang;
+        F_Main = nullptr;
     }
     state.LangId = 1;
 }

@@ -1363,3 +1363,41 @@ TEST_F(MainOverDesigner, EndingTheProgramAsksToSaveAChangedPosition) {
     EXPECT_EQ(Pieces("W2"), 7);
     F_Main = nullptr;
 }
+
+// The main menu opened by its letter from another window and left by Escape
+// leaves no item of the menu bar highlighted, and the keys go back to the box
+// the user works in.
+TEST_F(MainFixture, EscapeFromAMenuOpenedInAnotherWindowGivesTheKeysBack) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    main.show();
+    QCoreApplication::processEvents();
+    QWidget other;
+    auto* box = new QLineEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.activateWindow();
+    box->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    ASSERT_FALSE(main.isActiveWindow());
+    QAction* file = main.findChild<QAction*>(QStringLiteral("File1"));
+    ASSERT_NE(file, nullptr);
+    const QKeySequence letter = QKeySequence::mnemonic(file->text());
+    ASSERT_FALSE(letter.isEmpty());
+    QKeyEvent alt(QEvent::KeyPress, letter[0].key(), Qt::AltModifier, QString(QChar(letter[0].key())).toLower());
+    QCoreApplication::sendEvent(box, &alt);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), file->menu());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(file->menu(), &escape);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(main.MainMenu1->activeAction(), nullptr) << "an item of the menu bar stays highlighted";
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &other, &typed);
+    EXPECT_EQ(box->text(), "x") << "the key typed next goes into the box";
+    F_Main = nullptr;
+}

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -43,6 +45,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "app/widgets/TabChain.h"
 #include "app/widgets/Translate.h"
+#include "platform/widgets/FocusFrame.h"
 #include "catalog/DataItems.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
@@ -61,6 +64,7 @@
 #include "reports/output/Pagestoprint.h"
 #include "reports/output/Rconfig.h"
 #include "support/DemoProject.h"
+#include "support/Keyboard.h"
 
 using namespace kesto;
 using test::NameOf;
@@ -148,9 +152,11 @@ QList<QList<QRadioButton*>> RadioGroups(QWidget* form) {
 }
 
 // Whether `w` shows that it has the focus: the input widgets do (a frame, a
-// caret, a highlight); a bare panel, frame, caption or scroll area shows none,
-// nor do the scroll arrows of a tab bar.
+// caret, a highlight), and so does a widget framed while it has the focus; a
+// bare panel, frame, caption or scroll area shows none, nor do the scroll
+// arrows of a tab bar.
 bool ShowsItsFocus(const QWidget* w) {
+    if (HasFocusFrame(w)) return true;
     if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->isCheckable();
     if (qobject_cast<const QTabBar*>(w->parentWidget()) && qobject_cast<const QToolButton*>(w))
         return false;  // a tab bar's scroll arrow
@@ -315,6 +321,7 @@ TEST_F(TabOrder, EveryFormOpensWhereTheUserStarts) {
     EXPECT_EQ(namedSeen, 2 * int(named.size()));
 }
 
+
 }  // namespace
 
 namespace {
@@ -385,6 +392,83 @@ TEST_F(TabOrder, EveryStopIsSeenAndShowsItsFocus) {
         }
         return wrong;
     });
+}
+
+// A tab bar whose scroll arrows show (its form too narrow for its tabs) has
+// no arrow among the stops of Tab. Ctrl+PgDown and Ctrl+Tab (Ctrl+PgUp,
+// Ctrl+Shift+Tab) turn the page from any widget of it, a date box too, and
+// leave the focus on the first stop of the page shown.
+TEST(TabbedForm, NoArrowIsAStopAndTheKeysTurnThePagesOntoTheirFirstStops) {
+    QWidget form;
+    auto* tabs = new QTabWidget(&form);
+    QList<QLineEdit*> first, second;
+    QDateEdit* date = nullptr;
+    for (int i = 0; i < 8; ++i) {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        if (i == 0) {
+            date = new QDateEdit(QDate(2026, 12, 20), page);
+            column->addWidget(date);
+        }
+        first << new QLineEdit(page);
+        second << new QLineEdit(page);
+        column->addWidget(first.back());
+        column->addWidget(second.back());
+        tabs->addTab(page, QStringLiteral("A page with a long name %1").arg(i));
+    }
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(tabs);
+    form.resize(300, 220);
+    KeepTabChainInReadingOrder(&form);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.activateWindow();
+    QCoreApplication::processEvents();
+    QList<QToolButton*> arrows;
+    for (QToolButton* b : tabs->tabBar()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (b->isVisible()) arrows << b;
+    ASSERT_FALSE(arrows.isEmpty()) << "the form is narrow enough for the arrows to show";
+
+    second[0]->setFocus(Qt::TabFocusReason);
+    for (int tabsTyped = 0; tabsTyped < 12; ++tabsTyped) {
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Tab));
+        QWidget* at = QApplication::focusWidget();
+        EXPECT_FALSE(arrows.contains(qobject_cast<QToolButton*>(at))) << "Tab stops on a scroll arrow";
+    }
+
+    const QDate before = date->date();
+    const struct {
+        const char* what;
+        std::function<QWidget*()> from;
+        int key;
+        Qt::KeyboardModifiers mods;
+        int page;
+    } steps[] = {
+        {"Ctrl+PgDown in the date box", [&] { return static_cast<QWidget*>(date); }, Qt::Key_PageDown,
+         Qt::ControlModifier, 1},
+        {"Ctrl+PgUp in the second box", [&] { return static_cast<QWidget*>(second[1]); }, Qt::Key_PageUp,
+         Qt::ControlModifier, 0},
+        {"Ctrl+Tab in the second box", [&] { return static_cast<QWidget*>(second[0]); }, Qt::Key_Tab,
+         Qt::ControlModifier, 1},
+        {"Ctrl+Shift+Tab in the second box", [&] { return static_cast<QWidget*>(second[1]); }, Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {"Ctrl+Tab in the date box", [&] { return static_cast<QWidget*>(date); }, Qt::Key_Tab, Qt::ControlModifier,
+         1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        QWidget* from = step.from();
+        tabs->setCurrentIndex(tabs->indexOf(from->parentWidget()));
+        QCoreApplication::processEvents();
+        from->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::TypeKey(step.key, step.mods));
+        EXPECT_EQ(tabs->currentIndex(), step.page);
+        const QWidget* firstStop = step.page == 0 ? static_cast<QWidget*>(date) : first[step.page];
+        EXPECT_TRUE(test::FocusIn(firstStop)) << "on the first stop of the page shown, not on "
+                                              << (QApplication::focusWidget() ? NameOf(QApplication::focusWidget()).toStdString() : "none");
+        EXPECT_EQ(date->date(), before) << "the date box keeps its date";
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The designer by the keyboard alone: a position opens with the focus on the
 // drawing, where the Menu key and Shift+F10 open the surface menu at once;
 // on the drawing the arrow keys and a surface's number typed choose the
-// surface a double click on its number chooses, Enter opens its properties
-// and Escape leaves it; the thumbnail strip is one stop, walked by the arrow
+// surface a double click on its number chooses (a pause between digits
+// starts a new number), Enter opens its properties and Escape leaves it; the thumbnail strip is one stop, walked by the arrow
 // keys, whose Enter takes the structure a double click takes; the set picker
 // of an opening type takes the set the arrow keys choose.
 #include <QApplication>
@@ -14,8 +14,10 @@
 #include <QScrollArea>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <functional>
 #include <map>
@@ -23,6 +25,8 @@
 
 #include "app/widgets/FormRegistry.h"
 #include "designer/Windowdoor2.h"
+#include "app/engine/Messages.h"
+#include "designer/engine/DesignerActions.h"
 #include "designer/engine/OpeningSets.h"
 #include "dialogs/pickers/Setare.h"
 #include "support/DesignerOnDemo.h"
@@ -240,6 +244,20 @@ TEST_F(DesignerKeyboard, ASurfacesNumberTypedChoosesIt) {
         DoubleClickSurface(c.expected);
         EXPECT_EQ(byKeys, Showing()) << "shown as the double click shows it";
     }
+
+    // A pause longer than the keyboard's typing interval between two digits
+    // starts a new number: 1, a pause, 2 is surface 2, not 12.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(40);
+    Key(F_WD->Image1, Qt::Key_Escape);
+    Type("1");
+    ASSERT_EQ(Chosen(), 1);
+    QThread::msleep(150);
+    Type("2");
+    EXPECT_EQ(Chosen(), 2) << "after a pause";
+    Type("1");
+    EXPECT_EQ(Chosen(), 1) << "21 is no surface: 1 is";
+    QApplication::setKeyboardInputInterval(interval);
 }
 
 // Enter on the drawing opens the chosen surface's properties, as the
@@ -314,9 +332,9 @@ TEST_F(DesignerKeyboard, TheThumbnailsAreWalkedByTheArrowsAndTakenByEnter) {
     EXPECT_EQ(F_WD->EditedPosition().Surfaces.Count, surfaces);
 }
 
-// An opening type by the keyboard: in the set picker the arrow keys choose
-// the set they highlight, and OK gives it to the chosen surface; the picker
-// opened and left at once gives none.
+// An opening type by the keyboard: the set picker opens on a set (the
+// surface's own, else the first) that Enter gives to the chosen surface;
+// Escape gives none.
 TEST_F(DesignerKeyboard, TheSetPickerTakesTheSetTheArrowKeysChoose) {
     Open("W2");
     const int topLight = SurfaceAt(false, false);
@@ -343,12 +361,40 @@ TEST_F(DesignerKeyboard, TheSetPickerTakesTheSetTheArrowKeysChoose) {
         F_WD->BitBtn1Click(3);
         poll.stop();
     };
-    pick([](TF_Setare* picker) { picker->Button1->click(); });
-    EXPECT_EQ(setOf(), before) << "OK with no set chosen";
+    pick([](TF_Setare* picker) { Key(picker->DBGrid1, Qt::Key_Escape); });
+    EXPECT_EQ(setOf(), before) << "Escape gives no set";
     pick([](TF_Setare* picker) {
-        picker->DBGrid1->setFocus();
-        Key(picker->DBGrid1, Qt::Key_Down);
-        picker->Button1->click();
+        EXPECT_EQ(picker->focusWidget(), picker->DBGrid1);
+        Key(picker->DBGrid1, Qt::Key_Return);
     });
-    EXPECT_EQ(setOf(), "DK-50");
+    EXPECT_EQ(setOf(), "DK-50") << "Enter on the set the picker opens on";
+}
+
+// Close while a surface number is shown leaves the designer open, and says
+// why at the number; the drawing takes the focus, where Escape leaves the
+// number; Close then closes.
+TEST_F(DesignerKeyboard, CloseWithASurfaceChosenSaysWhyItStaysOpen) {
+    Open("W2");
+    int closed = 0;
+    QObject::connect(F_WD, &TF_WD::ClosedToPositionsList, [&] { ++closed; });
+    QApplication::setActiveWindow(F_WD);
+    F_WD->activateWindow();
+    QCoreApplication::processEvents();
+    F_WD->Image1->setFocus();
+    Type("1");
+    ASSERT_EQ(Chosen(), 1);
+    F_WD->Button20->setFocus();
+    F_WD->Button20->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(QToolTip::isVisible()) << "nothing says why";
+    EXPECT_EQ(QToolTip::text(), GetMessage(kMsgSurfaceStillChosen).arg(1));
+    EXPECT_EQ(F_WD->focusWidget(), F_WD->Image1);
+    Key(F_WD->Image1, Qt::Key_Escape);
+    EXPECT_EQ(Chosen(), 0);
+    QToolTip::hideText();
+    F_WD->Button20->click();
+    EXPECT_FALSE(F_WD->isVisible());
+    EXPECT_EQ(closed, 1);
 }

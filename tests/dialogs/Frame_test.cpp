@@ -1,7 +1,9 @@
 // The frame dialog on a demo settings database: what it shows of a mirrored
 // window, the inner-line codes written at once and put back by Cancel, the
 // candidates of a profile edit, Help, and the designer's "Edit Frame".
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -11,8 +13,11 @@
 #include "calc/CalcContext.h"
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/Frame.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "model/Structures.h"
 #include "support/CodedGrid.h"
+#include "support/Keyboard.h"
+#include "support/Poller.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -140,6 +145,55 @@ TEST_F(FrameDialog, DesignerEditFrameKeepsTheTypedPartSizesFixed) {
     EXPECT_FALSE(ShowFrame(session, &designer, fixedColumn, fixedRow));
     EXPECT_EQ(redraws, 1);
     delete F_Frame;
+}
+
+// F4 in a profile box opens the profile picker for that box: the chosen
+// profile goes into the box F4 was typed in and no other; F4 in a size box
+// opens nothing.
+TEST_F(FrameDialog, F4InAProfileBoxPicksForThatBox) {
+    DesignerSession session{CalcContext()};
+    MakeWindow(session.EditedPosition(), 3, 3);
+    TF_Frame d;
+    d.Session = &session;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    QLineEdit* const boxes[] = {d.EdtProfUp, d.EdtProfDown, d.EdtProfLeft, d.EdtProfRight};
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QStringList before;
+        for (QLineEdit* b : boxes) before << b->text();
+        QApplication::setActiveWindow(&d);
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QString chosen;
+        int pickers = 0;
+        test::Poller answer([&] {
+            auto* picker = qobject_cast<TF_SelectProfile*>(QApplication::activeModalWidget());
+            if (!picker) return false;
+            ++pickers;
+            picker->LabelClick(1);
+            picker->MyButton3Click();
+            chosen = picker->SelectedCode;
+            return true;
+        });
+        ASSERT_TRUE(test::TypeKey(Qt::Key_F4));
+        ASSERT_EQ(pickers, 1);
+        ASSERT_FALSE(chosen.isEmpty());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(boxes[i]->text(), boxes[i] == box ? chosen : before[i]) << boxes[i]->objectName().toStdString();
+        EXPECT_EQ(d.focusWidget(), box);
+    }
+    QApplication::setActiveWindow(&d);
+    d.EdtWidth->setFocus(Qt::TabFocusReason);
+    const QString width = d.EdtWidth->text();
+    HelpRecorder help;
+    ScopedMainServices services(&help);
+    ASSERT_TRUE(test::TypeKey(Qt::Key_F4));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(help.Files.isEmpty());
+    EXPECT_EQ(d.EdtWidth->text(), width);
+    d.Button2Click();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The run-time property dialog of a set and the set picker of an opening type.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,7 +185,7 @@ TEST_F(SetPickerTest, RowsByOpeningTypeSeriesAndLevel) {
 TEST_F(SetPickerTest, ClickOkCancelAndTheCloseBox) {
     TF_Setare p;
     Listed(p, "K50", 0, 0);
-    EXPECT_TRUE(p.Result.isEmpty());
+    EXPECT_EQ(p.Result, "DD-50") << "the list opens on its first set";
     p.DBGrid1CellClick(1);
     EXPECT_EQ(p.Result, "DK-50");
     EXPECT_TRUE(p.Label1->isVisibleTo(&p));  // no picture for this set
@@ -201,20 +203,44 @@ TEST_F(SetPickerTest, ClickOkCancelAndTheCloseBox) {
     EXPECT_TRUE(p.Result.isEmpty());
 }
 
-// Before a click no row looks chosen (OK would give no set), and every set
-// number is shown whole.
-TEST_F(SetPickerTest, NoRowLooksChosenBeforeAClick) {
-    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Series_Sets (Series, Coords, Sets_Nr) VALUES ('K50', '1C', 'DKP-50')"));
+// The list opens on the surface's present set, else on the first set, that
+// row chosen (what OK and Enter give) and the list holding the focus; every
+// set number is shown whole.
+TEST_F(SetPickerTest, OpensOnThePresentSetElseOnTheFirst) {
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Series_Sets (Series, Coords, Sets_Nr) VALUES ('K50', '1A', 'DKP-50')"));
+    const struct {
+        const char* present;
+        int row;
+        const char* result;
+    } cases[] = {{"", 0, "DD-50"}, {"DK-50", 1, "DK-50"}, {"dkp-50", 2, "DKP-50"}, {"HW-50", 0, "DD-50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.present);
+        TF_Setare p;
+        p.Current = QString::fromLatin1(c.present);
+        p.show();
+        ASSERT_EQ(Listed(p, "K50", 0, 0), (QStringList{"DD-50", "DK-50", "DKP-50"}));
+        EXPECT_EQ(p.DBGrid1->currentRow(), c.row);
+        ASSERT_EQ(p.DBGrid1->selectedItems().size(), 2);
+        EXPECT_EQ(p.DBGrid1->selectedItems().front()->row(), c.row);
+        EXPECT_EQ(p.Result, c.result);
+        EXPECT_EQ(p.focusWidget(), p.DBGrid1);
+        const int textWidth = p.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("DKP-50"));
+        EXPECT_GT(p.DBGrid1->columnWidth(0), textWidth);
+        p.Button1->click();
+        EXPECT_EQ(p.Result, c.result);
+    }
+    // Down chooses the next set as a click on it does.
     TF_Setare p;
     p.show();
-    ASSERT_EQ(Listed(p, "K50", 0, 2), QStringList{"DKP-50"});
-    EXPECT_TRUE(p.DBGrid1->selectedItems().isEmpty());
-    EXPECT_EQ(p.DBGrid1->currentRow(), -1);
-    const int textWidth = p.DBGrid1->fontMetrics().horizontalAdvance(QStringLiteral("DKP-50"));
-    EXPECT_GT(p.DBGrid1->columnWidth(0), textWidth);
-    p.DBGrid1CellClick(0);
-    EXPECT_EQ(p.Result, "DKP-50");
+    Listed(p, "K50", 0, 0);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(p.DBGrid1, &down);
+    EXPECT_EQ(p.Result, "DK-50");
     p.close();
+    // An opening type without a set: nothing chosen.
+    p.Current = QStringLiteral("DK-50");
+    EXPECT_EQ(Listed(p, "K50", 5, 0), QStringList{});
+    EXPECT_TRUE(p.Result.isEmpty());
 }
 
 TEST(SetPicker, PicturesAreFittedAndCentred) {

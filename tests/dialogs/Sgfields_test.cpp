@@ -2,9 +2,11 @@
 // headers, cells a set does not allow skipped, the beads of the glass offered,
 // rows added and removed as set cells are typed and deleted, Save refusing a
 // faulty row with that cell selected and storing the rows once they pass; a
-// cell typed with the keyboard alone is stored with Save reached by Tab;
+// cell typed with the keyboard alone is stored with Save reached by Tab; F4
+// opens a cell's picker for it; the bead cell's message waits for the user;
 // Escape in a cell leaves the cell, and changes are not dropped without a
 // question.
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QComboBox>
 #include <QPushButton>
@@ -12,13 +14,16 @@
 #include <QApplication>
 #include <QTableWidget>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/Sgfields.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "model/Structures.h"
 #include "app/widgets/FormRegistry.h"
 #include "platform/UserDialogs.h"
@@ -278,6 +283,130 @@ TEST_F(FieldsDialog, EscapeLeavesTheCellAndChangesAreNotDroppedWithoutAQuestion)
         d.hide();
         dialogs.Clear();
     }
+}
+
+// F4 in a cell that has a picker opens that column's picker for that cell:
+// the profile chosen goes into that cell and no other.
+TEST_F(FieldsDialog, F4InACellOpensItsPickerForThatCell) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    const struct {
+        int row, column;
+        const char* picker;
+        bool choose;  // a profile is chosen (else the picker is cancelled)
+    } cases[] = {{1, kFieldCasement, "F_SelectProfile", true},
+                 {0, kFieldGlass, "F_SelectGlass", false},
+                 {2, kFieldBead, "F_SelectProfile", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        QApplication::setActiveWindow(&d);
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(c.row, c.column);
+        QCoreApplication::processEvents();
+        std::vector<std::array<QString, kFieldColumns>> before;
+        for (int r = 0; r < int(d.Rows.size()); ++r) {
+            before.emplace_back();
+            for (int col = 0; col < kFieldColumns; ++col) before.back()[size_t(col)] = d.CellText(r, col);
+        }
+        QStringList opened;
+        QString chosen;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == &d) return;
+            opened << m->objectName();
+            auto* profiles = qobject_cast<TF_SelectProfile*>(m);
+            if (c.choose && profiles) {
+                profiles->LabelClick(0);
+                profiles->MyButton3Click();
+                chosen = profiles->SelectedCode;
+            } else {
+                m->close();
+            }
+        });
+        answer.start(10);
+        ASSERT_TRUE(test::TypeKey(Qt::Key_F4));
+        answer.stop();
+        EXPECT_EQ(opened, QStringList{c.picker});
+        for (int r = 0; r < int(before.size()); ++r)
+            for (int col = 0; col < kFieldColumns; ++col) {
+                const bool target = c.choose && r == c.row && col == c.column;
+                EXPECT_EQ(d.CellText(r, col), target ? chosen : before[size_t(r)][size_t(col)]) << r << "," << col;
+            }
+        if (c.choose) EXPECT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(d.sg->currentRow(), c.row);
+        EXPECT_EQ(d.sg->currentColumn(), c.column);
+        EXPECT_TRUE(d.focusWidget() && (d.focusWidget() == d.sg || d.sg->isAncestorOf(d.focusWidget())))
+            << "the cell keeps the keys";
+    }
+    d.Button2Click();
+}
+
+// Alt+Down (Alt+Up) in a cell drops down "Select Value" with that cell's
+// values; the value chosen there goes into that cell.
+TEST_F(FieldsDialog, AltDownInACellOpensItsValueList) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    for (const int key : {Qt::Key_Down, Qt::Key_Up}) {
+        SCOPED_TRACE(key);
+        QApplication::setActiveWindow(&d);
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(1, kFieldCasement);
+        QCoreApplication::processEvents();
+        ASSERT_GT(d.ComboBox1->count(), 0) << "the cell has values";
+        ASSERT_TRUE(test::TypeKey(key, Qt::AltModifier));
+        EXPECT_TRUE(d.ComboBox1->view()->isVisible()) << "the value list is not open";
+        d.ComboBox1->hidePopup();
+        QCoreApplication::processEvents();
+    }
+    const QString value = d.ComboBox1->itemText(d.ComboBox1->count() - 1);
+    d.ComboBox1->setCurrentIndex(d.ComboBox1->count() - 1);
+    emit d.ComboBox1->activated(d.ComboBox1->count() - 1);
+    EXPECT_EQ(d.CellText(1, kFieldCasement), value);
+    EXPECT_EQ(d.CellText(0, kFieldCasement), "");
+    d.Button2Click();
+}
+
+// The glazing bead of a casement without its profile has no list and says
+// so (message 311), but only when the user acts on that cell (types into
+// it, opens its picker or list); Tab passing it says nothing.
+TEST_F(FieldsDialog, TheBeadMessageWaitsForTheUserToActOnTheCell) {
+    position->Fields.Field[1].Casement.clear();
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    d.sg->setFocus(Qt::TabFocusReason);
+    d.sg->setCurrentCell(1, kFieldSet);
+    QCoreApplication::processEvents();
+    dialogs.Clear();
+    QTimer closer;  // a set's own dialog, should one be asked for, is closed
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != &d) m->close();
+    });
+    closer.start(10);
+    bool passed = false;
+    for (int tabs = 0; tabs < 12 && d.sg->currentRow() == 1; ++tabs) {
+        ASSERT_TRUE(test::TypeTab());
+        passed = passed || d.sg->currentColumn() == kFieldBead;
+    }
+    ASSERT_TRUE(passed) << "Tab passes the bead cell";
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    // Back on it by Shift+Tab: still nothing until a key is typed into it.
+    for (int tabs = 0; tabs < 12 && !(d.sg->currentRow() == 1 && d.sg->currentColumn() == kFieldBead); ++tabs)
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Backtab, Qt::ShiftModifier));
+    ASSERT_EQ(d.sg->currentColumn(), int(kFieldBead));
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    ASSERT_TRUE(test::TypeText("K"));
+    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(311)});
+    ASSERT_TRUE(test::TypeText("5"));
+    EXPECT_EQ(dialogs.Messages().size(), 1) << "once";
+    closer.stop();
+    d.Button2Click();
 }
 
 }  // namespace

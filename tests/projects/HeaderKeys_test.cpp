@@ -66,11 +66,12 @@ const struct {
 } kDropDownKeys[] = {
     {"F4", Qt::Key_F4, Qt::NoModifier},
     {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+    {"Alt+Up", Qt::Key_Up, Qt::AltModifier},
 };
 
 }  // namespace
 
-TEST_F(HeaderKeys, TheCustomerListDropsDownFilledByF4AndAltDownOnANewProject) {
+TEST_F(HeaderKeys, TheCustomerListDropsDownFilledByF4AltDownAndAltUpOnANewProject) {
     state.CurrentProject = -1;
     state.ProjectDirName = "Villa";
     TF_ProjectHeader* h = ShowHeader();

@@ -144,21 +144,56 @@ TEST_F(ListProjectsTest, NothingMarkedIsSaidAndNothingPrinted) {
     EXPECT_FALSE(QFile::exists(printer.outputFileName()));
 }
 
-// A designation longer than its column is cut there: the date beside it
-// stays readable.
-TEST_F(ListProjectsTest, LongTextsAreCutWithinTheirColumns) {
-    const QString longDesign = QStringLiteral("Offices, workshop and stores of the old mill by the river, south wing");
-    const QList<ProjectListRow> rows{{"3", "Mill", longDesign, "2016-01-20", "Ref Mill"}};
-    const QString file = dir.File(QStringLiteral("cut.pdf"));
-    QPdfWriter pdf(file);
-    pdf.setResolution(300);
-    ASSERT_EQ(PrintProjectList(pdf, rows), 1);
-    const QStringList text = PdfPages(file);
+// Every text is printed whole: one longer than its column runs into the next,
+// and the texts after it move clear of it; one wider than the page goes on
+// over more lines. Read back without blanks, each project's texts stand whole
+// and in their order, on the printer's page and on a coarse one.
+TEST_F(ListProjectsTest, LongTextsArePrintedWhole) {
+    const QList<ProjectListRow> rows{
+        {"1", "Demo", "Family house, ground floor windows", "2015-03-12", "Demo Client"},
+        {"2", "Office building, curtain wall", "Offer", "2015-04-02", "Popescu Construct SRL, Cluj-Napoca"},
+        {"3", "Mill",
+         "Offices, workshop and stores of the old mill by the river, south wing, with the loading bay, the boiler "
+         "house and the lodge by the gate",
+         "2016-01-20", "Ref Mill"},
+        {"4", QStringLiteral("N").repeated(150), "D", "2016-02-01", "Ref Long"},
+        {"5", "Barn", "Barn doors", "2014-07-02", "Ref Barn"},
+    };
+    const auto squeezed = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s+"))); };
+    QString expected;
+    for (const ProjectListRow& r : rows) expected += squeezed(r.Nr + r.Name + r.Design + r.Date + r.Ref);
+
+    const auto check = [&](const QString& file) {
+        const QStringList text = PdfPages(file);
+        ASSERT_EQ(text.size(), 1);
+        const QString all = squeezed(text[0]);
+        EXPECT_TRUE(all.startsWith(squeezed("No Name Designation Date Ref"))) << text[0].toStdString();
+        EXPECT_TRUE(all.endsWith(expected)) << text[0].toStdString();
+    };
+    for (const int dpi : {300, 72}) {
+        SCOPED_TRACE(dpi);
+        const QString file = dir.File(QStringLiteral("whole%1.pdf").arg(dpi));
+        QPdfWriter pdf(file);
+        pdf.setResolution(dpi);
+        ASSERT_EQ(PrintProjectList(pdf, rows), 1);
+        check(file);
+    }
+    // On the program's printer, from the form.
+    ASSERT_TRUE(state.ADOConnection1.Exec(
+        "UPDATE PROJ_GENERAL SET PG_NAME = 'Office building, curtain wall', "
+        "PG_DESIGN = 'Family house, ground floor windows', PG_REF = 'Popescu Construct SRL, Cluj-Napoca' "
+        "WHERE PG_NR = 5"));
+    TF_ListProjects f;
+    f.show();
+    Mark(f, {"Office building, curtain wall"});
+    QFile::remove(printer.outputFileName());
+    f.MyButton1Click();
+    const QStringList text = PdfPages(printer.outputFileName());
     ASSERT_EQ(text.size(), 1);
-    EXPECT_TRUE(text[0].contains("2016-01-20")) << text[0].toStdString();
-    EXPECT_TRUE(text[0].contains("Ref Mill")) << text[0].toStdString();
-    EXPECT_TRUE(text[0].contains("Offices, workshop")) << text[0].toStdString();
-    EXPECT_FALSE(text[0].contains("south wing")) << "cut at the date column";
+    EXPECT_TRUE(squeezed(text[0]).endsWith(
+        squeezed("5 Office building, curtain wall Family house, ground floor windows 2014-07-02 "
+                 "Popescu Construct SRL, Cluj-Napoca")))
+        << text[0].toStdString();
 }
 
 TEST_F(ListProjectsTest, WithoutAPrinterTheListGoesToTheFileTheUserNames) {

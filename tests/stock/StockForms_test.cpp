@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -704,6 +705,46 @@ TEST_F(StockForms, ASearchWhileANewHeaderIsEnteredAsksFirst) {
         if (c.stillEntered) EXPECT_EQ(f->DBEdit5->text(), "Receipt 9");
         EXPECT_EQ(f->Edit4->text(), c.search);
         if (c.saved) ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions WHERE Doc = 'Receipt 9'"));
+        f->Navigate(TF_Input_mat::NavButton::Cancel);
+        f->hide();
+    }
+}
+
+// A search typed while a stored document's header is changed asks as for a
+// new header: Yes stores the change, No drops it, Cancel keeps it (and the
+// search as it was).
+TEST_F(StockForms, ASearchWhileAStoredHeaderIsChangedAsksFirst) {
+    const struct {
+        Answer answer;
+        bool saved, stillChanged;
+        const char* search;  // what the search box holds afterwards
+    } cases[] = {{Answer::Yes, true, false, "N"}, {Answer::No, false, false, "N"}, {Answer::Cancel, false, true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        TF_Input_mat* f = ShowForm(F_Input_mat);
+        ASSERT_EQ(f->DBEdit5->text(), "NIR");
+        const QString remarks = f->DBEdit3->text();
+        ASSERT_FALSE(remarks.isEmpty());
+        // "!" typed at the end of the remarks, as the keyboard types it.
+        f->DBEdit3->setFocus();
+        f->DBEdit3->end(false);
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, QStringLiteral("!"));
+        QCoreApplication::sendEvent(f->DBEdit3, &typed);
+        ASSERT_EQ(f->DBEdit3->text(), remarks + "!");
+        ASSERT_TRUE(f->Editing());
+        ASSERT_FALSE(f->Inserting());
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(c.answer);
+        f->Edit4->setText("N");
+        ASSERT_EQ(dialogs.Log().size(), 1u) << "no question";
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(5404));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions WHERE Doc = 'NIR' AND Observatii = ?",
+                        {c.saved ? remarks + "!" : remarks}),
+                  1);
+        EXPECT_EQ(f->Editing(), c.stillChanged);
+        if (c.stillChanged) EXPECT_EQ(f->DBEdit3->text(), remarks + "!");
+        EXPECT_EQ(f->Edit4->text(), c.search);
+        if (c.saved) ASSERT_TRUE(Projects().Exec("UPDATE Transactions SET Observatii = ? WHERE Doc = 'NIR'", {remarks}));
         f->Navigate(TF_Input_mat::NavButton::Cancel);
         f->hide();
     }

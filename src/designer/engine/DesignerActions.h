@@ -150,6 +150,9 @@ DesignerRedraw StepSurface(DesignerSession& session, int32_t from, SurfaceStep s
 // surface is chosen and `typed` holds its number. Nothing, `typed` kept,
 // when the digit names no surface either way.
 DesignerRedraw TypeSurfaceDigit(DesignerSession& session, QString& typed, QChar digit);
+// "Surface %1 is chosen: ...": why Close leaves the designer open while a
+// surface number is shown, and how to leave it.
+inline constexpr int32_t kMsgSurfaceStillChosen = 5491;
 
 // --- grid ---
 // A grid from the grid editor, a typed Row x Col or a stored structure goes to

@@ -11,6 +11,7 @@
 #include "app/engine/PictureFiles.h"
 #include "app/engine/WmfImage.h"
 #include "app/widgets/Translate.h"
+#include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
@@ -39,6 +40,7 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    ShowFocusFrame(DBGrid1);
 
     Image1 = Named<QLabel>(this, "Image1");
     Image1->setGeometry(kBoxLeft, kBoxTop, kBox, kBox);
@@ -107,14 +109,24 @@ void TF_Setare::FormShow() {
         DBGrid1->setItem(r, 0, new QTableWidgetItem(rows_[size_t(r)].setNr));
         DBGrid1->setItem(r, 1, new QTableWidgetItem(rows_[size_t(r)].designation));
     }
-    // No row is shown chosen before the user clicks one: OK without a click
-    // gives no set, and a highlighted first row would say otherwise.
-    DBGrid1->clearSelection();
-    DBGrid1->setCurrentCell(-1, -1);
     // The set numbers are shown whole.
     DBGrid1->resizeColumnToContents(0);
     DBGrid1->setColumnWidth(0, std::max(48, DBGrid1->columnWidth(0)));
     Image1->clear();
+    // The list opens on the set the surface has now, else on the first set,
+    // chosen as a click chooses it: what is highlighted is what OK (and
+    // Enter) gives, and the list holds the focus.
+    DBGrid1->clearSelection();
+    DBGrid1->setCurrentCell(-1, -1);
+    if (rows_.empty()) return;
+    int open = 0;
+    for (int r = 0; r < int(rows_.size()); ++r)
+        if (!Current.trimmed().isEmpty() && rows_[size_t(r)].setNr.compare(Current.trimmed(), Qt::CaseInsensitive) == 0)
+            open = r;
+    DBGrid1->setCurrentCell(open, 0);
+    DBGrid1->selectRow(open);
+    DBGrid1CellClick(open);
+    DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 std::vector<SetChoice> TF_Setare::OfferedSets() const {

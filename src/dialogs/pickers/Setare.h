@@ -1,8 +1,9 @@
 #pragma once
 // "Sets": the set picker of an opening type. The designer sets the button's
-// Tag, the series and the field level, runs it modally and reads Result: the
-// set clicked last, empty for none (Cancel, Escape and the close box all give
-// none).
+// Tag, the series, the field level and the surface's present set, runs it
+// modally and reads Result: the set chosen last (the list opens on the present
+// set, else on the first), empty for none (Cancel, Escape and the close box
+// all give none).
 
 #include <QDialog>
 #include <QString>
@@ -31,9 +32,14 @@ public:
     int32_t ButtonTag = 0;
     QString Series;
     int32_t Layer = 0;
+    // The set the surface has now on that layer (empty for none): the list
+    // opens on it.
+    QString Current;
     QString Result;
 
-    // Lists the sets for ButtonTag, Series and Layer and empties Result.
+    // Lists the sets for ButtonTag, Series and Layer and chooses the row of
+    // Current, else the first row (Result is that row's set; empty when the
+    // list is empty).
     void FormShow();
     // The sets the picker lists for ButtonTag, Series and Layer, each once.
     std::vector<SetChoice> OfferedSets() const;

@@ -24,8 +24,11 @@ QList<ProjectListRow> LoadProjectList(Database& projects, ProjectOrder order);
 // Prints the heading, its rule and `rows` on `device` (begun here, ended when
 // the painter ends). Coordinates in device pixels: s = page width div 700 (at
 // least 1), lines one font height apart from y = 30 s, a new page as soon as
-// the next line would end less than 30 s above the page bottom. Returns the
-// number of pages, or 0 when the device cannot be painted on.
+// the next line would end less than 30 s above the page bottom. Every text is
+// printed whole: one longer than its column runs into the next, whose text
+// moves right to stand clear of it (on a line of its own when the page has no
+// room beside it). Returns the number of pages, or 0 when the device cannot be
+// painted on.
 int PrintProjectList(QPagedPaintDevice& device, const QList<ProjectListRow>& rows);
 
 }  // namespace kesto

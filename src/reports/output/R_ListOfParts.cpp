@@ -26,6 +26,7 @@
 #include "app/widgets/SharedPrinter.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
@@ -237,13 +238,18 @@ TFR_ListOfParts::TFR_ListOfParts(QWidget* parent) : QWidget(parent, Qt::Window |
     for (QWidget* w : std::initializer_list<QWidget*>{bll, bl, Label2, br, brr, Label1, Label3}) bar->addWidget(w);
 
     sb = Named<QScrollArea>(this, "sb");
-    sb->setFocusPolicy(Qt::NoFocus);
+    // The page is a stop of Tab that shows its focus; the window hands its
+    // focus on to it, so that the keys read the page from the start.
+    sb->setFocusPolicy(Qt::StrongFocus);
+    ShowFocusFrame(sb);
+    sb->installEventFilter(this);
     sb->setBackgroundRole(QPalette::Base);
     sb->setWidgetResizable(false);
     sb->verticalScrollBar()->setSingleStep(20);
     view_ = new ReportPageView(*this, sb);
     sb->setWidget(view_);
     sb->viewport()->installEventFilter(this);
+    setFocusProxy(sb);
 
     sh = Named<QFrame>(this, "sh");
     sh->setFixedSize(2, 9);
@@ -410,7 +416,30 @@ void TFR_ListOfParts::keyReleaseEvent(QKeyEvent* e) {
     QWidget::keyReleaseEvent(e);
 }
 
+bool TFR_ListOfParts::PageKey(QKeyEvent* k) {
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    switch (k->key()) {
+    case Qt::Key_Up: ScrollBy(-20); return true;
+    case Qt::Key_Down: ScrollBy(20); return true;
+    // A screenful down (Shift: up) within the page, as document viewers read.
+    case Qt::Key_Space:
+        if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
+        ScrollBy(mods == Qt::ShiftModifier ? -sb->verticalScrollBar()->pageStep() : sb->verticalScrollBar()->pageStep());
+        return true;
+    // The paging keys act when they are let go (in keyReleaseEvent); the
+    // page does not scroll by them.
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
 bool TFR_ListOfParts::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == sb && e->type() == QEvent::KeyPress) return PageKey(static_cast<QKeyEvent*>(e));
     if (watched == sb->viewport() && e->type() == QEvent::Wheel) {
         auto* w = static_cast<QWheelEvent*>(e);
         if (sb->verticalScrollBar()->isVisible() && w->angleDelta().y() != 0)

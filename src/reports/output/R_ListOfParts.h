@@ -88,6 +88,9 @@ private:
     void FormShow();
     void PageChanged();
     void ScrollBy(int dy);
+    // A key pressed on the page: Up and Down scroll a line, Space and
+    // Shift+Space a screenful; the paging keys do not scroll. True when taken.
+    bool PageKey(QKeyEvent* k);
     void SetPagingEnabled(bool on);
 
     ReportPageView* view_ = nullptr;

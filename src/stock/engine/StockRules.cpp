@@ -306,6 +306,29 @@ StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* tak
     return StockResult::Done();
 }
 
+StockResult LowerBalanceRow(Database& projects, const StockRow& row, qint64 pieces, qint64 length) {
+    if (pieces < 0) return StockResult::Refused(kMsgPiecesBelowOne);
+    if (length < 0) return StockResult::Refused(kMsgLengthBelowOne);
+    // The row as it is now: another writer may have changed it since it was read.
+    const std::optional<std::vector<StockRow>> now =
+        RunStockQuery(projects, QStringLiteral("rowid = ?"), {QVariant(row.rowId)}, true);
+    if (!now) return StockResult::Failed(projects.LastError());
+    if (now->empty()) return StockResult::Refused(53);
+    const StockRow& r = now->front();
+    const qint64 havePieces = r.pieces.value_or(0), haveLength = r.length.value_or(0);
+    if (pieces > havePieces || length > haveLength) return StockResult::Refused(54);
+    if ((pieces > 0 && pieces == havePieces) || (length > 0 && length == haveLength)) return DeleteRow(projects, r);
+    if (pieces == 0 && length == 0) return StockResult::Done();
+    const auto lowered = [](const std::optional<qint64>& have, qint64 by) {
+        return by > 0 ? std::optional<qint64>(*have - by) : have;
+    };
+    if (!projects.Exec(QStringLiteral("UPDATE Stocks SET Pieces = ?, Length = ? WHERE rowid = ?"),
+                       {OptionalInt(lowered(r.pieces, pieces)), OptionalInt(lowered(r.length, length)),
+                        QVariant(r.rowId)}))
+        return StockResult::Failed(projects.LastError());
+    return StockResult::Done();
+}
+
 QString StockDateText(const QDate& d) { return d.isValid() ? d.toString(QLatin1String(kStockDateFormat)) : QString(); }
 
 qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,

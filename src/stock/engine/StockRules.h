@@ -172,6 +172,13 @@ std::optional<std::vector<StockRow>> FindBalanceRows(Database& projects, StockKi
 // taken: less than asked when the balances hold less, 0 when there are none.
 StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* taken = nullptr);
 
+// Lowers the balance row `row` (as it was read) by `pieces` of its Pieces and
+// `length` of its Length, deleting it when a lowered quantity reaches zero.
+// Refused with 53 when the row is gone, 54 when it holds less than the amount
+// (nothing changed then); an amount below zero is refused with
+// kMsgPiecesBelowOne / kMsgLengthBelowOne.
+StockResult LowerBalanceRow(Database& projects, const StockRow& row, qint64 pieces, qint64 length);
+
 // --- documents ---
 
 struct StockDocument {

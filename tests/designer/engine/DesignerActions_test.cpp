@@ -657,6 +657,83 @@ TEST_F(Actions, TheGridEditorStartsFromTheLatticeOfTheLayer) {
 // The surface the field tools act on, chosen as a double click on its number
 // chooses it, by an arrow key or by its number typed: six surfaces in two
 // rows of three, drawn.
+// On an irregular grid the arrows go first to a surface that lies more that
+// way than across, though one that lies more across is nearer: a tall
+// surface left of a column split in two, with a wide tall surface beyond it,
+// goes Right to the wide one, not to the near top half of the split column.
+TEST_F(Actions, TheArrowsPreferASurfaceInLineOnAnIrregularGrid) {
+    DesignerSession s(context);
+    MakeWindow(s);
+    WDPosition& p = s.EditedPosition();
+    p.Width = 1000;
+    p.Height = 600;
+    p.PartWidth = "100/100/800";
+    GridLines lines;
+    GridCorners corners;
+    ASSERT_TRUE(BuildRegularGrid(3, 4, lines, corners));
+    // The middle row line only across the middle column: its segments in
+    // the first and the last column taken out as the grid editor takes a
+    // segment out (deleted, and no corner leads to it).
+    int removed = 0;
+    for (int i = 0; i < lines.NRLINES; ++i) {
+        GridLine& l = lines.Line[i];
+        if (l.STARTPOINTY != 2 || l.ENDPOINTY != 2 || std::abs(l.ENDPOINTX - l.STARTPOINTX) != 1) continue;
+        if (std::min(l.STARTPOINTX, l.ENDPOINTX) == 2) continue;
+        l.DELETED = 1;
+        ++removed;
+        for (int32_t n = 0; n < corners.NRCORNERS; ++n) {
+            GridCorner& k = corners.Corner[n];
+            for (int32_t* link : {&k.LINEJOS, &k.LINESUS, &k.LINEST, &k.LINEDR})
+                if (*link == i) *link = -1;
+            const int links = (k.LINEJOS != -1) + (k.LINESUS != -1) + (k.LINEST != -1) + (k.LINEDR != -1);
+            if (links == 1) k.LAYER = (k.LINEST != -1 || k.LINEDR != -1) ? 0 : 1;
+        }
+    }
+    ASSERT_EQ(removed, 2);
+    ASSERT_TRUE(s.ApplyGrid(lines, corners, 3, 4));
+    ASSERT_EQ(p.Surfaces.Count, 4);
+    QImage picture(800, 600, QImage::Format_RGB32);
+    {
+        Canvas canvas(picture);
+        s.Draw(canvas);
+    }
+    // The surfaces by where their numbers stand: left, the split column's
+    // top and bottom, right.
+    std::vector<std::pair<QPoint, int32_t>> numbers;
+    for (int32_t i = 0; i < 4; ++i) {
+        const TRect& r = s.Layout().SurfaceLabelRects.Get(i);
+        numbers.push_back({QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), i + 1});
+    }
+    std::sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) {
+        return a.first.x() != b.first.x() ? a.first.x() < b.first.x() : a.first.y() < b.first.y();
+    });
+    const int32_t left = numbers[0].second, top = numbers[1].second, bottom = numbers[2].second,
+                  right = numbers[3].second;
+    const QPoint l = numbers[0].first, t = numbers[1].first, r = numbers[3].first;
+    // The top half lies more across than Right of the tall surface, and is
+    // nearer by the count of a step across double than the wide surface.
+    ASSERT_LT(t.x() - l.x(), std::abs(t.y() - l.y())) << "the split column's top half is not in line";
+    ASSERT_LT((t.x() - l.x()) + 2 * std::abs(t.y() - l.y()), (r.x() - l.x()) + 2 * std::abs(r.y() - l.y()))
+        << "the top half is the nearer";
+    ASSERT_GE(r.x() - l.x(), std::abs(r.y() - l.y())) << "the wide surface is in line";
+    const struct {
+        const char* what;
+        int32_t from;
+        SurfaceStep step;
+        int32_t to;
+    } steps[] = {
+        {"Right from the tall left surface", left, SurfaceStep::Right, right},
+        {"Left from the wide right surface", right, SurfaceStep::Left, left},
+        {"Down from the top half", top, SurfaceStep::Down, bottom},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.what);
+        ChooseSurface(s, c.from);
+        EXPECT_EQ(StepSurface(s, c.from, c.step), DesignerRedraw::Surface);
+        EXPECT_EQ(s.CurrentSurface(), c.to - 1);
+    }
+}
+
 TEST_F(Actions, ArrowsAndTypedNumbersChooseASurface) {
     DesignerSession s(context);
     MakeWindow(s);

@@ -1,12 +1,15 @@
 // The report window by the keyboard alone: Tab reaches each of its buttons
 // (Close, Pages to print, Print, RTF, CSV), and Enter or Space on the export
-// buttons writes the report out.
+// buttons writes the report out; the page shows its focus and is read by
+// lines, screenfuls and pages.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/Reports.h"
 #include "reports/output/R_ListOfParts.h"
+#include "platform/widgets/FocusFrame.h"
 #include "reports/output/Rconfig.h"
 #include "support/TestSupport.h"
 
@@ -45,9 +49,9 @@ protected:
         DemoStateFixture::TearDown();
     }
 
-    // A finished report of one section on the shown window, the window
-    // itself holding the focus.
-    void ShowReport() {
+    // A finished report of one section (two: two pages) on the shown
+    // window, the window itself holding the focus.
+    void ShowReport(bool twoPages = false) {
         MyNewLines list;
         MyNewLine* l = list.Append();
         l->Item = "K-1";
@@ -56,6 +60,7 @@ protected:
         l->Length = 2990;
         TF_RConfig config;
         config.CheckBox1Click(false);
+        if (twoPages) config.r[2]->click();
         config.r[3]->click();
         config.FirstSection = true;
         window->show();
@@ -67,12 +72,12 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void Type(int key, const QString& text) {
+    void Type(int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
         QApplication::sendEvent(at, &press);
         QWidget* now = QApplication::focusWidget() ? QApplication::focusWidget() : at;
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
         QApplication::sendEvent(now, &release);
         QCoreApplication::processEvents();
     }
@@ -117,6 +122,59 @@ TEST_F(ReportWindowKeys, EnterAndSpaceOnTheExportButtonsWriteTheReport) {
         EXPECT_TRUE(QFile::exists(dir.File(c.file)));
         EXPECT_GT(QFile(dir.File(c.file)).size(), 0);
     }
+}
+
+// The page holds the focus when the report is shown and shows it; Down and
+// Up scroll a line, Space and Shift+Space a screenful within the page, and
+// Page Down, Page Up, Right and Left turn the pages without scrolling first.
+// On a button Left and Right go to the button beside it and turn no page.
+TEST_F(ReportWindowKeys, ThePageShowsItsFocusAndIsReadByScreenfuls) {
+    ShowReport(true);
+    ASSERT_EQ(window->PageCount(), 2);
+    window->resize(800, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->sb);
+    EXPECT_TRUE(FocusFrameShown(window->sb));
+    QScrollBar* v = window->sb->verticalScrollBar();
+    const int screen = v->pageStep();
+    ASSERT_GT(screen, 100);
+    ASSERT_GT(v->maximum(), screen) << "the page is more than a screenful";
+    ASSERT_EQ(v->value(), 0);
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        int value;
+        int page;
+    } steps[] = {
+        {"Down", Qt::Key_Down, Qt::NoModifier, "", 20, 1},
+        {"Up", Qt::Key_Up, Qt::NoModifier, "", 0, 1},
+        {"Space", Qt::Key_Space, Qt::NoModifier, " ", screen, 1},
+        {"Space", Qt::Key_Space, Qt::NoModifier, " ", std::min(2 * screen, v->maximum()), 1},
+        {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, " ", std::min(2 * screen, v->maximum()) - screen, 1},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, "", 0, 2},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, "", 0, 1},
+        {"Right", Qt::Key_Right, Qt::NoModifier, "", 0, 2},
+        {"Left", Qt::Key_Left, Qt::NoModifier, "", 0, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.page != window->ShownPage) v->setValue(screen);  // a turned page opens at its top
+        Type(step.key, QString::fromLatin1(step.text), step.mods);
+        EXPECT_EQ(v->value(), step.value);
+        EXPECT_EQ(window->ShownPage, step.page);
+        EXPECT_EQ(QApplication::focusWidget(), window->sb);
+    }
+    // On a button the arrows walk the buttons.
+    ASSERT_TRUE(TabTo(window->Button1));
+    EXPECT_FALSE(FocusFrameShown(window->sb));
+    for (const int key : {Qt::Key_Right, Qt::Key_Left}) {
+        Type(key, QString());
+        EXPECT_EQ(window->ShownPage, 1);
+    }
+    ASSERT_TRUE(TabTo(window->sb));
+    EXPECT_TRUE(FocusFrameShown(window->sb));
 }
 
 }  // namespace

@@ -392,3 +392,51 @@ TEST(StockCounts, TheMessagesOfTheMaximumNameIt) {
     // Other messages are shown as they stand.
     EXPECT_EQ(StockMessageText(54, "100%1"), "100%1");
 }
+
+// One balance row lowered as it was counted: by pieces, by length, or both;
+// deleted when a lowered quantity reaches zero; refused, changing nothing,
+// when the row is gone, holds less than the amount (as it is now, not as it
+// was read), or the amount is below zero.
+TEST_F(StockDbs, ABalanceRowIsLoweredByWhatWasCountedOfIt) {
+    const struct {
+        const char* name;
+        QVariant pieces, length;  // the row
+        qint64 takePieces, takeLength;
+        int message;      // 0: done
+        QString after;    // the balances after, joined; the row is "X/pieces/length/RAL"
+    } cases[] = {
+        {"pieces lowered", 10, QVariant(), 4, 0, 0, "X/6/-/RAL"},
+        {"pieces all taken: deleted", 10, QVariant(), 10, 0, 0, ""},
+        {"length lowered", QVariant(), 5000, 0, 1200, 0, "X/-/3800/RAL"},
+        {"length all taken: deleted", QVariant(), 5000, 0, 5000, 0, ""},
+        {"bars lowered, their length kept", 3, 6000, 2, 0, 0, "X/1/6000/RAL"},
+        {"nothing taken: unchanged", 3, 6000, 0, 0, 0, "X/3/6000/RAL"},
+        {"more pieces than the row holds", 3, QVariant(), 4, 0, 54, "X/3/-/RAL"},
+        {"more length than the row holds", QVariant(), 100, 0, 101, 54, "X/-/100/RAL"},
+        {"pieces of a row without pieces", QVariant(), 100, 1, 0, 54, "X/-/100/RAL"},
+        {"pieces below zero", 3, QVariant(), -1, 0, kMsgPiecesBelowOne, "X/3/-/RAL"},
+        {"length below zero", QVariant(), 100, 0, -1, kMsgLengthBelowOne, "X/-/100/RAL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
+        Put("X", c.pieces, c.length, "RAL");
+        const std::optional<std::vector<StockRow>> rows = LoadAllStockRows(projects, {}, messages);
+        ASSERT_TRUE(rows && rows->size() == 1);
+        const StockResult r = LowerBalanceRow(projects, rows->front(), c.takePieces, c.takeLength);
+        EXPECT_EQ(r.ok, c.message == 0) << qPrintable(r.error);
+        EXPECT_EQ(r.messageId, c.message);
+        EXPECT_EQ(Balances().join(' '), c.after);
+    }
+
+    // The row as it is now counts: lowered since it was read, or gone.
+    ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
+    Put("X", 5, QVariant(), "RAL");
+    const StockRow read = LoadAllStockRows(projects, {}, messages).value().front();
+    ASSERT_TRUE(projects.Exec("UPDATE Stocks SET Pieces = 2"));
+    EXPECT_EQ(LowerBalanceRow(projects, read, 3, 0).messageId, 54);
+    EXPECT_EQ(Balances(), QStringList{"X/2/-/RAL"});
+    ASSERT_TRUE(LowerBalanceRow(projects, read, 2, 0).ok);
+    EXPECT_TRUE(Balances().isEmpty());
+    EXPECT_EQ(LowerBalanceRow(projects, read, 1, 0).messageId, 53);
+}

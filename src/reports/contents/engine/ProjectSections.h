@@ -115,9 +115,10 @@ void ReportMaterialsNotOptimised(ProjectReportContext& ctx, const MyNewLines& li
 // bars of their standard lengths), then the coated surface per colour.
 void ReportMaterialsOptimised(ProjectReportContext& ctx, const ListaItems& totals);
 
-// How one entry of an optimisation total meets the stock: the balance key
-// (item and colour of the total, and the bar length for bars) and the need in
-// the unit of the balance's quantity column. Units:
+// How one entry of an optimisation total meets the stock: its kind and the
+// need in the unit of the balance's quantity column. A bar entry meets the
+// first balance row of its item, bar length and colour; any other entry the
+// first row of its item, whatever that row's colour and length. Units:
 //   'P'  bars       Pieces  counts[e] bars of lengths[e]
 //   'S'  pieces     Pieces  counts[e]
 //   'Q'  length     Length  lengths[e] hundredths of m2
@@ -136,18 +137,21 @@ EntryNeed NeedOfEntry(const LItemsD& total, int entry);
 // What the stock lacks for each entry of the totals, by item group, and the
 // project's totals; when the stock covers everything and ctx.BookConsumption
 // is set, asks ctx.ConfirmBooking whether to book the consumption and books it
-// on Yes.
+// on Yes. An entry counts what is left of its balance row after the entries
+// before it took their part.
 // `offcuts` is the section's own copy. A failing booking throws (after it has
 // rolled back and nothing is booked).
 void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std::vector<resturi_materiale> offcuts);
 
 enum class BookingOutcome { Booked, NoCustomer, AlreadyBooked, Failed };
 // Books the consumption of the totals and the return of the offcuts in one
-// transaction of the PROJECTS database: a consumption document (Tip 1) with
-// a line per total (per bar length for bars) saying what was taken and one per
-// offcut (its length negative, no Qty), the balances lowered or deleted (never
-// more than they hold), the offcuts added to their bar balances, and the
-// project marked executed. A project already executed is not booked again.
+// transaction of the PROJECTS database: the balance rows the Shopping List
+// counts, met the same way, lowered by what it counts of them or deleted when
+// that is all they hold (never more); a consumption document (Tip 1) with a
+// line per total (per bar length for bars) saying what was taken, in the
+// colour of the row it came from, and one per offcut (its length negative,
+// no Qty); the offcuts added to their bar balances; and the project marked
+// executed. A project already executed is not booked again.
 // Tells the user the outcome through ctx.Messages (14 booked, 167 no customer,
 // 4042 booked before); on Failed `failure` is told why and nothing was changed.
 BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& totals,

@@ -21,42 +21,51 @@ namespace {
 
 bool SameCode(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The stock as the section read it once, with what earlier entries of the
-// list have claimed of each row taken off, so that two entries never count
-// the same balance. Rows are matched as the booking finds them: item and
-// colour (an empty colour: empty or NULL), and the bar length for bars.
+// The stock as it was read once, and what the entries of the list take of
+// it. Each entry meets one balance row, the first in table order that
+// matches it: a bar the first row of its item, bar length and colour (an
+// empty colour: empty or NULL); pieces, metres and square metres the first
+// row of their item, whatever the colour and length of that row. What earlier
+// entries took of a row is taken off it, so two entries never count the same
+// balance. The list counts with it and the booking lowers exactly what it
+// took, so the two always agree.
 class StockSnapshot {
 public:
-    explicit StockSnapshot(std::vector<StockRow> rows) : rows_(std::move(rows)) {
-        for (const StockRow& r : rows_) left_.push_back({r.pieces.value_or(0), r.length.value_or(0)});
+    explicit StockSnapshot(std::vector<StockRow> rows) : rows_(std::move(rows)), taken_(rows_.size()) {}
+
+    struct Use {
+        int row = -1;       // the balance row met, -1 when none
+        int64_t have = 0;   // what it still held for this entry
+        int64_t taken = 0;  // what the entry takes of it (at most the need)
+    };
+    Use Take(const QString& item, const QString& colour, const EntryNeed& n) {
+        Use u;
+        for (size_t i = 0; i < rows_.size() && u.row < 0; ++i)
+            if (Matches(rows_[i], item, colour, n)) u.row = int(i);
+        if (u.row < 0) return u;
+        const size_t i = size_t(u.row);
+        int64_t& took = KindHasPieces(n.kind) ? taken_[i].first : taken_[i].second;
+        u.have = std::max<int64_t>(0, rows_[i].Quantity(n.kind) - took);
+        u.taken = std::clamp<int64_t>(n.need, 0, u.have);
+        took += u.taken;
+        return u;
     }
 
-    // What the matching rows still hold, and claims up to `need` of it.
-    int64_t Claim(const QString& item, const QString& colour, const EntryNeed& n) {
-        int64_t have = 0;
-        for (size_t i = 0; i < rows_.size(); ++i)
-            if (Matches(rows_[i], item, colour, n)) have += std::max<int64_t>(0, Column(i, n.kind));
-        int64_t claim = std::min(have, n.need);
-        for (size_t i = 0; i < rows_.size() && claim > 0; ++i) {
-            if (!Matches(rows_[i], item, colour, n)) continue;
-            int64_t& q = Column(i, n.kind);
-            const int64_t part = std::min<int64_t>(std::max<int64_t>(0, q), claim);
-            q -= part;
-            claim -= part;
-        }
-        return have;
-    }
+    size_t size() const { return rows_.size(); }
+    const StockRow& Row(size_t i) const { return rows_[i]; }
+    // What the entries took of row i: pieces, length.
+    std::pair<int64_t, int64_t> Taken(size_t i) const { return taken_[i]; }
 
 private:
     static bool Matches(const StockRow& r, const QString& item, const QString& colour, const EntryNeed& n) {
         if (!SameCode(r.itemNo, item)) return false;
+        if (n.kind != StockKind::Bar) return true;
         if (colour.isEmpty() ? !r.colour.isEmpty() : !SameCode(r.colour, colour)) return false;
-        return n.kind != StockKind::Bar || r.length.value_or(0) == n.barLength;
+        return r.length.value_or(0) == n.barLength;
     }
-    int64_t& Column(size_t i, StockKind kind) { return KindHasPieces(kind) ? left_[i].first : left_[i].second; }
 
     std::vector<StockRow> rows_;
-    std::vector<std::pair<int64_t, int64_t>> left_;  // pieces, length
+    std::vector<std::pair<int64_t, int64_t>> taken_;  // pieces, length
 };
 
 int32_t Clamp(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
@@ -119,8 +128,8 @@ void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std
             const EntryNeed n = NeedOfEntry(t, e);
             if (!n.valid) continue;  // a unit none of P, M, S and Q: no row
             const size_t k = size_t(e);
-            const int64_t have = n.need > 0 ? stock.Claim(t.item, t.colour, n) : 0;
-            const int64_t missing = std::max<int64_t>(0, n.need - have);
+            const int64_t taken = n.need > 0 ? stock.Take(t.item, t.colour, n).taken : 0;
+            const int64_t missing = std::max<int64_t>(0, n.need - taken);
             if (missing > 0) allInStock = false;
             const double share = n.need > 0 ? double(missing) / double(n.need) : 0;
             double weight = (k < t.weights.size() ? t.weights[k] : 0) * share;
@@ -200,32 +209,40 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
         return BookingOutcome::AlreadyBooked;
     }
 
+    // The stock is met as the list met it, entry by entry, and the rows it
+    // counted are lowered by exactly what it took of them.
+    CollectedMessages readFailure;
+    std::optional<std::vector<StockRow>> rows = LoadAllStockRows(db, QString(), readFailure);
+    if (!rows) return failed(readFailure.Texts.join(QLatin1Char('\n')));
+    StockSnapshot stock(std::move(*rows));
     std::vector<StockLine> lines;
     for (const LItemsD& total : totals.items) {
         const QString newCode = NewCodeOf(total.item);
-        int64_t qty = 0, length = 0;
-        bool any = false;
+        // Pieces, metres and square metres: one line per row taken from (in
+        // its colour, so that deleting the document puts them back there).
+        std::vector<std::pair<int, StockLine>> byRow;
         for (int e = 0; e < total.nr_entries(); ++e) {
             const EntryNeed n = NeedOfEntry(total, e);
             if (!n.valid || n.need <= 0) continue;
-            StockMove m;
-            m.kind = n.kind;
-            m.itemNo = total.item;
-            m.colour = total.colour;
-            (KindHasPieces(n.kind) ? m.pieces : m.length) = n.need;
-            if (n.kind == StockKind::Bar) m.length = n.barLength;
-            qint64 taken = 0;
-            if (StockResult r = ConsumeFromStock(db, m, &taken); !r.ok) return failed(r.error);
-            if (taken <= 0) continue;
+            const StockSnapshot::Use u = stock.Take(total.item, total.colour, n);
+            if (u.taken <= 0) continue;
+            const QString colour = stock.Row(size_t(u.row)).colour;
             if (n.kind == StockKind::Bar) {
                 // One line per bar length: so many bars of that length.
-                lines.push_back({total.item, newCode, taken, n.barLength, total.colour});
-            } else {
-                any = true;
-                (n.kind == StockKind::Pieces ? qty : length) += taken;
+                lines.push_back({total.item, newCode, u.taken, n.barLength, colour});
+                continue;
             }
+            auto at = std::find_if(byRow.begin(), byRow.end(), [&](const auto& r) { return r.first == u.row; });
+            if (at == byRow.end()) at = byRow.insert(byRow.end(), {u.row, {total.item, newCode, 0, 0, colour}});
+            *(n.kind == StockKind::Pieces ? at->second.qty : at->second.length) += u.taken;
         }
-        if (any) lines.push_back({total.item, newCode, qty, length, total.colour});
+        for (auto& [row, line] : byRow) lines.push_back(std::move(line));
+    }
+    for (size_t i = 0; i < stock.size(); ++i) {
+        const auto [pieces, length] = stock.Taken(i);
+        if (pieces <= 0 && length <= 0) continue;
+        if (StockResult r = LowerBalanceRow(db, stock.Row(i), pieces, length); !r.ok)
+            return failed(r.messageId ? GetMessage(r.messageId) : r.error);
     }
     for (const resturi_materiale& o : offcuts) {
         StockMove m;

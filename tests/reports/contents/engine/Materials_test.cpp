@@ -277,13 +277,13 @@ TEST_F(Materials, ShoppingListShowsWhatTheStockLacks) {
     Stock("K-1", 3, 6500, "RAL");
     Stock("K-1", 9, 6000, "WHITE");     // another colour: not covered
     Stock("K-1", 9, 5000, "ral");       // letter case does not matter
-    Stock("K-2", 2, 6000, QVariant());  // an empty colour matches NULL ...
-    Stock("K-2", 1, 6000, "");          // ... and '' and sums over both rows
+    Stock("K-2", 1, 6000, QVariant());  // an empty colour matches NULL ...
+    Stock("K-2", 2, 6000, "");          // ... and '', the first of them only
     Stock("S1", 1, std::nullopt, "");
-    Stock("S1", 3, std::nullopt, QVariant());
+    Stock("S1", 3, std::nullopt, QVariant());  // not looked at: the first row of the item counts
     Stock("GL", std::nullopt, 100, "");
     Stock("GA", std::nullopt, 4500, "");
-    Stock("A5", std::nullopt, 50000, "RED");  // stocked only in another colour
+    Stock("A5", std::nullopt, 50000, "RED");  // only in another colour: counted all the same
     ListaItems totals;
     totals.items.push_back(Total("K-1", "10", 'P', "RAL", {{6500, 5, 10, 100}, {6000, 2, 4, 40}, {5000, 1, 2, 20}}));
     totals.items.push_back(Total("K-2", "10", 'P', "", {{6000, 3, 3, 30}}));
@@ -298,14 +298,14 @@ TEST_F(Materials, ShoppingListShowsWhatTheStockLacks) {
     EXPECT_TRUE(rows.contains("N-K1|K-1|Rama|RAL|2|6.5|13|m|4|40|80")) << rows.join('\n').toStdString();
     EXPECT_TRUE(rows.contains("N-K1|K-1|Rama|RAL|2|6|12|m|4|40|80")) << "the WHITE bars do not count";
     EXPECT_TRUE(rows.contains("N-K1|K-1|Rama|RAL||0|0|m||0|0")) << "covered: listed with zeros";
-    EXPECT_TRUE(rows.contains("|K-2||||0|0|m||0|0"));
-    EXPECT_TRUE(rows.contains("|S1||||6|6|" + m109 + "|0.6|12|24"));
+    EXPECT_TRUE(rows.contains("|K-2|||2|6|12|m|2|20|40"));
+    EXPECT_TRUE(rows.contains("|S1||||9|9|" + m109 + "|0.9|18|36"));
     EXPECT_TRUE(rows.contains("N-GL|GL||||1.5|1.5|" + m108 + "|22.5|36|72"));
     EXPECT_TRUE(rows.contains("|GA||||7.5|7.5|m|7.5|15|30"));
-    EXPECT_TRUE(rows.contains("|A5||||3|3|m|3|30|60"));
-    EXPECT_TRUE(rows.contains(GetMessage(157) + "||||||||8|80|160"));
+    EXPECT_TRUE(rows.contains("|A5||||0|0|m||0|0"));
+    EXPECT_TRUE(rows.contains(GetMessage(157) + "||||||||10|100|200"));
     EXPECT_EQ(Labels().first(), GetMessage(163));
-    EXPECT_TRUE(Labels().contains(GetMessage(134) + " " + GetMessage(127) + " " + Price(80 + 12 + 36 + 15 + 30)));
+    EXPECT_TRUE(Labels().contains(GetMessage(134) + " " + GetMessage(127) + " " + Price(100 + 18 + 36 + 15)));
     EXPECT_TRUE(dialogs.Log().empty()) << "something to buy: no question";
 }
 
@@ -320,6 +320,107 @@ TEST_F(Materials, TwoEntriesDoNotCountTheSameStock) {
     EXPECT_TRUE(rows.contains("|S1||||0|0|" + GetMessage(109) + "||0|0")) << rows.join('\n').toStdString();
     EXPECT_TRUE(rows.contains("|S1||||2|2|" + GetMessage(109) + "||4|8"));
     EXPECT_TRUE(dialogs.Log().empty());
+}
+
+// Each kind of material against the stock: the Shopping List's figure and
+// the stock after the booking. The booking takes exactly what the list
+// counted, from the rows it counted: when the list covers everything it is
+// booked through the list's question, otherwise directly (it then takes
+// what the counted rows hold).
+TEST_F(Materials, ListAndBookingMeetTheSameStockRows) {
+    struct Row {
+        const char* item;
+        std::optional<int> pieces, length;
+        QVariant colour;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> stock;
+        LItemsD total;
+        QString listed;        // the list's row
+        bool covered;          // nothing to buy: the question is asked
+        QStringList after;     // Item_No|Pieces|Length|cod_culoare, in table order
+        QStringList document;  // the booked lines: Item_No|Qty|Length|Color
+    };
+    const QString m108 = GetMessage(108), m109 = GetMessage(109);
+    const Case cases[] = {
+        {"bar: item, bar length and colour must match",
+         {{"K-1", 5, 6500, "WHITE"}, {"K-1", 5, 6000, "RAL"}, {"K-1", 4, 6500, "ral"}, {"K-1", 9, 6500, "RAL"}},
+         Total("K-1", "10", 'P', "RAL", {{6500, 3, 6, 60}}),
+         "N-K1|K-1|Rama|RAL||0|0|m||0|0",
+         true,
+         {"K-1|5|6500|WHITE", "K-1|5|6000|RAL", "K-1|1|6500|ral", "K-1|9|6500|RAL"},
+         {"K-1|3|6500|ral"}},
+        {"bar short of the need",
+         {{"K-1", 2, 6500, "RAL"}, {"K-1", 9, 6500, "WHITE"}},
+         Total("K-1", "10", 'P', "RAL", {{6500, 3, 6, 60}}),
+         "N-K1|K-1|Rama|RAL|1|6.5|6.5|m|2|20|40",
+         false,
+         {"K-1|9|6500|WHITE"},
+         {"K-1|2|6500|RAL"}},
+        {"piece item in stock in another colour",
+         {{"S1", 12, std::nullopt, "WHITE"}},
+         Total("S1", "20", 'S', "RAL", {{0, 10, 1, 20}}),
+         "|S1||RAL||0|0|" + m109 + "||0|0",
+         true,
+         {"S1|2|NULL|WHITE"},
+         {"S1|10|0|WHITE"}},
+        {"metre item with rows in two colours: the first is compared",
+         {{"GA", std::nullopt, 5000, "WHITE"}, {"GA", std::nullopt, 9000, "RAL"}},
+         Total("GA", "20", 'M', "RAL", {{7500, 0, 7.5, 15}}),
+         "|GA||RAL||2.5|2.5|m|2.5|5|10",
+         false,
+         {"GA|NULL|9000|RAL"},
+         {"GA|0|5000|WHITE"}},
+        {"metre item covered by its first row, whatever its colour",
+         {{"GA", std::nullopt, 9000, QVariant()}, {"GA", std::nullopt, 1000, "RAL"}},
+         Total("GA", "20", 'M', "RAL", {{7500, 0, 7.5, 15}}),
+         "|GA||RAL||0|0|m||0|0",
+         true,
+         {"GA|NULL|1500|NULL", "GA|NULL|1000|RAL"},
+         {"GA|0|7500|"}},
+        {"square metres in another colour, short",
+         {{"GL", std::nullopt, 100, "RED"}},
+         Total("GL", "20", 'Q', "", {{250, 0, 37.5, 60}}),
+         "N-GL|GL||||1.5|1.5|" + m108 + "|22.5|36|72",
+         false,
+         {},
+         {"GL|0|100|RED"}},
+        {"item with no stock",
+         {{"K-1", 9, 3000, "RAL"}},
+         Total("A5", "20", 'M', "", {{3000, 0, 3, 30}}),
+         "|A5||||3|3|m|3|30|60",
+         false,
+         {"K-1|9|3000|RAL"},
+         {}},
+    };
+    BookingCustomer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Projects().Exec("DELETE FROM Stocks"));
+        ASSERT_TRUE(Projects().Exec("UPDATE PROJ_GENERAL SET Executed = 0 WHERE PG_NR = 1"));
+        for (const Row& r : c.stock) Stock(r.item, r.pieces, r.length, r.colour);
+        ListaItems totals;
+        totals.items.push_back(c.total);
+        canvas.StartReport(4);
+        dialogs.Clear();
+        messages.Texts.clear();
+        ctx->FirstSection = true;
+        ctx->ProjectExecuted = false;
+        ctx->BookConsumption = true;
+        dialogs.AnswerYes();
+        ASSERT_TRUE(RunReportSection(*ctx, " 6!", [&] { ReportShoppingList(*ctx, totals, {}); }))
+            << messages.Texts.join('\n').toStdString();
+        EXPECT_TRUE(Rows().contains(c.listed)) << Rows().join('\n').toStdString();
+        EXPECT_EQ(dialogs.Log().size(), c.covered ? 1u : 0u) << "the question only when nothing is to be bought";
+        if (!c.covered) ASSERT_EQ(BookShoppingList(*ctx, totals, {}, messages), BookingOutcome::Booked);
+        EXPECT_TRUE(ctx->ProjectExecuted);
+        EXPECT_EQ(messages.Texts, QStringList{GetMessage(14)});
+        EXPECT_EQ(Query("SELECT Item_No, Pieces, Length, cod_culoare FROM Stocks ORDER BY rowid"), c.after);
+        EXPECT_EQ(Query("SELECT Item_No, Qty, Length, Color FROM Trans_Details "
+                        "WHERE ID = (SELECT MAX(Id) FROM Transactions) ORDER BY rowid"),
+                  c.document);
+    }
 }
 
 TEST_F(Materials, CoveredListAsksAndNoBooksNothing) {
@@ -349,8 +450,7 @@ TEST_F(Materials, BookingLowersDeletesAndReturnsOffcuts) {
     Stock("K-1", 1, 1200, "RAL");       // the offcut's row
     Stock("S1", 10, std::nullopt, "");  // need equals stock: deleted
     Stock("GL", std::nullopt, 251, QVariant());  // one above the need: 1 left
-    Stock("GA", std::nullopt, 5000, "");
-    Stock("GA", std::nullopt, 4000, "");  // the need spreads over both rows
+    Stock("GA", std::nullopt, 9000, "");
     ListaItems totals;
     totals.items.push_back(Total("K-1", "10", 'P', "RAL", {{6500, 3, 0, 0}, {6000, 2, 0, 0}}));
     totals.items.push_back(Total("S1", "20", 'S', "", {{0, 10, 0, 0}}));
