@@ -1,8 +1,10 @@
 #include "app/Main.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -413,6 +415,9 @@ bool TF_Main::CloseOtherForms() {
     // A position changed in the designer is saved, dropped or kept open as the
     // user answers; its own Close would drop the changes without a word.
     if (F_WD && !F_WD->LetProgramEnd()) return false;
+    // So is a stock document entered and not posted, before any window
+    // (the project's among them) is closed.
+    if (F_Input_mat && !F_Input_mat->LetProgramEnd()) return false;
     for (QWidget* w : RegisteredForms()) {
         if (w == this || !w->isVisible()) continue;
         w->close();
@@ -590,6 +595,10 @@ bool TF_Main::ForwardMenuKey(QObject* watched, QKeyEvent* key) {
     if (type != Qt::Window && type != Qt::Dialog) return false;
     QAction* item = MenuItemForKey(key);
     if (!item) return false;
+    // A key the focused widget claims as its own before any shortcut (a
+    // box's Ctrl+Del deletes a word, a record grid's deletes its row) is
+    // that widget's, even where it did nothing with it this time.
+    if (ClaimedByFocus(window, key)) return false;
     forwardingKey_ = true;
     key->accept();
     const bool taken = QCoreApplication::sendEvent(window, key) && key->isAccepted();
@@ -597,6 +606,38 @@ bool TF_Main::ForwardMenuKey(QObject* watched, QKeyEvent* key) {
     if (!taken) item->trigger();
     key->accept();
     return true;
+}
+
+bool TF_Main::ClaimedByFocus(QWidget* window, const QKeyEvent* key) {
+    QWidget* focus = window->focusWidget();
+    if (!focus) return false;
+    // A list or a grid moves by these keys: at its first or last row it
+    // leaves them unused, and they still are its own.
+    if (qobject_cast<QAbstractItemView*>(focus) && !qobject_cast<QHeaderView*>(focus)) {
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool moving = mods == Qt::NoModifier || mods == Qt::ShiftModifier || mods == Qt::ControlModifier ||
+                            mods == (Qt::ControlModifier | Qt::ShiftModifier);
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                if (moving) return true;
+                break;
+            default:
+                if (key->matches(QKeySequence::SelectAll)) return true;
+                break;
+        }
+    }
+    QKeyEvent asked(QEvent::ShortcutOverride, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                    ushort(key->count()));
+    asked.ignore();
+    QCoreApplication::sendEvent(focus, &asked);
+    return asked.isAccepted();
 }
 
 // The main menu from every window of the program: Alt with the underlined

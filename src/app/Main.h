@@ -125,6 +125,8 @@ private:
     // A key of the main menu pressed in another window of the program: see
     // the definition.
     bool ForwardMenuKey(QObject* watched, QKeyEvent* key);
+    // Whether the focused widget of `window` takes `key` before any shortcut.
+    static bool ClaimedByFocus(QWidget* window, const QKeyEvent* key);
     // Alt with a menu's letter, or F10, typed in any window of the program:
     // see the definition.
     bool OpenMenuByKey(QObject* watched, QKeyEvent* key);

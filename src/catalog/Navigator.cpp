@@ -1,6 +1,8 @@
 #include "catalog/Navigator.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStyle>
 
 #include "app/engine/Messages.h"
@@ -81,6 +83,33 @@ void TDBNavigator::UpdateFor(const TableDataset& d) {
     buttons_[Button::Delete]->setEnabled(any);
     buttons_[Button::Post]->setEnabled(editing);
     buttons_[Button::Cancel]->setEnabled(editing);
+}
+
+void TDBNavigator::ServeGridKeys(QAbstractItemView* grid) {
+    if (grid_) grid_->removeEventFilter(this);
+    grid_ = grid;
+    if (grid) grid->installEventFilter(this);
+}
+
+std::optional<TDBNavigator::Button> TDBNavigator::ButtonForKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier) return Button::Delete;
+    if (key->key() == Qt::Key_Insert && mods == Qt::NoModifier) return Button::Insert;
+    return std::nullopt;
+}
+
+bool TDBNavigator::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != grid_ || (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress))
+        return QWidget::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    const std::optional<Button> b = ButtonForKey(key);
+    if (!b) return QWidget::eventFilter(watched, e);
+    // Asked before any shortcut: the key is the grid's.
+    key->accept();
+    if (e->type() == QEvent::ShortcutOverride) return true;
+    QToolButton* t = buttons_.at(*b);
+    if (t->isVisibleTo(this) && t->isEnabled()) emit pressed(*b);
+    return true;
 }
 
 bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b) {

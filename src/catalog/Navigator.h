@@ -5,11 +5,17 @@
 
 #include <QKeyEvent>
 #include <QList>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 #include <map>
+#include <optional>
+
+class QKeyEvent;
 
 #include "catalog/engine/RecordEditor.h"
+
+class QAbstractItemView;
 
 namespace kesto {
 
@@ -25,12 +31,24 @@ public:
     // Enables the buttons for the state of `data`.
     void UpdateFor(const TableDataset& data);
     static QList<Button> AllButtons();
+    // The grid showing the navigator's records takes the keys of a record
+    // grid as its own: Ctrl+Del presses Delete (with its question), Insert
+    // presses Insert. The keys stay the grid's when the button is hidden or
+    // disabled: they never reach a main-menu command.
+    void ServeGridKeys(QAbstractItemView* grid);
 
 signals:
     void pressed(kesto::RecordEditor::Button b);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    // The navigator button a key typed in the served grid presses, if any.
+    static std::optional<Button> ButtonForKey(const QKeyEvent* key);
+
     std::map<Button, QToolButton*> buttons_;
+    QPointer<QAbstractItemView> grid_;
 };
 
 // The question a button puts before the editor acts: Delete of a stored

@@ -58,6 +58,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DBGrid1, 1);
     DBNavigator1 = new TDBNavigator(this);
+    DBNavigator1->ServeGridKeys(DBGrid1);
     layout->addWidget(DBNavigator1);
 
     connect(op, &QComboBox::activated, this, [this] { opChange(); });

@@ -42,6 +42,16 @@ TF_SgFields* F_SgFields = nullptr;
 
 namespace {
 
+// "Save the changes of the current record?"
+constexpr int kMsgSaveChanges = 5404;
+
+// What the user sees and edits of a row (not where it was loaded from).
+bool SameRows(const std::vector<FieldRow>& a, const std::vector<FieldRow>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const FieldRow& x, const FieldRow& y) {
+        return x.Cells == y.Cells && x.Properties == y.Properties;
+    });
+}
+
 constexpr int kWidths[kFieldColumns] = {74, 74, 80, 69, 74, 74, 74, 74, 74};
 
 // Hands every cell editor to the dialog's key watch, so that Backspace and
@@ -177,6 +187,7 @@ void TF_SgFields::FormShow() {
     if (needed > width()) resize(needed, height());
     setWindowState(windowState() & ~Qt::WindowMinimized);
     Rows = Session ? LoadFieldRows(Session->EditedPosition(), Level) : std::vector<FieldRow>{FieldRow{}};
+    shownRows_ = Rows;
     ShowRows();
     filling_ = true;
     sg->setCurrentCell(0, 0);
@@ -477,6 +488,26 @@ void TF_SgFields::Button1Click() {
 void TF_SgFields::Button2Click() {
     Saved = false;
     reject();
+}
+
+bool TF_SgFields::Changed() const { return !SameRows(Rows, shownRows_); }
+
+void TF_SgFields::reject() {
+    // Cancel, Escape and the close box come here: changes made are not
+    // dropped without a word, and the answer that keeps them is the default.
+    if (isVisible() && Changed()) {
+        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveChanges), windowTitle(), MsgIcon::Question)) {
+            case Answer::Yes:
+                Button1Click();  // saved, or the dialog stays on the refused cell
+                return;
+            case Answer::No:
+                break;
+            case Answer::Cancel:
+                return;
+        }
+    }
+    Saved = false;
+    QDialog::reject();
 }
 
 bool ShowSgFields(DesignerSession& session, int level, QWidget* designer) {

@@ -66,6 +66,11 @@ public:
     // when a row was refused.
     bool SaveFields();
     QString CellText(int row, int column) const;
+    // Whether the rows differ from those the dialog was shown with.
+    bool Changed() const;
+    // Cancel, Escape or the close box: with changes made, asks first
+    // whether to save them (Yes, the default), drop them (No) or stay.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -91,6 +96,7 @@ private:
     // typed into it, its picker or its value list; Tab passing it shows none.
     void ShowBeadMessage();
     bool filling_ = false;
+    std::vector<FieldRow> shownRows_;  // the rows as the dialog was shown
     int beadMessage_ = 0;
     bool clicked_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -51,6 +52,29 @@ ProjectCatalogList::ProjectCatalogList(QWidget* parent, const QString& formName,
     connect(MyButton2, &QPushButton::clicked, this, &ProjectCatalogList::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &ProjectCatalogList::MyButton3Click);
     SetFormKeys(this, nullptr, MyButton3);
+    DBGrid1->installEventFilter(this);
+}
+
+// Ctrl+Del is the grid's own key, never the main menu's: the lists of
+// property-dialog codes, optimisation parameters and series delete their
+// current row with it after the question "Delete record?" (default No); the
+// other lists do nothing with it.
+bool ProjectCatalogList::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != DBGrid1 || (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress))
+        return QWidget::eventFilter(watched, e);
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() != Qt::Key_Delete || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return QWidget::eventFilter(watched, e);
+    key->accept();
+    if (e->type() == QEvent::ShortcutOverride) return true;
+    const bool deletesRows = list_.listTable == QLatin1String("Proj_SetsHelp") ||
+                             list_.listTable == QLatin1String("Proj_OptParam") ||
+                             list_.listTable == QLatin1String("Proj_SeriesSets");
+    const int row = DBGrid1->currentRow();
+    if (deletesRows && row >= 0 && row < int(rows_.size()) &&
+        Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No))
+        MyButton2Click();
+    return true;
 }
 
 void ProjectCatalogList::ShowForProject(int32_t pgNr) {

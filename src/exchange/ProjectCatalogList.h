@@ -49,6 +49,8 @@ protected:
     ProjectCatalogList(QWidget* parent, const QString& formName, const QString& caption, const QString& listTable,
                        const QString& columnTitle, std::function<std::optional<QString>(QWidget*)> pick);
     void showEvent(QShowEvent* e) override;
+    // Ctrl+Del in the grid is the grid's own key: see the definition.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     CatalogList list_;

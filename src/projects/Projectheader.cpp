@@ -37,6 +37,7 @@
 #include "platform/UserDialogs.h"
 #include "projects/Searchname.h"
 #include "platform/MessageSink.h"
+#include "platform/widgets/DateBoxKeys.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
@@ -109,6 +110,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     DateTimePicker1 = Named<QDateEdit>(general, "DateTimePicker1", QDate::currentDate());
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    TakeDatesAsTyped(DateTimePicker1);
     Edit4 = Named<QLineEdit>(general, "Edit4");
     Edit4->setEnabled(false);
     Edit4->setReadOnly(true);

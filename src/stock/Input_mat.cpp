@@ -1,6 +1,7 @@
 #include "stock/Input_mat.h"
 
 #include <QAbstractItemView>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -23,10 +24,12 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
+#include "app/widgets/TabChain.h"
 #include "catalog/Companies.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/DateBoxKeys.h"
 #include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/Named.h"
 #include "stock/StockFormParts.h"
@@ -85,6 +88,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     DBEdit2 = Named<QDateEdit>(this, "DBEdit2");
     DBEdit2->setCalendarPopup(true);
     DBEdit2->setDisplayFormat(QLatin1String(kStockDateFormat));
+    TakeDatesAsTyped(DBEdit2);
     auto* label2 = Named<QLabel>(this, "Label2", QStringLiteral("Supplier :"));
     Edit11 = Named<QLineEdit>(this, "Edit11");
     Edit11->setReadOnly(true);
@@ -191,6 +195,11 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     lines->addLayout(linesBox, 3);
     lines->addSpacing(12);  // the labels beside the list apart from it
     lines->addLayout(side, 2);
+    // Tab reads the lines grid first, then the column beside it whole, in
+    // the order its boxes and buttons are seen.
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, SpeedButton1, Edit6, Edit2, Edit3, Edit5, MyButton5,
+                                                       MyButton1, MyButton2})
+        SetReadingGroup(w, 1);
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addLayout(types);
@@ -198,7 +207,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     main->addLayout(lines, 1);
     resize(640, 520);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, Edit11, Edit1, Edit6, Edit5, ComboBox1})
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, Edit11, Edit1, Edit6, Edit5, ComboBox1, DBGrid1})
         w->installEventFilter(this);
     connect(Edit4, &QLineEdit::textChanged, this, &TF_Input_mat::Edit4KeyUp);
     for (QLineEdit* e : {DBEdit5, DBEdit1, DBEdit3}) connect(e, &QLineEdit::textEdited, this, &TF_Input_mat::StartEdit);
@@ -220,10 +229,43 @@ void TF_Input_mat::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) FormShow();
 }
 
+void TF_Input_mat::closeEvent(QCloseEvent* e) {
+    // Every way out (Exit, Escape, the close box, the program's end) comes
+    // here: an unposted document is not dropped without a word.
+    if (!SettleUnpostedHeader()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+bool TF_Input_mat::LetProgramEnd() { return !isVisible() || SettleUnpostedHeader(); }
+
+bool TF_Input_mat::SettleUnpostedHeader() {
+    if (!editing_) return true;
+    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecord), windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes:
+            return PostHeader();
+        case Answer::No:
+            CancelEdit();
+            return true;
+        case Answer::Cancel:
+            break;
+    }
+    return false;
+}
+
 bool TF_Input_mat::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ComboBox1) {
         // The supplier list left without a choice gives the supplier's name back its place.
         if (e->type() == QEvent::FocusOut && !ComboBox1->view()->isVisible()) ComboBox1->hide();
+        return QWidget::eventFilter(watched, e);
+    }
+    if (watched == DBGrid1) {
+        // The list entered by the keyboard shows where its focus is: on the
+        // first line when none is marked yet.
+        if (e->type() == QEvent::FocusIn && DBGrid1->rowCount() > 0 && !DBGrid1->currentIndex().isValid())
+            DBGrid1->setCurrentCell(0, 0);
         return QWidget::eventFilter(watched, e);
     }
     if (e->type() == QEvent::FocusIn) LastEntered = static_cast<QWidget*>(watched);
@@ -540,6 +582,8 @@ void TF_Input_mat::MyButton1Click(bool takeOut) {
     if (!r.ok) return Dialogs().Message(r.error, QString(), MsgIcon::Error);
     ShowLines();
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit6}) e->clear();
+    // On to the next line.
+    Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_Input_mat::MyButton3Click() { close(); }

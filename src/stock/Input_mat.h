@@ -80,12 +80,18 @@ public:
     // Add (takeOut false) or Take Out (Delete) (true) with the line boxes.
     void MyButton1Click(bool takeOut);
     void MyButton3Click();
+    // The program is about to end: a header entered or changed and not
+    // posted is asked about (Yes posts it, No drops it, Cancel keeps the
+    // program running). False when the program is to keep running.
+    bool LetProgramEnd();
 
     // The designed size; the boxes can shrink below what they would ask for.
     QSize sizeHint() const override { return {640, 520}; }
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A header entered or changed and not posted is asked about first.
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -98,6 +104,9 @@ private:
     void StartEdit();
     void CancelEdit();
     bool PostHeader();
+    // Asks about a header entered or changed and not posted: Yes posts it,
+    // No drops it, Cancel keeps the form open. False when the form stays.
+    bool SettleUnpostedHeader();
     void DeleteDocument();
     void FocusDocument();
     qint64 CurrentId() const;

@@ -25,6 +25,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/DateBoxKeys.h"
 #include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
@@ -105,6 +106,7 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     for (QDateEdit* d : {DTP1, DTP2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QLatin1String(kStockDateFormat));
+        TakeDatesAsTyped(d);
     }
     Label5 = makeLabel("Label5", QStringLiteral("Compania"));
     ComboBox2 = Named<QComboBox>(this, "ComboBox2");

@@ -3,11 +3,13 @@
 // had the focus, and Enter on a button presses that button; Escape presses
 // the form's cancel button, or leaves a form without one as it was (still
 // shown, what was typed kept). Each kind of widget keeps the keys it needs (a
-// multi-line box its Enter, a cell being edited its Enter and Escape) and
+// multi-line box its Enter, a cell being edited its Enter, a cell editor its
+// Escape) and
 // leaves the others to the form; Tab leaves a list at once and a grid from
 // its last cell. A new company nobody typed into is not offered for saving
 // when Companies closes.
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -411,7 +413,7 @@ void TypeText(const QString& text) { ASSERT_TRUE(test::TypeText(text)); }
 // Each kind of widget with Enter, Escape, Tab and Shift+Tab: which button is
 // pressed, where the focus goes and what the grid's cell holds afterwards.
 TEST(FormKeyRules, EachKindOfWidget) {
-    enum Start { Button, Box, List, GridIdle, GridEditing, GridLastCell, GridFirstCell, Notes };
+    enum Start { Button, Box, List, GridIdle, GridEditing, GridLastCell, GridFirstCell, Notes, GridNoEditor };
     const struct {
         const char* what;
         Start start;
@@ -431,7 +433,10 @@ TEST(FormKeyRules, EachKindOfWidget) {
         {"Tab in a list leaves it", List, Qt::Key_Tab, Qt::NoModifier, "", "grid(0,0)", nullptr},
         {"Shift+Tab in a list leaves it", List, Qt::Key_Backtab, Qt::ShiftModifier, "", "other", nullptr},
         {"Enter in a grid, no cell edited", GridIdle, Qt::Key_Return, Qt::NoModifier, "ok x1", "grid(0,1)", "b"},
-        {"Escape in a grid, no cell edited", GridIdle, Qt::Key_Escape, Qt::NoModifier, "cancel x1", "grid(0,1)", "b"},
+        // The editor the grid opened is the innermost thing open: Escape
+        // leaves the cell, and an Escape on the grid then reaches the form.
+        {"Escape in a grid, no cell edited", GridIdle, Qt::Key_Escape, Qt::NoModifier, "", "grid(0,1)", "b"},
+        {"Escape in a grid, no cell editor open", GridNoEditor, Qt::Key_Escape, Qt::NoModifier, "cancel x1", "grid(0,1)", "b"},
         {"Tab in a grid, no cell edited", GridIdle, Qt::Key_Tab, Qt::NoModifier, "", "grid(0,2)", "b"},
         {"Shift+Tab in a grid, no cell edited", GridIdle, Qt::Key_Backtab, Qt::ShiftModifier, "", "grid(0,0)", "b"},
         {"Enter ends a cell's edit", GridEditing, Qt::Key_Return, Qt::NoModifier, "", "grid(0,1)", "x"},
@@ -462,6 +467,13 @@ TEST(FormKeyRules, EachKindOfWidget) {
         case Notes:
             k.notes->setFocus(Qt::TabFocusReason);
             TypeText(QStringLiteral("one"));
+            break;
+        case GridNoEditor:
+            k.grid->setFocus(Qt::TabFocusReason);
+            k.grid->setCurrentCell(0, 1);
+            QCoreApplication::processEvents();
+            if (QWidget* editor = k.grid->indexWidget(k.grid->currentIndex()))
+                emit k.grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
             break;
         }
         QCoreApplication::processEvents();

@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -27,6 +29,10 @@
 #include <typeinfo>
 
 #include "app/About.h"
+#include "catalog/Navigator.h"
+#include "catalog/OpCosts.h"
+#include "exchange/ProjItems.h"
+#include "exchange/ProjOptParam.h"
 #include "app/Main.h"
 #include "app/Startup.h"
 #include "app/engine/Messages.h"
@@ -45,6 +51,7 @@
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"
 #include "support/DemoProject.h"
+#include "support/ShortcutKeys.h"
 
 using namespace kesto;
 
@@ -354,6 +361,27 @@ TEST_F(MenuCommands, TheMainMenusKeysWorkFromEveryWindow) {
             Type(w, key, modifiers);
         };
     };
+    // The same through the application's shortcut handling, as the window
+    // system hands a key to the program.
+    const auto throughShortcuts = [](std::function<QWidget*()> focus, int key, Qt::KeyboardModifiers modifiers) {
+        return [focus, key, modifiers] {
+            QWidget* w = focus();
+            w->window()->activateWindow();
+            QCoreApplication::processEvents();
+            if (QApplication::activeWindow() != w->window()) QApplication::setActiveWindow(w->window());
+            ASSERT_EQ(QApplication::activeWindow(), w->window());
+            w->setFocus();
+            test::TypeKeyThroughShortcuts(w, key, modifiers);
+        };
+    };
+    const auto opCosts = [] { return static_cast<QWidget*>(ShowForm(F_OpCosts)->DBGrid1); };
+    const auto opCostRows = [] {
+        QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT COUNT(*) FROM OpCost"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    int opCostsBefore = 0;
+    const auto optParams = [] { return static_cast<QWidget*>(ShowForm(F_ProjOptParam)->DBGrid1); };
+    const auto projItems = [] { return static_cast<QWidget*>(ShowForm(F_ProjItems)->DBGrid1); };
     const auto list = [] { return ShowForm(F_EditPositions)->DBGrid1; };
     const auto stocksGrid = [] { return ShowForm(F_Stocks)->DBGrid1; };
     const auto stocksItem = [] { return static_cast<QWidget*>(ShowForm(F_Stocks)->Edit1); };
@@ -385,6 +413,47 @@ TEST_F(MenuCommands, TheMainMenusKeysWorkFromEveryWindow) {
              stillOpen();
          }},
         {"Ctrl+O in the main window", typeIn(main, Qt::Key_O, ctrl), "TF_SearchName", ""},
+        // A catalog grid's own Ctrl+Del deletes its row, with the row's own
+        // question, and its Insert starts a new row: typed as the keyboard
+        // types them (the shortcut handling first), neither reaches the menu.
+        {"Ctrl+Del in the grid of Operations Costs", throughShortcuts(opCosts, Qt::Key_Delete, ctrl), "", "yesno",
+         [this, opCostRows, &opCostsBefore] {
+             QTableView* grid = ShowForm(F_OpCosts)->DBGrid1;
+             grid->setCurrentIndex(grid->model()->index(1, 1));
+             opCostsBefore = opCostRows();
+             dialogs.AnswerYes(false);
+         },
+         [this, stillOpen, opCostRows, &opCostsBefore] {
+             ASSERT_FALSE(dialogs.Log().empty());
+             EXPECT_EQ(dialogs.Log().back().text, QStringLiteral("Delete record?"));
+             EXPECT_GT(opCostsBefore, 1);
+             EXPECT_EQ(opCostRows(), opCostsBefore) << "No deletes nothing";
+             stillOpen();
+         }},
+        // The project's lists of optimisation parameters and the like delete
+        // their row after the question; the others do nothing with the key.
+        {"Ctrl+Del in Project-Opt param's list", throughShortcuts(optParams, Qt::Key_Delete, ctrl), "", "yesno",
+         [this, optParams] {
+             state.ADOConnection1.Query(QStringLiteral("INSERT INTO Proj_OptParam (PG_nr, OptNr) VALUES (1, '7')"));
+             optParams();
+             F_ProjOptParam->Reload();
+             dialogs.AnswerYes(false);
+         },
+         [this, stillOpen] {
+             ASSERT_FALSE(dialogs.Log().empty());
+             EXPECT_EQ(dialogs.Log().back().text, QStringLiteral("Delete record?"));
+             EXPECT_EQ(F_ProjOptParam->Keys(), QStringList{"7"}) << "No deletes nothing";
+             stillOpen();
+         }},
+        {"Ctrl+Del in Project-Items' list", throughShortcuts(projItems, Qt::Key_Delete, ctrl), "", "",
+         [projItems] { projItems(); }, stillOpen},
+        {"Insert in the grid of Operations Costs", throughShortcuts(opCosts, Qt::Key_Insert, Qt::NoModifier), "", "",
+         [opCosts] { opCosts(); },
+         [stillOpen] {
+             EXPECT_EQ(F_OpCosts->Editor().Data().GetState(), TableDataset::State::Insert);
+             F_OpCosts->DBNavigator1->ButtonOf(RecordEditor::Button::Cancel)->click();
+             stillOpen();
+         }},
     };
     RunTable(table, [this] { DemoOpen(); });
 

@@ -143,7 +143,7 @@ TEST_F(AddMatDialog, ARowTypedByKeyboardIsKeptByOk) {
 
 // Enter in the grid with no cell edited presses OK; the first Escape after
 // the dialog opens (the grid's editor open on its first cell, nothing typed)
-// presses Cancel.
+// leaves that cell, the innermost thing open, and the next presses Cancel.
 TEST_F(AddMatDialog, EnterAndEscapeInTheGridWithNoCellEdited) {
     position.POS_NR = 9004;
     {
@@ -163,6 +163,10 @@ TEST_F(AddMatDialog, EnterAndEscapeInTheGridWithNoCellEdited) {
     OpenByKeyboard(d);
     if (HasFatalFailure()) return;
     ASSERT_NE(d.matadd->indexWidget(d.matadd->currentIndex()), nullptr);  // the editor the grid opened
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.matadd->indexWidget(d.matadd->currentIndex()), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.matadd));
     ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(Stored(), 1);

@@ -3,7 +3,9 @@
 // rows added and removed as set cells are typed and deleted, Save refusing a
 // faulty row with that cell selected and storing the rows once they pass; a
 // cell typed with the keyboard alone is stored with Save reached by Tab; F4
-// opens a cell's picker for it; the bead cell's message waits for the user.
+// opens a cell's picker for it; the bead cell's message waits for the user;
+// Escape in a cell leaves the cell, and changes are not dropped without a
+// question.
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include "dialogs/pickers/Selectprofile.h"
 #include "model/Structures.h"
 #include "app/widgets/FormRegistry.h"
+#include "platform/UserDialogs.h"
 #include "support/Keyboard.h"
 #include "support/TestSupport.h"
 
@@ -213,6 +216,73 @@ TEST_F(FieldsDialog, ACellTypedByKeyboardIsStoredBySave) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(d.Saved);
     EXPECT_EQ(position->Fields.Field.Get(2).GlazingBead, "K50-402");
+}
+
+// Escape in a cell (its editor open, typed into or not) leaves the cell and
+// keeps the dialog and what was typed. Escape, Cancel or the close box with
+// changes made then ask "Save the changes of the current record?" (Yes, the
+// default, saves them; No drops them; Cancel stays); with no change made the
+// dialog closes without a question.
+TEST_F(FieldsDialog, EscapeLeavesTheCellAndChangesAreNotDroppedWithoutAQuestion) {
+    enum Way { Escape, CancelButton, CloseBox };
+    const struct {
+        const char* what;
+        Way way;
+        bool change;
+        Answer answer;
+    } cases[] = {{"Escape, Cancel", Escape, true, Answer::Cancel},
+                 {"Escape, No", Escape, true, Answer::No},
+                 {"Escape, Yes", Escape, true, Answer::Yes},
+                 {"Cancel, No", CancelButton, true, Answer::No},
+                 {"Cancel, Yes", CancelButton, true, Answer::Yes},
+                 {"the close box, Cancel", CloseBox, true, Answer::Cancel},
+                 {"the close box, No", CloseBox, true, Answer::No},
+                 {"Escape, nothing changed", Escape, false, Answer::Cancel},
+                 {"Cancel, nothing changed", CancelButton, false, Answer::Cancel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        position->Fields.Field[0].Glass = "GL4-16-4";
+        d.Saved = false;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(0, kFieldGlass);
+        QCoreApplication::processEvents();
+        if (c.change) {
+            ASSERT_TRUE(test::TypeKey(Qt::Key_F2));  // the cell's editor, should the grid have none open
+            ASSERT_TRUE(test::TypeKey(Qt::Key_A, Qt::ControlModifier));
+            ASSERT_TRUE(test::TypeText("FLOAT4"));
+            ASSERT_TRUE(test::TypeKey(Qt::Key_Right));  // on to the bead's cell, its editor open
+        }
+        // The innermost thing first: the cell is left, the dialog stays.
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
+        ASSERT_TRUE(d.isVisible()) << "Escape in a cell closes the dialog";
+        EXPECT_TRUE(test::FocusIn(d.sg));
+        EXPECT_EQ(d.CellText(0, kFieldGlass), c.change ? "FLOAT4" : "GL4-16-4");
+        EXPECT_TRUE(dialogs.Log().empty());
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(c.answer);
+        switch (c.way) {
+            case Escape: ASSERT_TRUE(test::TypeKey(Qt::Key_Escape)); break;
+            case CancelButton: d.Button2->click(); break;
+            case CloseBox: d.close(); break;
+        }
+        QCoreApplication::processEvents();
+        if (!c.change) {
+            EXPECT_TRUE(dialogs.Log().empty());
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_FALSE(d.Saved);
+            continue;
+        }
+        ASSERT_EQ(dialogs.Log().size(), 1u) << "the changes were dropped without a question";
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(5404));
+        EXPECT_EQ(d.isVisible(), c.answer == Answer::Cancel);
+        EXPECT_EQ(d.Saved, c.answer == Answer::Yes);
+        EXPECT_EQ(position->Fields.Field.Get(0).Glass, c.answer == Answer::Yes ? "FLOAT4" : "GL4-16-4");
+        if (c.answer == Answer::Cancel) EXPECT_EQ(d.CellText(0, kFieldGlass), "FLOAT4") << "what was typed is kept";
+        d.hide();
+        dialogs.Clear();
+    }
 }
 
 // F4 in a cell that has a picker opens that column's picker for that cell:

@@ -639,6 +639,46 @@ TEST_F(StockForms, LinesOfTheDocumentFormByKeyboard) {
     EXPECT_EQ(Pieces("C50-01", ""), before.value_or(0) + 12);
 }
 
+// Tab walks the document form's lower half in the order it is seen, in both
+// languages: the list of lines (which shows where its focus is), then the
+// line's boxes and buttons from Item down; after Add the focus is on Item for
+// the next line.
+TEST_F(StockForms, TheDocumentFormIsWalkedInTheOrderSeenAndAddGoesBackToItem) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        TF_Input_mat* f = ShowForm(F_Input_mat);
+        TranslateForm(f, lang);
+        QApplication::setActiveWindow(f);
+        f->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f->LinePanelShown());
+        f->DBEdit3->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        for (int tabs = 0; tabs < 10; ++tabs) {
+            ASSERT_TRUE(test::TypeTab());
+            walked << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(walked.join(' ').toStdString(), "DBGrid1 Edit1 SpeedButton1 Edit6 Edit2 Edit3 Edit5 MyButton5 MyButton1 MyButton2");
+        // The list shows its focus: a current line is marked.
+        f->DBEdit3->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::TypeTab());
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(f->DBGrid1));
+        EXPECT_TRUE(f->DBGrid1->currentIndex().isValid()) << "the list takes the keys with no line marked";
+
+        f->Edit1->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::TypeText("C50-01"));
+        f->Edit2->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::TypeText("1"));
+        f->MyButton1->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_EQ(f->Edit1->text(), "");
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(f->Edit1)) << "Add keeps the focus";
+        f->hide();
+        TranslateForm(f, 1);
+    }
+}
+
 // A search typed while a new header is being entered does not drop it
 // without a word: the question "Save the changes of the current record?";
 // Yes saves it, No drops it, Cancel keeps it (and the search as it was).

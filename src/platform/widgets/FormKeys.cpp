@@ -133,23 +133,23 @@ KeysOfForm* KeysAround(const QWidget* w) {
     return nullptr;
 }
 
-// Enter or Escape typed into a cell editor that a grid opened by itself on
-// its current cell, nothing typed into it yet: the editor and its grid would
-// take the key (and close the editor); the form's default or cancel button is
-// pressed instead. It must be seen before the editor's own handling, so by
-// the application.
+// Enter typed into a cell editor that a grid opened by itself on its current
+// cell, nothing typed into it yet: the editor and its grid would take the key
+// (and close the editor); the form's default button is pressed instead. It
+// must be seen before the editor's own handling, so by the application.
+// Escape stays the editor's: it leaves the cell (the innermost thing open),
+// and only an Escape on the grid itself reaches the form.
 class IdleCellKeys : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || o != QApplication::focusWidget()) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-        const bool escape = k->key() == Qt::Key_Escape;
-        if (!escape && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
         auto* w = static_cast<QWidget*>(o);
         if (!ViewOfCellEditor(w) || EditsACell(w)) return false;
         KeysOfForm* keys = KeysAround(w);
-        QAbstractButton* button = !keys ? nullptr : escape ? keys->cancelButton.data() : keys->defaultButton.data();
+        QAbstractButton* button = keys ? keys->defaultButton.data() : nullptr;
         if (!button) return false;
         Press(button);
         return true;

@@ -3,10 +3,11 @@
 // Escape its cancel button, from wherever in the form the key was typed,
 // unless the focused widget takes the key itself. Enter on a push button (or
 // a tool button) presses that button; a multi-line box keeps its own Enter
-// (a new line); a cell of a grid being edited keeps Enter (ends the edit) and
-// Escape (cancels that cell's edit). A list or a grid with no cell being
-// edited (nothing typed into the editor a grid opens on its own) leaves both
-// keys to the form. Dialogs and plain windows alike.
+// (a new line); a cell of a grid being edited keeps Enter (ends the edit); a
+// cell editor open, typed into or not, keeps Escape (it leaves the cell, a
+// typed edit undone). A list or a grid with no cell editor open leaves both
+// keys to the form, as a grid's editor opened on its own with nothing typed
+// into it leaves Enter. Dialogs and plain windows alike.
 
 class QAbstractButton;
 class QPushButton;
