@@ -82,6 +82,7 @@ TF_DataItems::TF_DataItems(QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { ShowInfo(false); });
 
     FinishForm(QStringLiteral("ITEM_NO"), QStringLiteral("Item-No (old )"));
+    AttachItemsCheck(Editor());
 }
 
 void TF_DataItems::SearchChanged(const QString& text) {
