@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QStyle>
 
+#include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 
@@ -79,7 +80,8 @@ void TDBNavigator::UpdateFor(const TableDataset& d) {
 
 bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b) {
     if (b != RecordEditor::Button::Delete || !editor.DeleteAsks()) return true;
-    return Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No);
+    return Dialogs().AskYesNo(GetMessageOr(kMsgDeleteRecord, QStringLiteral("Delete record?")), QString(),
+                              MsgIcon::Question, Answer::No);
 }
 
 }  // namespace kesto
