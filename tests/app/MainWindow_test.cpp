@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QMenuBar>
+#include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -448,7 +449,9 @@ TEST_F(MainFixture, DealerPriceAdditionRefusesAValueTheFileCannotHold) {
             continue;
         }
         EXPECT_EQ(dialogs.Messages().size(), 1);
-        EXPECT_TRUE(dialogs.Messages().value(0).contains("too large")) << qPrintable(dialogs.Messages().value(0));
+        // The refusal names the percentage typed (in any language).
+        const QString shown = QLocale::c().toString(QString::fromLatin1(c.typed).toDouble(), 'g', 15);
+        EXPECT_TRUE(dialogs.Messages().value(0).contains(shown + " %")) << qPrintable(dialogs.Messages().value(0));
         ASSERT_EQ(dialogs.Log().size(), 3u) << "asked again";
         EXPECT_EQ(dialogs.Log()[2].kind, "input");
         EXPECT_EQ(*stored, 12.5) << "the file keeps what it held";

@@ -213,6 +213,9 @@ void CaptureObject(QObject* o, bool isRoot, FieldMap& f) {
 
 void CaptureRecursive(QObject* o, StringsMap& map, bool isRoot) {
     const QString name = o->objectName();
+    // A date box's calendar names its months and days itself, in the
+    // interface's language: no texts of the form.
+    if (qobject_cast<QCalendarWidget*>(o)) return;
     if (!name.isEmpty()) {
         FieldMap f;
         CaptureObject(o, isRoot, f);

@@ -457,7 +457,7 @@ void TFR_ListOfParts::FormShow() {
             App().ReportWindowSized = true;
         }
     }
-    // The page shown whole across, beside the vertical scroll bar, while the
+    // The page shown whole across, beside the vertical scroll bar, when the
     // screen has room for it: no horizontal scroll bar over its right edge.
     if (const QScreen* screen = this->screen()) {
         const QMargins m = layout()->contentsMargins();
@@ -467,8 +467,10 @@ void TFR_ListOfParts::FormShow() {
         // The window manager's frame around the window takes its share of the screen.
         const int frame = frameGeometry().width() - geometry().width();
         const int room = screen->availableGeometry().width() - std::max(frame, 0);
-        if (width() < need && room > width()) {
-            resize(std::min(need, room), height());
+        // On a screen too narrow for the page the window keeps the size it
+        // was given for that screen.
+        if (width() < need && room >= need) {
+            resize(need, height());
             const QRect avail = screen->availableGeometry();
             if (frameGeometry().right() > avail.right())
                 move(std::max(avail.left(), avail.right() - frameGeometry().width() + 1), y());
