@@ -2777,8 +2777,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5454, 2, 'Tabla');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 1, 'Save the changes of the current record?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5404, 2, 'Salvati modificarile inregistrarii curente?');
 -- A catalog editor closed with a value its record refuses asks whether to drop the change (Yes, No).
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5590, 1, 'Drop the change and close the window?');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5590, 2, 'Renuntati la modificare si inchideti fereastra?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5596, 1, 'Drop the change and close the window?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5596, 2, 'Renuntati la modificare si inchideti fereastra?');
 
 -- A file the project import refuses, and why.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5461, 1, 'The file %1 does not exist.');
@@ -2868,10 +2868,26 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5560, 2, 'Gri mediu');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5561, 1, 'Custom...');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5561, 2, 'Alta culoare...');
 -- A yes-or-no field as a list shows it.
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5562, 1, 'True');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5562, 1, 'Yes');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5562, 2, 'Da');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5563, 1, 'False');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5563, 1, 'No');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5563, 2, 'Nu');
+-- The dealer price addition that cannot be stored.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5590, 1, 'The dealer price addition cannot be below %1 %: prices would become negative.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5590, 2, 'Adaosul de pret dealer nu poate fi sub %1 %: preturile ar deveni negative.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5591, 1, 'The dealer price addition %1 % is too large to be stored.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5591, 2, 'Adaosul de pret dealer %1 % este prea mare pentru a fi salvat.');
+-- Texts of the program's own: the list of projects' print without a marked
+-- project, the navigators' delete question, an operation without a name, the
+-- project header's discount prompt.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5592, 1, 'Mark the projects to print first.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5592, 2, 'Marcati mai intai proiectele de tiparit.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5593, 1, 'Delete record?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5593, 2, 'Stergeti inregistrarea?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5594, 1, 'The operation needs a name.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5594, 2, 'Operatia trebuie sa aiba un nume.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 1, 'Insert new discount value : ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 2, 'Introduceti noua valoare a discountului : ');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include "app/engine/AppState.h"
@@ -53,13 +54,13 @@ TF_DataItems::TF_DataItems(QWidget* parent)
     AddField("DBEdit36", QStringLiteral("ITEM_CONTIN"), QStringLiteral("Contin. Item"), 1);
     AddField("DBEdit25", QStringLiteral("ITEM_PRICE_UNIT"), QStringLiteral("Price per unit"), 1);
 
-    AddHeading("Label45", QStringLiteral("Price/Im surf."), 2);
+    QLabel* surfaces = AddHeading("Label45", QStringLiteral("Price/Im surf."), 2);
     for (int i = 1; i <= 10; ++i) {
         const QByteArray name = "DBEdit" + QByteArray::number(25 + i);
         AddField(name.constData(), QStringLiteral("ITEM_PRICE_SURF%1").arg(i),
                  i < 10 ? QStringLiteral("%1.").arg(i) : QStringLiteral("Price 2"), 2);
     }
-    AddHeading("Label46", QStringLiteral("Operations Times:"), 3);
+    QLabel* times = AddHeading("Label46", QStringLiteral("Operations Times:"), 3);
     for (int i = 1; i <= 10; ++i) {
         const int box = i <= 5 ? 18 + i : 32 + i;
         const QByteArray name = "DBEdit" + QByteArray::number(box);
@@ -82,6 +83,17 @@ TF_DataItems::TF_DataItems(QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { ShowInfo(false); });
 
     FinishForm(QStringLiteral("ITEM_NO"), QStringLiteral("Item-No (old )"));
+    AttachItemsCheck(Editor());
+    // A surface price or an operation time is labelled by its number alone
+    // ("3."): a message names it with its heading ("Operations Times 3.").
+    Data().FieldCaption = [base = Data().FieldCaption, surfaces, times](const QString& column) {
+        const QString caption = base ? base(column) : QString();
+        static const QRegularExpression numbered(QStringLiteral("^\\d+\\.$"));
+        if (!numbered.match(caption).hasMatch()) return caption;
+        QLabel* heading = column.startsWith(QLatin1String("ITEM_PRICE_SURF"), Qt::CaseInsensitive) ? surfaces : times;
+        return QString(heading->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed() +
+               QLatin1Char(' ') + caption;
+    };
 }
 
 void TF_DataItems::SearchChanged(const QString& text) {

@@ -13,7 +13,7 @@ namespace kesto {
 
 namespace {
 // "Drop the change and close the window?"
-constexpr int kMsgDropRefusedChange = 5590;
+constexpr int kMsgDropRefusedChange = 5596;
 }  // namespace
 
 QList<TDBNavigator::Button> TDBNavigator::AllButtons() {
@@ -114,7 +114,8 @@ bool TDBNavigator::eventFilter(QObject* watched, QEvent* e) {
 
 bool ConfirmButton(const RecordEditor& editor, RecordEditor::Button b) {
     if (b != RecordEditor::Button::Delete || !editor.DeleteAsks()) return true;
-    return Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No);
+    return Dialogs().AskYesNo(GetMessageOr(kMsgDeleteRecord, QStringLiteral("Delete record?")), QString(),
+                              MsgIcon::Question, Answer::No);
 }
 
 EditorKeyKind EditorKey(const QKeyEvent* key) {

@@ -75,7 +75,8 @@ void TF_Operations::BitBtn1Click() {
     if (!d.IsOpen() || d.CurrentRow() < 0) return;
     // An operation without a name could not be told apart on any list.
     if (Edit1->text().trimmed().isEmpty()) {
-        Dialogs().Message(QStringLiteral("The operation needs a name."), windowTitle(), MsgIcon::Warning);
+        Dialogs().Message(GetMessageOr(kMsgOperationNeedsName, QStringLiteral("The operation needs a name.")),
+                          windowTitle(), MsgIcon::Warning);
         Edit1->setText(d.Text(QStringLiteral("Operatie")));
         return;
     }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
@@ -72,7 +73,7 @@ bool ProjectCatalogList::eventFilter(QObject* watched, QEvent* e) {
                              list_.listTable == QLatin1String("Proj_SeriesSets");
     const int row = DBGrid1->currentRow();
     if (deletesRows && row >= 0 && row < int(rows_.size()) &&
-        Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No))
+        Dialogs().AskYesNo(GetMessageOr(kMsgDeleteRecord, QStringLiteral("Delete record?")), QString(), MsgIcon::Question, Answer::No))
         MyButton2Click();
     return true;
 }

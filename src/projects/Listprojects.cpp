@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/SharedPrinter.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/GridColumns.h"
@@ -115,7 +116,8 @@ int TF_ListProjects::PrintTo(QPrinter& printer) {
 
 void TF_ListProjects::MyButton1Click() {
     if (MarkedProjects().isEmpty()) {
-        Dialogs().Message(QStringLiteral("Mark the projects to print first."), windowTitle(), MsgIcon::Information);
+        Dialogs().Message(GetMessageOr(kMsgMarkProjectsToPrint, QStringLiteral("Mark the projects to print first.")),
+                          windowTitle(), MsgIcon::Information);
         return;
     }
     // No printer to send it to (Qt then offers only PDF): into a file the user names.

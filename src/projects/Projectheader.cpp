@@ -608,7 +608,8 @@ void TF_ProjectHeader::dtvDblClick() {
     QTreeWidgetItem* item = dtv->currentItem();
     if (!item) return;
     const int index = item->data(0, Qt::UserRole).toInt();
-    const auto typed = Dialogs().InputText(QString(), QStringLiteral("Insert new discount value : "),
+    const auto typed = Dialogs().InputText(QString(),
+                                           GetMessageOr(kMsgNewDiscountValue, QStringLiteral("Insert new discount value : ")),
                                            QString::number(tree_.value(index).discount));
     if (!typed) return;
     SetNodeDiscount(index, *typed);

@@ -124,8 +124,8 @@ void TF_SearchName::Fill(const QList<ProjectRow>& rows) {
     for (int r = 0; r < rows.size(); ++r) {
         const ProjectRow& p = rows[r];
         const QString cells[] = {QString::number(p.PG_NR), p.PG_NAME, p.PG_DESIGN, p.PG_DATE, p.PG_REF,
-                                 p.Executed ? GetMessageOr(kMsgTrue, QStringLiteral("True"))
-                                            : GetMessageOr(kMsgFalse, QStringLiteral("False"))};
+                                 p.Executed ? GetMessageOr(kMsgTrue, QStringLiteral("Yes"))
+                                            : GetMessageOr(kMsgFalse, QStringLiteral("No"))};
         for (int c = 0; c < 6; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     if (!rows.isEmpty()) DBGrid1->selectRow(0);

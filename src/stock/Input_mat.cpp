@@ -36,6 +36,7 @@
 #include "stock/engine/StockRules.h"
 #include "stock/Transactions.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -350,6 +351,9 @@ void TF_Input_mat::ShowLines() {
         const QString cells[] = {l.itemNo, l.newCode, IntText(l.qty), IntText(l.length), l.colour};
         for (int c = 0; c < 5; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    // Every column beside the others, its head and texts whole: the window
+    // widens for them rather than hide the last under a scroll bar.
+    KeepColumnsWhole(DBGrid1);
 }
 
 void TF_Input_mat::TypeState() {
@@ -425,7 +429,9 @@ void TF_Input_mat::FocusDocument() {
 
 void TF_Input_mat::DeleteDocument() {
     if (current_ < 0) return;
-    if (!Dialogs().AskYesNo(QStringLiteral("Delete record?"), QString(), MsgIcon::Question, Answer::No)) return;
+    if (!Dialogs().AskYesNo(GetMessageOr(kMsgDeleteRecord, QStringLiteral("Delete record?")), QString(),
+                           MsgIcon::Question, Answer::No))
+        return;
     const qint64 id = docs_[current_].id;
     const StockResult r = DeleteStockDocument(App().ADOConnection1, App().ADOConnection2, id);
     if (r.messageId) {

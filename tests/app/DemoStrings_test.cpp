@@ -73,6 +73,19 @@
 #include "reports/output/engine/Csvdoc.h"
 #include "reports/output/engine/RtfDocument.h"
 #include "support/TestSupport.h"
+#include "app/engine/DealerPrice.h"
+#include "catalog/Navigator.h"
+#include "catalog/Operations.h"
+#include "catalog/engine/EditorSetups.h"
+#include "projects/Listprojects.h"
+#include "projects/Projectheader.h"
+#include "stock/Input_mat.h"
+#include "stock/Transactions.h"
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include "app/EveryForm.h"
 
 using namespace kesto;
@@ -281,6 +294,8 @@ TEST_F(DemoStrings, TheFileDialogsSpeakTheSecondLanguage) {
          {"Fisiere Excel (*.xls *.xlsx)", "Fisier cu valori separate prin virgula (*.csv)"}},
         {"the PROJECTS database chosen", [] { EnsureForm(F_Options)->Button1Click(); },
          "Alegeti baza de date PROIECTE...", {"Fisiere baza de date (*.mdb)"}},
+        {"the SETTINGS database chosen", [] { EnsureForm(F_Options)->Button2Click(); },
+         "Alegeti baza de date SETARI...", {"Fisiere baza de date (*.mdb)"}},
         {"an update file chosen", [] { ChooseUpdate(); }, "Alegeti fisierul de actualizare...",
          {"Fisiere de actualizare a bazei de date (*.log *.txt)"}},
     };
@@ -304,6 +319,136 @@ TEST_F(DemoStrings, TheFileDialogsSpeakTheSecondLanguage) {
     UseQtTexts(1);
     state.LangId = 1;
     LoadMessages(state.ADOConnection2, 1, loadNotes);
+}
+
+// The texts the program's own code shows speak the chosen language: the
+// list of projects' Print with no project marked, the delete question of the
+// catalog navigators and of Input materials, an operation without a name, a
+// dealer price addition below -100 % or too large to be stored, the prompt
+// of the header's discount box. English keeps the texts as they were.
+TEST_F(DemoStrings, TheProgramsOwnTextsSpeakTheChosenLanguage) {
+    state.ProjectsFolder = dir.Path() + "Projects_db1";
+    for (const int lang : {2, 1}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        state.LangId = lang;
+        const bool ro = lang == 2;
+        const struct {
+            const char* what;
+            std::function<void()> show;
+            const char* english;
+            const char* romanian;
+        } cases[] = {
+            {"Print in the list of projects with none marked",
+             [] {
+                 TF_ListProjects* f = EnsureForm(F_ListProjects);
+                 f->show();
+                 f->MyButton1Click();
+                 f->hide();
+             },
+             "Mark the projects to print first.", "Marcati mai intai proiectele de tiparit."},
+            {"a catalog navigator's delete",
+             [this] {
+                 RecordEditor editor(state.ADOConnection2, ItemGroupsEditorSetup(), DialogsSink());
+                 ASSERT_TRUE(editor.Open());
+                 ConfirmButton(editor, RecordEditor::Button::Delete);
+             },
+             "Delete record?", "Stergeti inregistrarea?"},
+            {"Input materials' delete",
+             [] {
+                 TF_Input_mat* f = EnsureForm(F_Input_mat);
+                 f->show();
+                 QCoreApplication::processEvents();
+                 f->Navigate(TF_Input_mat::NavButton::Delete);  // the navigator's -
+                 f->hide();
+             },
+             "Delete record?", "Stergeti inregistrarea?"},
+            {"an operation without a name",
+             [] {
+                 TF_Operations* f = EnsureForm(F_Operations);
+                 f->show();
+                 QCoreApplication::processEvents();
+                 f->Edit1->clear();
+                 f->BitBtn1Click();
+                 f->hide();
+             },
+             "The operation needs a name.", "Operatia trebuie sa aiba un nume."},
+            {"a dealer price addition below -100 %", [] { Dialogs().Message(DealerPercentRefusal(-101)); },
+             "The dealer price addition cannot be below -100 %: prices would become negative.",
+             "Adaosul de pret dealer nu poate fi sub -100 %: preturile ar deveni negative."},
+            {"a dealer price addition too large to be stored", [] { Dialogs().Message(DealerPercentRefusal(1e308)); },
+             "The dealer price addition 1e+308 % is too large to be stored.",
+             "Adaosul de pret dealer 1e+308 % este prea mare pentru a fi salvat."},
+            {"the discount box of the project header",
+             [this] {
+                 state.CurrentProject = 2;
+                 TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+                 h->PageControl1->setCurrentIndex(2);
+                 QCoreApplication::processEvents();
+                 QTreeWidgetItem* node = nullptr;
+                 for (QTreeWidgetItemIterator it(h->dtv); *it && !node; ++it)
+                     if ((*it)->childCount() == 0) node = *it;
+                 ASSERT_NE(node, nullptr);
+                 h->dtv->setCurrentItem(node);
+                 emit h->dtv->itemDoubleClicked(node, 0);  // no answer: cancelled
+                 h->Button2->click();
+             },
+             "Insert new discount value : ", "Introduceti noua valoare a discountului : "},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (ro ? " (Romanian)" : " (English)"));
+            dialogs.Clear();
+            c.show();
+            ASSERT_FALSE(dialogs.Log().empty());
+            EXPECT_EQ(dialogs.Log().front().text, ro ? c.romanian : c.english);
+        }
+    }
+    delete F_ListProjects;
+    delete F_Input_mat;
+    delete F_Operations;
+    delete F_ProjectHeader;
+}
+
+// The calendars the date boxes pop up name the months and the days in the
+// interface's language, after a change of language too; the date boxes keep
+// their numbers as they are.
+TEST_F(DemoStrings, TheCalendarsNameMonthsAndDaysInTheChosenLanguage) {
+    state.ProjectsFolder = dir.Path() + "Projects_db1";
+    TF_ProjectHeader* header = EnsureForm(F_ProjectHeader);
+    TF_Transactions* transactions = EnsureForm(F_Transactions);
+    TF_Input_mat* input = EnsureForm(F_Input_mat);
+    const QList<QDateEdit*> boxes{header->DateTimePicker1, transactions->DTP1, transactions->DTP2, input->DBEdit2};
+    const QDate december(2026, 12, 14);  // a Monday
+    for (const int lang : {2, 1, 2}) {
+        SCOPED_TRACE(lang);
+        UseQtTexts(lang);
+        for (QWidget* form : {static_cast<QWidget*>(header), static_cast<QWidget*>(transactions),
+                              static_cast<QWidget*>(input)})
+            TranslateForm(form, lang);  // as the start or a change of language in the options does
+        for (QDateEdit* box : boxes) {
+            SCOPED_TRACE(qPrintable(box->objectName()));
+            box->setDate(december);
+            QCalendarWidget* calendar = box->calendarWidget();
+            ASSERT_NE(calendar, nullptr);
+            calendar->setCurrentPage(2026, 12);
+            auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+            ASSERT_NE(month, nullptr);
+            EXPECT_EQ(month->text(), lang == 2 ? "decembrie" : "December");
+            // The head row of the days names Monday in the language.
+            const QAbstractItemModel* days = calendar->findChild<QTableView*>()->model();
+            QStringList cells;
+            for (int c = 0; c < days->columnCount(); ++c) cells << days->index(0, c).data().toString();
+            const QString monday = calendar->locale().dayName(1, QLocale::ShortFormat);
+            EXPECT_EQ(monday, lang == 2 ? QLocale(QLocale::Romanian).dayName(1, QLocale::ShortFormat) : "Mon");
+            EXPECT_TRUE(cells.join(' ').contains(monday)) << qPrintable(cells.join(' '));
+            EXPECT_TRUE(box->text().contains("14")) << "numbers as they are: " << qPrintable(box->text());
+            EXPECT_FALSE(box->text().contains(QLocale(QLocale::Romanian).monthName(12))) << qPrintable(box->text());
+        }
+    }
+    UseQtTexts(1);
+    delete F_ProjectHeader;
+    delete F_Transactions;
+    delete F_Input_mat;
 }
 
 // The options name the colours of the drawings' background in the chosen

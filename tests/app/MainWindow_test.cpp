@@ -21,6 +21,8 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QMenuBar>
+#include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -420,6 +422,40 @@ TEST_F(MainFixture, DealerPriceAdditionOffersTheStoredValueAndRefusesBelowMinus1
     QFile::remove(dir.File("dpa.cfg"));
     AskDealerPriceAddition();
     EXPECT_EQ(offered.value, "");
+}
+
+// What is written is checked, not only what was typed: a percentage whose
+// value times the file's factor is no finite number (5e307, 1e308) is refused
+// and asked again, the file keeping what it held; the largest that can be
+// stored is taken and read back as typed.
+TEST_F(MainFixture, DealerPriceAdditionRefusesAValueTheFileCannotHold) {
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"5e307", false}, {"1e308", false}, {"1.7976931348623157e308", false}, {"4e307", true},
+                 {"1e15", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(WriteDealerPriceAddition(dir.File("dpa.cfg"), 12.5));
+        dialogs.Clear();
+        dialogs.AnswerText(QString::fromLatin1(c.typed));
+        AskDealerPriceAddition();  // asked again when refused, then cancelled
+        const auto stored = ReadDealerPriceAddition(dir.File("dpa.cfg"));
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_TRUE(std::isfinite(*stored));
+        if (c.taken) {
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+            EXPECT_EQ(*stored, QString::fromLatin1(c.typed).toDouble());
+            continue;
+        }
+        EXPECT_EQ(dialogs.Messages().size(), 1);
+        // The refusal names the percentage typed (in any language).
+        const QString shown = QLocale::c().toString(QString::fromLatin1(c.typed).toDouble(), 'g', 15);
+        EXPECT_TRUE(dialogs.Messages().value(0).contains(shown + " %")) << qPrintable(dialogs.Messages().value(0));
+        ASSERT_EQ(dialogs.Log().size(), 3u) << "asked again";
+        EXPECT_EQ(dialogs.Log()[2].kind, "input");
+        EXPECT_EQ(*stored, 12.5) << "the file keeps what it held";
+    }
 }
 
 // Restored from maximised, the main window keeps a size that shows its whole

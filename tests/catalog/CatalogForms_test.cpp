@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 #include "CatalogFixture.h"
 #include "app/engine/Messages.h"
@@ -189,6 +190,83 @@ TEST_F(FormTest, OperationCostsFollowTheChosenOperationAndLogAGridChange) {
     ASSERT_EQ(log.size(), 2);
     EXPECT_TRUE(log[0].contains(QStringLiteral("Cost IS %1").arg(old[2].toString()))) << qPrintable(log[0]);
     EXPECT_TRUE(log[1].endsWith(QStringLiteral(", 33.5);"))) << qPrintable(log[1]);
+}
+
+// The forms attach their fields' own checks: Operations Costs refuses an
+// operation number of no operation, a cost below zero and an empty cost;
+// Items an optimisation parameter that is no parameter number and an
+// operation time below zero. Each refusal names the field and the value
+// typed, and nothing is stored or logged.
+TEST_F(FormTest, TheFormsRefuseWhatTheirFieldsCannotHold) {
+    struct Case {
+        bool items;          // the items editor, else the operation costs
+        const char* column;
+        const char* typed;
+        const char* field;   // the field the refusal names; null: taken
+    } cases[] = {
+        {false, "IdOp", "11", "No."},
+        {false, "IdOp", "0", "No."},
+        {false, "Cost", "-1", "Cost"},
+        {false, "Cost", "", "Cost"},
+        {false, "Cost", "0", nullptr},
+        {true, "ITEM_OPTIMISE", "2.5", "Optimizing parameter"},
+        {true, "ITEM_OPTIMISE", "abc", "Optimizing parameter"},
+        {true, "ITEM_OPTIMISE", "-1", "Optimizing parameter"},
+        {true, "ITEM_OPTIMISE2", "1x", "(V)"},
+        {true, "ITEM_OP1", "-1", "Operations Times 1."},
+        {true, "ITEM_OP10", "-0.5", "Operations Times 10."},
+        {true, "ITEM_OPTIMISE", "2", nullptr},
+        {true, "ITEM_OPTIMISE", "", nullptr},
+        {true, "ITEM_OP1", "0", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = '" + c.typed + "'");
+        dialogs.Clear();
+        QFile::remove(state.UpdateLogPath);
+        TableDataset* d = nullptr;
+        QToolButton* post = nullptr;
+        QStringList before;
+        if (c.items) {
+            TF_DataItems* items = ShowForm(F_DataItems);
+            items->Edit1->setText(QStringLiteral("H-1"));
+            items->Editor().Search("ITEM_NO", QStringLiteral("H-1"));
+            ASSERT_EQ(items->EditFor("ITEM_NO")->text(), "H-100");
+            before = test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS WHERE ITEM_NO = 'H-100'"));
+            QLineEdit* box = items->EditFor(QLatin1String(c.column));
+            box->selectAll();
+            box->del();
+            box->insert(QLatin1String(c.typed));  // as typed: textEdited
+            if (!*c.typed) items->Editor().Data().SetText(QLatin1String(c.column), QString());
+            d = &items->Editor().Data();
+            post = items->NavButton(Button::Post);
+        } else {
+            TF_OpCosts* f = ShowForm(F_OpCosts);
+            d = &f->Editor().Data();
+            ASSERT_TRUE(d->First());
+            f->DBGrid1->setCurrentIndex(d->index(0, 0));
+            before = test::Rows(Db(), QStringLiteral("SELECT rowid, * FROM OpCost"));
+            ASSERT_TRUE(d->setData(d->index(0, d->FieldIndex(QLatin1String(c.column))), QLatin1String(c.typed)));
+            post = f->DBNavigator1->ButtonOf(Button::Post);
+        }
+        ASSERT_TRUE(d->IsEditing());
+        ASSERT_TRUE(post->isEnabled());
+        post->click();
+        if (!c.field) {
+            EXPECT_FALSE(d->IsEditing());
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+            continue;
+        }
+        EXPECT_EQ(dialogs.Messages().join('\n').toStdString(),
+                  QStringLiteral("'%1' is not a valid value for the field %2")
+                      .arg(QLatin1String(c.typed), QLatin1String(c.field))
+                      .toStdString());
+        EXPECT_TRUE(d->IsEditing()) << "the value stays for the user to mend";
+        EXPECT_EQ(test::Rows(Db(), c.items ? QStringLiteral("SELECT * FROM ITEMS WHERE ITEM_NO = 'H-100'")
+                                           : QStringLiteral("SELECT rowid, * FROM OpCost")),
+                  before);
+        EXPECT_FALSE(LogExists()) << qPrintable(LogLines().join('\n'));
+        d->Cancel();
+    }
 }
 
 TEST_F(FormTest, RenamingAnOperationStoresAndLogsItForAnOrdinaryUserOnly) {

@@ -971,11 +971,56 @@ TEST_F(PositionsList, ANewStructureOfTheLibraryIsSavedInTheFolderOfItsName) {
     F_Main = nullptr;
 }
 
+// A change of language refits the positions list's columns at once, while
+// it stays open with its positions: a head longer in the new language
+// ("Surf" is "Suprafata") shows whole, and no column goes beyond the grid.
+TEST_F(PositionsList, AChangeOfLanguageRefitsTheColumnsOfTheOpenList) {
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
+    state.LangId = 1;
+    TF_EditPositions* list = List();
+    TranslateForm(list, 1);
+    QCoreApplication::processEvents();
+    QTableWidget* grid = list->DBGrid1;
+    ASSERT_GE(grid->rowCount(), 2);
+    const QHeaderView* head = grid->horizontalHeader();
+    const int margin = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+    const int surf = 1;
+    ASSERT_EQ(grid->horizontalHeaderItem(surf)->text(), "Surf");
+    const int englishWidth = head->sectionSize(surf);
+    for (const int lang : {2, 1}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        state.LangId = lang;
+        TranslateForm(list, lang);  // the list stays open: nothing fills it again
+        QCoreApplication::processEvents();
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->isColumnHidden(c)) continue;
+            const QString title = grid->horizontalHeaderItem(c)->text();
+            EXPECT_GE(head->sectionSize(c), head->fontMetrics().horizontalAdvance(title) + margin) << qPrintable(title);
+            EXPECT_LE(head->sectionViewportPosition(c) + head->sectionSize(c), grid->viewport()->width())
+                << qPrintable(title);
+        }
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+        if (lang == 2) {
+            EXPECT_EQ(grid->horizontalHeaderItem(surf)->text(), "Suprafata");
+            EXPECT_GT(head->sectionSize(surf), englishWidth) << "the longer head widened its column";
+        } else {
+            EXPECT_EQ(head->sectionSize(surf), englishWidth) << "and narrowed it again";
+        }
+    }
+    state.LangId = 1;
+}
+
 // The positions list and the project search show every column whole inside
 // their grids, heads and texts, in both languages: no column lies beyond the
 // grid's right edge behind a scroll bar and none is cut by it.
 // The search says whether a project was executed in the chosen language.
 TEST_F(PositionsList, EveryColumnShowsWholeInsideTheGridInBothLanguages) {
+    // One project executed, the others not.
+    const QVariant executed = state.ADOConnection1.Scalar("SELECT MAX(PG_NR) FROM PROJ_GENERAL").value_or(QVariant());
+    ASSERT_TRUE(executed.isValid());
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_GENERAL SET Executed = 1 WHERE PG_NR = ?", {executed}));
     for (const int lang : {1, 2}) {
         CollectedMessages loadNotes;
         ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
@@ -990,7 +1035,13 @@ TEST_F(PositionsList, EveryColumnShowsWholeInsideTheGridInBothLanguages) {
             SCOPED_TRACE(QStringLiteral("language %1: %2").arg(lang).arg(form->objectName()).toStdString());
             ASSERT_GE(grid->rowCount(), 2);
             EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << "a column lies beyond the grid's edge";
-            if (form == search) EXPECT_EQ(grid->item(0, 5)->text(), lang == 1 ? "False" : "Nu") << "not executed";
+            if (form == search) {
+                for (int r = 0; r < grid->rowCount(); ++r) {
+                    const bool done = grid->item(r, 0)->text() == executed.toString();
+                    SCOPED_TRACE(qPrintable(grid->item(r, 0)->text()));
+                    EXPECT_EQ(grid->item(r, 5)->text(), done ? (lang == 1 ? "Yes" : "Da") : (lang == 1 ? "No" : "Nu"));
+                }
+            }
             const QHeaderView* head = grid->horizontalHeader();
             const int margin = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
             const int cellMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
 
@@ -38,8 +39,17 @@ std::optional<double> ReadDealerPriceAddition(const QString& path) {
 
 QString DealerPercentRefusal(double percent) {
     if (percent < kLeastDealerPercent)
-        return QStringLiteral("The dealer price addition cannot be below %1 %: prices would become negative.")
+        return GetMessageOr(kMsgDealerBelowLeast,
+                            QStringLiteral("The dealer price addition cannot be below %1 %: prices would become negative."))
             .arg(kLeastDealerPercent);
+    // What the file holds is the percentage times the factor: that value must
+    // be a number the reader turns back into the same percentage.
+    const double written = percent * static_cast<double>(kDealerPriceFactor);
+    if (!std::isfinite(percent) || !std::isfinite(written) ||
+        written / static_cast<double>(kDealerPriceFactor) != percent)
+        return GetMessageOr(kMsgDealerTooLarge,
+                            QStringLiteral("The dealer price addition %1 % is too large to be stored."))
+            .arg(QLocale::c().toString(percent, 'g', 15));
     return QString();
 }
 

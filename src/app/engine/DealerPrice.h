@@ -23,7 +23,8 @@ bool WriteDealerPriceAddition(const QString& path, double percent);
 // The stored percentage; nothing when the file is missing or not 8 bytes.
 std::optional<double> ReadDealerPriceAddition(const QString& path);
 
-// Why `percent` cannot be the addition (below -100 %); empty when it can.
+// Why `percent` cannot be the addition (below -100 %, or too large for the
+// file to hold it times the factor), in the user's language; empty when it can.
 QString DealerPercentRefusal(double percent);
 // The stored percentage as the text offered to the user; empty when none is stored.
 QString StoredDealerPercentText(const QString& path);

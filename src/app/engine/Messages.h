@@ -58,8 +58,19 @@ inline constexpr int kMsgUpdateFiles = 5536;
 inline constexpr int kMsgChooseProjectsDb = 5537;
 inline constexpr int kMsgChooseSettingsDb = 5538;
 inline constexpr int kMsgChooseUpdateFile = 5539;
-// A yes-or-no field as a list shows it ("True", "False").
+// A yes-or-no field as a list shows it ("Yes", "No").
 inline constexpr int kMsgTrue = 5562;
 inline constexpr int kMsgFalse = 5563;
+// The dealer price addition that cannot be stored: below -100 % (%1 the
+// least), or too large for the file (%1 the typed percentage).
+inline constexpr int kMsgDealerBelowLeast = 5590;
+inline constexpr int kMsgDealerTooLarge = 5591;
+// Texts of the program's own that the Parts give in English: the list of
+// projects' print without a marked project, the navigators' delete question,
+// an operation without a name, the header's discount prompt.
+inline constexpr int kMsgMarkProjectsToPrint = 5592;
+inline constexpr int kMsgDeleteRecord = 5593;
+inline constexpr int kMsgOperationNeedsName = 5594;
+inline constexpr int kMsgNewDiscountValue = 5595;
 
 }  // namespace kesto

@@ -4,7 +4,9 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QTabBar>
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -211,6 +213,9 @@ void CaptureObject(QObject* o, bool isRoot, FieldMap& f) {
 
 void CaptureRecursive(QObject* o, StringsMap& map, bool isRoot) {
     const QString name = o->objectName();
+    // A date box's calendar names its months and days itself, in the
+    // interface's language: no texts of the form.
+    if (qobject_cast<QCalendarWidget*>(o)) return;
     if (!name.isEmpty()) {
         FieldMap f;
         CaptureObject(o, isRoot, f);
@@ -237,6 +242,11 @@ struct TranslatedForm {
     StringsMap design;
     StringsMap applied;
 };
+
+QLocale& InterfaceLocaleSlot() {
+    static QLocale locale(QLocale::English);
+    return locale;
+}
 
 std::vector<TranslatedForm>& TranslatedForms() {
     static std::vector<TranslatedForm> forms;
@@ -271,6 +281,10 @@ void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
     ApplyStrings(f.form, back);
     f.applied = LoadStringsMap(settings, f.form->objectName(), langId);
     ApplyStrings(f.form, f.applied);
+    // The calendars the date boxes pop up name their months and days in
+    // the interface's language (the boxes themselves keep their formats).
+    for (QDateEdit* date : f.form->findChildren<QDateEdit*>())
+        if (date->calendarPopup() && date->calendarWidget()) date->calendarWidget()->setLocale(InterfaceLocale());
 }
 
 }  // namespace
@@ -285,6 +299,8 @@ void ApplyStrings(QObject* root, const StringsMap& map) {
     if (!root || map.empty()) return;
     ApplyRecursive(root, map, true);
 }
+
+QLocale InterfaceLocale() { return InterfaceLocaleSlot(); }
 
 void TranslateForm(QWidget* form, int32_t langId, Database& settings) {
     if (!form) return;
@@ -378,6 +394,7 @@ void UseQtTexts(int32_t langId) {
     Database& settings = App().ADOConnection2;
     const auto name = settings.Scalar(QStringLiteral("SELECT Language FROM Languages WHERE ID = ?"), {langId});
     const QString code = name ? QtLanguageCode(name->toString()) : QString();
+    InterfaceLocaleSlot() = code.isEmpty() ? QLocale(QLocale::English) : QLocale(code);
     // Installed last, asked first: the rows go before Qt's own file.
     if (!code.isEmpty() && code != QLatin1String("en")) {
         auto file = std::make_unique<QTranslator>();

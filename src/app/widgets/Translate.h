@@ -41,6 +41,7 @@
 // replaced from Item(0) up to the first index without a row.
 
 #include <QGroupBox>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -97,6 +98,11 @@ void TranslateAllForms(int32_t langId);
 // (Component = Qt's context, Field = Qt's English text). The language is
 // recognised by its name in table Languages (its English or its own name).
 void UseQtTexts(int32_t langId);
+// The locale of the interface's language as UseQtTexts last recognised it
+// (English before that, or for a language it does not recognise): the
+// calendars of the date boxes name months and days with it. Numbers keep
+// the program's own format whatever the language.
+QLocale InterfaceLocale();
 // The Qt locale name ("ro", "de") of a language name of table Languages
 // ("Romana", "Deutsch", "German"); empty when none is recognised.
 QString QtLanguageCode(const QString& languageName);

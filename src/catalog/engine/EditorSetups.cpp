@@ -1,5 +1,7 @@
 #include "catalog/engine/EditorSetups.h"
 
+#include <algorithm>
+
 #include "catalog/engine/GlassItems.h"
 #include "catalog/engine/ItemGroupMessages.h"
 #include "platform/Database.h"
@@ -98,6 +100,42 @@ void AttachOpCostCheck(RecordEditor& editor) {
             !db->Scalar(QStringLiteral("SELECT 1 FROM Operatii WHERE IdOp = ?"), {op.toLongLong()}).has_value()) {
             d.RefusePost(d.InvalidValueMessage(field));
             return false;
+        }
+        // A cost component is a share of the operation's cost rate: a number,
+        // not below zero (an empty one would add nothing and hide the row's
+        // meaning).
+        const int cost = d.FieldIndex(QStringLiteral("Cost"));
+        if (d.Value(cost).isNull() || d.Value(cost).toDouble() < 0) {
+            d.RefusePost(d.InvalidValueMessage(cost));
+            return false;
+        }
+        return probe ? probe() : true;
+    };
+}
+
+void AttachItemsCheck(RecordEditor& editor) {
+    TableDataset& d = editor.Data();
+    d.BeforePost = [&d, probe = d.BeforePost] {
+        // The optimisation parameters are numbers of Opt_Params (OptNr):
+        // empty, or digits only.
+        for (const char* column : {"ITEM_OPTIMISE", "ITEM_OPTIMISE2"}) {
+            const int field = d.FieldIndex(QLatin1String(column));
+            if (field < 0) continue;
+            const QString text = d.Text(field).trimmed();
+            const bool digits =
+                std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+            if (!digits) {
+                d.RefusePost(d.InvalidValueMessage(field));
+                return false;
+            }
+        }
+        // Operation times are times: none below zero.
+        for (int i = 1; i <= 10; ++i) {
+            const int field = d.FieldIndex(QStringLiteral("ITEM_OP%1").arg(i));
+            if (field >= 0 && !d.Value(field).isNull() && d.Value(field).toDouble() < 0) {
+                d.RefusePost(d.InvalidValueMessage(field));
+                return false;
+            }
         }
         return probe ? probe() : true;
     };

@@ -30,6 +30,12 @@ EditorSetup OpCostEditorSetup();
 // Before each post of an operation cost: its operation number (IdOp) names an
 // operation of Operatii; an empty one or one of no operation is refused,
 // naming the field, and nothing is stored or logged.
+// Its cost is a number not below zero; an empty one is refused too.
 void AttachOpCostCheck(RecordEditor& editor);
+// Before each post of an item: its optimisation parameters (ITEM_OPTIMISE,
+// ITEM_OPTIMISE2) are empty or parameter numbers (digits only) and its
+// operation times (ITEM_OP1 .. ITEM_OP10) are not below zero; anything else
+// is refused, naming the field, and nothing is stored or logged.
+void AttachItemsCheck(RecordEditor& editor);
 
 }  // namespace kesto

@@ -259,8 +259,13 @@ QVariant TableDataset::Convert(int field, const QString& text, bool* ok) const {
         const bool fits = type == QMetaType::LongLong ||
                           (n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max());
         if (whole && fits) return n;
-    } else if (good && std::isfinite(d) && std::fabs(d) < kTypedNumberLimit) {
-        return d;
+    } else if (good && std::isfinite(d)) {
+        // The number is taken as a box shows it (15 significant digits), so
+        // what is stored is what is shown, and the shown text is taken again
+        // unchanged: 999999999999999.9 would show as 1e+15, past the limit.
+        bool shownGood = false;
+        const double shown = c.toDouble(c.toString(d, 'g', 15), &shownGood);
+        if (shownGood && std::fabs(shown) < kTypedNumberLimit) return shown;
     }
     *ok = false;
     return text;

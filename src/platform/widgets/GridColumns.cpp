@@ -30,7 +30,10 @@ int ColumnWidthForTexts(const QTableWidget* grid, int column) {
 
 int FitColumnsToTexts(QTableWidget* grid, int most) {
     int total = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
-    if (grid->verticalHeader()->isVisible()) total += grid->verticalHeader()->width();
+    // The row numbers' head as wide as its numbers need: its width may not
+    // have caught up yet with rows just added (or with a grid not yet shown).
+    const QHeaderView* rows = grid->verticalHeader();
+    if (!rows->isHidden()) total += std::max(rows->width(), rows->sizeHint().width());
     const QHeaderView* head = grid->horizontalHeader();
     int last = -1;
     for (int v = head->count() - 1; v >= 0 && last < 0; --v)

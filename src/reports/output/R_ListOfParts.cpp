@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
@@ -483,6 +484,25 @@ void TFR_ListOfParts::FormShow() {
             resize(1000, 650);
             CentreOnScreen(this);
             App().ReportWindowSized = true;
+        }
+    }
+    // The page shown whole across, beside the vertical scroll bar, when the
+    // screen has room for it: no horizontal scroll bar over its right edge.
+    if (const QScreen* screen = this->screen()) {
+        const QMargins m = layout()->contentsMargins();
+        const int need = kPageWidth + 2 * sb->frameWidth() +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sb->verticalScrollBar()) +
+                         m.left() + m.right();
+        // The window manager's frame around the window takes its share of the screen.
+        const int frame = frameGeometry().width() - geometry().width();
+        const int room = screen->availableGeometry().width() - std::max(frame, 0);
+        // On a screen too narrow for the page the window keeps the size it
+        // was given for that screen.
+        if (width() < need && room >= need) {
+            resize(need, height());
+            const QRect avail = screen->availableGeometry();
+            if (frameGeometry().right() > avail.right())
+                move(std::max(avail.left(), avail.right() - frameGeometry().width() + 1), y());
         }
     }
     TableContinued = false;

@@ -1,6 +1,6 @@
 // What the operation costs take from a user: an operation number that names
 // an operation (a whole number of Operatii) and a cost the catalog's number
-// fields take; anything else is refused naming the field, and nothing is
+// fields take, not below zero and not empty; anything else is refused naming the field, and nothing is
 // stored or logged, whether the row is posted or left by a move.
 #include "catalog/CatalogFixture.h"
 #include "catalog/engine/EditorSetups.h"
@@ -50,11 +50,17 @@ TEST_F(OpCostValues, ANumberOfNoOperationOrAnImpossibleCostIsRefusedAndNothingIs
         {"Cost", "inf", "Cost", false},
         {"Cost", "nan", "Cost", false},
         {"Cost", "t", "Cost", false},
+        {"Cost", "999999999999999.9", "Cost", false},
+        {"Cost", "-1", "Cost", false},
+        {"Cost", "-1", "Cost", true},
+        {"Cost", "-12.5", "Cost", false},
+        {"Cost", "", "Cost", false},
+        {"Cost", "", "Cost", true},
         {"IdOp", "3", nullptr, false},
         {"IdOp", "4.0", nullptr, true},
         {"Cost", "999999999999999", nullptr, false},
-        {"Cost", "-12.5", nullptr, false},
-        {"Cost", "", nullptr, false},
+        {"Cost", "12.5", nullptr, false},
+        {"Cost", "0", nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.typed + (c.byMove ? ", by a move" : ", by Post"));
@@ -98,6 +104,86 @@ TEST_F(OpCostValues, ANumberOfNoOperationOrAnImpossibleCostIsRefusedAndNothingIs
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM OpCost WHERE IdOp = 6 AND Componenta = 'Energy' AND Cost = 2")),
               1);
     EXPECT_EQ(LogLines(), QStringList{QStringLiteral("insert into OPCOST (IdOp, Componenta, Cost) values (6, 'Energy', 2);")});
+}
+
+// A number taken is kept as a box shows it (15 significant digits, no
+// exponent for the numbers a field takes), and that shown text is taken again
+// unchanged: confirming a cell as it stands is never refused, nor changes it.
+TEST_F(OpCostValues, ANumberTakenIsShownWholeAndTakenAgainAsShown) {
+    RecordEditor e(Db(), OpCostEditorSetup(), DialogsSink());
+    AttachOpCostCheck(e);
+    TableDataset& d = e.Data();
+    ASSERT_TRUE(e.Open());
+    struct Case {
+        const char* typed;
+        const char* shown;  // null: refused
+    } cases[] = {
+        {"999999999999999.9", nullptr},  // would show as 1e+15, past the limit
+        {"999999999999999.4", "999999999999999"},
+        {"999999999999999", "999999999999999"},
+        {"0.1234567890123456789", "0.123456789012346"},
+        {"12345.678901234567", "12345.6789012346"},
+        {"33.5", "33.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(d.First());
+        dialogs.Clear();
+        d.SetText(QStringLiteral("Cost"), QLatin1String(c.typed));
+        if (!c.shown) {
+            EXPECT_FALSE(e.Press(Button::Post));
+            EXPECT_EQ(dialogs.Messages().size(), 1);
+            d.Cancel();
+            continue;
+        }
+        ASSERT_TRUE(e.Press(Button::Post)) << qPrintable(dialogs.Messages().join('\n'));
+        EXPECT_EQ(d.Text(QStringLiteral("Cost")), QLatin1String(c.shown));
+        const QVariant stored = d.Value(QStringLiteral("Cost"));
+        // The cell confirmed as it shows.
+        d.SetText(QStringLiteral("Cost"), d.Text(QStringLiteral("Cost")));
+        EXPECT_EQ(d.Value(QStringLiteral("Cost")), stored) << "taken again as shown";
+        EXPECT_TRUE(e.Press(Button::Post)) << qPrintable(dialogs.Messages().join('\n'));
+        EXPECT_TRUE(dialogs.Messages().isEmpty());
+    }
+}
+
+// Items: the optimisation parameters are parameter numbers (digits) or
+// empty, the operation times not below zero; anything else is refused naming
+// the field, with nothing stored or logged.
+TEST_F(OpCostValues, AnItemTakesParameterNumbersAndOperationTimesNotBelowZero) {
+    RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
+    AttachItemsCheck(e);
+    TableDataset& d = e.Data();
+    ASSERT_TRUE(e.Open());
+    struct Case {
+        const char* column;
+        const char* typed;
+        bool taken;
+    } cases[] = {
+        {"ITEM_OPTIMISE", "2.5", false}, {"ITEM_OPTIMISE", "abc", false}, {"ITEM_OPTIMISE", "-1", false},
+        {"ITEM_OPTIMISE", "1e2", false}, {"ITEM_OPTIMISE2", "2,5", false}, {"ITEM_OP1", "-1", false},
+        {"ITEM_OP10", "-0.001", false},  {"ITEM_OPTIMISE", "2", true},     {"ITEM_OPTIMISE", "", true},
+        {"ITEM_OPTIMISE2", "3", true},   {"ITEM_OP1", "0", true},          {"ITEM_OP10", "2.5", true},
+        {"ITEM_OP3", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.typed);
+        ASSERT_TRUE(d.First());
+        dialogs.Clear();
+        QFile::remove(state.UpdateLogPath);
+        const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS"));
+        d.SetText(QLatin1String(c.column), QLatin1String(c.typed));
+        EXPECT_EQ(e.Press(Button::Post), c.taken) << qPrintable(dialogs.Messages().join('\n'));
+        if (c.taken) {
+            EXPECT_TRUE(dialogs.Messages().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
+                                                      .arg(QLatin1String(c.typed), QLatin1String(c.column))});
+        EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS")), before);
+        EXPECT_FALSE(LogExists());
+        d.Cancel();
+    }
 }
 
 // The same rule in the other catalog editors, where it lives: a whole-number

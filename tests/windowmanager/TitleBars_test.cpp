@@ -1,0 +1,154 @@
+// The titles of the program's dialogs as the window manager draws them on
+// their title bars: whole in each demo language, not shortened in the middle
+// ("Autentificar... dministrator"). What the title bar shows is read from the
+// screen and compared with the same title on a window wide enough to show it
+// whole.
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "app/Login.h"
+#include "app/widgets/Translate.h"
+#include "windowmanager/OnTheDesktop.h"
+
+using namespace kesto;
+using namespace kesto::test;
+
+namespace {
+
+// How many pixels of each column of the title bar of `w` stand out from the
+// bar's own colour (each row's most frequent colour): the icon, the title's
+// letters and the buttons, from the frame's left edge on.
+std::vector<int> TitleColumns(WId w) {
+    const QRect frame = FrameOnScreen(w);
+    const int top = frame.top() + 1;
+    const int bottom = InsideOnScreen(w).top() - 2;
+    const QImage shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, frame.left(), top, frame.width(), bottom - top + 1)
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    std::vector<int> columns(size_t(shot.width()), 0);
+    for (int y = 0; y < shot.height(); ++y) {
+        std::map<QRgb, int> count;
+        for (int x = 0; x < shot.width(); ++x) ++count[shot.pixel(x, y)];
+        QRgb bar = 0;
+        int most = 0;
+        for (const auto& [rgb, n] : count)
+            if (n > most) {
+                most = n;
+                bar = rgb;
+            }
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            const int d = std::abs(qRed(p) - qRed(bar)) + std::abs(qGreen(p) - qGreen(bar)) +
+                          std::abs(qBlue(p) - qBlue(bar));
+            if (d > 96) ++columns[size_t(x)];
+        }
+    }
+    return columns;
+}
+
+// The inked columns at either edge of a title bar, each group running on
+// while its gaps are narrower than 6 columns: the frame's edge and the icon at
+// the left, the buttons at the right. The first column after the left group
+// and the first column of the right group.
+std::pair<int, int> EdgeGroups(const std::vector<int>& columns) {
+    const int n = int(columns.size());
+    int left = 0;
+    for (int x = 0, gap = 0; x < n && gap < 6; ++x) {
+        if (columns[size_t(x)] > 0) {
+            left = x + 1;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    int right = n;
+    for (int x = n - 1, gap = 0; x >= 0 && gap < 6; --x) {
+        if (columns[size_t(x)] > 0) {
+            right = x;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return {left, right};
+}
+
+// The first and the last inked column in [from, to).
+std::pair<int, int> InkedSpan(const std::vector<int>& columns, int from, int to) {
+    int first = -1, last = -1;
+    for (int x = std::max(from, 0); x < std::min(to, int(columns.size())); ++x)
+        if (columns[size_t(x)] > 0) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return {first, last};
+}
+
+}  // namespace
+
+// The administrator login's title, in each demo language, as the window
+// manager shows it: the same letters as on a wide window of the same title.
+TEST_F(OnTheDesktop, TheLoginsTitleBarShowsTheWholeTitle) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(screen.width(), 1240);
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        TF_Login login(main.get());
+        TranslateForm(&login, lang, state.ADOConnection2);
+        const QString title = login.windowTitle();
+        SCOPED_TRACE(title.toStdString());
+        // A window of the same title, wide enough to show it whole.
+        QWidget whole;
+        whole.setWindowTitle(title);
+        whole.resize(600, 60);
+        whole.show();
+        login.show();
+        ASSERT_TRUE(WaitUntil([&] { return Mapped(&login) && Mapped(&whole); })) << Stack();
+        // Side by side at the top of the screen, the main window below them
+        // and active, so that both bars are drawn alike and nothing covers them.
+        MoveXWindow(Id(main.get()), QPoint(screen.left() + 60, screen.top() + 300));
+        MoveXWindow(Id(&login), QPoint(screen.left() + 10, screen.top() + 10));
+        MoveXWindow(Id(&whole), QPoint(screen.left() + 620, screen.top() + 10));
+        ActivateXWindow(Id(main.get()));
+        ASSERT_TRUE(WaitUntil([&] {
+            const QRect l = FrameOnScreen(Id(&login)), w = FrameOnScreen(Id(&whole));
+            return ActiveXWindow() == Id(main.get()) && FrameOnScreen(Id(main.get())).top() > l.top() + 60 &&
+                   l.top() < screen.top() + 40 && w.top() < screen.top() + 40 && !l.intersects(w);
+        })) << Stack();
+        Settle(300);
+        const std::vector<int> wide = TitleColumns(Id(&whole));
+        const std::vector<int> shown = TitleColumns(Id(&login));
+        // The title on the wide window, between its icon and its buttons.
+        const auto [left, right] = EdgeGroups(wide);
+        const auto [first, last] = InkedSpan(wide, left, right);
+        ASSERT_GE(first, 0) << "no title read on the wide window";
+        ASSERT_GT(last - first, 40) << "no title read on the wide window";
+        // The same place on the login's bar: after the same icon, before the
+        // same buttons (counted from its right edge).
+        const int buttons = int(wide.size()) - right;
+        const auto [shownFirst, shownLast] = InkedSpan(shown, left, int(shown.size()) - buttons);
+        ASSERT_GE(shownFirst, 0) << "no title on the login's bar";
+        EXPECT_GE(shownLast - shownFirst, last - first - 1)
+            << "the title bar shows the title shortened: " << (shownLast - shownFirst + 1) << " of "
+            << (last - first + 1) << " pixels";
+        int differ = 0, inked = 0;
+        for (int x = 0; x <= last - first; ++x) {
+            differ += std::abs(shown[size_t(std::min(shownFirst + x, int(shown.size()) - 1))] -
+                               wide[size_t(first + x)]);
+            inked += wide[size_t(first + x)];
+        }
+        EXPECT_LE(differ * 20, inked) << "the title bar shows other letters (" << differ << " of " << inked
+                                      << " pixels differ)";
+        login.hide();
+        whole.hide();
+    }
+}
