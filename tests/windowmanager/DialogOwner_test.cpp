@@ -24,6 +24,7 @@
 #include "catalog/ExpImp.h"
 #include "reports/output/Antet.h"
 #include "reports/output/R_ListOfParts.h"
+#include "reports/output/Rconfig.h"
 #include "windowmanager/OnTheDesktop.h"
 
 using namespace kesto;
@@ -48,11 +49,15 @@ private:
 };
 
 struct DialogOwner : WithRealDialogs {
-    // A finished report in its window, opened from the list (as the list's
-    // Reports does), in front of the list and active.
+    // A finished report in its window, opened from the list as the list's
+    // Reports opens it (once its configuration is answered), in front of the
+    // list and active.
     void ShowReport() {
         ASSERT_NO_FATAL_FAILURE(ShowList());
         ASSERT_NO_FATAL_FAILURE(ClickList());
+        // The report's configuration, asked for by the list, then the report.
+        WhileModal([&] { ExecModal(EnsureForm(F_RConfig), list); },
+                   [](QWidget* config) { EXPECT_EQ(config, static_cast<QWidget*>(F_RConfig)); });
         TFR_ListOfParts* report = ShowForm(FR_ListOfParts);
         report->StartReport(4);
         report->FinishReport();
@@ -79,10 +84,11 @@ struct DialogOwner : WithRealDialogs {
 
 }  // namespace
 
-// The report's CSV and RTF export over the list, the file written or
-// refused: the message belongs to the report window, and once it is
-// answered the report window is the active window in front of the list
-// (three times each, as what happens depends on timing).
+// The report's CSV and RTF export over the list, the list clicked while the
+// file dialog is open, the file written or refused: the message belongs to
+// the report window, and once it is answered the report window is the
+// active window in front of the list (three times each, as what happens
+// depends on timing).
 TEST_F(DialogOwner, TheReportWindowStaysInFrontOfTheListAfterTheExportsMessage) {
     ASSERT_NO_FATAL_FAILURE(ShowReport());
     TFR_ListOfParts* report = FR_ListOfParts;
@@ -107,6 +113,12 @@ TEST_F(DialogOwner, TheReportWindowStaysInFrontOfTheListAfterTheExportsMessage) 
                 QWidget* modal = QApplication::activeModalWidget();
                 if (!modal || !modal->isVisible()) return false;
                 if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                    // The user clicks the list meanwhile (the file dialog
+                    // stays in front), then gives the file's name.
+                    if (!WaitUntil([&] { return Mapped(files) && InFront(files); })) return false;
+                    const QPoint at = TitleBarPointShown(Id(list));
+                    if (!at.isNull()) ClickAt(at);
+                    Settle(300);
                     files->selectFile(c.file);
                     static_cast<QDialog*>(files)->done(QDialog::Accepted);
                     return false;
