@@ -258,7 +258,17 @@ void ModalToFront() {
 // belongs to the window it was opened from (its parent): it is centred on
 // that one, which is active again once it closes.
 void KeepAboveTheProgram(QWidget* modal) {
-    if (QWindow* handle = modal->windowHandle()) handle->setTransientParent(nullptr);
+    QWindow* handle = modal->windowHandle();
+    if (!handle) return;
+    handle->setTransientParent(nullptr);
+    // Not being a window of one, it would be given buttons to minimise and
+    // maximise it: a dialog that says nothing of its buttons has a close
+    // button alone, as over its window.
+    Qt::WindowFlags flags = modal->windowFlags();
+    if (flags.testFlag(Qt::CustomizeWindowHint)) return;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    modal->overrideWindowFlags(flags);
+    handle->setFlags(flags);
 }
 
 // A modal window closed: the window it was opened from is active again,
