@@ -265,7 +265,7 @@ void KeepAboveTheProgram(QWidget* modal) {
     // maximise it: a dialog that says nothing of its buttons has a close
     // button alone, as over its window.
     Qt::WindowFlags flags = modal->windowFlags();
-    if (flags.testFlag(Qt::CustomizeWindowHint)) return;
+    if (flags & (Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) return;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     modal->overrideWindowFlags(flags);
     handle->setFlags(flags);
