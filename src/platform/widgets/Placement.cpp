@@ -261,14 +261,6 @@ void KeepAboveTheProgram(QWidget* modal) {
     QWindow* handle = modal->windowHandle();
     if (!handle) return;
     handle->setTransientParent(nullptr);
-    // Not being a window of one, it would be given buttons to minimise and
-    // maximise it: a dialog that says nothing of its buttons has a close
-    // button alone, as over its window.
-    Qt::WindowFlags flags = modal->windowFlags();
-    if (flags & (Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) return;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    modal->overrideWindowFlags(flags);
-    handle->setFlags(flags);
 }
 
 // A modal window closed: the window it was opened from is active again,
