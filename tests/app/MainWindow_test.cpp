@@ -1089,8 +1089,6 @@ TEST_F(MainFixture, TheStocksAndTheLoginStayOverTheWindowsTheyServe) {
     positions.show();
     positions.activateWindow();
     QCoreApplication::processEvents();
-    main.activateWindow();
-    QCoreApplication::processEvents();
     main.findChild<QAction*>("AdministratorLogin1")->trigger();
     ASSERT_TRUE(F_Login && F_Login->isVisible());
     ASSERT_NE(F_Login->windowHandle(), nullptr);
@@ -1115,10 +1113,17 @@ TEST_F(MainFixture, TheStocksAndTheLoginStayOverTheWindowsTheyServe) {
 namespace {
 
 // The window the modal open now is transient for, or null.
-QWindow* ModalTransientParent() {
+// The window the open modal belongs to (it opens over that one, and that one
+// is active again once it closes); null when it also fails to stay on top
+// while a window of the program stays on top (it would open behind that one).
+QWindow* ModalOwner() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->windowHandle()) return nullptr;
-    return modal->windowHandle()->transientParent();
+    if (!modal || !modal->parentWidget()) return nullptr;
+    bool anotherOnTop = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        anotherOnTop |= w != modal && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (anotherOnTop && !modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return nullptr;
+    return modal->parentWidget()->window()->windowHandle();
 }
 
 // Runs `open` (which opens a modal) and records whom the modal belongs to,
@@ -1128,7 +1133,7 @@ QWindow* TransientParentOfModalFrom(const std::function<void()>& open) {
     bool seen = false;
     QTimer::singleShot(0, [&] {
         seen = true;
-        parent = ModalTransientParent();
+        parent = ModalOwner();
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     open();
@@ -1138,9 +1143,10 @@ QWindow* TransientParentOfModalFrom(const std::function<void()>& open) {
 
 }  // namespace
 
-// A modal opened for a window that stays on top belongs to that window, so it
-// opens in front of it: the pickers of the project header, a message shown
-// while the calculator is up, the printer setup's refusal over the report.
+// A modal opened from a window that stays on top belongs to that window and
+// stays on top as well, so it opens in front of it: the pickers of the
+// project header, a message shown from the calculator, the printer setup's
+// refusal over the report, and the main menu's commands chosen from the list.
 TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
     WidgetDialogs real;
     ScopedDialogs useReal(real);
@@ -1158,13 +1164,12 @@ TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
     header->hide();
 
     TF_Calculator* calc = ShowForm(F_Calculator);
-    main.activateWindow();
+    calc->activateWindow();
     QCoreApplication::processEvents();
     EXPECT_EQ(TransientParentOfModalFrom([] { Dialogs().Message(GetMessage(241)); }), calc->windowHandle());
     calc->hide();
 
-    ShowForm(FR_ListOfParts);
-    main.activateWindow();
+    ShowForm(FR_ListOfParts)->activateWindow();
     QCoreApplication::processEvents();
     EXPECT_EQ(TransientParentOfModalFrom([&] { main.ps1Click(); }), FR_ListOfParts->windowHandle());
     FR_ListOfParts->hide();
@@ -1177,8 +1182,6 @@ TEST_F(MainFixture, ModalsOpenOverTheStayOnTopWindowTheyServe) {
     QWidget positions(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
     positions.show();
     positions.activateWindow();
-    QCoreApplication::processEvents();
-    main.activateWindow();
     QCoreApplication::processEvents();
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"Page Setup", [&] { main.ps1Click(); }},

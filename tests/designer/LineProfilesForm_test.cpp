@@ -28,6 +28,9 @@ protected:
     }
     void TearDown() override {
         F_SelectProfile = saved;
+        // The picker ran as a window of the designer it was opened from; the
+        // designer must not delete it with itself.
+        picker.setParent(nullptr);
         DesignerOnDemo::TearDown();
     }
     // The next picker run chooses `code` (empty: Cancel) and keeps what it offered.

@@ -117,6 +117,13 @@ bool KeptAbove(WId w) {
     return Property(xcb_window_t(w), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(above);
 }
 
+bool MinimisedX(WId w) {
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    const xcb_atom_t hidden = Atom(c, "_NET_WM_STATE_HIDDEN");
+    return Property(xcb_window_t(w), "_NET_WM_STATE", XCB_ATOM_ATOM).contains(hidden);
+}
+
 QRect InsideOnScreen(WId w) {
     xcb_connection_t* c = Connection();
     if (!c) return {};

@@ -25,6 +25,9 @@ WId ActiveXWindow();
 // Whether the window manager keeps `w` above ordinary windows (_NET_WM_STATE_ABOVE).
 bool KeptAbove(WId w);
 
+// Whether the window manager shows `w` minimised (_NET_WM_STATE_HIDDEN).
+bool MinimisedX(WId w);
+
 // The inside of `w` on the screen, as the X server has it.
 QRect InsideOnScreen(WId w);
 

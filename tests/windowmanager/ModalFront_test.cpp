@@ -34,35 +34,6 @@ using namespace kesto::test;
 
 namespace {
 
-// The desktop with the program's own message boxes and file dialogs.
-struct WithRealDialogs : OnTheDesktop {
-    WidgetDialogs real;
-    std::unique_ptr<ScopedDialogs> use;
-
-    void SetUp() override {
-        OnTheDesktop::SetUp();
-        use = std::make_unique<ScopedDialogs>(real);
-    }
-    void TearDown() override {
-        use.reset();
-        OnTheDesktop::TearDown();
-    }
-
-    // A command of the main window's menus, as the user chooses it.
-    void Menu(const char* name) {
-        auto* action = main->findChild<QAction*>(QString::fromLatin1(name));
-        ASSERT_TRUE(action) << name;
-        action->trigger();
-    }
-
-    // The main window's title bar and menus on the screen.
-    QRect TitleAndMenus() {
-        const QRect frame = FrameOnScreen(Id(main.get()));
-        const QWidget* bar = main->menuBar();
-        return QRect(frame.topLeft(), QPoint(frame.right(), bar->mapToGlobal(QPoint(0, bar->height() - 1)).y()));
-    }
-};
-
 // Opens a dialog by `open` (which waits until it is closed); from half a
 // second after it showed, for two seconds, nothing on the screen may be
 // restacked, moved or activated; the same from half a second after it was

@@ -3,7 +3,9 @@
 // tests' own desktop (Xvfb and openbox), and what the tests under a window
 // manager read of the program's windows.
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -15,6 +17,8 @@
 #include <string>
 
 #include "app/Main.h"
+#include "platform/UserDialogs.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "designer/Windowdoor2.h"
@@ -124,6 +128,35 @@ struct OnTheDesktop : DesignerOnDemo {
         ASSERT_FALSE(at.isNull()) << "the list's title bar is covered: " << Stack();
         ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
         ASSERT_TRUE(WaitUntil([&] { return InFront(list) && ActiveXWindow() == Id(list); })) << Stack();
+    }
+};
+
+// The desktop with the program's own message boxes and file dialogs.
+struct WithRealDialogs : OnTheDesktop {
+    WidgetDialogs real;
+    std::unique_ptr<ScopedDialogs> use;
+
+    void SetUp() override {
+        OnTheDesktop::SetUp();
+        use = std::make_unique<ScopedDialogs>(real);
+    }
+    void TearDown() override {
+        use.reset();
+        OnTheDesktop::TearDown();
+    }
+
+    // A command of the main window's menus, as the user chooses it.
+    void Menu(const char* name) {
+        auto* action = main->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_TRUE(action) << name;
+        action->trigger();
+    }
+
+    // The main window's title bar and menus on the screen.
+    QRect TitleAndMenus() {
+        const QRect frame = FrameOnScreen(Id(main.get()));
+        const QWidget* bar = main->menuBar();
+        return QRect(frame.topLeft(), QPoint(frame.right(), bar->mapToGlobal(QPoint(0, bar->height() - 1)).y()));
     }
 };
 

@@ -1,7 +1,5 @@
 #include "platform/widgets/Placement.h"
 
-#include "platform/widgets/WidgetDialogs.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -17,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 namespace kesto {
@@ -38,18 +37,25 @@ bool IsPlainWindow(const QWidget* w) {
     return type == Qt::Window || type == Qt::Dialog;
 }
 
-bool StaysOnTop(const QWidget* w) {
-    return IsPlainWindow(w) && w->isVisible() && !w->isMinimized() &&
-           w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+QMainWindow* MainWindow() { return ShownMainWindow(); }
+
+// The window the user works in (see WorkingWindow) and the order in which the
+// program's windows were activated or opened: a window manager that raises
+// the window it activates stacks them in that order.
+QPointer<QWidget>& Working() {
+    static QPointer<QWidget> working;
+    return working;
 }
 
-// The shown main window, or null.
-QMainWindow* MainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && !main->isMinimized())
-            return main;
-    return nullptr;
+const char* const kActivatedAs = "kestoActivatedAs";
+
+void NoteActivated(QWidget* w) {
+    static qint64 count = 0;
+    w->setProperty(kActivatedAs, ++count);
+    Working() = w;
 }
+
+qint64 ActivatedAs(const QWidget* w) { return w->property(kActivatedAs).toLongLong(); }
 
 // The title bar the window manager adds: as tall as the main window's.
 int TitleHeight() {
@@ -182,49 +188,89 @@ void KeepInFront(QWidget* w) {
     SetStaysOnTop(w, true);
 }
 
+const char* const kOnTopWithItsWindow = "kestoOnTopWithItsWindow";
+const char* const kRestored = "kestoRestored";
+
 // Back to its own flags once hidden.
 void NoLongerInFront(QWidget* w) {
+    w->setProperty(kOnTopWithItsWindow, QVariant());
     if (!w->property(kOnTopWhileShown).toBool()) return;
     w->setProperty(kOnTopWhileShown, QVariant());
     SetStaysOnTop(w, false);
 }
 
+// A shown window stays on top of its own.
+bool AWindowStaysOnTopOfItsOwn() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (StaysOnTop(w) && !w->property(kOnTopWhileShown).toBool()) return true;
+    return false;
+}
+
 // Once no shown window stays on top of its own (a minimised one counts as not
 // shown), the windows that stayed on top only for such a window are ordinary
-// windows again (another program's window may cover them).
+// windows again (another program's window may cover them); they stay on top
+// again once such a window is restored.
 void NoLongerInFrontOfNothing() {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows)
-        if (StaysOnTop(w) && !w->property(kOnTopWhileShown).toBool()) return;
-    for (QWidget* w : windows)
-        if (w->isVisible()) NoLongerInFront(w);
+    if (AWindowStaysOnTopOfItsOwn()) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->property(kOnTopWhileShown).toBool()) continue;
+        NoLongerInFront(w);
+        w->setProperty(kOnTopWithItsWindow, true);
+    }
+}
+
+// A window restored from minimised and made active: the window manager puts
+// it in front, and the windows that were in front of it before (those
+// activated after it) go back in front of it, in their order, those on top
+// only for it on top again. None of them is activated.
+void BackInTheOrder(QWidget* restored) {
+    if (!restored->isVisible() || restored->isMinimized() || !AWindowStaysOnTopOfItsOwn()) return;
+    QWidgetList front;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
+        if (w->property(kOnTopWithItsWindow).toBool()) {
+            w->setProperty(kOnTopWithItsWindow, QVariant());
+            w->setProperty(kOnTopWhileShown, true);
+            SetStaysOnTop(w, true);
+        }
+        if (StaysOnTop(w) && ActivatedAs(w) > ActivatedAs(restored)) front << w;
+    }
+    std::sort(front.begin(), front.end(),
+              [](const QWidget* a, const QWidget* b) { return ActivatedAs(a) < ActivatedAs(b); });
+    for (QWidget* w : front) w->raise();
 }
 
 // A modal window that opens is the active one. It stays in front by the
-// window manager's own rules: it is a window of the one it was opened for
-// (transient for it: the window manager keeps it above that one) and, while a
-// window of the program stays on top, it stays on top as well (KeepInFront).
-// Nothing is raised, lowered or activated afterwards in answer to what the
-// window manager, the user or another program does with the windows.
+// window manager's own rules (KeepAboveTheProgram). Nothing is raised,
+// lowered or activated afterwards in answer to what the window manager, the
+// user or another program does with the windows.
 void ModalToFront() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal->isMinimized()) return;
     BringToFront(modal);
 }
 
-// A modal window is a window of (transient for) the program's front window
-// while that stays on top (the positions list while it is shown, the form the
-// user opened or clicked last), whichever window it belongs to: the window
-// manager then keeps it above that one and above the windows below. Else it
-// is a window of the one it belongs to.
-void KeepAboveTheFrontWindow(QWidget* modal) {
+// A modal window is a window of the whole program to the window manager
+// (transient for none of its windows, so for the program's group): it keeps
+// it above every window of the program, also above one the user clicks, and
+// minimises or hides it with none of them. While a window of the program
+// stays on top, the modal window stays on top as well (KeepInFront). It still
+// belongs to the window it was opened from (its parent): it is centred on
+// that one, which is active again once it closes.
+void KeepAboveTheProgram(QWidget* modal) {
     QWindow* handle = modal->windowHandle();
     if (!handle) return;
+    handle->setTransientParent(nullptr);
+}
+
+// A modal window closed: the window it was opened from is active again,
+// with its focus where it was, and is the window the user works in.
+void BackToItsWindow(QWidget* modal) {
     QWidget* owner = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
-    QWidget* front = DialogParent();
-    if (front) front = front->window();
-    QWidget* over = front && front != modal && StaysOnTop(front) ? front : owner;
-    handle->setTransientParent(over ? over->windowHandle() : nullptr);
+    if (!owner || !IsPlainWindow(owner) || !owner->isVisible() || owner->isMinimized()) return;
+    if (QWidget* other = QApplication::activeModalWidget(); other && other != modal && other != owner) return;
+    Working() = owner;
+    owner->activateWindow();
 }
 
 WindowPlace PlaceOf(const QWidget* w) {
@@ -290,14 +336,35 @@ void Place(QWidget* w) {
 class WindowShowing : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowStateChange && o->isWidgetType()) {
+        if (!o->isWidgetType()) return false;
+        if (e->type() == QEvent::WindowStateChange) {
             // A window minimised (or restored) by the user: a minimised
             // window counts as not shown, so the windows on top only for it
-            // may be ordinary again.
-            if (IsPlainWindow(static_cast<QWidget*>(o))) NoLongerInFrontOfNothing();
+            // may be ordinary again; restored, it leaves the order as it was.
+            auto* w = static_cast<QWidget*>(o);
+            if (!IsPlainWindow(w)) return false;
+            NoLongerInFrontOfNothing();
+            if (static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMinimized) &&
+                !w->isMinimized())
+                w->setProperty(kRestored, true);
             return false;
         }
-        if (e->spontaneous() || !o->isWidgetType()) return false;
+        if (e->type() == QEvent::WindowActivate) {
+            // The window the user works in; while a modal window is open, that
+            // one (a window it blocks may still be activated by the window
+            // manager).
+            auto* w = static_cast<QWidget*>(o);
+            if (!IsPlainWindow(w)) return false;
+            // Restored: once the window manager has shown it again and made it
+            // active (it then lies in front).
+            if (w->property(kRestored).toBool()) {
+                w->setProperty(kRestored, QVariant());
+                BackInTheOrder(w);
+            }
+            if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w);
+            return false;
+        }
+        if (e->spontaneous()) return false;
         if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
         auto* w = static_cast<QWidget*>(o);
         if (!IsPlainWindow(w)) return false;
@@ -307,10 +374,15 @@ public:
             // would read as the inside's, and the form would come back lower
             // by its title bar each time.
             if (w->property(kPlaced).toBool()) w->setProperty(kLastPos, w->geometry().topLeft());
+            w->setProperty(kRestored, QVariant());
             NoLongerInFront(w);
             NoLongerInFrontOfNothing();
+            if (w->isModal()) BackToItsWindow(w);
             return false;
         }
+        // A window just opened is the one the user works in next (the window
+        // manager activates it only some time after).
+        if (!w->isModal()) NoteActivated(w);
         KeepInFront(w);
         if (qobject_cast<QMessageBox*>(w)) {
             QPointer<QWidget> box(w);
@@ -324,7 +396,7 @@ public:
         Place(w);
         if (w->windowType() == Qt::Dialog) KeepBelowTheMenus(w);
         if (w->isModal()) {
-            KeepAboveTheFrontWindow(w);
+            KeepAboveTheProgram(w);
             // The window that takes the input is the active one, in front of
             // every other window of the program (it may have become active
             // behind one that was raised before).
@@ -358,9 +430,36 @@ void WatchWindowsShowing() {
 
 void BringToFront(QWidget* window) {
     if (!window || !window->isWindow()) return;
+    // A minimised window is restored (shown as it was before).
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     if (window->isVisible()) KeepInFront(window);
     window->raise();
     window->activateWindow();
+}
+
+bool StaysOnTop(const QWidget* window) {
+    return IsPlainWindow(window) && window->isVisible() && !window->isMinimized() &&
+           window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+QMainWindow* ShownMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && !main->isMinimized())
+            return main;
+    return nullptr;
+}
+
+QWidget* WorkingWindow() {
+    WatchWindowsShowing();
+    const auto shown = [](const QWidget* w) {
+        return w && IsPlainWindow(w) && w->isVisible() && !w->isMinimized() && !w->isModal();
+    };
+    if (QWidget* w = Working(); shown(w)) return w;
+    // That one was closed or minimised: the one activated before it.
+    QWidget* last = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (shown(w) && ActivatedAs(w) > 0 && (!last || ActivatedAs(w) > ActivatedAs(last))) last = w;
+    return last;
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -7,9 +7,13 @@
 //   top too for as long as such a window is shown and not minimised, so that
 //   it opens in front of that window and not behind it, whatever opened it;
 // - a modal dialog is made the active window when it opens; it stays in front
-//   of the window it belongs to by the window manager's own rules, and no
-//   window is raised, lowered or activated in answer to what the window
-//   manager or another program does;
+//   of every window of the program by the window manager's own rules (a
+//   window of the whole program, on top while another window stays on top),
+//   is minimised with none of them, and when it closes the window it was
+//   opened from (its parent) is active again; no window is raised, lowered or
+//   activated in answer to what the window manager or another program does;
+// - a window restored from minimised leaves the windows that were in front of
+//   it in front;
 // - it is put where its form says it opens (SetWindowPlace, said where the
 //   form is made); a form that says nothing opens, the first time, in the work
 //   area below the main window's menus and afterwards where it was last; a
@@ -17,6 +21,7 @@
 // - a dialog never opens over the main window's menu bar, and a message box is
 //   centred on the window it belongs to.
 
+class QMainWindow;
 class QWidget;
 
 namespace kesto {
@@ -42,8 +47,19 @@ void MarkAsForm(QWidget* window);
 void WatchWindowsShowing();
 
 // Brings a shown window to the front, also over the windows that stay on top,
-// and makes it the active one.
+// and makes it the active one; a minimised one is restored.
 void BringToFront(QWidget* window);
+
+// Whether `window` is a shown, not minimised window that stays on top.
+bool StaysOnTop(const QWidget* window);
+
+// The shown (not minimised) main window, or null.
+QMainWindow* ShownMainWindow();
+
+// The window the user works in: of the program's shown, not minimised
+// windows other than the modal ones, the one activated or opened last; null
+// when there is none.
+QWidget* WorkingWindow();
 
 // Moves `window` so that its centre is the centre of its screen's work area
 // (the screen less its task bars); a window on no screen stays where it is.

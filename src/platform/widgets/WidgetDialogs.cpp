@@ -20,47 +20,9 @@ namespace kesto {
 
 namespace {
 
-bool StaysOnTop(const QWidget* w) {
-    const Qt::WindowType type = w->windowType();
-    return w->isVisible() && !w->isMinimized() && (type == Qt::Window || type == Qt::Dialog) &&
-           w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-// The window of the program the user works in last among those that stay on
-// top: the one activated last or, when opened later, the one opened last (a
-// window manager activates a window it maps only some time after).
-QPointer<QWidget>& LastOnTop() {
-    static QPointer<QWidget> last;
-    return last;
-}
-
-class FollowOpening : public QObject {
-public:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const bool shown = e->type() == QEvent::Show && !e->spontaneous();
-        if ((!shown && e->type() != QEvent::WindowActivate) || !o->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(o);
-        const Qt::WindowType type = w->windowType();
-        if (!w->isWindow() || (type != Qt::Window && type != Qt::Dialog)) return false;
-        // A modal window is the parent of what it opens as long as it is
-        // shown (it is the active modal window); a window activated counts
-        // only when it stays on top.
-        if (shown ? !w->isModal() : StaysOnTop(w)) LastOnTop() = w;
-        return false;
-    }
-};
-
-// Follows which stay-on-top window was activated or opened last; the windows
-// are shown through the one place that puts them in front and where they
-// open.
-void TrackActivation() {
-    static bool tracking = false;
-    if (tracking || !qApp) return;
-    tracking = true;
-    static FollowOpening opening;
-    qApp->installEventFilter(&opening);
-    WatchWindowsShowing();
-}
+// Follows which window the user works in; the windows are shown through the
+// one place that puts them in front and where they open.
+void TrackActivation() { WatchWindowsShowing(); }
 
 QWidget* Parent() { return DialogParent(); }
 
@@ -93,14 +55,6 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
         case MsgIcon::None: break;
     }
     return QMessageBox::NoIcon;
-}
-
-// The shown main window, or null.
-QMainWindow* ShownMainWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<QMainWindow*>(w); main && main->isVisible() && !main->isMinimized())
-            return main;
-    return nullptr;
 }
 
 // A file dialog or an input box centred on the window it belongs to, wholly on the screen and
@@ -189,18 +143,14 @@ int WidthForTitle(const QWidget* dialog, const QString& title) {
 QWidget* DialogParent() {
     TrackActivation();
     if (QWidget* m = QApplication::activeModalWidget()) return m;
-    QWidget* active = QApplication::activeWindow();
-    if (QWidget* last = LastOnTop(); last && StaysOnTop(last)) return last;
-    if (active && StaysOnTop(active)) return active;
+    if (QWidget* working = WorkingWindow()) return working;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (StaysOnTop(w) && !w->isMinimized()) return w;
-    if (active) return active;
+        if (StaysOnTop(w)) return w;
     // No window is active (the window manager is closing one): the main
     // window, so the box opens over it rather than wherever the window
     // manager puts a window of its own.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
-    return nullptr;
+    return ShownMainWindow();
 }
 
 int ExecModal(QDialog* dialog, QWidget* served) {

@@ -9,12 +9,11 @@ class QWidget;
 
 namespace kesto {
 
-// The window a modal dialog or message serves and is made transient for: a
-// modal window already open; else the active window when it stays on top;
-// else the stay-on-top window the user worked in last (a command of the main
-// window's menu leaves the main window active, and a box parented to it would
-// open behind every stay-on-top form); else the active window; else the main
-// window.
+// The window a modal dialog or message belongs to (its parent: it opens
+// centred on it, and that window is active again once it closes): a modal
+// window already open; else the window the user works in (activated or
+// opened last); else the active window; else a window that stays on top;
+// else the main window.
 QWidget* DialogParent();
 // Runs `dialog` modally as a transient of `served` (DialogParent() when null),
 // keeping its window flags.
