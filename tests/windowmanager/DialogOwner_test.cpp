@@ -342,16 +342,7 @@ TEST_F(DialogOwner, ADialogLeavesTheOrderOfTheWindowsAsItWas) {
     const QList<WId> before = order();
     ASSERT_EQ(before.size(), windows.size()) << Stack();
     ASSERT_EQ(before.last(), Id(list)) << Stack();
-    const struct {
-        const char* what;
-        std::function<void()> open;
-    } dialogs[] = {
-        {"About", [&] { main->About1Click(); }},
-        {"a question",
-         [] { Dialogs().AskYesNo(QStringLiteral("Go on?"), QStringLiteral("Question"), MsgIcon::Question); }},
-        {"a file dialog",
-         [] { Dialogs().ChooseOpenFile(QStringLiteral("Open"), QStringLiteral("Kesto projects (*.kpr)|*.kpr")); }},
-    };
+    const auto dialogs = ModalDialogs();
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
         WhileModal(d.open, [&](QWidget* modal) {

@@ -74,16 +74,7 @@ void ExpectQuiet(const std::function<void()>& open) {
 // positions list with Items: the window manager keeps them in front, nothing
 // restacks the windows while they are open or after.
 TEST_F(WithRealDialogs, NothingIsRestackedWhileADialogIsOpenOverWindowsOnTop) {
-    const struct {
-        const char* what;
-        std::function<void()> open;
-    } dialogs[] = {
-        {"About", [&] { main->About1Click(); }},
-        {"a question",
-         [] { Dialogs().AskYesNo(QStringLiteral("Go on?"), QStringLiteral("Question"), MsgIcon::Question); }},
-        {"a file dialog",
-         [] { Dialogs().ChooseOpenFile(QStringLiteral("Open"), QStringLiteral("Kesto projects (*.kpr)|*.kpr")); }},
-    };
+    const auto dialogs = ModalDialogs();
     const struct {
         const char* what;
         std::function<void()> show;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Main.h"
 #include "platform/UserDialogs.h"
@@ -143,6 +144,22 @@ struct WithRealDialogs : OnTheDesktop {
     void TearDown() override {
         use.reset();
         OnTheDesktop::TearDown();
+    }
+
+    // One dialog of each kind the program opens modally: its own form
+    // (About), a question and a file dialog.
+    struct ModalDialog {
+        const char* what;
+        std::function<void()> open;
+    };
+    std::vector<ModalDialog> ModalDialogs() {
+        return {
+            {"About", [this] { main->About1Click(); }},
+            {"a question",
+             [] { Dialogs().AskYesNo(QStringLiteral("Go on?"), QStringLiteral("Question"), MsgIcon::Question); }},
+            {"a file dialog",
+             [] { Dialogs().ChooseOpenFile(QStringLiteral("Open"), QStringLiteral("Kesto projects (*.kpr)|*.kpr")); }},
+        };
     }
 
     // A command of the main window's menus, as the user chooses it.

@@ -13,6 +13,22 @@ namespace {
 
 struct OpCostValues : test::CatalogFixture {
     QStringList Table() { return test::Rows(Db(), QStringLiteral("SELECT rowid, IdOp, Componenta, Cost FROM OpCost")); }
+
+    // Types `typed` into `column` and posts: a value taken is posted without a
+    // word; one refused shows the editors' message naming the column. True
+    // when the value was refused as it should be.
+    bool PostRefuses(RecordEditor& e, const char* column, const char* typed, bool taken) {
+        dialogs.Clear();
+        e.Data().SetText(QLatin1String(column), QLatin1String(typed));
+        EXPECT_EQ(e.Press(Button::Post), taken) << qPrintable(dialogs.Messages().join('\n'));
+        if (taken) {
+            EXPECT_TRUE(dialogs.Messages().isEmpty());
+            return false;
+        }
+        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
+                                                      .arg(QLatin1String(typed), QLatin1String(column))});
+        return true;
+    }
 };
 
 }  // namespace
@@ -169,17 +185,9 @@ TEST_F(OpCostValues, AnItemTakesParameterNumbersAndOperationTimesNotBelowZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.typed);
         ASSERT_TRUE(d.First());
-        dialogs.Clear();
         QFile::remove(state.UpdateLogPath);
         const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS"));
-        d.SetText(QLatin1String(c.column), QLatin1String(c.typed));
-        EXPECT_EQ(e.Press(Button::Post), c.taken) << qPrintable(dialogs.Messages().join('\n'));
-        if (c.taken) {
-            EXPECT_TRUE(dialogs.Messages().isEmpty());
-            continue;
-        }
-        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
-                                                      .arg(QLatin1String(c.typed), QLatin1String(c.column))});
+        if (!PostRefuses(e, c.column, c.typed, c.taken)) continue;
         EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS")), before);
         EXPECT_FALSE(LogExists());
         d.Cancel();
@@ -208,15 +216,6 @@ TEST_F(OpCostValues, TheOtherEditorsNumberFieldsTakeTheSameNumbers) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.typed);
         RecordEditor e(Db(), c.setup(), DialogsSink());
         ASSERT_TRUE(e.Open());
-        TableDataset& d = e.Data();
-        dialogs.Clear();
-        d.SetText(QLatin1String(c.column), QLatin1String(c.typed));
-        EXPECT_EQ(e.Press(Button::Post), c.taken) << qPrintable(dialogs.Messages().join('\n'));
-        if (c.taken) {
-            EXPECT_TRUE(dialogs.Messages().isEmpty());
-            continue;
-        }
-        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
-                                                      .arg(QLatin1String(c.typed), QLatin1String(c.column))});
+        PostRefuses(e, c.column, c.typed, c.taken);
     }
 }
