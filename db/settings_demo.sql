@@ -2601,6 +2601,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5403, 1, 'The series %1 has no se
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5403, 2, 'Seria %1 nu are niciun set pentru tipul de deschidere "%2" pe acest nivel.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5491, 1, 'Surface %1 is chosen: Escape on the drawing leaves it, then Close closes the window.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5491, 2, 'Suprafata %1 este aleasa: Escape pe desen o paraseste, apoi Inchide inchide fereastra.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5597, 1, 'Surface %1 is chosen: Escape on the drawing leaves it, then this button makes its report.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5597, 2, 'Suprafata %1 este aleasa: Escape pe desen o paraseste, apoi acest buton face raportul.');
 -- A number box that refuses what was typed names itself and what it takes.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5405, 1, '%1: "%2" is not allowed. Type a number from %3 to %4.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5405, 2, '%1: "%2" nu este permis. Introduceti un numar de la %3 la %4.');

@@ -309,9 +309,17 @@ void TF_WD::BuildToolbar() {
     connect(Button5, &QToolButton::clicked, this, [this] { Button5Click(); });
     connect(Button4, &QToolButton::clicked, this, [this] { Button4Click(); });
     connect(Button3, &QToolButton::clicked, this, [this] { Button3Click(); });
-    connect(Button6, &QToolButton::clicked, this, [this] { Button6Click(); });
-    connect(Button7, &QToolButton::clicked, this, [this] { Button7Click(); });
-    connect(Button8, &QToolButton::clicked, this, [this] { Button8Click(); });
+    // The report buttons make no report while a surface number is shown
+    // either: the user is told so as Close tells it.
+    const auto reportButton = [this](QToolButton* button, void (TF_WD::*click)()) {
+        connect(button, &QToolButton::clicked, this, [this, click] {
+            if (f->isVisible() && !e->isVisible()) TellSurfaceStillChosen(kMsgSurfaceChosenNoReport);
+            (this->*click)();
+        });
+    };
+    reportButton(Button6, &TF_WD::Button6Click);
+    reportButton(Button7, &TF_WD::Button7Click);
+    reportButton(Button8, &TF_WD::Button8Click);
     // A surface chosen on the drawing is only a choice, not an edit under
     // way: the save and delete buttons leave it first, as a click on the
     // drawing does, so that a save is not refused without a word while the
@@ -332,7 +340,7 @@ void TF_WD::BuildToolbar() {
         // Close leaves the window open while a surface number is shown: the
         // user is told so at the number, and the drawing, whose Escape
         // leaves it, takes the focus.
-        if (f->isVisible() && !e->isVisible()) TellSurfaceStillChosen();
+        if (f->isVisible() && !e->isVisible()) TellSurfaceStillChosen(kMsgSurfaceStillChosen);
         Button20Click();
     });
 }
@@ -848,9 +856,9 @@ void TF_WD::DockAndShow() {
 // Closing
 // ---------------------------------------------------------------------------
 
-void TF_WD::TellSurfaceStillChosen() {
+void TF_WD::TellSurfaceStillChosen(int32_t message) {
     Image1->setFocus(Qt::OtherFocusReason);
-    const QString text = HasApp() ? GetMessage(kMsgSurfaceStillChosen).arg(f->text()) : f->text();
+    const QString text = HasApp() ? GetMessage(message).arg(f->text()) : f->text();
     QToolTip::showText(f->mapToGlobal(QPoint(0, f->height())), text, f);
 }
 

@@ -225,8 +225,9 @@ public:
     // or while an in-place editor is open; otherwise hides the window and, for
     // a top-level position, asks for the positions list again. Never saves.
     void Button20Click();
-    // Close pressed while a surface number is shown: says why nothing closes.
-    void TellSurfaceStillChosen();
+    // Close or a report button pressed while a surface number is shown: says
+    // (message `message`, given the surface) why nothing happens.
+    void TellSurfaceStillChosen(int32_t message);
     // Asked when the program ends: with unsaved changes (of a nested position
     // open over it first) message 235 with Yes, No and Cancel. Yes saves and
     // lets the program end only when the save succeeded; No lets it end and

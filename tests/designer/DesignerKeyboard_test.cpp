@@ -398,3 +398,35 @@ TEST_F(DesignerKeyboard, CloseWithASurfaceChosenSaysWhyItStaysOpen) {
     EXPECT_FALSE(F_WD->isVisible());
     EXPECT_EQ(closed, 1);
 }
+
+// Parts, Detail and Cost make no report while a surface number is shown, and
+// say why at the number as Close does; Escape on the drawing then leaves it.
+TEST_F(DesignerKeyboard, AReportButtonWithASurfaceChosenSaysWhyNothingOpens) {
+    Open("W2");
+    QApplication::setActiveWindow(F_WD);
+    F_WD->activateWindow();
+    QCoreApplication::processEvents();
+    for (QToolButton* button : {F_WD->Button6, F_WD->Button7, F_WD->Button8}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QToolTip::hideText();
+        F_WD->Image1->setFocus();
+        Type("1");
+        ASSERT_EQ(Chosen(), 1);
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QWidgetList shownBefore;
+        for (QWidget* w : before)
+            if (w->isVisible()) shownBefore << w;
+        button->setFocus();
+        button->click();
+        QCoreApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_TRUE(!w->isVisible() || shownBefore.contains(w) || w->inherits("QTipLabel"))
+                << "opened: " << w->objectName().toStdString();
+        EXPECT_TRUE(QToolTip::isVisible()) << "nothing says why";
+        EXPECT_EQ(QToolTip::text(), GetMessage(kMsgSurfaceChosenNoReport).arg(1));
+        EXPECT_EQ(F_WD->focusWidget(), F_WD->Image1);
+        Key(F_WD->Image1, Qt::Key_Escape);
+        EXPECT_EQ(Chosen(), 0);
+    }
+    QToolTip::hideText();
+}

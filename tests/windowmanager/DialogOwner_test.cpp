@@ -22,6 +22,7 @@
 #include "catalog/DataItems.h"
 #include "catalog/DataSets.h"
 #include "catalog/ExpImp.h"
+#include "catalog/pickers/SelectGlass.h"
 #include "reports/output/Antet.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
@@ -318,6 +319,34 @@ TEST_F(DialogOwner, AFileDialogThatWouldCoverTheMenusOpensCentredOnTheMainWindow
     EXPECT_FALSE(frame.intersects(menus)) << "over the menus";
     const QPoint off = frame.center() - FrameOnScreen(Id(main.get())).center();
     EXPECT_LE(off.manhattanLength(), 4) << "not centred on the main window";
+    F_ExpImp->hide();
+}
+
+// The glass picker asked for from a window away from the screen's centre (as
+// the fields dialog asks for it): it opens centred on that window.
+TEST_F(DialogOwner, TheGlassPickerOpensOverTheWindowItWasAskedForFrom) {
+    Menu("ExportImport1");
+    ASSERT_TRUE(WaitUntil([] { return F_ExpImp && Mapped(F_ExpImp); })) << Stack();
+    const QRect menus = TitleAndMenus();
+    MoveXWindow(Id(F_ExpImp), QPoint(240, menus.bottom() + 200));
+    ASSERT_TRUE(WaitUntil([&] { return std::abs(InsideOnScreen(Id(F_ExpImp)).left() - 240) < 40; }))
+        << "the window manager did not move it";
+    Settle();
+    QRect frame;
+    WhileModal([] { ExecModal(EnsureForm(F_SelectGlass), F_ExpImp); }, [&](QWidget* picker) {
+        EXPECT_EQ(picker, static_cast<QWidget*>(F_SelectGlass));
+        ASSERT_TRUE(WaitUntil([&] { return Mapped(picker) && InFront(picker); })) << Stack();
+        Settle(300);
+        frame = FrameOnScreen(Id(picker));
+    });
+    ASSERT_FALSE(frame.isEmpty());
+    QRect onItsWindow = frame;
+    onItsWindow.moveCenter(FrameOnScreen(Id(F_ExpImp)).center());
+    ASSERT_TRUE(main->screen()->availableGeometry().contains(onItsWindow)) << "the case does not show the rule";
+    ASSERT_FALSE(onItsWindow.intersects(menus)) << "the case does not show the rule";
+    const QPoint off = frame.center() - FrameOnScreen(Id(F_ExpImp)).center();
+    EXPECT_LE(off.manhattanLength(), 4) << "not centred on the window it was asked for from: at " << frame.x() << ","
+                                        << frame.y();
     F_ExpImp->hide();
 }
 

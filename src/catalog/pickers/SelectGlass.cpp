@@ -18,6 +18,7 @@
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/Placement.h"
 
 namespace kesto {
 
@@ -26,6 +27,8 @@ TF_SelectGlass* F_SelectGlass = nullptr;
 TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_SelectGlass"));
     setWindowTitle(QStringLiteral("Select Glass"));
+    // Over the dialog it was asked for from (the fields dialog, the project header).
+    SetWindowPlace(this, WindowPlace::CentredOnItsWindow);
 
     g = Named<QComboBox>(this, "g");
     g->setMinimumWidth(200);

@@ -153,6 +153,9 @@ DesignerRedraw TypeSurfaceDigit(DesignerSession& session, QString& typed, QChar 
 // "Surface %1 is chosen: ...": why Close leaves the designer open while a
 // surface number is shown, and how to leave it.
 inline constexpr int32_t kMsgSurfaceStillChosen = 5491;
+// "Surface %1 is chosen: ...": why the report buttons make no report while a
+// surface number is shown, and how to leave it.
+inline constexpr int32_t kMsgSurfaceChosenNoReport = 5597;
 
 // --- grid ---
 // A grid from the grid editor, a typed Row x Col or a stored structure goes to

@@ -302,10 +302,14 @@ void Place(QWidget* w) {
     }
     switch (place) {
         case WindowPlace::CentredOnMainWindow:
+        case WindowPlace::CentredOnItsWindow:
         case WindowPlace::CentredOnScreen: {
             const auto centre = [](QWidget* window, WindowPlace where) {
-                if (where == WindowPlace::CentredOnMainWindow) CentreOnMainWindow(window);
-                else CentreOnScreen(window);
+                const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+                if (where == WindowPlace::CentredOnItsWindow && owner && owner->isVisible())
+                    CentreOn(window, owner->frameGeometry());
+                else if (where == WindowPlace::CentredOnScreen) CentreOnScreen(window);
+                else CentreOnMainWindow(window);
             };
             centre(w, place);
             w->setProperty(kPlacedAt, w->geometry().topLeft());

@@ -30,6 +30,7 @@ enum class WindowPlace {
     Default,             // see above
     CentredOnMainWindow, // centred on the main window (on the screen when it is not shown)
     CentredOnScreen,     // centred on the screen's work area (the desktop)
+    CentredOnItsWindow,  // centred on the window it was opened from (its parent's window; else as CentredOnMainWindow)
 };
 
 // Says where `window` opens. A modal dialog is placed so each time it is
