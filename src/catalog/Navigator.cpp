@@ -99,7 +99,7 @@ std::optional<TDBNavigator::Button> TDBNavigator::ButtonForKey(const QKeyEvent* 
 }
 
 bool TDBNavigator::eventFilter(QObject* watched, QEvent* e) {
-    if (watched != grid_ || (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress))
+    if ((e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) || watched != grid_.data())
         return QWidget::eventFilter(watched, e);
     auto* key = static_cast<QKeyEvent*>(e);
     const std::optional<Button> b = ButtonForKey(key);

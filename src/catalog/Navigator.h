@@ -48,7 +48,9 @@ private:
     static std::optional<Button> ButtonForKey(const QKeyEvent* key);
 
     std::map<Button, QToolButton*> buttons_;
-    QPointer<QAbstractItemView> grid_;
+    // Held as a QObject: the grid is compared with while it is being
+    // destroyed, when it is no longer a QAbstractItemView.
+    QPointer<QObject> grid_;
 };
 
 // The question a button puts before the editor acts: Delete of a stored
