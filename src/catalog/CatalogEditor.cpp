@@ -18,11 +18,6 @@
 
 namespace kesto {
 
-namespace {
-// "Save the changes of the current record?"
-constexpr int kMsgSaveRecordOnExit = 5404;
-}  // namespace
-
 TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, const QString& caption,
                                    EditorSetup setup, AdminMode mode)
     : QWidget(parent, Qt::Window), mode_(mode) {

@@ -23,11 +23,6 @@ namespace kesto {
 
 TF_Operations* F_Operations = nullptr;
 
-namespace {
-// "Save the changes of the current record?"
-constexpr int kMsgSaveRecordOnExit = 5404;
-}  // namespace
-
 TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("F_Operations"));
     setWindowTitle(QStringLiteral("Operations"));

@@ -42,9 +42,6 @@ TF_SgFields* F_SgFields = nullptr;
 
 namespace {
 
-// "Save the changes of the current record?"
-constexpr int kMsgSaveChanges = 5404;
-
 // What the user sees and edits of a row (not where it was loaded from).
 bool SameRows(const std::vector<FieldRow>& a, const std::vector<FieldRow>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const FieldRow& x, const FieldRow& y) {
@@ -496,7 +493,7 @@ void TF_SgFields::reject() {
     // Cancel, Escape and the close box come here: changes made are not
     // dropped without a word, and the answer that keeps them is the default.
     if (isVisible() && Changed()) {
-        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveChanges), windowTitle(), MsgIcon::Question)) {
+        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
             case Answer::Yes:
                 Button1Click();  // saved, or the dialog stays on the refused cell
                 return;

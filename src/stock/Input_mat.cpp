@@ -45,9 +45,6 @@ TF_Input_mat* F_Input_mat = nullptr;
 
 namespace {
 
-// "Save the changes of the current record?"
-constexpr int kMsgSaveRecord = 5404;
-
 // The list of documents, when open, shows a header change at once.
 void RefreshDocumentList() {
     if (F_Transactions && F_Transactions->isVisible()) F_Transactions->Refresh();
@@ -244,7 +241,7 @@ bool TF_Input_mat::LetProgramEnd() { return !isVisible() || SettleUnpostedHeader
 
 bool TF_Input_mat::SettleUnpostedHeader() {
     if (!editing_) return true;
-    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecord), windowTitle(), MsgIcon::Question)) {
+    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
         case Answer::Yes:
             return PostHeader();
         case Answer::No:
@@ -500,7 +497,7 @@ void TF_Input_mat::Edit4KeyUp() {
     // user saves it, drops it, or keeps on with it (the search stays as it
     // was).
     if (editing_) {
-        const Answer answer = Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecord), windowTitle(), MsgIcon::Question);
+        const Answer answer = Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question);
         if (answer == Answer::Cancel || (answer == Answer::Yes && !PostHeader())) {
             Edit4->blockSignals(true);
             Edit4->setText(searchShown_);

@@ -65,12 +65,15 @@ inline constexpr int kMsgFalse = 5563;
 // least), or too large for the file (%1 the typed percentage).
 inline constexpr int kMsgDealerBelowLeast = 5590;
 inline constexpr int kMsgDealerTooLarge = 5591;
-// Texts of the program's own that the Parts give in English: the list of
+// Texts of the program's own, once written in English alone: the list of
 // projects' print without a marked project, the navigators' delete question,
 // an operation without a name, the header's discount prompt.
 inline constexpr int kMsgMarkProjectsToPrint = 5592;
 inline constexpr int kMsgDeleteRecord = 5593;
 inline constexpr int kMsgOperationNeedsName = 5594;
 inline constexpr int kMsgNewDiscountValue = 5595;
+// "Save the changes of the current record?": asked by every way out of a
+// form with entered, unsaved input.
+inline constexpr int kMsgSaveRecordOnExit = 5404;
 
 }  // namespace kesto
