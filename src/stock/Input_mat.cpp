@@ -50,6 +50,15 @@ void RefreshDocumentList() {
     if (F_Transactions && F_Transactions->isVisible()) F_Transactions->Refresh();
 }
 
+// The width `box` needs to show `text` whole: its own width (that of a
+// one-line box of the style) with the text in place of the text it is
+// measured for.
+int BoxWidthFor(const QLineEdit* box, const QString& text) {
+    const QFontMetrics fm = box->fontMetrics();
+    const int measured = fm.horizontalAdvance(QLatin1Char('x')) * 17;
+    return box->sizeHint().width() - measured + std::max(measured, fm.horizontalAdvance(text) + 2);
+}
+
 }  // namespace
 
 TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -214,6 +223,7 @@ TF_Input_mat::TF_Input_mat(QWidget* parent) : QWidget(parent, Qt::Window) {
     });
     connect(ComboBox1, &QComboBox::activated, this, [this](int i) { ChooseSupplier(ComboBox1->itemText(i)); });
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DBGrid1CellClick(row); });
+    ActOnRowByKeys(DBGrid1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, [this](int row) { DBGrid1CellClick(row); });
     connect(SpeedButton1, &QToolButton::clicked, this, &TF_Input_mat::SpeedButton1Click);
     connect(MyButton5, &QPushButton::clicked, this, &TF_Input_mat::MyButton5Click);
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(false); });
@@ -267,17 +277,13 @@ bool TF_Input_mat::eventFilter(QObject* watched, QEvent* e) {
         return QWidget::eventFilter(watched, e);
     }
     if (e->type() == QEvent::FocusIn) LastEntered = static_cast<QWidget*>(watched);
-    if (watched == Edit11 && e->type() == QEvent::KeyPress) {
-        // The supplier is chosen from the list, opened from the box as a
-        // drop-down list opens: F4 or Alt+Down (Alt+Up).
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-        if ((k->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
-            ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier)) {
-            LastEntered = Edit11;
-            MyButton5Click();
-            return true;
-        }
+    if (e->type() == QEvent::KeyPress && watched != DBEdit2 && OpensTheChooser(static_cast<QKeyEvent*>(e))) {
+        // The box's chooser (the supplier list, the item or colour picker)
+        // opens from the box as a drop-down list opens: F4 or Alt+Down
+        // (Alt+Up). The date box opens its calendar itself.
+        LastEntered = static_cast<QWidget*>(watched);
+        MyButton5Click();
+        return true;
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -347,6 +353,16 @@ void TF_Input_mat::ShowLines() {
         const StockLine& l = lines[r];
         const QString cells[] = {l.itemNo, l.newCode, IntText(l.qty), IntText(l.length), l.colour};
         for (int c = 0; c < 5; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    // The line's boxes keep the width their values need, a line's widest
+    // value too: a long value widens the list and the window, and never
+    // squeezes the boxes beside the list.
+    QLineEdit* const boxes[] = {Edit1, Edit6, Edit2, Edit3, Edit5};
+    for (int c = 0; c < 5; ++c) {
+        int need = BoxWidthFor(boxes[c], QString());
+        for (int r = 0; r < DBGrid1->rowCount(); ++r)
+            need = std::max(need, BoxWidthFor(boxes[c], DBGrid1->item(r, c)->text()));
+        boxes[c]->setMinimumWidth(need);
     }
     // Every column beside the others, its head and texts whole: the window
     // widens for them rather than hide the last under a scroll bar.

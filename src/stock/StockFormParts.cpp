@@ -1,6 +1,7 @@
 #include "stock/StockFormParts.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +76,44 @@ void KeepHeadsWhole(QTableWidget* grid) {
                      [fit](Qt::Orientation o, int first, int last) {
                          if (o == Qt::Horizontal) fit(first, last);
                      });
+}
+
+bool OpensTheChooser(const QKeyEvent* k) {
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    return (k->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+           ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier);
+}
+
+namespace {
+
+class RowKeys : public QObject {
+public:
+    RowKeys(QTableWidget* grid, std::initializer_list<int> keys, std::function<void(int)> act)
+        : QObject(grid), grid_(grid), keys_(keys), act_(std::move(act)) {
+        grid->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != grid_ || e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !keys_.contains(k->key())) return false;
+        const int row = grid_->currentRow();
+        // Nothing of the grid is read after `act`: what it opens may change
+        // the grid's rows meanwhile.
+        if (row >= 0) act_(row);
+        return true;
+    }
+
+private:
+    QTableWidget* grid_;
+    QList<int> keys_;
+    std::function<void(int)> act_;
+};
+
+}  // namespace
+
+void ActOnRowByKeys(QTableWidget* grid, std::initializer_list<int> keys, std::function<void(int row)> act) {
+    new RowKeys(grid, keys, std::move(act));
 }
 
 void PickForStockLineBox(QWidget* window, QWidget* target, const StockLineBoxes& boxes) {

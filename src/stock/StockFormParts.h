@@ -6,9 +6,11 @@
 #include <QString>
 #include <QtGlobal>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +49,14 @@ int CellWidthFor(const QTableWidget* grid, const QString& text);
 // Keeps every column of `grid` at least as wide as its head needs, also when
 // the heads are translated later.
 void KeepHeadsWhole(QTableWidget* grid);
+
+// Whether `k` opens a box's chooser, as it drops a drop-down list down: F4,
+// Alt+Down or Alt+Up.
+bool OpensTheChooser(const QKeyEvent* k);
+
+// The keys `keys` (without a modifier) on a row of `grid` run `act` with the
+// current row, as a click or a double click on it does; the grid takes them.
+void ActOnRowByKeys(QTableWidget* grid, std::initializer_list<int> keys, std::function<void(int row)> act);
 
 // Runs the picker for `target`, the box last entered: the colour picker for
 // the colour box, the item picker for the item or new-code box (a chosen item

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +81,8 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     MyButton5 = MakeButton(this, "MyButton5", QStringLiteral("Help"));
     MyButton5->setToolTip(QStringLiteral("Choose the item or the colour of the box last entered"));
-    MyButton5->setFocusPolicy(Qt::NoFocus);  // the box last entered keeps the focus
+    // A stop of Tab (after Color); a click leaves the focus in the box last entered.
+    MyButton5->setFocusPolicy(Qt::TabFocus);
     MyButton1 = MakeButton(this, "MyButton1", QStringLiteral("Add"));
     MyButton2 = MakeButton(this, "MyButton2", QStringLiteral("Take Out"));
     MyButton4 = MakeButton(this, "MyButton4", QStringLiteral("Report"));
@@ -129,6 +131,7 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     for (QLineEdit* e : {Edit1, Edit5, Edit6}) e->installEventFilter(this);
     connect(Edit4, &QLineEdit::textChanged, this, &TF_Stocks::Edit4Change);
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { DBGrid1CellClick(row); });
+    ActOnRowByKeys(DBGrid1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, [this](int row) { DBGrid1CellClick(row); });
     connect(SpeedButton1, &QToolButton::clicked, this, &TF_Stocks::SpeedButton1Click);
     connect(MyButton5, &QPushButton::clicked, this, &TF_Stocks::MyButton5Click);
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(false); });
@@ -165,8 +168,15 @@ void TF_Stocks::closeEvent(QCloseEvent* e) {
 }
 
 bool TF_Stocks::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && (watched == Edit1 || watched == Edit5 || watched == Edit6))
-        LastEntered = static_cast<QLineEdit*>(watched);
+    if (watched == Edit1 || watched == Edit5 || watched == Edit6) {
+        if (e->type() == QEvent::FocusIn) LastEntered = static_cast<QLineEdit*>(watched);
+        // The box's own chooser by keys, as Help with the box last entered.
+        if (e->type() == QEvent::KeyPress && OpensTheChooser(static_cast<QKeyEvent*>(e))) {
+            LastEntered = static_cast<QLineEdit*>(watched);
+            MyButton5Click();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, e);
 }
 

@@ -156,6 +156,9 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(ComboBox2, &QComboBox::activated, this, &TF_Transactions::ComboBox2Click);
     connect(ComboBox1, &QComboBox::activated, this, &TF_Transactions::ComboBox1Click);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TF_Transactions::DBGrid1DblClick);
+    // Enter, Space or F2 on a document opens it, as a double click does.
+    ActOnRowByKeys(DBGrid1, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F2},
+                   [this](int) { DBGrid1DblClick(); });
     connect(MyButton3, &QPushButton::clicked, this, &TF_Transactions::MyButton3Click);
     SetFormKeys(this, nullptr, MyButton3);
 }
