@@ -304,7 +304,10 @@ void TF_Transactions::DBGrid1DblClick() {
     }
     form->DocumentId = QString::number(rows_[row].id);
     // Shown modally: the list and the other windows wait until the document
-    // is closed (the modality changes only while the form is hidden).
+    // is closed (the modality changes only while the form is hidden). It
+    // belongs to the list meanwhile: the list is active again after it.
+    QWidget* const owner = form->parentWidget();
+    PlaceOver(form, this);
     form->setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     struct HiddenQuits : QObject {
@@ -323,6 +326,7 @@ void TF_Transactions::DBGrid1DblClick() {
     if (!shown) return;
     form->removeEventFilter(&hidden);
     form->setWindowModality(Qt::NonModal);
+    if (owner && form->parentWidget() != owner) form->setParent(owner, form->windowFlags());
 }
 
 void TF_Transactions::MyButton3Click() { close(); }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -100,7 +101,8 @@ struct NamedKey {
 }  // namespace
 
 // Enter (also the keypad's), Space or F2 on a document of the list opens that
-// document in "Input materials", as a double click does; the list waits.
+// document in "Input materials", as a double click does; the list waits, and
+// is the active window again once the document is closed.
 TEST_F(StockKeys, EnterSpaceOrF2OnADocumentOpensIt) {
     CollectedMessages messages;
     ASSERT_GT(WriteStockDocument(state.ADOConnection1,
@@ -132,6 +134,12 @@ TEST_F(StockKeys, EnterSpaceOrF2OnADocumentOpensIt) {
         EXPECT_TRUE(modal);
         EXPECT_FALSE(F_Input_mat && F_Input_mat->isVisible());
         EXPECT_EQ(list->CurrentRow(), row);
+        // The list is active again, its document's keys go on there.
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != list && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(QApplication::activeWindow(), static_cast<QWidget*>(list)) << "the list is not active after the document";
     }
 }
 
