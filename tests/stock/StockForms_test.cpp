@@ -35,6 +35,7 @@
 #include "stock/Stocks_op.h"
 #include "stock/Transactions.h"
 #include "stock/engine/StockRules.h"
+#include "stock/StockFixture.h"
 #include "support/Keyboard.h"
 #include "support/TestSupport.h"
 
@@ -42,35 +43,7 @@ using namespace kesto;
 
 namespace {
 
-struct StockForms : test::DemoStateFixture {
-    void SetUp() override {
-        DemoStateFixture::SetUp();
-        if (HasFatalFailure()) return;
-        state.LangId = 1;
-        CollectedMessages error;
-        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, error)) << qPrintable(error.Texts.join('\n'));
-        CollectedMessages loadNotes;
-        LoadItems(state.ADOConnection2, loadNotes);
-        LoadItemGroups(state.ADOConnection2, loadNotes);
-        LoadColours(state.ADOConnection2, loadNotes);
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
-    }
-    void TearDown() override {
-        // One at a time: a dialog may live inside the form that showed it.
-        delete F_Stocks_op;
-        delete F_Stocks;
-        delete F_Input_mat;
-        delete F_Transactions;
-        delete F_Companies;
-        delete F_SelCuloare;
-        delete FR_ListOfParts;
-        FR_ListOfParts = nullptr;
-        CloseCatalogLookups();
-        ClearCatalogCaches();
-        MessageTable.clear();
-        DemoStateFixture::TearDown();
-    }
-
+struct StockForms : test::StockFixture {
     Database& Projects() { return state.ADOConnection1; }
     // What the engine's readers tell, read by the checks below.
     CollectedMessages messages;

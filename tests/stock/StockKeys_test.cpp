@@ -12,51 +12,22 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/engine/CatalogCache.h"
-#include "app/engine/CatalogLookups.h"
-#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
-#include "catalog/pickers/SelCuloare.h"
-#include "exchange/pickers/SelItem.h"
 #include "platform/Database.h"
-#include "stock/Input_mat.h"
-#include "stock/Stocks.h"
-#include "stock/Transactions.h"
+#include "stock/StockFixture.h"
 #include "stock/engine/StockRules.h"
 #include "support/Keyboard.h"
-#include "support/TestSupport.h"
 
 using namespace kesto;
 
 namespace {
 
-struct StockKeys : test::DemoStateFixture {
-    void SetUp() override {
-        DemoStateFixture::SetUp();
-        if (HasFatalFailure()) return;
-        state.LangId = 1;
-        CollectedMessages notes;
-        ASSERT_TRUE(OpenCatalogLookups(state.ADOConnection2, notes)) << qPrintable(notes.Texts.join('\n'));
-        LoadItems(state.ADOConnection2, notes);
-        LoadColours(state.ADOConnection2, notes);
-        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, notes));
-    }
-    void TearDown() override {
-        delete F_Stocks;
-        delete F_Transactions;
-        delete F_Input_mat;
-        delete F_SelItem;
-        delete F_SelCuloare;
-        CloseCatalogLookups();
-        ClearCatalogCaches();
-        MessageTable.clear();
-        DemoStateFixture::TearDown();
-    }
-
+struct StockKeys : test::StockFixture {
     template <class Form>
     Form* Show(Form*& global) {
         Form* f = ShowForm(global);
@@ -64,6 +35,17 @@ struct StockKeys : test::DemoStateFixture {
         f->activateWindow();
         QCoreApplication::processEvents();
         return f;
+    }
+    // The Stocks form or the document form, shown and active.
+    QWidget* ShowStockForm(bool document) {
+        return document ? static_cast<QWidget*>(Show(F_Input_mat)) : Show(F_Stocks);
+    }
+    // The boxes of a stock line of either form, in the order of the columns
+    // of its grid: item, new code, pieces, length, colour.
+    static std::array<QLineEdit*, 5> LineBoxes(bool document) {
+        if (document)
+            return {F_Input_mat->Edit1, F_Input_mat->Edit6, F_Input_mat->Edit2, F_Input_mat->Edit3, F_Input_mat->Edit5};
+        return {F_Stocks->Edit1, F_Stocks->Edit6, F_Stocks->Edit2, F_Stocks->Edit3, F_Stocks->Edit5};
     }
     static void Focus(QWidget* w) {
         QApplication::setActiveWindow(w->window());
@@ -151,10 +133,9 @@ TEST_F(StockKeys, FourOrAltDownInABoxOpensItsPicker) {
                              {"Alt+Down", Qt::Key_Down, Qt::AltModifier, ""},
                              {"Alt+Up", Qt::Key_Up, Qt::AltModifier, ""}};
     for (const bool document : {false, true}) {
-        QWidget* form = document ? static_cast<QWidget*>(Show(F_Input_mat)) : Show(F_Stocks);
-        QLineEdit* item = document ? F_Input_mat->Edit1 : F_Stocks->Edit1;
-        QLineEdit* newCode = document ? F_Input_mat->Edit6 : F_Stocks->Edit6;
-        QLineEdit* colour = document ? F_Input_mat->Edit5 : F_Stocks->Edit5;
+        QWidget* form = ShowStockForm(document);
+        const std::array<QLineEdit*, 5> line = LineBoxes(document);
+        QLineEdit *item = line[0], *newCode = line[1], *colour = line[4];
         const struct {
             const char* what;
             QLineEdit* box;
@@ -229,14 +210,10 @@ TEST_F(StockKeys, EnterOrSpaceOnARowTakesItIntoTheBoxes) {
                              {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r"},
                              {"Space", Qt::Key_Space, Qt::NoModifier, " "}};
     for (const bool document : {false, true}) {
-        QWidget* form = document ? static_cast<QWidget*>(Show(F_Input_mat)) : Show(F_Stocks);
+        QWidget* form = ShowStockForm(document);
         if (!document) F_Stocks->Edit4->setText("k50-2");
         QTableWidget* grid = document ? F_Input_mat->DBGrid1 : F_Stocks->DBGrid1;
-        QLineEdit* const boxes[] = {document ? F_Input_mat->Edit1 : F_Stocks->Edit1,
-                                    document ? F_Input_mat->Edit6 : F_Stocks->Edit6,
-                                    document ? F_Input_mat->Edit2 : F_Stocks->Edit2,
-                                    document ? F_Input_mat->Edit3 : F_Stocks->Edit3,
-                                    document ? F_Input_mat->Edit5 : F_Stocks->Edit5};
+        const std::array<QLineEdit*, 5> boxes = LineBoxes(document);
         ASSERT_GE(grid->rowCount(), 2);
         int row = 0;
         for (const NamedKey& k : keys) {
@@ -272,10 +249,9 @@ TEST_F(StockKeys, TheLineBoxesShowTheirValuesWholeBesideALongColour) {
         Show(F_Input_mat);
         ASSERT_TRUE(f->LinePanelShown());
         ASSERT_GE(f->DBGrid1->rowCount(), 4);
-        QLineEdit* const boxes[] = {f->Edit1, f->Edit6, f->Edit2, f->Edit3, f->Edit5};
         for (int r = 0; r < f->DBGrid1->rowCount(); ++r) {
             f->DBGrid1CellClick(r);
-            for (QLineEdit* box : boxes) {
+            for (QLineEdit* box : LineBoxes(true)) {
                 // The box scrolled to its start shows the text's end too.
                 box->setCursorPosition(0);
                 const int right = box->width() - 5;
