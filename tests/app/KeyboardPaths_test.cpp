@@ -3,7 +3,7 @@
 // never staying where it was (in an editable grid from cell to cell, then out
 // of the grid), and stops only at what the user sees; Enter on a push button
 // presses that button and no other; Enter in a read-only list presses the
-// form's default button (but in a list whose Enter opens its row); Escape presses the form's cancel button, from the
+// form's default button; Escape presses the form's cancel button, from the
 // form and from its lists and grids, and no button in a form without one.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -49,11 +49,6 @@ const std::set<QString> kWithoutCancelButton{
     "F_Culori", "F_Serii", "F_Series_Profiles", "F_Series_Sets", "F_GlazingSets",
     "F_Operations", "F_OpCosts",
 };
-
-// The lists whose Enter opens their current row, as a double click on it
-// does (the stock documents' list opens the document): Enter there is the
-// list's own, tested with the list's form.
-const std::set<QString> kEnterOpensTheRow{"F_Transactions/DBGrid1"};
 
 // The list or grid that holds `w`, or null.
 QAbstractItemView* ViewHolding(QWidget* w) {
@@ -230,7 +225,6 @@ QStringList EnterInLists(QWidget* form, Presses& presses) {
     QStringList out;
     const QString def = FormsButton(form, presses, Qt::Key_Return);
     for (QAbstractItemView* v : ReadOnlyLists(form)) {
-        if (kEnterOpensTheRow.count(NameOf(v))) continue;
         Focus(form, v);
         if (!v->currentIndex().isValid() && v->model() && v->model()->rowCount() > 0)
             v->setCurrentIndex(v->model()->index(0, 0));
