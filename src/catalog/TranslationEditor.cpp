@@ -93,7 +93,7 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(MyButton1, &QPushButton::clicked, this, [this] { hide(); });
+    connect(MyButton1, &QPushButton::clicked, this, &TF_TranslationEditor::reject);
     SetFormKeys(this, nullptr, MyButton1);
 }
 
@@ -164,24 +164,46 @@ void TF_TranslationEditor::DBGrid1CellClick(int row) {
         return;
     }
     const int columns = DBGrid1->columnCount();
-    Edit1->setText(DBGrid1->item(row, columns - 1)->text());
+    storedText_ = DBGrid1->item(row, columns - 1)->text();
+    Edit1->setText(storedText_);
     chosenKey_.clear();
     for (int c = 0; c < columns - 2; ++c) chosenKey_ << DBGrid1->item(row, c)->text();
     chosenLang_ = TargetLanguage();
     NoRowChosen = chosenLang_ < 0;
 }
 
-void TF_TranslationEditor::MyButton4Click() {
-    if (NoRowChosen) return;
+bool TF_TranslationEditor::MyButton4Click() {
+    if (NoRowChosen) return false;
     const bool ok = table_ == TextTable::Strings
                         ? UpdateStringText(App().ADOConnection2, chosenKey_.value(0), chosenKey_.value(1),
                                            chosenKey_.value(2), chosenLang_, Edit1->text(), DialogsSink())
                         : UpdateMessageText(App().ADOConnection2, chosenKey_.value(0).toInt(), chosenLang_,
                                             Edit1->text(), DialogsSink());
-    if (!ok) return;
+    if (!ok) return false;
+    storedText_ = Edit1->text();
     const int current = DBGrid1->currentRow();
     FillGrid();
     if (current >= 0 && current < DBGrid1->rowCount()) DBGrid1->selectRow(current);
+    return true;
+}
+
+bool TF_TranslationEditor::TextTyped() const { return !NoRowChosen && Edit1->text() != storedText_; }
+
+void TF_TranslationEditor::reject() {
+    // Yes stores the text (and stays when it is refused), No drops it,
+    // Cancel stays with the text as typed.
+    if (isVisible() && TextTyped()) {
+        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
+            case Answer::Yes:
+                if (!MyButton4Click()) return;
+                break;
+            case Answer::No:
+                break;
+            case Answer::Cancel:
+                return;
+        }
+    }
+    QDialog::reject();
 }
 
 void TF_TranslationEditor::MyButton2Click() {

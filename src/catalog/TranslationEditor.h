@@ -49,11 +49,19 @@ public:
 
     void ListChange();
     void DBGrid1CellClick(int row);
-    void MyButton4Click();
+    // Stores the edit box's text as the chosen row's translation; false when
+    // it was refused (or no row is chosen).
+    bool MyButton4Click();
+    // A text typed for the chosen row and not stored yet.
+    bool TextTyped() const;
     void MyButton2Click();
     void MyButton3Click();
     void BitBtn2Click();
     void BitBtn1Click();
+
+    // Close, Escape and the close box: a typed text not stored is not dropped
+    // unasked.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -65,6 +73,8 @@ private:
     // The row OK writes: its key cells as the grid showed them when clicked.
     QStringList chosenKey_;
     int32_t chosenLang_ = 0;
+    // The chosen row's translation as stored, to tell a typed text by.
+    QString storedText_;
 };
 
 }  // namespace kesto

@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QEventLoop>
-#include <QTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -487,17 +485,9 @@ void TF_ProjectHeader::Button3Click() {
     TF_Companies* companies = EnsureForm(F_Companies);
     companies->OpenTable();
     companies->StartNewClient();
-    // Shown modally: the header waits until the editor is closed.
-    companies->setWindowModality(Qt::ApplicationModal);
-    companies->show();
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&loop, companies] {
-        if (!companies->isVisible()) loop.quit();
-    });
-    poll.start(50);
-    loop.exec();
-    companies->setWindowModality(Qt::NonModal);
+    // Shown modally: the header waits until the editor is closed (a close
+    // the user takes back to keep a change is no close).
+    companies->ShowModal();
 }
 
 void TF_ProjectHeader::Button6Click() {

@@ -106,6 +106,30 @@ TEST_F(ChangeLogFixture, LoggedValueWithQuoteAndLineBreakReplaysExactly) {
     EXPECT_EQ(state.ADOConnection2.Scalar(QStringLiteral("SELECT V FROM T WHERE K = 7"))->toString(), value);
 }
 
+TEST_F(ChangeLogFixture, AStatementLoggedAfterALastLineWithoutItsLineEndStartsALineOfItsOwn) {
+    // A hand note, and an interrupted statement, each the last line without its line end.
+    for (const QByteArray& last : {QByteArray("-- hand note"), QByteArray("INSERT INTO T VALUES (1, 'a');")}) {
+        SCOPED_TRACE(last.toStdString());
+        ASSERT_TRUE(state.ADOConnection2.Exec(QStringLiteral("DELETE FROM T")));
+        WriteFile(state.UpdateLogPath, last);
+        ASSERT_TRUE(AppendChangeLog(QStringLiteral("INSERT INTO T VALUES (2, 'b')"), messages));
+        EXPECT_EQ(ReadFile(state.UpdateLogPath), last + "\nINSERT INTO T VALUES (2, 'b');\n");
+        const auto c = ReplayChangeLog(state.ADOConnection2, state.UpdateLogPath);
+        ASSERT_TRUE(c.has_value());
+        EXPECT_EQ(c->failed, 0);
+        EXPECT_EQ(c->ok + c->ignored, 2) << "both lines are read, each on its own";
+        EXPECT_EQ(state.ADOConnection2.Scalar(QStringLiteral("SELECT COUNT(*) FROM T WHERE K = 2"))->toInt(), 1);
+    }
+    // A log that ends its last line, and an empty one, get no blank line.
+    WriteFile(state.UpdateLogPath, "DELETE FROM T;\n");
+    ASSERT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 1"), messages));
+    EXPECT_EQ(ReadFile(state.UpdateLogPath), "DELETE FROM T;\nDELETE FROM T WHERE K = 1;\n");
+    WriteFile(state.UpdateLogPath, "");
+    ASSERT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T"), messages));
+    EXPECT_EQ(ReadFile(state.UpdateLogPath), "DELETE FROM T;\n");
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
 TEST_F(ChangeLogFixture, LongLineIsRunWhole) {
     const QString value(10000, QLatin1Char('x'));
     ASSERT_TRUE(AppendChangeLog(QStringLiteral("INSERT INTO T VALUES (1, %1)").arg(SqlLiteral(value)), messages));

@@ -10,8 +10,10 @@
 #include "CatalogFixture.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "catalog/Culori.h"
 #include "catalog/DataGlass.h"
 #include "catalog/DataItems.h"
+#include "catalog/GlazingSets.h"
 #include "catalog/ItemGroups.h"
 #include "catalog/OpCosts.h"
 #include "catalog/Operations.h"
@@ -267,6 +269,83 @@ TEST_F(FormTest, TheFormsRefuseWhatTheirFieldsCannotHold) {
         EXPECT_FALSE(LogExists()) << qPrintable(LogLines().join('\n'));
         d->Cancel();
     }
+}
+
+// The count and code fields take only what they can mean: a colour's price
+// code picks one of an item's ten surface prices (1 to 10), a glazing set's
+// glass pieces are a count (0: no glass), an item's optimisation parameter
+// is a parameter number. Anything else, an empty box included, is refused
+// naming the field, and closing with it asks the one question every refused
+// value asks: drop the change (default No, which keeps the form and the value).
+TEST_F(FormTest, CountAndCodeFieldsRefuseWhatTheyCannotMean) {
+    state.AdministratorMode = true;
+    enum Form { Colours, Glazing, Items };
+    struct Case {
+        Form form;
+        const char* column;
+        const char* typed;
+        const char* field;  // the field the refusal names; null: taken
+    } cases[] = {
+        {Colours, "cod_pret", "-1", "Price code"},   {Colours, "cod_pret", "", "Price code"},
+        {Colours, "cod_pret", "0", "Price code"},    {Colours, "cod_pret", "11", "Price code"},
+        {Colours, "cod_pret", "abc", "Price code"},  {Colours, "cod_pret", "1", nullptr},
+        {Colours, "cod_pret", "10", nullptr},        {Glazing, "Bucati_Geam", "-1", "Glass pieces"},
+        {Glazing, "Bucati_Geam", "", "Glass pieces"}, {Glazing, "Bucati_Geam", "1.5", "Glass pieces"},
+        {Glazing, "Bucati_Geam", "0", nullptr},      {Glazing, "Bucati_Geam", "3", nullptr},
+        {Items, "ITEM_OPTIMISE", "abc", "Optimizing parameter"}, {Items, "ITEM_OPTIMISE", "2", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = '" + c.typed + "'");
+        TF_CatalogEditor* f = c.form == Colours   ? static_cast<TF_CatalogEditor*>(ShowForm(F_Culori))
+                              : c.form == Glazing ? static_cast<TF_CatalogEditor*>(ShowForm(F_GlazingSets))
+                                                  : static_cast<TF_CatalogEditor*>(ShowForm(F_DataItems));
+        TableDataset& d = f->Data();
+        // A colour of price code 2, so that 1 is a change too.
+        if (c.form == Colours) f->Editor().Search(QStringLiteral("cod_culoare"), QStringLiteral("ANOD-NAT"));
+        ASSERT_TRUE(d.First());
+        const QString table = d.Table();
+        const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM %1").arg(table));
+        QLineEdit* box = f->EditFor(QLatin1String(c.column));
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        box->del();
+        box->insert(QLatin1String(c.typed));  // as typed: textEdited
+        if (!*c.typed) d.SetText(QLatin1String(c.column), QString());
+        ASSERT_TRUE(d.IsEditing());
+        dialogs.Clear();
+        if (!c.field) {
+            EXPECT_TRUE(d.IsModified());
+            EXPECT_FALSE(d.HasRefusedValue()) << qPrintable(d.RefusedValues());
+            f->PressButton(Button::Cancel);
+            f->close();
+            continue;
+        }
+        const QString refusal = QStringLiteral("'%1' is not a valid value for the field %2")
+                                    .arg(QLatin1String(c.typed), QLatin1String(c.field));
+        EXPECT_FALSE(f->PressButton(Button::Post));
+        EXPECT_EQ(dialogs.Messages().join('\n').toStdString(), refusal.toStdString());
+        EXPECT_TRUE(d.IsEditing()) << "the value stays for the user to mend";
+        // Closing: the drop question, No by default; No keeps form and value.
+        dialogs.Clear();
+        f->close();
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+        EXPECT_EQ(dialogs.Log()[0].text, refusal + "\n\n" + GetMessage(5596));
+        EXPECT_EQ(dialogs.Log()[0].byDefault, Answer::No);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(box->text(), QLatin1String(c.typed));
+        // Yes drops it and closes.
+        dialogs.Clear();
+        dialogs.AnswerYes();
+        f->close();
+        EXPECT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM %1").arg(table)), before);
+        EXPECT_FALSE(LogExists()) << qPrintable(LogLines().join('\n'));
+    }
+    state.AdministratorMode = false;
+    delete F_Culori;
+    delete F_GlazingSets;
 }
 
 TEST_F(FormTest, RenamingAnOperationStoresAndLogsItForAnOrdinaryUserOnly) {

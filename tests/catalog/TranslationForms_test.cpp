@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -83,6 +86,82 @@ TEST_F(TranslationForms, ANewLanguageIsTranslatedRowByRow) {
     f->ComboBox2->setCurrentIndex(1);
     f->MyButton3->click();
     EXPECT_EQ(f->Languages.size(), 3) << "language 2 is in use";
+}
+
+// A text typed for a row and not stored is not dropped unasked, by any way
+// out: Yes stores it and closes, No closes without it, Cancel stays with the
+// text as typed. Nothing typed (or a text typed back as stored) closes
+// without a question.
+TEST_F(TranslationForms, ClosingWithATypedTranslationAsksWhetherToStoreIt) {
+    TF_TranslateStrings* f = nullptr;
+    int row = -1;
+    // Shown with Romanian on both sides, on the row of the File menu.
+    const auto open = [&] {
+        f = ShowForm(F_TranslateStrings);
+        for (int i = 0; i < f->Languages.size(); ++i)
+            if (f->Languages[i].id == 2) f->ComboBox1->setCurrentIndex(i);
+        f->ListChange();
+        row = -1;
+        for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+            if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
+        ASSERT_GE(row, 0);
+        f->DBGrid1CellClick(row);
+    };
+    open();
+    const QString stored = Text(2, "File1");
+    ASSERT_FALSE(stored.isEmpty());
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Close", [f] { f->MyButton1->click(); }},
+        {"Escape",
+         [f] {
+             QApplication::setActiveWindow(f);
+             f->Edit1->setFocus();
+             ASSERT_EQ(QApplication::focusWidget(), f->Edit1);
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(f->Edit1, &press);
+         }},
+        {"close box", [f] { f->close(); }},
+    };
+    struct Case {
+        Answer answer;
+        bool open;
+        bool storedAfter;
+    } cases[] = {{Answer::Cancel, true, false}, {Answer::No, false, false}, {Answer::Yes, false, true}};
+    int n = 0;
+    for (const auto& [way, leave] : ways) {
+        for (const Case& c : cases) {
+            const QString typed = QStringLiteral("&Fisier %1").arg(++n);
+            SCOPED_TRACE(std::string(way) + " " + typed.toStdString());
+            open();
+            f->Edit1->setText(typed);
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(c.answer);
+            leave();
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+            EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+            EXPECT_EQ(f->isVisible(), c.open);
+            EXPECT_EQ(Text(2, "File1"), c.storedAfter ? typed : stored);
+            if (c.open) EXPECT_EQ(f->Edit1->text(), typed) << "the text is kept";
+            if (c.storedAfter) ASSERT_TRUE(state.ADOConnection2.Exec(
+                "UPDATE Strings SET Text = ? WHERE Form='F_Main' AND Component='File1' AND Field='Caption' "
+                "AND LangID=2",
+                {stored}));
+            f->hide();
+        }
+        // Nothing typed, or the stored text typed back: no question.
+        for (const bool retyped : {false, true}) {
+            open();
+            if (retyped) {
+                f->Edit1->setText("x");
+                f->Edit1->setText(stored);
+            }
+            dialogs.Clear();
+            leave();
+            EXPECT_TRUE(dialogs.Log().empty()) << way;
+            EXPECT_FALSE(f->isVisible()) << way;
+        }
+    }
 }
 
 TEST_F(TranslationForms, EditStringsWritesTheShownLanguage) {

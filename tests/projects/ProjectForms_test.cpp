@@ -23,6 +23,7 @@
 #include "app/engine/NumberBox.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
+#include "catalog/Companies.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/UserDialogs.h"
 #include "projects/Editheader.h"
@@ -104,6 +105,55 @@ TEST_F(ProjectForms, NewProjectThroughItsHeader) {
               1);
     ASSERT_TRUE(F_EditPositions);
     EXPECT_TRUE(F_EditPositions->isVisible()) << "saving a new project opens its positions";
+}
+
+// The header's new client: the header waits while the companies editor is
+// open, and a close the user takes back (Cancel, an unsaved change kept)
+// keeps it waiting; the answer that closes the editor ends the wait.
+TEST_F(ProjectForms, TheHeaderWaitsForItsNewClientWhileTheUserKeepsAnUnsavedChange) {
+    state.UpdateLogPath = folder.File("update.log");
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    const auto clients = [this] {
+        auto v = state.ADOConnection2.Scalar("SELECT COUNT(*) FROM Companies WHERE Company = 'Typed Client'");
+        return v ? v->toInt() : -1;
+    };
+    struct Case {
+        Answer last;      // the answer that closes the editor
+        int storedAfter;  // rows of the typed client
+    } cases[] = {{Answer::No, 0}, {Answer::Yes, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last == Answer::Yes ? "Yes" : "No");
+        dialogs.Clear();
+        bool returned = false;
+        bool keptWaiting = false;
+        // Run by the editor's own event loop once it shows.
+        QTimer::singleShot(0, h, [&] {
+            TF_Companies* companies = F_Companies;
+            ASSERT_TRUE(companies && companies->isVisible());
+            QLineEdit* name = companies->EditFor("Company");
+            name->setFocus();
+            name->insert("Typed Client");  // as typed
+            dialogs.AnswerYesNoCancel(Answer::Cancel);
+            companies->close();
+            EXPECT_TRUE(companies->isVisible()) << "Cancel keeps the editor with the change";
+            // Whether the header still waits shows once the events of that close are done.
+            QTimer::singleShot(0, h, [&, companies] {
+                keptWaiting = !returned && companies->isVisible();
+                EXPECT_EQ(companies->EditFor("Company")->text(), "Typed Client");
+                dialogs.AnswerYesNoCancel(c.last);
+                companies->close();
+            });
+        });
+        h->Button3Click();
+        returned = true;
+        EXPECT_TRUE(keptWaiting) << "the header went on while the editor still held the change";
+        EXPECT_FALSE(F_Companies->isVisible());
+        EXPECT_EQ(clients(), c.storedAfter);
+        ASSERT_EQ(dialogs.Log().size(), 2u);
+        EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+        EXPECT_EQ(dialogs.Log()[1].kind, "yesnocancel");
+    }
+    delete F_Companies;
 }
 
 TEST_F(ProjectForms, SearchOpensAndPicks) {

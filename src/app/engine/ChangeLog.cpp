@@ -40,6 +40,14 @@ QString NumberText(double d) {
     return QLocale::c().toString(d, 'f', QLocale::FloatingPointShortest);
 }
 
+// True when the file has text after its last line break.
+bool EndsWithinALine(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0) return false;
+    if (!f.seek(f.size() - 1)) return false;
+    char last = 0;
+    return f.getChar(&last) && last != '\n';
+}
 
 }  // namespace
 
@@ -107,6 +115,9 @@ bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStri
     }
     if (administratorMode) return false;
     QByteArray bytes;
+    // A log whose last line has no line end (edited by hand, a write cut short)
+    // gets one first, so the next statement starts a line of its own.
+    if (EndsWithinALine(logPath)) bytes += '\n';
     for (const QString& statement : statements) {
         // One statement, one line: a stray line break is never written raw.
         QString line = statement;

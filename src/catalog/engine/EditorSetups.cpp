@@ -115,30 +115,17 @@ void AttachOpCostCheck(RecordEditor& editor) {
 
 void AttachItemsCheck(RecordEditor& editor) {
     TableDataset& d = editor.Data();
-    d.BeforePost = [&d, probe = d.BeforePost] {
-        // The optimisation parameters are numbers of Opt_Params (OptNr):
-        // empty, or digits only.
-        for (const char* column : {"ITEM_OPTIMISE", "ITEM_OPTIMISE2"}) {
-            const int field = d.FieldIndex(QLatin1String(column));
-            if (field < 0) continue;
-            const QString text = d.Text(field).trimmed();
-            const bool digits =
-                std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
-            if (!digits) {
-                d.RefusePost(d.InvalidValueMessage(field));
-                return false;
-            }
-        }
-        // Operation times are times: none below zero.
-        for (int i = 1; i <= 10; ++i) {
-            const int field = d.FieldIndex(QStringLiteral("ITEM_OP%1").arg(i));
-            if (field >= 0 && !d.Value(field).isNull() && d.Value(field).toDouble() < 0) {
-                d.RefusePost(d.InvalidValueMessage(field));
-                return false;
-            }
-        }
-        return probe ? probe() : true;
-    };
+    // The optimisation parameters are numbers of Opt_Params (OptNr): empty,
+    // or digits only.
+    for (const char* column : {"ITEM_OPTIMISE", "ITEM_OPTIMISE2"})
+        d.SetValueRule(QLatin1String(column), [](const QVariant& v) {
+            const QString text = v.toString().trimmed();
+            return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+        });
+    // Operation times are times: none below zero.
+    for (int i = 1; i <= 10; ++i)
+        d.SetValueRule(QStringLiteral("ITEM_OP%1").arg(i),
+                       [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; });
 }
 
 }  // namespace kesto

@@ -32,10 +32,11 @@ EditorSetup OpCostEditorSetup();
 // naming the field, and nothing is stored or logged.
 // Its cost is a number not below zero; an empty one is refused too.
 void AttachOpCostCheck(RecordEditor& editor);
-// Before each post of an item: its optimisation parameters (ITEM_OPTIMISE,
+// The rules of an item's values: its optimisation parameters (ITEM_OPTIMISE,
 // ITEM_OPTIMISE2) are empty or parameter numbers (digits only) and its
 // operation times (ITEM_OP1 .. ITEM_OP10) are not below zero; anything else
-// is refused, naming the field, and nothing is stored or logged.
+// is refused as a value the field does not take (TableDataset::SetValueRule):
+// at post, naming the field, with nothing stored or logged, and on closing.
 void AttachItemsCheck(RecordEditor& editor);
 
 }  // namespace kesto

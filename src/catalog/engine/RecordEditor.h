@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 #include "catalog/engine/ChangeStatements.h"
 #include "catalog/engine/TableDataset.h"
@@ -47,6 +48,9 @@ struct EditorSetup {
     // an empty function logs nothing.
     std::function<QStringList(const PostedRow&)> logPost;
     std::function<QStringList(const QSqlRecord& deleted)> logDelete;
+    // The values fields take beyond their type (TableDataset::SetValueRule),
+    // by field name.
+    std::map<QString, TableDataset::ValueRule> valueRules;
 };
 
 // The standard statements: insert of `insertColumns` for a new key, update of

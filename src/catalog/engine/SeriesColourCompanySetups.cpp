@@ -1,5 +1,6 @@
 #include "catalog/engine/SeriesColourCompanySetups.h"
 
+#include <limits>
 #include <optional>
 
 #include "app/engine/Messages.h"
@@ -113,6 +114,8 @@ EditorSetup ColoursEditorSetup() {
     s.cacheMissingMessage = 213;
     s.logPost = [](const PostedRow& p) { return QStringList{ColourPostStatement(p)}; };
     s.logDelete = [](const QSqlRecord& r) { return QStringList{ColourDeleteStatement(r)}; };
+    // The price code picks one of an item's ten surface prices.
+    s.valueRules[QStringLiteral("cod_pret")] = WholeNumberFromTo(1, 10);
     return s;
 }
 
@@ -140,6 +143,8 @@ EditorSetup GlazingSetsEditorSetup() {
     s.table = QStringLiteral("GEAM");
     s.keyColumn = QStringLiteral("id_geam");
     s.logPost = [](const PostedRow& p) { return QStringList{GlazingSetPostStatement(p)}; };
+    // Panes per glazing; 0 is a glazing without glass, beads or gaskets.
+    s.valueRules[QStringLiteral("Bucati_Geam")] = WholeNumberFromTo(0, std::numeric_limits<int32_t>::max());
     return s;
 }
 

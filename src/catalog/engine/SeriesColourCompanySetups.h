@@ -37,13 +37,15 @@ QString CompanyDeleteStatement(const QSqlRecord& deleted);
 
 // Opt_Params: every user edits; logged; no cache.
 EditorSetup OptParamsEditorSetup();
-// culori: every user edits; logged; the colour cache (message 213).
+// culori: every user edits; logged; the colour cache (message 213); the price
+// code is a whole number from 1 to 10.
 EditorSetup ColoursEditorSetup();
 // Serii, Series_Profiles, Series_Sets: only an administrator edits; not logged.
 EditorSetup SeriiEditorSetup();
 EditorSetup SeriesProfilesEditorSetup();
 EditorSetup SeriesSetsEditorSetup();
-// GEAM: an ordinary user posts the distances of existing rows; logged.
+// GEAM: an ordinary user posts the distances of existing rows; logged; the
+// glass pieces are a whole number, 0 or more.
 EditorSetup GlazingSetsEditorSetup();
 // Companies: every user edits; logged by company name.
 EditorSetup CompaniesEditorSetup();

@@ -331,15 +331,41 @@ bool TableDataset::ReadRow(qint64 rowid, QVariantList& values, QSqlRecord* recor
     return true;
 }
 
+void TableDataset::SetValueRule(const QString& field, ValueRule takes) {
+    if (takes)
+        rules_[field.toLower()] = std::move(takes);
+    else
+        rules_.erase(field.toLower());
+}
+
+TableDataset::ValueRule WholeNumberFromTo(qint64 min, qint64 max) {
+    return [min, max](const QVariant& v) {
+        if (v.isNull()) return false;
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok && std::isfinite(d) && d == std::floor(d) && d >= double(min) && d <= double(max);
+    };
+}
+
+bool TableDataset::Refused(int i) const {
+    if (badNumber_[size_t(i)]) return true;
+    const auto rule = rules_.find(fields_[size_t(i)].name.toLower());
+    return rule != rules_.end() && !rule->second(buffer_.value(i));
+}
+
 bool TableDataset::HasRefusedValue() const {
-    return IsEditing() && std::find(badNumber_.begin(), badNumber_.end(), true) != badNumber_.end();
+    // A record holding its stored values again is only left, whatever they are.
+    if (!IsModified()) return false;
+    for (int i = 0; i < FieldCount(); ++i)
+        if (Refused(i)) return true;
+    return false;
 }
 
 QString TableDataset::RefusedValues() const {
-    if (!IsEditing()) return {};
+    if (!IsModified()) return {};
     QStringList bad;
     for (int i = 0; i < FieldCount(); ++i)
-        if (badNumber_[size_t(i)]) bad << InvalidValueMessage(i);
+        if (Refused(i)) bad << InvalidValueMessage(i);
     return bad.join(QLatin1Char('\n'));
 }
 
@@ -361,11 +387,6 @@ bool TableDataset::IsModified() const {
 bool TableDataset::Post() {
     error_.clear();
     if (!IsEditing()) return true;
-    const QString bad = RefusedValues();
-    if (!bad.isEmpty()) {
-        error_ = bad;
-        return false;
-    }
     if (!IsModified()) {
         // Nothing to store: the row stays as it is, and nothing tells of a change.
         state_ = State::Browse;
@@ -373,6 +394,11 @@ bool TableDataset::Post() {
         EmitRowChanged(current_);
         emit currentChanged();
         return true;
+    }
+    const QString bad = RefusedValues();
+    if (!bad.isEmpty()) {
+        error_ = bad;
+        return false;
     }
     if (BeforePost && !BeforePost()) {
         if (error_.isEmpty()) error_ = QStringLiteral("The record was not saved");

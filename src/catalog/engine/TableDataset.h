@@ -135,10 +135,17 @@ public:
     // Whether the record being edited differs from the row as stored (a new
     // record always does).
     bool IsModified() const;
-    // Whether a field holds a typed value it does not take; the message
+    // Whether a field holds a typed value it does not take (a text that is no
+    // number of a number field, or a value its rule refuses); the message
     // naming each such field (empty when none).
     bool HasRefusedValue() const;
     QString RefusedValues() const;
+    // The values a field takes beyond its type (a code from 1 to 10, a count
+    // not below zero): the rule gets the value the record holds, NULL for an
+    // empty box. A value it refuses is refused as a text that is no number is:
+    // at Post and on closing, naming the field. An empty function drops the rule.
+    using ValueRule = std::function<bool(const QVariant& value)>;
+    void SetValueRule(const QString& field, ValueRule takes);
     // Runs before every Post; returning false refuses it (set LastError there,
     // with RefusePost).
     std::function<bool()> BeforePost;
@@ -192,6 +199,8 @@ private:
 
     bool ReadFields(std::vector<Field>& out);
     bool LeaveEdit();  // posts a pending change
+    // Whether field i of the record being edited holds a value it does not take.
+    bool Refused(int i) const;
     void SetCurrent(int row, bool scrolled);
     bool Passes(const Row& r) const;
     bool ReadRow(qint64 rowid, QVariantList& values, QSqlRecord* record);
@@ -208,6 +217,7 @@ private:
     State state_ = State::Inactive;
     QVariantList buffer_;
     std::vector<bool> badNumber_;
+    std::map<QString, ValueRule> rules_;  // by field name, folded to lower case
     RowFilter filter_;
     QString error_;
     Change posted_;
@@ -217,6 +227,10 @@ private:
     bool removingRows_ = false;
     std::map<int, QString> titles_;
 };
+
+// A rule for a count or a code: a whole number from `min` to `max`; an empty
+// value is refused.
+TableDataset::ValueRule WholeNumberFromTo(qint64 min, qint64 max);
 
 // SQL LIKE as the editors' search boxes use it: "%" any run of characters,
 // "_" one character, the case of every letter ignored (FoldCase); the whole

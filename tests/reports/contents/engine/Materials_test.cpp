@@ -519,7 +519,13 @@ TEST_F(Materials, BookingWithoutCustomerBooksNothing) {
     }
 }
 
-TEST_F(Materials, AFailureAtAnyStatementLeavesEverythingAsItWas) {
+// How the injected fault raises: with ABORT the trigger's count goes back
+// with the failing statement, so every later statement fails too; with FAIL
+// the count stays, so the one statement is the only one that fails and a
+// booking that went on past it would store the rest.
+class BookingFault : public Materials, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BookingFault, AFailureAtAnyStatementLeavesEverythingAsItWas) {
     BookingCustomer();
     Stock("K-1", 3, 6500, "RAL");
     Stock("K-1", 5, 6000, "RAL");
@@ -541,10 +547,10 @@ TEST_F(Materials, AFailureAtAnyStatementLeavesEverythingAsItWas) {
                            "INSERT ON Trans_Details", "UPDATE ON PROJ_GENERAL"}) {
         ASSERT_TRUE(Projects().Exec(QStringLiteral("CREATE TRIGGER Fault%1 BEFORE %2 BEGIN "
                                                    "UPDATE Fault SET n = n - 1; "
-                                                   "SELECT RAISE(ABORT, 'injected fault') WHERE (SELECT n FROM Fault) = 0; "
+                                                   "SELECT RAISE(%3, 'injected fault') WHERE (SELECT n FROM Fault) = 0; "
                                                    "END")
                                         .arg(++t)
-                                        .arg(op)))
+                                        .arg(QLatin1String(op), QLatin1String(GetParam()))))
             << Projects().LastError().toStdString();
     }
     const QStringList before = Dump();
@@ -575,6 +581,8 @@ TEST_F(Materials, AFailureAtAnyStatementLeavesEverythingAsItWas) {
     EXPECT_TRUE(ctx->ProjectExecuted);
     EXPECT_EQ(Dump().filter("Transactions:").size(), before.filter("Transactions:").size() + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLaterStatementOrThatOneOnly, BookingFault, ::testing::Values("ABORT", "FAIL"));
 
 TEST_F(Materials, DriverRunsTheMaterialsSectionsInOrder) {
     for (auto& r : ctx->Config.r) r.Checked = false;
