@@ -381,7 +381,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Butt
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button19', 2, 'Caption', 'Salveaza && Inchide');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button19', 2, 'Hint', 'Salveaza si inchide');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button20', 2, 'Caption', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button20', 2, 'Hint', 'Inchide fara salvare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button20', 2, 'Hint', 'Inchide pozitia');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'zoomIn', 2, 'Hint', 'Mareste');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'zoomOut', 2, 'Hint', 'Micsoreaza');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'ViewAll', 2, 'Hint', 'Tot desenul');

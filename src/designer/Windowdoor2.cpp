@@ -295,7 +295,7 @@ void TF_WD::BuildToolbar() {
     Button21 = Tool(Panel3, "Button21", QStringLiteral("Delete"), QStringLiteral("Delete the position"));
     Button18 = Tool(Panel3, "Button18", QStringLiteral("Save"), QStringLiteral("Save the position"));
     Button19 = Tool(Panel3, "Button19", QStringLiteral("Save && Close"), QStringLiteral("Save and close"));
-    Button20 = Tool(Panel3, "Button20", QStringLiteral("Close"), QStringLiteral("Close without saving"));
+    Button20 = Tool(Panel3, "Button20", QStringLiteral("Close"), QStringLiteral("Close the position"));
     for (QToolButton* b : {ToggleButton, Button1, Button2, Button9, Button5, Button4, Button3, Button6, Button7,
                            Button8})
         row->addWidget(b);
@@ -871,12 +871,18 @@ void TF_WD::Button20Click() {
     if (!topLevel && Session && Session->Changed() && !App().ProjectExecuted &&
         Dialogs().AskYesNo(GetMessage(kMsgNestedUnsavedChanges), QString(), MsgIcon::Question) && !Button18Click())
         return;
-    hide();
-    if (topLevel) ReturnToPositionsList();
+    // A top-level position is saved, dropped or kept open as the user answers.
+    if (topLevel && !TakeCloseAnswer()) return;
+    CloseWindow();
 }
 
-bool TF_WD::LetProgramEnd() {
-    if (ChildDesigner && !ChildDesigner->LetProgramEnd()) return false;
+void TF_WD::CloseWindow() {
+    hide();
+    if (ParentPosNr == -1) ReturnToPositionsList();
+}
+
+bool TF_WD::AskAboutUnsavedInput() {
+    if (ChildDesigner && !ChildDesigner->AskAboutUnsavedInput()) return false;
     if (!isVisible() || !Session || !Session->Changed() || App().ProjectExecuted) return true;
     // An open in-place editor would refuse the save.
     e->hide();
@@ -1069,7 +1075,8 @@ void TF_WD::Apply(DesignerRedraw redraw) {
     // A zoom gives the picture another size; one that cannot be made is not drawn.
     if ((redraw & DesignerRedraw::Drawing) && MakePicture()) Redraw();
     if (redraw & DesignerRedraw::Surface) ShowChosenSurface();
-    if (redraw & DesignerRedraw::Closed) Button20Click();
+    // The position is gone: nothing is left to save.
+    if (redraw & DesignerRedraw::Closed) CloseWindow();
 }
 
 void TF_WD::UpdateExtraLayerButtons(const WDPosition& position) {

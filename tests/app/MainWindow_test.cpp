@@ -1391,16 +1391,18 @@ TEST_F(MainOverDesigner, EndingTheProgramAsksToSaveAChangedPosition) {
             EXPECT_TRUE(main.isVisible());
         }
     }
-    // The designer's own Close button closes without asking or saving.
+    // The designer's own Close asks the same question: No closes without saving.
     QObject::connect(F_WD, &TF_WD::ClosedToPositionsList, [] {});
     dialogs.Clear();
     F_WD->hide();
     Open("W2");
     F_WD->EditedPosition().POS_PIECES = 3;
     F_WD->Session->SetChanged(true);
+    dialogs.AnswerYesNoCancel(Answer::No);
     F_WD->Button20Click();
     EXPECT_FALSE(F_WD->isVisible());
-    EXPECT_TRUE(dialogs.Log().empty());
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(235));
     EXPECT_EQ(Pieces("W2"), 7);
     F_Main = nullptr;
 }
