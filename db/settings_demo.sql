@@ -2890,6 +2890,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5594, 1, 'The operation needs a n
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5594, 2, 'Operatia trebuie sa aiba un nume.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 1, 'Insert new discount value : ');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 2, 'Introduceti noua valoare a discountului : ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5610, 1, 'Save the changes of the position before closing it?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5610, 2, 'Salvati modificarile pozitiei inainte de a o inchide?');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

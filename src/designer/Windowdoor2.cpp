@@ -872,7 +872,7 @@ void TF_WD::Button20Click() {
         Dialogs().AskYesNo(GetMessage(kMsgNestedUnsavedChanges), QString(), MsgIcon::Question) && !Button18Click())
         return;
     // A top-level position is saved, dropped or kept open as the user answers.
-    if (topLevel && !TakeCloseAnswer()) return;
+    if (topLevel && !SaveOrDropChanges(kMsgSaveBeforeClosingPosition)) return;
     CloseWindow();
 }
 
@@ -881,13 +881,15 @@ void TF_WD::CloseWindow() {
     if (ParentPosNr == -1) ReturnToPositionsList();
 }
 
-bool TF_WD::AskAboutUnsavedInput() {
+bool TF_WD::AskAboutUnsavedInput() { return SaveOrDropChanges(235); }
+
+bool TF_WD::SaveOrDropChanges(int32_t message) {
     if (ChildDesigner && !ChildDesigner->AskAboutUnsavedInput()) return false;
     if (!isVisible() || !Session || !Session->Changed() || App().ProjectExecuted) return true;
     // An open in-place editor would refuse the save.
     e->hide();
     f->hide();
-    switch (Dialogs().AskYesNoCancel(GetMessage(235), QString(), MsgIcon::Question)) {
+    switch (Dialogs().AskYesNoCancel(GetMessage(message), QString(), MsgIcon::Question)) {
         case Answer::Yes: return Button18Click();
         case Answer::No: return true;
         case Answer::Cancel: break;

@@ -44,6 +44,7 @@
 #include "app/Calculator.h"
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
+#include "designer/engine/NestedPositions.h"
 #include "designer/engine/PositionSave.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "reports/output/Antet.h"
@@ -1391,7 +1392,7 @@ TEST_F(MainOverDesigner, EndingTheProgramAsksToSaveAChangedPosition) {
             EXPECT_TRUE(main.isVisible());
         }
     }
-    // The designer's own Close asks the same question: No closes without saving.
+    // The designer's own Close asks too, naming the position: No closes without saving.
     QObject::connect(F_WD, &TF_WD::ClosedToPositionsList, [] {});
     dialogs.Clear();
     F_WD->hide();
@@ -1402,7 +1403,7 @@ TEST_F(MainOverDesigner, EndingTheProgramAsksToSaveAChangedPosition) {
     F_WD->Button20Click();
     EXPECT_FALSE(F_WD->isVisible());
     ASSERT_EQ(dialogs.Log().size(), 1u);
-    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(235));
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveBeforeClosingPosition));
     EXPECT_EQ(Pieces("W2"), 7);
     F_Main = nullptr;
 }

@@ -26,6 +26,7 @@
 #include "catalog/CatalogEditor.h"
 #include "catalog/Culori.h"
 #include "designer/Windowdoor2.h"
+#include "designer/engine/NestedPositions.h"
 #include "platform/Database.h"
 #include "projects/Editpositions.h"
 #include "projects/Searchname.h"
@@ -210,8 +211,9 @@ TEST_P(EveryWayOut, AsksBeforeAnythingClosesAndKeepsWhatItSays) {
     const ScriptedDialogs::Asked& asked = watching.Log()[0];
     switch (c.kind) {
         case Kind::DesignerChange:
+            // The program's end asks before closing the project; the designer's Close names the position.
             EXPECT_EQ(asked.kind, "yesnocancel");
-            EXPECT_EQ(asked.text, GetMessage(235));
+            EXPECT_EQ(asked.text, GetMessage(c.way == Way::DesignerClose ? kMsgSaveBeforeClosingPosition : 235));
             break;
         case Kind::RefusedValue:
             EXPECT_EQ(asked.kind, "yesno");
