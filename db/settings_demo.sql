@@ -381,7 +381,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Butt
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button19', 2, 'Caption', 'Salveaza && Inchide');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button19', 2, 'Hint', 'Salveaza si inchide');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button20', 2, 'Caption', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button20', 2, 'Hint', 'Inchide fara salvare');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'Button20', 2, 'Hint', 'Inchide pozitia');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'zoomIn', 2, 'Hint', 'Mareste');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'zoomOut', 2, 'Hint', 'Micsoreaza');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_WD', 'ViewAll', 2, 'Hint', 'Tot desenul');
@@ -2890,6 +2890,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5594, 1, 'The operation needs a n
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5594, 2, 'Operatia trebuie sa aiba un nume.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 1, 'Insert new discount value : ');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 2, 'Introduceti noua valoare a discountului : ');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5610, 1, 'Save the changes of the position before closing it?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5610, 2, 'Salvati modificarile pozitiei inainte de a o inchide?');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

@@ -26,6 +26,7 @@
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "app/widgets/SharedPrinter.h"
+#include "app/widgets/UnsavedInput.h"
 #include "projects/engine/Projects.h"
 #include "app/ItemInfo.h"
 #include "app/Help.h"
@@ -412,18 +413,14 @@ void TF_Main::End1Click() {
 }
 
 bool TF_Main::CloseOtherForms() {
-    // A position changed in the designer is saved, dropped or kept open as the
-    // user answers; its own Close would drop the changes without a word.
-    if (F_WD && !F_WD->LetProgramEnd()) return false;
-    // So is a stock document entered and not posted, before any window
-    // (the project's among them) is closed.
-    if (F_Input_mat && !F_Input_mat->LetProgramEnd()) return false;
-    for (QWidget* w : RegisteredForms()) {
-        if (w == this || !w->isVisible()) continue;
-        w->close();
-        if (w->isVisible()) return false;
-    }
-    return true;
+    // Every form holding unsaved input (the designer's position first) is
+    // asked before any window closes, the project's among them; an answer
+    // that keeps one keeps them all.
+    QList<QWidget*> forms;
+    if (F_WD) forms.append(F_WD);
+    for (QWidget* w : RegisteredForms())
+        if (w != this && w != F_WD) forms.append(w);
+    return CloseFormsAsking(forms);
 }
 
 // --- Data2 / Program data ---

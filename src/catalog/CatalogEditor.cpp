@@ -244,38 +244,34 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
     UpdateButtons();
 }
 
-void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
+bool TF_CatalogEditor::AskAboutUnsavedInput() {
     // A new record nobody typed into, or a record edited back to what it
     // holds, is no change: it goes without a word.
-    if (editor_->DropUntouchedNew() || (Data().GetState() == TableDataset::State::Edit && !Data().IsModified()))
-        PressButton(Button::Cancel);
+    if (editor_->IsUntouchedNew() || (Data().GetState() == TableDataset::State::Edit && !Data().IsModified()))
+        return true;
     // A value the record cannot take cannot be saved: the user drops the
     // change (Yes) or goes back to it (No, the default).
-    if (Data().HasRefusedValue()) {
-        if (!AskDropRefusedChange(Data().RefusedValues(), windowTitle())) {
-            e->ignore();
-            return;
-        }
-        PressButton(Button::Cancel);
-    }
+    if (Data().HasRefusedValue()) return AskDropRefusedChange(Data().RefusedValues(), windowTitle());
     // A change that could be saved is not dropped unasked: Yes saves (and stays
     // open when the save is refused), No drops it, Cancel (Escape, the close
     // box of the question) keeps the editor open with the change.
     if (Data().IsEditing() && !NavButton(Button::Post)->isHidden()) {
         switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes:
-            if (!PressButton(Button::Post)) {
-                e->ignore();
-                return;
-            }
-            break;
-        case Answer::No:
-            break;
-        case Answer::Cancel:
-            e->ignore();
-            return;
+        case Answer::Yes: return PressButton(Button::Post);
+        case Answer::No: return true;
+        case Answer::Cancel: return false;
         }
     }
+    return true;
+}
+
+void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
+    if (!TakeCloseAnswer()) {
+        e->ignore();
+        return;
+    }
+    // What is left unsaved (no change, or a change the user let go) goes.
+    if (Data().IsEditing()) PressButton(Button::Cancel);
     editor_->Close();
     RefreshFields();
     QWidget::closeEvent(e);

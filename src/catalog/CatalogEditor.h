@@ -27,6 +27,7 @@
 #include <QWidget>
 #include <map>
 
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/Navigator.h"
 #include "catalog/engine/RecordEditor.h"
 
@@ -38,7 +39,7 @@ class QVBoxLayout;
 
 namespace kesto {
 
-class TF_CatalogEditor : public QWidget {
+class TF_CatalogEditor : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     using Button = RecordEditor::Button;
@@ -113,6 +114,10 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Before the form closes: a refused value asks whether the change is
+    // dropped (No, the default, keeps it); a change that can be saved asks
+    // whether it is saved (Yes saves, No drops, Cancel keeps).
+    bool AskAboutUnsavedInput() override;
 
     // The new record as it stands is what nobody typed: the defaults an editor
     // starts its new records with. A new record still equal to them is dropped

@@ -208,23 +208,32 @@ void TF_OpCosts::DropUntouchedCell() {
         CommitCellEditor();
 }
 
-void TF_OpCosts::closeEvent(QCloseEvent* e) {
+bool TF_OpCosts::AskAboutUnsavedInput() {
     // What is typed in a cell still open is posted, or refused, as any change.
     DropUntouchedCell();
     TableDataset& d = editor_->Data();
     // A new row nobody typed into, or a row edited back to what it holds, is no change.
-    if (editor_->DropUntouchedNew() || (d.GetState() == TableDataset::State::Edit && !d.IsModified())) d.Cancel();
+    if (editor_->IsUntouchedNew() || (d.GetState() == TableDataset::State::Edit && !d.IsModified())) return true;
     QString refusal;
     if (d.IsEditing() && !editor_->PostEdited(refusal)) {
         // Refused: the user drops the change (Yes) or goes back to it (No).
         if (!AskDropRefusedChange(refusal, windowTitle())) {
             FollowCurrent();
             DBGrid1->setFocus();
-            e->ignore();
-            return;
+            return false;
         }
-        d.Cancel();
     }
+    return true;
+}
+
+void TF_OpCosts::closeEvent(QCloseEvent* e) {
+    if (!TakeCloseAnswer()) {
+        e->ignore();
+        return;
+    }
+    // What is left unsaved (no change, or a refused one the user let go) goes.
+    TableDataset& d = editor_->Data();
+    if (d.IsEditing()) d.Cancel();
     editor_->Close();
     QWidget::closeEvent(e);
 }

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/engine/RecordEditor.h"
 
 class QComboBox;
@@ -15,7 +16,7 @@ namespace kesto {
 
 class TDBNavigator;
 
-class TF_OpCosts : public QWidget {
+class TF_OpCosts : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_OpCosts(QWidget* parent = nullptr);
@@ -34,6 +35,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Before the form closes: what is typed is posted; a refused change asks
+    // whether it is dropped (No, the default, keeps it).
+    bool AskAboutUnsavedInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -112,24 +112,24 @@ bool TF_Operations::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TF_Operations::closeEvent(QCloseEvent* e) {
+bool TF_Operations::AskAboutUnsavedInput() {
     // A name typed and not stored is not dropped unasked: Yes stores it (and
     // stays open when it is refused), No drops it, Cancel stays.
-    if (isVisible() && NameTyped()) {
-        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes:
-            BitBtn1Click();
-            if (NameTyped()) {
-                e->ignore();
-                return;
-            }
-            break;
-        case Answer::No:
-            break;
-        case Answer::Cancel:
-            e->ignore();
-            return;
-        }
+    if (!isVisible() || !NameTyped()) return true;
+    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
+    case Answer::Yes:
+        BitBtn1Click();
+        return !NameTyped();
+    case Answer::No: return true;
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+void TF_Operations::closeEvent(QCloseEvent* e) {
+    if (!TakeCloseAnswer()) {
+        e->ignore();
+        return;
     }
     editor_->Close();
     Edit1->clear();

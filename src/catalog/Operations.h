@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/engine/RecordEditor.h"
 
 class QLineEdit;
@@ -13,7 +14,7 @@ class QTableView;
 
 namespace kesto {
 
-class TF_Operations : public QWidget {
+class TF_Operations : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_Operations(QWidget* parent = nullptr);
@@ -29,6 +30,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Before the form closes: a name typed and not stored asks whether it is
+    // stored (Yes), dropped (No) or kept (Cancel).
+    bool AskAboutUnsavedInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -295,7 +295,7 @@ void TF_WD::BuildToolbar() {
     Button21 = Tool(Panel3, "Button21", QStringLiteral("Delete"), QStringLiteral("Delete the position"));
     Button18 = Tool(Panel3, "Button18", QStringLiteral("Save"), QStringLiteral("Save the position"));
     Button19 = Tool(Panel3, "Button19", QStringLiteral("Save && Close"), QStringLiteral("Save and close"));
-    Button20 = Tool(Panel3, "Button20", QStringLiteral("Close"), QStringLiteral("Close without saving"));
+    Button20 = Tool(Panel3, "Button20", QStringLiteral("Close"), QStringLiteral("Close the position"));
     for (QToolButton* b : {ToggleButton, Button1, Button2, Button9, Button5, Button4, Button3, Button6, Button7,
                            Button8})
         row->addWidget(b);
@@ -871,17 +871,25 @@ void TF_WD::Button20Click() {
     if (!topLevel && Session && Session->Changed() && !App().ProjectExecuted &&
         Dialogs().AskYesNo(GetMessage(kMsgNestedUnsavedChanges), QString(), MsgIcon::Question) && !Button18Click())
         return;
-    hide();
-    if (topLevel) ReturnToPositionsList();
+    // A top-level position is saved, dropped or kept open as the user answers.
+    if (topLevel && !SaveOrDropChanges(kMsgSaveBeforeClosingPosition)) return;
+    CloseWindow();
 }
 
-bool TF_WD::LetProgramEnd() {
-    if (ChildDesigner && !ChildDesigner->LetProgramEnd()) return false;
+void TF_WD::CloseWindow() {
+    hide();
+    if (ParentPosNr == -1) ReturnToPositionsList();
+}
+
+bool TF_WD::AskAboutUnsavedInput() { return SaveOrDropChanges(235); }
+
+bool TF_WD::SaveOrDropChanges(int32_t message) {
+    if (ChildDesigner && !ChildDesigner->AskAboutUnsavedInput()) return false;
     if (!isVisible() || !Session || !Session->Changed() || App().ProjectExecuted) return true;
     // An open in-place editor would refuse the save.
     e->hide();
     f->hide();
-    switch (Dialogs().AskYesNoCancel(GetMessage(235), QString(), MsgIcon::Question)) {
+    switch (Dialogs().AskYesNoCancel(GetMessage(message), QString(), MsgIcon::Question)) {
         case Answer::Yes: return Button18Click();
         case Answer::No: return true;
         case Answer::Cancel: break;
@@ -1069,7 +1077,8 @@ void TF_WD::Apply(DesignerRedraw redraw) {
     // A zoom gives the picture another size; one that cannot be made is not drawn.
     if ((redraw & DesignerRedraw::Drawing) && MakePicture()) Redraw();
     if (redraw & DesignerRedraw::Surface) ShowChosenSurface();
-    if (redraw & DesignerRedraw::Closed) Button20Click();
+    // The position is gone: nothing is left to save.
+    if (redraw & DesignerRedraw::Closed) CloseWindow();
 }
 
 void TF_WD::UpdateExtraLayerButtons(const WDPosition& position) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/engine/AppState.h"
+#include "app/widgets/UnsavedInput.h"
 #include "designer/engine/DesignerActions.h"
 #include "designer/engine/DesignerSession.h"
 #include "designer/engine/DxfSection.h"
@@ -84,7 +85,7 @@ public:
     using QScrollArea::QScrollArea;
 };
 
-class TF_WD : public QWidget {
+class TF_WD : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_WD(QWidget* parent = nullptr);
@@ -222,17 +223,28 @@ public:
     void FormShow();
     void FormClose();
     // Close: does nothing while a nested designer is open over the global one
-    // or while an in-place editor is open; otherwise hides the window and, for
-    // a top-level position, asks for the positions list again. Never saves.
+    // or while an in-place editor is open. A changed position is not dropped
+    // unasked: a nested one asks whether it is saved first, a top-level one
+    // asks as the program's end does, naming the position (Yes saves, and a
+    // refused save keeps the window; No closes without saving; Cancel
+    // stays). Then the window hides and, for a top-level position, the
+    // positions list is asked for again.
     void Button20Click();
+    // Hides the window without a question and, for a top-level position, asks
+    // for the positions list again (the position was saved, or is gone).
+    void CloseWindow();
     // Close or a report button pressed while a surface number is shown: says
     // (message `message`, given the surface) why nothing happens.
     void TellSurfaceStillChosen(int32_t message);
-    // Asked when the program ends: with unsaved changes (of a nested position
-    // open over it first) message 235 with Yes, No and Cancel. Yes saves and
-    // lets the program end only when the save succeeded; No lets it end and
-    // drops the changes; Cancel keeps everything open (false).
-    bool LetProgramEnd();
+    // Asked before the program's windows close (the program's end): with
+    // unsaved changes (of a nested position open over it first) message 235
+    // with Yes, No and Cancel. Yes saves and lets the window close only when
+    // the save succeeded; No lets it close and drops the changes; Cancel
+    // keeps everything open (false).
+    bool AskAboutUnsavedInput() override;
+    // The same question in the words `message` gives; true when the window
+    // may close.
+    bool SaveOrDropChanges(int32_t message);
     // Docks the window into the main window's work area ("Panel1" of the
     // form owner) when there is one, else shows it as a window of its own.
     void DockAndShow();

@@ -240,22 +240,21 @@ void TF_Input_mat::showEvent(QShowEvent* e) {
 void TF_Input_mat::closeEvent(QCloseEvent* e) {
     // Every way out (Exit, Escape, the close box, the program's end) comes
     // here: an unposted document is not dropped without a word.
-    if (!SettleUnpostedHeader()) {
+    if (!TakeCloseAnswer()) {
         e->ignore();
         return;
     }
+    // Answered No: the header goes.
+    if (editing_) CancelEdit();
     QWidget::closeEvent(e);
 }
 
-bool TF_Input_mat::LetProgramEnd() { return !isVisible() || SettleUnpostedHeader(); }
-
-bool TF_Input_mat::SettleUnpostedHeader() {
+bool TF_Input_mat::AskAboutUnsavedInput() {
     if (!editing_) return true;
     switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
         case Answer::Yes:
             return PostHeader();
         case Answer::No:
-            CancelEdit();
             return true;
         case Answer::Cancel:
             break;

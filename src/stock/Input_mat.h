@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/Navigator.h"
 #include "stock/engine/StockDocuments.h"
 
@@ -23,7 +24,7 @@ class QToolButton;
 
 namespace kesto {
 
-class TF_Input_mat : public QWidget {
+class TF_Input_mat : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_Input_mat(QWidget* parent = nullptr);
@@ -80,10 +81,11 @@ public:
     // Add (takeOut false) or Take Out (Delete) (true) with the line boxes.
     void MyButton1Click(bool takeOut);
     void MyButton3Click();
-    // The program is about to end: a header entered or changed and not
-    // posted is asked about (Yes posts it, No drops it, Cancel keeps the
-    // program running). False when the program is to keep running.
-    bool LetProgramEnd();
+    // Before the form closes (every way out, the program's end among them): a
+    // header entered or changed and not posted is asked about (Yes posts it,
+    // No lets the form close and drop it, Cancel keeps it). False when the
+    // form stays.
+    bool AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
     QSize sizeHint() const override { return {640, 520}; }
@@ -104,9 +106,6 @@ private:
     void StartEdit();
     void CancelEdit();
     bool PostHeader();
-    // Asks about a header entered or changed and not posted: Yes posts it,
-    // No drops it, Cancel keeps the form open. False when the form stays.
-    bool SettleUnpostedHeader();
     void DeleteDocument();
     void FocusDocument();
     qint64 CurrentId() const;

@@ -44,6 +44,7 @@
 #include "app/Calculator.h"
 #include "designer/Grid.h"
 #include "designer/Windowdoor2.h"
+#include "designer/engine/NestedPositions.h"
 #include "designer/engine/PositionSave.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "reports/output/Antet.h"
@@ -1391,16 +1392,18 @@ TEST_F(MainOverDesigner, EndingTheProgramAsksToSaveAChangedPosition) {
             EXPECT_TRUE(main.isVisible());
         }
     }
-    // The designer's own Close button closes without asking or saving.
+    // The designer's own Close asks too, naming the position: No closes without saving.
     QObject::connect(F_WD, &TF_WD::ClosedToPositionsList, [] {});
     dialogs.Clear();
     F_WD->hide();
     Open("W2");
     F_WD->EditedPosition().POS_PIECES = 3;
     F_WD->Session->SetChanged(true);
+    dialogs.AnswerYesNoCancel(Answer::No);
     F_WD->Button20Click();
     EXPECT_FALSE(F_WD->isVisible());
-    EXPECT_TRUE(dialogs.Log().empty());
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveBeforeClosingPosition));
     EXPECT_EQ(Pieces("W2"), 7);
     F_Main = nullptr;
 }

@@ -72,6 +72,26 @@ protected:
         return {F_WD->f->isVisible() ? F_WD->f->text() : QString(), F_WD->f->geometry(),
                 F_WD->Session->CurrentSurface()};
     }
+    // The set picker of opening type `tag` opened for the chosen surface,
+    // answered by `answer` once it is shown.
+    static void Pick(int tag, const std::function<void(TF_Setare*)>& answer) {
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* picker = qobject_cast<TF_Setare*>(QApplication::activeModalWidget());
+            if (!picker) return;
+            poll.stop();
+            answer(picker);
+        });
+        poll.start();
+        F_WD->BitBtn1Click(tag);
+        poll.stop();
+    }
+    // The set of surface `n`'s own field on the main level.
+    static QString SetOf(int n) {
+        const WDPosition& p = F_WD->EditedPosition();
+        return p.Fields.Field.Get(OwningField(p, n, 0)).Sets_nr;
+    }
     // The surface whose number stands at the given corner of the drawing.
     static int SurfaceAt(bool right, bool bottom) {
         const DrawingLayout& layout = F_WD->Session->Layout();
@@ -338,36 +358,47 @@ TEST_F(DesignerKeyboard, TheThumbnailsAreWalkedByTheArrowsAndTakenByEnter) {
 TEST_F(DesignerKeyboard, TheSetPickerTakesTheSetTheArrowKeysChoose) {
     Open("W2");
     const int topLight = SurfaceAt(false, false);
-    const auto setOf = [&] {
-        const WDPosition& p = F_WD->EditedPosition();
-        return p.Fields.Field.Get(OwningField(p, topLight, 0)).Sets_nr;
-    };
-    const QString before = setOf();
+    const QString before = SetOf(topLight);
     ASSERT_NE(before, "DK-50");
     F_WD->Image1->setFocus();
     Type(QString::number(topLight));
     ASSERT_EQ(Chosen(), topLight);
     // 1D, turn and tilt: the picker offers DK-50 alone.
-    const auto pick = [](std::function<void(TF_Setare*)> answer) {
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* picker = qobject_cast<TF_Setare*>(QApplication::activeModalWidget());
-            if (!picker) return;
-            poll.stop();
-            answer(picker);
-        });
-        poll.start();
-        F_WD->BitBtn1Click(3);
-        poll.stop();
-    };
-    pick([](TF_Setare* picker) { Key(picker->DBGrid1, Qt::Key_Escape); });
-    EXPECT_EQ(setOf(), before) << "Escape gives no set";
-    pick([](TF_Setare* picker) {
+    Pick(3, [](TF_Setare* picker) { Key(picker->DBGrid1, Qt::Key_Escape); });
+    EXPECT_EQ(SetOf(topLight), before) << "Escape gives no set";
+    Pick(3, [](TF_Setare* picker) {
         EXPECT_EQ(picker->focusWidget(), picker->DBGrid1);
         Key(picker->DBGrid1, Qt::Key_Return);
     });
-    EXPECT_EQ(setOf(), "DK-50") << "Enter on the set the picker opens on";
+    EXPECT_EQ(SetOf(topLight), "DK-50") << "Enter on the set the picker opens on";
+}
+
+// The designer tells the set picker the set the surface has now: the picker
+// opens on it, so Enter keeps it rather than giving the list's first set.
+TEST_F(DesignerKeyboard, TheSetPickerOpensOnTheSurfacesPresentSet) {
+    // Turn and tilt offers two sets here: DK-50 first, then DKP-50.
+    ASSERT_TRUE(state.ADOConnection2.Exec(QStringLiteral(
+        "INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D100', 'DKP-50', '')")));
+    Open("W2");
+    const int topLight = SurfaceAt(false, false);
+    F_WD->Image1->setFocus();
+    Type(QString::number(topLight));
+    ASSERT_EQ(Chosen(), topLight);
+    Pick(3, [](TF_Setare* picker) {
+        ASSERT_EQ(picker->DBGrid1->rowCount(), 2);
+        EXPECT_EQ(picker->DBGrid1->item(0, 0)->text(), "DK-50");
+        Key(picker->DBGrid1, Qt::Key_Down);
+        Key(picker->DBGrid1, Qt::Key_Return);
+    });
+    ASSERT_EQ(SetOf(topLight), "DKP-50");
+    ASSERT_EQ(Chosen(), topLight);
+    int row = -1;
+    Pick(3, [&](TF_Setare* picker) {
+        row = picker->DBGrid1->currentRow();
+        Key(picker->DBGrid1, Qt::Key_Return);
+    });
+    EXPECT_EQ(row, 1) << "the picker opened on another set than the surface's";
+    EXPECT_EQ(SetOf(topLight), "DKP-50") << "Enter replaced the surface's set";
 }
 
 // Close while a surface number is shown leaves the designer open, and says
