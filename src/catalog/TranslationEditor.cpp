@@ -189,20 +189,20 @@ bool TF_TranslationEditor::MyButton4Click() {
 
 bool TF_TranslationEditor::TextTyped() const { return !NoRowChosen && Edit1->text() != storedText_; }
 
-void TF_TranslationEditor::reject() {
+bool TF_TranslationEditor::AskAboutUnsavedInput() {
     // Yes stores the text (and stays when it is refused), No drops it,
     // Cancel stays with the text as typed.
-    if (isVisible() && TextTyped()) {
-        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-            case Answer::Yes:
-                if (!MyButton4Click()) return;
-                break;
-            case Answer::No:
-                break;
-            case Answer::Cancel:
-                return;
-        }
+    if (!isVisible() || !TextTyped()) return true;
+    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes: return MyButton4Click();
+        case Answer::No: return true;
+        case Answer::Cancel: return false;
     }
+    return false;
+}
+
+void TF_TranslationEditor::reject() {
+    if (!TakeCloseAnswer()) return;
     QDialog::reject();
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/engine/Translations.h"
 
 class QComboBox;
@@ -19,7 +20,7 @@ class QTableWidget;
 
 namespace kesto {
 
-class TF_TranslationEditor : public QDialog {
+class TF_TranslationEditor : public QDialog, public AsksBeforeClosing {
     Q_OBJECT
 public:
     TF_TranslationEditor(TextTable table, QWidget* parent);
@@ -64,6 +65,7 @@ public:
     void reject() override;
 
 protected:
+    bool AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -1,8 +1,9 @@
 // Every way out of a form holding unsaved input asks before anything closes:
 // the designer's Close, the main window's close box, File > Exit, a form's
 // close box and Escape, over a changed position in the designer, a value a
-// catalog editor refuses (Colors' price code "abc") and a stock document not
-// posted, each answered Yes, No and Cancel. While the question is shown every
+// catalog editor refuses (Colors' price code "abc"), a stock document not
+// posted and a translation typed and not stored, each answered Yes, No and
+// Cancel. While the question is shown every
 // window is as it was; Yes stores (or, for a refused value, drops the change)
 // and closes, No closes without storing (for a refused value: keeps it),
 // Cancel keeps every window and what was typed. Several forms holding input
@@ -25,6 +26,7 @@
 #include "app/widgets/MainServices.h"
 #include "catalog/CatalogEditor.h"
 #include "catalog/Culori.h"
+#include "catalog/TranslateStrings.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/NestedPositions.h"
 #include "platform/Database.h"
@@ -37,7 +39,7 @@ using namespace kesto;
 
 namespace {
 
-enum class Kind { DesignerChange, RefusedValue, StockDocument };
+enum class Kind { DesignerChange, RefusedValue, StockDocument, TypedTranslation };
 enum class Way { DesignerClose, MainCloseBox, Exit, FormCloseBox, Escape };
 
 struct WayOutCase {
@@ -47,7 +49,7 @@ struct WayOutCase {
 };
 
 std::string Name(const WayOutCase& c) {
-    static const char* kinds[] = {"DesignerChange", "RefusedValue", "StockDocument"};
+    static const char* kinds[] = {"DesignerChange", "RefusedValue", "StockDocument", "TypedTranslation"};
     static const char* ways[] = {"DesignerClose", "MainCloseBox", "Exit", "FormCloseBox", "Escape"};
     static const char* answers[] = {"Yes", "No", "Cancel"};
     return std::string(kinds[int(c.kind)]) + "_" + ways[int(c.way)] + "_" + answers[int(c.answer)];
@@ -73,6 +75,7 @@ public:
 
 constexpr int kPieces = 7;  // the changed position's number of pieces (the demo's W2 has 2)
 const QString kDoc = QStringLiteral("Way out");
+const QString kTranslation = QStringLiteral("&Fisier typed");
 
 class UnsavedInput : public test::DemoProjectFixture {
 protected:
@@ -130,6 +133,12 @@ protected:
     qlonglong Pieces() {
         return Stored(QStringLiteral("SELECT POS_PIECES FROM POSITIONS WHERE PG_NR = 1 AND POS_NAME = 'W2'"));
     }
+    qlonglong Translations() {
+        Database db(QStringLiteral("ways-out-check-settings"));
+        if (!db.Open(dir.File(QStringLiteral("db2.mdb")))) return -1;
+        const auto v = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM Strings WHERE Text = '%1'").arg(kTranslation));
+        return v ? v->toLongLong() : -1;
+    }
     qlonglong Documents() {
         return Stored(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE Doc = '%1'").arg(kDoc));
     }
@@ -162,6 +171,22 @@ protected:
         EXPECT_TRUE(f->Editing());
         return f;
     }
+    // A translation typed for the File menu's row and not stored.
+    TF_TranslateStrings* TypeTranslation() {
+        TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+        f->ListChange();
+        int row = -1;
+        for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+            if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
+        EXPECT_GE(row, 0);
+        if (row < 0) return nullptr;
+        f->DBGrid1CellClick(row);
+        QApplication::setActiveWindow(f);
+        f->Edit1->setFocus();
+        f->Edit1->setText(kTranslation);
+        EXPECT_TRUE(f->TextTyped());
+        return f;
+    }
     bool Kept(Kind kind) {
         switch (kind) {
             case Kind::DesignerChange:
@@ -171,6 +196,8 @@ protected:
                        F_Culori->EditFor(QStringLiteral("cod_pret"))->text() == "abc";
             case Kind::StockDocument:
                 return F_Input_mat->isVisible() && F_Input_mat->Editing() && F_Input_mat->DBEdit5->text() == kDoc;
+            case Kind::TypedTranslation:
+                return F_TranslateStrings->isVisible() && F_TranslateStrings->Edit1->text() == kTranslation;
         }
         return false;
     }
@@ -185,6 +212,7 @@ TEST_P(EveryWayOut, AsksBeforeAnythingClosesAndKeepsWhatItSays) {
         case Kind::DesignerChange: ChangePosition(); break;
         case Kind::RefusedValue: form = RefuseColorValue(); break;
         case Kind::StockDocument: form = EnterDocument(); break;
+        case Kind::TypedTranslation: form = TypeTranslation(); break;
     }
     ASSERT_TRUE(form && form->isVisible());
     ASSERT_TRUE(Kept(c.kind));
@@ -222,6 +250,7 @@ TEST_P(EveryWayOut, AsksBeforeAnythingClosesAndKeepsWhatItSays) {
             EXPECT_TRUE(asked.text.endsWith(GetMessage(5596))) << qPrintable(asked.text);
             break;
         case Kind::StockDocument:
+        case Kind::TypedTranslation:
             EXPECT_EQ(asked.kind, "yesnocancel");
             EXPECT_EQ(asked.text, GetMessage(kMsgSaveRecordOnExit));
             break;
@@ -254,6 +283,7 @@ TEST_P(EveryWayOut, AsksBeforeAnythingClosesAndKeepsWhatItSays) {
     }
     EXPECT_EQ(Pieces(), c.kind == Kind::DesignerChange && stored ? kPieces : 2);
     EXPECT_EQ(Documents(), c.kind == Kind::StockDocument && stored ? 1 : 0);
+    EXPECT_EQ(Translations(), c.kind == Kind::TypedTranslation && stored ? 1 : 0);
 }
 
 std::vector<WayOutCase> EveryCase() {
@@ -266,6 +296,7 @@ std::vector<WayOutCase> EveryCase() {
         // Escape in a catalog editor gives the stored values back (no way out).
         {Kind::RefusedValue, {Way::MainCloseBox, Way::Exit, Way::FormCloseBox}},
         {Kind::StockDocument, {Way::MainCloseBox, Way::Exit, Way::FormCloseBox, Way::Escape}},
+        {Kind::TypedTranslation, {Way::MainCloseBox, Way::Exit, Way::FormCloseBox, Way::Escape}},
     };
     for (const auto& k : kinds)
         for (Way w : k.ways)

@@ -75,5 +75,8 @@ inline constexpr int kMsgNewDiscountValue = 5595;
 // "Save the changes of the current record?": asked by every way out of a
 // form with entered, unsaved input.
 inline constexpr int kMsgSaveRecordOnExit = 5404;
+// "Save the changes of the position before closing it?": the designer's
+// Close with a top-level position changed (Yes, No and Cancel).
+inline constexpr int kMsgSaveBeforeClosingPosition = 5610;
 
 }  // namespace kesto

@@ -24,9 +24,6 @@ inline constexpr int32_t kMsgErrorTitle = 15;
 inline constexpr int32_t kMsgSurfaceSharesItsField = 257;
 inline constexpr int32_t kMsgSurfaceWithoutField = 3801;
 inline constexpr int32_t kMsgNestedUnsavedChanges = 3802;
-// "Save the changes of the position before closing it?": the designer's
-// Close with a top-level position changed (Yes, No and Cancel).
-inline constexpr int32_t kMsgSaveBeforeClosingPosition = 5610;
 
 // "#" followed by at least one more character: a field holding a nested position.
 bool IsNestedPositionRef(const QString& glass);
