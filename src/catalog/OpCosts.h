@@ -9,6 +9,7 @@
 #include "catalog/engine/RecordEditor.h"
 
 class QComboBox;
+class QPoint;
 class QTableView;
 
 namespace kesto {
@@ -46,6 +47,10 @@ private:
     // An open cell editor still showing the cell's value is closed; one
     // typed into is handed to the data set.
     void DropUntouchedCell();
+    // A click at `at` on the grid's viewport, on another row than an
+    // untouched new one: the new row goes and the clicked row becomes
+    // current. True when the click was handled so.
+    bool ClickOffUntouchedNew(const QPoint& at);
     void FollowCurrent();
     RecordEditor* editor_;
     int chosenOp_ = 0;  // 0: all operations
