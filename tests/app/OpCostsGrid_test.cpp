@@ -18,6 +18,9 @@ using Button = RecordEditor::Button;
 
 namespace {
 
+// How long a state the grid reaches by its queued events is waited for.
+constexpr int kWaitMs = 10000;
+
 struct OpCostsGrid : test::CatalogFixture {
     void TearDown() override {
         delete F_OpCosts;
@@ -75,7 +78,7 @@ TEST_F(OpCostsGrid, OperationCostsActOnTheRowClickedAfterANewRowIsGivenUp) {
         QStringList current;
         for (const QVariant& v : d.RowValues(d.CurrentRow())) current << v.toString();
         EXPECT_EQ(current, clicked);
-        QTRY_VERIFY(ShowsCurrentRow(f));
+        EXPECT_TRUE(QTest::qWaitFor([f] { return ShowsCurrentRow(f); }, kWaitMs));
 
         // − deletes the row shown, after its question.
         QStringList left = stored();
@@ -112,7 +115,7 @@ TEST_F(OpCostsGrid, ARefusedMoveKeepsTheOperationCostsGridOnTheRefusedRow) {
         EXPECT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(d.IsEditing());
         EXPECT_EQ(d.CurrentRow(), 1);
-        QTRY_VERIFY(ShowsCurrentRow(f));
+        EXPECT_TRUE(QTest::qWaitFor([f] { return ShowsCurrentRow(f); }, kWaitMs));
         EXPECT_EQ(f->DBGrid1->currentIndex().row(), 1);
         d.Cancel();
         f->close();

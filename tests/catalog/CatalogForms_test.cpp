@@ -197,12 +197,15 @@ TEST_F(FormTest, OperationCostsFollowTheChosenOperationAndLogAGridChange) {
 // Cancel keeps the form open with the name as typed.
 TEST_F(FormTest, ClosingOperationsWithATypedNameDoesWhatTheAnswerSays) {
     struct Case {
+        const char* name;
         Answer answer;
         bool closes;
         bool stores;
-    } cases[] = {{Answer::Cancel, false, false}, {Answer::No, true, false}, {Answer::Yes, true, true}};
+    } cases[] = {{"Cancel", Answer::Cancel, false, false},
+                 {"No", Answer::No, true, false},
+                 {"Yes", Answer::Yes, true, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.answer));
+        SCOPED_TRACE(c.name);
         QFile::remove(state.UpdateLogPath);
         TF_Operations* f = ShowForm(F_Operations);
         TableDataset& d = f->Editor().Data();
