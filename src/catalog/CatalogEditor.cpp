@@ -198,13 +198,14 @@ bool TF_CatalogEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == this && event->type() == QEvent::KeyPress) {
         switch (EditorKey(static_cast<QKeyEvent*>(event))) {
         case EditorKeyKind::Escape:
-            // Escape gives back the stored record (drops a new one, typed
-            // into or not); with no edit open it closes the form (by the
-            // form's cancel button, when it has one).
-            if (Data().IsEditing()) {
+            // Escape gives back the stored record (drops a new one typed
+            // into); with no edit open, or a new record nobody typed into,
+            // it closes the form (by the form's cancel button, when it has one).
+            if (Data().IsEditing() && !editor_->IsUntouchedNew()) {
                 PressButton(Button::Cancel);
                 return true;
             }
+            editor_->DropUntouchedNew();
             if (hasCancelButton_) return false;
             close();
             return true;

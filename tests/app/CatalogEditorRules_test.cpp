@@ -3,9 +3,9 @@
 // buttons clicked, keys typed into its window), as an administrator and as
 // an ordinary user:
 // - + then Cancel, Delete, Escape, a search, a click on another row or
-//   closing the form: nothing asked, nothing stored (Escape leaves the form
-//   open, a second Escape closes it); in Operations Costs also with an
-//   operation chosen;
+//   closing the form: nothing asked, nothing stored (Escape closes the form;
+//   in Operations Costs it drops the row, and a second Escape closes); in
+//   Operations Costs also with an operation chosen;
 // - + with values typed, then Cancel: nothing stored or logged;
 // - a value the record refuses, then Escape: the stored values come back, no
 //   second message; Escape again closes the form;
@@ -228,9 +228,10 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
             // + then ✗, −, Escape (where the keys go, or in the search box),
             // a search, a click on another row of a grid or closing the form:
             // a new record nobody typed into goes without a word. Escape
-            // leaves the form open; a second Escape closes it. Operations
-            // Costs gives its new row the operation chosen above the grid:
-            // that is no input either.
+            // closes the editor forms at once; in Operations Costs' grid it
+            // drops the row first and a second Escape closes the form.
+            // Operations Costs gives its new row the operation chosen above
+            // the grid: that is no input either.
             auto* opCosts = qobject_cast<TF_OpCosts*>(d.form);
             const bool inserts = d.Shown(Button::Insert);
             for (const int chosen : {0, 2}) {
@@ -265,8 +266,9 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                     }
                     if (w == "close") EXPECT_TRUE(d.form->close());
                     EXPECT_EQ(Asked(), "");
-                    EXPECT_EQ(d.form->isVisible(), w != "close");
-                    if (w != "close") {
+                    const bool closed = w == "close" || (w.startsWith("escape") && !opCosts);
+                    EXPECT_EQ(d.form->isVisible(), !closed);
+                    if (!closed) {
                         EXPECT_FALSE(data.IsEditing());
                         if (w != "search") EXPECT_EQ(data.RecordCount(), rows);
                     }
@@ -278,7 +280,7 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                         EXPECT_FALSE(selected.isEmpty());
                         for (const QModelIndex& i : selected) EXPECT_EQ(i.row(), data.CurrentRow());
                     }
-                    if (w.startsWith("escape")) {
+                    if (w.startsWith("escape") && opCosts) {
                         QTest::keyClick(escapeTo, Qt::Key_Escape);
                         EXPECT_FALSE(d.form->isVisible()) << "a second Escape closes the form";
                     }
