@@ -1,6 +1,7 @@
 #include "catalog/OpCosts.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -116,8 +117,10 @@ bool TF_OpCosts::PressButton(RecordEditor::Button b) {
 
 bool TF_OpCosts::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
-        watched == DBGrid1->viewport())
-        return ClickOffUntouchedNew(static_cast<QMouseEvent*>(event)->position().toPoint());
+        watched == DBGrid1->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        return EndsSpentClick(*mouse) || ClickOffUntouchedNew(*mouse);
+    }
     // The grid takes Escape itself (it searches its rows for the key's text),
     // so it is seen there first.
     if ((watched == this || watched == DBGrid1) && event->type() == QEvent::KeyPress) {
@@ -141,7 +144,28 @@ bool TF_OpCosts::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool TF_OpCosts::ClickOffUntouchedNew(const QPoint& at) {
+bool TF_OpCosts::EndsSpentClick(const QMouseEvent& mouse) {
+    if (!spentClick_) return false;
+    spentClick_ = false;
+    // The second click of a double click, on the spot of the first: the rows
+    // moved under it, so it goes to the row the first one made current.
+    const bool sameSpot =
+        (mouse.position().toPoint() - spentClickAt_).manhattanLength() <= QApplication::startDragDistance() &&
+        mouse.timestamp() - spentClickTime_ <= quint64(QApplication::doubleClickInterval());
+    if (!sameSpot) return false;
+    if (mouse.type() == QEvent::MouseButtonDblClick)
+        EditOnDoubleClick();
+    else
+        spentClick_ = true;  // its double click follows
+    return true;
+}
+
+void TF_OpCosts::EditOnDoubleClick() {
+    if (DBGrid1->editTriggers() & QAbstractItemView::DoubleClicked) DBGrid1->edit(DBGrid1->currentIndex());
+}
+
+bool TF_OpCosts::ClickOffUntouchedNew(const QMouseEvent& mouse) {
+    const QPoint at = mouse.position().toPoint();
     TableDataset& d = editor_->Data();
     const QModelIndex clicked = DBGrid1->indexAt(at);
     if (d.GetState() != TableDataset::State::Insert || !clicked.isValid() || clicked.row() == d.CurrentRow())
@@ -157,6 +181,13 @@ bool TF_OpCosts::ClickOffUntouchedNew(const QPoint& at) {
     editor_->DropUntouchedNew();
     DBGrid1->setFocus(Qt::MouseFocusReason);
     DBGrid1->setCurrentIndex(d.index(to, clicked.column()));
+    if (mouse.type() == QEvent::MouseButtonDblClick) {
+        EditOnDoubleClick();
+        return true;
+    }
+    spentClick_ = true;
+    spentClickAt_ = at;
+    spentClickTime_ = mouse.timestamp();
     return true;
 }
 

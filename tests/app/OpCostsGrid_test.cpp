@@ -121,3 +121,24 @@ TEST_F(OpCostsGrid, ARefusedMoveKeepsTheOperationCostsGridOnTheRefusedRow) {
         f->close();
     }
 }
+
+// A double click on a row after +: its first click gives the new row up and
+// the rows move up under the pointer; the second still belongs to the row
+// clicked, whose cell opens for editing.
+TEST_F(OpCostsGrid, ADoubleClickAfterPlusOpensTheCellOfTheRowClicked) {
+    TF_OpCosts* f = ShowForm(F_OpCosts);
+    TableDataset& d = f->Editor().Data();
+    ASSERT_GE(d.RecordCount(), 6);
+    const QVariantList clicked = d.RowValues(5);
+    ClickRow(f, 2);
+    f->DBNavigator1->ButtonOf(Button::Insert)->click();
+    ASSERT_EQ(d.GetState(), TableDataset::State::Insert);
+    const QModelIndex at = d.index(6, 1);  // the row clicked, one lower while the new row stands
+    QTest::mouseDClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, f->DBGrid1->visualRect(at).center());
+    EXPECT_TRUE(dialogs.Log().empty());
+    ASSERT_GE(d.CurrentRow(), 0);
+    EXPECT_EQ(d.RowValues(d.CurrentRow()), clicked);
+    EXPECT_TRUE(QTest::qWaitFor([f] { return ShowsCurrentRow(f); }, kWaitMs));
+    EXPECT_NE(f->DBGrid1->indexWidget(f->DBGrid1->currentIndex()), nullptr) << "the cell is open for editing";
+    f->close();
+}
