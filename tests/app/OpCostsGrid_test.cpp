@@ -1,7 +1,9 @@
 // Operations Costs' grid driven by the mouse and the keys: a click on a row
 // after + gives the new row up and acts on the row clicked; a move refused
 // for a value the row cannot hold keeps the grid on that row.
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -124,21 +126,40 @@ TEST_F(OpCostsGrid, ARefusedMoveKeepsTheOperationCostsGridOnTheRefusedRow) {
 
 // A double click on a row after +: its first click gives the new row up and
 // the rows move up under the pointer; the second still belongs to the row
-// clicked, whose cell opens for editing.
+// clicked, whose cell opens for editing. The double click comes as one event,
+// or (as from an X server) as a press, a release, a press and the double
+// click, each at its own time.
 TEST_F(OpCostsGrid, ADoubleClickAfterPlusOpensTheCellOfTheRowClicked) {
-    TF_OpCosts* f = ShowForm(F_OpCosts);
-    TableDataset& d = f->Editor().Data();
-    ASSERT_GE(d.RecordCount(), 6);
-    const QVariantList clicked = d.RowValues(5);
-    ClickRow(f, 2);
-    f->DBNavigator1->ButtonOf(Button::Insert)->click();
-    ASSERT_EQ(d.GetState(), TableDataset::State::Insert);
-    const QModelIndex at = d.index(6, 1);  // the row clicked, one lower while the new row stands
-    QTest::mouseDClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, f->DBGrid1->visualRect(at).center());
-    EXPECT_TRUE(dialogs.Log().empty());
-    ASSERT_GE(d.CurrentRow(), 0);
-    EXPECT_EQ(d.RowValues(d.CurrentRow()), clicked);
-    EXPECT_TRUE(QTest::qWaitFor([f] { return ShowsCurrentRow(f); }, kWaitMs));
-    EXPECT_NE(f->DBGrid1->indexWidget(f->DBGrid1->currentIndex()), nullptr) << "the cell is open for editing";
-    f->close();
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split ? "press, release, press, double click" : "one double click event");
+        TF_OpCosts* f = ShowForm(F_OpCosts);
+        TableDataset& d = f->Editor().Data();
+        ASSERT_GE(d.RecordCount(), 6);
+        const QVariantList clicked = d.RowValues(5);
+        ClickRow(f, 2);
+        f->DBNavigator1->ButtonOf(Button::Insert)->click();
+        ASSERT_EQ(d.GetState(), TableDataset::State::Insert);
+        QWidget* viewport = f->DBGrid1->viewport();
+        // The row clicked, one lower while the new row stands.
+        const QPoint pos = f->DBGrid1->visualRect(d.index(6, 1)).center();
+        if (split) {
+            quint64 time = 1000;
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                const bool down = type != QEvent::MouseButtonRelease;
+                QMouseEvent e(type, QPointF(pos), viewport->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                e.setTimestamp(time += 40);
+                QApplication::sendEvent(viewport, &e);
+            }
+        } else {
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, pos);
+        }
+        EXPECT_TRUE(dialogs.Log().empty());
+        ASSERT_GE(d.CurrentRow(), 0);
+        EXPECT_EQ(d.RowValues(d.CurrentRow()), clicked);
+        EXPECT_TRUE(QTest::qWaitFor([f] { return ShowsCurrentRow(f); }, kWaitMs));
+        EXPECT_NE(f->DBGrid1->indexWidget(f->DBGrid1->currentIndex()), nullptr) << "the cell is open for editing";
+        f->close();
+    }
 }
