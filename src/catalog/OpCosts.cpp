@@ -1,6 +1,7 @@
 #include "catalog/OpCosts.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
@@ -82,9 +84,14 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
                 QTimer::singleShot(0, this, [this] { FollowCurrent(); });
                 DBNavigator1->UpdateFor(data);
             });
-    // Escape and Ctrl+Del that no cell took.
+    // Enter on a focused button of the navigator presses it; the form has
+    // no default or cancel button. Given before the form's own filter is
+    // installed, so that the Escape and Ctrl+Del below are seen first.
+    SetFormKeys(this, nullptr, nullptr);
+    // Escape and Ctrl+Del that no cell took; a click on the grid's rows.
     installEventFilter(this);
     DBGrid1->installEventFilter(this);
+    DBGrid1->viewport()->installEventFilter(this);
     connect(&d, &TableDataset::currentChanged, this, [this] { DBNavigator1->UpdateFor(editor_->Data()); });
     connect(&d, &TableDataset::afterEdit, this, [this] { DBNavigator1->UpdateFor(editor_->Data()); });
     connect(&d, &TableDataset::dataChanged, this, [this] { DBNavigator1->UpdateFor(editor_->Data()); });
@@ -109,15 +116,19 @@ bool TF_OpCosts::PressButton(RecordEditor::Button b) {
 }
 
 bool TF_OpCosts::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        watched == DBGrid1->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        return EndsSpentClick(*mouse) || ClickOffUntouchedNew(*mouse);
+    }
     // The grid takes Escape itself (it searches its rows for the key's text),
     // so it is seen there first.
     if ((watched == this || watched == DBGrid1) && event->type() == QEvent::KeyPress) {
         switch (EditorKey(static_cast<QKeyEvent*>(event))) {
         case EditorKeyKind::Escape:
             // The row being edited gets its stored values back (a new one
-            // typed into goes); with no edit open, or a new row nobody typed
-            // into, Escape closes the form.
-            if (editor_->Data().IsEditing() && !editor_->IsUntouchedNew())
+            // goes, typed into or not); with no edit open Escape closes the form.
+            if (editor_->Data().IsEditing())
                 PressButton(RecordEditor::Button::Cancel);
             else
                 close();
@@ -133,6 +144,53 @@ bool TF_OpCosts::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool TF_OpCosts::EndsSpentClick(const QMouseEvent& mouse) {
+    if (!spentClick_) return false;
+    spentClick_ = false;
+    // The second click of a double click, on the spot of the first: the rows
+    // moved under it, so it goes to the row the first one made current.
+    const bool sameSpot =
+        (mouse.position().toPoint() - spentClickAt_).manhattanLength() <= QApplication::startDragDistance() &&
+        mouse.timestamp() - spentClickTime_ <= quint64(QApplication::doubleClickInterval());
+    if (!sameSpot) return false;
+    if (mouse.type() == QEvent::MouseButtonDblClick)
+        EditOnDoubleClick();
+    else
+        spentClick_ = true;  // its double click follows
+    return true;
+}
+
+void TF_OpCosts::EditOnDoubleClick() {
+    if (DBGrid1->editTriggers() & QAbstractItemView::DoubleClicked) DBGrid1->edit(DBGrid1->currentIndex());
+}
+
+bool TF_OpCosts::ClickOffUntouchedNew(const QMouseEvent& mouse) {
+    const QPoint at = mouse.position().toPoint();
+    TableDataset& d = editor_->Data();
+    const QModelIndex clicked = DBGrid1->indexAt(at);
+    if (d.GetState() != TableDataset::State::Insert || !clicked.isValid() || clicked.row() == d.CurrentRow())
+        return false;
+    // What an open cell shows counts: typed into, the new row is touched.
+    DropUntouchedCell();
+    if (!editor_->IsUntouchedNew()) return false;
+    // The row goes before the grid handles the click: the rows under it move
+    // up, and the grid would select the one that is under the pointer now.
+    // The row that was clicked is made current instead, and the click is spent.
+    const int newRow = d.CurrentRow();
+    const int to = clicked.row() > newRow ? clicked.row() - 1 : clicked.row();
+    editor_->DropUntouchedNew();
+    DBGrid1->setFocus(Qt::MouseFocusReason);
+    DBGrid1->setCurrentIndex(d.index(to, clicked.column()));
+    if (mouse.type() == QEvent::MouseButtonDblClick) {
+        EditOnDoubleClick();
+        return true;
+    }
+    spentClick_ = true;
+    spentClickAt_ = at;
+    spentClickTime_ = mouse.timestamp();
+    return true;
+}
+
 void TF_OpCosts::FollowCurrent() {
     const TableDataset& d = editor_->Data();
     if (d.CurrentRow() < 0) return;
@@ -140,9 +198,6 @@ void TF_OpCosts::FollowCurrent() {
     if (DBGrid1->currentIndex().row() != d.CurrentRow())
         DBGrid1->setCurrentIndex(d.index(d.CurrentRow(), column));
     DBNavigator1->UpdateFor(d);
-    // Enter on a focused button of the navigator presses it; the form has
-    // no default or cancel button.
-    SetFormKeys(this, nullptr, nullptr);
 }
 
 void TF_OpCosts::FillOperations() {

@@ -4,12 +4,14 @@
 // list above it. An ordinary user's changes go to the change log: a changed
 // row as the delete of its old values and the insert of its new ones.
 
+#include <QPoint>
 #include <QWidget>
 
 #include "app/widgets/UnsavedInput.h"
 #include "catalog/engine/RecordEditor.h"
 
 class QComboBox;
+class QMouseEvent;
 class QTableView;
 
 namespace kesto {
@@ -50,8 +52,22 @@ private:
     // An open cell editor still showing the cell's value is closed; one
     // typed into is handed to the data set.
     void DropUntouchedCell();
+    // A click on the grid's viewport, on another row than an untouched new
+    // one: the new row goes and the clicked row becomes current. True when
+    // the click was handled so.
+    bool ClickOffUntouchedNew(const QMouseEvent& mouse);
+    // A click that completes a double click begun by such a click: it acts
+    // on the row that click made current (a double click opens its cell).
+    // True when it was taken so.
+    bool EndsSpentClick(const QMouseEvent& mouse);
+    // Opens the current cell, as a double click on it does.
+    void EditOnDoubleClick();
     void FollowCurrent();
     RecordEditor* editor_;
+    // The click ClickOffUntouchedNew took: where and when.
+    bool spentClick_ = false;
+    QPoint spentClickAt_;
+    quint64 spentClickTime_ = 0;
     int chosenOp_ = 0;  // 0: all operations
 };
 

@@ -2,16 +2,21 @@
 // opened through its menu item and driven as a user drives it (navigator
 // buttons clicked, keys typed into its window), as an administrator and as
 // an ordinary user:
-// - + then Cancel, Delete or closing the form: nothing asked, nothing stored;
+// - + then Cancel, Delete, Escape, a search, a click on another row or
+//   closing the form: nothing asked, nothing stored (Escape closes the form;
+//   in Operations Costs it drops the row, and a second Escape closes); in
+//   Operations Costs also with an operation chosen;
 // - + with values typed, then Cancel: nothing stored or logged;
 // - a value the record refuses, then Escape: the stored values come back, no
 //   second message; Escape again closes the form;
 // - closing the form or the program with a refused value asks once: No keeps
 //   the program open on the value, Yes drops it and closes;
-// - a value typed over with itself and posted: nothing logged;
+// - a value typed over with itself and posted, or the form then closed:
+//   nothing asked, nothing logged;
 // - Ctrl+Del: the record's own delete question, never the project's.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -44,6 +49,7 @@ struct Driven {
     RecordEditor* records = nullptr;  // null for a form without a navigator
     TDBNavigator* navigator = nullptr;
     QTableView* grid = nullptr;  // a grid that edits in place
+    QLineEdit* search = nullptr;  // where the user types what to search for
     // Where the user types: a box (or a grid column) of a number field and
     // one of a text field; null / -1 when the form has none open to the user.
     QLineEdit* numberBox = nullptr;
@@ -99,6 +105,7 @@ protected:
         if (auto* f = qobject_cast<TF_CatalogEditor*>(d.form)) {
             d.records = &f->Editor();
             d.navigator = f->DBNavigator1;
+            d.search = f->Edit1;
             TableDataset& data = f->Data();
             for (int i = 0; i < data.FieldCount(); ++i) {
                 QLineEdit* box = f->EditFor(data.FieldName(i));
@@ -110,6 +117,7 @@ protected:
             d.records = &f->Editor();
             d.navigator = f->DBNavigator1;
             d.grid = f->DBGrid1;
+            d.search = f->op->lineEdit();
             d.numberColumn = f->Editor().Data().FieldIndex(QStringLiteral("IdOp"));
             d.textColumn = f->Editor().Data().FieldIndex(QStringLiteral("Componenta"));
         } else if (auto* f = qobject_cast<TF_Operations*>(d.form)) {
@@ -217,30 +225,69 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                 dialogs.Clear();
             };
 
-            // + then ✗, −, Escape or closing the form: a new record nobody
-            // typed into goes without a word (Escape, as with no edit open,
-            // also leaves the form).
-            if (d.Shown(Button::Insert)) {
-                for (const char* way : {"cancel", "delete", "escape", "close"}) {
+            // + then ✗, −, Escape (where the keys go, or in the search box),
+            // a search, a click on another row of a grid or closing the form:
+            // a new record nobody typed into goes without a word. Escape
+            // closes the editor forms at once; in Operations Costs' grid it
+            // drops the row first and a second Escape closes the form.
+            // Operations Costs gives its new row the operation chosen above
+            // the grid: that is no input either.
+            auto* opCosts = qobject_cast<TF_OpCosts*>(d.form);
+            const bool inserts = d.Shown(Button::Insert);
+            for (const int chosen : {0, 2}) {
+                if (!inserts || (chosen && !opCosts)) break;
+                SCOPED_TRACE(chosen ? "an operation chosen" : "every row shown");
+                for (const char* way : {"cancel", "delete", "escape", "escape in search", "search", "click", "close"}) {
+                    const QString w = QString::fromLatin1(way);
+                    if (w == "click" && !d.grid) continue;
                     SCOPED_TRACE(way);
                     reopen();
-                    const int rows = d.records->Data().RecordCount();
+                    TableDataset& data = d.records->Data();
+                    if (chosen) {
+                        opCosts = qobject_cast<TF_OpCosts*>(d.form);
+                        opCosts->op->setCurrentIndex(chosen);
+                        opCosts->opChange();
+                        ASSERT_GE(data.RecordCount(), 2);
+                    }
+                    const int rows = data.RecordCount();
+                    const QVariantList second = data.RowValues(1);
                     d.Click(Button::Insert);
-                    ASSERT_EQ(d.records->Data().GetState(), TableDataset::State::Insert);
-                    const QString w = QString::fromLatin1(way);
+                    ASSERT_EQ(data.GetState(), TableDataset::State::Insert);
+                    QWidget* escapeTo = w == "escape in search" ? d.search : KeyTarget(d, false);
                     if (w == "cancel") d.Click(Button::Cancel);
                     if (w == "delete") d.Click(Button::Delete);
-                    if (w == "escape") QTest::keyClick(KeyTarget(d, false), Qt::Key_Escape);
+                    if (w.startsWith("escape")) QTest::keyClick(escapeTo, Qt::Key_Escape);
+                    if (w == "search") QTest::keyClicks(d.search, QStringLiteral("x"));
+                    if (w == "click") {
+                        // The record that was second before +, seen one row lower now.
+                        ASSERT_EQ(data.CurrentRow(), 0);
+                        const QModelIndex at = data.index(2, 1);
+                        QTest::mouseClick(d.grid->viewport(), Qt::LeftButton, {}, d.grid->visualRect(at).center());
+                    }
                     if (w == "close") EXPECT_TRUE(d.form->close());
                     EXPECT_EQ(Asked(), "");
-                    EXPECT_EQ(d.form->isVisible(), w != "close" && w != "escape");
-                    if (w != "close" && w != "escape") {
-                        EXPECT_FALSE(d.records->Data().IsEditing());
-                        EXPECT_EQ(d.records->Data().RecordCount(), rows);
-                        EXPECT_TRUE(d.form->isVisible());
+                    const bool closed = w == "close" || (w.startsWith("escape") && !opCosts);
+                    EXPECT_EQ(d.form->isVisible(), !closed);
+                    if (!closed) {
+                        EXPECT_FALSE(data.IsEditing());
+                        if (w != "search") EXPECT_EQ(data.RecordCount(), rows);
+                    }
+                    if (w == "click") {
+                        // The row clicked is current, and the one the grid shows selected.
+                        EXPECT_EQ(data.RowValues(data.CurrentRow()), second);
+                        EXPECT_EQ(d.grid->currentIndex().row(), data.CurrentRow());
+                        const QModelIndexList selected = d.grid->selectionModel()->selectedIndexes();
+                        EXPECT_FALSE(selected.isEmpty());
+                        for (const QModelIndex& i : selected) EXPECT_EQ(i.row(), data.CurrentRow());
+                    }
+                    if (w.startsWith("escape") && opCosts) {
+                        QTest::keyClick(escapeTo, Qt::Key_Escape);
+                        EXPECT_FALSE(d.form->isVisible()) << "a second Escape closes the form";
                     }
                     nothingChanged("an untouched new record");
                 }
+            }
+            if (inserts) {
 
                 // + with values typed, then ✗ or Escape: nothing stored or
                 // logged, nothing asked; the form stays open.
@@ -326,6 +373,14 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                 EXPECT_EQ(Asked(), "");
                 EXPECT_FALSE(d.records->Data().IsEditing());
                 nothingChanged("an unchanged value posted");
+
+                // The same, then the form closed: it closes without a question.
+                reopen();
+                Type(d, number, Shown(d, number));
+                EXPECT_TRUE(d.form->close());
+                EXPECT_EQ(Asked(), "");
+                EXPECT_FALSE(d.form->isVisible());
+                nothingChanged("an unchanged value, the form closed");
             }
 
             // Operations: a name typed and not stored with "Update" goes back to

@@ -194,6 +194,52 @@ TEST_F(FormTest, OperationCostsFollowTheChosenOperationAndLogAGridChange) {
     EXPECT_TRUE(log[1].endsWith(QStringLiteral(", 33.5);"))) << qPrintable(log[1]);
 }
 
+// Operations closed with a name typed and not stored: the question is asked
+// once; Yes stores the name (and logs it for an ordinary user), No drops it,
+// Cancel keeps the form open with the name as typed.
+TEST_F(FormTest, ClosingOperationsWithATypedNameDoesWhatTheAnswerSays) {
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool closes;
+        bool stores;
+    } cases[] = {{"Cancel", Answer::Cancel, false, false},
+                 {"No", Answer::No, true, false},
+                 {"Yes", Answer::Yes, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(state.UpdateLogPath);
+        TF_Operations* f = ShowForm(F_Operations);
+        TableDataset& d = f->Editor().Data();
+        f->DBGrid1->setCurrentIndex(d.index(2, 1));
+        const int id = d.Value(QStringLiteral("IdOp")).toInt();
+        const QString name = f->Edit1->text();
+        ASSERT_FALSE(name.isEmpty());
+        const auto storedName = [&] {
+            return Scalar(QStringLiteral("SELECT Operatie FROM Operatii WHERE IdOp = ?"), {id}).toString();
+        };
+        ASSERT_EQ(storedName(), name);
+        f->Edit1->end(false);
+        f->Edit1->insert(QStringLiteral(" typed"));
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(c.answer);
+        EXPECT_EQ(f->close(), c.closes);
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+        EXPECT_EQ(f->isVisible(), !c.closes);
+        EXPECT_EQ(storedName(), c.stores ? name + " typed" : name);
+        EXPECT_EQ(LogLines().size(), c.stores ? 1 : 0);
+        if (!c.closes) {
+            EXPECT_EQ(f->Edit1->text(), name + " typed") << "the name is kept as typed";
+            f->Edit1->setText(name);
+            dialogs.Clear();
+            EXPECT_TRUE(f->close());
+            EXPECT_TRUE(dialogs.Log().empty());
+        }
+    }
+}
+
 // The forms attach their fields' own checks: Operations Costs refuses an
 // operation number of no operation, a cost below zero and an empty cost;
 // Items an optimisation parameter that is no parameter number and an
