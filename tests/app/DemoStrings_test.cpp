@@ -52,6 +52,7 @@
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
+#include "designer/Windowdoor2.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
 #include "dialogs/Frame.h"
@@ -842,6 +843,51 @@ TEST_F(DemoStrings, EachMainMenuHasItsOwnLetterInEveryLanguage) {
                                << qPrintable(at->second) << " share " << qPrintable(letter);
         }
         EXPECT_GE(menuOfLetter.size(), 5u) << "language " << lang;
+        F_Main = nullptr;
+    }
+    state.LangId = 1;
+}
+
+// Every entry of every menu (the main window's menus and the designer's
+// surface menu) has a letter of its own within its menu in every language of
+// the demo databases, so that the menu, once open, takes each command by its
+// letter. The Window menu lists the open windows by their titles and is left
+// out.
+TEST_F(DemoStrings, EveryMenuEntryHasItsOwnLetterInEveryLanguage) {
+    QList<int> languages;
+    QSqlQuery q = state.ADOConnection2.Query("SELECT ID FROM Languages ORDER BY ID");
+    while (q.next()) languages << q.value(0).toInt();
+    ASSERT_GE(languages.size(), 2);
+    for (const int lang : languages) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        TF_Main main(state);
+        F_Main = &main;
+        TranslateForm(&main, lang);
+        TF_WD designer;
+        TranslateForm(&designer, lang);
+        QList<QMenu*> menus = main.findChildren<QMenu*>();
+        menus.removeAll(main.Window1);
+        menus << designer.findChildren<QMenu*>();
+        ASSERT_TRUE(menus.contains(designer.PopupMenu1));
+        int entries = 0;
+        for (QMenu* menu : menus) {
+            const QString title = menu->title().isEmpty() ? menu->objectName() : menu->title();
+            std::map<QString, QString> entryOfLetter;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                ++entries;
+                const QString letter = QKeySequence::mnemonic(a->text()).toString().toLower();
+                EXPECT_FALSE(letter.isEmpty())
+                    << "language " << lang << ", " << qPrintable(title) << ": no letter in " << qPrintable(a->text());
+                if (letter.isEmpty()) continue;
+                const auto [at, added] = entryOfLetter.emplace(letter, a->text());
+                EXPECT_TRUE(added) << "language " << lang << ", " << qPrintable(title) << ": "
+                                   << qPrintable(a->text()) << " and " << qPrintable(at->second) << " share "
+                                   << qPrintable(letter);
+            }
+        }
+        EXPECT_GE(entries, 60) << "language " << lang;
         F_Main = nullptr;
     }
     state.LangId = 1;
