@@ -336,6 +336,17 @@ bool CaughtUp(int ms) {
     return false;
 }
 
+bool WaitUntilSteady(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    const auto left = [&] { return int(std::max<qint64>(1, ms - t.elapsed())); };
+    while (t.elapsed() <= ms) {
+        if (!WaitUntil(done, left()) || !CaughtUp(left())) return false;
+        if (done()) return true;
+    }
+    return false;
+}
+
 void MoveXWindow(WId w, QPoint to) {
     xcb_connection_t* c = Connection();
     if (!c || !w) return;

@@ -65,6 +65,11 @@ bool Framed(WId w);
 // would have by then.
 bool CaughtUp(int ms = kGenerousWait);
 
+// Waits until `done` holds and still holds once the window manager and the
+// program caught up (a window shown may be placed again after it first
+// stood where it was asked to); whether that came within `ms` milliseconds.
+bool WaitUntilSteady(const std::function<bool()>& done, int ms = kGenerousWait);
+
 // The position of `w` in the stacking order (-1 when it is not there).
 int StackIndex(WId w);
 

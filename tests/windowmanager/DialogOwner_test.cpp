@@ -132,7 +132,7 @@ TEST_F(DialogOwner, TheReportWindowStaysInFrontOfTheListAfterTheExportsMessage) 
                 message = box->text();
                 messageWindow = box->parentWidget() ? box->parentWidget()->window() : nullptr;
                 // Clicked where its button is once it is placed.
-                messageInFront = WaitUntil([&] { return Placed(box) && InFront(box); });
+                messageInFront = WaitUntilSteady([&] { return Placed(box) && InFront(box); });
                 QAbstractButton* ok = box->buttons().value(0);
                 if (ok) ClickAt(ok->mapToGlobal(ok->rect().center()));
                 if (!WaitUntil([&] { return !box->isVisible(); })) box->accept();
@@ -300,12 +300,12 @@ TEST_F(DialogOwner, AFileDialogThatWouldCoverTheMenusOpensCentredOnTheMainWindow
     const QRect menus = TitleAndMenus();
     MoveXWindow(Id(F_ExpImp), QPoint(FrameOnScreen(Id(main.get())).center().x() - F_ExpImp->width() / 2,
                                      menus.bottom() + 40));
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitUntilSteady([&] {
         return std::abs(InsideOnScreen(Id(F_ExpImp)).top() - (menus.bottom() + 40)) < 40 && Placed(F_ExpImp);
     })) << "the window manager did not move it";
     QRect frame;
     WhileModal([] { F_ExpImp->BitBtn1Click(); }, [&](QWidget* dialog) {
-        ASSERT_TRUE(WaitUntil([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
         frame = FrameOnScreen(Id(dialog));
     });
     ASSERT_FALSE(frame.isEmpty());
@@ -328,12 +328,12 @@ TEST_F(DialogOwner, TheGlassPickerOpensOverTheWindowItWasAskedForFrom) {
     ASSERT_TRUE(WaitUntil([] { return F_ExpImp && Mapped(F_ExpImp); })) << Stack();
     const QRect menus = TitleAndMenus();
     MoveXWindow(Id(F_ExpImp), QPoint(240, menus.bottom() + 200));
-    ASSERT_TRUE(WaitUntil([&] { return std::abs(InsideOnScreen(Id(F_ExpImp)).left() - 240) < 40 && Placed(F_ExpImp); }))
+    ASSERT_TRUE(WaitUntilSteady([&] { return std::abs(InsideOnScreen(Id(F_ExpImp)).left() - 240) < 40 && Placed(F_ExpImp); }))
         << "the window manager did not move it";
     QRect frame;
     WhileModal([] { ExecModal(EnsureForm(F_SelectGlass), F_ExpImp); }, [&](QWidget* picker) {
         EXPECT_EQ(picker, static_cast<QWidget*>(F_SelectGlass));
-        ASSERT_TRUE(WaitUntil([&] { return Placed(picker) && InFront(picker); })) << Stack();
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(picker) && InFront(picker); })) << Stack();
         frame = FrameOnScreen(Id(picker));
     });
     ASSERT_FALSE(frame.isEmpty());

@@ -47,7 +47,7 @@ void ExpectQuiet(const std::function<void()>& open) {
     Poller poll([&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return false;
-        const bool shown = WaitUntil([&] {
+        const bool shown = WaitUntilSteady([&] {
             return Placed(modal) && InFront(modal) && ActiveXWindow() == Id(modal) &&
                    QApplication::activeWindow() == modal;
         });
@@ -93,7 +93,7 @@ TEST_F(WithRealDialogs, NothingIsRestackedWhileADialogIsOpenOverWindowsOnTop) {
     for (const auto& b : behind) {
         SCOPED_TRACE(b.what);
         b.show();
-        ASSERT_TRUE(WaitUntil([&] {
+        ASSERT_TRUE(WaitUntilSteady([&] {
             QWidget* active = QApplication::activeWindow();
             return F_DataItems && Placed(F_DataItems) && active && ActiveXWindow() == Id(active);
         })) << Stack();
@@ -166,12 +166,12 @@ TEST_F(WithRealDialogs, AWindowOnTopOnlyForTheListIsOrdinaryOnceTheListIsMinimis
 // centred on the main window.
 TEST_F(WithRealDialogs, TheImportsFileDialogOpensClearOfTheMenus) {
     Menu("ExportImport1");
-    ASSERT_TRUE(WaitUntil([] { return F_ExpImp && Placed(F_ExpImp) && ActiveXWindow() == Id(F_ExpImp); }))
+    ASSERT_TRUE(WaitUntilSteady([] { return F_ExpImp && Placed(F_ExpImp) && ActiveXWindow() == Id(F_ExpImp); }))
         << Stack();
     QRect frame;
     WhileModal([] { F_ExpImp->BitBtn1Click(); }, [&](QWidget* dialog) {
         EXPECT_TRUE(qobject_cast<QFileDialog*>(dialog));
-        ASSERT_TRUE(WaitUntil([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
         frame = FrameOnScreen(Id(dialog));
     });
     ASSERT_FALSE(frame.isEmpty());
@@ -192,14 +192,14 @@ TEST_F(WithRealDialogs, TheImportsFileDialogOpensClearOfTheMenus) {
 // title bar and menus.
 TEST_F(WithRealDialogs, AnInputBoxOpensCentredOnItsFormClearOfTheMenus) {
     Menu("Header1");
-    ASSERT_TRUE(WaitUntil([] {
+    ASSERT_TRUE(WaitUntilSteady([] {
         return F_ProjectHeader && Placed(F_ProjectHeader) && ActiveXWindow() == Id(F_ProjectHeader);
     })) << Stack();
     QRect frame;
     WhileModal(
         [] { Dialogs().InputText(QString(), QStringLiteral("Insert new discount value : "), QStringLiteral("0")); },
         [&](QWidget* dialog) {
-            ASSERT_TRUE(WaitUntil([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
+            ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
             frame = FrameOnScreen(Id(dialog));
         });
     ASSERT_FALSE(frame.isEmpty());
@@ -235,7 +235,7 @@ TEST_F(WithRealDialogs, TheLoginTakesThePasswordAfterNoToTheFirstPasswordQuestio
         QAbstractButton* no = box->button(QMessageBox::No);
         if (!no) return false;
         // Clicked where the button is on the screen once the box is there.
-        if (!WaitUntil([&] { return Placed(box) && no->isVisible(); })) return false;
+        if (!WaitUntilSteady([&] { return Placed(box) && no->isVisible(); })) return false;
         ++clicks;
         EXPECT_TRUE(ClickAt(no->mapToGlobal(no->rect().center()))) << "no click (xdotool)";
         return true;

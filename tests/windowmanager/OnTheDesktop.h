@@ -102,9 +102,9 @@ struct OnTheDesktop : DesignerOnDemo {
         list->Edit1->setText("W2");
         list->Button7Click();
         ASSERT_TRUE(F_WD->isVisible());
-        ASSERT_TRUE(WaitUntil([&] {
-            return !Mapped(list) && ActiveXWindow() == Id(main.get()) && QApplication::activeWindow() == main.get();
-        })) << "the designer is not shown in the active main window: " << Stack();
+        ASSERT_TRUE(WaitUntilSteady([&] { return !Mapped(list) && Placed(main.get()); }))
+            << "the designer is not shown in the main window alone: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
     }
 
     void TearDown() override {

@@ -129,7 +129,7 @@ TEST_F(OnTheDesktop, ADialogOpensInTheSamePlaceEachTime) {
         for (int time = 0; time < 3; ++time)
             WhileModal(c.open, [&](QWidget* modal) {
                 // Placed again once it took its size.
-                EXPECT_TRUE(WaitUntil([&] { return InFront(modal) && Placed(modal); })) << Stack();
+                EXPECT_TRUE(WaitUntilSteady([&] { return InFront(modal) && Placed(modal); })) << Stack();
                 EXPECT_TRUE(CaughtUp()) << Stack();
                 places << InsideOnScreen(Id(modal));
                 frame = FrameOnScreen(Id(modal));
@@ -166,12 +166,12 @@ TEST_F(OnTheDesktop, AFormComesBackWhereItWasLeftOnTheScreen) {
             const QRect r = InsideOnScreen(Id(list));
             return std::abs(r.x() - c.to.x()) < 40 && std::abs(r.y() - c.to.y()) < 40;
         })) << "the window manager did not move it";
-        ASSERT_TRUE(WaitUntil([&] { return Placed(list); })) << Stack();
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(list); })) << Stack();
         const QRect left = InsideOnScreen(Id(list));
         list->hide();
         ASSERT_TRUE(WaitUntil([&] { return !Mapped(list); })) << Stack();
         F_WD->Button2Click();
-        ASSERT_TRUE(WaitUntil([&] { return Placed(list); })) << Stack();
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(list); })) << Stack();
         ASSERT_TRUE(CaughtUp()) << Stack();
         const QRect back = InsideOnScreen(Id(list));
         const QRect frame = FrameOnScreen(Id(list));
@@ -190,7 +190,7 @@ TEST_F(OnTheDesktop, ACentredFormOpensCentredUnlessTheUserMovedIt) {
     auto centre = [](QWidget* w) { return FrameOnScreen(Id(w)).center(); };
     auto showSearch = [&] {
         main->Open1Click();
-        EXPECT_TRUE(WaitUntil([&] { return F_SearchName && Placed(F_SearchName) && InFront(F_SearchName); }))
+        EXPECT_TRUE(WaitUntilSteady([&] { return F_SearchName && Placed(F_SearchName) && InFront(F_SearchName); }))
             << Stack();
         EXPECT_TRUE(CaughtUp()) << Stack();
         return static_cast<QWidget*>(F_SearchName);
@@ -201,13 +201,13 @@ TEST_F(OnTheDesktop, ACentredFormOpensCentredUnlessTheUserMovedIt) {
         << "first time not centred: " << centre(search).x() << "," << centre(search).y();
     search->hide();
     main->move(main->pos() + QPoint(160, 90));
-    ASSERT_TRUE(WaitUntil([&] { return Placed(main.get()); }));
+    ASSERT_TRUE(WaitUntilSteady([&] { return Placed(main.get()); }));
     showSearch();
     EXPECT_TRUE(near(centre(search), centre(main.get())))
         << "not centred after the main window moved: " << centre(search).x() << "," << centre(search).y();
     // Moved by the user to the lower left, clear of the main window's menus.
     MoveXWindow(Id(search), QPoint(30, 440));
-    ASSERT_TRUE(WaitUntil([&] { return std::abs(InsideOnScreen(Id(search)).x() - 30) < 20 && Placed(search); }));
+    ASSERT_TRUE(WaitUntilSteady([&] { return std::abs(InsideOnScreen(Id(search)).x() - 30) < 20 && Placed(search); }));
     const QRect left = InsideOnScreen(Id(search));
     search->hide();
     ASSERT_TRUE(WaitUntil([&] { return !Mapped(search); })) << Stack();

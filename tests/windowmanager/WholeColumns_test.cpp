@@ -59,7 +59,7 @@ TEST_F(OnTheDesktop, WindowsShowTheirLastColumnWholeWhileTheScreenHasRoom) {
             state.LangId = lang;
             QWidget* form = c.show();
             TranslateForm(form, lang, state.ADOConnection2);
-            ASSERT_TRUE(WaitUntil([&] { return Placed(form); })) << Stack();
+            ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << Stack();
             ASSERT_TRUE(CaughtUp()) << Stack();
             QAbstractScrollArea* area = c.area(form);
             ASSERT_TRUE(area->isVisible());
