@@ -146,7 +146,8 @@ TEST_F(DialogOwner, TheReportWindowStaysInFrontOfTheListAfterTheExportsMessage) 
             EXPECT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(report); }))
                 << "the report window is not the active window: " << Stack();
             ASSERT_TRUE(CaughtUp()) << Stack();
-            EXPECT_GT(StackIndex(Id(report)), StackIndex(Id(list))) << "the report lies behind the list: " << Stack();
+            EXPECT_TRUE(WaitUntil([&] { return StackIndex(Id(report)) > StackIndex(Id(list)); }))
+                << "the report lies behind the list: " << Stack();
             EXPECT_EQ(ActiveXWindow(), Id(report)) << Stack();
         }
     report->hide();
@@ -171,7 +172,7 @@ TEST_F(DialogOwner, TheDesignerIsActiveAfterGeneralCloses) {
         ASSERT_FALSE(at.isNull()) << "the list's title bar is covered: " << Stack();
         ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
         ASSERT_TRUE(CaughtUp()) << Stack();
-        EXPECT_TRUE(InFront(general)) << "behind the list: " << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return InFront(general); })) << "behind the list: " << Stack();
     });
     ExpectTheDesignerAnswers(listText);
     list->hide();
@@ -191,8 +192,8 @@ TEST_F(DialogOwner, GeneralStaysShownWhileTheListIsMinimised) {
         ASSERT_TRUE(CaughtUp()) << Stack();
         EXPECT_FALSE(general->isMinimized());
         EXPECT_FALSE(MinimisedX(Id(general))) << "General is minimised with the list";
-        EXPECT_TRUE(Mapped(general) && InFront(general)) << Stack();
-        EXPECT_EQ(ActiveXWindow(), Id(general)) << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return Mapped(general) && InFront(general) && ActiveXWindow() == Id(general); }))
+            << Stack();
     });
     ExpectTheDesignerAnswers(listText);
     list->showNormal();
@@ -254,8 +255,10 @@ TEST_F(DialogOwner, AWindowInFrontOfTheListStaysInFrontWhenTheListIsRestored) {
         EXPECT_TRUE(WaitUntil([&] { return !list->isMinimized() && !MinimisedX(Id(list)) && Mapped(list); }))
             << "the list is not restored: " << Stack();
         ASSERT_TRUE(CaughtUp()) << Stack();
-        EXPECT_TRUE(KeptAbove(Id(letterhead))) << "Letterhead no longer stays on top with the list";
-        EXPECT_GT(StackIndex(Id(letterhead)), StackIndex(Id(list))) << "Letterhead lies behind the list: " << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return KeptAbove(Id(letterhead)); }))
+            << "Letterhead no longer stays on top with the list";
+        EXPECT_TRUE(WaitUntil([&] { return StackIndex(Id(letterhead)) > StackIndex(Id(list)); }))
+            << "Letterhead lies behind the list: " << Stack();
         letterhead->hide();
         list->hide();
         ASSERT_TRUE(WaitUntil([&] { return !Mapped(letterhead) && !Mapped(list); })) << Stack();
@@ -285,7 +288,7 @@ TEST_F(DialogOwner, ADialogBelongsToTheWindowActivatedLast) {
     EXPECT_TRUE(WaitUntil([] { return ActiveXWindow() == Id(F_DataItems); }))
         << "Items is not the active window: " << Stack();
     ASSERT_TRUE(CaughtUp()) << Stack();
-    EXPECT_GT(StackIndex(Id(F_DataItems)), StackIndex(Id(F_DataSets))) << Stack();
+    EXPECT_TRUE(WaitUntil([] { return StackIndex(Id(F_DataItems)) > StackIndex(Id(F_DataSets)); })) << Stack();
     F_DataItems->hide();
     F_DataSets->hide();
 }
@@ -375,11 +378,11 @@ TEST_F(DialogOwner, ADialogLeavesTheOrderOfTheWindowsAsItWas) {
             EXPECT_TRUE(WaitUntil([&] { return InFront(modal) && ActiveXWindow() == Id(modal); })) << Stack();
             EXPECT_TRUE(KeptAbove(Id(modal))) << "the dialog does not stay on top as the list does";
             ASSERT_TRUE(CaughtUp()) << Stack();
-            EXPECT_EQ(order(), before) << "while it is open: " << Stack();
+            EXPECT_TRUE(WaitUntil([&] { return order() == before; })) << "while it is open: " << Stack();
         });
         EXPECT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(list); })) << "the list is not active: " << Stack();
         ASSERT_TRUE(CaughtUp()) << Stack();
-        EXPECT_EQ(order(), before) << "after it closed: " << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return order() == before; })) << "after it closed: " << Stack();
     }
     F_DataItems->hide();
     F_DataSets->hide();

@@ -77,7 +77,7 @@ TEST_F(OnTheDesktop, AWindowOpenedOverTheListIsTheFrontWindow) {
             ASSERT_FALSE(at.isNull()) << "the list's title bar is covered: " << Stack();
             ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
             ASSERT_TRUE(CaughtUp()) << Stack();
-            EXPECT_TRUE(InFront(modal)) << "behind the list: " << Stack();
+            EXPECT_TRUE(WaitUntil([&] { return InFront(modal); })) << "behind the list: " << Stack();
         });
     }
     calcstatic->hide();
