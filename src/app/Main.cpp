@@ -179,80 +179,80 @@ void TF_Main::BuildMenu() {
                    QKeySequence(QStringLiteral("Ctrl+Del")));
     Delete1->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
     file->addSeparator();
-    Item(file, "Listofprojects1", QStringLiteral("List of projects"), [this] { Listofprojects1Click(); });
-    Item(file, "Takeprojectsout1", QStringLiteral("Take projects out"), [this] { Takeprojectsout1Click(); });
-    Item(file, "Takeprojectsin1", QStringLiteral("Take projects in"), [this] { Takeprojectsin1Click(); });
+    Item(file, "Listofprojects1", QStringLiteral("&List of projects"), [this] { Listofprojects1Click(); });
+    Item(file, "Takeprojectsout1", QStringLiteral("&Take projects out"), [this] { Takeprojectsout1Click(); });
+    Item(file, "Takeprojectsin1", QStringLiteral("Take projects &in"), [this] { Takeprojectsin1Click(); });
     file->addSeparator();
-    Item(file, "ps1", QStringLiteral("Printer Setup..."), [this] { ps1Click(); },
+    Item(file, "ps1", QStringLiteral("&Printer Setup..."), [this] { ps1Click(); },
          QKeySequence(QStringLiteral("Ctrl+P")));
     file->addSeparator();
     Item(file, "End1", QStringLiteral("E&xit"), [this] { End1Click(); })
         ->setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
 
     Edit1 = SubMenu(MainMenu1, "Edit1", QStringLiteral("&Edit"));
-    Item(Edit1, "Header1", QStringLiteral("Header"), Opens(F_ProjectHeader));
+    Item(Edit1, "Header1", QStringLiteral("&Header"), Opens(F_ProjectHeader));
     Edit1->addSeparator();
-    Item(Edit1, "Positions1", QStringLiteral("Positions"), Opens(F_EditPositions))
+    Item(Edit1, "Positions1", QStringLiteral("&Positions"), Opens(F_EditPositions))
         ->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
     Edit1->addSeparator();
-    Item(Edit1, "ProjectItems1", QStringLiteral("Project-Items"), Opens(F_ProjItems));
-    Item(Edit1, "ProjectProfiles1", QStringLiteral("Project-Profiles"), Opens(F_ProjProfiles));
-    Item(Edit1, "ProjectSets1", QStringLiteral("Project-Sets"), Opens(F_ProjSets));
-    Item(Edit1, "ProjectGlazingsets1", QStringLiteral("Project-Glazing sets"), Opens(F_ProjGlazingSets));
-    Item(Edit1, "ProjectSetsHelp1", QStringLiteral("Project-Sets Help"), Opens(F_ProjSetsHelp));
-    Item(Edit1, "ProjectSeriesSets1", QStringLiteral("Project-Series Sets"), Opens(F_ProjSeriesSets));
-    Item(Edit1, "ProjectOptparam1", QStringLiteral("Project-Opt param"), Opens(F_ProjOptParam));
+    Item(Edit1, "ProjectItems1", QStringLiteral("Project-&Items"), Opens(F_ProjItems));
+    Item(Edit1, "ProjectProfiles1", QStringLiteral("Project-Pro&files"), Opens(F_ProjProfiles));
+    Item(Edit1, "ProjectSets1", QStringLiteral("Project-&Sets"), Opens(F_ProjSets));
+    Item(Edit1, "ProjectGlazingsets1", QStringLiteral("Project-&Glazing sets"), Opens(F_ProjGlazingSets));
+    Item(Edit1, "ProjectSetsHelp1", QStringLiteral("Project-Sets H&elp"), Opens(F_ProjSetsHelp));
+    Item(Edit1, "ProjectSeriesSets1", QStringLiteral("Project-Se&ries Sets"), Opens(F_ProjSeriesSets));
+    Item(Edit1, "ProjectOptparam1", QStringLiteral("Project-&Opt param"), Opens(F_ProjOptParam));
 
     QMenu* data = SubMenu(MainMenu1, "Data1", QStringLiteral("&Data"));
-    Item(data, "Items1", QStringLiteral("Items"), Opens(F_DataItems));
-    Item(data, "Profiles1", QStringLiteral("Profiles"), Opens(F_DataProfiles));
-    Item(data, "Sets1", QStringLiteral("Sets"), Opens(F_DataSets));
-    Item(data, "Glasses1", QStringLiteral("Glasses"), Opens(F_DataGlass));
-    Item(data, "EditProjectheader1", QStringLiteral("Edit Project header"), Opens(F_EditHeader));
-    Item(data, "Itemgroups1", QStringLiteral("Item-groups"), Opens(F_ItemGroups));
+    Item(data, "Items1", QStringLiteral("&Items"), Opens(F_DataItems));
+    Item(data, "Profiles1", QStringLiteral("&Profiles"), Opens(F_DataProfiles));
+    Item(data, "Sets1", QStringLiteral("&Sets"), Opens(F_DataSets));
+    Item(data, "Glasses1", QStringLiteral("&Glasses"), Opens(F_DataGlass));
+    Item(data, "EditProjectheader1", QStringLiteral("&Edit Project header"), Opens(F_EditHeader));
+    Item(data, "Itemgroups1", QStringLiteral("Item-gro&ups"), Opens(F_ItemGroups));
     data->addSeparator();
-    Item(data, "Optimisingparameters1", QStringLiteral("Optimising parameters"), Opens(F_OptParams));
-    Item(data, "Clientsandsuppliers1", QStringLiteral("Clients and suppliers"), Opens(F_Companies));
-    Item(data, "Colors1", QStringLiteral("Colors"), Opens(F_Culori));
+    Item(data, "Optimisingparameters1", QStringLiteral("&Optimising parameters"), Opens(F_OptParams));
+    Item(data, "Clientsandsuppliers1", QStringLiteral("&Clients and suppliers"), Opens(F_Companies));
+    Item(data, "Colors1", QStringLiteral("Co&lors"), Opens(F_Culori));
     data->addSeparator();
-    Item(data, "Stocks1", QStringLiteral("Stocks"), Opens(F_Stocks));
-    Item(data, "Transactions1", QStringLiteral("Transactions"), Opens(F_Transactions));
-    Item(data, "Inputmaterials1", QStringLiteral("Input materials"), Opens(F_Input_mat));
+    Item(data, "Stocks1", QStringLiteral("Stoc&ks"), Opens(F_Stocks));
+    Item(data, "Transactions1", QStringLiteral("&Transactions"), Opens(F_Transactions));
+    Item(data, "Inputmaterials1", QStringLiteral("Input &materials"), Opens(F_Input_mat));
     data->addSeparator();
-    Item(data, "Viewupdates1", QStringLiteral("View updates"), [this] { Viewupdates1Click(); });
-    Item(data, "Runupdates1", QStringLiteral("Run updates"), [this] { Runupdates1Click(); });
-    Item(data, "Chooseupdate1", QStringLiteral("Choose update..."), [this] { Chooseupdate1Click(); });
+    Item(data, "Viewupdates1", QStringLiteral("&View updates"), [this] { Viewupdates1Click(); });
+    Item(data, "Runupdates1", QStringLiteral("&Run updates"), [this] { Runupdates1Click(); });
+    Item(data, "Chooseupdate1", QStringLiteral("C&hoose update..."), [this] { Chooseupdate1Click(); });
 
     QMenu* data2 = SubMenu(MainMenu1, "Data21", QStringLiteral("Data&2"));
-    Item(data2, "Series1", QStringLiteral("Series"), Opens(F_Serii));
-    Item(data2, "Seriesprofiles1", QStringLiteral("Series-profiles"), Opens(F_Series_Profiles));
-    Item(data2, "Seriessets1", QStringLiteral("Series-sets"), Opens(F_Series_Sets));
-    Item(data2, "Glazingsets1", QStringLiteral("Glazing sets"), Opens(F_GlazingSets));
-    Item(data2, "PreDefinedStructures1", QStringLiteral("PreDefined Structures"),
+    Item(data2, "Series1", QStringLiteral("&Series"), Opens(F_Serii));
+    Item(data2, "Seriesprofiles1", QStringLiteral("Series-&profiles"), Opens(F_Series_Profiles));
+    Item(data2, "Seriessets1", QStringLiteral("Series-s&ets"), Opens(F_Series_Sets));
+    Item(data2, "Glazingsets1", QStringLiteral("&Glazing sets"), Opens(F_GlazingSets));
+    Item(data2, "PreDefinedStructures1", QStringLiteral("P&reDefined Structures"),
          [this] { PreDefinedStructures1Click(); });
     data2->addSeparator();
-    Item(data2, "HeaderTrailer1", QStringLiteral("Header / Trailer"), Opens(F_HeaderFooter));
-    Item(data2, "Antet1", QStringLiteral("Antet"), Opens(F_Antet));
+    Item(data2, "HeaderTrailer1", QStringLiteral("&Header / Trailer"), Opens(F_HeaderFooter));
+    Item(data2, "Antet1", QStringLiteral("&Antet"), Opens(F_Antet));
 
     QMenu* prog = SubMenu(MainMenu1, "Programdata1", QStringLiteral("&Program data"));
-    Item(prog, "Structures1", QStringLiteral("Structures"), [this] { Structures1Click(); });
-    Sections1 = Item(prog, "Sections1", QStringLiteral("Sections"), [this] { Sections1Click(); });
-    Item(prog, "EditAsciiFiles1", QStringLiteral("Edit Ascii - Files"), Opens(F_EditStrings));
-    Item(prog, "TranslateAsciiFiles1", QStringLiteral("Translate Ascii - Files"), Opens(F_TranslateStrings));
-    Item(prog, "TranslateMessages1", QStringLiteral("Translate Messages"), Opens(F_TranslateMessages));
-    Item(prog, "Sethelp1", QStringLiteral("Set help"), Opens(F_SetHelp));
+    Item(prog, "Structures1", QStringLiteral("&Structures"), [this] { Structures1Click(); });
+    Sections1 = Item(prog, "Sections1", QStringLiteral("S&ections"), [this] { Sections1Click(); });
+    Item(prog, "EditAsciiFiles1", QStringLiteral("E&dit Ascii - Files"), Opens(F_EditStrings));
+    Item(prog, "TranslateAsciiFiles1", QStringLiteral("&Translate Ascii - Files"), Opens(F_TranslateStrings));
+    Item(prog, "TranslateMessages1", QStringLiteral("Translate &Messages"), Opens(F_TranslateMessages));
+    Item(prog, "Sethelp1", QStringLiteral("Set &help"), Opens(F_SetHelp));
     prog->addSeparator();
-    Item(prog, "ExportImport1", QStringLiteral("Export-Import"), Opens(F_ExpImp));
+    Item(prog, "ExportImport1", QStringLiteral("E&xport-Import"), Opens(F_ExpImp));
     prog->addSeparator();
-    Item(prog, "Modifypricein1", QStringLiteral("Modify price in %"), Opens(F_ModifyPrice));
-    Item(prog, "Externalprices1", QStringLiteral("Dealer price addition"), [this] { Externalprices1Click(); });
-    Item(prog, "Operations1", QStringLiteral("Operations"), Opens(F_Operations));
-    Item(prog, "OperationsCosts1", QStringLiteral("Operations Costs"), Opens(F_OpCosts));
+    Item(prog, "Modifypricein1", QStringLiteral("Modify &price in %"), Opens(F_ModifyPrice));
+    Item(prog, "Externalprices1", QStringLiteral("Dealer price &addition"), [this] { Externalprices1Click(); });
+    Item(prog, "Operations1", QStringLiteral("&Operations"), Opens(F_Operations));
+    Item(prog, "OperationsCosts1", QStringLiteral("Operations &Costs"), Opens(F_OpCosts));
     prog->addSeparator();
-    Item(prog, "Options1", QStringLiteral("Options"), Opens(F_Options));
-    Item(prog, "AdministratorLogin1", QStringLiteral("Administrator Login..."),
+    Item(prog, "Options1", QStringLiteral("Optio&ns"), Opens(F_Options));
+    Item(prog, "AdministratorLogin1", QStringLiteral("Administrator &Login..."),
          [this] { AdministratorLogin1Click(); });
-    AdministratorLogout1 = Item(prog, "AdministratorLogout1", QStringLiteral("Administrator Logout"),
+    AdministratorLogout1 = Item(prog, "AdministratorLogout1", QStringLiteral("Administrator Logo&ut"),
                                 [this] { AdministratorLogout1Click(); });
 
     Window1 = SubMenu(MainMenu1, "Window1", QStringLiteral("&Window"));
@@ -269,10 +269,10 @@ void TF_Main::BuildMenu() {
     QMenu* help = SubMenu(MainMenu1, "Help1", QStringLiteral("&Help"));
     Help2 = Item(help, "Help2", QStringLiteral("&Help"), [this] { Help2Click(); }, QKeySequence(Qt::Key_F1));
     Help2->setIcon(st->standardIcon(QStyle::SP_DialogHelpButton));
-    Item(help, "Calculator1", QStringLiteral("Calculator"), [this] { Calculator1Click(); })
+    Item(help, "Calculator1", QStringLiteral("&Calculator"), [this] { Calculator1Click(); })
         ->setIcon(st->standardIcon(QStyle::SP_ComputerIcon));
     help->addSeparator();
-    Item(help, "About1", QStringLiteral("About..."), [this] { About1Click(); });
+    Item(help, "About1", QStringLiteral("&About..."), [this] { About1Click(); });
 
     Close1->setEnabled(false);
     Delete1->setEnabled(false);

@@ -547,15 +547,15 @@ void TF_WD::BuildDrawing() {
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
-    item(Edit4, "Edit4", QStringLiteral("Edit General"), &TF_WD::Edit4Click);
-    item(EditStructure1, "EditStructure1", QStringLiteral("Edit Structure"), &TF_WD::EditStructure1Click);
-    item(EditFrame1, "EditFrame1", QStringLiteral("Edit Frame"), &TF_WD::EditFrame1Click);
-    item(EditFields1, "EditFields1", QStringLiteral("Edit Fields"), &TF_WD::EditFields1Click);
-    item(Structureinstructure1, "Structureinstructure1", QStringLiteral("Structure in structure"),
+    item(Edit4, "Edit4", QStringLiteral("Edit &General"), &TF_WD::Edit4Click);
+    item(EditStructure1, "EditStructure1", QStringLiteral("Edit &Structure"), &TF_WD::EditStructure1Click);
+    item(EditFrame1, "EditFrame1", QStringLiteral("Edit F&rame"), &TF_WD::EditFrame1Click);
+    item(EditFields1, "EditFields1", QStringLiteral("Edit &Fields"), &TF_WD::EditFields1Click);
+    item(Structureinstructure1, "Structureinstructure1", QStringLiteral("Structure &in structure"),
          &TF_WD::Structureinstructure1Click);
-    item(ProfilesColor1, "ProfilesColor1", QStringLiteral("Profiles Colors"), &TF_WD::ProfilesColor1Click);
+    item(ProfilesColor1, "ProfilesColor1", QStringLiteral("&Profiles Colors"), &TF_WD::ProfilesColor1Click);
     PopupMenu1->addSeparator();
-    item(SectionMode1, "SectionMode1", QStringLiteral("Section Mode"), &TF_WD::SectionMode1Click);
+    item(SectionMode1, "SectionMode1", QStringLiteral("Section &Mode"), &TF_WD::SectionMode1Click);
     SectionMode1->setCheckable(true);
 
     connect(Image1, &TDesignerImage::Pressed, this,

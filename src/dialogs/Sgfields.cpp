@@ -33,6 +33,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/DropDownKeys.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
@@ -81,6 +82,8 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setMinimumWidth(180);
+    // The grid opens the list by Alt+Up too.
+    CloseListByTheKeysThatOpenIt(ComboBox1);
     MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Properties"));
 
     sg = Named<QTableWidget>(this, "sg", 2, kFieldColumns);

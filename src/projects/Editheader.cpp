@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
 #include "projects/Projectheader.h"
@@ -113,7 +114,8 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
 
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
-    SetFormKeys(this, nullptr, nullptr);
+    // Escape, from wherever the focus is, closes as Close does.
+    SetFormKeys(this, nullptr, MyButton2);
     connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });
     connect(tipd, &TRadioGroup::ItemIndexChanged, this, [this] { tipdClick(); });
     tipdClick();
@@ -128,6 +130,7 @@ void TF_EditHeader::FormShow() {
     PageControl1->setCurrentIndex(0);
     RadioGroup8->SetItemIndex(1);
     ApplyHeaderDefaults(this, LoadHeaderDefaults(App().ADOConnection2));
+    shown_ = Rows();
 }
 
 QList<HeaderDefault> TF_EditHeader::Rows() const {
@@ -146,7 +149,25 @@ void TF_EditHeader::MyButton1Click() {
     hide();
 }
 
-void TF_EditHeader::MyButton2Click() { hide(); }
+void TF_EditHeader::MyButton2Click() { reject(); }
+
+// Every way out (Close, Escape, the close box) with values changed since the
+// window was shown asks first: Yes saves them (and stays open when the save
+// is refused), No drops them, Cancel stays.
+void TF_EditHeader::reject() {
+    if (isVisible() && Rows() != shown_) {
+        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes:
+            if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink())) return;
+            break;
+        case Answer::No:
+            break;
+        case Answer::Cancel:
+            return;
+        }
+    }
+    QDialog::reject();
+}
 
 void TF_EditHeader::RadioGroup8Click() {
     const int i = RadioGroup8->ItemIndex();

@@ -43,12 +43,15 @@ public:
     void RadioGroup8Click();
     void tipdClick();
 
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void FormShow();
     QList<QWidget*> inputs_;
+    QList<HeaderDefault> shown_;  // the rows as the window was shown
 };
 
 extern TF_EditHeader* F_EditHeader;

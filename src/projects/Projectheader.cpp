@@ -36,6 +36,7 @@
 #include "projects/Searchname.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/DateBoxKeys.h"
+#include "platform/widgets/DropDownKeys.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
@@ -282,6 +283,7 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* e : {Edit3, Edit5, Edit8, Edit24, Edit25, Edit26}) e->installEventFilter(this);
     // The customer list is filled from what is typed each time it drops down.
     ComboBox6->installEventFilter(this);
+    CloseListByTheKeysThatOpenIt(ComboBox6);
     dtv->installEventFilter(this);
     RadioGroup8->SetItemIndex(1);
     tipd->SetItemIndex(0);

@@ -52,6 +52,7 @@
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
+#include "designer/Windowdoor2.h"
 #include "dialogs/Addmat.h"
 #include "dialogs/Calculstatic.h"
 #include "dialogs/Frame.h"
@@ -818,12 +819,44 @@ TEST_F(DemoStrings, TheLetterheadsMenuItemAndWindowHaveOneNameInEachLanguage) {
     state.LangId = 1;
 }
 
-// Each main menu has a letter of its own in every language of the demo
-// databases, so that Alt with that letter opens that menu and no other.
-TEST_F(DemoStrings, EachMainMenuHasItsOwnLetterInEveryLanguage) {
+namespace {
+
+// Every language of the demo databases.
+QList<int> DemoLanguages(AppState& state) {
     QList<int> languages;
     QSqlQuery q = state.ADOConnection2.Query("SELECT ID FROM Languages ORDER BY ID");
     while (q.next()) languages << q.value(0).toInt();
+    return languages;
+}
+
+// What is wrong with the letters of `entries` (the entries of one menu, or
+// the main menus themselves): an entry without a letter, two sharing one.
+QStringList LetterFaults(const QList<QAction*>& entries) {
+    QStringList faults;
+    std::map<QString, QString> entryOfLetter;
+    for (QAction* a : entries) {
+        if (a->isSeparator()) continue;
+        const QString letter = QKeySequence::mnemonic(a->text()).toString().toLower();
+        if (letter.isEmpty()) {
+            faults << QStringLiteral("no letter in ") + a->text();
+            continue;
+        }
+        const auto [at, added] = entryOfLetter.emplace(letter, a->text());
+        if (!added) faults << a->text() + QStringLiteral(" and ") + at->second + QStringLiteral(" share ") + letter;
+    }
+    return faults;
+}
+
+}  // namespace
+
+// Each main menu has a letter of its own in every language of the demo
+// databases, so that Alt with that letter opens that menu and no other; and
+// every entry of every menu (the main window's menus and the designer's
+// surface menu) has a letter of its own within its menu, so that the menu,
+// once open, takes each command by its letter. The Window menu lists the
+// open windows by their titles and is left out.
+TEST_F(DemoStrings, EveryMenuAndEveryMenuEntryHasItsOwnLetterInEveryLanguage) {
+    const QList<int> languages = DemoLanguages(state);
     ASSERT_GE(languages.size(), 2);
     for (const int lang : languages) {
         SCOPED_TRACE(lang);
@@ -831,17 +864,28 @@ TEST_F(DemoStrings, EachMainMenuHasItsOwnLetterInEveryLanguage) {
         TF_Main main(state);
         F_Main = &main;
         TranslateForm(&main, lang);
-        std::map<QString, QString> menuOfLetter;
-        for (QAction* menu : main.MainMenu1->actions()) {
-            if (!menu->menu()) continue;
-            const QString letter = QKeySequence::mnemonic(menu->text()).toString().toLower();
-            EXPECT_FALSE(letter.isEmpty()) << "language " << lang << ": no letter in " << qPrintable(menu->text());
-            if (letter.isEmpty()) continue;
-            const auto [at, added] = menuOfLetter.emplace(letter, menu->text());
-            EXPECT_TRUE(added) << "language " << lang << ": " << qPrintable(menu->text()) << " and "
-                               << qPrintable(at->second) << " share " << qPrintable(letter);
+        QList<QAction*> mainMenus;
+        for (QAction* menu : main.MainMenu1->actions())
+            if (menu->menu()) mainMenus << menu;
+        QStringList faults = LetterFaults(mainMenus);
+        EXPECT_TRUE(faults.isEmpty()) << "language " << lang << ": " << qPrintable(faults.join("; "));
+        EXPECT_GE(mainMenus.size(), 5) << "language " << lang;
+
+        TF_WD designer;
+        TranslateForm(&designer, lang);
+        QList<QMenu*> menus = main.findChildren<QMenu*>();
+        menus.removeAll(main.Window1);
+        menus << designer.findChildren<QMenu*>();
+        ASSERT_TRUE(menus.contains(designer.PopupMenu1));
+        int entries = 0;
+        for (QMenu* menu : menus) {
+            const QString title = menu->title().isEmpty() ? menu->objectName() : menu->title();
+            faults = LetterFaults(menu->actions());
+            EXPECT_TRUE(faults.isEmpty()) << "language " << lang << ", " << qPrintable(title) << ": "
+                                          << qPrintable(faults.join("; "));
+            for (QAction* a : menu->actions()) entries += a->isSeparator() ? 0 : 1;
         }
-        EXPECT_GE(menuOfLetter.size(), 5u) << "language " << lang;
+        EXPECT_GE(entries, 60) << "language " << lang;
         F_Main = nullptr;
     }
     state.LangId = 1;

@@ -127,7 +127,7 @@ FormCase Case(const char* name, T*& global, const char* defaultButton, const cha
 std::vector<FormCase> Forms() {
     return {
         Case("project header", F_ProjectHeader, "Button1", "Button2"),
-        Case("header defaults", F_EditHeader, nullptr, nullptr),
+        Case("header defaults", F_EditHeader, nullptr, "MyButton2"),
         Case("new project", F_FileNew, "Button1", "Button2"),
         Case("project search", F_SearchName, "MyButton1", "MyButton2"),
         Case("position picker", F_SelectPosition, "Button7", "MyButton3"),

@@ -633,7 +633,9 @@ TEST_F(MenuCommands, EachProjectListHasOneNameInMenuButtonAndTitle) {
                 if (w->isVisible() && ClassOf(w) == o.forms[0]) window = w;
             ASSERT_NE(window, nullptr);
             if (lang != 1) TranslateForm(window, lang);
-            const QString name = item->text();
+            // The name the menu shows: its entry's text without the marker of its letter.
+            QString name = item->text();
+            name.remove(QLatin1Char('&'));
             EXPECT_EQ((list->*l.button)->text().toStdString(), name.toStdString()) << "the positions list's button";
             EXPECT_EQ(window->windowTitle().toStdString(), name.toStdString()) << "the window's title";
             window->hide();

@@ -87,6 +87,39 @@ TEST_F(HeaderKeys, TheCustomerListDropsDownFilledByF4AltDownAndAltUpOnANewProjec
     h->Button2->click();
 }
 
+// The open customer list closes by each of the keys that open it, whichever
+// opened it, and the box keeps what it showed; Escape closes the list alone.
+TEST_F(HeaderKeys, EachKeyThatOpensTheCustomerListClosesIt) {
+    state.CurrentProject = -1;
+    state.ProjectDirName = "Villa";
+    TF_ProjectHeader* h = ShowHeader();
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers mods;
+    } closing[] = {{"F4", Qt::Key_F4, Qt::NoModifier},
+                   {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+                   {"Alt+Up", Qt::Key_Up, Qt::AltModifier},
+                   {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& open : kDropDownKeys)
+        for (const auto& close : closing) {
+            SCOPED_TRACE(std::string(open.what) + " then " + close.what);
+            h->ComboBox6->hidePopup();
+            h->ComboBox6->setEditText("Villa");
+            h->ComboBox6->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(test::TypeKey(open.key, open.mods));
+            ASSERT_TRUE(h->ComboBox6->view()->isVisible());
+            ASSERT_GE(h->ComboBox6->count(), 1);
+            ASSERT_TRUE(test::TypeKey(close.key, close.mods));
+            EXPECT_FALSE(h->ComboBox6->view()->isVisible()) << "the list stays open";
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(h->isVisible()) << "the header closed";
+            EXPECT_EQ(h->ComboBox6->currentText(), "Villa") << "the box changed";
+        }
+    h->ComboBox6->hidePopup();
+    h->Button2->click();
+}
+
 TEST_F(HeaderKeys, EnterAndF2OnADiscountNodeAskForItsDiscount) {
     state.CurrentProject = 2;
     TF_ProjectHeader* h = ShowHeader();

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -295,6 +297,59 @@ TEST_F(ProjectForms, HeaderDefaultsSaveEveryInputInOrder) {
     EXPECT_EQ(rows[2], HeaderDefault("tipd", "0"));
     EXPECT_EQ(rows[21], HeaderDefault("RadioGroup8", "1"));
     EXPECT_EQ(rows.last().first, "Edit8");
+}
+
+// Header Defaults closed by Close, Escape (typed in the box changed) or its
+// close box: unchanged, it closes unasked; changed, it asks first, and Yes
+// saves and closes, No closes without saving, Cancel stays with the change.
+TEST_F(ProjectForms, HeaderDefaultsAskBeforeEveryWayOutDropsAChange) {
+    const struct {
+        const char* what;
+        std::function<void(TF_EditHeader*)> leave;
+    } ways[] = {
+        {"Close", [](TF_EditHeader* e) { e->MyButton2->click(); }},
+        {"Escape",
+         [](TF_EditHeader* e) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+             QApplication::sendEvent(e->Edit1, &press);
+         }},
+        {"the close box", [](TF_EditHeader* e) { e->close(); }},
+    };
+    const struct {
+        const char* what;
+        std::optional<Answer> answer;  // none: nothing changed
+        bool closed;
+        const char* stored;
+    } answers[] = {
+        {"unchanged", std::nullopt, true, "Kept"},
+        {"Yes", Answer::Yes, true, "Typed"},
+        {"No", Answer::No, true, "Kept"},
+        {"Cancel", Answer::Cancel, false, "Kept"},
+    };
+    for (const auto& way : ways)
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(way.what) + ", " + a.what);
+            ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM ProjectHeader"));
+            ASSERT_TRUE(state.ADOConnection2.Exec(
+                "INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit1', 'Kept')"));
+            TF_EditHeader* e = ShowForm(F_EditHeader);
+            ASSERT_EQ(e->Edit1->text(), "Kept");
+            dialogs.Clear();
+            if (a.answer) {
+                e->Edit1->setText("Typed");
+                dialogs.AnswerYesNoCancel(*a.answer);
+            }
+            way.leave(e);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialogs.Log().size(), a.answer ? 1u : 0u);
+            EXPECT_EQ(e->isVisible(), !a.closed);
+            if (!a.closed) EXPECT_EQ(e->Edit1->text(), "Typed") << "the change was dropped";
+            const QList<HeaderDefault> rows = LoadHeaderDefaults(state.ADOConnection2);
+            const auto edit1 = std::find_if(rows.begin(), rows.end(), [](const HeaderDefault& r) { return r.first == "Edit1"; });
+            ASSERT_NE(edit1, rows.end());
+            EXPECT_EQ(edit1->second, a.stored);
+            e->hide();
+        }
 }
 
 // The glazing bead of the header is chosen in the profile picker's joining

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -157,9 +159,22 @@ bool WaitUntil(const std::function<bool()>& done, int ms) {
     }
 }
 
+bool HoldsFor(const std::function<bool()>& holds, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() <= ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!holds()) return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
+
 void Settle(int ms) {
     WaitUntil([] { return false; }, ms);
 }
+
+bool Framed(WId w) { return Property(xcb_window_t(w), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; }
 
 int StackIndex(WId w) { return int(StackingOrder().indexOf(w)); }
 
@@ -220,7 +235,7 @@ bool ClickAt(QPoint at) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
                                               QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
-    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(kGenerousWait) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 void MinimiseXWindow(WId w) { AskWindowManager(w, "WM_CHANGE_STATE", 3); }  // IconicState
@@ -228,7 +243,7 @@ void MinimiseXWindow(WId w) { AskWindowManager(w, "WM_CHANGE_STATE", 3); }  // I
 bool TypeText(const QString& text) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(kGenerousWait) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 StackingWatch::StackingWatch() {
@@ -274,6 +289,62 @@ QString StackingWatch::Changes() {
         std::free(e);
     }
     return seen_.join(QStringLiteral("; "));
+}
+
+namespace {
+
+// Asks the window manager for the frame a window of its own, never shown,
+// would get, and waits for the answer: the window manager has then handled
+// everything the X server gave it before.
+bool WindowManagerRoundTrip(int ms) {
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    static xcb_window_t probe = 0;
+    if (!probe) {
+        probe = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, Root(c), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    xcb_delete_property(c, probe, Atom(c, "_NET_FRAME_EXTENTS"));
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = probe;
+    ev.type = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+    return WaitUntil([] { return Property(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; }, ms);
+}
+
+}  // namespace
+
+bool CaughtUp(int ms) {
+    QElapsedTimer t;
+    t.start();
+    StackingWatch watch;
+    while (t.elapsed() <= ms) {
+        if (!WindowManagerRoundTrip(int(std::max<qint64>(1, ms - t.elapsed())))) return false;
+        // What the window manager sent the program has arrived and is handled,
+        // and what that posted in turn.
+        QGuiApplication::sync();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (watch.Changes().isEmpty()) return true;
+        watch.Reset();
+    }
+    return false;
+}
+
+bool WaitUntilSteady(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    const auto left = [&] { return int(std::max<qint64>(1, ms - t.elapsed())); };
+    while (t.elapsed() <= ms) {
+        if (!WaitUntil(done, left()) || !CaughtUp(left())) return false;
+        if (done()) return true;
+    }
+    return false;
 }
 
 void MoveXWindow(WId w, QPoint to) {

@@ -34,12 +34,41 @@ QRect InsideOnScreen(WId w);
 // The frame around it (the inside and the window manager's _NET_FRAME_EXTENTS).
 QRect FrameOnScreen(WId w);
 
+// How long a test waits at most for a state the program and the window
+// manager reach in their own time: generous, so that a loaded machine (a
+// build beside the tests, the sanitizers) gets there too. A test waits for
+// the state itself, never for a fixed time.
+inline constexpr int kGenerousWait = 30000;
+
 // Runs the program's events until `done` holds or `ms` milliseconds passed;
 // whether it held.
-bool WaitUntil(const std::function<bool()>& done, int ms = 3000);
+bool WaitUntil(const std::function<bool()>& done, int ms = kGenerousWait);
+
+// Runs the program's events for `ms` milliseconds; whether `holds` held all
+// that time (checked after each turn of events). For a state that must stay
+// once it was reached; a state to come is waited for by WaitUntil.
+bool HoldsFor(const std::function<bool()>& holds, int ms);
 
 // Runs the program's events for `ms` milliseconds.
 void Settle(int ms = 150);
+
+// Whether the window manager has framed `w` (its _NET_FRAME_EXTENTS are set).
+bool Framed(WId w);
+
+// Runs the window manager and the program until both have done with what
+// was asked of them so far (a click, a key, a window shown or closed): a
+// round trip through the window manager (it answers a request after
+// everything that came before it), then through the program's own
+// connection, its events run; repeated until a whole round changes nothing
+// on the screen (no window restacked, moved or activated). Whether that came
+// within `ms` milliseconds. For a check that something does not happen: it
+// would have by then.
+bool CaughtUp(int ms = kGenerousWait);
+
+// Waits until `done` holds and still holds once the window manager and the
+// program caught up (a window shown may be placed again after it first
+// stood where it was asked to); whether that came within `ms` milliseconds.
+bool WaitUntilSteady(const std::function<bool()>& done, int ms = kGenerousWait);
 
 // The position of `w` in the stacking order (-1 when it is not there).
 int StackIndex(WId w);

@@ -66,7 +66,7 @@ struct DialogOwner : WithRealDialogs {
             return Mapped(report) && InFront(report) && ActiveXWindow() == Id(report);
         })) << "the report window is not the active front window: "
             << Stack();
-        Settle(300);
+        ASSERT_TRUE(CaughtUp()) << Stack();
     }
 
     // Closes General (or any modal window) shown over the designer, then
@@ -119,7 +119,7 @@ TEST_F(DialogOwner, TheReportWindowStaysInFrontOfTheListAfterTheExportsMessage) 
                     if (!WaitUntil([&] { return Mapped(files) && InFront(files); })) return false;
                     const QPoint at = TitleBarPointShown(Id(list));
                     if (!at.isNull()) ClickAt(at);
-                    Settle(300);
+                    CaughtUp();
                     files->selectFile(c.file);
                     static_cast<QDialog*>(files)->done(QDialog::Accepted);
                     return false;
@@ -131,22 +131,23 @@ TEST_F(DialogOwner, TheReportWindowStaysInFrontOfTheListAfterTheExportsMessage) 
                 }
                 message = box->text();
                 messageWindow = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-                messageInFront = WaitUntil([&] { return Mapped(box) && InFront(box); });
-                Settle(200);
+                // Clicked where its button is once it is placed.
+                messageInFront = WaitUntilSteady([&] { return Placed(box) && InFront(box); });
                 QAbstractButton* ok = box->buttons().value(0);
                 if (ok) ClickAt(ok->mapToGlobal(ok->rect().center()));
-                if (!WaitUntil([&] { return !box->isVisible(); }, 3000)) box->accept();
+                if (!WaitUntil([&] { return !box->isVisible(); })) box->accept();
                 return true;
             });
             c.button->click();
-            ASSERT_TRUE(WaitUntil([] { return !QApplication::activeModalWidget(); }, 8000)) << Stack();
+            ASSERT_TRUE(WaitUntil([] { return !QApplication::activeModalWidget(); }, 3 * kGenerousWait)) << Stack();
             EXPECT_FALSE(message.isEmpty()) << "no message after the export";
             EXPECT_EQ(messageWindow.data(), static_cast<QWidget*>(report)) << "the message belongs to another window";
             EXPECT_TRUE(messageInFront) << "the message is not in front: " << Stack();
             EXPECT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(report); }))
                 << "the report window is not the active window: " << Stack();
-            Settle(500);
-            EXPECT_GT(StackIndex(Id(report)), StackIndex(Id(list))) << "the report lies behind the list: " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_TRUE(WaitUntil([&] { return StackIndex(Id(report)) > StackIndex(Id(list)); }))
+                << "the report lies behind the list: " << Stack();
             EXPECT_EQ(ActiveXWindow(), Id(report)) << Stack();
         }
     report->hide();
@@ -170,8 +171,8 @@ TEST_F(DialogOwner, TheDesignerIsActiveAfterGeneralCloses) {
         const QPoint at = TitleBarPointShown(Id(list));
         ASSERT_FALSE(at.isNull()) << "the list's title bar is covered: " << Stack();
         ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
-        Settle(500);
-        EXPECT_TRUE(InFront(general)) << "behind the list: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return InFront(general); })) << "behind the list: " << Stack();
     });
     ExpectTheDesignerAnswers(listText);
     list->hide();
@@ -188,11 +189,11 @@ TEST_F(DialogOwner, GeneralStaysShownWhileTheListIsMinimised) {
         ASSERT_TRUE(WaitUntil([&] { return InFront(general) && ActiveXWindow() == Id(general); })) << Stack();
         MinimiseXWindow(Id(list));
         ASSERT_TRUE(WaitUntil([&] { return list->isMinimized(); })) << "the list is not minimised";
-        Settle(500);
+        ASSERT_TRUE(CaughtUp()) << Stack();
         EXPECT_FALSE(general->isMinimized());
         EXPECT_FALSE(MinimisedX(Id(general))) << "General is minimised with the list";
-        EXPECT_TRUE(Mapped(general) && InFront(general)) << Stack();
-        EXPECT_EQ(ActiveXWindow(), Id(general)) << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return Mapped(general) && InFront(general) && ActiveXWindow() == Id(general); }))
+            << Stack();
     });
     ExpectTheDesignerAnswers(listText);
     list->showNormal();
@@ -206,7 +207,7 @@ TEST_F(DialogOwner, ADialogOpenedWhileTheListIsMinimised) {
     ASSERT_NO_FATAL_FAILURE(ShowList());
     ASSERT_NO_FATAL_FAILURE(ClickList());
     const int listText = int(list->Edit1->text().size());
-    Settle(300);
+    ASSERT_TRUE(CaughtUp()) << Stack();
     MinimiseXWindow(Id(list));
     ASSERT_TRUE(WaitUntil([&] { return list->isMinimized() && MinimisedX(Id(list)); })) << Stack();
     ActivateXWindow(Id(main.get()));
@@ -246,19 +247,21 @@ TEST_F(DialogOwner, AWindowInFrontOfTheListStaysInFrontWhenTheListIsRestored) {
         TF_Antet* letterhead = ShowForm(F_Antet);
         ASSERT_TRUE(WaitUntil([&] { return Mapped(letterhead) && InFront(letterhead) && KeptAbove(Id(letterhead)); }))
             << Stack();
-        Settle(300);
+        ASSERT_TRUE(CaughtUp()) << Stack();
         MinimiseXWindow(Id(list));
         ASSERT_TRUE(WaitUntil([&] { return list->isMinimized() && !KeptAbove(Id(letterhead)); })) << Stack();
-        Settle(300);
+        ASSERT_TRUE(CaughtUp()) << Stack();
         way.restore(*this);
         EXPECT_TRUE(WaitUntil([&] { return !list->isMinimized() && !MinimisedX(Id(list)) && Mapped(list); }))
             << "the list is not restored: " << Stack();
-        Settle(500);
-        EXPECT_TRUE(KeptAbove(Id(letterhead))) << "Letterhead no longer stays on top with the list";
-        EXPECT_GT(StackIndex(Id(letterhead)), StackIndex(Id(list))) << "Letterhead lies behind the list: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return KeptAbove(Id(letterhead)); }))
+            << "Letterhead no longer stays on top with the list";
+        EXPECT_TRUE(WaitUntil([&] { return StackIndex(Id(letterhead)) > StackIndex(Id(list)); }))
+            << "Letterhead lies behind the list: " << Stack();
         letterhead->hide();
         list->hide();
-        Settle();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(letterhead) && !Mapped(list); })) << Stack();
     }
 }
 
@@ -284,8 +287,8 @@ TEST_F(DialogOwner, ADialogBelongsToTheWindowActivatedLast) {
         });
     EXPECT_TRUE(WaitUntil([] { return ActiveXWindow() == Id(F_DataItems); }))
         << "Items is not the active window: " << Stack();
-    Settle(300);
-    EXPECT_GT(StackIndex(Id(F_DataItems)), StackIndex(Id(F_DataSets))) << Stack();
+    ASSERT_TRUE(CaughtUp()) << Stack();
+    EXPECT_TRUE(WaitUntil([] { return StackIndex(Id(F_DataItems)) > StackIndex(Id(F_DataSets)); })) << Stack();
     F_DataItems->hide();
     F_DataSets->hide();
 }
@@ -300,13 +303,12 @@ TEST_F(DialogOwner, AFileDialogThatWouldCoverTheMenusOpensCentredOnTheMainWindow
     const QRect menus = TitleAndMenus();
     MoveXWindow(Id(F_ExpImp), QPoint(FrameOnScreen(Id(main.get())).center().x() - F_ExpImp->width() / 2,
                                      menus.bottom() + 40));
-    ASSERT_TRUE(WaitUntil([&] { return std::abs(InsideOnScreen(Id(F_ExpImp)).top() - (menus.bottom() + 40)) < 40; }))
-        << "the window manager did not move it";
-    Settle();
+    ASSERT_TRUE(WaitUntilSteady([&] {
+        return std::abs(InsideOnScreen(Id(F_ExpImp)).top() - (menus.bottom() + 40)) < 40 && Placed(F_ExpImp);
+    })) << "the window manager did not move it";
     QRect frame;
     WhileModal([] { F_ExpImp->BitBtn1Click(); }, [&](QWidget* dialog) {
-        ASSERT_TRUE(WaitUntil([&] { return Mapped(dialog) && InFront(dialog); })) << Stack();
-        Settle(300);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
         frame = FrameOnScreen(Id(dialog));
     });
     ASSERT_FALSE(frame.isEmpty());
@@ -329,14 +331,12 @@ TEST_F(DialogOwner, TheGlassPickerOpensOverTheWindowItWasAskedForFrom) {
     ASSERT_TRUE(WaitUntil([] { return F_ExpImp && Mapped(F_ExpImp); })) << Stack();
     const QRect menus = TitleAndMenus();
     MoveXWindow(Id(F_ExpImp), QPoint(240, menus.bottom() + 200));
-    ASSERT_TRUE(WaitUntil([&] { return std::abs(InsideOnScreen(Id(F_ExpImp)).left() - 240) < 40; }))
+    ASSERT_TRUE(WaitUntilSteady([&] { return std::abs(InsideOnScreen(Id(F_ExpImp)).left() - 240) < 40 && Placed(F_ExpImp); }))
         << "the window manager did not move it";
-    Settle();
     QRect frame;
     WhileModal([] { ExecModal(EnsureForm(F_SelectGlass), F_ExpImp); }, [&](QWidget* picker) {
         EXPECT_EQ(picker, static_cast<QWidget*>(F_SelectGlass));
-        ASSERT_TRUE(WaitUntil([&] { return Mapped(picker) && InFront(picker); })) << Stack();
-        Settle(300);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(picker) && InFront(picker); })) << Stack();
         frame = FrameOnScreen(Id(picker));
     });
     ASSERT_FALSE(frame.isEmpty());
@@ -360,7 +360,7 @@ TEST_F(DialogOwner, ADialogLeavesTheOrderOfTheWindowsAsItWas) {
         << Stack();
     ASSERT_NO_FATAL_FAILURE(ShowList());
     ASSERT_NO_FATAL_FAILURE(ClickList());
-    Settle(300);
+    ASSERT_TRUE(CaughtUp()) << Stack();
     const QList<WId> windows{Id(main.get()), Id(F_DataItems), Id(F_DataSets), Id(list)};
     auto order = [&] {
         QList<WId> out;
@@ -377,12 +377,12 @@ TEST_F(DialogOwner, ADialogLeavesTheOrderOfTheWindowsAsItWas) {
         WhileModal(d.open, [&](QWidget* modal) {
             EXPECT_TRUE(WaitUntil([&] { return InFront(modal) && ActiveXWindow() == Id(modal); })) << Stack();
             EXPECT_TRUE(KeptAbove(Id(modal))) << "the dialog does not stay on top as the list does";
-            Settle(500);
-            EXPECT_EQ(order(), before) << "while it is open: " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_TRUE(WaitUntil([&] { return order() == before; })) << "while it is open: " << Stack();
         });
         EXPECT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(list); })) << "the list is not active: " << Stack();
-        Settle(500);
-        EXPECT_EQ(order(), before) << "after it closed: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return order() == before; })) << "after it closed: " << Stack();
     }
     F_DataItems->hide();
     F_DataSets->hide();

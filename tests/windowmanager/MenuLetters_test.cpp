@@ -25,7 +25,7 @@ namespace {
 bool PressOnKeyboard(const QString& keys) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
-    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(kGenerousWait) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 }  // namespace
@@ -54,24 +54,28 @@ TEST_F(OnTheDesktop, AWindowsOwnAltLetterWinsOverTheMainMenusLetter) {
     ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(&window) && QApplication::activeWindow() == &window; }))
         << Stack();
     box->setFocus();
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == box; }));
 
     ASSERT_TRUE(PressOnKeyboard(QStringLiteral("alt+d"))) << "no key (xdotool)";
-    WaitUntil([&] { return pressed > 0 || QApplication::activePopupWidget() != nullptr; }, 2000);
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return pressed > 0 || QApplication::activePopupWidget() != nullptr; }))
+        << "the key did not arrive";
+    // A key typed after it arrives after everything Alt+D did.
+    ASSERT_TRUE(PressOnKeyboard(QStringLiteral("q"))) << "no key (xdotool)";
+    EXPECT_TRUE(WaitUntil([&] { return box->text() == QStringLiteral("q") || QApplication::activePopupWidget(); }));
     EXPECT_EQ(pressed, 1) << "the window's own Alt+D";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a main menu opened on the window's own letter";
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    Settle();
+    box->clear();
+    ASSERT_TRUE(WaitUntil([] { return !QApplication::activePopupWidget(); }));
 
     ActivateXWindow(Id(&window));
     ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &window; })) << Stack();
     box->setFocus();
     ASSERT_TRUE(PressOnKeyboard(QStringLiteral("alt+f"))) << "no key (xdotool)";
-    EXPECT_TRUE(WaitUntil([&] { return QApplication::activePopupWidget() == file->menu(); }, 2000))
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::activePopupWidget() == file->menu(); }))
         << "Alt+F opens the main window's File menu";
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(box->text().isEmpty()) << "no letter typed into the box";
-    Settle();
+    EXPECT_TRUE(WaitUntil([] { return !QApplication::activePopupWidget(); }));
 }

@@ -34,26 +34,32 @@ using namespace kesto::test;
 
 namespace {
 
-// Opens a dialog by `open` (which waits until it is closed); from half a
-// second after it showed, for two seconds, nothing on the screen may be
-// restacked, moved or activated; the same from half a second after it was
-// closed, for two seconds.
+// Opens a dialog by `open` (which waits until it is closed); once the window
+// manager is done with showing it (framed where the program put it, the
+// active front window, the window manager and the program caught up), for
+// two seconds nothing on the screen may be restacked, moved or activated; the
+// same once it is closed and the window active before is active again.
 void ExpectQuiet(const std::function<void()>& open) {
     StackingWatch watch;
-    QElapsedTimer shownFor;
-    bool watching = false;
+    const WId before = ActiveXWindow();
     bool closed = false;
     QString whileOpen;
     Poller poll([&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return false;
-        if (!shownFor.isValid()) shownFor.start();
-        if (!watching && shownFor.elapsed() >= 500) {
+        const bool shown = WaitUntilSteady([&] {
+            return Placed(modal) && InFront(modal) && ActiveXWindow() == Id(modal) &&
+                   QApplication::activeWindow() == modal;
+        });
+        if (!shown) {
+            whileOpen = QStringLiteral("it never became the active front window: ") + StackText();
+        } else if (!CaughtUp()) {
+            whileOpen = QStringLiteral("the windows never stopped changing: ") + StackText();
+        } else {
             watch.Reset();
-            watching = true;
+            HoldsFor([&] { return watch.Changes().isEmpty(); }, 2000);
+            whileOpen = watch.Changes();
         }
-        if (!watching || shownFor.elapsed() < 2500) return false;
-        whileOpen = watch.Changes();
         if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
         else modal->close();
         closed = true;
@@ -62,9 +68,11 @@ void ExpectQuiet(const std::function<void()>& open) {
     open();
     ASSERT_TRUE(closed) << "no dialog opened";
     EXPECT_EQ(whileOpen.toStdString(), "") << "while it was open";
-    Settle(500);
+    ASSERT_TRUE(WaitUntil([&] { return !QApplication::activeModalWidget() && ActiveXWindow() == before; }))
+        << "the window active before is not active again: " << Stack();
+    ASSERT_TRUE(CaughtUp()) << "the windows never stopped changing after it closed: " << Stack();
     watch.Reset();
-    Settle(2000);
+    HoldsFor([&] { return watch.Changes().isEmpty(); }, 2000);
     EXPECT_EQ(watch.Changes().toStdString(), "") << "after it closed";
 }
 
@@ -85,8 +93,10 @@ TEST_F(WithRealDialogs, NothingIsRestackedWhileADialogIsOpenOverWindowsOnTop) {
     for (const auto& b : behind) {
         SCOPED_TRACE(b.what);
         b.show();
-        ASSERT_TRUE(WaitUntil([&] { return F_DataItems && Mapped(F_DataItems); })) << Stack();
-        Settle(300);
+        ASSERT_TRUE(WaitUntilSteady([&] {
+            QWidget* active = QApplication::activeWindow();
+            return F_DataItems && Placed(F_DataItems) && active && ActiveXWindow() == Id(active);
+        })) << Stack();
         for (const auto& d : dialogs) {
             SCOPED_TRACE(d.what);
             ExpectQuiet(d.open);
@@ -94,7 +104,8 @@ TEST_F(WithRealDialogs, NothingIsRestackedWhileADialogIsOpenOverWindowsOnTop) {
         for (QWidget* w : {static_cast<QWidget*>(F_DataItems), static_cast<QWidget*>(F_DataSets),
                            static_cast<QWidget*>(list)})
             if (w) w->hide();
-        Settle();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(F_DataItems) && !Mapped(F_DataSets) && !Mapped(list); }))
+            << Stack();
     }
 }
 
@@ -110,11 +121,15 @@ TEST_F(WithRealDialogs, AnotherProgramsWindowKeepsTheFocusWhileGeneralIsOpen) {
         ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other.Id(); })) << "not activated: " << Stack();
         const QRect across = FrameOnScreen(Id(main.get()));
         for (int step = 0; step <= 4; ++step) {
-            MoveXWindow(other.Id(), across.topLeft() + QPoint(step * across.width() / 6, across.height() / 3));
-            Settle(100);
+            const QPoint to = across.topLeft() + QPoint(step * across.width() / 6, across.height() / 3);
+            MoveXWindow(other.Id(), to);
+            // Each step once the window manager has carried it out.
+            ASSERT_TRUE(WaitUntil([&] { return (InsideOnScreen(other.Id()).topLeft() - to).manhattanLength() < 60; }))
+                << "the window manager did not move it";
         }
-        Settle(1000);
-        EXPECT_EQ(ActiveXWindow(), other.Id()) << "the focus was taken: " << Stack();
+        EXPECT_TRUE(CaughtUp()) << "the windows never stopped changing: " << Stack();
+        EXPECT_TRUE(HoldsFor([&] { return ActiveXWindow() == other.Id(); }, 1000))
+            << "the focus was taken: " << Stack();
         // Above every window of the program that does not stay on top.
         const QList<WId> order = StackingOrder();
         ASSERT_TRUE(order.contains(Id(main.get())));
@@ -151,13 +166,12 @@ TEST_F(WithRealDialogs, AWindowOnTopOnlyForTheListIsOrdinaryOnceTheListIsMinimis
 // centred on the main window.
 TEST_F(WithRealDialogs, TheImportsFileDialogOpensClearOfTheMenus) {
     Menu("ExportImport1");
-    ASSERT_TRUE(WaitUntil([] { return F_ExpImp && Mapped(F_ExpImp); })) << Stack();
-    Settle();
+    ASSERT_TRUE(WaitUntilSteady([] { return F_ExpImp && Placed(F_ExpImp) && ActiveXWindow() == Id(F_ExpImp); }))
+        << Stack();
     QRect frame;
     WhileModal([] { F_ExpImp->BitBtn1Click(); }, [&](QWidget* dialog) {
         EXPECT_TRUE(qobject_cast<QFileDialog*>(dialog));
-        ASSERT_TRUE(WaitUntil([&] { return Mapped(dialog) && InFront(dialog); })) << Stack();
-        Settle(300);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
         frame = FrameOnScreen(Id(dialog));
     });
     ASSERT_FALSE(frame.isEmpty());
@@ -178,14 +192,14 @@ TEST_F(WithRealDialogs, TheImportsFileDialogOpensClearOfTheMenus) {
 // title bar and menus.
 TEST_F(WithRealDialogs, AnInputBoxOpensCentredOnItsFormClearOfTheMenus) {
     Menu("Header1");
-    ASSERT_TRUE(WaitUntil([] { return F_ProjectHeader && Mapped(F_ProjectHeader); })) << Stack();
-    Settle();
+    ASSERT_TRUE(WaitUntilSteady([] {
+        return F_ProjectHeader && Placed(F_ProjectHeader) && ActiveXWindow() == Id(F_ProjectHeader);
+    })) << Stack();
     QRect frame;
     WhileModal(
         [] { Dialogs().InputText(QString(), QStringLiteral("Insert new discount value : "), QStringLiteral("0")); },
         [&](QWidget* dialog) {
-            ASSERT_TRUE(WaitUntil([&] { return Mapped(dialog) && InFront(dialog); })) << Stack();
-            Settle(300);
+            ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
             frame = FrameOnScreen(Id(dialog));
         });
     ASSERT_FALSE(frame.isEmpty());
@@ -217,16 +231,17 @@ TEST_F(WithRealDialogs, TheLoginTakesThePasswordAfterNoToTheFirstPasswordQuestio
         if (!asked.isValid()) asked.start();
         active = Mapped(box) && ActiveXWindow() == Id(box);
         // Answered also when it does not become active, so the test ends.
-        if (!active && asked.elapsed() < 4000) return false;
+        if (!active && asked.elapsed() < kGenerousWait) return false;
         QAbstractButton* no = box->button(QMessageBox::No);
         if (!no) return false;
-        Settle(200);
+        // Clicked where the button is on the screen once the box is there.
+        if (!WaitUntilSteady([&] { return Placed(box) && no->isVisible(); })) return false;
         ++clicks;
         EXPECT_TRUE(ClickAt(no->mapToGlobal(no->rect().center()))) << "no click (xdotool)";
         return true;
     });
     Menu("AdministratorLogin1");
-    ASSERT_TRUE(WaitUntil([&] { return clicks == 1 && !QApplication::activeModalWidget(); }, 8000))
+    ASSERT_TRUE(WaitUntil([&] { return clicks == 1 && !QApplication::activeModalWidget(); }, 3 * kGenerousWait))
         << "the question was not answered by one click on No: " << Stack();
     EXPECT_TRUE(active) << "the question is not the active window: " << Stack();
     ASSERT_TRUE(F_Login && F_Login->isVisible());

@@ -55,6 +55,12 @@ inline QPoint TitleBarPointShown(WId w) {
 
 inline bool Mapped(QWidget* w) { return StackIndex(Id(w)) >= 0; }
 
+// Whether `w` is shown, framed and where the program last put it: the X
+// server has carried out every move and resize the program asked for.
+inline bool Placed(QWidget* w) {
+    return Mapped(w) && Framed(Id(w)) && InsideOnScreen(Id(w)) == w->geometry();
+}
+
 inline std::string Stack() { return StackText().toStdString(); }
 
 // Runs `open`, which shows a modal window and waits for it; runs `look` on
@@ -96,7 +102,9 @@ struct OnTheDesktop : DesignerOnDemo {
         list->Edit1->setText("W2");
         list->Button7Click();
         ASSERT_TRUE(F_WD->isVisible());
-        Settle();
+        ASSERT_TRUE(WaitUntilSteady([&] { return !Mapped(list) && Placed(main.get()); }))
+            << "the designer is not shown in the main window alone: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
     }
 
     void TearDown() override {

@@ -54,7 +54,7 @@ TEST_F(OnTheDesktop, AWindowOpenedOverTheListIsTheFrontWindow) {
     F_WD->Button3Click();
     ASSERT_TRUE(WaitUntil([] { return calcstatic && Mapped(calcstatic) && ActiveXWindow() == Id(calcstatic); }))
         << Stack();
-    Settle(300);
+    ASSERT_TRUE(CaughtUp()) << Stack();
     for (const Opening& o : DesignerWindows(*main)) {
         SCOPED_TRACE(o.what);
         ASSERT_TRUE(list->isVisible());
@@ -76,7 +76,7 @@ TEST_F(OnTheDesktop, AWindowOpenedOverTheListIsTheFrontWindow) {
             const QPoint at = TitleBarPointShown(Id(list));
             ASSERT_FALSE(at.isNull()) << "the list's title bar is covered: " << Stack();
             ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
-            Settle(300);
+            ASSERT_TRUE(CaughtUp()) << Stack();
             EXPECT_TRUE(WaitUntil([&] { return InFront(modal); })) << "behind the list: " << Stack();
         });
     }
@@ -92,7 +92,7 @@ TEST_F(OnTheDesktop, AWindowOnTopOnlyForTheListIsOrdinaryOnceTheListCloses) {
     ASSERT_TRUE(WaitUntil([&] { return Mapped(letterhead); })) << Stack();
     EXPECT_TRUE(WaitUntil([&] { return KeptAbove(Id(letterhead)); })) << "not on top with the list";
     list->hide();
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return !Mapped(list); })) << Stack();
     EXPECT_FALSE(letterhead->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(WaitUntil([&] { return !KeptAbove(Id(letterhead)); })) << "the window manager keeps it above";
     OtherProgramWindow other(QStringLiteral("Another program"));
@@ -128,8 +128,9 @@ TEST_F(OnTheDesktop, ADialogOpensInTheSamePlaceEachTime) {
         QRect frame;
         for (int time = 0; time < 3; ++time)
             WhileModal(c.open, [&](QWidget* modal) {
-                EXPECT_TRUE(WaitUntil([&] { return InFront(modal); })) << Stack();
-                Settle(200);  // placed again once it took its size
+                // Placed again once it took its size.
+                EXPECT_TRUE(WaitUntilSteady([&] { return InFront(modal) && Placed(modal); })) << Stack();
+                EXPECT_TRUE(CaughtUp()) << Stack();
                 places << InsideOnScreen(Id(modal));
                 frame = FrameOnScreen(Id(modal));
             });
@@ -165,13 +166,13 @@ TEST_F(OnTheDesktop, AFormComesBackWhereItWasLeftOnTheScreen) {
             const QRect r = InsideOnScreen(Id(list));
             return std::abs(r.x() - c.to.x()) < 40 && std::abs(r.y() - c.to.y()) < 40;
         })) << "the window manager did not move it";
-        Settle();
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(list); })) << Stack();
         const QRect left = InsideOnScreen(Id(list));
         list->hide();
-        Settle();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(list); })) << Stack();
         F_WD->Button2Click();
-        ASSERT_TRUE(WaitUntil([&] { return Mapped(list); })) << Stack();
-        Settle(300);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(list); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
         const QRect back = InsideOnScreen(Id(list));
         const QRect frame = FrameOnScreen(Id(list));
         EXPECT_TRUE(screen.contains(frame)) << "off the screen: " << frame.x() << "," << frame.y() << " "
@@ -189,9 +190,9 @@ TEST_F(OnTheDesktop, ACentredFormOpensCentredUnlessTheUserMovedIt) {
     auto centre = [](QWidget* w) { return FrameOnScreen(Id(w)).center(); };
     auto showSearch = [&] {
         main->Open1Click();
-        EXPECT_TRUE(WaitUntil([&] { return F_SearchName && Mapped(F_SearchName) && InFront(F_SearchName); }))
+        EXPECT_TRUE(WaitUntilSteady([&] { return F_SearchName && Placed(F_SearchName) && InFront(F_SearchName); }))
             << Stack();
-        Settle(300);
+        EXPECT_TRUE(CaughtUp()) << Stack();
         return static_cast<QWidget*>(F_SearchName);
     };
     auto near = [](QPoint a, QPoint b) { return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2; };
@@ -200,18 +201,16 @@ TEST_F(OnTheDesktop, ACentredFormOpensCentredUnlessTheUserMovedIt) {
         << "first time not centred: " << centre(search).x() << "," << centre(search).y();
     search->hide();
     main->move(main->pos() + QPoint(160, 90));
-    ASSERT_TRUE(WaitUntil([&] { return InsideOnScreen(Id(main.get())).topLeft() == main->geometry().topLeft(); }));
-    Settle();
+    ASSERT_TRUE(WaitUntilSteady([&] { return Placed(main.get()); }));
     showSearch();
     EXPECT_TRUE(near(centre(search), centre(main.get())))
         << "not centred after the main window moved: " << centre(search).x() << "," << centre(search).y();
     // Moved by the user to the lower left, clear of the main window's menus.
     MoveXWindow(Id(search), QPoint(30, 440));
-    ASSERT_TRUE(WaitUntil([&] { return std::abs(InsideOnScreen(Id(search)).x() - 30) < 20; }));
-    Settle();
+    ASSERT_TRUE(WaitUntilSteady([&] { return std::abs(InsideOnScreen(Id(search)).x() - 30) < 20 && Placed(search); }));
     const QRect left = InsideOnScreen(Id(search));
     search->hide();
-    Settle();
+    ASSERT_TRUE(WaitUntil([&] { return !Mapped(search); })) << Stack();
     showSearch();
     EXPECT_EQ(InsideOnScreen(Id(search)), left) << "not where the user left it";
     search->hide();

@@ -124,7 +124,8 @@ TEST_F(OnTheDesktop, TheLoginsTitleBarShowsTheWholeTitle) {
             return ActiveXWindow() == Id(main.get()) && FrameOnScreen(Id(main.get())).top() > l.top() + 60 &&
                    l.top() < screen.top() + 40 && w.top() < screen.top() + 40 && !l.intersects(w);
         })) << Stack();
-        Settle(300);
+        // Both title bars drawn as the window manager draws an inactive one.
+        ASSERT_TRUE(CaughtUp()) << Stack();
         const std::vector<int> wide = TitleColumns(Id(&whole));
         const std::vector<int> shown = TitleColumns(Id(&login));
         // The title on the wide window, between its icon and its buttons.

@@ -59,8 +59,8 @@ TEST_F(OnTheDesktop, WindowsShowTheirLastColumnWholeWhileTheScreenHasRoom) {
             state.LangId = lang;
             QWidget* form = c.show();
             TranslateForm(form, lang, state.ADOConnection2);
-            ASSERT_TRUE(WaitUntil([&] { return Mapped(form); })) << Stack();
-            Settle(300);
+            ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
             QAbstractScrollArea* area = c.area(form);
             ASSERT_TRUE(area->isVisible());
             EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
@@ -75,7 +75,7 @@ TEST_F(OnTheDesktop, WindowsShowTheirLastColumnWholeWhileTheScreenHasRoom) {
             const QRect frame = FrameOnScreen(Id(form));
             EXPECT_TRUE(screen.contains(frame)) << "the window leaves the screen";
             form->hide();
-            Settle();
+            ASSERT_TRUE(WaitUntil([&] { return !Mapped(form); })) << Stack();
         }
     }
     state.LangId = 1;

@@ -40,6 +40,36 @@ bool StartsADate(const QString& typed, const QString& format) {
     return true;
 }
 
+// F4, Alt+Down and Alt+Up close the open calendar again, as they close an
+// open drop-down list; the calendar would take the arrows for moves.
+class CalendarKeys : public QObject {
+public:
+    explicit CalendarKeys(QWidget* calendar) : QObject(calendar), calendar_(calendar) {
+        calendar->installEventFilter(this);
+        for (QWidget* w : calendar->findChildren<QWidget*>()) w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        if (!((k->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+              ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier)))
+            return false;
+        calendar_->close();
+        return true;
+    }
+
+private:
+    QWidget* calendar_;
+};
+
+void CloseByTheKeysThatOpenIt(QWidget* calendar) {
+    for (QObject* child : calendar->children())
+        if (dynamic_cast<CalendarKeys*>(child)) return;
+    new CalendarKeys(calendar);
+}
+
 class DateBoxKeys : public QObject {
 public:
     explicit DateBoxKeys(QDateTimeEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
@@ -67,6 +97,7 @@ private:
              ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier))) {
             typed_.clear();
             OpenCalendar(box_);
+            if (QWidget* calendar = QApplication::activePopupWidget()) CloseByTheKeysThatOpenIt(calendar);
             return true;
         }
         const QString text = k->text();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -30,6 +31,10 @@ namespace {
 template <class F>
 bool RunExport(TFR_ListOfParts& w, F&& fill) {
     if (!w.IsOpen() || !w.IsFinished()) return false;
+    // The buttons are off while the export runs, which moves the focus on
+    // from the button pressed; it goes back there once they are on again, so
+    // that the next Enter does not turn the pages.
+    const QPointer<QWidget> focus = w.focusWidget();
     w.ExportToWord->setEnabled(false);
     w.ExportToExcel->setEnabled(false);
     w.Label4->clear();
@@ -43,6 +48,7 @@ bool RunExport(TFR_ListOfParts& w, F&& fill) {
     w.Label4->setText(done ? QStringLiteral("100%") : QString());
     w.ExportToWord->setEnabled(open);
     w.ExportToExcel->setEnabled(open);
+    if (focus && focus->isEnabled() && focus->isVisible()) focus->setFocus(Qt::OtherFocusReason);
     return done;
 }
 

@@ -1,13 +1,18 @@
-// A date typed whole into a date box is taken as typed, also when a day was
-// typed alone before it or a stray key slipped in: the keys before the date
-// do not spoil it.
+// Date boxes by the keyboard: a date typed whole is taken as typed, also
+// when a day was typed alone before it or a stray key slipped in (the keys
+// before the date do not spoil it); each of the keys that open the calendar
+// (F4, Alt+Down, Alt+Up) and Escape close it again, whichever opened it, and
+// the box keeps its date.
 #include "platform/widgets/DateBoxKeys.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "support/Keyboard.h"
 
@@ -56,3 +61,55 @@ TEST(DateBoxKeys, ADateTypedWholeAfterALoneDayOrAStrayKeyIsTakenAsTyped) {
 
 }  // namespace
 }  // namespace kesto
+
+using namespace kesto;
+
+namespace {
+
+struct NamedKey {
+    const char* what;
+    int key;
+    Qt::KeyboardModifiers mods;
+};
+
+const NamedKey kOpening[] = {{"F4", Qt::Key_F4, Qt::NoModifier},
+                             {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+                             {"Alt+Up", Qt::Key_Up, Qt::AltModifier}};
+
+// One key pressed and released where the focus is (or at `at`).
+void Key(QWidget* at, const NamedKey& k) {
+    QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : at;
+    QKeyEvent press(QEvent::KeyPress, k.key, k.mods);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, k.key, k.mods);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : to, &release);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(DateBoxKeys, EachKeyThatOpensTheCalendarClosesIt) {
+    QDateEdit box;
+    box.setCalendarPopup(true);
+    box.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    const QDate date(2026, 12, 14);
+    box.setDate(date);
+    TakeDatesAsTyped(&box);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    std::vector<NamedKey> closing(std::begin(kOpening), std::end(kOpening));
+    closing.push_back({"Escape", Qt::Key_Escape, Qt::NoModifier});
+    for (const NamedKey& open : kOpening)
+        for (const NamedKey& close : closing) {
+            SCOPED_TRACE(std::string(open.what) + " then " + close.what);
+            box.setFocus();
+            QCoreApplication::processEvents();
+            Key(&box, open);
+            QWidget* calendar = QApplication::activePopupWidget();
+            ASSERT_NE(calendar, nullptr) << "no calendar";
+            Key(calendar, close);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the calendar stays open";
+            if (QWidget* still = QApplication::activePopupWidget()) still->close();
+            EXPECT_EQ(box.date(), date);
+        }
+}

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
@@ -121,6 +123,41 @@ TEST_F(ReportWindowKeys, EnterAndSpaceOnTheExportButtonsWriteTheReport) {
         Type(c.key, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
         EXPECT_TRUE(QFile::exists(dir.File(c.file)));
         EXPECT_GT(QFile(dir.File(c.file)).size(), 0);
+    }
+}
+
+// An export pressed by the keyboard, written, refused or given up, leaves the
+// focus on its button, so that the next Enter exports again rather than
+// turning the pages.
+TEST_F(ReportWindowKeys, TheFocusStaysOnTheExportButtonPressed) {
+    ShowReport(true);
+    window->brrClick();
+    ASSERT_TRUE(window->bll->isEnabled()) << "a report of one page shows nothing of the fault";
+    const QString page = window->Label2->text();
+    ASSERT_NE(page, QStringLiteral("1"));
+    const QString refused = dir.File(QStringLiteral("no such folder/report.csv"));
+    const struct {
+        const char* what;
+        QPushButton* button;
+        int key;
+        std::optional<QString> file;
+    } cases[] = {
+        {"CSV written by Enter", window->ExportToExcel, Qt::Key_Return, dir.File("report.csv")},
+        {"CSV written by Space", window->ExportToExcel, Qt::Key_Space, dir.File("report2.csv")},
+        {"RTF written by Enter", window->ExportToWord, Qt::Key_Return, dir.File("report.rtf")},
+        {"CSV refused", window->ExportToExcel, Qt::Key_Return, refused},
+        {"RTF given up", window->ExportToWord, Qt::Key_Return, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(TabTo(c.button));
+        const size_t asked = dialogs.Log().size();
+        dialogs.AnswerFile(c.file);
+        Type(c.key, c.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+        ASSERT_GT(dialogs.Log().size(), asked) << "no file was asked for";
+        EXPECT_EQ(QApplication::focusWidget(), c.button)
+            << "the focus is on " << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing");
+        EXPECT_EQ(window->Label2->text(), page) << "a page was turned";
     }
 }
 
