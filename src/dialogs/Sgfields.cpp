@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "app/engine/AppState.h"
 #include "designer/engine/DesignerSession.h"
@@ -302,7 +303,13 @@ void TF_SgFields::sgSetEditText(int column, int row, const QString& value) {
     };
     const FieldTakeOver t = TakeOverFieldCell(Rows, row, column, value, DeleteKeyPressed, defaults);
     if (t.RowAppended || t.RowRemoved || t.BeadCleared || t.Refused) ShowRows();
-    if (t.Refused) Dialogs().Message(GetMessage(kTooManyFieldsMessage), GetMessage(15), MsgIcon::Error);
+    // The value comes from a cell's editor as it is taken over (its key or
+    // its leaving the cell): the refusal is told once that is done with.
+    if (t.Refused)
+        AfterThisEvent([this] {
+            Dialogs().Message(GetMessage(kTooManyFieldsMessage), GetMessage(15), MsgIcon::Error);
+            FocusCurrentCell();
+        });
 }
 
 void TF_SgFields::WriteCell(int row, int column, const QString& value) {
@@ -346,29 +353,51 @@ bool TF_SgFields::CellKey(QObject* watched, QEvent* event) {
     const auto* k = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     const bool typed = !k->text().isEmpty() && k->text().at(0).isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier));
+    // What opens a message or a picker runs once the key has been handled:
+    // their own event loop moves the focus, which closes and destroys the
+    // cell's editor while it is still being handed this key.
     if (typed || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
-        ShowBeadMessage();
-        return false;
+        if (!BeadMessageWaits()) return false;
+        // The key that brings the message is not typed into the cell.
+        AfterThisEvent([this] { ShowBeadMessage(); });
+        return true;
     }
     if (sg->currentRow() < 0 || sg->currentColumn() < 0) return false;
     if (k->key() == Qt::Key_F4 && mods == Qt::NoModifier) {
-        PickerTargetGrid = sg;
-        Button3Click();
+        AfterThisEvent([this] {
+            PickerTargetGrid = sg;
+            Button3Click();
+        });
         return true;
     }
     if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier) {
-        ShowBeadMessage();
-        ComboBox1->showPopup();
+        AfterThisEvent([this] {
+            ShowBeadMessage();
+            ComboBox1->showPopup();
+        });
         return true;
     }
     return false;
 }
 
+void TF_SgFields::AfterThisEvent(std::function<void()> act) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, act = std::move(act)] {
+            if (isVisible()) act();
+        },
+        Qt::QueuedConnection);
+}
+
+bool TF_SgFields::BeadMessageWaits() const { return beadMessage_ && sg->currentColumn() == kFieldBead; }
+
 void TF_SgFields::ShowBeadMessage() {
-    if (!beadMessage_ || sg->currentColumn() != kFieldBead) return;
+    if (!BeadMessageWaits()) return;
     const int message = beadMessage_;
     beadMessage_ = 0;
     Dialogs().Message(GetMessage(message));
+    // Back to the cell as it was.
+    FocusCurrentCell();
 }
 
 void TF_SgFields::Button3Click() {

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "dialogs/engine/FieldsGrid.h"
@@ -95,6 +96,12 @@ private:
     // profile yet), shown once the user acts on the cell: a click, a key
     // typed into it, its picker or its value list; Tab passing it shows none.
     void ShowBeadMessage();
+    // Whether the current cell has that message still to show.
+    bool BeadMessageWaits() const;
+    // Runs `act` (while the dialog is shown) once the event being handled
+    // now is done with, so that a message or picker it opens never runs
+    // inside a cell editor's own handling of a key.
+    void AfterThisEvent(std::function<void()> act);
     bool filling_ = false;
     std::vector<FieldRow> shownRows_;  // the rows as the dialog was shown
     int beadMessage_ = 0;

@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <functional>
 #include <array>
 #include <gtest/gtest.h>
 #include <vector>
@@ -26,8 +29,11 @@
 #include "dialogs/pickers/Selectprofile.h"
 #include "model/Structures.h"
 #include "app/widgets/FormRegistry.h"
+#include "catalog/pickers/Sets.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "support/Keyboard.h"
+#include "support/Poller.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -39,6 +45,10 @@ struct FieldsDialog : test::DemoStateFixture {
         CollectedMessages loadNotes;
         ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, 1, {}, loadNotes));
         state.ProjectGlass.clear();
+        NewPosition();
+    }
+    // The position of three fields the dialog is shown for.
+    void NewPosition() {
         session = std::make_unique<DesignerSession>(CalcContext());
         position = &session->EditedPosition();
         position->POS_SERIES = "K50";
@@ -407,6 +417,201 @@ TEST_F(FieldsDialog, TheBeadMessageWaitsForTheUserToActOnTheCell) {
     EXPECT_EQ(dialogs.Messages().size(), 1) << "once";
     closer.stop();
     d.Button2Click();
+}
+
+// Every message a cell has for the user, reached from the cell by the
+// keyboard (a key typed into it, F4, its value list, leaving it) and
+// answered by Enter, Escape or the message's close box, in the program's
+// own message boxes with their own event loop: the message takes the keys
+// from the cell's editor, which closes under it. The dialog stays, its cells
+// as they were, and the grid keeps the keys.
+TEST_F(FieldsDialog, AMessageFromACellAnsweredInAnyWayLeavesTheDialogAsItWas) {
+    WidgetDialogs real;
+    ScopedDialogs use(real);
+    enum Reach { TypedKey, F4, ValueList, TabOn, RightOn, TypedAndTab, TypedAndEnter };
+    enum Way { Enter, Escape, CloseBox };
+    const auto noCasement = [](WDPosition& p) { p.Fields.Field[1].Casement.clear(); };
+    const auto noFrame = [](WDPosition& p) {
+        p.ColumnProfiles.Count = 0;
+        p.ColumnProfiles.Prof_nr[0].clear();
+    };
+    const auto unknownInfill = [](WDPosition& p) { p.Fields.Field[1].Glass = "XYZ-"; };
+    const auto tenFields = [](WDPosition& p) {
+        const MyField fixed = p.Fields.Field[0];
+        for (int i = 3; i < kMaxFieldsPerLevel; ++i) {
+            p.Fields.Field[i] = fixed;
+            p.Fields.Field[i].Field_nr = QString::number(i + 1);
+        }
+        p.Fields.SetFieldCount(0, kMaxFieldsPerLevel);
+    };
+    const auto setWithDialog = [](WDPosition& p) {
+        p.Fields.Field[1].Sets_nr = "DKP-50";
+        p.Fields.Field[1].Properties = "DRAIN|*LOCK=|*W=700|*side=L|";
+    };
+    const struct {
+        const char* what;
+        std::function<void(WDPosition&)> prepare;
+        int row, column;  // the cell acted on
+        Reach reach;
+        QString shown;    // the message's text, or the window's name
+        int stayRow, stayColumn;  // the current cell after (-1: wherever the way goes)
+    } cases[] = {
+        {"the bead of a casement without profile, a key typed", noCasement, 1, kFieldBead, TypedKey, GetMessage(311), 1, kFieldBead},
+        {"the bead of a casement without profile, F4", noCasement, 1, kFieldBead, F4, GetMessage(311), 1, kFieldBead},
+        {"the bead of a casement without profile, its list", noCasement, 1, kFieldBead, ValueList, GetMessage(311), 1, kFieldBead},
+        {"the bead of a frame without profile, a key typed", noFrame, 0, kFieldBead, TypedKey, GetMessage(312), 0, kFieldBead},
+        {"the bead of a frame without profile, F4", noFrame, 0, kFieldBead, F4, GetMessage(312), 0, kFieldBead},
+        {"the bead of a frame without profile, its list", noFrame, 0, kFieldBead, ValueList, GetMessage(312), 0, kFieldBead},
+        {"the bead of an unknown infill, Tab", unknownInfill, 1, kFieldGlass, TabOn, GetMessage(42) + "XYZ", 1, kFieldSet},
+        {"the bead of an unknown infill, Right", unknownInfill, 1, kFieldGlass, RightOn, GetMessage(42) + "XYZ", 1, kFieldSet},
+        {"an eleventh field, typed and Tab", tenFields, kMaxFieldsPerLevel, kFieldSet, TypedAndTab, GetMessage(kTooManyFieldsMessage), -1, -1},
+        {"an eleventh field, typed and Enter", tenFields, kMaxFieldsPerLevel, kFieldSet, TypedAndEnter, GetMessage(kTooManyFieldsMessage), -1, -1},
+        {"an eleventh field, typed and Right", tenFields, kMaxFieldsPerLevel, kFieldSet, RightOn, GetMessage(kTooManyFieldsMessage), -1, -1},
+        {"an eleventh field, its list", tenFields, kMaxFieldsPerLevel, kFieldSet, ValueList, GetMessage(kTooManyFieldsMessage), -1, -1},
+        {"an eleventh field, F4", tenFields, kMaxFieldsPerLevel, kFieldSet, F4, GetMessage(kTooManyFieldsMessage), -1, -1},
+        {"a set's own dialog, Tab", setWithDialog, 1, kFieldSet, TabOn, "FormaDefinita", 1, -1},
+        {"a set's own dialog, Right", setWithDialog, 1, kFieldSet, RightOn, "FormaDefinita", 1, -1},
+    };
+    RegisterForm(&d);
+    for (const auto& c : cases)
+        for (const Way way : {Enter, Escape, CloseBox}) {
+            SCOPED_TRACE(std::string(c.what) + (way == Enter ? ", Enter" : way == Escape ? ", Escape" : ", the close box"));
+            NewPosition();
+            c.prepare(*position);
+            d.show();
+            QApplication::setActiveWindow(&d);
+            d.activateWindow();
+            d.sg->setFocus(Qt::TabFocusReason);
+            d.sg->setCurrentCell(c.row, c.column);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(test::FocusIn(d.sg));
+            std::vector<QStringList> before;
+            for (int r = 0; r < d.sg->rowCount(); ++r) {
+                before.emplace_back();
+                for (int col = 0; col < kFieldColumns; ++col) before.back() << d.CellText(r, col);
+            }
+
+            // The message (or window) is answered once it has the keys; a
+            // picker opened after the message is closed, a set's list
+            // chooses its first set.
+            QStringList shown, after;
+            bool keysTaken = true;
+            int waited = 0;
+            test::Poller answer([&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || m == &d) return false;
+                if (QApplication::activeWindow() != m && ++waited < 500) return false;  // ten seconds at most
+                waited = 0;
+                keysTaken = keysTaken && QApplication::activeWindow() == m;
+                if (auto* box = qobject_cast<QMessageBox*>(m)) {
+                    shown << box->text();
+                } else if (auto* sets = qobject_cast<TF_Sets*>(m)) {
+                    after << m->objectName();
+                    for (int type = 0; type < int(sets->BitBtn.size()) && sets->DBGrid1->rowCount() == 0; ++type)
+                        sets->BitBtn1Click(type);
+                    sets->DBGrid1->setCurrentCell(0, 0);
+                    sets->DBGrid1CellClick();
+                    sets->MyButton1Click();
+                    return false;
+                } else if (shown.isEmpty() && m->objectName() == c.shown) {
+                    shown << m->objectName();
+                } else {
+                    after << m->objectName();
+                    m->close();
+                    return false;
+                }
+                switch (way) {
+                case Enter: test::TypeKey(Qt::Key_Return); break;
+                case Escape: test::TypeKey(Qt::Key_Escape); break;
+                case CloseBox: m->close(); break;
+                }
+                return false;
+            });
+            switch (c.reach) {
+            case TypedKey: ASSERT_TRUE(test::TypeText("K")); break;
+            case F4: ASSERT_TRUE(test::TypeKey(Qt::Key_F4)); break;
+            case ValueList:
+                ASSERT_TRUE(test::TypeKey(Qt::Key_Down, Qt::AltModifier));
+                if (d.ComboBox1->view()->isVisible() && d.ComboBox1->count() > 0) {
+                    // A value chosen by the keys of the open list.
+                    d.ComboBox1->view()->setCurrentIndex(d.ComboBox1->model()->index(0, 0));
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                    QApplication::sendEvent(d.ComboBox1->view(), &enter);
+                    QCoreApplication::processEvents();
+                }
+                break;
+            case TabOn: ASSERT_TRUE(test::TypeTab()); break;
+            case RightOn:
+                if (c.column == kFieldSet && c.row == kMaxFieldsPerLevel) ASSERT_TRUE(test::TypeText("FIX-50"));
+                ASSERT_TRUE(test::TypeKey(Qt::Key_Right));
+                break;
+            case TypedAndTab:
+            case TypedAndEnter:
+                ASSERT_TRUE(test::TypeText("FIX-50"));
+                ASSERT_TRUE(test::TypeKey(c.reach == TypedAndTab ? Qt::Key_Tab : Qt::Key_Return));
+                break;
+            }
+            // Whatever was left to run after the keys has run.
+            QCoreApplication::processEvents();
+            if (d.ComboBox1->view()->isVisible()) d.ComboBox1->hidePopup();
+
+            EXPECT_EQ(shown, QStringList{c.shown}) << "then " << qPrintable(after.join(", "));
+            EXPECT_TRUE(keysTaken) << "the message never had the keys";
+            ASSERT_TRUE(d.isVisible()) << "the dialog closed";
+            ASSERT_EQ(d.sg->rowCount(), int(before.size()));
+            for (int r = 0; r < int(before.size()); ++r)
+                for (int col = 0; col < kFieldColumns; ++col)
+                    EXPECT_EQ(d.CellText(r, col), before[size_t(r)][col]) << r << "," << col;
+            if (c.stayRow >= 0) EXPECT_EQ(d.sg->currentRow(), c.stayRow);
+            if (c.stayColumn >= 0) EXPECT_EQ(d.sg->currentColumn(), c.stayColumn);
+            // The keys go to the grid once the dialog is active again (the
+            // value list, open after its message, has them till it closes).
+            if (c.reach != ValueList) {
+                const QWidget* keys = d.focusWidget();
+                EXPECT_TRUE(keys && (keys == d.sg || d.sg->isAncestorOf(keys)))
+                    << "the grid lost the keys to " << qPrintable(keys ? keys->objectName() : "nothing");
+            }
+            d.hide();
+        }
+}
+
+// A change made only in a row's set dialog (Properties) is a change: the
+// dialog does not drop it without the question.
+TEST_F(FieldsDialog, AChangeMadeOnlyInARowsSetDialogIsNotDroppedWithoutAQuestion) {
+    position->Fields.Field[1].Sets_nr = "DKP-50";
+    position->Fields.Field[1].Properties = "DRAIN|*LOCK=|*W=700|*side=L|";
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.sg->setFocus(Qt::TabFocusReason);
+    d.sg->setCurrentCell(1, kFieldGlass);
+    QCoreApplication::processEvents();
+    QString opened;
+    test::Poller answer([&] {
+        auto* m = QApplication::activeModalWidget();
+        if (!m || m == &d) return false;
+        opened = m->objectName();
+        for (QLineEdit* box : m->findChildren<QLineEdit*>())
+            if (box->text() == "700") box->setText("800");
+        if (auto* dialog = qobject_cast<QDialog*>(m)) dialog->accept();
+        return true;
+    });
+    d.MyButton3->click();
+    ASSERT_EQ(opened, "FormaDefinita");
+    ASSERT_TRUE(d.Rows[1].Properties.contains("*W=800")) << qPrintable(d.Rows[1].Properties);
+    for (int c = 0; c < kFieldColumns; ++c) EXPECT_EQ(d.Rows[1].Cells[size_t(c)], d.CellText(1, c));
+    dialogs.Clear();
+    dialogs.AnswerYesNoCancel(Answer::Cancel);
+    d.Button2->click();
+    ASSERT_EQ(dialogs.Log().size(), 1u) << "the change was dropped without a question";
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+    EXPECT_TRUE(d.isVisible());
+    dialogs.AnswerYesNoCancel(Answer::Yes);
+    d.Button2->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.Saved);
+    EXPECT_TRUE(position->Fields.Field.Get(1).Properties.contains("*W=800"))
+        << qPrintable(position->Fields.Field.Get(1).Properties);
 }
 
 }  // namespace
