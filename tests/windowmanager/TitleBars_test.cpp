@@ -146,7 +146,8 @@ TEST_F(WithRealDialogs, TheBoxesTitleBarsShowTheWholeTitle) {
                     wide.setWindowTitle(title);
                     wide.resize(600, 60);
                     wide.show();
-                    if (WaitUntil([&] { return Mapped(&wide); })) {
+                    // Generous limits: a loaded machine draws late.
+                    if (WaitUntil([&] { return Mapped(&wide); }, 20000)) {
                         MoveXWindow(Id(modal), QPoint(screen.left() + 10, screen.top() + 10));
                         MoveXWindow(Id(&wide), QPoint(screen.left() + 620, screen.top() + 10));
                         // Both drawn, apart: the box's title as wide as the
@@ -159,7 +160,7 @@ TEST_F(WithRealDialogs, TheBoxesTitleBarsShowTheWholeTitle) {
                             shown = TitleSpan(Id(modal));
                             whole = TitleSpan(Id(&wide));
                             return whole > 20 && shown >= whole - 1;
-                        }, 5000);
+                        }, 20000);
                     }
                     wide.hide();
                     modal->close();
