@@ -148,15 +148,17 @@ TEST_F(WithRealDialogs, TheBoxesTitleBarsShowTheWholeTitle) {
                     wide.show();
                     // Generous limits: a loaded machine draws late.
                     if (WaitUntil([&] { return Mapped(&wide); }, 20000)) {
-                        MoveXWindow(Id(modal), QPoint(screen.left() + 10, screen.top() + 10));
-                        MoveXWindow(Id(&wide), QPoint(screen.left() + 620, screen.top() + 10));
                         // Both drawn, apart: the box's title as wide as the
                         // wide window's (the box, active, draws its letters
-                        // with a shadow one pixel wide).
+                        // with a shadow one pixel wide). The box is centred
+                        // on its window once shown: moved again until it stays.
                         WaitUntil([&] {
                             const QRect b = FrameOnScreen(Id(modal)), w = FrameOnScreen(Id(&wide));
-                            if (b.top() > screen.top() + 40 || w.top() > screen.top() + 40 || b.intersects(w))
+                            if (b.top() > screen.top() + 40 || w.top() > screen.top() + 40 || b.intersects(w)) {
+                                MoveXWindow(Id(modal), QPoint(screen.left() + 10, screen.top() + 10));
+                                MoveXWindow(Id(&wide), QPoint(screen.left() + 620, screen.top() + 10));
                                 return false;
+                            }
                             shown = TitleSpan(Id(modal));
                             whole = TitleSpan(Id(&wide));
                             return whole > 20 && shown >= whole - 1;
