@@ -600,8 +600,7 @@ INSERT INTO PROFILES (PROF_NR, PROF_BREITE_INT, PROF_BREITE_INT1, PROF_BREITE_IN
         18, 18, 0, 0, '', 'G2', 'I', '0',
         0, 0);
 
--- The door lock and its keepers name each other on purpose (each adds the
--- other's parts when used alone): the expanded set tree must still be finite.
+-- The entrance door's lock brings its keepers as a sub-set.
 INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
         SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
         SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
@@ -612,12 +611,10 @@ INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CA
         '*KEEP-50', '1', '', '');
 INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
         SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
-        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
-        SETS_02_NUMBER, SETS_02_PIECE, SETS_02_LENGTH, SETS_02_CONDITION)
+        SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION)
     VALUES ('KEEP-50', 'KEEP', 'Lock keepers', '0', 'N', 'N', 'N', 'N',
         'I', 0, 0, 0, 0, '',
-        'K-10', '3', '', '',
-        '*LOCK-50', '1', '', '');
+        'K-10', '3', '', '');
 INSERT INTO SETS (SETS_NR, SETS_MATCHCODE, SETS_DESIGNATION, SETS_NUMCA, SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN,
         SETS_IA, SETS_DS, SETS_DU, SETS_DW, SETS_DH, SETS_OPENCODE,
         SETS_01_NUMBER, SETS_01_PIECE, SETS_01_LENGTH, SETS_01_CONDITION,
@@ -2892,6 +2889,16 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 1, 'Insert new discount val
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 2, 'Introduceti noua valoare a discountului : ');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5610, 1, 'Save the changes of the position before closing it?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5610, 2, 'Salvati modificarile pozitiei inainte de a o inchide?');
+-- What a set's expansion leaves out, and a price change's item groups that
+-- are not a list of codes.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5670, 1, 'Set %1 contains itself through its sub-sets; the repeated sub-set was left out.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5670, 2, 'Setul %1 se contine pe sine prin subseturile sale; subsetul repetat a fost omis.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5671, 1, 'Set %1 nests its sub-sets more than %2 deep; the deeper sub-sets were left out.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5671, 2, 'Setul %1 are subseturi imbricate pe mai mult de %2 niveluri; subseturile mai adanci au fost omise.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5672, 1, 'Line %1 of set %2 asks for %3 x %4 pieces, more than a quantity can hold; the line was left out.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5672, 2, 'Linia %1 a setului %2 cere %3 x %4 bucati, mai mult decat poate cuprinde o cantitate; linia a fost omisa.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5673, 1, 'The item groups "%1" are not a list of item-group codes separated by commas.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5673, 2, 'Grupele de articole "%1" nu sunt o lista de coduri de grupe de articole separate prin virgule.');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

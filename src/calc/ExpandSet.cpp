@@ -132,12 +132,11 @@ std::optional<int32_t> Expander::Quantity(int32_t count, int32_t multiplier, con
     if (q >= INT32_MIN && q <= INT32_MAX) return int32_t(q);
     if (!quantityReported_) {
         quantityReported_ = true;
-        host_.Messages().Message(QStringLiteral("Line %1 of set %2 asks for %3 x %4 pieces, more than a quantity can "
-                                         "hold; the line was left out.")
-                              .arg(line)
-                              .arg(set.name)
-                              .arg(count)
-                              .arg(multiplier));
+        host_.Messages().Message(GetMessage(kMsgSetQuantityTooLarge)
+                                     .arg(line)
+                                     .arg(set.name)
+                                     .arg(count)
+                                     .arg(multiplier));
     }
     return std::nullopt;
 }
@@ -149,14 +148,8 @@ bool Expander::Enter(int32_t node, const SetNodeRef& set, bool report) {
     if (cycle || path_.size() >= kMaxSetDepth) {
         if (report && !cycleReported_) {
             cycleReported_ = true;
-            host_.Messages().Message(
-                cycle ? QStringLiteral("Set %1 contains itself through its sub-sets; "
-                                       "the repeated sub-set was left out.")
-                            .arg(set.name)
-                      : QStringLiteral("Set %1 nests its sub-sets more than %2 deep; "
-                                       "the deeper sub-sets were left out.")
-                            .arg(set.name)
-                            .arg(kMaxSetDepth));
+            host_.Messages().Message(cycle ? GetMessage(kMsgSetContainsItself).arg(set.name)
+                                           : GetMessage(kMsgSetNestsTooDeep).arg(set.name).arg(kMaxSetDepth));
         }
         return false;
     }

@@ -49,6 +49,7 @@
 #include "app/widgets/Translate.h"
 #include "catalog/CatalogEditor.h"
 #include "catalog/ExpImp.h"
+#include "catalog/ModifyPrice.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "designer/Grid.h"
@@ -326,7 +327,8 @@ TEST_F(DemoStrings, TheFileDialogsSpeakTheSecondLanguage) {
 // list of projects' Print with no project marked, the delete question of the
 // catalog navigators and of Input materials, an operation without a name, a
 // dealer price addition below -100 % or too large to be stored, the prompt
-// of the header's discount box. English keeps the texts as they were.
+// of the header's discount box, a price change's item groups that are not a
+// list of codes. English keeps the texts as they were.
 TEST_F(DemoStrings, TheProgramsOwnTextsSpeakTheChosenLanguage) {
     state.ProjectsFolder = dir.Path() + "Projects_db1";
     for (const int lang : {2, 1}) {
@@ -395,6 +397,15 @@ TEST_F(DemoStrings, TheProgramsOwnTextsSpeakTheChosenLanguage) {
                  h->Button2->click();
              },
              "Insert new discount value : ", "Introduceti noua valoare a discountului : "},
+            {"a price change for item groups that are not a list of codes",
+             [] {
+                 TF_ModifyPrice* m = ShowForm(F_ModifyPrice);
+                 m->Edit2->setText("3;4");
+                 m->MyButton1->click();
+                 m->hide();
+             },
+             "The item groups \"3;4\" are not a list of item-group codes separated by commas.",
+             "Grupele de articole \"3;4\" nu sunt o lista de coduri de grupe de articole separate prin virgule."},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (ro ? " (Romanian)" : " (English)"));
@@ -408,6 +419,7 @@ TEST_F(DemoStrings, TheProgramsOwnTextsSpeakTheChosenLanguage) {
     delete F_Input_mat;
     delete F_Operations;
     delete F_ProjectHeader;
+    delete F_ModifyPrice;
 }
 
 // The calendars the date boxes pop up name the months and the days in the

@@ -83,6 +83,41 @@ TEST_F(EngineOnly, DemoProjectGivesWhatTheToolPrints) {
     EXPECT_EQ(QString::fromUtf8(calc.readAllStandardOutput()), engine);
 }
 
+// Every set of the demo catalog, given to the fields of W2 as the designer's
+// set picker gives it (DOOR-50 is the first door a newcomer draws),
+// calculates without a message: the demo's own sets hold no cycle and no
+// faulty line.
+TEST_F(EngineOnly, EveryDemoSetCalculatesWithoutAMessage) {
+    const std::optional<QVariant> w2 = projects.Scalar("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W2'");
+    ASSERT_TRUE(w2);
+    QStringList names;
+    for (QSqlQuery q = settings.Query("SELECT SETS_NR FROM SETS ORDER BY SETS_NR"); q.next();)
+        names << q.value(0).toString();
+    ASSERT_TRUE(names.contains("DOOR-50")) << names.join(' ').toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(w2->toInt(), QString(), QString(), projects));
+        int given = 0;
+        for (int k = 0; k < p->Fields.FieldCount0; ++k) {
+            MyField& f = p->Fields.Field[k];
+            if (f.Sets_nr.isEmpty()) continue;
+            f.Sets_nr = name;
+            f.ExpandedSetIndex = GetExpandedSet(name);
+            ++given;
+        }
+        ASSERT_GT(given, 0);
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        Calculate(*p, context);
+        EXPECT_GT(p->Materials.Count, 0);
+        EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
+        EXPECT_TRUE(dialogs.Log().empty());
+        messages.Texts.clear();
+        dialogs.Clear();
+    }
+}
+
 TEST_F(EngineOnly, MessagesGoToTheSinkAndMissingConnectionsStopOrSkip) {
     auto p = std::make_unique<WDPosition>();
     const std::optional<QVariant> w2 = projects.Scalar("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W2'");

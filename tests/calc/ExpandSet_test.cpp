@@ -8,6 +8,7 @@
 #include "app/engine/Messages.h"
 #include "calc/ExpandSet.h"
 #include "platform/UserDialogs.h"
+#include "support/DemoDatabases.h"
 
 namespace kesto {
 namespace {
@@ -85,6 +86,55 @@ std::vector<QString> Items(const FixtureHost& h) {
     for (const auto& l : h.lines)
         r.push_back(l.Item);
     return r;
+}
+
+// What the expansion leaves out is told in the words of the message table:
+// the demo's, English unless a case loads another language.
+class ExpandSetTold : public test::DemoDatabasesTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OpenDemoDatabases());
+        LoadDemoMessages(1);
+    }
+};
+
+// A set whose sub-sets lead back to it: A, with B, which names A again.
+int CycleOfTwo(FixtureHost& h) {
+    const int a = h.Add("A");
+    const int b = h.Add("B");
+    h.Line(a, 0, "I1", "", "B");
+    h.Line(a, 1, "*B", "", "", "", b);
+    h.Line(a, 2, "*A", "", "", "", a);
+    h.Line(a, 3, "I2", "", "B");
+    h.Line(b, 0, "I3", "", "B");
+    h.Line(b, 1, "*A", "", "", "", a);
+    h.Line(b, 2, "*B", "", "", "", b);
+    return a;
+}
+
+// Sets D0 .. D<n-1>, each naming the next as its sub-set.
+int Chain(FixtureHost& h, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int s = h.Add(QStringLiteral("D%1").arg(i));
+        h.Line(s, 0, "I1", "", "B");
+        if (i + 1 < n) h.Line(s, 1, QStringLiteral("*D%1").arg(i + 1), "", "", "", i + 1);
+    }
+    return 0;
+}
+
+// TOP asks for 2147483647 x 2 pieces in its first line, and MID for a
+// sub-set of 100000 x 100000.
+int Overflowing(FixtureHost& h) {
+    const int top = h.Add("TOP");
+    const int mid = h.Add("MID");
+    const int sub = h.Add("SUB");
+    h.Line(sub, 0, "S1", "1000", "B");
+    h.Line(mid, 0, "*SUB", "100000", "", "", sub);
+    h.Line(mid, 1, "S2", "3", "H");
+    h.Line(top, 0, "I1", "2147483647", "1");
+    h.Line(top, 1, "*MID", "50000", "", "", mid);
+    h.Line(top, 2, "I2", "5", "2");
+    return top;
 }
 
 TEST(PieceText, Table) {
@@ -195,17 +245,9 @@ TEST(ExpandSet, SubSetInPlaceWithMultiplier) {
 
 // Quantities stay within 32 bits: a line or a sub-set whose count times the
 // multiplier would not fit is left out with one message, never wrapped.
-TEST(ExpandSet, QuantityBeyond32BitsIsRefused) {
+TEST_F(ExpandSetTold, QuantityBeyond32BitsIsRefused) {
     FixtureHost h = MakeHost();
-    const int top = h.Add("TOP");
-    const int mid = h.Add("MID");
-    const int sub = h.Add("SUB");
-    h.Line(sub, 0, "S1", "1000", "B");
-    h.Line(mid, 0, "*SUB", "100000", "", "", sub);  // 100000 x 100000 overflows
-    h.Line(mid, 1, "S2", "3", "H");
-    h.Line(top, 0, "I1", "2147483647", "1");          // x 2 overflows
-    h.Line(top, 1, "*MID", "50000", "", "", mid);
-    h.Line(top, 2, "I2", "5", "2");
+    const int top = Overflowing(h);
     ScriptedDialogs d;
     ScopedDialogs scope(d);
     ExpandSetLines(h, 0, 0, top, 2, 0);
@@ -214,7 +256,8 @@ TEST(ExpandSet, QuantityBeyond32BitsIsRefused) {
     EXPECT_EQ(h.lines[1].Quantity, 10);
     for (const SetMaterialLine& l : h.lines) EXPECT_GT(l.Quantity, 0);
     ASSERT_EQ(d.Messages().size(), 1) << "one message per expansion";
-    EXPECT_TRUE(d.Messages()[0].contains("TOP")) << qPrintable(d.Messages()[0]);
+    EXPECT_EQ(d.Messages()[0],
+              "Line 1 of set TOP asks for 2147483647 x 2 pieces, more than a quantity can hold; the line was left out.");
 
     // A huge count that fits is kept as it is.
     h.lines.clear();
@@ -267,23 +310,15 @@ TEST(ExpandSet, CasementLinesCountedAfterTheCondition) {
     EXPECT_TRUE(h.lines.empty());
 }
 
-TEST(ExpandSet, SetThatContainsItselfIsStopped) {
+TEST_F(ExpandSetTold, SetThatContainsItselfIsStopped) {
     FixtureHost h = MakeHost();
-    const int a = h.Add("A");
-    const int b = h.Add("B");
-    h.Line(a, 0, "I1", "", "B");
-    h.Line(a, 1, "*B", "", "", "", b);
-    h.Line(a, 2, "*A", "", "", "", a);
-    h.Line(a, 3, "I2", "", "B");
-    h.Line(b, 0, "I3", "", "B");
-    h.Line(b, 1, "*A", "", "", "", a);
-    h.Line(b, 2, "*B", "", "", "", b);
+    const int a = CycleOfTwo(h);
     ScriptedDialogs d;
     ScopedDialogs scope(d);
     ExpandSetLines(h, 0, 0, a, 1, 0);
     EXPECT_EQ(Items(h), (std::vector<QString>{"I1", "I3", "I2"}));
-    ASSERT_EQ(d.Messages().size(), 1);
-    EXPECT_TRUE(d.Messages()[0].contains("A")) << d.Messages()[0].toStdString();
+    EXPECT_EQ(d.Messages(),
+              QStringList{"Set A contains itself through its sub-sets; the repeated sub-set was left out."});
 
     // the prescan stops too, silently
     h.Line(a, 4, "2", "", "B");
@@ -293,20 +328,52 @@ TEST(ExpandSet, SetThatContainsItselfIsStopped) {
     EXPECT_TRUE(d.Messages().isEmpty());
 }
 
-TEST(ExpandSet, DeepNestingStopsAtTheLimit) {
+TEST_F(ExpandSetTold, DeepNestingStopsAtTheLimit) {
     FixtureHost h = MakeHost();
-    const int n = kMaxSetDepth + 5;
-    for (int i = 0; i < n; ++i) {
-        const int s = h.Add(QStringLiteral("D%1").arg(i));
-        h.Line(s, 0, "I1", "", "B");
-        if (i + 1 < n)
-            h.Line(s, 1, QStringLiteral("*D%1").arg(i + 1), "", "", "", i + 1);
-    }
+    Chain(h, kMaxSetDepth + 5);
     ScriptedDialogs d;
     ScopedDialogs scope(d);
     ExpandSetLines(h, 0, 0, 0, 1, 0);
     EXPECT_EQ(h.lines.size(), size_t(kMaxSetDepth));
-    EXPECT_EQ(d.Messages().size(), 1);
+    EXPECT_EQ(d.Messages(), QStringList{QStringLiteral("Set D%1 nests its sub-sets more than %1 deep; the deeper "
+                                                       "sub-sets were left out.")
+                                            .arg(kMaxSetDepth)});
+}
+
+// Each of these is told in the language of the message table, whole.
+TEST_F(ExpandSetTold, WhatIsLeftOutIsToldInTheChosenLanguage) {
+    const struct {
+        const char* what;
+        int (*make)(FixtureHost&);
+        int multiplier;
+        QString english, romanian;
+    } cases[] = {
+        {"a set that contains itself", CycleOfTwo, 1,
+         "Set A contains itself through its sub-sets; the repeated sub-set was left out.",
+         "Setul A se contine pe sine prin subseturile sale; subsetul repetat a fost omis."},
+        {"sub-sets nested too deep", [](FixtureHost& h) { return Chain(h, kMaxSetDepth + 1); }, 1,
+         QStringLiteral("Set D%1 nests its sub-sets more than %1 deep; the deeper sub-sets were left out.")
+             .arg(kMaxSetDepth),
+         QStringLiteral("Setul D%1 are subseturi imbricate pe mai mult de %1 niveluri; subseturile mai adanci au "
+                        "fost omise.")
+             .arg(kMaxSetDepth)},
+        {"a quantity too large", Overflowing, 2,
+         "Line 1 of set TOP asks for 2147483647 x 2 pieces, more than a quantity can hold; the line was left out.",
+         "Linia 1 a setului TOP cere 2147483647 x 2 bucati, mai mult decat poate cuprinde o cantitate; linia a "
+         "fost omisa."},
+    };
+    for (const int lang : {2, 1}) {
+        LoadDemoMessages(lang);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (lang == 2 ? " (Romanian)" : " (English)"));
+            FixtureHost h = MakeHost();
+            const int top = c.make(h);
+            ScriptedDialogs d;
+            ScopedDialogs scope(d);
+            ExpandSetLines(h, 0, 0, top, c.multiplier, 0);
+            EXPECT_EQ(d.Messages(), QStringList{lang == 2 ? c.romanian : c.english});
+        }
+    }
 }
 
 TEST(ExpandSet, FullMaterialListStopsTheExpansion) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "app/Login.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
+#include "support/Poller.h"
 #include "windowmanager/OnTheDesktop.h"
 
 using namespace kesto;
@@ -93,7 +96,90 @@ std::pair<int, int> InkedSpan(const std::vector<int>& columns, int from, int to)
     return {first, last};
 }
 
+// How wide the title drawn on the title bar of `w` is: from the first to the
+// last inked column between the icon and the buttons.
+int TitleSpan(WId w) {
+    const std::vector<int> columns = TitleColumns(w);
+    const auto [left, right] = EdgeGroups(columns);
+    const auto [first, last] = InkedSpan(columns, left, right);
+    return first < 0 ? 0 : last - first + 1;
+}
+
 }  // namespace
+
+// The program's boxes that a short text would keep narrow, in each demo
+// language and in either style the program may run in (a style's own title
+// bars are no measure of the window manager's): the window manager shows
+// each title as wide as on a window wide enough for it, not shortened
+// ("K...", "Adaos ... dealer").
+TEST_F(WithRealDialogs, TheBoxesTitleBarsShowTheWholeTitle) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(screen.width(), 1240);
+    const QString styleWas = QApplication::style()->name();
+    MoveXWindow(Id(main.get()), QPoint(screen.left() + 60, screen.top() + 300));
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } boxes[] = {
+        {"an error of Edit Fields, under the program's name",
+         [] { Dialogs().Message(GetMessage(15) + ' ' + GetMessage(93) + QStringLiteral(" !")); }},
+        {"Dealer price addition", [this] { main->Externalprices1Click(); }},
+    };
+    for (const char* style : {"Fusion", "Windows"}) {
+        QApplication::setStyle(QString::fromLatin1(style));
+        for (const int lang : {1, 2}) {
+            CollectedMessages loadNotes;
+            ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+            for (const auto& box : boxes) {
+                SCOPED_TRACE(std::string(box.what) + ", style " + style + ", language " + std::to_string(lang));
+                QString title;
+                int shown = 0, whole = 0;
+                bool looked = false;
+                Poller poll([&] {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    if (!modal || !Mapped(modal)) return false;
+                    looked = true;
+                    title = modal->windowTitle();
+                    // A window of the same title, wide enough to show it
+                    // whole, beside the box at the top of the screen.
+                    QWidget wide;
+                    wide.setWindowTitle(title);
+                    wide.resize(600, 60);
+                    wide.show();
+                    // Generous limits: a loaded machine draws late.
+                    if (WaitUntil([&] { return Mapped(&wide); }, 20000)) {
+                        // Both drawn, apart: the box's title as wide as the
+                        // wide window's (the box, active, draws its letters
+                        // with a shadow one pixel wide). The box is centred
+                        // on its window once shown: moved again until it stays.
+                        WaitUntil([&] {
+                            const QRect b = FrameOnScreen(Id(modal)), w = FrameOnScreen(Id(&wide));
+                            if (b.top() > screen.top() + 40 || w.top() > screen.top() + 40 || b.intersects(w)) {
+                                MoveXWindow(Id(modal), QPoint(screen.left() + 10, screen.top() + 10));
+                                MoveXWindow(Id(&wide), QPoint(screen.left() + 620, screen.top() + 10));
+                                return false;
+                            }
+                            shown = TitleSpan(Id(modal));
+                            whole = TitleSpan(Id(&wide));
+                            return whole > 20 && shown >= whole - 1;
+                        }, 20000);
+                    }
+                    wide.hide();
+                    modal->close();
+                    return true;
+                });
+                box.open();
+                EXPECT_TRUE(looked) << "no box opened";
+                ASSERT_FALSE(title.isEmpty());
+                SCOPED_TRACE(title.toStdString());
+                EXPECT_GT(whole, 20) << "no title read on the wide window";
+                EXPECT_GE(shown, whole - 1) << "the title bar shows the title shortened: " << shown << " of "
+                                            << whole << " pixels";
+            }
+        }
+    }
+    QApplication::setStyle(styleWas);
+}
 
 // The administrator login's title, in each demo language, as the window
 // manager shows it: the same letters as on a wide window of the same title.

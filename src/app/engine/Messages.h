@@ -78,5 +78,14 @@ inline constexpr int kMsgSaveRecordOnExit = 5404;
 // "Save the changes of the position before closing it?": the designer's
 // Close with a top-level position changed (Yes, No and Cancel).
 inline constexpr int kMsgSaveBeforeClosingPosition = 5610;
+// What a set's expansion leaves out: a sub-set that leads back to a set being
+// expanded (%1 the set), sub-sets nested deeper than the limit (%1 the set,
+// %2 the limit), a line whose quantity does not fit (%1 the line, %2 the set,
+// %3 its count, %4 the multiplier).
+inline constexpr int kMsgSetContainsItself = 5670;
+inline constexpr int kMsgSetNestsTooDeep = 5671;
+inline constexpr int kMsgSetQuantityTooLarge = 5672;
+// A price change's item groups that are not a list of codes (%1 the text).
+inline constexpr int kMsgNotItemGroupList = 5673;
 
 }  // namespace kesto

@@ -5,6 +5,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ChangeLog.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
@@ -72,8 +73,7 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
     bool ok = false;
     const QStringList groups = ParseItemGroups(r.groups, &ok);
     if (!ok) {
-        s.refusal = QStringLiteral("The item groups \"%1\" are not a list of item-group codes separated by commas.")
-                        .arg(r.groups);
+        s.refusal = GetMessage(kMsgNotItemGroupList).arg(r.groups);
         return s;
     }
     s.logLine = sql;

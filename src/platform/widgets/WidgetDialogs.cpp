@@ -134,10 +134,15 @@ QString CaptionOr(const QString& caption) {
 int WidthForTitle(const QWidget* dialog, const QString& title) {
     QFont bold = dialog->font();
     bold.setBold(true);
-    // The icon at the left, the buttons at the right: each about as wide as
-    // the title bar is high.
-    const int bar = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
-    return QFontMetrics(bold).horizontalAdvance(title) + 5 * bar;
+    const QFontMetrics metrics(bold);
+    // The icon at the left, the buttons at the right: each, with the gaps
+    // and borders around it, about as wide as the title bar is high. The
+    // window manager draws its bar whatever style the program runs in (a
+    // style's own title bars may be far lower), so the bar is taken as high
+    // as the title's font and the frame around its buttons need.
+    const int bar = std::max(metrics.height() + 10,
+                             dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog));
+    return metrics.horizontalAdvance(title) + 5 * bar;
 }
 
 QWidget* DialogParent() {

@@ -122,7 +122,32 @@ TEST_F(ExpandedFixture, CapacityIsCheckedAndToldOnce) {
     EXPECT_EQ(GetExpandedSet(QStringLiteral("S%1").arg(kExpandedSetCapacity)), 0);
 }
 
-TEST_F(ExpandedFixture, DemoLockAndKeepersReferToEachOther) {
+// A door set whose lock and keepers name each other: the tree stays finite,
+// a cycle of indexes.
+TEST_F(ExpandedFixture, LockAndKeepersThatNameEachOtherStayACycle) {
+    std::vector<tagSET> sets{Set("DOOR", {"*LOCK", "*HW", "SILL"}), Set("LOCK", {"L-MP", "*KEEP"}),
+                             Set("KEEP", {"K-10", "*LOCK"}), Set("HW", {"H-100"})};
+    sets[0].length[2] = QStringLiteral("B");
+    Use(std::move(sets));
+    const int door = GetExpandedSet(QStringLiteral("DOOR"));
+    ASSERT_EQ(door, 0);
+    const setare& d = ExpandedSetCache[door];
+    const int lock = d.sub[0];
+    ASSERT_GE(lock, 0);
+    EXPECT_EQ(ExpandedSetCache[lock].name, "LOCK");
+    const int keep = ExpandedSetCache[lock].sub[1];
+    ASSERT_GE(keep, 0);
+    EXPECT_EQ(ExpandedSetCache[keep].name, "KEEP");
+    EXPECT_EQ(ExpandedSetCache[keep].sub[1], lock);
+    EXPECT_EQ(ExpandedSetCache[ExpandedSetCache[door].sub[1]].name, "HW");
+    EXPECT_EQ(d.sub[2], -1);
+    EXPECT_EQ(d.length[2], "B");
+    EXPECT_EQ(ExpandedSetLast(), 3) << "DOOR, LOCK, KEEP, HW";
+}
+
+// The demo's entrance door: its lock brings the keepers, which name nothing
+// back, so no calculation of a door meets a cycle.
+TEST_F(ExpandedFixture, DemoDoorSetIsATreeOfItsLockKeepersAndHardware) {
     test::ProgramFolder dir;
     dir.MakeSettingsDb();
     Database db(QStringLiteral("expanded-demo"));
@@ -138,7 +163,7 @@ TEST_F(ExpandedFixture, DemoLockAndKeepersReferToEachOther) {
     const int keep = ExpandedSetCache[lock].sub[1];
     ASSERT_GE(keep, 0);
     EXPECT_EQ(ExpandedSetCache[keep].name, "KEEP-50");
-    EXPECT_EQ(ExpandedSetCache[keep].sub[1], lock);
+    for (int k = 0; k < kSetLines; ++k) EXPECT_EQ(ExpandedSetCache[keep].sub[k], -1) << k;
     EXPECT_EQ(ExpandedSetCache[ExpandedSetCache[door].sub[1]].name, "HW-50");
     EXPECT_EQ(d.sub[2], -1);
     EXPECT_EQ(d.length[2], "B");
