@@ -281,11 +281,16 @@ WindowPlace PlaceOf(const QWidget* w) {
 // Puts a window that is being shown where it opens.
 void Place(QWidget* w) {
     if (qobject_cast<QMainWindow*>(w)) return;
-    const WindowPlace place = PlaceOf(w);
+    WindowPlace place = PlaceOf(w);
     const bool modal = w->isModal();
     const bool form = w->property(kForm).toBool();
-    // A modal dialog of Qt's own kind that says nothing opens where Qt puts it.
-    if (place == WindowPlace::Default && (!form || (modal && qobject_cast<QDialog*>(w)))) return;
+    // A dialog that says nothing, modal or not a form, opens centred on the
+    // window it belongs to, as Qt would centre it; placed here, before it is
+    // kept below the menus, which would otherwise leave it where it was made
+    // (at the screen's corner) and keep Qt from centring it.
+    if (place == WindowPlace::Default && qobject_cast<QDialog*>(w) && (modal || !form))
+        place = WindowPlace::CentredOnItsWindow;
+    if (place == WindowPlace::Default && !form) return;
     const bool first = !w->property(kPlaced).toBool();
     w->setProperty(kPlaced, true);
     // A modal dialog that says where it opens opens there each time; any

@@ -17,7 +17,7 @@
 // - it is put where its form says it opens (SetWindowPlace, said where the
 //   form is made); a form that says nothing opens, the first time, in the work
 //   area below the main window's menus and afterwards where it was last; a
-//   modal dialog that says nothing opens where Qt puts it (over its window);
+//   modal dialog that says nothing opens centred on its window each time;
 // - a dialog never opens over the main window's menu bar, and a message box is
 //   centred on the window it belongs to.
 

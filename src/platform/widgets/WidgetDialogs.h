@@ -15,8 +15,10 @@ namespace kesto {
 // opened last); else the active window; else a window that stays on top;
 // else the main window.
 QWidget* DialogParent();
-// Runs `dialog` modally as a transient of `served` (DialogParent() when null),
-// keeping its window flags.
+// Runs `dialog` modally as a window of `served` (DialogParent() when null),
+// keeping its window flags: it opens over that window, which is active again
+// once it closes; the window manager keeps it in front of every window of the
+// program, as a window of the whole program.
 int ExecModal(QDialog* dialog, QWidget* served = nullptr);
 
 // The width `dialog` needs for `title` to show whole in the title bar the

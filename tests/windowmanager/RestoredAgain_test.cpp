@@ -1,0 +1,80 @@
+// A window restored from minimised, again and again, leaves the windows that
+// were in front of it in front.
+
+#include <QAction>
+#include <QApplication>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "catalog/Culori.h"
+#include "exchange/ProjItems.h"
+#include "windowmanager/OnTheDesktop.h"
+
+using namespace kesto;
+using namespace kesto::test;
+
+namespace {
+
+struct RestoredAgain : WithRealDialogs {};
+
+}  // namespace
+
+// Project-Items and Colors opened in front of the list, which stays on top;
+// the list minimised and restored three times in a row, by the window
+// manager, by Window > Positions and by Edit > Positions: each time the form
+// comes back on top in front of the list.
+TEST_F(RestoredAgain, AWindowInFrontOfTheListStaysInFrontEachTimeTheListIsRestored) {
+    const struct {
+        const char* what;
+        const char* menu;
+        std::function<QWidget*()> form;
+    } forms[] = {
+        {"Project-Items", "ProjectItems1", [] { return static_cast<QWidget*>(F_ProjItems); }},
+        {"Colors", "Colors1", [] { return static_cast<QWidget*>(F_Culori); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void(RestoredAgain&)> restore;
+    } ways[] = {
+        {"by the window manager", [](RestoredAgain& t) { ActivateXWindow(Id(t.list)); }},
+        {"by Window > Positions",
+         [](RestoredAgain& t) {
+             QAction* positions = nullptr;
+             for (QAction* a : t.main->Window1->actions())
+                 if (a->text() == t.list->windowTitle()) positions = a;
+             ASSERT_TRUE(positions) << "Window lists no Positions";
+             positions->trigger();
+         }},
+        {"by Edit > Positions", [](RestoredAgain& t) { t.Menu("Positions1"); }},
+    };
+    for (const auto& f : forms)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(f.what);
+            SCOPED_TRACE(way.what);
+            ASSERT_NO_FATAL_FAILURE(ShowList());
+            Menu(f.menu);
+            QWidget* form = f.form();
+            ASSERT_TRUE(form);
+            ASSERT_TRUE(WaitUntil([&] { return Mapped(form) && InFront(form) && KeptAbove(Id(form)); }))
+                << Stack();
+            for (int time = 0; time < 3; ++time) {
+                SCOPED_TRACE(time);
+                MinimiseXWindow(Id(list));
+                ASSERT_TRUE(WaitUntil([&] { return list->isMinimized() && MinimisedX(Id(list)); })) << Stack();
+                way.restore(*this);
+                ASSERT_TRUE(WaitUntil([&] { return !list->isMinimized() && !MinimisedX(Id(list)) && Mapped(list); }))
+                    << "the list is not restored: " << Stack();
+                EXPECT_TRUE(WaitUntil([&] {
+                    return ActiveXWindow() == Id(list) && KeptAbove(Id(form)) &&
+                           StackIndex(Id(form)) > StackIndex(Id(list));
+                })) << "the form lies behind the list: "
+                    << Stack();
+                // And stays so.
+                Settle(500);
+                EXPECT_GT(StackIndex(Id(form)), StackIndex(Id(list))) << "the form fell behind the list: " << Stack();
+            }
+            form->hide();
+            list->hide();
+            Settle();
+        }
+}
