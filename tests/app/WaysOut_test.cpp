@@ -10,9 +10,11 @@
 // are all asked before any window closes, and an answer that keeps one keeps
 // all of them as they were.
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -171,15 +173,17 @@ protected:
         EXPECT_TRUE(f->Editing());
         return f;
     }
-    // A translation typed for the File menu's row and not stored.
+    // A translation typed for the list's first row (from Romanian to
+    // English) and not stored.
     TF_TranslateStrings* TypeTranslation() {
         TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+        for (int i = 0; i < f->Languages.size(); ++i)
+            if (f->Languages[i].id == 2) f->ComboBox1->setCurrentIndex(i);
+            else if (f->Languages[i].id == 1) f->ComboBox2->setCurrentIndex(i);
         f->ListChange();
-        int row = -1;
-        for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
-            if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
-        EXPECT_GE(row, 0);
-        if (row < 0) return nullptr;
+        const int row = 0;
+        EXPECT_GT(f->DBGrid1->rowCount(), row);
+        if (f->DBGrid1->rowCount() <= row) return nullptr;
         f->DBGrid1CellClick(row);
         QApplication::setActiveWindow(f);
         f->Edit1->setFocus();
