@@ -76,29 +76,43 @@ public:
         return false;
     }
 
+    // The frame the window manager puts around the program's windows. Qt
+    // learns a window's frame only some time after the window manager framed
+    // it, and may keep taking it for none when it asked too early; so it is
+    // taken from the first of these windows whose frame is known.
+    static QMargins FrameMargins(std::initializer_list<const QWidget*> windows) {
+        for (const QWidget* w : windows) {
+            if (!w || w->windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
+            const QRect in = w->geometry();
+            const QRect around = w->frameGeometry();
+            if (around != in)
+                return QMargins(in.left() - around.left(), in.top() - around.top(), around.right() - in.right(),
+                                around.bottom() - in.bottom());
+        }
+        return QMargins();
+    }
+
+    // A window with the frame it has on the screen: a frameless one as it is,
+    // any other with the frame the window manager puts around each window.
+    static QRect WithFrame(const QWidget* w, const QMargins& frame) {
+        return w->windowFlags().testFlag(Qt::FramelessWindowHint) ? w->geometry() : w->geometry().marginsAdded(frame);
+    }
+
     static void Centre(QWidget* dialog) {
         const QScreen* screen = dialog->screen();
         const QRect avail = screen ? screen->availableGeometry() : QRect();
         QWidget* owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
         QMainWindow* main = ShownMainWindow();
         if (main == dialog) main = nullptr;
-        QRect frame = dialog->frameGeometry();
-        // Where the inside lies in the frame: a frame the window manager has
-        // not told of yet is taken to be as wide as that of the window the
-        // dialog belongs to, or the main window's (move() then places the
-        // inside).
-        QPoint inside;
-        if (const QWidget* model = owner ? owner : main; model && frame == dialog->geometry()) {
-            const QRect around = model->frameGeometry();
-            const QRect in = model->geometry();
-            frame.adjust(around.left() - in.left(), around.top() - in.top(), around.right() - in.right(),
-                         around.bottom() - in.bottom());
-            inside = in.topLeft() - around.topLeft();
-        }
+        // Every window is placed and measured by its inside and this frame,
+        // whether or not Qt has been told of each window's own yet.
+        const QMargins margins = FrameMargins({main, owner, dialog});
+        QRect frame = WithFrame(dialog, margins);
+        const QPoint inside = dialog->geometry().topLeft() - frame.topLeft();
         // The main window's title bar and menus, which no dialog covers.
         QRect menus;
         if (main) {
-            const QRect f = main->frameGeometry();
+            const QRect f = WithFrame(main, margins);
             int bottom = main->geometry().top() - 1;
             if (const QWidget* bar = main->menuWidget(); bar && bar->isVisible())
                 bottom = bar->mapToGlobal(QPoint(0, bar->height() - 1)).y();
@@ -109,11 +123,11 @@ public:
         };
         bool placed = false;
         if (owner) {
-            frame.moveCenter(owner->frameGeometry().center());
+            frame.moveCenter(WithFrame(owner, margins).center());
             placed = owner == main || fits(frame);
         }
         if (!placed) {
-            if (main) frame.moveCenter(main->frameGeometry().center());
+            if (main) frame.moveCenter(WithFrame(main, margins).center());
             else if (!avail.isEmpty()) frame.moveCenter(avail.center());
             else return;
         }
