@@ -288,7 +288,9 @@ void Place(QWidget* w) {
     // window it belongs to, as Qt would centre it; placed here, before it is
     // kept below the menus, which would otherwise leave it where it was made
     // (at the screen's corner) and keep Qt from centring it.
-    if (place == WindowPlace::Default && qobject_cast<QDialog*>(w) && (modal || !form))
+    // One the program has put somewhere itself stays there.
+    const bool movedByProgram = w->testAttribute(Qt::WA_Moved) && !w->property(kPlaced).toBool();
+    if (place == WindowPlace::Default && qobject_cast<QDialog*>(w) && (modal || !form) && !movedByProgram)
         place = WindowPlace::CentredOnItsWindow;
     if (place == WindowPlace::Default && !form) return;
     const bool first = !w->property(kPlaced).toBool();
