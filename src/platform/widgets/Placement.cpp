@@ -17,6 +17,9 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
 
 namespace kesto {
 
@@ -263,14 +266,94 @@ void KeepAboveTheProgram(QWidget* modal) {
     handle->setTransientParent(nullptr);
 }
 
+// The window of the program that has the keys: set as one is activated,
+// cleared as it loses them to another window or program while it stays
+// shown. A window being hidden keeps it (Qt deactivates it as it unmaps it),
+// so that its hiding knows it had the keys until then.
+QPointer<QWidget>& HasTheKeys() {
+    static QPointer<QWidget> has;
+    return has;
+}
+
+// Makes `w` the active window as the user's own closing of the window that
+// had the keys asks it. The window manager, left to itself, gives the keys to
+// the window focused before, which may be another program's; a request from
+// the application with the program's last event time may come too late for
+// it (the keys went to that other window after that time). So the request is
+// the user's own, at the time the server handles it.
+void GiveTheKeysTo(QWidget* w) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow* handle = w->windowHandle();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !handle) {
+        w->activateWindow();
+        return;
+    }
+    static const xcb_atom_t active = [c] {
+        const char name[] = "_NET_ACTIVE_WINDOW";
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (active == XCB_ATOM_NONE || !screen) {
+        w->activateWindow();
+        return;
+    }
+    xcb_client_message_event_t ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = xcb_window_t(handle->winId());
+    ev.type = active;
+    ev.data.data32[0] = 2;  // the user's own action
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
+
 // A modal window closed: the window it was opened from is active again,
-// with its focus where it was, and is the window the user works in.
-void BackToItsWindow(QWidget* modal) {
+// with its focus where it was, and is the window the user works in. When the
+// modal window had the keys until it closed, the keys go back to that window
+// also if another program had them in between.
+void BackToItsWindow(QWidget* modal, bool hadTheKeys) {
     QWidget* owner = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
     if (!owner || !IsPlainWindow(owner) || !owner->isVisible() || owner->isMinimized()) return;
     if (QWidget* other = QApplication::activeModalWidget(); other && other != modal && other != owner) return;
     Working() = owner;
-    owner->activateWindow();
+    if (hadTheKeys) GiveTheKeysTo(owner);
+    else owner->activateWindow();
+}
+
+const char* const kOpenedFrom = "kestoOpenedFrom";
+
+// Notes, as a window other than a modal one opens, the window it is opened
+// from: the active window of the program, else the one the user works in.
+void NoteOpenedFrom(QWidget* w) {
+    QWidget* from = QApplication::activeWindow();
+    if (!from || from == w || !IsPlainWindow(from) || !from->isVisible()) from = WorkingWindow();
+    w->setProperty(kOpenedFrom, QVariant::fromValue(QPointer<QWidget>(from == w ? nullptr : from)));
+}
+
+// A window other than a modal one closed while it had the keys: the window it
+// was opened from takes them again; when that one is gone (closed or
+// minimised), the window the user worked in before, else the modal window
+// that waits. A window opened since takes the keys as it opens.
+void BackToTheWindowItWasOpenedFrom(QWidget* closed) {
+    if (QWidget* since = Working(); since && since != closed && since->isVisible()) return;
+    QWidget* to = closed->property(kOpenedFrom).value<QPointer<QWidget>>().data();
+    const auto canTake = [](const QWidget* w) {
+        if (!w || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) return false;
+        const QWidget* modal = QApplication::activeModalWidget();
+        return !modal || modal == w;
+    };
+    if (!canTake(to)) to = WorkingWindow();
+    if (!canTake(to)) to = QApplication::activeModalWidget();
+    if (!to || to == closed || !to->isVisible()) return;
+    if (!to->isModal()) Working() = to;
+    GiveTheKeysTo(to);
 }
 
 WindowPlace PlaceOf(const QWidget* w) {
@@ -360,12 +443,20 @@ public:
                 w->setProperty(kRestored, true);
             return false;
         }
+        if (e->type() == QEvent::WindowDeactivate) {
+            // The keys went to another window or program, not away with the
+            // window as it is being hidden (no longer mapped).
+            auto* w = static_cast<QWidget*>(o);
+            if (IsPlainWindow(w) && HasTheKeys() == w && w->testAttribute(Qt::WA_Mapped)) HasTheKeys() = nullptr;
+            return false;
+        }
         if (e->type() == QEvent::WindowActivate) {
             // The window the user works in; while a modal window is open, that
             // one (a window it blocks may still be activated by the window
             // manager).
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
+            HasTheKeys() = w;
             // Restored: once the window manager has shown it again and made it
             // active (it then lies in front).
             if (w->property(kRestored).toBool()) {
@@ -388,12 +479,19 @@ public:
             w->setProperty(kRestored, QVariant());
             NoLongerInFront(w);
             NoLongerInFrontOfNothing();
-            if (w->isModal()) BackToItsWindow(w);
+            // Whether it had the keys until it was hidden.
+            const bool hadTheKeys = HasTheKeys() == w;
+            if (hadTheKeys) HasTheKeys() = nullptr;
+            if (w->isModal()) BackToItsWindow(w, hadTheKeys);
+            else if (hadTheKeys && !qobject_cast<QMainWindow*>(w)) BackToTheWindowItWasOpenedFrom(w);
             return false;
         }
         // A window just opened is the one the user works in next (the window
         // manager activates it only some time after).
-        if (!w->isModal()) NoteActivated(w);
+        if (!w->isModal()) {
+            NoteOpenedFrom(w);
+            NoteActivated(w);
+        }
         KeepInFront(w);
         if (qobject_cast<QMessageBox*>(w)) {
             QPointer<QWidget> box(w);
