@@ -226,25 +226,30 @@ void AskWindowManager(WId w, const char* type, uint32_t data0) {
     xcb_flush(c);
 }
 
+// xdotool run with `args` (the X server's test extension); whether it did it.
+bool Xdotool(const QStringList& args) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), args);
+    return xdotool.waitForFinished(kGenerousWait) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
 }  // namespace
 
 // From a pager: the user's own wish, as a click.
 void ActivateXWindow(WId w) { AskWindowManager(w, "_NET_ACTIVE_WINDOW", 2); }
 
 bool ClickAt(QPoint at) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                              QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
-    return xdotool.waitForFinished(kGenerousWait) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return Xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void MinimiseXWindow(WId w) { AskWindowManager(w, "WM_CHANGE_STATE", 3); }  // IconicState
 
 bool TypeText(const QString& text) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
-    return xdotool.waitForFinished(kGenerousWait) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
 }
+
+bool PressKeys(const QString& keys) { return Xdotool({QStringLiteral("key"), keys}); }
 
 StackingWatch::StackingWatch() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);

@@ -94,6 +94,10 @@ void MinimiseXWindow(WId w);
 // xdotool), into the window that has the focus; whether it was typed.
 bool TypeText(const QString& text);
 
+// Presses `keys` as the user does (xdotool's names: "Return", "alt+F4"), into
+// the window that has the focus; whether they were pressed.
+bool PressKeys(const QString& keys);
+
 // Watches, from a connection of its own, whether the windows on the screen
 // are restacked, moved or activated: every change of the order the window
 // manager keeps (_NET_CLIENT_LIST_STACKING) or of the active window, and every

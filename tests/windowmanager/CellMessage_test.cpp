@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -21,13 +20,6 @@ using namespace kesto;
 using namespace kesto::test;
 
 namespace {
-
-// Keys pressed on the keyboard (xdotool's names: "Return", "alt+F4").
-bool PressKeys(const QString& keys) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
-    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
 
 // Whether the keys go to the grid of Fields (or to its cell's editor).
 bool GridHasTheKeys(const TF_SgFields* fields) {

@@ -10,7 +10,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -20,13 +19,6 @@ using namespace kesto;
 using namespace kesto::test;
 
 namespace {
-
-// Keys pressed on the keyboard (xdotool's names, "alt+d"); whether they were.
-bool PressOnKeyboard(const QString& keys) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
-    return xdotool.waitForFinished(kGenerousWait) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
 
 }  // namespace
 
@@ -56,11 +48,11 @@ TEST_F(OnTheDesktop, AWindowsOwnAltLetterWinsOverTheMainMenusLetter) {
     box->setFocus();
     ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == box; }));
 
-    ASSERT_TRUE(PressOnKeyboard(QStringLiteral("alt+d"))) << "no key (xdotool)";
+    ASSERT_TRUE(PressKeys(QStringLiteral("alt+d"))) << "no key (xdotool)";
     ASSERT_TRUE(WaitUntil([&] { return pressed > 0 || QApplication::activePopupWidget() != nullptr; }))
         << "the key did not arrive";
     // A key typed after it arrives after everything Alt+D did.
-    ASSERT_TRUE(PressOnKeyboard(QStringLiteral("q"))) << "no key (xdotool)";
+    ASSERT_TRUE(PressKeys(QStringLiteral("q"))) << "no key (xdotool)";
     EXPECT_TRUE(WaitUntil([&] { return box->text() == QStringLiteral("q") || QApplication::activePopupWidget(); }));
     EXPECT_EQ(pressed, 1) << "the window's own Alt+D";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a main menu opened on the window's own letter";
@@ -71,7 +63,7 @@ TEST_F(OnTheDesktop, AWindowsOwnAltLetterWinsOverTheMainMenusLetter) {
     ActivateXWindow(Id(&window));
     ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &window; })) << Stack();
     box->setFocus();
-    ASSERT_TRUE(PressOnKeyboard(QStringLiteral("alt+f"))) << "no key (xdotool)";
+    ASSERT_TRUE(PressKeys(QStringLiteral("alt+f"))) << "no key (xdotool)";
     EXPECT_TRUE(WaitUntil([&] { return QApplication::activePopupWidget() == file->menu(); }))
         << "Alt+F opens the main window's File menu";
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
