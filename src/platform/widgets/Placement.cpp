@@ -1,5 +1,7 @@
 #include "platform/widgets/Placement.h"
 
+#include "platform/widgets/WidgetDialogs.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -426,6 +428,20 @@ void Place(QWidget* w) {
     KeepBelowTheMenus(w);
 }
 
+// Wide enough for its whole title beside the title bar's icon and buttons,
+// as far as the screen allows: a window sized by its contents alone may be
+// narrower than a long title (in another language). Widened only, never made
+// narrower; one of a fixed width keeps a fixed width.
+void RoomForTitle(QWidget* w) {
+    if (w->windowFlags().testFlag(Qt::FramelessWindowHint) || w->isMaximized() || w->isFullScreen()) return;
+    int need = WidthForTitle(w, w->windowTitle());
+    if (const QScreen* screen = w->screen()) need = std::min(need, screen->availableGeometry().width());
+    if (w->width() >= need) return;
+    if (w->maximumWidth() < need) w->setMaximumWidth(need);
+    w->setMinimumWidth(need);
+    w->resize(need, w->height());
+}
+
 // The one place where the program's windows are shown (see Placement.h).
 class WindowShowing : public QObject {
 public:
@@ -466,6 +482,12 @@ public:
             if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w);
             return false;
         }
+        if (e->type() == QEvent::WindowTitleChange) {
+            // A shown window given a longer title.
+            auto* w = static_cast<QWidget*>(o);
+            if (IsPlainWindow(w) && w->isVisible() && !qobject_cast<QMessageBox*>(w)) RoomForTitle(w);
+            return false;
+        }
         if (e->spontaneous()) return false;
         if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
         auto* w = static_cast<QWidget*>(o);
@@ -502,6 +524,9 @@ public:
             });
             return false;
         }
+        // Its size first, then its place by that size (a message box sees to
+        // its own, as it sizes itself).
+        RoomForTitle(w);
         Place(w);
         if (w->windowType() == Qt::Dialog) KeepBelowTheMenus(w);
         if (w->isModal()) {

@@ -19,7 +19,9 @@
 //   area below the main window's menus and afterwards where it was last; a
 //   modal dialog that says nothing opens centred on its window each time;
 // - a dialog never opens over the main window's menu bar, and a message box is
-//   centred on the window it belongs to.
+//   centred on the window it belongs to;
+// - it is as wide as its whole title needs beside the title bar's icon and
+//   buttons (WidthForTitle), also when it is given a longer title while shown.
 
 class QMainWindow;
 class QWidget;
