@@ -10,14 +10,19 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
 #include <gtest/gtest.h>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "app/Login.h"
+#include "app/widgets/FormRegistry.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
+#include "exchange/ProjOptParam.h"
 #include "support/Poller.h"
 #include "windowmanager/OnTheDesktop.h"
 
@@ -181,61 +186,69 @@ TEST_F(WithRealDialogs, TheBoxesTitleBarsShowTheWholeTitle) {
     QApplication::setStyle(styleWas);
 }
 
-// The administrator login's title, in each demo language, as the window
-// manager shows it: the same letters as on a wide window of the same title.
-TEST_F(OnTheDesktop, TheLoginsTitleBarShowsTheWholeTitle) {
+// The titles of forms a long title in one language would cut (the
+// administrator login, the project's optimising parameters, narrow by their
+// contents), in each demo language, as the window manager shows them: the
+// same letters as on a wide window of the same title.
+TEST_F(OnTheDesktop, TheFormsTitleBarsShowTheWholeTitle) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_GE(screen.width(), 1240);
-    for (const int lang : {1, 2}) {
-        SCOPED_TRACE(lang);
-        TF_Login login(main.get());
-        TranslateForm(&login, lang, state.ADOConnection2);
-        const QString title = login.windowTitle();
-        SCOPED_TRACE(title.toStdString());
-        // A window of the same title, wide enough to show it whole.
-        QWidget whole;
-        whole.setWindowTitle(title);
-        whole.resize(600, 60);
-        whole.show();
-        login.show();
-        ASSERT_TRUE(WaitUntil([&] { return Mapped(&login) && Mapped(&whole); })) << Stack();
-        // Side by side at the top of the screen, the main window below them
-        // and active, so that both bars are drawn alike and nothing covers them.
-        MoveXWindow(Id(main.get()), QPoint(screen.left() + 60, screen.top() + 300));
-        MoveXWindow(Id(&login), QPoint(screen.left() + 10, screen.top() + 10));
-        MoveXWindow(Id(&whole), QPoint(screen.left() + 620, screen.top() + 10));
-        ActivateXWindow(Id(main.get()));
-        ASSERT_TRUE(WaitUntil([&] {
-            const QRect l = FrameOnScreen(Id(&login)), w = FrameOnScreen(Id(&whole));
-            return ActiveXWindow() == Id(main.get()) && FrameOnScreen(Id(main.get())).top() > l.top() + 60 &&
-                   l.top() < screen.top() + 40 && w.top() < screen.top() + 40 && !l.intersects(w);
-        })) << Stack();
-        // Both title bars drawn as the window manager draws an inactive one.
-        ASSERT_TRUE(CaughtUp()) << Stack();
-        const std::vector<int> wide = TitleColumns(Id(&whole));
-        const std::vector<int> shown = TitleColumns(Id(&login));
-        // The title on the wide window, between its icon and its buttons.
-        const auto [left, right] = EdgeGroups(wide);
-        const auto [first, last] = InkedSpan(wide, left, right);
-        ASSERT_GE(first, 0) << "no title read on the wide window";
-        ASSERT_GT(last - first, 40) << "no title read on the wide window";
-        // The same place on the login's bar: after the same icon, before the
-        // same buttons (counted from its right edge).
-        const int buttons = int(wide.size()) - right;
-        const auto [shownFirst, shownLast] = InkedSpan(shown, left, int(shown.size()) - buttons);
-        ASSERT_GE(shownFirst, 0) << "no title on the login's bar";
-        EXPECT_GE(shownLast - shownFirst, last - first - 1)
-            << "the title bar shows the title shortened: " << (shownLast - shownFirst + 1) << " of "
-            << (last - first + 1) << " pixels";
-        int differ = 0, inked = 0;
-        for (int x = 0; x <= last - first; ++x) {
-            differ += std::abs(shown[size_t(std::min(shownFirst + x, int(shown.size()) - 1))] -
-                               wide[size_t(first + x)]);
-            inked += wide[size_t(first + x)];
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> forms[] = {
+        {"the administrator login", [this] { return std::make_unique<TF_Login>(main.get()); }},
+        {"the project's optimising parameters", [] { return std::make_unique<TF_ProjOptParam>(FormOwner()); }},
+    };
+    for (const auto& [what, make] : forms)
+        for (const int lang : {1, 2}) {
+            SCOPED_TRACE(std::string(what) + ", language " + std::to_string(lang));
+            const std::unique_ptr<QWidget> made = make();
+            QWidget& form = *made;
+            TranslateForm(&form, lang, state.ADOConnection2);
+            const QString title = form.windowTitle();
+            SCOPED_TRACE(title.toStdString());
+            // A window of the same title, wide enough to show it whole.
+            QWidget whole;
+            whole.setWindowTitle(title);
+            whole.resize(600, 60);
+            whole.show();
+            form.show();
+            ASSERT_TRUE(WaitUntil([&] { return Mapped(&form) && Mapped(&whole); })) << Stack();
+            // Side by side at the top of the screen, the main window below them
+            // and active, so that both bars are drawn alike and nothing covers them.
+            MoveXWindow(Id(main.get()), QPoint(screen.left() + 60, screen.top() + 300));
+            MoveXWindow(Id(&form), QPoint(screen.left() + 10, screen.top() + 10));
+            MoveXWindow(Id(&whole), QPoint(screen.left() + 620, screen.top() + 10));
+            ActivateXWindow(Id(main.get()));
+            ASSERT_TRUE(WaitUntil([&] {
+                const QRect l = FrameOnScreen(Id(&form)), w = FrameOnScreen(Id(&whole));
+                return ActiveXWindow() == Id(main.get()) && FrameOnScreen(Id(main.get())).top() > l.top() + 60 &&
+                       l.top() < screen.top() + 40 && w.top() < screen.top() + 40 && !l.intersects(w);
+            })) << Stack();
+            // Both title bars drawn as the window manager draws an inactive one.
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            const std::vector<int> wide = TitleColumns(Id(&whole));
+            const std::vector<int> shown = TitleColumns(Id(&form));
+            // The title on the wide window, between its icon and its buttons.
+            const auto [left, right] = EdgeGroups(wide);
+            const auto [first, last] = InkedSpan(wide, left, right);
+            ASSERT_GE(first, 0) << "no title read on the wide window";
+            ASSERT_GT(last - first, 40) << "no title read on the wide window";
+            // The same place on the form's bar: after the same icon, before the
+            // same buttons (counted from its right edge).
+            const int buttons = int(wide.size()) - right;
+            const auto [shownFirst, shownLast] = InkedSpan(shown, left, int(shown.size()) - buttons);
+            ASSERT_GE(shownFirst, 0) << "no title on the form's bar";
+            EXPECT_GE(shownLast - shownFirst, last - first - 1)
+                << "the title bar shows the title shortened: " << (shownLast - shownFirst + 1) << " of "
+                << (last - first + 1) << " pixels";
+            int differ = 0, inked = 0;
+            for (int x = 0; x <= last - first; ++x) {
+                differ += std::abs(shown[size_t(std::min(shownFirst + x, int(shown.size()) - 1))] -
+                                   wide[size_t(first + x)]);
+                inked += wide[size_t(first + x)];
+            }
+            EXPECT_LE(differ * 20, inked) << "the title bar shows other letters (" << differ << " of " << inked
+                                          << " pixels differ)";
+            form.hide();
+            whole.hide();
         }
-        EXPECT_LE(differ * 20, inked) << "the title bar shows other letters (" << differ << " of " << inked
-                                      << " pixels differ)";
-        login.hide();
-        whole.hide();
-    }
 }
