@@ -21,6 +21,10 @@
 // - a dialog never opens over the main window's menu bar, and a message box is
 //   centred on the window it belongs to.
 
+#include <QMargins>
+#include <QRect>
+#include <initializer_list>
+
 class QMainWindow;
 class QWidget;
 
@@ -53,6 +57,16 @@ void BringToFront(QWidget* window);
 
 // Whether `window` is a shown, not minimised window that stays on top.
 bool StaysOnTop(const QWidget* window);
+
+// The frame the window manager puts around the program's windows. Qt learns
+// a window's frame only some time after the window manager framed it, and may
+// keep taking it for none when it asked too early; so one frame size serves
+// every window, taken from the first of `windows` (null ones skipped) whose
+// frame is known; none when no frame is known.
+QMargins FrameMargins(std::initializer_list<const QWidget*> windows);
+
+// `w` on the screen with `frame` around it; a frameless window as it is.
+QRect WithFrame(const QWidget* w, const QMargins& frame);
 
 // The shown (not minimised) main window, or null.
 QMainWindow* ShownMainWindow();
