@@ -1,6 +1,7 @@
 #include "catalog/TranslationEditor.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,9 +9,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
@@ -87,7 +90,23 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
 
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { ListChange(); });
     connect(ComboBox2, qOverload<int>(&QComboBox::activated), this, [this] { ListChange(); });
-    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int r) { DBGrid1CellClick(r); });
+    // A row is chosen by a click or by the keys that move the grid's row.
+    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (quiet_ || row < 0 || row == previous) return;
+        if (!TextTyped()) {
+            DBGrid1CellClick(row);
+            return;
+        }
+        // Asked once the click or the key that moved the grid is done.
+        const bool waiting = movedTo_ >= 0;
+        movedTo_ = row;
+        if (!waiting) QTimer::singleShot(0, this, [this] { MoveWithTypedText(); });
+    });
+    // A click on the row the grid is on already (chosen again after an
+    // operation left no row chosen); a typed text is kept.
+    connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int r) {
+        if (!TextTyped()) DBGrid1CellClick(r);
+    });
     connect(MyButton4, &QPushButton::clicked, this, [this] { MyButton4Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
     connect(MyButton3, &QPushButton::clicked, this, [this] { MyButton3Click(); });
@@ -132,8 +151,12 @@ int32_t TF_TranslationEditor::TargetLanguage() const {
 int TF_TranslationEditor::RowCount() const { return DBGrid1->rowCount(); }
 
 void TF_TranslationEditor::FillGrid() {
+    QScopedValueRollback<bool> quiet(quiet_, true);
     DBGrid1->setRowCount(0);
     const int32_t s = SourceLanguage(), t = TargetLanguage();
+    shownSource_ = ComboBox1->currentIndex();
+    shownTarget_ = ComboBox2->currentIndex();
+    shownLang_ = t;
     if (s < 0 || t < 0) return;  // a list without a choice shows nothing
     Database& db = App().ADOConnection2;
     QSqlQuery q = table_ == TextTable::Strings
@@ -154,9 +177,56 @@ void TF_TranslationEditor::FillGrid() {
         for (int c = 0; c < columns; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
     }
     KeepColumnsWhole(DBGrid1);
+    ShowRow(ChosenRow());
 }
 
-void TF_TranslationEditor::ListChange() { FillGrid(); }
+int TF_TranslationEditor::ChosenRow() const {
+    if (NoRowChosen || chosenLang_ != shownLang_) return -1;
+    const int keys = DBGrid1->columnCount() - 2;
+    for (int r = 0; r < DBGrid1->rowCount(); ++r) {
+        bool same = true;
+        for (int c = 0; c < keys && same; ++c) same = DBGrid1->item(r, c)->text() == chosenKey_.value(c);
+        if (same) return r;
+    }
+    return -1;
+}
+
+void TF_TranslationEditor::ShowRow(int row) {
+    QScopedValueRollback<bool> quiet(quiet_, true);
+    if (row < 0) {
+        DBGrid1->setCurrentItem(nullptr);
+        DBGrid1->clearSelection();
+        return;
+    }
+    DBGrid1->setCurrentCell(row, std::max(0, DBGrid1->currentColumn()));
+}
+
+bool TF_TranslationEditor::MayLeaveRow() {
+    if (!TextTyped()) return true;
+    if (!AskAboutUnsavedInput()) return false;
+    Edit1->setText(storedText_);  // what No drops; after Yes it is stored
+    return true;
+}
+
+void TF_TranslationEditor::MoveWithTypedText() {
+    const int row = movedTo_;
+    movedTo_ = -1;
+    if (row < 0 || row >= DBGrid1->rowCount()) return;
+    ShowRow(ChosenRow());
+    if (row == ChosenRow() || !MayLeaveRow()) return;
+    DBGrid1CellClick(row);
+}
+
+void TF_TranslationEditor::ListChange() {
+    const bool same = ComboBox1->currentIndex() == shownSource_ && ComboBox2->currentIndex() == shownTarget_;
+    if (!same && !MayLeaveRow()) {
+        // Kept: the lists show the languages of the grid again.
+        ComboBox1->setCurrentIndex(shownSource_);
+        ComboBox2->setCurrentIndex(shownTarget_);
+        return;
+    }
+    FillGrid();
+}
 
 void TF_TranslationEditor::DBGrid1CellClick(int row) {
     if (row < 0 || row >= DBGrid1->rowCount()) {
@@ -170,6 +240,7 @@ void TF_TranslationEditor::DBGrid1CellClick(int row) {
     for (int c = 0; c < columns - 2; ++c) chosenKey_ << DBGrid1->item(row, c)->text();
     chosenLang_ = TargetLanguage();
     NoRowChosen = chosenLang_ < 0;
+    if (DBGrid1->currentRow() != row) ShowRow(row);
 }
 
 bool TF_TranslationEditor::MyButton4Click() {
@@ -181,9 +252,7 @@ bool TF_TranslationEditor::MyButton4Click() {
                                             Edit1->text(), DialogsSink());
     if (!ok) return false;
     storedText_ = Edit1->text();
-    const int current = DBGrid1->currentRow();
-    FillGrid();
-    if (current >= 0 && current < DBGrid1->rowCount()) DBGrid1->selectRow(current);
+    FillGrid();  // which stays on the written row, showing its new text
     return true;
 }
 
@@ -207,6 +276,7 @@ void TF_TranslationEditor::reject() {
 }
 
 void TF_TranslationEditor::MyButton2Click() {
+    if (!MayLeaveRow()) return;
     const auto name = Dialogs().InputText(GetMessage(232), GetMessage(233), QString());
     if (!name || name->trimmed().isEmpty()) return;
     const auto id = NewLanguage(App().ADOConnection2, *name, SourceLanguage(), DialogsSink());
@@ -221,7 +291,7 @@ void TF_TranslationEditor::MyButton2Click() {
 
 void TF_TranslationEditor::MyButton3Click() {
     const int32_t target = TargetLanguage();
-    if (target < 0) return;
+    if (target < 0 || !MayLeaveRow()) return;
     // Captioned by the form's own Delete button and the language it deletes
     // (the project delete's caption does not fit here).
     const QString caption = MyButton3->text().remove(QLatin1Char('&')) + QStringLiteral(" - ") + ComboBox2->currentText();
@@ -237,7 +307,7 @@ void TF_TranslationEditor::MyButton3Click() {
 
 void TF_TranslationEditor::BitBtn2Click() {
     const int32_t source = SourceLanguage();
-    if (source < 0) return;
+    if (source < 0 || !MayLeaveRow()) return;
     ExportLanguageTexts(App().ADOConnection2, table_, source, CsvDoc);
     SaveExportAs(CsvDoc);
     CsvDoc.Clear();
@@ -246,7 +316,7 @@ void TF_TranslationEditor::BitBtn2Click() {
 
 void TF_TranslationEditor::BitBtn1Click() {
     const int32_t target = TargetLanguage();
-    if (target < 0) return;
+    if (target < 0 || !MayLeaveRow()) return;
     const auto file = Dialogs().ChooseOpenFile(BitBtn1->text(),
                                                GetMessageOr(kMsgExcelFiles, QStringLiteral("Excel files")) +
                                                    QStringLiteral(" (*.xls;*.xlsx)|*.xls;*.xlsx|") +

@@ -48,7 +48,11 @@ public:
     // The joined rows: key cells, then the source and the target text.
     int RowCount() const;
 
+    // A change of either list. A text typed for the chosen row is asked
+    // about first, as every way that leaves the row asks (see MayLeaveRow).
     void ListChange();
+    // Chooses the grid's row `row`: its target text into the edit box, and
+    // the row is the one OK writes.
     void DBGrid1CellClick(int row);
     // Stores the edit box's text as the chosen row's translation; false when
     // it was refused (or no row is chosen).
@@ -71,6 +75,27 @@ protected:
 private:
     void FormShow();
     void FillGrid();
+    // Leaving the chosen row (for another row, other languages, or an
+    // operation that re-reads the rows) with a text typed for it asks the
+    // close's question: Yes stores it, No drops it (the edit box shows the
+    // stored text again); false on Cancel, or when the store is refused.
+    bool MayLeaveRow();
+    // The grid was moved to `row` (by a click or a key) while a text was
+    // typed for the chosen row: it is back on that row while asked, and
+    // goes on to `row` unless the text is kept.
+    void MoveWithTypedText();
+    // The grid's row of the chosen row; -1 when the grid does not show it.
+    int ChosenRow() const;
+    // Makes `row` the grid's current row (none for -1) without choosing it.
+    void ShowRow(int row);
+    // The form's own moves of the grid's current row, not the user's.
+    bool quiet_ = false;
+    // The row the grid was moved to, waiting for the question; -1 for none.
+    int movedTo_ = -1;
+    // The list positions and the target language the grid was filled for.
+    int shownSource_ = -1;
+    int shownTarget_ = -1;
+    int32_t shownLang_ = -1;
     TextTable table_;
     // The row OK writes: its key cells as the grid showed them when clicked.
     QStringList chosenKey_;

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QTableWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -162,6 +164,124 @@ TEST_F(TranslationForms, ClosingWithATypedTranslationAsksWhetherToStoreIt) {
             EXPECT_FALSE(f->isVisible()) << way;
         }
     }
+}
+
+// Every way that leaves the row a text was typed for, and does not close the
+// form, asks the close's question first: Yes stores the text and goes on, No
+// drops it and goes on, Cancel stays on the row with the text and the
+// languages as they were (an operation then does not start).
+TEST_F(TranslationForms, LeavingARowWithATypedTranslationAsksWhetherToStoreIt) {
+    TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+    QApplication::setActiveWindow(f);
+    const QString stored = Text(2, "File1");
+    ASSERT_FALSE(stored.isEmpty());
+    int row = -1;
+    int source = -1;
+    int target = -1;
+    // Romanian on both sides, on the row of the File menu.
+    const auto open = [&] {
+        for (int i = 0; i < f->Languages.size(); ++i)
+            if (f->Languages[i].id == 2) f->ComboBox1->setCurrentIndex(i), f->ComboBox2->setCurrentIndex(i);
+        f->ListChange();
+        source = f->ComboBox1->currentIndex();
+        target = f->ComboBox2->currentIndex();
+        row = -1;
+        for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+            if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
+        ASSERT_GE(row, 0);
+        f->DBGrid1->setCurrentCell(row, 1);
+        f->DBGrid1CellClick(row);
+    };
+    const auto rowCentre = [&](int r) { return f->DBGrid1->visualRect(f->DBGrid1->model()->index(r, 1)).center(); };
+    // How each way leaves the row, and what it asks next when it goes on
+    // (its own question, left unanswered: the operation does not happen).
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        const char* next;  // the kind of the operation's own question; null for a move
+        bool inGrid = false;
+    };
+    const Way ways[] = {
+        {"click on another row",
+         [&] {
+             f->DBGrid1->scrollToItem(f->DBGrid1->item(row + 1, 1));
+             QTest::mouseClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, rowCentre(row + 1));
+         },
+         nullptr, true},
+        {"Down in the grid",
+         [&] {
+             f->DBGrid1->setFocus();
+             QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+         },
+         nullptr, true},
+        {"another source language", [&] { QTest::keyClick(f->ComboBox1, source > 0 ? Qt::Key_Up : Qt::Key_Down); },
+         nullptr},
+        {"another target language", [&] { QTest::keyClick(f->ComboBox2, target > 0 ? Qt::Key_Up : Qt::Key_Down); },
+         nullptr},
+        {"New", [&] { f->MyButton2->click(); }, "input"},
+        {"Delete", [&] { f->MyButton3->click(); }, "yesno"},
+        {"Export", [&] { f->BitBtn2->click(); }, "save"},
+        {"Import", [&] { f->BitBtn1->click(); }, "open"},
+    };
+    int n = 0;
+    for (const Way& way : ways) {
+        for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            const QString typed = QStringLiteral("&Fisier %1").arg(++n);
+            SCOPED_TRACE(std::string(way.name) + " " + typed.toStdString());
+            open();
+            f->Edit1->setText(typed);
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(answer);
+            way.leave();
+            // A move of the grid is asked about once the click or the key is done.
+            for (QDeadlineTimer t(way.inGrid ? 30000 : 0); dialogs.Log().empty() && !t.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::processEvents();
+            if (dialogs.Log().empty()) {
+                ADD_FAILURE() << "nothing was asked";
+                f->NoRowChosen = true;
+                continue;
+            }
+            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+            EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+            EXPECT_EQ(Text(2, "File1"), answer == Answer::Yes ? typed : stored);
+            EXPECT_TRUE(f->isVisible());
+            const bool goesOn = answer != Answer::Cancel;
+            if (way.next) {
+                ASSERT_EQ(dialogs.Log().size(), goesOn ? 2u : 1u);
+                if (goesOn) EXPECT_EQ(dialogs.Log()[1].kind, way.next);
+            } else {
+                EXPECT_EQ(dialogs.Log().size(), 1u);
+                const bool moved = f->DBGrid1->currentRow() != row || f->ComboBox1->currentIndex() != source ||
+                                   f->ComboBox2->currentIndex() != target;
+                EXPECT_EQ(moved, goesOn);
+            }
+            if (goesOn) {
+                if (answer == Answer::No) EXPECT_NE(f->Edit1->text(), typed) << "the typed text is dropped";
+                EXPECT_FALSE(f->TextTyped());
+            } else {
+                EXPECT_EQ(f->Edit1->text(), typed) << "the text is kept";
+                EXPECT_TRUE(f->TextTyped());
+                EXPECT_EQ(f->DBGrid1->currentRow(), row);
+                EXPECT_EQ(f->ComboBox1->currentIndex(), source);
+                EXPECT_EQ(f->ComboBox2->currentIndex(), target);
+            }
+            if (answer == Answer::Yes)
+                ASSERT_TRUE(state.ADOConnection2.Exec(
+                    "UPDATE Strings SET Text = ? WHERE Form='F_Main' AND Component='File1' AND Field='Caption' "
+                    "AND LangID=2",
+                    {stored}));
+            f->NoRowChosen = true;  // the next case starts with nothing typed
+        }
+    }
+    // With nothing typed the same ways ask nothing; a move chooses the row.
+    open();
+    dialogs.Clear();
+    ways[1].leave();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_EQ(f->DBGrid1->currentRow(), row + 1);
+    EXPECT_EQ(f->Edit1->text(), f->DBGrid1->item(row + 1, 4)->text());
 }
 
 TEST_F(TranslationForms, EditStringsWritesTheShownLanguage) {

@@ -68,16 +68,6 @@ int TitleHeight() {
     return main ? std::max(0, main->geometry().top() - main->frameGeometry().top()) : 0;
 }
 
-// The frame the window manager puts around a window: as the main window's.
-QMargins FrameMargins() {
-    const QMainWindow* main = MainWindow();
-    if (!main) return QMargins();
-    const QRect inside = main->geometry();
-    const QRect frame = main->frameGeometry();
-    return QMargins(std::max(0, inside.left() - frame.left()), std::max(0, inside.top() - frame.top()),
-                    std::max(0, frame.right() - inside.right()), std::max(0, frame.bottom() - inside.bottom()));
-}
-
 // The menu bar of the visible main window, in global coordinates; empty
 // when there is none.
 QRect MenuBarArea(QWidget** mainWindow) {
@@ -119,7 +109,7 @@ QRect WhollyOnTheScreen(const QWidget* window, const QRect& inside) {
     const QScreen* sc = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!sc) return inside;
     const QRect avail = sc->availableGeometry();
-    const QMargins frame = FrameMargins();
+    const QMargins frame = FrameMargins({MainWindow(), window});
     QRect r = inside.marginsAdded(frame);
     r.moveLeft(std::max(avail.left(), std::min(r.left(), avail.right() + 1 - r.width())));
     r.moveTop(std::max(avail.top(), std::min(r.top(), avail.bottom() + 1 - r.height())));
@@ -134,7 +124,7 @@ void CentreOn(QWidget* window, const QRect& around) {
     if (around.isEmpty()) return;
     QRect r(QPoint(), window->size());
     r.moveCenter(around.center());
-    const QMargins frame = FrameMargins();
+    const QMargins frame = FrameMargins({MainWindow(), window});
     r.translate((frame.left() - frame.right()) / 2, (frame.top() - frame.bottom()) / 2);
     window->setGeometry(WhollyOnTheScreen(window, r));
 }
@@ -369,11 +359,11 @@ void Place(QWidget* w) {
     WindowPlace place = PlaceOf(w);
     const bool modal = w->isModal();
     const bool form = w->property(kForm).toBool();
-    // A dialog that says nothing, modal or not a form, opens centred on the
-    // window it belongs to, as Qt would centre it; placed here, before it is
-    // kept below the menus, which would otherwise leave it where it was made
-    // (at the screen's corner) and keep Qt from centring it.
-    // One the program has put somewhere itself stays there.
+    // A dialog that says nothing, modal or not a form, and that the program
+    // has not put somewhere itself, opens centred on the window it belongs
+    // to, as Qt would centre it: placed here, before it is kept below the
+    // menus, which would otherwise leave it where it was made (at the
+    // screen's corner) and keep Qt from centring it.
     const bool movedByProgram = w->testAttribute(Qt::WA_Moved) && !w->property(kPlaced).toBool();
     if (place == WindowPlace::Default && qobject_cast<QDialog*>(w) && (modal || !form) && !movedByProgram)
         place = WindowPlace::CentredOnItsWindow;
@@ -399,7 +389,7 @@ void Place(QWidget* w) {
             const auto centre = [](QWidget* window, WindowPlace where) {
                 const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
                 if (where == WindowPlace::CentredOnItsWindow && owner && owner->isVisible())
-                    CentreOn(window, owner->frameGeometry());
+                    CentreOn(window, WithFrame(owner, FrameMargins({MainWindow(), owner, window})));
                 else if (where == WindowPlace::CentredOnScreen) CentreOnScreen(window);
                 else CentreOnMainWindow(window);
             };
@@ -542,6 +532,22 @@ public:
 
 }  // namespace
 
+QMargins FrameMargins(std::initializer_list<const QWidget*> windows) {
+    for (const QWidget* w : windows) {
+        if (!w || w->windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
+        const QRect in = w->geometry();
+        const QRect around = w->frameGeometry();
+        if (around != in)
+            return QMargins(std::max(0, in.left() - around.left()), std::max(0, in.top() - around.top()),
+                            std::max(0, around.right() - in.right()), std::max(0, around.bottom() - in.bottom()));
+    }
+    return QMargins();
+}
+
+QRect WithFrame(const QWidget* w, const QMargins& frame) {
+    return w->windowFlags().testFlag(Qt::FramelessWindowHint) ? w->geometry() : w->geometry().marginsAdded(frame);
+}
+
 void SetWindowPlace(QWidget* window, WindowPlace place) {
     if (!window) return;
     window->setProperty(kPlace, int(place));
@@ -608,7 +614,7 @@ void CentreOnMainWindow(QWidget* window) {
         CentreOnScreen(window);
         return;
     }
-    CentreOn(window, main->frameGeometry());
+    CentreOn(window, WithFrame(main, FrameMargins({main, window})));
 }
 
 }  // namespace kesto

@@ -23,6 +23,10 @@
 // - it is as wide as its whole title needs beside the title bar's icon and
 //   buttons (WidthForTitle), also when it is given a longer title while shown.
 
+#include <QMargins>
+#include <QRect>
+#include <initializer_list>
+
 class QMainWindow;
 class QWidget;
 
@@ -55,6 +59,16 @@ void BringToFront(QWidget* window);
 
 // Whether `window` is a shown, not minimised window that stays on top.
 bool StaysOnTop(const QWidget* window);
+
+// The frame the window manager puts around the program's windows. Qt learns
+// a window's frame only some time after the window manager framed it, and may
+// keep taking it for none when it asked too early; so one frame size serves
+// every window, taken from the first of `windows` (null ones skipped) whose
+// frame is known; none when no frame is known.
+QMargins FrameMargins(std::initializer_list<const QWidget*> windows);
+
+// `w` on the screen with `frame` around it; a frameless window as it is.
+QRect WithFrame(const QWidget* w, const QMargins& frame);
 
 // The shown (not minimised) main window, or null.
 QMainWindow* ShownMainWindow();

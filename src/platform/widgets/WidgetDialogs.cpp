@@ -76,28 +76,6 @@ public:
         return false;
     }
 
-    // The frame the window manager puts around the program's windows. Qt
-    // learns a window's frame only some time after the window manager framed
-    // it, and may keep taking it for none when it asked too early; so it is
-    // taken from the first of these windows whose frame is known.
-    static QMargins FrameMargins(std::initializer_list<const QWidget*> windows) {
-        for (const QWidget* w : windows) {
-            if (!w || w->windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
-            const QRect in = w->geometry();
-            const QRect around = w->frameGeometry();
-            if (around != in)
-                return QMargins(in.left() - around.left(), in.top() - around.top(), around.right() - in.right(),
-                                around.bottom() - in.bottom());
-        }
-        return QMargins();
-    }
-
-    // A window with the frame it has on the screen: a frameless one as it is,
-    // any other with the frame the window manager puts around each window.
-    static QRect WithFrame(const QWidget* w, const QMargins& frame) {
-        return w->windowFlags().testFlag(Qt::FramelessWindowHint) ? w->geometry() : w->geometry().marginsAdded(frame);
-    }
-
     static void Centre(QWidget* dialog) {
         const QScreen* screen = dialog->screen();
         const QRect avail = screen ? screen->availableGeometry() : QRect();
