@@ -417,9 +417,10 @@ void Place(QWidget* w) {
             break;
         }
         case WindowPlace::Default: {
-            // Kept on the screen when the form is larger than what is left below.
-            const QSize size = w->frameGeometry().size().expandedTo(w->sizeHint());
-            w->move(OnTheScreen(w, QRect(WorkAreaTopLeft(), size)).topLeft());
+            // Kept wholly on the screen, with its frame, when the form is
+            // larger than what is left right of or below the work area's corner.
+            const QSize size = w->size().expandedTo(w->sizeHint());
+            w->move(WhollyOnTheScreen(w, QRect(WorkAreaTopLeft(), size)).topLeft());
             break;
         }
     }
