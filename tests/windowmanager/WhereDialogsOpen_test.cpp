@@ -97,7 +97,9 @@ struct WhereDialogsOpen : WithRealDialogs {
     void ExpectWellPlaced(QWidget* w, const QString& what) {
         ASSERT_TRUE(WaitUntil([&] { return Mapped(w); })) << what.toStdString() << " is not shown: " << Stack();
         EXPECT_TRUE(WaitUntil([&] { return Misplaced(w).empty(); }))
-            << what.toStdString() << " (\"" << w->windowTitle().toStdString() << "\"): " << Misplaced(w);
+            << what.toStdString() << " (\"" << w->windowTitle().toStdString() << "\"): " << Misplaced(w)
+            << " (its inside at " << Text(InsideOnScreen(Id(w))).toStdString() << ", where the program put it at "
+            << Text(w->geometry()).toStdString() << ")";
         seen << w->windowTitle();
     }
 
