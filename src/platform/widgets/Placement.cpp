@@ -127,6 +127,11 @@ QRect WhollyOnTheScreen(const QWidget* window, const QRect& inside) {
     return r.marginsRemoved(frame);
 }
 
+// Where `window` lies with the frame the window manager puts around the main
+// window: the frame Qt reads of a window the window manager is just taking
+// over may be wrong (as small as a point at its corner).
+QRect WithItsFrame(const QWidget* window) { return window->geometry().marginsAdded(FrameMargins()); }
+
 // Centres the window with its frame on `around`. The window is placed by its
 // inside, with the frame the window manager puts around the main window: a
 // window shown before keeps a frame of its own from then, and placed by its
@@ -400,7 +405,7 @@ void Place(QWidget* w) {
             const auto centre = [](QWidget* window, WindowPlace where) {
                 const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
                 if (where == WindowPlace::CentredOnItsWindow && owner && owner->isVisible())
-                    CentreOn(window, owner->frameGeometry());
+                    CentreOn(window, WithItsFrame(owner));
                 else if (where == WindowPlace::CentredOnScreen) CentreOnScreen(window);
                 else CentreOnMainWindow(window);
             };
