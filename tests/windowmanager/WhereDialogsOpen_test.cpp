@@ -3,12 +3,11 @@
 // nothing) in the main window's work area below its menus; wholly on the
 // screen, never left at its corner.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QTimer>
-#include <QAbstractButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTableWidget>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -31,10 +31,10 @@
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/Selprofcolor.h"
-#include "dialogs/engine/AddedMaterials.h"
-#include "projects/Projectheader.h"
 #include "dialogs/Sgfields.h"
+#include "dialogs/engine/AddedMaterials.h"
 #include "dialogs/engine/FieldsGrid.h"
+#include "projects/Projectheader.h"
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "windowmanager/OnTheDesktop.h"
@@ -157,8 +157,9 @@ struct WhereDialogsOpen : WithRealDialogs {
     // for it) and looks at every window it shows: each must lie where it
     // should; `within` is given each one (it may open what that window
     // opens); then each is closed, and the program is back at `backTo` (the
-    // main window when null) before this returns. Fails naming `what`, never hangs, when nothing
-    // shows, or what shows does not close, within a generous time.
+    // main window when null) before this returns. Fails naming `what`, never
+    // hangs, when nothing shows, or what shows does not close, within a
+    // generous time.
     void LookAtWhatOpens(const QString& what, const std::function<void()>& open,
                          const std::function<void(QWidget*)>& within = nullptr, QWidget* backTo = nullptr) {
         if (!backTo) backTo = main.get();
