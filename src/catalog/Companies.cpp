@@ -119,8 +119,12 @@ void TF_Companies::closeEvent(QCloseEvent* e) {
     if (e->isAccepted()) emit closed();
 }
 
-void TF_Companies::ShowModal() {
+void TF_Companies::ShowModal(QWidget* over) {
     if (isVisible()) hide();  // the modality changes only while hidden
+    // Meanwhile a window of the one that asked for it, which is active again
+    // once it closes; then the main window's again.
+    QWidget* const owner = parentWidget();
+    if (over && over->window() != owner) setParent(over->window(), windowFlags());
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     connect(this, &TF_Companies::closed, &loop, &QEventLoop::quit);
@@ -129,6 +133,7 @@ void TF_Companies::ShowModal() {
     activateWindow();
     loop.exec();
     setWindowModality(Qt::NonModal);
+    if (parentWidget() != owner) setParent(owner, windowFlags());
 }
 
 void TF_Companies::CopyRecord() {

@@ -26,9 +26,10 @@ public:
     // A new record with "Check for clients" ticked, as the project header
     // starts one before it shows the editor modally.
     bool StartNewClient();
-    // Shows the editor modally (the project header and the stock forms add a
-    // missing company this way) and returns when it is closed.
-    void ShowModal();
+    // Shows the editor modally over `over` (the project header and the stock
+    // forms add a missing company this way) and returns when it is closed;
+    // `over` is active again then.
+    void ShowModal(QWidget* over);
 
 signals:
     void closed();

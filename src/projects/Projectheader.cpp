@@ -489,7 +489,7 @@ void TF_ProjectHeader::Button3Click() {
     companies->StartNewClient();
     // Shown modally: the header waits until the editor is closed (a close
     // the user takes back to keep a change is no close).
-    companies->ShowModal();
+    companies->ShowModal(this);
 }
 
 void TF_ProjectHeader::Button6Click() {

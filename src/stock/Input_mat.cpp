@@ -554,7 +554,7 @@ void TF_Input_mat::MyButton5Click() {
             Say(177);
             TF_Companies* companies = EnsureForm(F_Companies);
             companies->OpenTable();
-            companies->ShowModal();
+            companies->ShowModal(this);
         } else {
             ComboBox1->addItems(names);
             ComboBox1->setCurrentIndex(std::max(0, int(names.indexOf(Edit11->text()))));

@@ -284,7 +284,7 @@ bool TF_Stocks::WriteStockDocument() {
         Say(204);
         TF_Companies* companies = EnsureForm(F_Companies);
         companies->OpenTable();
-        companies->ShowModal();
+        companies->ShowModal(this);
         findOwn();
         if (HeaderCustId.isEmpty()) return false;  // kept for the next closing
     }

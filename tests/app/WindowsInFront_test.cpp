@@ -167,7 +167,7 @@ TEST_F(WindowsOverTheList, EachWindowOpensInFrontOfTheListAndWhereItsFormSays) {
          [] {
              TF_Companies* companies = EnsureForm(F_Companies);
              companies->OpenTable();
-             companies->ShowModal();
+             companies->ShowModal(nullptr);
          },
          nullptr, "TF_Companies", Where::Anywhere},
     };

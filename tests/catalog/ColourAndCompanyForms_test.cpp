@@ -205,7 +205,7 @@ TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
         EXPECT_TRUE(form.DBCheckBox1->isChecked());
         form.close();
     });
-    form.ShowModal();
+    form.ShowModal(nullptr);
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(form.isModal());
 }

@@ -3,25 +3,38 @@
 // nothing) in the main window's work area below its menus; wholly on the
 // screen, never left at its corner.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QScreen>
 #include <QSet>
 #include <QTableWidget>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "app/widgets/SharedPrinter.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/Sets.h"
+#include "designer/Grid.h"
+#include "dialogs/Addmat.h"
+#include "dialogs/Calculstatic.h"
+#include "dialogs/Frame.h"
 #include "dialogs/General.h"
+#include "dialogs/Prinderi.h"
+#include "dialogs/Selprofcolor.h"
 #include "dialogs/Sgfields.h"
+#include "dialogs/engine/AddedMaterials.h"
 #include "dialogs/engine/FieldsGrid.h"
+#include "projects/Projectheader.h"
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "windowmanager/OnTheDesktop.h"
@@ -36,6 +49,19 @@ QString Text(const QRect& r) {
 }
 
 struct WhereDialogsOpen : WithRealDialogs {
+    // The program's printer, as it makes it at start.
+    QPrinter printer{QPrinter::HighResolution};
+    QPrinter* prevPrinter = nullptr;
+
+    void SetUp() override {
+        prevPrinter = SetSharedPrinter(&printer);
+        WithRealDialogs::SetUp();
+    }
+    void TearDown() override {
+        WithRealDialogs::TearDown();
+        SetSharedPrinter(prevPrinter);
+    }
+
     // The windows a window opened in `w`'s place may be centred on: the
     // window it belongs to, the main window, the screen.
     QList<QPoint> Centres(QWidget* w) {
@@ -53,10 +79,15 @@ struct WhereDialogsOpen : WithRealDialogs {
         if (!screen.contains(frame)) why << "not wholly on the screen; ";
         bool centred = false;
         for (const QPoint& c : Centres(w)) centred = centred || (frame.center() - c).manhattanLength() <= 4;
-        // A form that says nothing opens in the work area, below the menus.
+        // A form that says nothing opens in the work area, below the menus;
+        // one too wide for what is left right of it is moved left just as
+        // far as it needs to lie on the screen.
         const QWidget* work = main->centralWidget();
         const QRect workArea(work->mapToGlobal(QPoint(0, 0)), work->size());
-        if (!centred && !workArea.contains(frame.topLeft())) why << "neither centred nor in the work area; ";
+        const bool inWorkArea = workArea.contains(frame.topLeft()) ||
+                                (frame.right() == screen.right() && frame.left() < workArea.left() &&
+                                 frame.top() >= workArea.top() && frame.top() <= workArea.bottom());
+        if (!centred && !inWorkArea) why << "neither centred nor in the work area; ";
         if (why.tellp() > 0) why << "at " << Text(frame).toStdString();
         return why.str();
     }
@@ -66,7 +97,9 @@ struct WhereDialogsOpen : WithRealDialogs {
     void ExpectWellPlaced(QWidget* w, const QString& what) {
         ASSERT_TRUE(WaitUntil([&] { return Mapped(w); })) << what.toStdString() << " is not shown: " << Stack();
         EXPECT_TRUE(WaitUntil([&] { return Misplaced(w).empty(); }))
-            << what.toStdString() << " (\"" << w->windowTitle().toStdString() << "\"): " << Misplaced(w);
+            << what.toStdString() << " (\"" << w->windowTitle().toStdString() << "\"): " << Misplaced(w)
+            << " (its inside at " << Text(InsideOnScreen(Id(w))).toStdString() << ", where the program put it at "
+            << Text(w->geometry()).toStdString() << ")";
         seen << w->windowTitle();
     }
 
@@ -90,6 +123,98 @@ struct WhereDialogsOpen : WithRealDialogs {
     }
 
     QStringList seen;
+
+    // The program's plain windows (not menus, tool tips or pop-ups) now shown.
+    static QList<QWidget*> ShownWindows() {
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = w->windowType();
+            if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog)) out << w;
+        }
+        return out;
+    }
+
+    // Closes `w` from the event loop (a close may ask first, and the question
+    // is answered there): a message box by its most careful answer, a dialog
+    // by rejecting it, any other window by its close.
+    static void CloseLater(QWidget* w) {
+        QPointer<QWidget> shown(w);
+        QTimer::singleShot(0, w, [shown] {
+            if (!shown || !shown->isVisible()) return;
+            if (auto* box = qobject_cast<QMessageBox*>(shown.data())) {
+                for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+                    if (QAbstractButton* button = box->button(b)) {
+                        button->click();
+                        return;
+                    }
+            }
+            if (auto* d = qobject_cast<QDialog*>(shown.data()); d && d->isModal()) d->reject();
+            else shown->close();
+        });
+    }
+
+    // Runs `open` from the event loop (it may show a window modally and wait
+    // for it) and looks at every window it shows: each must lie where it
+    // should; `within` is given each one (it may open what that window
+    // opens); then each is closed, and the program is back at `backTo` (the
+    // main window when null) before this returns. Fails naming `what`, never
+    // hangs, when nothing shows, or what shows does not close, within a
+    // generous time.
+    void LookAtWhatOpens(const QString& what, const std::function<void()>& open,
+                         const std::function<void(QWidget*)>& within = nullptr, QWidget* backTo = nullptr) {
+        if (!backTo) backTo = main.get();
+        const std::string name = what.toStdString();
+        QList<QPointer<QWidget>> before;
+        for (QWidget* w : ShownWindows()) before << w;
+        const auto isNew = [&](QWidget* w) {
+            for (const QPointer<QWidget>& b : before)
+                if (b == w) return false;
+            return true;
+        };
+        QSet<QWidget*> looked;
+        QElapsedTimer clock;
+        clock.start();
+        bool gaveUp = false;
+        bool done = false;
+        int quiet = 0;  // turns in a row with nothing of it shown
+        Poller poll([&] {
+            // What it opened and is still shown, the modal window first.
+            QList<QWidget*> shown;
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && isNew(modal))
+                shown << modal;
+            for (QWidget* w : ShownWindows())
+                if (isNew(w) && !shown.contains(w)) shown << w;
+            if (!gaveUp && clock.elapsed() > kGenerousWait) {
+                gaveUp = true;
+                ADD_FAILURE() << name << (looked.isEmpty() ? ": nothing opened" : ": does not close") << " within "
+                              << kGenerousWait << " ms: " << Stack();
+            }
+            // Nothing shown for a few turns: a command that goes on after a
+            // window closed (a message, then a form) has shown its next one.
+            if (shown.isEmpty()) {
+                done = (!looked.isEmpty() || gaveUp) && ++quiet >= 5;
+                return done;
+            }
+            quiet = 0;
+            QWidget* w = shown.first();
+            if (gaveUp) {
+                CloseLater(w);
+                w->hide();
+                return false;
+            }
+            if (looked.contains(w)) return false;  // its close is under way
+            looked.insert(w);
+            ExpectWellPlaced(w, what);
+            if (within && !qobject_cast<QMessageBox*>(w)) within(w);
+            CloseLater(w);
+            clock.restart();  // the time it is given to close
+            return false;
+        });
+        QTimer::singleShot(0, main.get(), open);
+        ASSERT_TRUE(WaitUntil([&] { return done; }, 3 * kGenerousWait)) << name << ": still open: " << Stack();
+        EXPECT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(backTo); }))
+            << name << ": \"" << backTo->windowTitle().toStdString() << "\" is not active again: " << Stack();
+    }
 };
 
 // A picker opened from a dialog or a form, and the window it belongs to.
@@ -150,5 +275,156 @@ TEST_F(WhereDialogsOpen, ThePickersOpenOverTheirWindows) {
         ASSERT_TRUE(p.picker()) << "the picker was not opened";
         EXPECT_TRUE(seen.contains(p.picker()->windowTitle())) << "the picker was not looked at: "
                                                               << seen.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// The commands of the main window's menus that open no window of their own,
+// or that would end what the others run in; each with the reason.
+struct LeftOut {
+    const char* command;
+    const char* why;
+};
+const LeftOut kLeftOut[] = {
+    {"End1", "ends the program"},
+    {"Close1", "closes the open project the Edit menu and the designer need; asks as Delete does"},
+    {"PreDefinedStructures1", "closes the open project; opens the positions list, as Positions does"},
+    {"AdministratorLogout1", "a switch: opens nothing (and is off until a login)"},
+};
+
+// Every command of the main window's menus (with a project open in the
+// designer): the window it opens, and any question or message it asks
+// first, lies where it should and closes again. The Window menu only lists
+// the open windows.
+TEST_F(WhereDialogsOpen, EveryMenuCommandOpensItsWindowsWhereTheyShould) {
+    main->EnableProjectCommands(true);  // as opening the project does
+    QStringList leftOut;
+    for (const LeftOut& l : kLeftOut) leftOut << QString::fromLatin1(l.command);
+    QStringList checked;
+    for (QAction* menu : main->menuBar()->actions()) {
+        if (!menu->menu() || menu->objectName() == QLatin1String("Window1")) continue;
+        for (QAction* a : menu->menu()->actions()) {
+            if (a->isSeparator() || a->menu()) continue;
+            const QString name = a->objectName();
+            if (leftOut.removeOne(name)) continue;
+            SCOPED_TRACE(name.toStdString());
+            ASSERT_TRUE(a->isEnabled()) << name.toStdString() << " is off";
+            QPointer<QAction> action(a);
+            LookAtWhatOpens(name, [action] {
+                if (action) action->trigger();
+            });
+            if (HasFatalFailure()) return;
+            checked << name;
+        }
+    }
+    EXPECT_TRUE(leftOut.isEmpty()) << "left out, but no such command: " << leftOut.join(", ").toStdString();
+    EXPECT_TRUE(checked.contains(QStringLiteral("ps1"))) << "Page Setup was not looked at";
+}
+
+namespace {
+
+// A window a command opens, and what the user opens from it by its buttons.
+struct Within {
+    const char* what;
+    std::function<void()> open;  // run in the window, from the event loop
+};
+struct Opener {
+    const char* what;
+    std::function<void()> open;       // opens the window
+    std::function<QWidget*()> window;  // the window the buttons are in
+    std::vector<Within> within;
+};
+
+}  // namespace
+
+// The dialogs and pickers the designer, the project header and the stock
+// forms open by their buttons: each lies where it should, as does the window
+// it is opened from.
+TEST_F(WhereDialogsOpen, TheDialogsTheWindowsOpenLieWhereTheyShould) {
+    const auto form = [](auto*& global) { return [&global] { return static_cast<QWidget*>(global); }; };
+    const auto fieldsCell = [](int column) {
+        return [column] {
+            F_SgFields->sg->setCurrentCell(0, column);
+            F_SgFields->PickerTargetGrid = F_SgFields->sg;
+            F_SgFields->Button3Click();
+        };
+    };
+    const auto frameEdit = [](QLineEdit* TF_Frame::*edit, bool measure) {
+        return [edit, measure] {
+            if (measure) F_Frame->OthersEnter(F_Frame->*edit);
+            else F_Frame->EdFrameEnter(F_Frame->*edit);
+            F_Frame->Button3Click();
+        };
+    };
+    const auto headerPicker = [](QLineEdit* TF_ProjectHeader::*edit) {
+        return [edit] {
+            F_ProjectHeader->PickTarget = F_ProjectHeader->*edit;
+            F_ProjectHeader->Button6Click();
+        };
+    };
+    const auto stocksPicker = [](QLineEdit* TF_Stocks::*edit) {
+        return [edit] {
+            F_Stocks->LastEntered = F_Stocks->*edit;
+            F_Stocks->MyButton5Click();
+        };
+    };
+    const auto inputPicker = [](QLineEdit* TF_Input_mat::*edit) {
+        return [edit] {
+            F_Input_mat->LastEntered = F_Input_mat->*edit;
+            F_Input_mat->MyButton5Click();
+        };
+    };
+    const Opener openers[] = {
+        {"General", [] { F_WD->Button9Click(); }, form(F_General),
+         {{"Select Color", [] {
+               F_General->LastEntered = F_General->Edit3;
+               F_General->Button3Click();
+           }}}},
+        {"Edit Fields", [] { F_WD->EditFields1Click(); }, form(F_SgFields),
+         {{"the set picker", fieldsCell(kFieldSet)},
+          {"the profile picker", fieldsCell(kFieldCasement)},
+          {"the glass picker", fieldsCell(kFieldGlass)}}},
+        {"Frame", [] { F_WD->EditFrame1Click(); }, form(F_Frame),
+         {{"the profile picker", frameEdit(&TF_Frame::EdtProfUp, false)},
+          {"the help of a measure", frameEdit(&TF_Frame::EdtWidth, true)}}},
+        {"Profile colours", [] { F_WD->ProfilesColor1Click(); }, form(F_SelProfColor),
+         {{"Select Color", [] {
+               F_SelProfColor->sg->setCurrentCell(0, 0);
+               F_SelProfColor->sgDblClick();
+           }}}},
+        {"Added materials", [] { F_WD->Button4Click(); }, form(F_AddMat),
+         {{"the item picker", [] {
+               F_AddMat->matadd->setCurrentCell(0, kAddedItem);
+               F_AddMat->Button3Click();
+           }}}},
+        {"Static Calculation", [] { F_WD->Button3Click(); }, form(calcstatic), {}},
+        {"Prinderi", [] { F_WD->Button23Click(); }, form(F_Prinderi), {}},
+        {"the structure editor", [] { F_WD->SpeedButton1Click(); }, form(F_Grid), {}},
+        {"the project header", [] { F_WD->Button1Click(); }, form(F_ProjectHeader),
+         {{"Select Color", headerPicker(&TF_ProjectHeader::Edit3)},
+          {"the glass picker", headerPicker(&TF_ProjectHeader::Edit5)},
+          {"Clients and suppliers", [] { F_ProjectHeader->Button3Click(); }}}},
+        {"Stocks", [] { F_Main->findChild<QAction*>(QStringLiteral("Stocks1"))->trigger(); }, form(F_Stocks),
+         {{"the item picker", stocksPicker(&TF_Stocks::Edit1)}, {"Select Color", stocksPicker(&TF_Stocks::Edit5)}}},
+        {"Input materials", [] { F_Main->findChild<QAction*>(QStringLiteral("Inputmaterials1"))->trigger(); },
+         form(F_Input_mat),
+         {{"the item picker", inputPicker(&TF_Input_mat::Edit1)},
+          {"Select Color", inputPicker(&TF_Input_mat::Edit5)}}},
+    };
+    for (const Opener& o : openers) {
+        SCOPED_TRACE(o.what);
+        const QString what = QString::fromLatin1(o.what);
+        QStringList inside;
+        LookAtWhatOpens(what, o.open, [&](QWidget* w) {
+            if (w != o.window()) return;
+            for (const Within& in : o.within) {
+                const QString name = what + QStringLiteral(": ") + QString::fromLatin1(in.what);
+                const qsizetype before = seen.size();
+                LookAtWhatOpens(name, in.open, nullptr, w);
+                if (seen.size() > before) inside << QString::fromLatin1(in.what);
+            }
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(o.window()) << o.what << " did not open";
+        EXPECT_EQ(inside.size(), qsizetype(o.within.size())) << o.what << ": only " << inside.join(", ").toStdString();
     }
 }

@@ -33,6 +33,9 @@ const char* const kPlaced = "kestoPlaced";
 const char* const kLastPos = "kestoLastPos";
 const char* const kPlacedAt = "kestoPlacedAt";
 const char* const kOnTopWhileShown = "kestoOnTopWhileShown";
+// Where the program put a window it is showing, until the window manager
+// first reports it somewhere (see HoldWherePut).
+const char* const kPutAt = "kestoPutAt";
 
 // The windows this placing serves: plain windows and dialogs (not menus,
 // tool tips, pop-ups or the splash of a style).
@@ -409,9 +412,10 @@ void Place(QWidget* w) {
             break;
         }
         case WindowPlace::Default: {
-            // Kept on the screen when the form is larger than what is left below.
-            const QSize size = w->frameGeometry().size().expandedTo(w->sizeHint());
-            w->move(OnTheScreen(w, QRect(WorkAreaTopLeft(), size)).topLeft());
+            // Kept wholly on the screen, with its frame, when the form is
+            // larger than what is left right of or below the work area's corner.
+            const QSize size = w->size().expandedTo(w->sizeHint());
+            w->move(WhollyOnTheScreen(w, QRect(WorkAreaTopLeft(), size)).topLeft());
             break;
         }
     }
@@ -430,6 +434,30 @@ void RoomForTitle(QWidget* w) {
     if (w->maximumWidth() < need) w->setMaximumWidth(need);
     w->setMinimumWidth(need);
     w->resize(need, w->height());
+}
+
+// A window the program has put somewhere as it showed it stays there: the
+// window manager, taking it over, may report it at the screen's corner (its
+// inside at the origin, where its native window was made) and leave it there.
+// Such a report puts it back where it was put, once; any other report of the
+// window manager (the user moving it) ends the watch, as its hiding does.
+void HoldWherePut(QWidget* w, bool fromWindowManager) {
+    if (!w->isWindow()) return;
+    const QVariant put = w->property(kPutAt);
+    if (!put.isValid()) return;
+    const QPoint at = w->geometry().topLeft();
+    if (!fromWindowManager) {
+        w->setProperty(kPutAt, at);
+        return;
+    }
+    w->setProperty(kPutAt, QVariant());
+    if (at != QPoint(0, 0) || put.toPoint() == at) return;
+    QPointer<QWidget> shown(w);
+    const QPoint to = put.toPoint();
+    QTimer::singleShot(0, w, [shown, to] {
+        if (shown && shown->isVisible() && shown->geometry().topLeft() == QPoint(0, 0))
+            shown->setGeometry(QRect(to, shown->size()));
+    });
 }
 
 // The one place where the program's windows are shown (see Placement.h).
@@ -478,6 +506,10 @@ public:
             if (IsPlainWindow(w) && w->isVisible() && !qobject_cast<QMessageBox*>(w)) RoomForTitle(w);
             return false;
         }
+        if (e->type() == QEvent::Move) {
+            HoldWherePut(static_cast<QWidget*>(o), e->spontaneous());
+            return false;
+        }
         if (e->spontaneous()) return false;
         if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
         auto* w = static_cast<QWidget*>(o);
@@ -490,6 +522,7 @@ public:
             if (w->property(kPlaced).toBool()) w->setProperty(kLastPos, w->geometry().topLeft());
             w->setProperty(kRestored, QVariant());
             NoLongerInFront(w);
+            w->setProperty(kPutAt, QVariant());
             NoLongerInFrontOfNothing();
             // Whether it had the keys until it was hidden.
             const bool hadTheKeys = HasTheKeys() == w;
@@ -518,6 +551,7 @@ public:
         // its own, as it sizes itself).
         RoomForTitle(w);
         Place(w);
+        if (w->property(kPlaced).toBool()) w->setProperty(kPutAt, w->geometry().topLeft());
         if (w->windowType() == Qt::Dialog) KeepBelowTheMenus(w);
         if (w->isModal()) {
             KeepAboveTheProgram(w);
