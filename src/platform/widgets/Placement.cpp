@@ -51,11 +51,27 @@ QPointer<QWidget>& Working() {
 }
 
 const char* const kActivatedAs = "kestoActivatedAs";
+const char* const kInFrontAs = "kestoInFrontAs";
 
-void NoteActivated(QWidget* w) {
+// The order in which the program's windows came to the front: a window the
+// window manager activates it also raises, so it is in front of those before
+// it; a window restored from minimised is put back behind the windows that
+// were in front of it (BackInTheOrder).
+void NoteInFront(QWidget* w) {
+    static qint64 count = 0;
+    w->setProperty(kInFrontAs, ++count);
+}
+
+qint64 InFrontAs(const QWidget* w) { return w->property(kInFrontAs).toLongLong(); }
+
+// `w` activated (or opened): the window the user works in, and in front.
+// A restored window is not in front of the windows that go back in front of
+// it: BackInTheOrder notes its place.
+void NoteActivated(QWidget* w, bool cameToFront = true) {
     static qint64 count = 0;
     w->setProperty(kActivatedAs, ++count);
     Working() = w;
+    if (cameToFront) NoteInFront(w);
 }
 
 qint64 ActivatedAs(const QWidget* w) { return w->property(kActivatedAs).toLongLong(); }
@@ -223,24 +239,31 @@ void NoLongerInFrontOfNothing() {
 }
 
 // A window restored from minimised and made active: the window manager puts
-// it in front, and the windows that were in front of it before (those
-// activated after it) go back in front of it, in their order, those on top
-// only for it on top again. None of them is activated.
+// it in front, and the windows that were in front of it before (those that
+// came to the front after it) go back in front of it, in their order, those
+// on top only for it on top again. None of them is activated. They stay in
+// front of it when it is minimised and restored again, whichever window the
+// window manager activates meanwhile.
 void BackInTheOrder(QWidget* restored) {
-    if (!restored->isVisible() || restored->isMinimized() || !AWindowStaysOnTopOfItsOwn()) return;
     QWidgetList front;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
-        if (w->property(kOnTopWithItsWindow).toBool()) {
-            w->setProperty(kOnTopWithItsWindow, QVariant());
-            w->setProperty(kOnTopWhileShown, true);
-            SetStaysOnTop(w, true);
+    if (restored->isVisible() && !restored->isMinimized() && AWindowStaysOnTopOfItsOwn()) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
+            if (w->property(kOnTopWithItsWindow).toBool()) {
+                w->setProperty(kOnTopWithItsWindow, QVariant());
+                w->setProperty(kOnTopWhileShown, true);
+                SetStaysOnTop(w, true);
+            }
+            if (StaysOnTop(w) && InFrontAs(w) > InFrontAs(restored)) front << w;
         }
-        if (StaysOnTop(w) && ActivatedAs(w) > ActivatedAs(restored)) front << w;
+        std::sort(front.begin(), front.end(),
+                  [](const QWidget* a, const QWidget* b) { return InFrontAs(a) < InFrontAs(b); });
     }
-    std::sort(front.begin(), front.end(),
-              [](const QWidget* a, const QWidget* b) { return ActivatedAs(a) < ActivatedAs(b); });
-    for (QWidget* w : front) w->raise();
+    NoteInFront(restored);
+    for (QWidget* w : front) {
+        w->raise();
+        NoteInFront(w);
+    }
 }
 
 // A modal window that opens is the active one. It stays in front by the
@@ -459,11 +482,12 @@ public:
             HasTheKeys() = w;
             // Restored: once the window manager has shown it again and made it
             // active (it then lies in front).
-            if (w->property(kRestored).toBool()) {
+            const bool restored = w->property(kRestored).toBool();
+            if (restored) {
                 w->setProperty(kRestored, QVariant());
                 BackInTheOrder(w);
             }
-            if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w);
+            if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w, !restored);
             return false;
         }
         if (e->spontaneous()) return false;
