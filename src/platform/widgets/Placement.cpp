@@ -480,6 +480,12 @@ public:
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
             HasTheKeys() = w;
+            // Activated again with no other window of the program activated
+            // in between (Qt may report one activation more than once): it did
+            // not come to the front again.
+            static QPointer<QWidget> lastActivated;
+            const bool again = lastActivated == w;
+            lastActivated = w;
             // Restored: once the window manager has shown it again and made it
             // active (it then lies in front).
             const bool restored = w->property(kRestored).toBool();
@@ -487,7 +493,7 @@ public:
                 w->setProperty(kRestored, QVariant());
                 BackInTheOrder(w);
             }
-            if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w, !restored);
+            if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w, !restored && !again);
             return false;
         }
         if (e->spontaneous()) return false;
