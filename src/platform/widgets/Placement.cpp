@@ -304,14 +304,14 @@ QPointer<QWidget>& HasTheKeys() {
 // the application with the program's last event time may come too late for
 // it (the keys went to that other window after that time). So the request is
 // the user's own, at the time the server handles it.
-void GiveTheKeysTo(QWidget* w) {
+// The program's connection to the X server, or null (another platform).
+xcb_connection_t* XConnection() {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    QWindow* handle = w->windowHandle();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c || !handle) {
-        w->activateWindow();
-        return;
-    }
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The window manager's name for its active window (_NET_ACTIVE_WINDOW).
+xcb_atom_t ActiveWindowAtom(xcb_connection_t* c) {
     static const xcb_atom_t active = [c] {
         const char name[] = "_NET_ACTIVE_WINDOW";
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
@@ -319,6 +319,34 @@ void GiveTheKeysTo(QWidget* w) {
         free(r);
         return a;
     }();
+    return active;
+}
+
+// Whether the window manager still has `w` as its active window (as while
+// its own window menu is open); false when it cannot be told.
+bool StillActiveToTheWindowManager(const QWidget* w) {
+    xcb_connection_t* c = XConnection();
+    QWindow* handle = w->windowHandle();
+    if (!c || !handle) return false;
+    const xcb_atom_t active = ActiveWindowAtom(c);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (active == XCB_ATOM_NONE || !screen) return false;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, screen->root, active, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool still = r && r->format == 32 && xcb_get_property_value_length(r) >= 4 &&
+                       *static_cast<const xcb_window_t*>(xcb_get_property_value(r)) == xcb_window_t(handle->winId());
+    free(r);
+    return still;
+}
+
+void GiveTheKeysTo(QWidget* w) {
+    QWindow* handle = w->windowHandle();
+    xcb_connection_t* c = XConnection();
+    if (!c || !handle) {
+        w->activateWindow();
+        return;
+    }
+    const xcb_atom_t active = ActiveWindowAtom(c);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (active == XCB_ATOM_NONE || !screen) {
         w->activateWindow();
@@ -449,6 +477,13 @@ void Place(QWidget* w) {
     KeepBelowTheMenus(w);
 }
 
+// The window of the program activated last, until another program's window
+// takes the keys from it.
+QPointer<QWidget>& LastActivated() {
+    static QPointer<QWidget> last;
+    return last;
+}
+
 // The one place where the program's windows are shown (see Placement.h).
 class WindowShowing : public QObject {
 public:
@@ -470,7 +505,14 @@ public:
             // The keys went to another window or program, not away with the
             // window as it is being hidden (no longer mapped).
             auto* w = static_cast<QWidget*>(o);
-            if (IsPlainWindow(w) && HasTheKeys() == w && w->testAttribute(Qt::WA_Mapped)) HasTheKeys() = nullptr;
+            if (!IsPlainWindow(w)) return false;
+            if (HasTheKeys() == w && w->testAttribute(Qt::WA_Mapped)) HasTheKeys() = nullptr;
+            // Taken from it only for a while (the window manager's window menu
+            // holds the keyboard), it gets them back without coming to the
+            // front; to another program, it comes to the front as it is
+            // activated again.
+            if (LastActivated() == w && !QApplication::activeWindow() && !StillActiveToTheWindowManager(w))
+                LastActivated() = nullptr;
             return false;
         }
         if (e->type() == QEvent::WindowActivate) {
@@ -480,12 +522,10 @@ public:
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
             HasTheKeys() = w;
-            // Activated again with no other window of the program activated
-            // in between (Qt may report one activation more than once): it did
-            // not come to the front again.
-            static QPointer<QWidget> lastActivated;
-            const bool again = lastActivated == w;
-            lastActivated = w;
+            // Activated again, with no other window activated in between: it
+            // did not come to the front again.
+            const bool again = LastActivated() == w;
+            LastActivated() = w;
             // Restored: once the window manager has shown it again and made it
             // active (it then lies in front).
             const bool restored = w->property(kRestored).toBool();
