@@ -298,12 +298,6 @@ QPointer<QWidget>& HasTheKeys() {
     return has;
 }
 
-// Makes `w` the active window as the user's own closing of the window that
-// had the keys asks it. The window manager, left to itself, gives the keys to
-// the window focused before, which may be another program's; a request from
-// the application with the program's last event time may come too late for
-// it (the keys went to that other window after that time). So the request is
-// the user's own, at the time the server handles it.
 // The program's connection to the X server, or null (another platform).
 xcb_connection_t* XConnection() {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -339,6 +333,12 @@ bool StillActiveToTheWindowManager(const QWidget* w) {
     return still;
 }
 
+// Makes `w` the active window as the user's own closing of the window that
+// had the keys asks it. The window manager, left to itself, gives the keys to
+// the window focused before, which may be another program's; a request from
+// the application with the program's last event time may come too late for
+// it (the keys went to that other window after that time). So the request is
+// the user's own, at the time the server handles it.
 void GiveTheKeysTo(QWidget* w) {
     QWindow* handle = w->windowHandle();
     xcb_connection_t* c = XConnection();
