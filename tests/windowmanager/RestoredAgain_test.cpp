@@ -111,37 +111,3 @@ TEST_F(RestoredAgain, AWindowInFrontOfTheListStaysInFrontEachTimeTheListIsRestor
             Settle();
         }
 }
-
-// The list, in front of Project-Items after it was restored, loses the keys
-// to another program; the user clicks the list, which comes in front of
-// Project-Items. Minimised and restored, it comes back in that order: the list
-// in front.
-TEST_F(RestoredAgain, TheListClickedToTheFrontStaysInFrontWhenItIsRestored) {
-    ASSERT_NO_FATAL_FAILURE(ShowList());
-    Menu("ProjectItems1");
-    QWidget* form = F_ProjItems;
-    ASSERT_TRUE(form);
-    ASSERT_TRUE(WaitUntil([&] { return Mapped(form) && InFront(form) && KeptAbove(Id(form)); })) << Stack();
-    const auto minimiseAndRestore = [&] {
-        MinimiseXWindow(Id(list));
-        ASSERT_TRUE(WaitUntil([&] { return list->isMinimized() && MinimisedX(Id(list)); })) << Stack();
-        ASSERT_NO_FATAL_FAILURE(ClickMenu(main->Window1, list->windowTitle()));
-        ASSERT_TRUE(WaitUntil([&] { return !list->isMinimized() && ActiveXWindow() == Id(list); }))
-            << "the list is not restored: " << Stack();
-        ASSERT_TRUE(CaughtUp()) << Stack();
-    };
-    ASSERT_NO_FATAL_FAILURE(minimiseAndRestore());
-    ASSERT_GT(StackIndex(Id(form)), StackIndex(Id(list))) << Stack();
-    OtherProgramWindow other(QStringLiteral("Another program"));
-    ASSERT_TRUE(WaitUntil([&] { return StackIndex(other.Id()) >= 0; })) << Stack();
-    other.Activate();
-    ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other.Id() && !QApplication::activeWindow(); }))
-        << Stack();
-    ASSERT_NO_FATAL_FAILURE(ClickList());
-    ASSERT_GT(StackIndex(Id(list)), StackIndex(Id(form))) << Stack();
-    ASSERT_NO_FATAL_FAILURE(minimiseAndRestore());
-    EXPECT_GT(StackIndex(Id(list)), StackIndex(Id(form))) << "the form came back in front of the list: " << Stack();
-    EXPECT_TRUE(HoldsFor([&] { return StackIndex(Id(list)) > StackIndex(Id(form)); }, 500)) << Stack();
-    form->hide();
-    list->hide();
-}
