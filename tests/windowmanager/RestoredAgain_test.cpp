@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -15,14 +17,35 @@ using namespace kesto::test;
 
 namespace {
 
-struct RestoredAgain : WithRealDialogs {};
+struct RestoredAgain : WithRealDialogs {
+    // A command of the main window's menus chosen with the mouse: a click on
+    // the menu's title in the menu bar (the window manager makes the main
+    // window active), then a click on the entry titled `entry`.
+    void ClickMenu(QMenu* menu, const QString& entry) {
+        QMenuBar* bar = main->menuBar();
+        const QRect title = bar->actionGeometry(menu->menuAction());
+        ASSERT_FALSE(title.isEmpty()) << "the menu bar shows no " << menu->title().toStdString();
+        ASSERT_TRUE(menu->menuAction()->isEnabled()) << menu->title().toStdString() << " is not enabled";
+        ASSERT_TRUE(ClickAt(bar->mapToGlobal(title.center()))) << "no click (xdotool)";
+        ASSERT_TRUE(WaitUntil([&] { return menu->isVisible(); })) << "the menu does not open: " << Stack();
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')) == entry) chosen = a;
+        ASSERT_TRUE(chosen) << "the menu has no " << entry.toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return !menu->actionGeometry(chosen).isEmpty(); })) << Stack();
+        ASSERT_TRUE(ClickAt(menu->mapToGlobal(menu->actionGeometry(chosen).center()))) << "no click (xdotool)";
+        ASSERT_TRUE(WaitUntil([&] { return !menu->isVisible(); })) << "the menu stays open: " << Stack();
+    }
+};
 
 }  // namespace
 
 // Project-Items and Colors opened in front of the list, which stays on top;
 // the list minimised and restored three times in a row, by the window
 // manager, by Window > Positions and by Edit > Positions: each time the form
-// comes back on top in front of the list.
+// comes back on top in front of the list. Chosen with the mouse, the menus'
+// entries make the main window active first: the window manager then gives
+// the keys to the main window, not to the form, as the list is minimised.
 TEST_F(RestoredAgain, AWindowInFrontOfTheListStaysInFrontEachTimeTheListIsRestored) {
     const struct {
         const char* what;
@@ -46,6 +69,16 @@ TEST_F(RestoredAgain, AWindowInFrontOfTheListStaysInFrontEachTimeTheListIsRestor
              positions->trigger();
          }},
         {"by Edit > Positions", [](RestoredAgain& t) { t.Menu("Positions1"); }},
+        {"by Window > Positions, clicked",
+         [](RestoredAgain& t) { t.ClickMenu(t.main->Window1, t.list->windowTitle()); }},
+        {"by Edit > Positions, clicked",
+         [](RestoredAgain& t) {
+             auto* positions = t.main->findChild<QAction*>(QStringLiteral("Positions1"));
+             ASSERT_TRUE(positions);
+             // As with a project opened from the main window.
+             t.main->SetCommandEnabled(QStringLiteral("Edit1"), true);
+             t.ClickMenu(t.main->Edit1, positions->text().remove(QLatin1Char('&')));
+         }},
     };
     for (const auto& f : forms)
         for (const auto& way : ways) {
@@ -61,7 +94,7 @@ TEST_F(RestoredAgain, AWindowInFrontOfTheListStaysInFrontEachTimeTheListIsRestor
                 SCOPED_TRACE(time);
                 MinimiseXWindow(Id(list));
                 ASSERT_TRUE(WaitUntil([&] { return list->isMinimized() && MinimisedX(Id(list)); })) << Stack();
-                way.restore(*this);
+                ASSERT_NO_FATAL_FAILURE(way.restore(*this));
                 ASSERT_TRUE(WaitUntil([&] { return !list->isMinimized() && !MinimisedX(Id(list)) && Mapped(list); }))
                     << "the list is not restored: " << Stack();
                 EXPECT_TRUE(WaitUntil([&] {

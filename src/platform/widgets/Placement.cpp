@@ -56,11 +56,27 @@ QPointer<QWidget>& Working() {
 }
 
 const char* const kActivatedAs = "kestoActivatedAs";
+const char* const kInFrontAs = "kestoInFrontAs";
 
-void NoteActivated(QWidget* w) {
+// The order in which the program's windows came to the front: a window the
+// window manager activates it also raises, so it is in front of those before
+// it; a window restored from minimised is put back behind the windows that
+// were in front of it (BackInTheOrder).
+void NoteInFront(QWidget* w) {
+    static qint64 count = 0;
+    w->setProperty(kInFrontAs, ++count);
+}
+
+qint64 InFrontAs(const QWidget* w) { return w->property(kInFrontAs).toLongLong(); }
+
+// `w` activated (or opened): the window the user works in, and in front.
+// A restored window is not in front of the windows that go back in front of
+// it: BackInTheOrder notes its place.
+void NoteActivated(QWidget* w, bool cameToFront = true) {
     static qint64 count = 0;
     w->setProperty(kActivatedAs, ++count);
     Working() = w;
+    if (cameToFront) NoteInFront(w);
 }
 
 qint64 ActivatedAs(const QWidget* w) { return w->property(kActivatedAs).toLongLong(); }
@@ -218,24 +234,31 @@ void NoLongerInFrontOfNothing() {
 }
 
 // A window restored from minimised and made active: the window manager puts
-// it in front, and the windows that were in front of it before (those
-// activated after it) go back in front of it, in their order, those on top
-// only for it on top again. None of them is activated.
+// it in front, and the windows that were in front of it before (those that
+// came to the front after it) go back in front of it, in their order, those
+// on top only for it on top again. None of them is activated. They stay in
+// front of it when it is minimised and restored again, whichever window the
+// window manager activates meanwhile.
 void BackInTheOrder(QWidget* restored) {
-    if (!restored->isVisible() || restored->isMinimized() || !AWindowStaysOnTopOfItsOwn()) return;
     QWidgetList front;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
-        if (w->property(kOnTopWithItsWindow).toBool()) {
-            w->setProperty(kOnTopWithItsWindow, QVariant());
-            w->setProperty(kOnTopWhileShown, true);
-            SetStaysOnTop(w, true);
+    if (restored->isVisible() && !restored->isMinimized() && AWindowStaysOnTopOfItsOwn()) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
+            if (w->property(kOnTopWithItsWindow).toBool()) {
+                w->setProperty(kOnTopWithItsWindow, QVariant());
+                w->setProperty(kOnTopWhileShown, true);
+                SetStaysOnTop(w, true);
+            }
+            if (StaysOnTop(w) && InFrontAs(w) > InFrontAs(restored)) front << w;
         }
-        if (StaysOnTop(w) && ActivatedAs(w) > ActivatedAs(restored)) front << w;
+        std::sort(front.begin(), front.end(),
+                  [](const QWidget* a, const QWidget* b) { return InFrontAs(a) < InFrontAs(b); });
     }
-    std::sort(front.begin(), front.end(),
-              [](const QWidget* a, const QWidget* b) { return ActivatedAs(a) < ActivatedAs(b); });
-    for (QWidget* w : front) w->raise();
+    NoteInFront(restored);
+    for (QWidget* w : front) {
+        w->raise();
+        NoteInFront(w);
+    }
 }
 
 // A modal window that opens is the active one. It stays in front by the
@@ -270,20 +293,14 @@ QPointer<QWidget>& HasTheKeys() {
     return has;
 }
 
-// Makes `w` the active window as the user's own closing of the window that
-// had the keys asks it. The window manager, left to itself, gives the keys to
-// the window focused before, which may be another program's; a request from
-// the application with the program's last event time may come too late for
-// it (the keys went to that other window after that time). So the request is
-// the user's own, at the time the server handles it.
-void GiveTheKeysTo(QWidget* w) {
+// The program's connection to the X server, or null (another platform).
+xcb_connection_t* XConnection() {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    QWindow* handle = w->windowHandle();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c || !handle) {
-        w->activateWindow();
-        return;
-    }
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The window manager's name for its active window (_NET_ACTIVE_WINDOW).
+xcb_atom_t ActiveWindowAtom(xcb_connection_t* c) {
     static const xcb_atom_t active = [c] {
         const char name[] = "_NET_ACTIVE_WINDOW";
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
@@ -291,6 +308,40 @@ void GiveTheKeysTo(QWidget* w) {
         free(r);
         return a;
     }();
+    return active;
+}
+
+// Whether the window manager still has `w` as its active window (as while
+// its own window menu is open); false when it cannot be told.
+bool StillActiveToTheWindowManager(const QWidget* w) {
+    xcb_connection_t* c = XConnection();
+    QWindow* handle = w->windowHandle();
+    if (!c || !handle) return false;
+    const xcb_atom_t active = ActiveWindowAtom(c);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (active == XCB_ATOM_NONE || !screen) return false;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, screen->root, active, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool still = r && r->format == 32 && xcb_get_property_value_length(r) >= 4 &&
+                       *static_cast<const xcb_window_t*>(xcb_get_property_value(r)) == xcb_window_t(handle->winId());
+    free(r);
+    return still;
+}
+
+// Makes `w` the active window as the user's own closing of the window that
+// had the keys asks it. The window manager, left to itself, gives the keys to
+// the window focused before, which may be another program's; a request from
+// the application with the program's last event time may come too late for
+// it (the keys went to that other window after that time). So the request is
+// the user's own, at the time the server handles it.
+void GiveTheKeysTo(QWidget* w) {
+    QWindow* handle = w->windowHandle();
+    xcb_connection_t* c = XConnection();
+    if (!c || !handle) {
+        w->activateWindow();
+        return;
+    }
+    const xcb_atom_t active = ActiveWindowAtom(c);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (active == XCB_ATOM_NONE || !screen) {
         w->activateWindow();
@@ -460,6 +511,13 @@ void HoldWherePut(QWidget* w, bool fromWindowManager) {
     });
 }
 
+// The window of the program activated last, until another program's window
+// takes the keys from it.
+QPointer<QWidget>& LastActivated() {
+    static QPointer<QWidget> last;
+    return last;
+}
+
 // The one place where the program's windows are shown (see Placement.h).
 class WindowShowing : public QObject {
 public:
@@ -481,7 +539,14 @@ public:
             // The keys went to another window or program, not away with the
             // window as it is being hidden (no longer mapped).
             auto* w = static_cast<QWidget*>(o);
-            if (IsPlainWindow(w) && HasTheKeys() == w && w->testAttribute(Qt::WA_Mapped)) HasTheKeys() = nullptr;
+            if (!IsPlainWindow(w)) return false;
+            if (HasTheKeys() == w && w->testAttribute(Qt::WA_Mapped)) HasTheKeys() = nullptr;
+            // Taken from it only for a while (the window manager's window menu
+            // holds the keyboard), it gets them back without coming to the
+            // front; to another program, it comes to the front as it is
+            // activated again.
+            if (LastActivated() == w && !QApplication::activeWindow() && !StillActiveToTheWindowManager(w))
+                LastActivated() = nullptr;
             return false;
         }
         if (e->type() == QEvent::WindowActivate) {
@@ -491,13 +556,18 @@ public:
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
             HasTheKeys() = w;
+            // Activated again, with no other window activated in between: it
+            // did not come to the front again.
+            const bool again = LastActivated() == w;
+            LastActivated() = w;
             // Restored: once the window manager has shown it again and made it
             // active (it then lies in front).
-            if (w->property(kRestored).toBool()) {
+            const bool restored = w->property(kRestored).toBool();
+            if (restored) {
                 w->setProperty(kRestored, QVariant());
                 BackInTheOrder(w);
             }
-            if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w);
+            if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w, !restored && !again);
             return false;
         }
         if (e->type() == QEvent::WindowTitleChange) {
