@@ -255,13 +255,8 @@ bool TF_CatalogEditor::AskAboutUnsavedInput() {
     // A change that could be saved is not dropped unasked: Yes saves (and stays
     // open when the save is refused), No drops it, Cancel (Escape, the close
     // box of the question) keeps the editor open with the change.
-    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden()) {
-        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return PressButton(Button::Post);
-        case Answer::No: return true;
-        case Answer::Cancel: return false;
-        }
-    }
+    if (Data().IsEditing() && !NavButton(Button::Post)->isHidden())
+        return AskToStoreUnsavedInput(this, [this] { return PressButton(Button::Post); });
     return true;
 }
 

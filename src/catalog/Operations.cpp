@@ -116,14 +116,10 @@ bool TF_Operations::AskAboutUnsavedInput() {
     // A name typed and not stored is not dropped unasked: Yes stores it (and
     // stays open when it is refused), No drops it, Cancel stays.
     if (!isVisible() || !NameTyped()) return true;
-    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-    case Answer::Yes:
+    return AskToStoreUnsavedInput(this, [this] {
         BitBtn1Click();
         return !NameTyped();
-    case Answer::No: return true;
-    case Answer::Cancel: break;
-    }
-    return false;
+    });
 }
 
 void TF_Operations::closeEvent(QCloseEvent* e) {

@@ -262,12 +262,7 @@ bool TF_TranslationEditor::AskAboutUnsavedInput() {
     // Yes stores the text (and stays when it is refused), No drops it,
     // Cancel stays with the text as typed.
     if (!isVisible() || !TextTyped()) return true;
-    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return MyButton4Click();
-        case Answer::No: return true;
-        case Answer::Cancel: return false;
-    }
-    return false;
+    return AskToStoreUnsavedInput(this, [this] { return MyButton4Click(); });
 }
 
 void TF_TranslationEditor::reject() {

@@ -24,6 +24,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/GridKeys.h"
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/pickers/SelectGlass.h"
 #include "catalog/pickers/Sets.h"
 #include "dialogs/FormaDefinita.h"
@@ -524,17 +525,13 @@ bool TF_SgFields::Changed() const { return !SameRows(Rows, shownRows_); }
 void TF_SgFields::reject() {
     // Cancel, Escape and the close box come here: changes made are not
     // dropped without a word, and the answer that keeps them is the default.
-    if (isVisible() && Changed()) {
-        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-            case Answer::Yes:
-                Button1Click();  // saved, or the dialog stays on the refused cell
-                return;
-            case Answer::No:
-                break;
-            case Answer::Cancel:
-                return;
-        }
-    }
+    // Yes saves through OK, which closes the dialog itself (or keeps it on
+    // the refused cell), so this way out goes no further.
+    if (isVisible() && Changed() && !AskToStoreUnsavedInput(this, [this] {
+            Button1Click();
+            return false;
+        }))
+        return;
     Saved = false;
     QDialog::reject();
 }

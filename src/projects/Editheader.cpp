@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
-#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
+#include "app/widgets/UnsavedInput.h"
 #include "platform/UserDialogs.h"
 #include "projects/Projectheader.h"
 #include "platform/MessageSink.h"
@@ -155,17 +155,9 @@ void TF_EditHeader::MyButton2Click() { reject(); }
 // window was shown asks first: Yes saves them (and stays open when the save
 // is refused), No drops them, Cancel stays.
 void TF_EditHeader::reject() {
-    if (isVisible() && Rows() != shown_) {
-        switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes:
-            if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink())) return;
-            break;
-        case Answer::No:
-            break;
-        case Answer::Cancel:
-            return;
-        }
-    }
+    if (isVisible() && Rows() != shown_ &&
+        !AskToStoreUnsavedInput(this, [this] { return SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink()); }))
+        return;
     QDialog::reject();
 }
 

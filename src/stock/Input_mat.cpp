@@ -250,16 +250,7 @@ void TF_Input_mat::closeEvent(QCloseEvent* e) {
 }
 
 bool TF_Input_mat::AskAboutUnsavedInput() {
-    if (!editing_) return true;
-    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes:
-            return PostHeader();
-        case Answer::No:
-            return true;
-        case Answer::Cancel:
-            break;
-    }
-    return false;
+    return !editing_ || AskToStoreUnsavedInput(this, [this] { return PostHeader(); });
 }
 
 bool TF_Input_mat::eventFilter(QObject* watched, QEvent* e) {
@@ -512,8 +503,7 @@ void TF_Input_mat::Edit4KeyUp() {
     // user saves it, drops it, or keeps on with it (the search stays as it
     // was).
     if (editing_) {
-        const Answer answer = Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), windowTitle(), MsgIcon::Question);
-        if (answer == Answer::Cancel || (answer == Answer::Yes && !PostHeader())) {
+        if (!AskToStoreUnsavedInput(this, [this] { return PostHeader(); })) {
             Edit4->blockSignals(true);
             Edit4->setText(searchShown_);
             Edit4->blockSignals(false);

@@ -3,11 +3,23 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/engine/Messages.h"
+#include "platform/UserDialogs.h"
+
 namespace kesto {
 
 bool AsksBeforeClosing::MayClose() {
     if (!answered_) answered_ = AskAboutUnsavedInput();
     return answered_;
+}
+
+bool AskToStoreUnsavedInput(const QWidget* form, const std::function<bool()>& store) {
+    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), form->windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes: return store();
+        case Answer::No: return true;
+        case Answer::Cancel: break;
+    }
+    return false;
 }
 
 bool CloseFormsAsking(const QList<QWidget*>& forms) {

@@ -6,6 +6,7 @@
 // every window as it was.
 
 #include <QList>
+#include <functional>
 
 class QWidget;
 
@@ -38,6 +39,12 @@ protected:
 private:
     bool answered_ = false;
 };
+
+// The question every form asks before its unsaved input is left (for a
+// close, another record, another choice), under the form's title: Yes runs
+// `store` and answers whether it stored; No answers true (the input may go);
+// Cancel answers false (the form stays with its input).
+bool AskToStoreUnsavedInput(const QWidget* form, const std::function<bool()>& store);
 
 // Closes the visible forms of `forms` (in their order) once every one that
 // holds unsaved input has been asked and let go of it. When one keeps its
