@@ -133,6 +133,9 @@ struct OnTheDesktop : DesignerOnDemo {
     // A click on the list's title bar: the window manager raises it and
     // makes it active.
     void ClickList() {
+        // Not before the window manager has done with the windows just shown:
+        // one activated after the click would come in front of the list.
+        ASSERT_TRUE(CaughtUp()) << Stack();
         const QPoint at = TitleBarPointShown(Id(list));
         ASSERT_FALSE(at.isNull()) << "the list's title bar is covered: " << Stack();
         ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
