@@ -300,24 +300,39 @@ TEST_F(DialogOwner, ADialogBelongsToTheWindowActivatedLast) {
 TEST_F(DialogOwner, AFileDialogThatWouldCoverTheMenusOpensCentredOnTheMainWindow) {
     Menu("ExportImport1");
     ASSERT_TRUE(WaitUntil([] { return F_ExpImp && Mapped(F_ExpImp); })) << Stack();
+    ASSERT_TRUE(WaitUntilSteady([] { return Placed(F_ExpImp); })) << Stack();
+    // The dialog's height (the file dialog's own, which the style and fonts
+    // decide) first: the window is then put where the dialog centred on it
+    // would reach half-way up the menus, so the case holds whatever that is.
+    int dialogHeight = 0;
+    WhileModal([] { F_ExpImp->BitBtn1Click(); }, [&](QWidget* dialog) {
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
+        dialogHeight = FrameOnScreen(Id(dialog)).height();
+    });
+    ASSERT_GT(dialogHeight, 0);
     const QRect menus = TitleAndMenus();
-    MoveXWindow(Id(F_ExpImp), QPoint(FrameOnScreen(Id(main.get())).center().x() - F_ExpImp->width() / 2,
-                                     menus.bottom() + 40));
+    const QRect before = FrameOnScreen(Id(F_ExpImp));
+    const int wantedCentre = (menus.top() + menus.bottom()) / 2 + dialogHeight / 2;
+    const int insideTop = wantedCentre - before.height() / 2 + (InsideOnScreen(Id(F_ExpImp)).top() - before.top());
+    MoveXWindow(Id(F_ExpImp), QPoint(FrameOnScreen(Id(main.get())).center().x() - F_ExpImp->width() / 2, insideTop));
     ASSERT_TRUE(WaitUntilSteady([&] {
-        return std::abs(InsideOnScreen(Id(F_ExpImp)).top() - (menus.bottom() + 40)) < 40 && Placed(F_ExpImp);
+        return std::abs(InsideOnScreen(Id(F_ExpImp)).top() - insideTop) < 10 && Placed(F_ExpImp);
     })) << "the window manager did not move it";
     QRect frame;
+    QRect itsWindow;
     WhileModal([] { F_ExpImp->BitBtn1Click(); }, [&](QWidget* dialog) {
         ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && InFront(dialog); })) << Stack();
         frame = FrameOnScreen(Id(dialog));
+        itsWindow = FrameOnScreen(Id(F_ExpImp));
     });
     ASSERT_FALSE(frame.isEmpty());
     // Centred on the Export-Import window it would lie on the screen and over
     // the menus: the menus decide.
     QRect onItsWindow = frame;
-    onItsWindow.moveCenter(FrameOnScreen(Id(F_ExpImp)).center());
-    ASSERT_TRUE(main->screen()->geometry().contains(onItsWindow)) << "the case does not show the rule";
-    ASSERT_TRUE(onItsWindow.intersects(menus)) << "the case does not show the rule";
+    onItsWindow.moveCenter(itsWindow.center());
+    ASSERT_TRUE(main->screen()->geometry().contains(onItsWindow) && onItsWindow.intersects(menus))
+        << "the case does not show the rule: the dialog centred on its window would lie at " << onItsWindow.y()
+        << " (height " << onItsWindow.height() << "), the menus end at " << menus.bottom();
     EXPECT_FALSE(frame.intersects(menus)) << "over the menus";
     const QPoint off = frame.center() - FrameOnScreen(Id(main.get())).center();
     EXPECT_LE(off.manhattanLength(), 4) << "not centred on the main window";
