@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "app/engine/AppState.h"
 #include "app/widgets/SharedPrinter.h"
+#include "catalog/Companies.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "catalog/pickers/Sets.h"
 #include "designer/Grid.h"
@@ -278,6 +280,27 @@ TEST_F(WhereDialogsOpen, ThePickersOpenOverTheirWindows) {
     }
 }
 
+// Stocks closed with movements still to write and no company of the
+// workshop's own: it says so and opens Clients and suppliers, which belongs
+// to Stocks while open and lies where it should; the main window, which
+// Stocks was opened from, is active again once both have closed.
+TEST_F(WhereDialogsOpen, ClientsAndSuppliersAskedForByStocksBelongsToIt) {
+    Menu("Stocks1");
+    ASSERT_TRUE(WaitUntil([] { return F_Stocks && Mapped(F_Stocks); })) << Stack();
+    ASSERT_TRUE(App().ADOConnection2.Exec(
+        QStringLiteral("UPDATE Companies SET Client = -1 WHERE Client = 0 AND Furnizor = 0")));
+    F_Stocks->Movements.push_back(stock_details{QStringLiteral("1"), QString(), QString(), 1, 0});
+    bool companiesSeen = false;
+    LookAtWhatOpens(QStringLiteral("Stocks closed"), [] { F_Stocks->close(); }, [&](QWidget* w) {
+        if (w != F_Companies) return;
+        companiesSeen = true;
+        EXPECT_EQ(w->parentWidget() ? w->parentWidget()->window() : nullptr, static_cast<QWidget*>(F_Stocks))
+            << "Clients and suppliers belongs to another window";
+    });
+    EXPECT_TRUE(companiesSeen) << "Clients and suppliers was not opened: "
+                               << seen.join(QStringLiteral(", ")).toStdString();
+}
+
 // The commands of the main window's menus that open no window of their own,
 // or that would end what the others run in; each with the reason.
 struct LeftOut {
@@ -408,7 +431,14 @@ TEST_F(WhereDialogsOpen, TheDialogsTheWindowsOpenLieWhereTheyShould) {
         {"Input materials", [] { F_Main->findChild<QAction*>(QStringLiteral("Inputmaterials1"))->trigger(); },
          form(F_Input_mat),
          {{"the item picker", inputPicker(&TF_Input_mat::Edit1)},
-          {"Select Color", inputPicker(&TF_Input_mat::Edit5)}}},
+          {"Select Color", inputPicker(&TF_Input_mat::Edit5)},
+          // With no supplier yet, the supplier's Help says so and opens
+          // Clients and suppliers.
+          {"Clients and suppliers", [] {
+               ASSERT_TRUE(App().ADOConnection2.Exec(QStringLiteral("UPDATE Companies SET Furnizor = 0")));
+               F_Input_mat->LastEntered = F_Input_mat->Edit11;
+               F_Input_mat->MyButton5Click();
+           }}}},
     };
     for (const Opener& o : openers) {
         SCOPED_TRACE(o.what);
