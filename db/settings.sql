@@ -135,7 +135,7 @@ CREATE TABLE Item_Groups (
     UnitOpt TEXT
 );
 
--- Colours (culori). cod_pret (1..10) picks the surface price of an item,
+-- Colours (culori). cod_pret (1..10) picks the surface price of an item (0: no treatment),
 -- rgb is red + 256*green + 65536*blue, 0 or less for no screen colour.
 CREATE TABLE culori (
     cod_culoare TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,

@@ -61,6 +61,7 @@ TF_Companies::TF_Companies(QWidget* parent)
         });
     }
     connect(&Data(), &TableDataset::currentChanged, this, &TF_Companies::ShowOwnFields);
+    AttachCompanyNameCheck(Editor());
 
     SButton->setObjectName(QStringLiteral("Button1"));
     ExitButton->setObjectName(QStringLiteral("MyButton1"));

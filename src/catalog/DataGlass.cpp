@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 #include "app/engine/CatalogLookups.h"
@@ -34,17 +36,27 @@ TF_DataGlass::TF_DataGlass(QWidget* parent)
     Edit3 = Named<QLineEdit>(this, "Edit3");
     Label_Name->setBuddy(Edit2);
     Label_Dimension->setBuddy(Edit3);
-    BottomRow()->addWidget(Label_Name);
-    BottomRow()->addWidget(Edit2);
-    BottomRow()->addWidget(Label_Dimension);
-    BottomRow()->addWidget(Edit3);
     connect(Edit2, &QLineEdit::textChanged, this, &TF_DataGlass::NameOrDimensionChanged);
     connect(Edit3, &QLineEdit::textChanged, this, &TF_DataGlass::NameOrDimensionChanged);
     ExitButton->setText(QStringLiteral("Exit"));
     FinishForm(QStringLiteral("ITEM_NO"));
+    // The name and the dimension of a new pane have a row of their own above
+    // the navigator, kept while they are hidden: the form is laid out with
+    // them, and showing them covers nothing and moves nothing.
+    auto* nameRow = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(Label_Name), static_cast<QWidget*>(Edit2),
+                       static_cast<QWidget*>(Label_Dimension), static_cast<QWidget*>(Edit3)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+        nameRow->addWidget(w, qobject_cast<QLineEdit*>(w) ? 1 : 0);
+    }
+    if (auto* main = qobject_cast<QVBoxLayout*>(layout())) main->insertLayout(main->count() - 1, nameRow);
+    FitToTexts();
     ShowNameBoxes(false);
 
     AttachGlassCode(Editor());
+    AttachItemAmountsCheck(Editor());
 }
 
 TableDataset::RowFilter TF_DataGlass::BaseFilter() const { return GlassRowsFilter(Data()); }

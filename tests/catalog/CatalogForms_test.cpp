@@ -2,6 +2,8 @@
 // dimension, the administrator modes, the operation-cost list and grid, and
 // renaming an operation.
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -10,13 +12,17 @@
 #include "CatalogFixture.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/Translate.h"
+#include "catalog/Companies.h"
 #include "catalog/Culori.h"
 #include "catalog/DataGlass.h"
 #include "catalog/DataItems.h"
 #include "catalog/GlazingSets.h"
 #include "catalog/ItemGroups.h"
 #include "catalog/OpCosts.h"
+#include "catalog/OptParams.h"
 #include "catalog/Operations.h"
+#include "catalog/Serii.h"
 #include "catalog/engine/GlassItems.h"
 
 using namespace kesto;
@@ -317,15 +323,51 @@ TEST_F(FormTest, TheFormsRefuseWhatTheirFieldsCannotHold) {
     }
 }
 
+// After + the name and dimension boxes of a new pane stand in a row of their
+// own: they cover none of the navigator's buttons, nor "S" and "Exit", and
+// each shows whole, in each demo language.
+TEST_F(FormTest, ANewPanesNameAndDimensionBoxesCoverNoButton) {
+    for (const int32_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        TF_DataGlass* f = ShowForm(F_DataGlass);
+        f->close();
+        TranslateForm(f, lang);
+        f = ShowForm(F_DataGlass);
+        ASSERT_TRUE(f->PressButton(Button::Insert));
+        f->layout()->activate();
+        QList<QWidget*> parts{f->Label_Name, f->Edit2, f->Label_Dimension, f->Edit3, f->SButton, f->ExitButton};
+        for (const Button b : f->DBNavigator1->ShownButtons()) parts << f->NavButton(b);
+        QList<QRect> at;
+        for (QWidget* w : parts) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_TRUE(w->isVisible());
+            const QRect r(w->mapTo(f, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(f->rect().contains(r)) << "in the form";
+            if (at.size() < 4) {  // the name and dimension with their labels
+                const QSize whole = qobject_cast<QLabel*>(w) ? w->sizeHint() : w->minimumSizeHint();
+                EXPECT_GE(r.width(), whole.width()) << "shown whole";
+            }
+            for (int i = 0; i < at.size(); ++i)
+                EXPECT_FALSE(r.intersects(at[i])) << "covers " << parts[i]->objectName().toStdString();
+            at << r;
+        }
+        f->PressButton(Button::Cancel);
+        f->close();
+    }
+    TranslateForm(F_DataGlass, 1);
+}
+
 // The count and code fields take only what they can mean: a colour's price
-// code picks one of an item's ten surface prices (1 to 10), a glazing set's
-// glass pieces are a count (0: no glass), an item's optimisation parameter
-// is a parameter number. Anything else, an empty box included, is refused
-// naming the field, and closing with it asks the one question every refused
-// value asks: drop the change (default No, which keeps the form and the value).
+// code picks one of an item's ten surface prices (1 to 10, 0 for a colour
+// without surface treatment), a glazing set's glass pieces are a count (0: no
+// glass), an item's optimisation parameter is a parameter number, its prices
+// and weight are not below zero (empty: none), a series' type is 0, 1 or 2.
+// Anything else (an empty box too, where it is not taken) is refused naming
+// the field, and closing with it asks the one question every refused value
+// asks: drop the change (default No, which keeps the form and the value).
 TEST_F(FormTest, CountAndCodeFieldsRefuseWhatTheyCannotMean) {
     state.AdministratorMode = true;
-    enum Form { Colours, Glazing, Items };
+    enum Form { Colours, Glazing, Items, Glass, Series };
     struct Case {
         Form form;
         const char* column;
@@ -333,17 +375,30 @@ TEST_F(FormTest, CountAndCodeFieldsRefuseWhatTheyCannotMean) {
         const char* field;  // the field the refusal names; null: taken
     } cases[] = {
         {Colours, "cod_pret", "-1", "Price code"},   {Colours, "cod_pret", "", "Price code"},
-        {Colours, "cod_pret", "0", "Price code"},    {Colours, "cod_pret", "11", "Price code"},
+        {Colours, "cod_pret", "0", nullptr},         {Colours, "cod_pret", "11", "Price code"},
         {Colours, "cod_pret", "abc", "Price code"},  {Colours, "cod_pret", "1", nullptr},
         {Colours, "cod_pret", "10", nullptr},        {Glazing, "Bucati_Geam", "-1", "Glass pieces"},
         {Glazing, "Bucati_Geam", "", "Glass pieces"}, {Glazing, "Bucati_Geam", "1.5", "Glass pieces"},
         {Glazing, "Bucati_Geam", "0", nullptr},      {Glazing, "Bucati_Geam", "3", nullptr},
         {Items, "ITEM_OPTIMISE", "abc", "Optimizing parameter"}, {Items, "ITEM_OPTIMISE", "2", nullptr},
+        {Items, "ITEM_PRICE_UNIT", "-1", "Price per unit"}, {Items, "ITEM_PRICE_UNIT", "0", nullptr},
+        {Items, "ITEM_PRICE_UNIT", "", nullptr},     {Items, "ITEM_WEIGHT", "-1", "Weight"},
+        {Items, "ITEM_WEIGHT", "0.5", nullptr},      {Items, "ITEM_PRICE", "-0.01", "Price / Sales unit"},
+        {Items, "ITEM_DEV_CHEM", "-1", "Development chem. (mm)"},
+        {Items, "ITEM_PRICE_SURF3", "-1", "Price/Im surf. 3."},
+        {Glass, "ITEM_PRICE_UNIT", "-1", "Price per unit"}, {Glass, "ITEM_WEIGHT", "-2", "Weight"},
+        {Glass, "ITEM_WEIGHT", "12", nullptr},
+        {Series, "tip", "5", "Type (1-Window/Door , 2-Curtain Walls - Sky Light , 0-Others)"},
+        {Series, "tip", "-1", "Type (1-Window/Door , 2-Curtain Walls - Sky Light , 0-Others)"},
+        {Series, "tip", "", "Type (1-Window/Door , 2-Curtain Walls - Sky Light , 0-Others)"},
+        {Series, "tip", "0", nullptr},               {Series, "tip", "2", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = '" + c.typed + "'");
         TF_CatalogEditor* f = c.form == Colours   ? static_cast<TF_CatalogEditor*>(ShowForm(F_Culori))
                               : c.form == Glazing ? static_cast<TF_CatalogEditor*>(ShowForm(F_GlazingSets))
+                              : c.form == Glass   ? static_cast<TF_CatalogEditor*>(ShowForm(F_DataGlass))
+                              : c.form == Series  ? static_cast<TF_CatalogEditor*>(ShowForm(F_Serii))
                                                   : static_cast<TF_CatalogEditor*>(ShowForm(F_DataItems));
         TableDataset& d = f->Data();
         // A colour of price code 2, so that 1 is a change too.
@@ -392,6 +447,134 @@ TEST_F(FormTest, CountAndCodeFieldsRefuseWhatTheyCannotMean) {
     state.AdministratorMode = false;
     delete F_Culori;
     delete F_GlazingSets;
+    delete F_Serii;
+}
+
+// A value a rule refuses that is stored already (written by an import, an
+// older program or another tool) is the record's as it stands: the edit of
+// another field is posted and the value kept, whoever edits (an ordinary user
+// who cannot change the value at all too). The rule holds for the field when
+// it is typed: a refused value is named and nothing stored; the stored value
+// typed back is no change, and the edit of the other field is posted.
+TEST_F(FormTest, StoredValuesARuleRefusesNeverBlockTheEditOfAnotherField) {
+    enum Form { Colours, Glazing, Items, Glass, Series, Companies, OptParams };
+    struct Case {
+        Form form;
+        bool admin;
+        const char* table;
+        const char* where;   // the row
+        const char* column;  // the field of the stored value
+        const char* stored;  // as SQL writes it
+        const char* other;   // the field the user edits
+        const char* typed;
+        const char* refused;  // a value of `column` its rule refuses; null: the box is not the user's
+        const char* names;    // what the refusal names
+    } cases[] = {
+        {Colours, false, "culori", "cod_culoare = 'ANOD-NAT'", "cod_pret", "11", "Descriere", "Anodised", "12",
+         "Price code"},
+        {Glazing, false, "GEAM", "id_geam = 103", "Bucati_Geam", "NULL", "DISTANCE_H", "11.5", nullptr, nullptr},
+        {Glazing, true, "GEAM", "id_geam = 103", "Bucati_Geam", "NULL", "DISTANCE_W", "11", "-1", "Glass pieces"},
+        {Items, false, "ITEMS", "ITEM_NO = 'H-100'", "ITEM_OPTIMISE", "'x1'", "ITEM_PRICE_UNIT", "12.5", "y",
+         "Optimizing parameter"},
+        {Items, true, "ITEMS", "ITEM_NO = 'H-100'", "ITEM_WEIGHT", "-1", "ITEM_DESIGNATION", "Handle", "-2", "Weight"},
+        {Items, false, "ITEMS", "ITEM_NO = 'H-100'", "ITEM_OP1", "-3", "ITEM_OP2", "4", "-1", "'-1'"},
+        {Glass, false, "ITEMS", "ITEM_NO = 'LOWE.G4-16-4'", "ITEM_PRICE_UNIT", "-5", "ITEM_WEIGHT", "20", "-1",
+         "Price per unit"},
+        {Series, true, "Serii", "Seria = 'K50'", "tip", "5", "Descriere", "Kesto 50", "3", "Type (1-Window"},
+        {Companies, false, "Companies", "Company = 'Ionescu Ion'", "Company", "NULL", "Tel", "0744-1",
+         "alu profile srl", "A company named alu profile srl exists already."},
+        {Companies, false, "Companies", "Cust_ID = 4", "Company", "'Alu Profile SRL'", "Tel", "0744-1",
+         "KESTO ATELIER", "A company named KESTO ATELIER exists already."},
+        {OptParams, false, "Opt_Params", "OptNr = '1'", "Step", "0", "Description", "Bars", "-5", "Step"},
+    };
+    CollectedMessages loadNotes;
+    LoadColours(Db(), loadNotes);  // the colour editor's post refreshes its slot
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.stored + (c.admin ? " (administrator)" : ""));
+        state.AdministratorMode = c.admin;
+        const QString table = QLatin1String(c.table);
+        const QString where = QLatin1String(c.where);
+        // The row found again after its name changed.
+        const QString rowid = Scalar(QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(table, where)).toString();
+        ASSERT_FALSE(rowid.isEmpty());
+        ASSERT_TRUE(Db().Exec(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE rowid = %4")
+                                  .arg(table, QLatin1String(c.column), QLatin1String(c.stored), rowid)));
+        const QString storedSql = QStringLiteral("SELECT quote(%1) FROM %2 WHERE rowid = %3")
+                                      .arg(QLatin1String(c.column), table, rowid);
+        const QString stored = Scalar(storedSql).toString();
+        TF_CatalogEditor* f = c.form == Colours     ? static_cast<TF_CatalogEditor*>(ShowForm(F_Culori))
+                              : c.form == Glazing   ? static_cast<TF_CatalogEditor*>(ShowForm(F_GlazingSets))
+                              : c.form == Glass     ? static_cast<TF_CatalogEditor*>(ShowForm(F_DataGlass))
+                              : c.form == Series    ? static_cast<TF_CatalogEditor*>(ShowForm(F_Serii))
+                              : c.form == Companies ? static_cast<TF_CatalogEditor*>(ShowForm(F_Companies))
+                              : c.form == OptParams ? static_cast<TF_CatalogEditor*>(ShowForm(F_OptParams))
+                                                    : static_cast<TF_CatalogEditor*>(ShowForm(F_DataItems));
+        TableDataset& d = f->Data();
+        const auto standOnTheRow = [&] {
+            const QStringList values = test::Rows(Db(), QStringLiteral("SELECT * FROM %1 WHERE rowid = %2").arg(table, rowid));
+            for (int r = 0; r < d.RecordCount(); ++r) {
+                QStringList cells;
+                for (const QVariant& v : d.RowValues(r)) cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+                if (QStringList{cells.join(QLatin1Char('|'))} == values) return d.MoveTo(r);
+            }
+            return false;
+        };
+        const auto type = [&](const char* column, const QString& text) {
+            QLineEdit* box = f->EditFor(QLatin1String(column));
+            ASSERT_NE(box, nullptr);
+            ASSERT_FALSE(box->isReadOnly());
+            box->setFocus();
+            box->selectAll();
+            box->del();
+            box->insert(text);  // as typed: textEdited
+            if (text.isEmpty()) d.SetText(QLatin1String(column), text);
+        };
+        ASSERT_TRUE(standOnTheRow());
+        dialogs.Clear();
+
+        // Another field edited and posted: stored, the value kept.
+        type(c.other, QLatin1String(c.typed));
+        EXPECT_TRUE(f->PressButton(Button::Post)) << qPrintable(dialogs.Messages().join('\n'));
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+        EXPECT_FALSE(d.IsEditing());
+        EXPECT_EQ(Scalar(storedSql).toString(), stored);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3").arg(QLatin1String(c.other), table, rowid))
+                      .toString(),
+                  QLatin1String(c.typed));
+
+        if (c.refused) {
+            // The field typed: its rule holds, naming the field; nothing stored.
+            const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM %1 WHERE rowid = %2").arg(table, rowid));
+            type(c.other, QStringLiteral("1") + QLatin1String(c.typed));
+            type(c.column, QLatin1String(c.refused));
+            dialogs.Clear();
+            EXPECT_FALSE(f->PressButton(Button::Post));
+            ASSERT_EQ(dialogs.Messages().size(), 1);
+            EXPECT_TRUE(dialogs.Messages()[0].contains(QLatin1String(c.names))) << qPrintable(dialogs.Messages()[0]);
+            EXPECT_TRUE(d.IsEditing());
+            EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM %1 WHERE rowid = %2").arg(table, rowid)), before);
+            // The stored value typed back: no change of that field; the other posted.
+            type(c.column, d.StoredValues().value(d.FieldIndex(QLatin1String(c.column))).toString());
+            dialogs.Clear();
+            EXPECT_TRUE(f->PressButton(Button::Post)) << qPrintable(dialogs.Messages().join('\n'));
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+            EXPECT_EQ(Scalar(storedSql).toString(), stored);
+            EXPECT_EQ(
+                Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3").arg(QLatin1String(c.other), table, rowid))
+                    .toString(),
+                QStringLiteral("1") + QLatin1String(c.typed));
+        } else {
+            EXPECT_TRUE(f->EditFor(QLatin1String(c.column))->isReadOnly()) << "not the user's to change";
+        }
+        f->close();
+        EXPECT_FALSE(f->isVisible());
+    }
+    state.AdministratorMode = false;
+    delete F_Culori;
+    delete F_GlazingSets;
+    delete F_Serii;
+    delete F_Companies;
+    delete F_OptParams;
 }
 
 TEST_F(FormTest, RenamingAnOperationStoresAndLogsItForAnOrdinaryUserOnly) {

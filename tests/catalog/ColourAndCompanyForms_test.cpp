@@ -210,6 +210,105 @@ TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
     EXPECT_FALSE(form.isModal());
 }
 
+// The change log knows a company by its name: a company typed without one,
+// or with the name of another company in any letter case, is refused with
+// the name's message; nothing is stored or logged. A company's own name in
+// other letters is taken, and the log's lines replay to the same table.
+TEST_F(FormsFixture, ACompanyNeedsANameNoOtherCompanyHas) {
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
+    TF_Companies form;
+    form.show();
+    const auto rows = [this] {
+        QStringList out;
+        QSqlQuery q = state.ADOConnection2.Query("SELECT quote(Company), Tel FROM Companies ORDER BY Cust_ID");
+        while (q.next()) out << q.value(0).toString() + "|" + q.value(1).toString();
+        return out;
+    };
+    struct Case {
+        const char* name;  // null: + then ✓ with no box typed into
+        const char* refusal;
+    } cases[] = {{nullptr, "The company needs a name."},
+                 {"", "The company needs a name."},
+                 {"   ", "The company needs a name."},
+                 {"alu profile srl", "A company named alu profile srl exists already."},
+                 {"Ionescu Ion", "A company named Ionescu Ion exists already."}};
+    const QStringList before = rows();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name ? c.name : "nothing typed");
+        dialogs.Clear();
+        ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Insert));
+        QLineEdit* name = form.EditFor("Company");
+        if (c.name) {
+            form.EditFor("Tel")->setText("0700");
+            emit form.EditFor("Tel")->textEdited("0700");
+            name->setText(QString::fromUtf8(c.name));
+            emit name->textEdited(name->text());
+        }
+        EXPECT_FALSE(form.PressButton(TF_CatalogEditor::Button::Post));
+        EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_TRUE(form.Data().IsEditing());
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(Log(), "");
+        form.PressButton(TF_CatalogEditor::Button::Cancel);
+    }
+
+    // A new name is stored; renaming it to its own name in capitals is taken.
+    dialogs.Clear();
+    ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Insert));
+    QLineEdit* name = form.EditFor("Company");
+    name->setText("Vasile Glass");
+    emit name->textEdited(name->text());
+    ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Post)) << dialogs.Messages().join('|').toStdString();
+    name->setText("VASILE GLASS");
+    emit name->textEdited(name->text());
+    ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Post)) << dialogs.Messages().join('|').toStdString();
+    // Renamed to another company's: refused, the stored name kept.
+    name->setText("Popescu construct");
+    emit name->textEdited(name->text());
+    EXPECT_FALSE(form.PressButton(TF_CatalogEditor::Button::Post));
+    EXPECT_EQ(dialogs.Messages(), QStringList{"A company named Popescu construct exists already."});
+    form.PressButton(TF_CatalogEditor::Button::Cancel);
+    EXPECT_EQ(rows(), before + QStringList{"'VASILE GLASS'|"});
+    dialogs.AnswerYes();
+    ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Delete));
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(Log().count('\n'), 3) << Log().toStdString();
+    EXPECT_TRUE(Log().endsWith("delete from COMPANIES where Company = 'VASILE GLASS';\n")) << Log().toStdString();
+    form.close();
+}
+
+// The demo's colour without surface treatment (price code 0) is edited as
+// any other, and a new one is entered with price code 0.
+TEST_F(FormsFixture, TheUntreatedColourIsEditedAndANewOneEntered) {
+    TF_Culori form;
+    form.show();
+    form.Editor().Search("cod_culoare", "NONE");
+    ASSERT_EQ(form.Data().Text("Descriere"), "Mill finish, untreated");
+    ASSERT_EQ(form.EditFor("cod_pret")->text(), "0");
+    QLineEdit* description = form.EditFor("Descriere");
+    description->end(false);
+    description->insert("!");  // as typed: textEdited
+    ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Post)) << dialogs.Messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
+    EXPECT_EQ(Log(),
+              "update CULORI set descriere = 'Mill finish, untreated!', cod_pret = 0, rgb = -1 where cod_culoare = "
+              "'NONE';\n");
+
+    ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Insert));
+    for (const auto& [column, text] : {std::pair{"cod_culoare", "RAW"}, std::pair{"cod_pret", "0"}}) {
+        QLineEdit* box = form.EditFor(column);
+        box->selectAll();
+        box->insert(text);
+    }
+    ASSERT_TRUE(form.PressButton(TF_CatalogEditor::Button::Post)) << dialogs.Messages().join('|').toStdString();
+    QSqlQuery q = state.ADOConnection2.Query("SELECT cod_pret FROM culori WHERE cod_culoare = 'RAW'");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    EXPECT_FALSE(q.value(0).isNull());
+    form.close();
+}
+
 TEST_F(FormsFixture, GlazingSetsLeaveTheDistancesToAnOrdinaryUser) {
     // The main window's item information, as the editor asks it.
     struct ItemInfo : MainServices {

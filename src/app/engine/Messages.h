@@ -87,5 +87,8 @@ inline constexpr int kMsgSetNestsTooDeep = 5671;
 inline constexpr int kMsgSetQuantityTooLarge = 5672;
 // A price change's item groups that are not a list of codes (%1 the text).
 inline constexpr int kMsgNotItemGroupList = 5673;
+// A company typed without a name, or with the name of another company (%1).
+inline constexpr int kMsgCompanyNeedsName = 5700;
+inline constexpr int kMsgCompanyNameTaken = 5701;
 
 }  // namespace kesto

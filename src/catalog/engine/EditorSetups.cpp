@@ -94,10 +94,13 @@ void AttachOpCostCheck(RecordEditor& editor) {
     TableDataset& d = editor.Data();
     Database* db = &editor.Connection();
     d.BeforePost = [&d, db, probe = d.BeforePost] {
+        // Each value is checked when it is typed (or the row is new): a row
+        // stored as it is never blocks the edit of its other values.
         const int field = d.FieldIndex(QStringLiteral("IdOp"));
         const QVariant op = d.Value(field);
-        if (op.isNull() ||
-            !db->Scalar(QStringLiteral("SELECT 1 FROM Operatii WHERE IdOp = ?"), {op.toLongLong()}).has_value()) {
+        if (d.FieldChanged(field) &&
+            (op.isNull() ||
+             !db->Scalar(QStringLiteral("SELECT 1 FROM Operatii WHERE IdOp = ?"), {op.toLongLong()}).has_value())) {
             d.RefusePost(d.InvalidValueMessage(field));
             return false;
         }
@@ -105,7 +108,7 @@ void AttachOpCostCheck(RecordEditor& editor) {
         // not below zero (an empty one would add nothing and hide the row's
         // meaning).
         const int cost = d.FieldIndex(QStringLiteral("Cost"));
-        if (d.Value(cost).isNull() || d.Value(cost).toDouble() < 0) {
+        if (d.FieldChanged(cost) && (d.Value(cost).isNull() || d.Value(cost).toDouble() < 0)) {
             d.RefusePost(d.InvalidValueMessage(cost));
             return false;
         }
@@ -113,7 +116,18 @@ void AttachOpCostCheck(RecordEditor& editor) {
     };
 }
 
+void AttachItemAmountsCheck(RecordEditor& editor) {
+    TableDataset& d = editor.Data();
+    QStringList columns{QStringLiteral("ITEM_WEIGHT"), QStringLiteral("ITEM_DEV_CHEM"), QStringLiteral("ITEM_PRICE"),
+                        QStringLiteral("ITEM_PRICE_UNIT")};
+    for (int i = 1; i <= 10; ++i) columns << QStringLiteral("ITEM_PRICE_SURF%1").arg(i);
+    // Empty reads as nothing (0); below zero means nothing an item can have.
+    for (const QString& column : columns)
+        d.SetValueRule(column, [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; });
+}
+
 void AttachItemsCheck(RecordEditor& editor) {
+    AttachItemAmountsCheck(editor);
     TableDataset& d = editor.Data();
     // The optimisation parameters are numbers of Opt_Params (OptNr): empty,
     // or digits only.

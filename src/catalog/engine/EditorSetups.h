@@ -32,7 +32,12 @@ EditorSetup OpCostEditorSetup();
 // naming the field, and nothing is stored or logged.
 // Its cost is a number not below zero; an empty one is refused too.
 void AttachOpCostCheck(RecordEditor& editor);
-// The rules of an item's values: its optimisation parameters (ITEM_OPTIMISE,
+// The amounts of an item (weight, chemical development, prices per sales
+// unit and per unit, the ten surface prices) are not below zero; an empty one
+// is taken (nothing). Anything else is refused as a value the field does not
+// take (TableDataset::SetValueRule). For the items and the glass editors.
+void AttachItemAmountsCheck(RecordEditor& editor);
+// The amounts above and the rules of an item's values: its optimisation parameters (ITEM_OPTIMISE,
 // ITEM_OPTIMISE2) are empty or parameter numbers (digits only) and its
 // operation times (ITEM_OP1 .. ITEM_OP10) are not below zero; anything else
 // is refused as a value the field does not take (TableDataset::SetValueRule):

@@ -179,7 +179,9 @@ bool RecordEditor::PostEdited(QString& refusal) {
     refusal.clear();
     if (!data_.IsEditing()) return true;
     const int k = KeyField();
-    if (k >= 0 && data_.IsModified()) {
+    // The key is checked when it is typed (or the record is new): a stored
+    // one is the record's as it is.
+    if (k >= 0 && data_.FieldChanged(k)) {
         const QVariant key = data_.Value(k);
         const QString name = data_.FieldName(k);
         const QString caption = data_.FieldCaptionOf(k);

@@ -5,6 +5,7 @@
 
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
+#include "platform/Database.h"
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -115,7 +116,8 @@ EditorSetup ColoursEditorSetup() {
     s.logPost = [](const PostedRow& p) { return QStringList{ColourPostStatement(p)}; };
     s.logDelete = [](const QSqlRecord& r) { return QStringList{ColourDeleteStatement(r)}; };
     // The price code picks one of an item's ten surface prices.
-    s.valueRules[QStringLiteral("cod_pret")] = WholeNumberFromTo(1, 10);
+    // 0 is a colour without surface treatment (no surface price).
+    s.valueRules[QStringLiteral("cod_pret")] = WholeNumberFromTo(0, 10);
     return s;
 }
 
@@ -123,6 +125,8 @@ EditorSetup SeriiEditorSetup() {
     EditorSetup s;
     s.table = QStringLiteral("Serii");
     s.keyColumn = QStringLiteral("Seria");
+    // 1 windows and doors, 2 curtain walls and skylights, 0 others.
+    s.valueRules[QStringLiteral("tip")] = WholeNumberFromTo(0, 2);
     return s;
 }
 
@@ -155,6 +159,27 @@ EditorSetup CompaniesEditorSetup() {
     s.logPost = [](const PostedRow& p) { return QStringList{CompanyPostStatement(p)}; };
     s.logDelete = [](const QSqlRecord& r) { return QStringList{CompanyDeleteStatement(r)}; };
     return s;
+}
+
+void AttachCompanyNameCheck(RecordEditor& editor) {
+    TableDataset* d = &editor.Data();
+    Database* db = &editor.Connection();
+    // Another company of the name: the column ignores letter case, and so
+    // does the log's "where Company = ..." when it is run again.
+    const auto taken = [d, db](const QVariant& name) {
+        const QVariant self = d->StoredValues().value(d->FieldIndex(QStringLiteral("Cust_ID")));
+        return db
+            ->Scalar(QStringLiteral("SELECT 1 FROM Companies WHERE Company = ? AND Cust_ID IS NOT ? LIMIT 1"),
+                     {name.toString(), self})
+            .has_value();
+    };
+    d->SetValueRule(
+        QStringLiteral("Company"),
+        [taken](const QVariant& name) { return !name.toString().trimmed().isEmpty() && !taken(name); },
+        [](const QVariant& name) {
+            if (name.toString().trimmed().isEmpty()) return GetMessage(kMsgCompanyNeedsName);
+            return GetMessage(kMsgCompanyNameTaken).arg(name.toString());
+        });
 }
 
 bool CopyAsNewAtEnd(RecordEditor& editor, int firstField) {
@@ -195,9 +220,18 @@ QString OptParamsRefusal(const TableDataset& d) {
     };
     const double min = d.Value(QStringLiteral("Min")).toDouble();
     const double max = d.Value(QStringLiteral("Max")).toDouble();
-    if (auto r = refusal("Min", {1, kMaxOptBarLength, true})) return *r;
-    if (auto r = refusal("Max", {min, kMaxOptBarLength, true})) return *r;
-    if (auto r = refusal("Step", {max > min ? 1.0 : 0.0, kMaxOptBarLength, true})) return *r;
+    // A value is checked when it or one its range depends on is typed (or the
+    // record is new): stored values left as they are never block the edit of
+    // another field.
+    const bool minTyped = d.FieldChanged(QStringLiteral("Min"));
+    const bool maxTyped = minTyped || d.FieldChanged(QStringLiteral("Max"));
+    const bool stepTyped = maxTyped || d.FieldChanged(QStringLiteral("Step"));
+    if (minTyped)
+        if (auto r = refusal("Min", {1, kMaxOptBarLength, true})) return *r;
+    if (maxTyped)
+        if (auto r = refusal("Max", {min, kMaxOptBarLength, true})) return *r;
+    if (stepTyped)
+        if (auto r = refusal("Step", {max > min ? 1.0 : 0.0, kMaxOptBarLength, true})) return *r;
     return {};
 }
 
@@ -220,7 +254,9 @@ QString SeriesHyphenWarning(const QString& code) {
 void AttachSeriesHyphenCheck(RecordEditor& editor) {
     TableDataset& d = editor.Data();
     d.BeforePost = [&d, &messages = editor.Messages(), probe = d.BeforePost] {
-        const QString warning = SeriesHyphenWarning(d.Text(QStringLiteral("Seria")));
+        // Told when the code is typed, not at every change of another field.
+        const QString warning =
+            d.FieldChanged(QStringLiteral("Seria")) ? SeriesHyphenWarning(d.Text(QStringLiteral("Seria"))) : QString();
         if (!warning.isEmpty()) messages.Message(warning, MsgIcon::Error);
         return probe ? probe() : true;
     };

@@ -38,9 +38,10 @@ QString CompanyDeleteStatement(const QSqlRecord& deleted);
 // Opt_Params: every user edits; logged; no cache.
 EditorSetup OptParamsEditorSetup();
 // culori: every user edits; logged; the colour cache (message 213); the price
-// code is a whole number from 1 to 10.
+// code is a whole number from 0 (no surface treatment) to 10.
 EditorSetup ColoursEditorSetup();
 // Serii, Series_Profiles, Series_Sets: only an administrator edits; not logged.
+// A series' type is 0, 1 or 2.
 EditorSetup SeriiEditorSetup();
 EditorSetup SeriesProfilesEditorSetup();
 EditorSetup SeriesSetsEditorSetup();
@@ -49,6 +50,11 @@ EditorSetup SeriesSetsEditorSetup();
 EditorSetup GlazingSetsEditorSetup();
 // Companies: every user edits; logged by company name.
 EditorSetup CompaniesEditorSetup();
+// The change log knows a company by its name, so a company typed or renamed
+// needs one (message 5700) that no other company has, whatever its letter
+// case (message 5701); a refused name is a value the record does not take
+// (TableDataset::SetValueRule): named at post, nothing stored or logged.
+void AttachCompanyNameCheck(RecordEditor& editor);
 
 // The columns of GEAM an ordinary user may change.
 const QStringList& GlazingDistanceColumns();

@@ -295,6 +295,9 @@ bool TableDataset::SetText(int field, const QString& text) {
     if (!Edit()) return false;
     bool ok = true;
     buffer_[field] = Convert(field, text, &ok);
+    // An empty box shows a NULL text too: emptied, it gives that NULL back.
+    const QVariant held = rows_[size_t(visible_[size_t(current_)])].values.value(field);
+    if (ok && text.isEmpty() && held.isNull()) buffer_[field] = held;
     badNumber_[size_t(field)] = !ok;
     EmitRowChanged(current_);
     return true;
@@ -331,9 +334,9 @@ bool TableDataset::ReadRow(qint64 rowid, QVariantList& values, QSqlRecord* recor
     return true;
 }
 
-void TableDataset::SetValueRule(const QString& field, ValueRule takes) {
+void TableDataset::SetValueRule(const QString& field, ValueRule takes, RefusalText says) {
     if (takes)
-        rules_[field.toLower()] = std::move(takes);
+        rules_[field.toLower()] = Rule{std::move(takes), std::move(says)};
     else
         rules_.erase(field.toLower());
 }
@@ -347,40 +350,53 @@ TableDataset::ValueRule WholeNumberFromTo(qint64 min, qint64 max) {
     };
 }
 
-bool TableDataset::Refused(int i) const {
-    if (badNumber_[size_t(i)]) return true;
-    const auto rule = rules_.find(fields_[size_t(i)].name.toLower());
-    return rule != rules_.end() && !rule->second(buffer_.value(i));
-}
-
-bool TableDataset::HasRefusedValue() const {
-    // A record holding its stored values again is only left, whatever they are.
-    if (!IsModified()) return false;
-    for (int i = 0; i < FieldCount(); ++i)
-        if (Refused(i)) return true;
-    return false;
-}
-
-QString TableDataset::RefusedValues() const {
-    if (!IsModified()) return {};
-    QStringList bad;
-    for (int i = 0; i < FieldCount(); ++i)
-        if (Refused(i)) bad << InvalidValueMessage(i);
-    return bad.join(QLatin1Char('\n'));
-}
-
 namespace {
 bool SameValue(const QVariant& before, const QVariant& now) {
     return before.isNull() == now.isNull() && (now.isNull() || before == now);
 }
 }  // namespace
 
+bool TableDataset::FieldChanged(int i) const {
+    if (i < 0 || i >= FieldCount()) return false;
+    if (state_ == State::Insert) return true;
+    if (state_ != State::Edit) return false;
+    // A text typed back as the field holds it (even one that is no number of
+    // it) is no change.
+    return !SameValue(rows_[size_t(visible_[size_t(current_)])].values.value(i), buffer_.value(i));
+}
+
+bool TableDataset::Refused(int i) const {
+    // What the user left as it is stored is not his to mend here.
+    if (!FieldChanged(i)) return false;
+    if (badNumber_[size_t(i)]) return true;
+    const auto rule = rules_.find(fields_[size_t(i)].name.toLower());
+    return rule != rules_.end() && !rule->second.takes(buffer_.value(i));
+}
+
+bool TableDataset::HasRefusedValue() const {
+    for (int i = 0; i < FieldCount(); ++i)
+        if (Refused(i)) return true;
+    return false;
+}
+
+QString TableDataset::RefusedValues() const {
+    QStringList bad;
+    for (int i = 0; i < FieldCount(); ++i) {
+        if (!Refused(i)) continue;
+        const auto rule = rules_.find(fields_[size_t(i)].name.toLower());
+        if (!badNumber_[size_t(i)] && rule != rules_.end() && rule->second.says)
+            bad << rule->second.says(buffer_.value(i));
+        else
+            bad << InvalidValueMessage(i);
+    }
+    return bad.join(QLatin1Char('\n'));
+}
+
 bool TableDataset::IsModified() const {
     if (state_ == State::Insert) return true;
     if (state_ != State::Edit) return false;
-    const QVariantList& stored = rows_[size_t(visible_[size_t(current_)])].values;
     for (int i = 0; i < FieldCount(); ++i)
-        if (badNumber_[size_t(i)] || !SameValue(stored.value(i), buffer_.value(i))) return true;
+        if (FieldChanged(i)) return true;
     return false;
 }
 

@@ -135,17 +135,27 @@ public:
     // Whether the record being edited differs from the row as stored (a new
     // record always does).
     bool IsModified() const;
-    // Whether a field holds a typed value it does not take (a text that is no
-    // number of a number field, or a value its rule refuses); the message
+    // Whether field i of the record being edited is the user's: every field
+    // of a new record, a field of an edited one that no longer holds its
+    // stored value. Only such a field is checked: a value already stored
+    // never blocks the edit of another field.
+    bool FieldChanged(int i) const;
+    bool FieldChanged(const QString& field) const { return FieldChanged(FieldIndex(field)); }
+    // Whether a changed field holds a value it does not take (a text that is
+    // no number of a number field, or a value its rule refuses); the message
     // naming each such field (empty when none).
     bool HasRefusedValue() const;
     QString RefusedValues() const;
     // The values a field takes beyond its type (a code from 1 to 10, a count
     // not below zero): the rule gets the value the record holds, NULL for an
     // empty box. A value it refuses is refused as a text that is no number is:
-    // at Post and on closing, naming the field. An empty function drops the rule.
+    // at Post and on closing, naming the field ("'<value>' is not a valid
+    // value for the field <caption>", or the rule's own `says` for the value).
+    // The rule is kept for a field typed into and for a new record; a stored
+    // value left as it is passes. An empty function drops the rule.
     using ValueRule = std::function<bool(const QVariant& value)>;
-    void SetValueRule(const QString& field, ValueRule takes);
+    using RefusalText = std::function<QString(const QVariant& value)>;
+    void SetValueRule(const QString& field, ValueRule takes, RefusalText says = {});
     // Runs before every Post; returning false refuses it (set LastError there,
     // with RefusePost).
     std::function<bool()> BeforePost;
@@ -217,7 +227,11 @@ private:
     State state_ = State::Inactive;
     QVariantList buffer_;
     std::vector<bool> badNumber_;
-    std::map<QString, ValueRule> rules_;  // by field name, folded to lower case
+    struct Rule {
+        ValueRule takes;
+        RefusalText says;
+    };
+    std::map<QString, Rule> rules_;  // by field name, folded to lower case
     RowFilter filter_;
     QString error_;
     Change posted_;

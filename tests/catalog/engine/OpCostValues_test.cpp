@@ -122,6 +122,65 @@ TEST_F(OpCostValues, ANumberOfNoOperationOrAnImpossibleCostIsRefusedAndNothingIs
     EXPECT_EQ(LogLines(), QStringList{QStringLiteral("insert into OPCOST (IdOp, Componenta, Cost) values (6, 'Energy', 2);")});
 }
 
+// A row stored with a value the check refuses (an operation number of no
+// operation, an empty or negative cost) is the row as it stands: its other
+// values are edited and posted, the stored one kept. Typed, the value is
+// checked; typed back as stored, it is no change.
+TEST_F(OpCostValues, AStoredValueTheCheckRefusesNeverBlocksTheRowsOtherValues) {
+    struct Case {
+        const char* column;
+        const char* stored;
+        const char* other;
+        const char* typed;
+        const char* refused;  // typed into `column`: refused naming the field
+        const char* field;
+    } cases[] = {
+        {"IdOp", "99", "Cost", "7", "98", "IdOp"},
+        {"Cost", "NULL", "Componenta", "Setup work", "-1", "Cost"},
+        {"Cost", "-2", "IdOp", "3", "-3", "Cost"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.stored);
+        RecordEditor e(Db(), OpCostEditorSetup(), DialogsSink());
+        AttachOpCostCheck(e);
+        TableDataset& d = e.Data();
+        const QString rowid = Scalar(QStringLiteral("SELECT MIN(rowid) FROM OpCost")).toString();
+        ASSERT_TRUE(Db().Exec(QStringLiteral("UPDATE OpCost SET %1 = %2 WHERE rowid = %3")
+                                  .arg(QLatin1String(c.column), QLatin1String(c.stored), rowid)));
+        const QString storedSql =
+            QStringLiteral("SELECT quote(%1) FROM OpCost WHERE rowid = %2").arg(QLatin1String(c.column), rowid);
+        const QString stored = Scalar(storedSql).toString();
+        ASSERT_TRUE(e.Open());
+        ASSERT_TRUE(d.First());
+        dialogs.Clear();
+        QFile::remove(state.UpdateLogPath);
+        d.SetText(QLatin1String(c.other), QLatin1String(c.typed));
+        ASSERT_TRUE(e.Press(Button::Post)) << qPrintable(dialogs.Messages().join('\n'));
+        EXPECT_TRUE(dialogs.Messages().isEmpty());
+        EXPECT_EQ(LogLines().size(), 2);
+        EXPECT_EQ(Scalar(storedSql).toString(), stored);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT %1 FROM OpCost WHERE rowid = %2").arg(QLatin1String(c.other), rowid))
+                      .toString(),
+                  QLatin1String(c.typed));
+
+        const QStringList before = Table();
+        d.SetText(QLatin1String(c.other), QStringLiteral("8"));
+        d.SetText(QLatin1String(c.column), QLatin1String(c.refused));
+        EXPECT_FALSE(e.Press(Button::Post));
+        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
+                                                      .arg(QLatin1String(c.refused), QLatin1String(c.field))});
+        EXPECT_EQ(Table(), before);
+        d.SetText(QLatin1String(c.column), d.StoredValues().value(d.FieldIndex(QLatin1String(c.column))).toString());
+        dialogs.Clear();
+        ASSERT_TRUE(e.Press(Button::Post)) << qPrintable(dialogs.Messages().join('\n'));
+        EXPECT_EQ(Scalar(storedSql).toString(), stored);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT %1 FROM OpCost WHERE rowid = %2").arg(QLatin1String(c.other), rowid))
+                      .toString(),
+                  QStringLiteral("8"));
+        e.Close();
+    }
+}
+
 // A number taken is kept as a box shows it (15 significant digits, no
 // exponent for the numbers a field takes), and that shown text is taken again
 // unchanged: confirming a cell as it stands is never refused, nor changes it.
@@ -164,7 +223,7 @@ TEST_F(OpCostValues, ANumberTakenIsShownWholeAndTakenAgainAsShown) {
 }
 
 // Items: the optimisation parameters are parameter numbers (digits) or
-// empty, the operation times not below zero; anything else is refused naming
+// empty, the operation times, prices and weight not below zero; anything else is refused naming
 // the field, with nothing stored or logged.
 TEST_F(OpCostValues, AnItemTakesParameterNumbersAndOperationTimesNotBelowZero) {
     RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
@@ -181,6 +240,9 @@ TEST_F(OpCostValues, AnItemTakesParameterNumbersAndOperationTimesNotBelowZero) {
         {"ITEM_OP10", "-0.001", false},  {"ITEM_OPTIMISE", "2", true},     {"ITEM_OPTIMISE", "", true},
         {"ITEM_OPTIMISE2", "3", true},   {"ITEM_OP1", "0", true},          {"ITEM_OP10", "2.5", true},
         {"ITEM_OP3", "", true},
+        {"ITEM_PRICE_UNIT", "-1", false}, {"ITEM_WEIGHT", "-1", false},    {"ITEM_PRICE_SURF10", "-0.5", false},
+        {"ITEM_PRICE", "-2", false},      {"ITEM_DEV_CHEM", "-1", false},  {"ITEM_PRICE_UNIT", "0", true},
+        {"ITEM_WEIGHT", "0.25", true},    {"ITEM_PRICE_SURF1", "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.typed);

@@ -238,6 +238,7 @@ TEST_F(EditorsFixture, AHyphenInASeriesCodeWarnsAndStillPosts) {
 
     ASSERT_TRUE(e.Press(Button::Insert));
     d.SetText(QStringLiteral("Seria"), QStringLiteral("K60"));
+    d.SetText(QStringLiteral("tip"), QStringLiteral("2"));  // a series has a type
     ASSERT_TRUE(e.Press(Button::Post));
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(LogLines().isEmpty());  // the series are never logged
