@@ -114,6 +114,22 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(MyButton1, &QPushButton::clicked, this, &TF_TranslationEditor::reject);
     SetFormKeys(this, nullptr, MyButton1);
+    DBGrid1->installEventFilter(this);
+}
+
+bool TF_TranslationEditor::eventFilter(QObject* watched, QEvent* e) {
+    // The grid entered by the keyboard shows where its focus is: on the
+    // chosen row when the grid shows it; else the first row is chosen, or
+    // only marked while a text typed for the chosen row waits.
+    if (watched == DBGrid1 && e->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason && DBGrid1->rowCount() > 0 &&
+        !DBGrid1->currentIndex().isValid()) {
+        if (ChosenRow() >= 0 || TextTyped())
+            ShowRow(std::max(0, ChosenRow()));
+        else
+            DBGrid1CellClick(0);
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TF_TranslationEditor::showEvent(QShowEvent* e) {
@@ -154,8 +170,6 @@ void TF_TranslationEditor::FillGrid() {
     QScopedValueRollback<bool> quiet(quiet_, true);
     DBGrid1->setRowCount(0);
     const int32_t s = SourceLanguage(), t = TargetLanguage();
-    shownSource_ = ComboBox1->currentIndex();
-    shownTarget_ = ComboBox2->currentIndex();
     shownLang_ = t;
     if (s < 0 || t < 0) return;  // a list without a choice shows nothing
     Database& db = App().ADOConnection2;
@@ -218,13 +232,8 @@ void TF_TranslationEditor::MoveWithTypedText() {
 }
 
 void TF_TranslationEditor::ListChange() {
-    const bool same = ComboBox1->currentIndex() == shownSource_ && ComboBox2->currentIndex() == shownTarget_;
-    if (!same && !MayLeaveRow()) {
-        // Kept: the lists show the languages of the grid again.
-        ComboBox1->setCurrentIndex(shownSource_);
-        ComboBox2->setCurrentIndex(shownTarget_);
-        return;
-    }
+    // The edit box and the chosen row stay as they are: a text typed for it
+    // is kept, and OK still writes it to that row.
     FillGrid();
 }
 

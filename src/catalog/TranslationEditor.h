@@ -48,8 +48,8 @@ public:
     // The joined rows: key cells, then the source and the target text.
     int RowCount() const;
 
-    // A change of either list. A text typed for the chosen row is asked
-    // about first, as every way that leaves the row asks (see MayLeaveRow).
+    // A change of either list: the grid shows the two languages' texts; the
+    // edit box and the chosen row stay (a text typed for it is kept).
     void ListChange();
     // Chooses the grid's row `row`: its target text into the edit box, and
     // the row is the one OK writes.
@@ -71,12 +71,13 @@ public:
 protected:
     bool AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void FormShow();
     void FillGrid();
-    // Leaving the chosen row (for another row, other languages, or an
-    // operation that re-reads the rows) with a text typed for it asks the
+    // Leaving the chosen row (for another row, or an operation that
+    // re-reads the rows) with a text typed for it asks the
     // close's question: Yes stores it, No drops it (the edit box shows the
     // stored text again); false on Cancel, or when the store is refused.
     bool MayLeaveRow();
@@ -92,9 +93,7 @@ private:
     bool quiet_ = false;
     // The row the grid was moved to, waiting for the question; -1 for none.
     int movedTo_ = -1;
-    // The list positions and the target language the grid was filled for.
-    int shownSource_ = -1;
-    int shownTarget_ = -1;
+    // The target language the grid was filled for.
     int32_t shownLang_ = -1;
     TextTable table_;
     // The row OK writes: its key cells as the grid showed them when clicked.

@@ -3,6 +3,7 @@
 #include "platform/widgets/Named.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +120,7 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
     connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });
     connect(tipd, &TRadioGroup::ItemIndexChanged, this, [this] { tipdClick(); });
     tipdClick();
+    design_ = Rows();
 }
 
 void TF_EditHeader::showEvent(QShowEvent* e) {
@@ -128,6 +130,9 @@ void TF_EditHeader::showEvent(QShowEvent* e) {
 
 void TF_EditHeader::FormShow() {
     PageControl1->setCurrentIndex(0);
+    // An input without a stored row shows the value a new project's header
+    // starts with (its value as made), never what was typed and dropped.
+    ApplyHeaderDefaults(this, design_);
     RadioGroup8->SetItemIndex(1);
     ApplyHeaderDefaults(this, LoadHeaderDefaults(App().ADOConnection2));
     shown_ = Rows();
@@ -144,20 +149,35 @@ QList<HeaderDefault> TF_EditHeader::Rows() const {
     return rows;
 }
 
+bool TF_EditHeader::Changed() const { return Rows() != shown_; }
+
+bool TF_EditHeader::Store() {
+    // A refused value is named by the label beside its box.
+    QHash<QString, QString> captions;
+    for (QWidget* w : inputs_)
+        if (const auto* l = findChild<QLabel*>(QStringLiteral("L") + w->objectName()))
+            captions.insert(w->objectName(), l->text().remove(QLatin1Char('&')));
+    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink(), captions)) return false;
+    shown_ = Rows();
+    return true;
+}
+
 void TF_EditHeader::MyButton1Click() {
-    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink())) return;
+    if (!Store()) return;
     hide();
 }
 
 void TF_EditHeader::MyButton2Click() { reject(); }
 
-// Every way out (Close, Escape, the close box) with values changed since the
-// window was shown asks first: Yes saves them (and stays open when the save
-// is refused), No drops them, Cancel stays.
+bool TF_EditHeader::AskAboutUnsavedInput() {
+    if (!isVisible() || !Changed()) return true;
+    return AskToStoreUnsavedInput(this, [this] { return Store(); });
+}
+
+// Every way out (Close, Escape, the close box) asks first about values
+// changed since the window was shown.
 void TF_EditHeader::reject() {
-    if (isVisible() && Rows() != shown_ &&
-        !AskToStoreUnsavedInput(this, [this] { return SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink()); }))
-        return;
+    if (!TakeCloseAnswer()) return;
     QDialog::reject();
 }
 

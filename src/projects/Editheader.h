@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+#include "app/widgets/UnsavedInput.h"
 #include "projects/engine/Projects.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ namespace kesto {
 
 class TRadioGroup;
 
-class TF_EditHeader : public QDialog {
+class TF_EditHeader : public QDialog, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_EditHeader(QWidget* parent = nullptr);
@@ -37,6 +38,11 @@ public:
     QList<QWidget*> Inputs() const { return inputs_; }
     // The rows the window's inputs make.
     QList<HeaderDefault> Rows() const;
+    // Values changed since the window was shown (or last saved).
+    bool Changed() const;
+    // Stores the rows; false (the refused value or the failure told, nothing
+    // stored) when they are not taken.
+    bool Store();
 
     void MyButton1Click();
     void MyButton2Click();
@@ -46,11 +52,16 @@ public:
     void reject() override;
 
 protected:
+    // With values changed: Yes stores them (a refused one keeps the window),
+    // No lets them go (the next showing shows what is stored), Cancel keeps
+    // the window with them.
+    bool AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void FormShow();
     QList<QWidget*> inputs_;
+    QList<HeaderDefault> design_;  // the rows of the inputs as made, for the inputs without a stored row
     QList<HeaderDefault> shown_;  // the rows as the window was shown
 };
 

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QTableWidget>
@@ -214,10 +216,6 @@ TEST_F(TranslationForms, LeavingARowWithATypedTranslationAsksWhetherToStoreIt) {
              QTest::keyClick(f->DBGrid1, Qt::Key_Down);
          },
          nullptr, true},
-        {"another source language", [&] { QTest::keyClick(f->ComboBox1, source > 0 ? Qt::Key_Up : Qt::Key_Down); },
-         nullptr},
-        {"another target language", [&] { QTest::keyClick(f->ComboBox2, target > 0 ? Qt::Key_Up : Qt::Key_Down); },
-         nullptr},
         {"New", [&] { f->MyButton2->click(); }, "input"},
         {"Delete", [&] { f->MyButton3->click(); }, "yesno"},
         {"Export", [&] { f->BitBtn2->click(); }, "save"},
@@ -258,6 +256,9 @@ TEST_F(TranslationForms, LeavingARowWithATypedTranslationAsksWhetherToStoreIt) {
             }
             if (goesOn) {
                 if (answer == Answer::No) EXPECT_NE(f->Edit1->text(), typed) << "the typed text is dropped";
+                // An operation leaves the box as the answer left it: the text
+                // just stored after Yes, the stored one after No.
+                if (way.next) EXPECT_EQ(f->Edit1->text(), answer == Answer::Yes ? typed : stored);
                 EXPECT_FALSE(f->TextTyped());
             } else {
                 EXPECT_EQ(f->Edit1->text(), typed) << "the text is kept";
@@ -282,6 +283,164 @@ TEST_F(TranslationForms, LeavingARowWithATypedTranslationAsksWhetherToStoreIt) {
     EXPECT_TRUE(dialogs.Log().empty());
     EXPECT_EQ(f->DBGrid1->currentRow(), row + 1);
     EXPECT_EQ(f->Edit1->text(), f->DBGrid1->item(row + 1, 4)->text());
+}
+
+// A change of the source or the target language keeps the edit box and the
+// chosen row, with no question: a typed text stays typed, and OK still writes
+// it to the row chosen (in the language it was chosen in).
+TEST_F(TranslationForms, ALanguageChangeKeepsTheTypedText) {
+    TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+    QApplication::setActiveWindow(f);
+    const QString stored = Text(2, "File1");
+    int romana = -1;
+    for (int i = 0; i < f->Languages.size(); ++i)
+        if (f->Languages[i].id == 2) romana = i;
+    ASSERT_GE(romana, 0);
+    ASSERT_GT(f->Languages.size(), 1);
+    const int other = romana > 0 ? romana - 1 : romana + 1;  // the next one up or down
+    const struct {
+        const char* what;
+        QComboBox* list;
+    } lists[] = {{"From", f->ComboBox1}, {"to", f->ComboBox2}};
+    int n = 0;
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.what);
+        f->ComboBox1->setCurrentIndex(romana);
+        f->ComboBox2->setCurrentIndex(romana);
+        f->ListChange();
+        int row = -1;
+        for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+            if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
+        ASSERT_GE(row, 0);
+        f->DBGrid1CellClick(row);
+        const QString typed = QStringLiteral("&Fisier %1").arg(++n);
+        f->Edit1->setText(typed);
+        dialogs.Clear();
+        l.list->setFocus();
+        QTest::keyClick(l.list, other < romana ? Qt::Key_Up : Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.Log().empty()) << "nothing asked";
+        EXPECT_EQ(l.list->currentIndex(), other) << "the language changed";
+        EXPECT_EQ(f->Edit1->text(), typed);
+        EXPECT_TRUE(f->TextTyped());
+        EXPECT_EQ(Text(2, "File1"), stored);
+        f->MyButton4->click();
+        EXPECT_EQ(Text(2, "File1"), typed) << "OK writes the row chosen";
+        EXPECT_FALSE(f->TextTyped());
+        ASSERT_TRUE(state.ADOConnection2.Exec(
+            "UPDATE Strings SET Text = ? WHERE Form='F_Main' AND Component='File1' AND Field='Caption' AND LangID=2",
+            {stored}));
+    }
+}
+
+// Once OK has written the box's text, the box holds the stored text: closing,
+// New and another language ask nothing more.
+TEST_F(TranslationForms, AfterOkNothingIsAskedAboutTheWrittenText) {
+    TF_TranslateStrings* f = nullptr;
+    const QString stored = Text(2, "File1");
+    const struct {
+        const char* what;
+        std::function<void()> next;
+        std::size_t asked;  // the questions of the step itself
+    } steps[] = {
+        {"Close", [&] { f->MyButton1->click(); }, 0},
+        {"the close box", [&] { f->close(); }, 0},
+        {"New", [&] { f->MyButton2->click(); }, 1},  // only its own name, left unanswered
+        {"another target language",
+         [&] {
+             f->ComboBox2->setCurrentIndex(f->ComboBox2->currentIndex() == 0 ? 1 : 0);
+             f->ListChange();
+         },
+         0},
+    };
+    int n = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        f = ShowForm(F_TranslateStrings);
+        // Romanian on both sides, on the row of the File menu.
+        for (int i = 0; i < f->Languages.size(); ++i)
+            if (f->Languages[i].id == 2) f->ComboBox1->setCurrentIndex(i);
+        f->ListChange();
+        int row = -1;
+        for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+            if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
+        ASSERT_GE(row, 0);
+        f->DBGrid1CellClick(row);
+        const QString typed = QStringLiteral("&Fisier %1").arg(++n);
+        f->Edit1->setText(typed);
+        f->MyButton4->click();
+        ASSERT_EQ(Text(2, "File1"), typed);
+        dialogs.Clear();
+        step.next();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.Log().size(), step.asked);
+        if (!dialogs.Log().empty()) EXPECT_NE(dialogs.Log()[0].kind, "yesnocancel");
+        f->hide();
+    }
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "UPDATE Strings SET Text = ? WHERE Form='F_Main' AND Component='File1' AND Field='Caption' AND LangID=2",
+        {stored}));
+}
+
+// The grid entered by the keyboard shows where the focus is: a current row,
+// selected. With nothing typed the row is chosen (its text in the box); with
+// a text typed the chosen row is shown, or the first one only marked, and the
+// text stays, unasked.
+TEST_F(TranslationForms, TheGridEnteredByTabShowsACurrentRow) {
+    for (const bool typedFirst : {false, true}) {
+        SCOPED_TRACE(typedFirst ? "a text typed" : "nothing typed");
+        TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+        QApplication::setActiveWindow(f);
+        ASSERT_GT(f->DBGrid1->rowCount(), 1);
+        if (typedFirst) {
+            f->DBGrid1CellClick(1);
+            f->Edit1->setText(QStringLiteral("typed"));
+            // Other languages: the grid shows no row chosen in them.
+            f->ComboBox2->setCurrentIndex(f->ComboBox1->currentIndex());
+            f->ListChange();
+        }
+        ASSERT_EQ(f->DBGrid1->currentRow(), -1);
+        f->Edit1->setFocus();
+        dialogs.Clear();
+        f->DBGrid1->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f->DBGrid1->hasFocus());
+        const int row = f->DBGrid1->currentRow();
+        ASSERT_GE(row, 0) << "no current row";
+        EXPECT_TRUE(f->DBGrid1->selectionModel()->isRowSelected(row, QModelIndex())) << "the row is not shown";
+        EXPECT_TRUE(dialogs.Log().empty());
+        if (typedFirst) {
+            EXPECT_EQ(f->Edit1->text(), QStringLiteral("typed"));
+            EXPECT_TRUE(f->TextTyped());
+        } else {
+            EXPECT_EQ(f->Edit1->text(), f->DBGrid1->item(row, 4)->text()) << "the row is chosen";
+            EXPECT_FALSE(f->NoRowChosen);
+        }
+        f->NoRowChosen = true;
+        f->hide();
+    }
+}
+
+// Texts as long as the Romanian ones widen the grid's columns, but the
+// window stays within the screen's work area: the grid scrolls across.
+TEST_F(TranslationForms, TheWindowStaysWithinTheScreen) {
+    TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+    const QRect avail = f->screen()->availableGeometry();
+    // A text as long as the screen is wide, in both languages.
+    const QString longText = QString(QStringLiteral("Lungime ")).repeated(avail.width() / 20);
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "UPDATE Strings SET Text = ? WHERE Form='F_Main' AND Component='File1' AND Field='Caption'", {longText}));
+    for (int i = 0; i < f->Languages.size(); ++i)
+        if (f->Languages[i].id == 2) f->ComboBox1->setCurrentIndex(i);
+    f->ListChange();
+    QCoreApplication::processEvents();
+    const QRect inside = f->geometry();
+    EXPECT_LE(inside.width(), avail.width());
+    EXPECT_GE(inside.left(), avail.left());
+    EXPECT_LE(inside.right(), avail.right());
+    EXPECT_GT(f->DBGrid1->horizontalScrollBar()->maximum(), 0) << "the grid scrolls across";
+    EXPECT_TRUE(f->MyButton1->isVisible());
+    EXPECT_LE(f->MyButton1->mapToGlobal(QPoint(f->MyButton1->width(), 0)).x(), avail.right() + 1) << "Close on the screen";
 }
 
 TEST_F(TranslationForms, EditStringsWritesTheShownLanguage) {

@@ -352,6 +352,111 @@ TEST_F(ProjectForms, HeaderDefaultsAskBeforeEveryWayOutDropsAChange) {
         }
 }
 
+// Header Defaults refuse what the project header's own boxes refuse, by Save
+// and by Yes to the close's question: the box is named by its label (or its
+// built-in caption), nothing is stored and the window stays with the value.
+TEST_F(ProjectForms, HeaderDefaultsRefuseWhatTheProjectHeaderRefuses) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* named;  // null: taken
+    } cases[] = {
+        {"Edit12", "abc", "TVA %"},
+        {"Edit22", "-5", "1 EUR ="},
+        {"Edit22", "0", "1 EUR ="},
+        {"Edit13", "1,5", "Transport Row Materials"},
+        {"Edit10", "x", "Execution Costs"},
+        {"Edit22", "4.97", nullptr},
+        {"Edit12", "", nullptr},
+    };
+    const struct {
+        const char* what;
+        std::function<void(TF_EditHeader*)> store;
+        bool asked;
+    } ways[] = {
+        {"Save", [](TF_EditHeader* e) { e->MyButton1->click(); }, false},
+        {"the close box, Yes", [](TF_EditHeader* e) { e->close(); }, true},
+    };
+    for (const auto& way : ways)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way.what) + ": " + c.box + " = \"" + c.typed + "\"");
+            ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM ProjectHeader"));
+            ASSERT_TRUE(state.ADOConnection2.Exec(
+                "INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit12', '19'), ('Edit22', '1')"));
+            const QList<HeaderDefault> before = LoadHeaderDefaults(state.ADOConnection2);
+            TF_EditHeader* e = ShowForm(F_EditHeader);
+            auto* box = e->findChild<QLineEdit*>(c.box);
+            ASSERT_NE(box, nullptr);
+            box->setText(c.typed);
+            dialogs.Clear();
+            if (way.asked) dialogs.AnswerYesNoCancel(Answer::Yes);
+            way.store(e);
+            QCoreApplication::processEvents();
+            const QStringList told = dialogs.Messages();
+            EXPECT_EQ(dialogs.Log().size() - told.size(), way.asked ? 1u : 0u);
+            const QList<HeaderDefault> after = LoadHeaderDefaults(state.ADOConnection2);
+            if (c.named) {
+                ASSERT_EQ(told.size(), 1);
+                EXPECT_TRUE(told[0].contains(QStringLiteral("\"%1\"").arg(c.typed))) << qPrintable(told[0]);
+                EXPECT_TRUE(told[0].contains(c.named)) << qPrintable(told[0]);
+                EXPECT_EQ(after, before) << "nothing stored";
+                EXPECT_TRUE(e->isVisible());
+                EXPECT_EQ(box->text(), c.typed) << "the value is kept";
+                e->hide();
+            } else {
+                EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join(" | "));
+                EXPECT_FALSE(e->isVisible());
+                const auto row = std::find_if(after.begin(), after.end(),
+                                              [&](const HeaderDefault& r) { return r.first == c.box; });
+                ASSERT_NE(row, after.end());
+                EXPECT_EQ(row->second, c.typed);
+            }
+        }
+}
+
+// Header Defaults' No lets the typed values go: shown again, the window shows
+// what is stored, and for a box without a stored row what a new project's
+// header starts with; the next Save stores nothing of what was let go.
+TEST_F(ProjectForms, HeaderDefaultsNoGivesBackWhatIsStored) {
+    const struct {
+        const char* what;
+        const char* rows;  // the stored rows, as SQL values; null: none
+        const char* designation;
+        const char* tva;
+    } cases[] = {
+        {"nothing stored", nullptr, "", "19"},
+        {"stored rows", "('Edit1', 'Kept'), ('Edit12', '5')", "Kept", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM ProjectHeader"));
+        if (c.rows)
+            ASSERT_TRUE(state.ADOConnection2.Exec(
+                QStringLiteral("INSERT INTO ProjectHeader (Component, Value) VALUES %1").arg(c.rows)));
+        TF_EditHeader* e = ShowForm(F_EditHeader);
+        e->Edit1->setText("Test");
+        e->Edit12->setText("7");
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::No);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        QApplication::sendEvent(e->Edit1, &press);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        ASSERT_FALSE(e->isVisible());
+        e = ShowForm(F_EditHeader);
+        EXPECT_EQ(e->Edit1->text(), c.designation);
+        EXPECT_EQ(e->Edit12->text(), c.tva);
+        dialogs.Clear();
+        e->close();
+        EXPECT_TRUE(dialogs.Log().empty()) << "nothing changed since shown";
+        e = ShowForm(F_EditHeader);
+        e->MyButton1->click();
+        const QList<HeaderDefault> rows = LoadHeaderDefaults(state.ADOConnection2);
+        EXPECT_TRUE(rows.contains(HeaderDefault("Edit1", c.designation)));
+        EXPECT_TRUE(rows.contains(HeaderDefault("Edit12", c.tva)));
+    }
+}
+
 // The glazing bead of the header is chosen in the profile picker's joining
 // mode: the picker shows the joining controls only for that call and its
 // answer, mark included, is the header's bead.

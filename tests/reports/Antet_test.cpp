@@ -117,7 +117,9 @@ TEST_F(AntetTest, MandatoryFieldsAndCancel) {
     EXPECT_EQ(bmp.pixel(70, 50), qRgb(255, 255, 255));
     f.show();
     f.Edit[1]->setText(QStringLiteral("Other"));
+    dialogs.AnswerYesNoCancel(Answer::No);  // asked first: No lets the change go
     f.BitBtn1Click();
+    EXPECT_FALSE(f.isVisible());
     f.show();
     EXPECT_EQ(f.Edit[1]->text(), QStringLiteral("  Alu Works"));
 }

@@ -80,7 +80,9 @@ TEST_F(HeaderFooterTest, ClosingWithoutSavingLeavesTheFiles) {
     f.TabControl1->setCurrentIndex(2);
     f.show();
     f.Edit1->setText(QStringLiteral("changed"));
+    dialogs.AnswerYesNoCancel(Answer::No);  // asked first: No lets the text go
     f.MyButton2Click();
+    EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Read(QStringLiteral("report2.rt")), QByteArray("Cost\r\n"));
     EXPECT_EQ(Read(QStringLiteral("report2.rd")), QByteArray("<missing>"));
     f.show();

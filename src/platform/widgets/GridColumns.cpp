@@ -2,10 +2,13 @@
 
 #include <QHeaderView>
 #include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+
+#include "platform/widgets/Placement.h"
 #include <algorithm>
 
 namespace kesto {
@@ -59,12 +62,40 @@ namespace kesto {
 
 void KeepColumnsWhole(QTableWidget* grid) {
     const QScreen* screen = grid->screen();
-    grid->setMinimumWidth(FitColumnsToTexts(grid, screen ? screen->availableGeometry().width() / 3 : 400));
+    const int columns = FitColumnsToTexts(grid, screen ? screen->availableGeometry().width() / 3 : 400);
+    grid->setMinimumWidth(columns);
     QWidget* window = grid->window();
     if (window == grid || !window->layout()) return;
-    window->layout()->invalidate();
-    window->layout()->activate();
-    window->setMinimumWidth(std::max(window->minimumWidth(), window->minimumSizeHint().width()));
+    const auto relayout = [window] {
+        window->layout()->invalidate();
+        window->layout()->activate();
+    };
+    relayout();
+    int need = window->minimumSizeHint().width();
+    if (screen) {
+        // The window with its frame stays within the screen's work area: the
+        // grid is then narrower than its columns and scrolls across.
+        const QRect avail = screen->availableGeometry();
+        const QMargins frame = FrameMargins({window, static_cast<const QWidget*>(ShownMainWindow())});
+        const int room = avail.width() - frame.left() - frame.right();
+        if (need > room) {
+            grid->setMinimumWidth(std::max(0, columns - (need - room)));
+            relayout();
+            need = window->minimumSizeHint().width();
+        }
+        window->setMinimumWidth(std::min(room, std::max(window->minimumWidth(), need)));
+        if (window->width() > room) window->resize(room, window->height());
+        if (window->isVisible()) {
+            // Grown to the right beyond the screen's edge: moved back onto it.
+            QRect inside = window->geometry();
+            const int right = avail.right() + 1 - frame.right();
+            if (inside.right() + 1 > right) inside.moveRight(right - 1);
+            if (inside.left() < avail.left() + frame.left()) inside.moveLeft(avail.left() + frame.left());
+            if (inside != window->geometry()) window->move(window->pos() + inside.topLeft() - window->geometry().topLeft());
+        }
+        return;
+    }
+    window->setMinimumWidth(std::max(window->minimumWidth(), need));
 }
 
 }  // namespace kesto

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -91,24 +92,29 @@ bool CopyRowsWithKey(Database& db, const QString& table, int32_t from, int32_t t
 // Numbers the header keeps as text but the preferences table as numbers.
 struct NumberField {
     const char* column;
+    const char* component;  // the input that shows it, in the header and in its defaults
     QString ProjectPreferences::*member;
     const char* caption;
 };
 const NumberField kNumberFields[] = {
-    {"PP_COST_EXEC_VAL", &ProjectPreferences::PP_COST_EXEC_VAL, "Execution Costs"},
-    {"PP_CUT_P", &ProjectPreferences::PP_CUT_P, "profiles"},
-    {"PP_CUT_A", &ProjectPreferences::PP_CUT_A, "accesories"},
-    {"PP_CUT_G", &ProjectPreferences::PP_CUT_G, "glass"},
-    {"PP_GEN", &ProjectPreferences::PP_GEN, "TVA %"},
-    {"PP_TRANSP_MP", &ProjectPreferences::PP_TRANSP_MP, "Transport Row Materials"},
-    {"PP_TRANSP_PR", &ProjectPreferences::PP_TRANSP_PR, "Transport Products"},
-    {"PP_PR", &ProjectPreferences::PP_PR, "Profit"},
-    {"PP_CHARGE", &ProjectPreferences::PP_CHARGE, "Additional charge"},
-    {"PP_CRRV", &ProjectPreferences::PP_CRRV, "1 EUR ="},
-    {"PP_c_manufactura", &ProjectPreferences::PP_c_manufactura, "Manufacturing"},
-    {"PP_c_montaj", &ProjectPreferences::PP_c_montaj, "Fitting"},
-    {"PP_c_op_sup", &ProjectPreferences::PP_c_op_sup, "Other operations"},
+    {"PP_COST_EXEC_VAL", "Edit10", &ProjectPreferences::PP_COST_EXEC_VAL, "Execution Costs"},
+    {"PP_CUT_P", "Edit11", &ProjectPreferences::PP_CUT_P, "profiles"},
+    {"PP_CUT_A", "Edit7", &ProjectPreferences::PP_CUT_A, "accesories"},
+    {"PP_CUT_G", "Edit9", &ProjectPreferences::PP_CUT_G, "glass"},
+    {"PP_GEN", "Edit12", &ProjectPreferences::PP_GEN, "TVA %"},
+    {"PP_TRANSP_MP", "Edit13", &ProjectPreferences::PP_TRANSP_MP, "Transport Row Materials"},
+    {"PP_TRANSP_PR", "Edit14", &ProjectPreferences::PP_TRANSP_PR, "Transport Products"},
+    {"PP_PR", "Edit15", &ProjectPreferences::PP_PR, "Profit"},
+    {"PP_CHARGE", "Edit16", &ProjectPreferences::PP_CHARGE, "Additional charge"},
+    {"PP_CRRV", "Edit22", &ProjectPreferences::PP_CRRV, "1 EUR ="},
+    {"PP_c_manufactura", "Edit25", &ProjectPreferences::PP_c_manufactura, "Manufacturing"},
+    {"PP_c_montaj", "Edit24", &ProjectPreferences::PP_c_montaj, "Fitting"},
+    {"PP_c_op_sup", "Edit8", &ProjectPreferences::PP_c_op_sup, "Other operations"},
 };
+
+// The second currency's rate multiplies every price shown in it: a rate of 0
+// or less would show every such price as 0 or below.
+constexpr NumberRange kExchangeRateRange{0.0001, 1000000, false};
 
 // An empty text stores NULL; a number its value; anything else nothing.
 std::optional<QVariant> NumberValue(const QString& text) {
@@ -118,6 +124,23 @@ std::optional<QVariant> NumberValue(const QString& text) {
     const double d = t.toDouble(&ok);
     if (!ok) return std::nullopt;
     return QVariant(d);
+}
+
+// The message that refuses the first of the header's number boxes whose text
+// is no number (or, for the exchange rate, none above 0); empty when every
+// one is taken. `text` gives a box's text (nothing for a box not given),
+// `caption` what names it.
+QString RefusedHeaderNumber(const std::function<std::optional<QString>(const NumberField&)>& text,
+                            const std::function<QString(const NumberField&)>& caption) {
+    for (const NumberField& f : kNumberFields) {
+        const std::optional<QString> t = text(f);
+        if (!t) continue;
+        if (!NumberValue(*t)) return GetMessage(kMsgNotANumber).arg(*t, caption(f));
+        if (f.member == &ProjectPreferences::PP_CRRV && !t->trimmed().isEmpty() &&
+            !ReadNumberBox(*t, kExchangeRateRange))
+            return NumberBoxRefusal(caption(f), *t, kExchangeRateRange);
+    }
+    return QString();
 }
 
 
@@ -537,12 +560,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
         return -1;
     }
     // The wind pressure and the building height are kept as typed, but only
-    // numbers are taken.
-    const auto notANumber = [&](const QString& text, const char* column, const char* caption) {
-        messages.Message(
-            GetMessage(kMsgNotANumber).arg(text, h.captions.value(QLatin1String(column), QLatin1String(caption))));
-    };
-    // Both are number boxes with a range: empty, or a number of 0 up to the
+    // numbers are taken. Both are number boxes with a range: empty, or a number of 0 up to the
     // highest that makes sense, refused as every number box refuses.
     for (const auto& [text, column, caption, range] :
          {std::tuple{g.PG_Pv, "PG_Pv", "Pv (kN/cm2)", kWindPressureRange},
@@ -553,15 +571,15 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
                 MsgIcon::Warning);
             return -1;
         }
-    QVariantList numbers;
-    for (const NumberField& f : kNumberFields) {
-        const auto v = NumberValue(p.*f.member);
-        if (!v) {
-            notANumber(p.*f.member, f.column, f.caption);
-            return -1;
-        }
-        numbers << *v;
+    const QString refused = RefusedHeaderNumber(
+        [&p](const NumberField& f) { return std::optional<QString>(p.*f.member); },
+        [&h](const NumberField& f) { return h.captions.value(QLatin1String(f.column), QLatin1String(f.caption)); });
+    if (!refused.isEmpty()) {
+        messages.Message(refused, MsgIcon::Warning);
+        return -1;
     }
+    QVariantList numbers;
+    for (const NumberField& f : kNumberFields) numbers << *NumberValue(p.*f.member);
     const bool isNew = s.CurrentProject == -1;
     if (!isNew && !LoadProjectRow(db, s.CurrentProject)) {
         TellError(messages, QStringLiteral("The project %1 is no longer in the database; its header was not saved.")
@@ -680,7 +698,25 @@ QList<HeaderDefault> LoadHeaderDefaults(Database& settings) {
     return out;
 }
 
-bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages) {
+QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QString, QString>& captions) {
+    return RefusedHeaderNumber(
+        [&rows](const NumberField& f) -> std::optional<QString> {
+            for (const HeaderDefault& r : rows)
+                if (r.first == QLatin1String(f.component)) return r.second;
+            return std::nullopt;
+        },
+        [&captions](const NumberField& f) {
+            const QString label = captions.value(QLatin1String(f.component));
+            return label.isEmpty() ? QString::fromLatin1(f.caption) : label;
+        });
+}
+
+bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages,
+                        const QHash<QString, QString>& captions) {
+    if (const QString refused = RefusedHeaderDefault(rows, captions); !refused.isEmpty()) {
+        messages.Message(refused, MsgIcon::Warning);
+        return false;
+    }
     Transaction tx(settings);
     bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM ProjectHeader"));
     for (const HeaderDefault& r : rows) {

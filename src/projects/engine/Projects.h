@@ -157,8 +157,15 @@ QString PreferencesFilePath(const AppState& s, const QString& projectName);
 
 using HeaderDefault = QPair<QString, QString>;  // component name, value
 QList<HeaderDefault> LoadHeaderDefaults(Database& settings);
-// Replaces the table's rows with `rows`, in one unit of work.
-// False (`messages` told why) when the database refuses.
-bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages);
+// The message refusing the first number of `rows` that the project header's
+// box of the same name refuses (a text that is no number; an exchange rate
+// of 0 or less), the box named by `captions` (by input name) where it has a
+// caption; empty when every value is taken.
+QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QString, QString>& captions = {});
+// Replaces the table's rows with `rows`, in one unit of work. False
+// (`messages` told why) when a value is refused (RefusedHeaderDefault:
+// nothing is written) or the database refuses.
+bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages,
+                        const QHash<QString, QString>& captions = {});
 
 }  // namespace kesto

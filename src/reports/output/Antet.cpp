@@ -1,6 +1,7 @@
 #include "reports/output/Antet.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -185,13 +186,44 @@ void TF_Antet::SetLogo(const QImage& picture) {
 
 void TF_Antet::FormShow() {
     const QString dir = App().AppDir;
+    // What a file does not give is shown empty (not what was typed and let
+    // go at the last closing).
     QString html;
-    if (ReadLetterheadText(LetterheadTextFile(dir), &html)) re->setHtml(html);
-    const QImage logo(LogoFile(dir));
-    if (!logo.isNull()) SetLogo(logo);
+    if (ReadLetterheadText(LetterheadTextFile(dir), &html))
+        re->setHtml(html);
+    else
+        re->clear();
+    SetLogo(QImage(LogoFile(dir)));
     QStringList fields;
-    if (ReadCompanyFields(CompanyFile(dir), &fields))
-        for (int i = 1; i <= 8; ++i) Edit[size_t(i)]->setText(fields[i - 1]);
+    const bool read = ReadCompanyFields(CompanyFile(dir), &fields);
+    for (int i = 1; i <= 8; ++i) Edit[size_t(i)]->setText(read ? fields.value(i - 1) : QString());
+    written_ = Now();
+}
+
+QStringList TF_Antet::Fields() const {
+    QStringList fields;
+    for (int i = 1; i <= 8; ++i) fields << Edit[size_t(i)]->text();
+    return fields;
+}
+
+TF_Antet::Shown TF_Antet::Now() const { return {re->toHtml(), logo_.cacheKey(), Fields()}; }
+
+bool TF_Antet::Changed() const {
+    if (!isVisible()) return false;
+    const Shown now = Now();
+    return now.Html != written_.Html || now.Logo != written_.Logo || now.Fields != written_.Fields;
+}
+
+bool TF_Antet::AskAboutUnsavedInput() {
+    return !Changed() || AskToStoreUnsavedInput(this, [this] { return Store(); });
+}
+
+void TF_Antet::closeEvent(QCloseEvent* e) {
+    if (!TakeCloseAnswer()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void TF_Antet::loadimgClick() {
@@ -278,9 +310,8 @@ QImage TF_Antet::EditorPixels() {
     return shot;
 }
 
-bool TF_Antet::saveClick() {
-    QStringList fields;
-    for (int i = 1; i <= 8; ++i) fields << Edit[size_t(i)]->text();
+bool TF_Antet::Store() {
+    const QStringList fields = Fields();
     if (FirstMissingCompanyField(fields) >= 0) {
         Dialogs().Message(GetMessage(300), GetMessage(303), MsgIcon::Error);
         return false;
@@ -291,6 +322,12 @@ bool TF_Antet::saveClick() {
     files.CompanyBlock = MakeCompanyBlockBitmap(EditorPixels());
     files.Fields = fields;
     if (!SaveLetterhead(App().AppDir, files, DialogsSink())) return false;
+    written_ = Now();
+    return true;
+}
+
+bool TF_Antet::saveClick() {
+    if (!Store()) return false;
     close();
     return true;
 }

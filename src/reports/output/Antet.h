@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 
+#include "app/widgets/UnsavedInput.h"
+
 class QButtonGroup;
 class QComboBox;
 class QFontComboBox;
@@ -20,7 +22,7 @@ class QToolButton;
 
 namespace kesto {
 
-class TF_Antet : public QWidget {
+class TF_Antet : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_Antet(QWidget* parent = nullptr);
@@ -61,16 +63,35 @@ public:
     void FontSizeClick();
     // False (the form stays open) when a mandatory field is empty or a file could not be written.
     bool saveClick();
+    // Writes the letterhead files, the form left open; false (the user told
+    // why, nothing written for a missing field) when they are not written.
+    bool Store();
+    // The text, the logo or a company field changed since shown or written.
+    bool Changed() const;
     void BitBtn1Click();
 
     // The editor's pixels as it shows its text from the first line on.
     QImage EditorPixels();
 
 protected:
+    // With a change not written: Yes writes the letterhead (a missing field
+    // or a file not written keeps the form), No lets the change go, Cancel
+    // keeps the form with it.
+    bool AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The letterhead as written or read: to tell a change by.
+    struct Shown {
+        QString Html;
+        qint64 Logo = 0;
+        QStringList Fields;
+    };
+    Shown Now() const;
+    QStringList Fields() const;
     QImage logo_;
+    Shown written_;
 };
 
 extern TF_Antet* F_Antet;

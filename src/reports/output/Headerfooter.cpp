@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/widgets/UnsavedInput.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
@@ -103,8 +104,32 @@ void TF_HeaderFooter::showEvent(QShowEvent* e) {
 }
 
 void TF_HeaderFooter::closeEvent(QCloseEvent* e) {
+    if (!TakeCloseAnswer()) {
+        e->ignore();
+        return;
+    }
     FormClose();
     QWidget::closeEvent(e);
+}
+
+QString TF_HeaderFooter::ShownTitle(int n) const {
+    return n == TabControl1->currentIndex() ? Edit1->text() : ReportTitles[size_t(n)].value(0);
+}
+
+QString TF_HeaderFooter::ShownDescription(int n) const {
+    return n == TabControl1->currentIndex() ? Memo1->toPlainText() : ReportDescriptions[size_t(n)].join(QLatin1Char('\n'));
+}
+
+bool TF_HeaderFooter::Changed() const {
+    if (!isVisible()) return false;
+    for (int n = 0; n < kReportTitleCount; ++n)
+        if (ShownTitle(n) != writtenTitles_[size_t(n)] || ShownDescription(n) != writtenDescriptions_[size_t(n)])
+            return true;
+    return false;
+}
+
+bool TF_HeaderFooter::AskAboutUnsavedInput() {
+    return !Changed() || AskToStoreUnsavedInput(this, [this] { return SaveAll(); });
 }
 
 void TF_HeaderFooter::FormShow() {
@@ -116,13 +141,13 @@ void TF_HeaderFooter::FormShow() {
         if (n == active)
             Memo1->setPlainText(ReportDescriptions[size_t(n)].join(QLatin1Char('\n')));
         QStringList lines;
-        if (ReadTextLines(ReportTitleFile(dir, n), &lines)) {
-            if (lines.isEmpty()) lines << QString();
-            if (n == active) Edit1->setText(lines.first());
-        } else {
-            lines = QStringList{QString()};
-        }
+        if (!ReadTextLines(ReportTitleFile(dir, n), &lines) || lines.isEmpty()) lines = QStringList{QString()};
+        // A tab without a title file shows no title (not one typed and let
+        // go at the last closing).
+        if (n == active) Edit1->setText(lines.first());
         ReportTitles[size_t(n)] = lines;
+        writtenTitles_[size_t(n)] = lines.first();
+        writtenDescriptions_[size_t(n)] = ReportDescriptions[size_t(n)].join(QLatin1Char('\n'));
     }
     Edit1->setFocus();
 }
@@ -162,11 +187,16 @@ bool TF_HeaderFooter::MyButton3Click() {
     TakeTitle(n);
     QStringList failed;
     CollectedMessages unshown;  // the files that failed are told together
-    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown)) failed << ReportTitleFile(dir, n);
-    if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText(), unshown))
-        failed << ReportDescriptionFile(dir, n);
+    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown))
+        failed << ReportTitleFile(dir, n);
     else
+        writtenTitles_[size_t(n)] = ReportTitles[size_t(n)].first();
+    if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText(), unshown)) {
+        failed << ReportDescriptionFile(dir, n);
+    } else {
         ReportDescriptions[size_t(n)] = MemoLines();
+        writtenDescriptions_[size_t(n)] = Memo1->toPlainText();
+    }
     ReportWriteFailures(failed);
     return failed.isEmpty();
 }
@@ -177,11 +207,22 @@ bool TF_HeaderFooter::SaveTabFiles(int n, QStringList* failed) {
     CollectedMessages unshown;  // the files that failed are told together by the caller
     if (!WriteTextLines(ReportDescriptionFile(dir, n), ReportDescriptions[size_t(n)], unshown))
         *failed << ReportDescriptionFile(dir, n);
-    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown)) *failed << ReportTitleFile(dir, n);
+    else
+        writtenDescriptions_[size_t(n)] = ReportDescriptions[size_t(n)].join(QLatin1Char('\n'));
+    if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown))
+        *failed << ReportTitleFile(dir, n);
+    else
+        writtenTitles_[size_t(n)] = ReportTitles[size_t(n)].value(0);
     return failed->size() == before;
 }
 
 bool TF_HeaderFooter::MyButton1Click() {
+    if (!SaveAll()) return false;
+    MyButton2Click();
+    return true;
+}
+
+bool TF_HeaderFooter::SaveAll() {
     const QString dir = App().AppDir;
     const int active = TabControl1->currentIndex();
     QStringList failed;
@@ -190,9 +231,13 @@ bool TF_HeaderFooter::MyButton1Click() {
         if (n == active) {
             if (!WriteTypedText(ReportDescriptionFile(dir, n), Memo1->toPlainText(), unshown))
                 failed << ReportDescriptionFile(dir, n);
+            else
+                writtenDescriptions_[size_t(n)] = Memo1->toPlainText();
             TakeTitle(n);
             if (!WriteTextLines(ReportTitleFile(dir, n), ReportTitles[size_t(n)], unshown))
                 failed << ReportTitleFile(dir, n);
+            else
+                writtenTitles_[size_t(n)] = ReportTitles[size_t(n)].first();
         } else {
             SaveTabFiles(n, &failed);
         }
@@ -202,12 +247,12 @@ bool TF_HeaderFooter::MyButton1Click() {
         ReportWriteFailures(failed);
         return false;
     }
-    MyButton2Click();
     return true;
 }
 
 void TF_HeaderFooter::MyButton2Click() {
-    close();
+    // A close the user takes back keeps the texts.
+    if (!close()) return;
     Edit1->clear();
     Memo1->clear();
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/widgets/UnsavedInput.h"
 #include "reports/output/engine/ReportTexts.h"
 
 class QGroupBox;
@@ -18,7 +19,7 @@ class QTabBar;
 
 namespace kesto {
 
-class TF_HeaderFooter : public QWidget {
+class TF_HeaderFooter : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_HeaderFooter(QWidget* parent = nullptr);
@@ -45,15 +46,29 @@ public:
     bool MyButton1Click();
     void MyButton2Click();
     bool SaveTabFiles(int n, QStringList* failed);
+    // Writes every tab's files as "Save All" does, the form left open; false
+    // (the user was told which file) when a file could not be written.
+    bool SaveAll();
+    // A title or a description typed (on any tab) and not written.
+    bool Changed() const;
 
 protected:
+    // With a text typed and not written: Yes writes every tab ("Save All";
+    // a file not written keeps the form), No lets the texts go, Cancel keeps
+    // the form with them.
+    bool AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void TakeTitle(int n);
     QStringList MemoLines() const;
+    // What a tab shows now, and what its files held when read or last written.
+    QString ShownTitle(int n) const;
+    QString ShownDescription(int n) const;
     int activeTab_ = 0;
+    std::array<QString, kReportTitleCount> writtenTitles_;
+    std::array<QString, kReportTitleCount> writtenDescriptions_;
 };
 
 extern TF_HeaderFooter* F_HeaderFooter;

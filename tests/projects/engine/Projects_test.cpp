@@ -269,7 +269,20 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
         EXPECT_TRUE(dialogs.Messages()[0].contains(QString("\"%1\"").arg(c.refused)));
     }
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
+    // The exchange rate multiplies every price shown in the second currency:
+    // 0 or less is refused, named by its caption.
     h->general.PG_Pv = " 0.6 ";
+    h->general.PG_L = "";
+    for (const char* rate : {"-5", "0"}) {
+        dialogs.Clear();
+        h->prefs.PP_CRRV = rate;
+        EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1) << rate;
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0].contains(QString("\"%1\"").arg(rate)));
+        EXPECT_TRUE(dialogs.Messages()[0].contains("1 EUR =")) << qPrintable(dialogs.Messages()[0]);
+    }
+    EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
+    h->prefs.PP_CRRV = "4.97";
     h->general.PG_L = "";
     EXPECT_GT(SaveProjectHeader(state, *h, DialogsSink()), 0) << qPrintable(dialogs.Messages().join(" | "));
     ASSERT_TRUE(db().Exec("DELETE FROM PROJ_GENERAL WHERE PG_NAME = 'Villa'"));
