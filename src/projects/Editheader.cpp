@@ -154,11 +154,15 @@ void TF_EditHeader::MyButton2Click() { reject(); }
 // Every way out (Close, Escape, the close box) with values changed since the
 // window was shown asks first: Yes saves them (and stays open when the save
 // is refused), No drops them, Cancel stays.
+// The program's end asks the same question before any window closes.
 void TF_EditHeader::reject() {
-    if (isVisible() && Rows() != shown_ &&
-        !AskToStoreUnsavedInput(this, [this] { return SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink()); }))
-        return;
+    if (isVisible() && !TakeCloseAnswer()) return;
     QDialog::reject();
+}
+
+bool TF_EditHeader::AskAboutUnsavedInput() {
+    return Rows() == shown_ ||
+           AskToStoreUnsavedInput(this, [this] { return SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink()); });
 }
 
 void TF_EditHeader::RadioGroup8Click() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 
+#include "app/widgets/UnsavedInput.h"
 #include "projects/engine/Projects.h"
 
 class QLabel;
@@ -17,7 +18,7 @@ namespace kesto {
 
 class TRadioGroup;
 
-class TF_EditHeader : public QDialog {
+class TF_EditHeader : public QDialog, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_EditHeader(QWidget* parent = nullptr);
@@ -47,6 +48,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Values changed since the window was shown: asks whether they are saved.
+    bool AskAboutUnsavedInput() override;
 
 private:
     void FormShow();
