@@ -341,18 +341,9 @@ void TF_Main::Open1Click() {
 }
 
 bool TF_Main::Close1Click() {
-    if (F_WD && F_WD->isVisible()) {
-        // The in-place editors close first: an open one would refuse the save.
-        F_WD->e->hide();
-        F_WD->f->hide();
-        // An executed project is not changed: nothing to save.
-        if (!S.ProjectExecuted && Dialogs().AskYesNo(GetMessage(235), QString(), MsgIcon::Question)) {
-            // A position that could not be saved keeps the designer and the project open.
-            if (!F_WD->Button18Click()) return false;
-        }
-        F_WD->hide();
-    }
-    // The positions list and the project's other windows close with it.
+    // The designer's changed position is asked about first (Cancel, or a
+    // position that could not be saved, keeps the designer and the project
+    // open); the positions list and the project's other windows close with it.
     if (!CloseOpenProject()) return false;
     ShowNoProject();
     return true;

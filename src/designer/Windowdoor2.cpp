@@ -864,7 +864,7 @@ void TF_WD::TellSurfaceStillChosen(int32_t message) {
 
 void TF_WD::Button20Click() {
     if (F_WD == this && ApplicationEventsTag == 3) return;  // a nested designer is open over it
-    if (e->isVisible() || f->isVisible()) return;
+    if (!TakeSizeBeingTyped() || e->isVisible() || f->isVisible()) return;
     const bool topLevel = ParentPosNr == -1;
     // A nested position closed with edits not saved: the user says whether
     // they are saved first (a save that fails keeps the window open).
@@ -885,7 +885,11 @@ bool TF_WD::AskAboutUnsavedInput() { return SaveOrDropChanges(235); }
 
 bool TF_WD::SaveOrDropChanges(int32_t message) {
     if (ChildDesigner && !ChildDesigner->AskAboutUnsavedInput()) return false;
-    if (!isVisible() || !Session || !Session->Changed() || App().ProjectExecuted) return true;
+    if (!isVisible() || !Session) return true;
+    // A size still being typed is a change too: taken as Enter takes it, or,
+    // refused, it keeps the window open.
+    if (!TakeSizeBeingTyped()) return false;
+    if (!Session->Changed() || App().ProjectExecuted) return true;
     // An open in-place editor would refuse the save.
     e->hide();
     f->hide();
@@ -1522,6 +1526,7 @@ double TF_WD::EditDimensionInPlace(int left, int top, int right, int bottom, dou
     e->setFocus();
     e->selectAll();
     InPlaceEditDone = 0;
+    takenFromEditor_ = false;
     bool escaped = false, ending = false;
     QEventLoop loop;
     struct EscapeFilter : QObject {
@@ -1551,15 +1556,20 @@ double TF_WD::EditDimensionInPlace(int left, int top, int right, int bottom, dou
             ending = true;
             loop.quit();
         })};
+    QEventLoop* const outer = inPlaceLoop_;
+    inPlaceLoop_ = &loop;
     if (!InPlaceEditDone) loop.exec();
+    inPlaceLoop_ = outer;
     for (const auto& link : links) disconnect(link);
     e->removeEventFilter(&filter);
     // The keys go back to the drawing the size was typed on.
     if (e->hasFocus()) Image1->setFocus(Qt::OtherFocusReason);
     e->hide();
-    InPlaceEditEscaped = escaped || ending;
+    // A size taken meanwhile (a way out of the window took it) is not taken again.
+    InPlaceEditEscaped = escaped || ending || takenFromEditor_;
+    takenFromEditor_ = false;
     if (ending) return 0.0;
-    if (escaped) return -1.0;
+    if (InPlaceEditEscaped) return -1.0;
     return InPlaceDimensionResult(e->text(), value);
 }
 
@@ -1709,16 +1719,39 @@ void TF_WD::EditDimensionLabel() {
     f->setText(QStringLiteral("0"));
     const TRect& r = hit.Rect;
     const double current = DimensionValue(EditedPosition(), hit);
+    sizeBeingTyped_ = SizeBeingTyped{hit, current};
     EditDimensionInPlace(r.left, r.top, r.right, r.bottom, current);
+    sizeBeingTyped_.reset();
     // The window may have closed while the editor waited; Escape (or the
     // program ending) changes nothing.
     if (!Session || InPlaceEditEscaped) return;
+    TakeTypedDimension(hit, current, e->text());
+}
+
+bool TF_WD::TakeTypedDimension(const DimensionLabelHit& hit, double current, const QString& text) {
+    // The size shown left as it was changes nothing.
+    bool number = false;
+    if (text.trimmed().toDouble(&number) == current && number) return true;
     // The size typed is checked as every number box checks: a text that is no
     // size is refused with a message, and nothing changes.
     const std::optional<double> typed =
-        TypedSize(e->text(), current, TypedSizeRange(hit.Which), TypedSizeCaption(hit), DialogsSink());
-    if (!typed) return;
+        TypedSize(text, current, TypedSizeRange(hit.Which), TypedSizeCaption(hit), DialogsSink());
+    if (!typed) return false;
     Apply(ApplyTypedDimension(*Session, hit, *typed, CurtainWallMode != 0, FixedColumn, FixedRow));
+    return true;
+}
+
+bool TF_WD::TakeSizeBeingTyped() {
+    if (!e->isVisible() || !Session || !sizeBeingTyped_) return true;
+    // Taken here once: the editor that waits for it ends as after Escape.
+    const SizeBeingTyped pending = *sizeBeingTyped_;
+    const QString text = e->text();
+    sizeBeingTyped_.reset();
+    takenFromEditor_ = true;
+    if (inPlaceLoop_) inPlaceLoop_->quit();
+    if (e->hasFocus()) Image1->setFocus(Qt::OtherFocusReason);
+    e->hide();
+    return TakeTypedDimension(pending.Hit, pending.Current, text);
 }
 void TF_WD::Edit4Click() { Button9Click(); }
 void TF_WD::EditStructure1Click() { SpeedButton1Click(); }

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/engine/AppState.h"
@@ -30,6 +31,7 @@
 
 class QAction;
 class QComboBox;
+class QEventLoop;
 class QFrame;
 class QLineEdit;
 class QMenu;
@@ -342,9 +344,18 @@ public:
     // (also on Escape), 0 when the text is not a number (or the program is
     // ending), else the number rounded to two decimals.
     double EditDimensionInPlace(int left, int top, int right, int bottom, double value);
-    // The last dimension edit ended with Escape or with the program (its text
-    // is not taken).
+    // The last dimension edit ended with Escape or with the program, or its
+    // text was taken meanwhile (TakeSizeBeingTyped): it is not taken (again).
     bool InPlaceEditEscaped = false;
+    // A size typed on the drawing's dimension `hit` (which showed `current`)
+    // taken into the position, as Enter takes it; a refused one is named and
+    // false.
+    bool TakeTypedDimension(const DimensionLabelHit& hit, double current, const QString& text);
+    // A size still being typed on the drawing (the dimension editor open) is
+    // taken now, as Enter takes it, and the editor ends: every way out of the
+    // window calls this before it asks or closes. False when the size was
+    // refused (the user was told; the way out stops).
+    bool TakeSizeBeingTyped();
     // Marks surface `surface` (1-based) as the one the field tools act on: `f`
     // shows its number over the label; the glass of its level-0 field, or the
     // project's glass for a surface without one, is offered.
@@ -426,6 +437,15 @@ private:
     // The digits typed on the drawing just before, and when the last was typed.
     QString typedSurface_;
     QElapsedTimer typedSurfaceTimer_;
+    // The dimension whose size is being typed in `e` and the size it showed;
+    // the editor's wait, and whether its text was taken meanwhile.
+    struct SizeBeingTyped {
+        DimensionLabelHit Hit;
+        double Current = 0.0;
+    };
+    std::optional<SizeBeingTyped> sizeBeingTyped_;
+    QEventLoop* inPlaceLoop_ = nullptr;
+    bool takenFromEditor_ = false;
     void ShowCaption(bool withPosition);
     void ReadChildren();
     void ClearThumbnails();

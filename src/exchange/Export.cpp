@@ -147,4 +147,9 @@ void TF_Export::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
+bool TF_Export::AskAboutUnsavedInput() {
+    if (running_) stop_ = true;
+    return !running_;
+}
+
 }  // namespace kesto

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/widgets/UnsavedInput.h"
 #include "exchange/engine/ExchangeFile.h"
 
 class QLabel;
@@ -22,7 +23,7 @@ namespace kesto {
 
 class TRadioGroup;
 
-class TF_Export : public QWidget {
+class TF_Export : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_Export(QWidget* parent = nullptr);
@@ -52,6 +53,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Asked before the program's windows close: an export under way is told to
+    // stop, as closing the window does, and keeps every window open (false).
+    bool AskAboutUnsavedInput() override;
 
 private:
     void Fill();

@@ -215,4 +215,9 @@ void TF_Import::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
+bool TF_Import::AskAboutUnsavedInput() {
+    if (running_) stop_ = true;
+    return !running_;
+}
+
 }  // namespace kesto

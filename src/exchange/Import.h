@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/widgets/UnsavedInput.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "platform/Database.h"
 
@@ -25,7 +26,7 @@ class QTableWidget;
 
 namespace kesto {
 
-class TF_Import : public QWidget {
+class TF_Import : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_Import(QWidget* parent = nullptr);
@@ -62,6 +63,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Asked before the program's windows close: an import under way is told to
+    // stop, as closing the window does, and keeps every window open (false).
+    bool AskAboutUnsavedInput() override;
 
 private:
     // The name a project is imported under: `name` when no project has it,

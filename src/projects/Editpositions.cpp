@@ -605,14 +605,7 @@ void TF_EditPositions::BitBtn1Click() { close(); }
 
 bool TF_EditPositions::ConfirmCloseProject() {
     if (!ClosesProject || !F_WD || !F_WD->isVisible()) return true;
-    // Edits of the position open in the designer are not lost without a question.
-    F_WD->e->hide();
-    F_WD->f->hide();
-    if (!App().ProjectExecuted && F_WD->Session->Changed() &&
-        Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) && !F_WD->Button18Click())
-        return false;
-    F_WD->hide();
-    return true;
+    return CloseDesignerOfProject();
 }
 
 void TF_EditPositions::closeEvent(QCloseEvent* e) {
@@ -664,18 +657,21 @@ void TF_EditPositions::FormClose() {
     ForgetOpenProject();
 }
 
+bool CloseDesignerOfProject() {
+    if (!F_WD || !F_WD->isVisible()) return true;
+    // A nested position open over the designer is closed in its own window first.
+    if (F_WD->ChildDesigner) return false;
+    // Edits of the position open in the designer (a size still being typed
+    // among them) are not lost without a question: Yes saves (a save that
+    // fails keeps everything), No drops them, Cancel (Escape, the question's
+    // close box) keeps the designer, the project and the edits.
+    if (!F_WD->SaveOrDropChanges(kMsgSaveBeforeClosing)) return false;
+    F_WD->hide();
+    return true;
+}
+
 bool CloseOpenProject() {
-    if (F_WD && F_WD->isVisible()) {
-        // A nested position open over the designer is closed in its own window first.
-        if (F_WD->ChildDesigner) return false;
-        F_WD->e->hide();
-        F_WD->f->hide();
-        if (!App().ProjectExecuted && F_WD->Session && F_WD->Session->Changed() &&
-            Dialogs().AskYesNo(GetMessage(kMsgSaveBeforeClosing), QString(), MsgIcon::Question) &&
-            !F_WD->Button18Click())
-            return false;
-        F_WD->hide();
-    }
+    if (!CloseDesignerOfProject()) return false;
     if (F_EditPositions) {
         // Hidden while the designer was open, or shown: either way the list
         // closes with the project.

@@ -69,9 +69,8 @@ public:
     void FormShow();
     // Closes the project when ClosesProject is set (the window is hidden).
     void FormClose();
-    // Before the window closes the project: a position changed in the
-    // designer is saved when the user says so (message 235), and the designer
-    // closed; false (nothing closes) when that save failed.
+    // Before the window closes the project: the designer closes first
+    // (CloseDesignerOfProject); false (nothing closes) when it stays.
     bool ConfirmCloseProject();
     void DBGrid1CellClick(int row);
     void Edit1Change();
@@ -127,13 +126,17 @@ private:
 
 extern TF_EditPositions* F_EditPositions;
 
+// Closes the designer before its project closes: a changed position (a size
+// still being typed in it counts) is asked about (message 235, Yes / No /
+// Cancel): Yes saves it, No drops the change. False, with the designer, the
+// project and the change left as they were, on Cancel, when the position
+// could not be saved or while a nested position is still open over it.
+bool CloseDesignerOfProject();
 // Closes the open project before another one becomes the open one (or none):
-// a changed position in the designer is saved first when the user says so
-// (message 235) and the designer closes; the positions list, the project
-// header and the project's catalog lists close, so that none of them goes on
-// showing, or writing to, the project left; the project is forgotten. False,
-// with everything left as it was, when the position could not be saved or a
-// nested position is still open over it.
+// the designer first (CloseDesignerOfProject); the positions list, the
+// project header and the project's catalog lists close, so that none of them
+// goes on showing, or writing to, the project left; the project is forgotten.
+// False, with everything left as it was, when the designer stays.
 bool CloseOpenProject();
 
 }  // namespace kesto

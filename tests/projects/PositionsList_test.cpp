@@ -558,9 +558,10 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
     const QString name = F_WD->EditedPosition().POS_NAME;
     F_WD->EditedPosition().POS_NAME.clear();
     dialogs.Clear();
-    dialogs.AnswerYes(true);
+    dialogs.AnswerYesNoCancel(Answer::Yes);
     EXPECT_FALSE(list->close());
     ASSERT_EQ(dialogs.Log().size(), 2u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
     EXPECT_EQ(dialogs.Log()[0].text, GetMessage(235));
     EXPECT_EQ(dialogs.Log()[1].text, GetMessage(181));
     F_WD->EditedPosition().POS_NAME = name;
@@ -568,8 +569,16 @@ TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {
     EXPECT_TRUE(F_WD->isVisible());
     EXPECT_EQ(state.CurrentProject, 1);
 
+    // Cancel: everything stays, the change with it.
+    dialogs.AnswerYesNoCancel(Answer::Cancel);
+    EXPECT_FALSE(list->close());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(F_WD->isVisible());
+    EXPECT_TRUE(F_WD->Session->Changed());
+    EXPECT_EQ(state.CurrentProject, 1);
+
     // No: the designer closes without saving, and the project with the list.
-    dialogs.AnswerYes(false);
+    dialogs.AnswerYesNoCancel(Answer::No);
     EXPECT_TRUE(list->close());
     EXPECT_FALSE(F_WD->isVisible());
     EXPECT_FALSE(list->isVisible());
@@ -747,7 +756,7 @@ TEST_F(PositionsList, FileNewAndOpenOverTheListFollowTheOpenProject) {
     F_WD->EditedPosition().POS_PIECES = 4;
     F_WD->Session->SetChanged(true);
     dialogs.Clear();
-    dialogs.AnswerYes(true);
+    dialogs.AnswerYesNoCancel(Answer::Yes);
     OpenThroughSearch(2);
     EXPECT_EQ(dialogs.Log().at(0).text, GetMessage(235));
     EXPECT_EQ(state.CurrentProject, 2);

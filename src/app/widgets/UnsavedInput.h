@@ -4,6 +4,14 @@
 // several forms close together (the program's end) every one of them is asked
 // before any of them closes, so that an answer that keeps one form keeps
 // every window as it was.
+//
+// A form is asked at the program's end when it derives from
+// AsksBeforeClosing, implements AskAboutUnsavedInput (its question, or a
+// refusal such as a copy under way that cannot stop at once) and is made by
+// EnsureForm (or recorded with RegisterForm); its own close (closeEvent, or
+// reject for a dialog) asks through TakeCloseAnswer, so that a form already
+// answered at the end is not asked twice. The end closes only forms that all
+// let go, and stops when one of them is still shown after its close.
 
 #include <QList>
 #include <functional>
