@@ -114,6 +114,9 @@ protected:
         useWatching = std::make_unique<ScopedDialogs>(watching);
     }
     void TearDown() override {
+        // The ways out through the program's end leave the tests after this
+        // one a running program.
+        test::CancelTheProgramsEnd();
         useWatching.reset();
         services.reset();
         DestroyStartupForms();

@@ -121,6 +121,38 @@ TEST_F(WholeTitles, EveryFormsTitleShowsWhole) {
         }
 }
 
+// Every form shown in English and switched to Romanian while it is shown
+// (as the language is switched with the form open): the form widens for its
+// new title where that is longer than the form is wide.
+TEST_F(WholeTitles, AShownFormSwitchedToAnotherLanguageWidensForItsTitle) {
+    ReachEveryForm();
+    HideAll();
+    closer_.stop();
+    QStringList cut;
+    int widened = 0;
+    for (QWidget* form : RegisteredForms()) {
+        if (!form->isWindow() || form->isModal()) continue;
+        SCOPED_TRACE(form->objectName().toStdString());
+        state.LangId = 1;
+        TranslateForm(form, 1);
+        form->show();
+        QCoreApplication::processEvents();
+        if (!form->isVisible()) continue;
+        const int english = form->width();
+        state.LangId = 2;
+        TranslateForm(form, 2);
+        QCoreApplication::processEvents();
+        if (WidthForTitle(form, form->windowTitle()) > english) ++widened;
+        if (const QString c = TitleCut(form); !c.isEmpty()) cut << c;
+        form->hide();
+        QCoreApplication::processEvents();
+    }
+    state.LangId = 1;
+    for (QWidget* form : RegisteredForms()) TranslateForm(form, 1);
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
+    EXPECT_GE(widened, 1) << "no form's Romanian title is longer than the form is wide in English";
+}
+
 // The platform's boxes, which a short text or prompt would keep narrow, in
 // both demo languages.
 TEST_F(WholeTitles, TheBoxesTitlesShowWhole) {

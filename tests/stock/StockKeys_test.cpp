@@ -238,17 +238,22 @@ TEST_F(StockKeys, EnterOrSpaceOnARowTakesItIntoTheBoxes) {
 
 // A line whose colour is long ("RAL9016#RAL7016") widens the list of lines;
 // the line's boxes beside it keep the width their values need: each line
-// taken into them shows whole, in both languages.
+// taken into them shows whole, in both languages, also one whose item, new
+// code and colour are about 30 characters long (wider than a box is made).
 TEST_F(StockKeys, TheLineBoxesShowTheirValuesWholeBesideALongColour) {
     ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) "
                                           "VALUES (1, 'K50-101', 'N-K50-101', 2, 6000, 'RAL9016#RAL7016')"));
+    ASSERT_TRUE(state.ADOConnection1.Exec(
+        "INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) "
+        "VALUES (1, 'WMWMWMWMWM-K50-THERMAL-BREAK-XL', 'WMWMWMWMWM-NEW-CODE-FOR-K50-XL', 1234567, 6500, "
+        "'RAL9016#RAL7016#WMWMWMWMWMWMWM')"));
     for (const int lang : {1, 2}) {
         SCOPED_TRACE(lang);
         TF_Input_mat* f = EnsureForm(F_Input_mat);
         TranslateForm(f, lang);
         Show(F_Input_mat);
         ASSERT_TRUE(f->LinePanelShown());
-        ASSERT_GE(f->DBGrid1->rowCount(), 4);
+        ASSERT_GE(f->DBGrid1->rowCount(), 5);
         for (int r = 0; r < f->DBGrid1->rowCount(); ++r) {
             f->DBGrid1CellClick(r);
             for (QLineEdit* box : LineBoxes(true)) {

@@ -1,14 +1,23 @@
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/MessageSink.h"
 #include "platform/SqlScript.h"
 
 namespace kesto::test {
+
+void CancelTheProgramsEnd() {
+    // The application's loop starts by forgetting an exit asked before it,
+    // and forgets the one that ends it as it returns.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
 
 QString DbScriptDir() { return QStringLiteral(KESTO_SOURCE_DIR "/db/"); }
 

@@ -19,6 +19,13 @@ QString DbScriptDir();
 QStringList ProjectsScripts(bool demo);
 QStringList SettingsScripts(bool demo);
 
+// The program's end asked in a test (the End command and the main window's
+// close ask the application to exit) leaves the application quitting: every
+// event loop started after it, a modal dialog's too, would return at once.
+// Runs the application's own loop once, which ends that; a test that ends the
+// program calls it before it is done.
+void CancelTheProgramsEnd();
+
 // A temporary folder that plays the program folder.
 class ProgramFolder {
 public:

@@ -352,6 +352,32 @@ bool WaitUntilSteady(const std::function<bool()>& done, int ms) {
     return false;
 }
 
+bool WaitUntilUnlessSettled(const std::function<bool()>& done, int quietMs, int ms) {
+    QElapsedTimer t;
+    t.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    StackingWatch watch;
+    while (true) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (done()) return true;
+        if (t.elapsed() > ms) return false;
+        if (!watch.Changes().isEmpty()) {
+            watch.Reset();
+            quiet.restart();
+        } else if (quiet.elapsed() > quietMs) {
+            // Settled, unless the window manager or the program still had
+            // something to do.
+            if (!CaughtUp(int(std::max<qint64>(1, ms - t.elapsed())))) return done();
+            if (done()) return true;
+            if (watch.Changes().isEmpty()) return false;
+            watch.Reset();
+            quiet.restart();
+        }
+        QThread::msleep(10);
+    }
+}
+
 void MoveXWindow(WId w, QPoint to) {
     xcb_connection_t* c = Connection();
     if (!c || !w) return;

@@ -70,6 +70,14 @@ bool CaughtUp(int ms = kGenerousWait);
 // stood where it was asked to); whether that came within `ms` milliseconds.
 bool WaitUntilSteady(const std::function<bool()>& done, int ms = kGenerousWait);
 
+// Waits until `done` holds, as WaitUntil, but gives up as soon as the state
+// is known to be wrong: `done` does not hold, the window manager and the
+// program have caught up and nothing on the screen has changed (no window
+// restacked, moved or activated) for `quietMs` milliseconds, which leaves the
+// program's own timers (Qt's handling of the keys' arrival among them) time to
+// run. Whether `done` came to hold.
+bool WaitUntilUnlessSettled(const std::function<bool()>& done, int quietMs = 3000, int ms = kGenerousWait);
+
 // The position of `w` in the stacking order (-1 when it is not there).
 int StackIndex(WId w);
 

@@ -1,9 +1,10 @@
 // A window of the program closed while the user works in it leaves the window
 // it was opened from active, also after the user went to another program's
 // window and came back; closed while another program is active, it leaves
-// the focus there.
+// the focus there, a modal window as any other.
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <functional>
@@ -90,7 +91,7 @@ TEST_F(FocusBack, ClosingAFormAfterAnotherProgramActivatesTheWindowItWasOpenedFr
             ASSERT_NO_FATAL_FAILURE(Activate(form));
             form->close();
             ASSERT_TRUE(WaitUntil([&] { return !Mapped(form); })) << "not closed: " << Stack();
-            EXPECT_TRUE(WaitUntil([&] { return Active(main.get()); }))
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return Active(main.get()); }))
                 << "the designer is not the active window: " << Stack() << " active " << ActiveXWindow()
                 << " other " << other.Id();
         }
@@ -111,4 +112,39 @@ TEST_F(FocusBack, AFormClosedWhileAnotherProgramIsActiveLeavesItTheFocus) {
     ASSERT_TRUE(WaitUntil([] { return !Mapped(F_Antet); })) << Stack();
     Settle(1000);
     EXPECT_EQ(ActiveXWindow(), other.Id()) << "the focus was taken: " << Stack();
+}
+
+// A modal window (the program's own form, a question, a file dialog) that the
+// program closes while the user works in another program: the other program
+// keeps the keys.
+TEST_F(FocusBack, AModalWindowClosedWhileAnotherProgramIsActiveLeavesItTheFocus) {
+    for (const ModalDialog& d : ModalDialogs()) {
+        SCOPED_TRACE(d.what);
+        ASSERT_NO_FATAL_FAILURE(Activate(main.get()));
+        OtherProgramWindow other(QStringLiteral("Another program"));
+        ASSERT_TRUE(WaitUntil([&] { return StackIndex(other.Id()) >= 0; })) << Stack();
+        bool closed = false;
+        bool otherActive = false;
+        Poller poll([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !Mapped(modal) || !Active(modal)) return false;
+            // Not before the window manager and the program have done with
+            // the window just shown (which would take the keys back).
+            if (!CaughtUp()) return false;
+            other.Activate();
+            // The program too knows it has lost the focus.
+            otherActive =
+                WaitUntil([&] { return ActiveXWindow() == other.Id() && !QApplication::activeWindow(); });
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            else modal->close();
+            closed = true;
+            return true;
+        });
+        d.open();
+        ASSERT_TRUE(closed) << "no modal window opened: " << Stack();
+        ASSERT_TRUE(otherActive) << "the other program was not activated: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        EXPECT_TRUE(HoldsFor([&] { return ActiveXWindow() == other.Id(); }, 1000))
+            << "the focus was taken: " << Stack();
+    }
 }

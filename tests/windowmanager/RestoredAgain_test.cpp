@@ -97,7 +97,7 @@ TEST_F(RestoredAgain, AWindowInFrontOfTheListStaysInFrontEachTimeTheListIsRestor
                 ASSERT_NO_FATAL_FAILURE(way.restore(*this));
                 ASSERT_TRUE(WaitUntil([&] { return !list->isMinimized() && !MinimisedX(Id(list)) && Mapped(list); }))
                     << "the list is not restored: " << Stack();
-                EXPECT_TRUE(WaitUntil([&] {
+                EXPECT_TRUE(WaitUntilUnlessSettled([&] {
                     return ActiveXWindow() == Id(list) && KeptAbove(Id(form)) &&
                            StackIndex(Id(form)) > StackIndex(Id(list));
                 })) << "the form lies behind the list: "
@@ -105,9 +105,54 @@ TEST_F(RestoredAgain, AWindowInFrontOfTheListStaysInFrontEachTimeTheListIsRestor
                 // And stays so.
                 Settle(500);
                 EXPECT_GT(StackIndex(Id(form)), StackIndex(Id(list))) << "the form fell behind the list: " << Stack();
+                // Once wrong, the next times would only say it again.
+                if (HasNonfatalFailure()) break;
             }
             form->hide();
             list->hide();
             Settle();
         }
+}
+
+// Colors in front of the list, the list restored (active, Colors still in
+// front of it); the window manager's window menu opened on the list by
+// Alt+Space and closed by Escape gives the list the keys back without
+// bringing it to the front: minimised and restored again, the list leaves
+// Colors in front of it.
+TEST_F(RestoredAgain, TheWindowMenuOnTheListLeavesTheFormInFrontOfItWhenTheListIsRestored) {
+    ASSERT_NO_FATAL_FAILURE(ShowList());
+    Menu("Colors1");
+    QWidget* form = F_Culori;
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(WaitUntil([&] { return Mapped(form) && InFront(form) && KeptAbove(Id(form)); })) << Stack();
+    const auto restoreList = [&] {
+        MinimiseXWindow(Id(list));
+        ASSERT_TRUE(WaitUntil([&] { return list->isMinimized() && MinimisedX(Id(list)); })) << Stack();
+        ActivateXWindow(Id(list));
+        ASSERT_TRUE(WaitUntil([&] { return !list->isMinimized() && !MinimisedX(Id(list)) && Mapped(list); }))
+            << "the list is not restored: " << Stack();
+    };
+    const auto formInFront = [&] {
+        return ActiveXWindow() == Id(list) && QApplication::activeWindow() == list && KeptAbove(Id(form)) &&
+               StackIndex(Id(form)) > StackIndex(Id(list));
+    };
+    ASSERT_NO_FATAL_FAILURE(restoreList());
+    ASSERT_TRUE(WaitUntilUnlessSettled(formInFront)) << "the form lies behind the list: " << Stack();
+    ASSERT_TRUE(CaughtUp()) << Stack();
+    // The window menu holds the keyboard while it is open: the program's
+    // windows have lost the keys meanwhile.
+    ASSERT_TRUE(PressKeys(QStringLiteral("alt+space"))) << "no keys (xdotool)";
+    ASSERT_TRUE(WaitUntil([] { return !QApplication::activeWindow(); })) << "no window menu opened: " << Stack();
+    ASSERT_TRUE(PressKeys(QStringLiteral("Escape"))) << "no keys (xdotool)";
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == list; })) << "the list lost the keys: " << Stack();
+    EXPECT_TRUE(WaitUntilUnlessSettled(formInFront)) << "the form lies behind the list: " << Stack();
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_NO_FATAL_FAILURE(restoreList());
+        EXPECT_TRUE(WaitUntilUnlessSettled(formInFront)) << "the form lies behind the list: " << Stack();
+        EXPECT_TRUE(HoldsFor([&] { return StackIndex(Id(form)) > StackIndex(Id(list)); }, 500))
+            << "the form fell behind the list: " << Stack();
+    }
+    form->hide();
+    list->hide();
 }

@@ -363,14 +363,15 @@ void GiveTheKeysTo(QWidget* w) {
 // A modal window closed: the window it was opened from is active again,
 // with its focus where it was, and is the window the user works in. When the
 // modal window had the keys until it closed, the keys go back to that window
-// also if another program had them in between.
+// also if another program had them in between; closed while another program
+// has them, it leaves them there.
 void BackToItsWindow(QWidget* modal, bool hadTheKeys) {
     QWidget* owner = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
     if (!owner || !IsPlainWindow(owner) || !owner->isVisible() || owner->isMinimized()) return;
     if (QWidget* other = QApplication::activeModalWidget(); other && other != modal && other != owner) return;
     Working() = owner;
     if (hadTheKeys) GiveTheKeysTo(owner);
-    else owner->activateWindow();
+    else if (HasTheKeys()) owner->activateWindow();
 }
 
 const char* const kOpenedFrom = "kestoOpenedFrom";

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,4 +114,40 @@ TEST(DateBoxKeys, EachKeyThatOpensTheCalendarClosesIt) {
             if (QWidget* still = QApplication::activePopupWidget()) still->close();
             EXPECT_EQ(box.date(), date);
         }
+}
+
+// The open calendar takes the plain arrows and Page Down as moves of its
+// chosen day and stays open: only the keys that open it and Escape close it.
+TEST(DateBoxKeys, PlainArrowsAndPageDownMoveTheCalendarsDayAndKeepItOpen) {
+    QDateEdit box;
+    box.setCalendarPopup(true);
+    box.setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    box.setDate(QDate(2026, 12, 14));
+    TakeDatesAsTyped(&box);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    QCoreApplication::processEvents();
+    Key(&box, kOpening[0]);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "no calendar";
+    auto* calendar = popup->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    const struct {
+        NamedKey key;
+        std::function<QDate(QDate)> moved;
+    } steps[] = {
+        {{"Down", Qt::Key_Down, Qt::NoModifier}, [](QDate d) { return d.addDays(7); }},
+        {{"Up", Qt::Key_Up, Qt::NoModifier}, [](QDate d) { return d.addDays(-7); }},
+        {{"Up", Qt::Key_Up, Qt::NoModifier}, [](QDate d) { return d.addDays(-7); }},
+        {{"Page Down", Qt::Key_PageDown, Qt::NoModifier}, [](QDate d) { return d.addMonths(1); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.key.what);
+        const QDate before = calendar->selectedDate();
+        Key(calendar, s.key);
+        EXPECT_EQ(QApplication::activePopupWidget(), popup) << "the calendar closed";
+        EXPECT_EQ(calendar->selectedDate(), s.moved(before));
+    }
+    if (QWidget* still = QApplication::activePopupWidget()) still->close();
 }
