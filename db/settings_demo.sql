@@ -2899,6 +2899,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5672, 1, 'Line %1 of set %2 asks 
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5672, 2, 'Linia %1 a setului %2 cere %3 x %4 bucati, mai mult decat poate cuprinde o cantitate; linia a fost omisa.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5673, 1, 'The item groups "%1" are not a list of item-group codes separated by commas.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5673, 2, 'Grupele de articole "%1" nu sunt o lista de coduri de grupe de articole separate prin virgule.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5760, 1, 'Row %1 has no set: choose its set or empty the row.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5760, 2, 'Randul %1 nu are set: alegeti setul sau goliti randul.');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

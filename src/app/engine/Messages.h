@@ -87,5 +87,7 @@ inline constexpr int kMsgSetNestsTooDeep = 5671;
 inline constexpr int kMsgSetQuantityTooLarge = 5672;
 // A price change's item groups that are not a list of codes (%1 the text).
 inline constexpr int kMsgNotItemGroupList = 5673;
+// A row of the fields with something typed into it but no set (%1 the row).
+inline constexpr int kMsgFieldRowWithoutSet = 5760;
 
 }  // namespace kesto
