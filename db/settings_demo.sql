@@ -2903,6 +2903,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5700, 1, 'The company needs a nam
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5700, 2, 'Firma trebuie sa aiba un nume.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5701, 1, 'A company named %1 exists already.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5701, 2, 'Exista deja o firma cu numele %1.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5760, 1, 'Row %1 has no set: choose its set or empty the row.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5760, 2, 'Randul %1 nu are set: alegeti setul sau goliti randul.');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

@@ -45,10 +45,18 @@ TF_SgFields* F_SgFields = nullptr;
 
 namespace {
 
-// What the user sees and edits of a row (not where it was loaded from).
+// What the user sees and edits of a row (not where it was loaded from); a
+// row with nothing typed into it is no field.
 bool SameRows(const std::vector<FieldRow>& a, const std::vector<FieldRow>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const FieldRow& x, const FieldRow& y) {
-        return x.Cells == y.Cells && x.Properties == y.Properties;
+    const auto fields = [](const std::vector<FieldRow>& rows) {
+        std::vector<const FieldRow*> out;
+        for (const FieldRow& r : rows)
+            if (!FieldRowEmpty(r)) out.push_back(&r);
+        return out;
+    };
+    const std::vector<const FieldRow*> x = fields(a), y = fields(b);
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const FieldRow* l, const FieldRow* r) {
+        return l->Cells == r->Cells && l->Properties == r->Properties;
     });
 }
 
@@ -121,6 +129,7 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     sg->viewport()->installEventFilter(this);
     ComboBox1->installEventFilter(this);
     if (ComboBox1->lineEdit()) ComboBox1->lineEdit()->installEventFilter(this);
+    ComboBox1->view()->window()->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -287,6 +296,8 @@ void TF_SgFields::LoadValueList(int row, int column) {
         values = GlazingBeadCandidates(*settings, glass.Code, series, depth.Depth);
     } else {
         values = FieldColumnValues(*settings, column, Level, series, code);
+        // A pane takes a glass as well as an infill.
+        if (column == kFieldGlass) values += GlassesOfSeries(*settings, series);
     }
     // The list is sorted and offers each value once.
     values.removeDuplicates();
@@ -304,13 +315,28 @@ void TF_SgFields::sgSetEditText(int column, int row, const QString& value) {
     };
     const FieldTakeOver t = TakeOverFieldCell(Rows, row, column, value, DeleteKeyPressed, defaults);
     if (t.RowAppended || t.RowRemoved || t.BeadCleared || t.Refused) ShowRows();
+    // "Select Value" shows what the current cell holds now.
+    if (row == sg->currentRow() && column == sg->currentColumn() && ComboBox1->currentText() != CellText(row, column))
+        ShowInValueList(CellText(row, column));
     // The value comes from a cell's editor as it is taken over (its key or
-    // its leaving the cell): the refusal is told once that is done with.
-    if (t.Refused)
-        AfterThisEvent([this] {
-            Dialogs().Message(GetMessage(kTooManyFieldsMessage), GetMessage(15), MsgIcon::Error);
-            FocusCurrentCell();
-        });
+    // its leaving the cell): the refusal is told once that is done with, or
+    // by Save, should that come first.
+    if (t.Refused) {
+        refusalWaits_ = true;
+        AfterThisEvent([this] { TellRefusal(); });
+    }
+}
+
+void TF_SgFields::TellRefusal() {
+    if (!refusalWaits_) return;
+    refusalWaits_ = false;
+    Dialogs().Message(GetMessage(kTooManyFieldsMessage), GetMessage(15), MsgIcon::Error);
+    FocusCurrentCell();
+}
+
+void TF_SgFields::ShowInValueList(const QString& value) {
+    ComboBox1->setCurrentIndex(ComboBox1->findText(value, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    ComboBox1->setEditText(value);
 }
 
 void TF_SgFields::WriteCell(int row, int column, const QString& value) {
@@ -325,6 +351,14 @@ void TF_SgFields::ComboBox1Change() {
 }
 
 bool TF_SgFields::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ComboBox1->view()->window() && event->type() == QEvent::Hide && listFromCell_) {
+        // The list opened from a cell gives the keys back to that cell,
+        // whether a value was chosen or not (the cell's editor closed as the
+        // list took the keys).
+        listFromCell_ = false;
+        AfterThisEvent([this] { FocusCurrentCell(); });
+        return false;
+    }
     if (CellKey(watched, event)) return true;
     if (event->type() == QEvent::KeyPress && (watched == sg || watched->parent() == sg->viewport())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -374,7 +408,9 @@ bool TF_SgFields::CellKey(QObject* watched, QEvent* event) {
     if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier) {
         AfterThisEvent([this] {
             ShowBeadMessage();
+            listFromCell_ = true;
             ComboBox1->showPopup();
+            if (!ComboBox1->view()->isVisible()) listFromCell_ = false;
         });
         return true;
     }
@@ -511,6 +547,12 @@ bool TF_SgFields::SaveFields() {
 void TF_SgFields::Button1Click() {
     // A cell being edited is taken as typed.
     if (QWidget* editor = QApplication::focusWidget(); editor && editor->parent() == sg->viewport()) sg->setFocus();
+    // A field refused as it was taken over (the mouse on Save took it) is
+    // told before anything is stored, and the dialog stays.
+    if (refusalWaits_) {
+        TellRefusal();
+        return;
+    }
     Saved = true;
     if (SaveFields()) accept();
 }

@@ -102,7 +102,15 @@ private:
     // now is done with, so that a message or picker it opens never runs
     // inside a cell editor's own handling of a key.
     void AfterThisEvent(std::function<void()> act);
+    // Tells that an eleventh field was refused, unless told already.
+    void TellRefusal();
+    // "Select Value" shows `value` (chosen in its list when the list has it).
+    void ShowInValueList(const QString& value);
     bool filling_ = false;
+    // An eleventh field was refused and the user is not told yet.
+    bool refusalWaits_ = false;
+    // The value list is open, opened from a cell by its keys.
+    bool listFromCell_ = false;
     std::vector<FieldRow> shownRows_;  // the rows as the dialog was shown
     int beadMessage_ = 0;
     bool clicked_ = false;

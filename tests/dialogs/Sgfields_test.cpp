@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -97,7 +98,8 @@ TEST_F(FieldsDialog, CellsFollowTheSetAndRowsFollowTheSetCells) {
     d.sg->setCurrentCell(0, 1);
     EXPECT_EQ(d.sg->currentColumn(), 3);
     EXPECT_EQ(d.CellText(0, 1), "");
-    EXPECT_EQ(Offered(), (QStringList{}));  // no infill profiles in the demo series
+    // No infill profiles in the demo series: the glasses of the series are offered.
+    EXPECT_TRUE(Offered().contains("GL4-16-4") && Offered().contains("FLOAT4")) << Offered().join(',').toStdString();
 
     // The casement's bead cell offers the beads of its glass.
     d.sg->setCurrentCell(1, 4);
@@ -428,7 +430,7 @@ TEST_F(FieldsDialog, TheBeadMessageWaitsForTheUserToActOnTheCell) {
 TEST_F(FieldsDialog, AMessageFromACellAnsweredInAnyWayLeavesTheDialogAsItWas) {
     WidgetDialogs real;
     ScopedDialogs use(real);
-    enum Reach { TypedKey, F4, ValueList, TabOn, RightOn, TypedAndTab, TypedAndEnter };
+    enum Reach { TypedKey, F4, ValueList, TabOn, RightOn, TypedAndTab, TypedAndEnter, TypedAndSaveClicked };
     enum Way { Enter, Escape, CloseBox };
     const auto noCasement = [](WDPosition& p) { p.Fields.Field[1].Casement.clear(); };
     const auto noFrame = [](WDPosition& p) {
@@ -469,6 +471,7 @@ TEST_F(FieldsDialog, AMessageFromACellAnsweredInAnyWayLeavesTheDialogAsItWas) {
         {"an eleventh field, typed and Right", tenFields, kMaxFieldsPerLevel, kFieldSet, RightOn, GetMessage(kTooManyFieldsMessage), -1, -1},
         {"an eleventh field, its list", tenFields, kMaxFieldsPerLevel, kFieldSet, ValueList, GetMessage(kTooManyFieldsMessage), -1, -1},
         {"an eleventh field, F4", tenFields, kMaxFieldsPerLevel, kFieldSet, F4, GetMessage(kTooManyFieldsMessage), -1, -1},
+        {"an eleventh field, typed and Save clicked", tenFields, kMaxFieldsPerLevel, kFieldSet, TypedAndSaveClicked, GetMessage(kTooManyFieldsMessage), -1, -1},
         {"a set's own dialog, Tab", setWithDialog, 1, kFieldSet, TabOn, "FormaDefinita", 1, -1},
         {"a set's own dialog, Right", setWithDialog, 1, kFieldSet, RightOn, "FormaDefinita", 1, -1},
     };
@@ -550,6 +553,14 @@ TEST_F(FieldsDialog, AMessageFromACellAnsweredInAnyWayLeavesTheDialogAsItWas) {
                 ASSERT_TRUE(test::TypeText("FIX-50"));
                 ASSERT_TRUE(test::TypeKey(c.reach == TypedAndTab ? Qt::Key_Tab : Qt::Key_Return));
                 break;
+            case TypedAndSaveClicked:
+                // The mouse pressed on Save takes the focus (the cell's value
+                // is taken over), and its release clicks before anything
+                // left to run after the press has run.
+                ASSERT_TRUE(test::TypeText("FIX-50"));
+                d.Button1->setFocus(Qt::MouseFocusReason);
+                d.Button1->click();
+                break;
             }
             // Whatever was left to run after the keys has run.
             QCoreApplication::processEvents();
@@ -612,6 +623,208 @@ TEST_F(FieldsDialog, AChangeMadeOnlyInARowsSetDialogIsNotDroppedWithoutAQuestion
     EXPECT_TRUE(d.Saved);
     EXPECT_TRUE(position->Fields.Field.Get(1).Properties.contains("*W=800"))
         << qPrintable(position->Fields.Field.Get(1).Properties);
+}
+
+// A key typed where the keyboard sends it: to the open drop-down list, else
+// to the widget with the focus.
+bool TypeToList(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* at = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+    if (!at) return false;
+    const QString text = mods == Qt::NoModifier ? test::TextOfKey(key) : QString();
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(at, &press);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Save with rows that are no fields: a row typed into and emptied again is
+// left out; a row with something typed but no set is refused, named, with
+// its set cell selected and the dialog open; once its set is typed the rows
+// are stored.
+TEST_F(FieldsDialog, SaveLeavesOutEmptyRowsAndRefusesARowWithoutASet) {
+    d.show();
+    // A bead typed into the empty last row (a new empty row below it).
+    Type(3, kFieldBead, "K");
+    ASSERT_EQ(d.sg->rowCount(), 5);
+    d.Button1Click();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(dialogs.Messages()[0], GetMessage(15) + " " + GetMessage(kMsgFieldRowWithoutSet).arg(4));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.sg->currentRow(), 3);
+    EXPECT_EQ(d.sg->currentColumn(), int(kFieldSet));
+    EXPECT_EQ(position->Fields.FieldCount(0), 3);
+    EXPECT_EQ(position->Fields.Field.Get(3), MyField{});
+
+    // Emptied again: no field, nothing asked at Cancel, nothing stored by Save.
+    dialogs.Clear();
+    Type(3, kFieldBead, "");
+    EXPECT_FALSE(d.Changed());
+    d.Button1Click();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(position->Fields.FieldCount(0), 3);
+    EXPECT_EQ(position->Fields.Field.Get(3), MyField{});
+
+    // A field's set emptied without Delete (its other cells kept): refused;
+    // its set typed back, stored as it was.
+    d.show();
+    Type(1, kFieldSet, "");
+    d.Button1Click();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_EQ(dialogs.Messages()[0], GetMessage(15) + " " + GetMessage(kMsgFieldRowWithoutSet).arg(2));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(position->Fields.Field.Get(1).Sets_nr, "DK-50");
+    Type(1, kFieldSet, "DK-50");
+    d.Button1Click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(position->Fields.FieldCount(0), 3);
+    EXPECT_EQ(position->Fields.Field.Get(1).Sets_nr, "DK-50");
+}
+
+// The value list dropped down from a cell by Alt+Down or Alt+Up: plain Up
+// and Down move the choice and keep it open; Alt+Up, Alt+Down and Escape
+// close it without a choice, Enter with the value chosen put into the cell.
+// Closed in any way, it gives the keys back to the cell: the arrows walk
+// the grid again.
+TEST_F(FieldsDialog, TheValueListOfACellClosesByItsKeysAndGivesTheKeysBackToTheCell) {
+    RegisterForm(&d);
+    d.show();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool chooses;
+    } closers[] = {{Qt::Key_Up, Qt::AltModifier, false},
+                   {Qt::Key_Down, Qt::AltModifier, false},
+                   {Qt::Key_Escape, Qt::NoModifier, false},
+                   {Qt::Key_Return, Qt::NoModifier, true}};
+    for (const int opener : {Qt::Key_Down, Qt::Key_Up})
+        for (const auto& closer : closers) {
+            SCOPED_TRACE(QStringLiteral("opened by Alt+%1, closed by %2%3")
+                             .arg(opener == Qt::Key_Down ? "Down" : "Up")
+                             .arg(closer.mods == Qt::AltModifier ? "Alt+" : "")
+                             .arg(QKeySequence(closer.key).toString())
+                             .toStdString());
+            QApplication::setActiveWindow(&d);
+            d.activateWindow();
+            d.sg->setFocus(Qt::TabFocusReason);
+            d.sg->setCurrentCell(1, kFieldGlass);
+            QCoreApplication::processEvents();
+            const QString before = d.CellText(1, kFieldGlass);
+            ASSERT_GE(d.ComboBox1->count(), 2) << "the cell has values to choose among";
+            ASSERT_TRUE(TypeToList(opener, Qt::AltModifier));
+            ASSERT_TRUE(d.ComboBox1->view()->isVisible()) << "the value list is not open";
+            // Plain Up and Down move the choice; the list stays open.
+            const int first = d.ComboBox1->view()->currentIndex().row();
+            ASSERT_TRUE(TypeToList(first <= 0 ? Qt::Key_Down : Qt::Key_Up));
+            EXPECT_TRUE(d.ComboBox1->view()->isVisible()) << "a plain arrow closed the list";
+            const int moved = d.ComboBox1->view()->currentIndex().row();
+            EXPECT_NE(moved, first);
+            ASSERT_TRUE(TypeToList(first <= 0 ? Qt::Key_Up : Qt::Key_Down));
+            EXPECT_TRUE(d.ComboBox1->view()->isVisible()) << "a plain arrow closed the list";
+            ASSERT_TRUE(TypeToList(moved == 0 ? Qt::Key_Down : Qt::Key_Up));
+            const int chosen = d.ComboBox1->view()->currentIndex().row();
+            ASSERT_GE(chosen, 0);
+            const QString value = d.ComboBox1->itemText(chosen);
+
+            ASSERT_TRUE(TypeToList(closer.key, closer.mods));
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(d.ComboBox1->view()->isVisible()) << "the list stays open";
+            EXPECT_EQ(d.CellText(1, kFieldGlass), closer.chooses ? value : before);
+            EXPECT_EQ(d.sg->currentRow(), 1);
+            EXPECT_EQ(d.sg->currentColumn(), int(kFieldGlass));
+            EXPECT_TRUE(test::FocusIn(d.sg)) << "the cell lost the keys to "
+                                             << qPrintable(QApplication::focusWidget()
+                                                               ? QApplication::focusWidget()->objectName()
+                                                               : QStringLiteral("nothing"));
+            // The arrows walk the grid again.
+            ASSERT_TRUE(test::TypeKey(Qt::Key_Down));
+            EXPECT_EQ(d.sg->currentRow(), 2);
+            ASSERT_TRUE(test::TypeKey(Qt::Key_Up));
+            EXPECT_EQ(d.sg->currentRow(), 1);
+            Type(1, kFieldGlass, before);
+        }
+    d.Button2Click();
+}
+
+// "Select Value" follows its cell: the cell emptied (by Delete, or its text
+// taken away), the box and its list hold nothing of the old value; a value
+// put in by another way shows there too.
+TEST_F(FieldsDialog, TheValueListFollowsItsCellWhenTheCellIsEmptied) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.sg->setFocus(Qt::TabFocusReason);
+    d.sg->setCurrentCell(1, kFieldCasement);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.ComboBox1->currentText(), "K50-201");
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(d.sg, &del);
+    ASSERT_EQ(d.CellText(1, kFieldCasement), "");
+    EXPECT_EQ(d.ComboBox1->currentText(), "");
+    EXPECT_EQ(d.ComboBox1->currentIndex(), -1);
+    Type(1, kFieldCasement, "K50-201");
+    EXPECT_EQ(d.ComboBox1->currentText(), "K50-201");
+    EXPECT_EQ(d.ComboBox1->itemText(d.ComboBox1->currentIndex()), "K50-201");
+    Type(1, kFieldCasement, "");
+    EXPECT_EQ(d.ComboBox1->currentText(), "");
+    EXPECT_EQ(d.ComboBox1->currentIndex(), -1);
+    // The list dropped down then offers the values with none chosen.
+    ASSERT_TRUE(test::FocusIn(d.sg));
+    ASSERT_TRUE(TypeToList(Qt::Key_Down, Qt::AltModifier));
+    ASSERT_TRUE(d.ComboBox1->view()->isVisible());
+    EXPECT_EQ(d.ComboBox1->currentText(), "");
+    EXPECT_FALSE(d.ComboBox1->view()->selectionModel()->isSelected(
+        d.ComboBox1->model()->index(d.ComboBox1->findText("K50-201"), 0)));
+    d.ComboBox1->hidePopup();
+    d.Button2Click();
+}
+
+// The glass cell drops down the glasses of the series (its picker's codes).
+TEST_F(FieldsDialog, TheGlassCellDropsDownTheGlassesOfTheSeries) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.sg->setFocus(Qt::TabFocusReason);
+    d.sg->setCurrentCell(1, kFieldGlass);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(TypeToList(Qt::Key_Down, Qt::AltModifier));
+    EXPECT_TRUE(d.ComboBox1->view()->isVisible());
+    EXPECT_TRUE(Offered().contains("GL4-16-4") && Offered().contains("FLOAT4") && Offered().contains("LOWE"))
+        << Offered().join(',').toStdString();
+    // The value chosen there goes into the cell.
+    d.ComboBox1->view()->setCurrentIndex(d.ComboBox1->model()->index(d.ComboBox1->findText("FLOAT4"), 0));
+    ASSERT_TRUE(TypeToList(Qt::Key_Return));
+    EXPECT_EQ(d.CellText(1, kFieldGlass), "FLOAT4");
+    d.DeleteKeyPressed = false;
+    Type(1, kFieldGlass, "GL4-16-4");
+    d.Button2Click();
+}
+
+// Right (or Tab) past the cells a row's set does not have: the cell that
+// takes the keys is the current cell, the only one selected.
+TEST_F(FieldsDialog, TheCellsPassedOverAreNotLeftSelected) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    for (const int key : {Qt::Key_Right, Qt::Key_Tab}) {
+        SCOPED_TRACE(key);
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(0, kFieldSet);  // the fixed light: no casement, no adjoining profile
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::TypeKey(Qt::Key_F2));  // the cell's editor, should the grid have none open
+        ASSERT_TRUE(test::FocusIn(d.sg));
+        ASSERT_TRUE(test::TypeKey(key));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(d.sg->currentColumn(), int(kFieldGlass));
+        const QModelIndexList selected = d.sg->selectionModel()->selectedIndexes();
+        EXPECT_EQ(selected, QModelIndexList{d.sg->currentIndex()});
+        const QWidget* keys = QApplication::focusWidget();
+        EXPECT_TRUE(keys == d.sg || keys == d.sg->indexWidget(d.sg->currentIndex()))
+            << "the keys are elsewhere than the current cell";
+    }
+    d.Button2Click();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // by Enter, Escape or the window manager's close (Alt+F4). Fields stays, the
 // cell as it was and the grid on it.
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -107,5 +109,90 @@ TEST_F(WithRealDialogs, AMessageBroughtByAKeyTypedIntoAFieldsCellIsAnsweredAndFi
         EXPECT_EQ(rowAfter, 1);
         EXPECT_EQ(columnAfter, int(kFieldBead));
         EXPECT_TRUE(keysInGrid) << "the grid lost the keys to " << keysAt.toStdString();
+    }
+}
+
+// The value list of a Fields cell on the desktop: dropped down by Alt+Down
+// or Alt+Up from the cell, plain Down moves the choice and keeps it open,
+// Alt+Up (or Enter, choosing) closes it, and the cell has the keys again:
+// Down walks the grid.
+TEST_F(WithRealDialogs, AFieldsValueListClosesByAltUpAndTheCellHasTheKeysAgain) {
+    WDPosition& p = F_WD->EditedPosition();
+    const int level = F_WD->SetPickerLevel;
+    const int first = MyFields::FirstSlot(level);
+    for (int i = 0; i < 2; ++i) {
+        MyField& f = p.Fields.Field[first + i];
+        f.Sets_nr = "FIX-50";
+        f.Glass = "GL4-16-4";
+        f.GlazingBead = "K50-401";
+        f.Field_nr = QString::number(i + 1);
+        f.Layernr = QString::number(level);
+    }
+    p.Fields.SetFieldCount(level, 2);
+    const struct {
+        const char* open;
+        const char* close;
+    } cases[] = {{"alt+Down", "alt+Up"}, {"alt+Up", "alt+Up"}, {"alt+Down", "Return"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.open) + " then " + c.close);
+        enum Stage { Opening, Dropping, Moving, Closing, Walking, Looking, Done } stage = Opening;
+        bool openAfterMove = false, closed = false, keysInGrid = false;
+        int rowAfter = -1;
+        QElapsedTimer limit;
+        limit.start();
+        Poller drive([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            TF_SgFields* fields = F_SgFields;
+            if (limit.elapsed() > 30000) {
+                if (fields && fields->ComboBox1->view()->isVisible()) fields->ComboBox1->hidePopup();
+                if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
+                return false;
+            }
+            switch (stage) {
+            case Opening:
+                if (!fields || modal != fields || ActiveXWindow() != Id(fields)) return false;
+                fields->sg->setFocus(Qt::TabFocusReason);
+                fields->sg->setCurrentCell(0, kFieldGlass);
+                stage = Dropping;
+                return false;
+            case Dropping:
+                if (!GridHasTheKeys(fields)) return false;
+                EXPECT_TRUE(PressKeys(QString::fromLatin1(c.open))) << "no key (xdotool)";
+                stage = Moving;
+                return false;
+            case Moving:
+                if (!fields->ComboBox1->view()->isVisible()) return false;
+                EXPECT_TRUE(PressKeys(QStringLiteral("Down"))) << "no key (xdotool)";
+                stage = Closing;
+                return false;
+            case Closing:
+                openAfterMove = fields->ComboBox1->view()->isVisible();
+                EXPECT_TRUE(PressKeys(QString::fromLatin1(c.close))) << "no key (xdotool)";
+                stage = Walking;
+                return false;
+            case Walking:
+                if (fields->ComboBox1->view()->isVisible() || !GridHasTheKeys(fields)) return false;
+                closed = true;
+                EXPECT_TRUE(PressKeys(QStringLiteral("Down"))) << "no key (xdotool)";
+                stage = Looking;
+                return false;
+            case Looking:
+                if (fields->sg->currentRow() == 0 && limit.elapsed() < 5000) return false;
+                rowAfter = fields->sg->currentRow();
+                keysInGrid = GridHasTheKeys(fields);
+                fields->done(QDialog::Rejected);
+                stage = Done;
+                return true;
+            case Done:
+                return true;
+            }
+            return true;
+        });
+        F_WD->EditFields1Click();
+        ASSERT_EQ(stage, Done) << "stuck at stage " << stage << ": " << Stack();
+        EXPECT_TRUE(openAfterMove) << "plain Down closed the list";
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(rowAfter, 1) << "Down did not walk the grid";
+        EXPECT_TRUE(keysInGrid);
     }
 }

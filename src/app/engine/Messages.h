@@ -90,5 +90,7 @@ inline constexpr int kMsgNotItemGroupList = 5673;
 // A company typed without a name, or with the name of another company (%1).
 inline constexpr int kMsgCompanyNeedsName = 5700;
 inline constexpr int kMsgCompanyNameTaken = 5701;
+// A row of the fields with something typed into it but no set (%1 the row).
+inline constexpr int kMsgFieldRowWithoutSet = 5760;
 
 }  // namespace kesto

@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <iterator>
 
 #include "app/engine/CatalogCache.h"
 #include "dialogs/engine/FrameParts.h"
@@ -143,6 +145,14 @@ QStringList FieldColumnValues(Database& settings, int column, int level, const Q
         default:
             return {};
     }
+}
+
+QStringList GlassesOfSeries(Database& settings, const QString& series) {
+    if (series.isEmpty())
+        return Column(settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE GEAM <> '' ORDER BY GEAM")));
+    return Column(settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE (SERIA = ? OR SERIA = 'all') "
+                                                "AND GEAM <> '' ORDER BY GEAM"),
+                                 {series}));
 }
 
 GlassCode GlassCodeOfCell(const QString& glassCell, bool needDirection) {
@@ -293,17 +303,25 @@ FieldTakeOver TakeOverFieldCell(std::vector<FieldRow>& rows, int row, int column
     return out;
 }
 
+bool FieldRowEmpty(const FieldRow& row) {
+    return std::all_of(row.Cells.begin(), row.Cells.end(), [](const QString& c) { return c.trimmed().isEmpty(); });
+}
+
 std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString& series,
                                               const std::vector<FieldRow>& rows,
                                               const std::function<QString(int)>& message) {
     const QString error = message(15) + QLatin1Char(' ');
-    if (int(rows.size()) > kMaxFieldsPerLevel)
-        return FieldCheckFault{kMaxFieldsPerLevel, kFieldSet, error + message(kTooManyFieldsMessage)};
+    for (int r = 0, fields = 0; r < int(rows.size()); ++r)
+        if (!FieldRowEmpty(rows[size_t(r)]) && ++fields > kMaxFieldsPerLevel)
+            return FieldCheckFault{r, kFieldSet, error + message(kTooManyFieldsMessage)};
     for (int r = 0; r < int(rows.size()); ++r) {
+        if (FieldRowEmpty(rows[size_t(r)])) continue;
         const auto& c = rows[size_t(r)].Cells;
         const QString& set = c[kFieldSet];
-        if (set.isEmpty()) continue;
         const auto fault = [&](int column, const QString& text) { return FieldCheckFault{r, column, text}; };
+        // What was typed into a row belongs to the field of its set: without
+        // one it would be stored as a field of no set.
+        if (set.trimmed().isEmpty()) return fault(kFieldSet, error + message(kFieldRowWithoutSetMessage).arg(r + 1));
         const int s = FindSet(set);
         if (s < 0) return fault(kFieldSet, error + set + QStringLiteral(": ") + message(75));
         const tagSET& rec = SetCache[size_t(s)];
@@ -350,7 +368,9 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
     return std::nullopt;
 }
 
-bool StoreFieldRows(WDPosition& p, int level, const std::vector<FieldRow>& rows) {
+bool StoreFieldRows(WDPosition& p, int level, const std::vector<FieldRow>& grid) {
+    std::vector<FieldRow> rows;
+    std::copy_if(grid.begin(), grid.end(), std::back_inserter(rows), [](const FieldRow& r) { return !FieldRowEmpty(r); });
     if (level < 0 || level > 2 || int(rows.size()) > kMaxFieldsPerLevel) return false;
     // The fields as they were, for the colours and expanded sets that go with their rows.
     std::array<MyField, kMaxFieldsPerLevel> before;

@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/engine/Messages.h"
+
 namespace kesto {
 
 class Database;
@@ -41,6 +43,9 @@ inline constexpr std::array<int, kFieldColumns> kFieldHeaderMessages{253, 93, 31
 inline constexpr int kMaxFieldsPerLevel = 10;
 // Told when an eleventh field is typed or stored.
 inline constexpr int kTooManyFieldsMessage = 4002;
+// Told at Save for a row with something typed into it but no set (%1 the
+// row, from 1).
+inline constexpr int kFieldRowWithoutSetMessage = kMsgFieldRowWithoutSet;
 
 // One row of the grid. `Last` holds the value last taken over for each cell,
 // so that a repeated notification of the same value is no change.
@@ -93,6 +98,11 @@ QStringList ProfilesOfRoles(Database& settings, const QStringList& roles, const 
 // GlazingBeadCandidates) and the typed columns.
 QStringList FieldColumnValues(Database& settings, int column, int level, const QString& series,
                               const QString& profileCode);
+
+// The glasses a glass cell is offered besides the infill profiles: the
+// codes of GEAM for `series` or "all" (every series when it is empty), each
+// once, in order.
+QStringList GlassesOfSeries(Database& settings, const QString& series);
 
 // The glass code of a glass cell: the text after its first "." in upper case.
 // A code that does not begin with "G" and names a profile (after a final "-"
@@ -154,6 +164,10 @@ struct FieldTakeOver {
 FieldTakeOver TakeOverFieldCell(std::vector<FieldRow>& rows, int row, int column, const QString& value,
                                 bool deleteKey, const std::function<QString(const QString&)>& defaults);
 
+// Whether nothing is typed into any cell of the row (blanks count as
+// nothing): such a row is no field, and is not stored.
+bool FieldRowEmpty(const FieldRow& row);
+
 // A fault the check found: its text and the cell to select.
 struct FieldCheckFault {
     int Row = -1;
@@ -161,15 +175,17 @@ struct FieldCheckFault {
     QString Text;
 };
 
-// Checks the field rows (without the empty last row) top to bottom; a row
-// without set is passed over. The first fault ends the check. `message` gives
-// the text of a message number.
+// Checks the field rows (without the empty last row) top to bottom; an empty
+// row is passed over, a row with something typed but no set is a fault at its
+// set cell. The first fault ends the check. `message` gives the text of a
+// message number.
 std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString& series,
                                               const std::vector<FieldRow>& rows,
                                               const std::function<QString(int)>& message);
 
 // Stores the field rows (without the empty last row) into the slots of level
-// `level`: the level's count, then each row's cells and property values. The
+// `level`: the level's count, then each row's cells and property values;
+// empty rows are left out. The
 // colours and expanded-set index of a field go with its row (from the slot it
 // was loaded from; a new row has none). False, with nothing changed, for more
 // than ten rows or a bad level.

@@ -55,7 +55,10 @@ protected:
         r.Last = r.Cells;
         return r;
     }
-    static QString Message(int n) { return QStringLiteral("m") + QString::number(n); }
+    static QString Message(int n) {
+        return QStringLiteral("m") + QString::number(n) +
+               (n == kFieldRowWithoutSetMessage ? QStringLiteral(" row %1") : QString());
+    }
 
     test::ProgramFolder folder;
     Database settings{QStringLiteral("fields settings")};
@@ -119,6 +122,16 @@ TEST_F(FieldsGrid, ValueListsKeepTheSeriesConditionApartFromTheRoles) {
     // Infill profiles: either role, but only of the series or "all".
     EXPECT_EQ(FieldColumnValues(settings, kFieldGlass, 0, "K50", ""), (QStringList{"INF-2", "INF-3"}));
     EXPECT_EQ(FieldColumnValues(settings, kFieldGlass, 0, "", ""), (QStringList{"INF-1", "INF-2", "INF-3"}));
+    // The glasses of the series or of every series, each once.
+    Exec("INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA) VALUES (901, 'X60', 'GX60', 'K50-401')");
+    Exec("INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA) VALUES (902, 'K50', 'GK50', 'K50-401')");
+    Exec("INSERT INTO GEAM (id_geam, SERIA, GEAM, BAGHETA) VALUES (903, 'K50', 'GK50', 'K50-402')");
+    QStringList glasses = GlassesOfSeries(settings, "K50");
+    EXPECT_TRUE(glasses.contains("GK50") && glasses.contains(infillCode) && !glasses.contains("GX60"))
+        << glasses.join(',').toStdString();
+    EXPECT_EQ(glasses.removeDuplicates(), 0);
+    EXPECT_TRUE(GlassesOfSeries(settings, "").contains("GX60"));
+    EXPECT_FALSE(GlassesOfSeries(settings, "K50' OR '1'='1").contains("GX60"));
     // Casements: the role followed by the set's profile code of the series.
     const QString code = SeriesProfileCode(settings, "K50", "T6");
     EXPECT_EQ(code, "A");
@@ -244,14 +257,25 @@ TEST_F(FieldsGrid, CheckStopsAtTheFirstFaultWithItsCell) {
         {{{"FIX-50", "", "", "", "K50-401", "", "", "", ""}}, 0, 4, "m15 m18"},
         {{{"FIX-50", "", "", "#A", "", "", "", "", " "}}, 0, 8, "m15 m257 ???"},
         // Passing rows: beads of a pair with a joining mark, an infill with its
-        // direction, a nested position with its surfaces, a row without set.
+        // direction, a nested position with its surfaces, rows with nothing
+        // typed (blanks are nothing).
         {{{"FIX-50", "", "", "GL4-16-4", "K50-402$K50-401^", "", "", "", ""},
           {"DK-50", "K50-201", "", "FLOAT4", "K50-402", "", "", "", ""},
+          {"", "", "", "", "", "", "", "", ""},
           {"FIX-50", "", "", "x.K50-301-", "K50-401", "", "", "", ""},
           {"FIX-50", "", "", "#A", "", "", "", "", "2"},
-          {"", "bad", "", "", "bad", "", "", "", ""},
+          {" ", "", "  ", "", "", "", "", "", ""},
           {"FIX-50", "", "", "", "", "", "", "", ""}},
          -1, 0, ""},
+        // Something typed into a row without a set: refused at its set cell,
+        // the row named (from 1), whatever the other cells hold.
+        {{{"FIX-50", "", "", "GL4-16-4", "K50-401", "", "", "", ""},
+          {"", "", "", "", "K", "", "", "", ""}},
+         1, 0, "m15 m5760 row 2"},
+        {{{"", "", "", "", "", "", "", "", ""},
+          {"FIX-50", "", "", "GL4-16-4", "K50-401", "", "", "", ""},
+          {"  ", "", "", "", "", "", "", "", "3"}},
+         2, 0, "m15 m5760 row 3"},
         // The first faulty row is the one selected.
         {{{"FIX-50", "", "", "GL4-16-4", "K50-401", "", "", "", ""},
           {"FIX-50", "", "", "GL4-16-4", "", "", "", "", ""}},
@@ -280,12 +304,15 @@ TEST_F(FieldsGrid, CheckStopsAtTheFirstFaultWithItsCell) {
     EXPECT_FALSE(CheckFieldRows(settings, "K50", own, &FieldsGrid::Message).has_value());
     own[0].Cells[kFieldCasement] = "K50-201";
     EXPECT_TRUE(CheckFieldRows(settings, "K50", own, &FieldsGrid::Message).has_value());
-    // Eleven fields do not fit a level.
+    // Eleven fields do not fit a level; empty rows among them are no fields.
     std::vector<FieldRow> eleven(11, Row({"FIX-50"}));
+    eleven.insert(eleven.begin() + 2, Row({"", " "}));
     const auto tooMany = CheckFieldRows(settings, "K50", eleven, &FieldsGrid::Message);
     ASSERT_TRUE(tooMany.has_value());
-    EXPECT_EQ(tooMany->Row, 10);
+    EXPECT_EQ(tooMany->Row, 11);
     EXPECT_EQ(tooMany->Text, "m15 m4002");
+    eleven.pop_back();
+    EXPECT_FALSE(CheckFieldRows(settings, "K50", eleven, &FieldsGrid::Message).has_value());
 }
 
 class FieldsGridStore : public FieldsGrid {
@@ -359,6 +386,26 @@ TEST_F(FieldsGridStore, RowsMovedOrAddedCarryTheirOwnFieldData) {
     EXPECT_EQ(p->Fields.Field.Get(3).Layernr, "0");
     // Another level's slots are untouched.
     EXPECT_EQ(p->Fields.Field.Get(10), MyField{});
+}
+
+// A row typed into and emptied again is no field: it is left out, and the
+// fields after it take the slots in order.
+TEST_F(FieldsGridStore, EmptyRowsAreNotStored) {
+    std::vector<FieldRow> rows = LoadFieldRows(*p, 0);
+    rows.insert(rows.begin() + 1, Row({"", "", "", "", " "}));
+    TakeOverFieldCell(rows, 4, kFieldBead, "K", false, {});
+    TakeOverFieldCell(rows, 4, kFieldBead, "", false, {});
+    ASSERT_EQ(rows.size(), 6u);  // three fields, two empty rows, the empty last row
+    rows.pop_back();
+    ASSERT_TRUE(StoreFieldRows(*p, 0, rows));
+    EXPECT_EQ(p->Fields.FieldCount(0), 3);
+    const char* sets[] = {"FIX-50", "DK-50", "DD-50"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p->Fields.Field.Get(i).Sets_nr, sets[i]);
+        EXPECT_EQ(p->Fields.Field.Get(i).FGL_Color, QStringLiteral("C%1").arg(i));
+    }
+    EXPECT_EQ(p->Fields.Field.Get(3), MyField{});
 }
 
 TEST_F(FieldsGridStore, TenFieldsFillALevelAndMirroredWidthsAreStoredInOrder) {
