@@ -181,11 +181,6 @@ void TF_EditHeader::reject() {
     QDialog::reject();
 }
 
-bool TF_EditHeader::AskAboutUnsavedInput() {
-    return Rows() == shown_ ||
-           AskToStoreUnsavedInput(this, [this] { return SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink()); });
-}
-
 void TF_EditHeader::RadioGroup8Click() {
     const int i = RadioGroup8->ItemIndex();
     if (i == 0 || i == 3) {
