@@ -87,5 +87,11 @@ inline constexpr int kMsgSetNestsTooDeep = 5671;
 inline constexpr int kMsgSetQuantityTooLarge = 5672;
 // A price change's item groups that are not a list of codes (%1 the text).
 inline constexpr int kMsgNotItemGroupList = 5673;
+// The reports' footer: the company line and the two contact lines below it.
+inline constexpr int kMsgFooterCompany = 5800;
+inline constexpr int kMsgFooterPhones = 5801;
+inline constexpr int kMsgFooterAddresses = 5802;
+// What a replay of a change log did (%1 statements ok, %2 failed, %3 ignored).
+inline constexpr int kMsgUpdateFinished = 5803;
 
 }  // namespace kesto
