@@ -2823,6 +2823,16 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5538, 1, 'Select the SETTINGS dat
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5538, 2, 'Alegeti baza de date SETARI...');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5539, 1, 'Select the update file...');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5539, 2, 'Alegeti fisierul de actualizare...');
+-- The reports' footer (the company line, its phones and addresses) and what
+-- a replay of a change log did.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5800, 1, 'Kesto Workshop Software - aluminium windows, doors and curtain walls');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5800, 2, 'Kesto Workshop Software - ferestre, usi si pereti cortina din aluminiu');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5801, 1, 'Tel. +40 21 000 0000   Fax +40 21 000 0001');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5801, 2, 'Telefon +40 21 000 0000   Fax +40 21 000 0001');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5802, 1, 'E-mail office@kesto.example   Web www.kesto.example');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5802, 2, 'E-mail office@kesto.example   Pagina web www.kesto.example');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5803, 1, 'Update finished: %1 queries ok, %2 queries failed, %3 queries were ignored.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5803, 2, 'Actualizare terminata: %1 comenzi reusite, %2 comenzi esuate, %3 comenzi ignorate.');
 -- The colours the options offer for the background of the drawings.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5541, 1, 'Black');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5541, 2, 'Negru');

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -129,6 +130,7 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
     pal.setColor(QPalette::Window, Qt::gray);
     Panel1->setPalette(pal);
     setCentralWidget(Panel1);
+    Panel1->installEventFilter(this);
     auto* bar = Named<QStatusBar>(this, "StatusBar1");
     // A permanent label: the hints of the menus (temporary messages) do not
     // wipe it.
@@ -148,7 +150,9 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
 }
 
 void TF_Main::KeepMenuWhole() {
-    QSize least(MainMenu1->sizeHint().width(),
+    // Wide enough for what is docked in the work area too (the designer's
+    // toolbar, whose buttons show their whole texts).
+    QSize least(std::max(MainMenu1->sizeHint().width(), Panel1->minimumSizeHint().width()),
                 MainMenu1->sizeHint().height() + statusBar()->sizeHint().height() + 100);
     if (const QScreen* sc = screen()) least = least.boundedTo(sc->availableGeometry().size());
     setMinimumSize(least);
@@ -541,6 +545,8 @@ void TF_Main::update_menu() {
 }
 
 bool TF_Main::eventFilter(QObject* watched, QEvent* e) {
+    // A window docked in the work area, or its layout changed (translated).
+    if (watched == Panel1 && e->type() == QEvent::LayoutRequest) KeepMenuWhole();
     const auto isForm = [this](QObject* o) {
         if (o == this || !o->isWidgetType()) return false;
         const Qt::WindowType type = static_cast<QWidget*>(o)->windowType();

@@ -189,9 +189,26 @@ bool TF_CatalogEditor::PressButton(Button b) {
     RefreshFields();
     UpdateButtons();
     AfterButton(b, done);
-    // The defaults the editor gave the new record are nobody's input.
-    if (b == Button::Insert && done) MarkUntouched();
+    if (b == Button::Insert && done) {
+        // A new record is typed in from its first box (unless the editor gave
+        // the focus to a box of its own).
+        FocusFirstBox();
+        // The defaults the editor gave the new record are nobody's input.
+        MarkUntouched();
+    }
     return done;
+}
+
+void TF_CatalogEditor::FocusFirstBox() {
+    const auto takesInput = [](const QLineEdit* e) { return e->isVisible() && e->isEnabled() && !e->isReadOnly(); };
+    if (auto* focused = qobject_cast<QLineEdit*>(focusWidget());
+        focused && edits_.contains(focused) && takesInput(focused))
+        return;
+    for (QLineEdit* e : edits_)
+        if (takesInput(e)) {
+            e->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 bool TF_CatalogEditor::eventFilter(QObject* watched, QEvent* event) {

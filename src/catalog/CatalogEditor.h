@@ -67,6 +67,8 @@ public:
     void ShowNavButtons(const QList<Button>& shown) { DBNavigator1->ShowButtons(shown); }
     // Presses a navigator button as the user does (hooks included).
     bool PressButton(Button b);
+    // The focus into the first of the record's boxes that takes input.
+    void FocusFirstBox();
 
     QPushButton* SButton = nullptr;     // "S", copy the current record
     QPushButton* ExitButton = nullptr;  // "Exit" / "Close"

@@ -552,9 +552,9 @@ void TF_EditPositions::OpenDesigner() {
 }
 
 void TF_EditPositions::DesignerClosed() {
+    // Also when it was minimised meanwhile: restored, in front.
     show();
-    raise();
-    activateWindow();
+    BringToFront(this);
 }
 
 void TF_EditPositions::ShowProjectHeader() { ShowForm(F_ProjectHeader); }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "app/widgets/FormRegistry.h"
 #include "catalog/Companies.h"
@@ -79,6 +80,38 @@ TEST_F(DocumentKeys, TheSupplierListOpensFromTheSupplierBoxAndFromTheChooserReac
     emit f->ComboBox1->activated(supplier);
     EXPECT_EQ(f->Edit11->text(), "Alu Profile SRL");
     EXPECT_EQ(f->CustId.toInt(), 2);
+}
+
+// The supplier list opened by F4, Alt+Down or Alt+Up closes by each of
+// them, whichever opened it; the supplier stays as it was.
+TEST_F(DocumentKeys, EachKeyThatOpensTheSupplierListClosesIt) {
+    TF_Input_mat* f = Show();
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers mods;
+    } keys[] = {
+        {"F4", Qt::Key_F4, Qt::NoModifier},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+        {"Alt+Up", Qt::Key_Up, Qt::AltModifier},
+    };
+    const QString supplier = f->Edit11->text();
+    for (const auto& open : keys)
+        for (const auto& close : keys) {
+            SCOPED_TRACE(std::string(open.what) + " then " + close.what);
+            f->ComboBox1->hidePopup();
+            f->ComboBox1->hide();
+            f->Edit11->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(test::TypeKey(open.key, open.mods));
+            ASSERT_TRUE(f->ComboBox1->view()->isVisible());
+            ASSERT_TRUE(test::TypeKey(close.key, close.mods));
+            EXPECT_FALSE(f->ComboBox1->view()->isVisible()) << "the list stays open";
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(f->Edit11->text(), supplier) << "the supplier changed";
+        }
+    f->ComboBox1->hidePopup();
+    f->ComboBox1->hide();
 }
 
 // ✓ posts the header and Cancel drops its edit; either way the button is

@@ -211,7 +211,8 @@ std::optional<ReplayCounts> ReplayChangeLog(Database& db, const QString& file) {
 }
 
 QString ReplaySummary(const ReplayCounts& c) {
-    return QStringLiteral("Update finished: %1 queries ok, %2 queries failed, %3 queries were ignored.")
+    return GetMessageOr(kMsgUpdateFinished,
+                        QStringLiteral("Update finished: %1 queries ok, %2 queries failed, %3 queries were ignored."))
         .arg(c.ok)
         .arg(c.failed)
         .arg(c.ignored);

@@ -92,5 +92,11 @@ inline constexpr int kMsgCompanyNeedsName = 5700;
 inline constexpr int kMsgCompanyNameTaken = 5701;
 // A row of the fields with something typed into it but no set (%1 the row).
 inline constexpr int kMsgFieldRowWithoutSet = 5760;
+// The reports' footer: the company line and the two contact lines below it.
+inline constexpr int kMsgFooterCompany = 5800;
+inline constexpr int kMsgFooterPhones = 5801;
+inline constexpr int kMsgFooterAddresses = 5802;
+// What a replay of a change log did (%1 statements ok, %2 failed, %3 ignored).
+inline constexpr int kMsgUpdateFinished = 5803;
 
 }  // namespace kesto

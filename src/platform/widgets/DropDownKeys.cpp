@@ -1,6 +1,7 @@
 #include "platform/widgets/DropDownKeys.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -10,29 +11,47 @@ namespace kesto {
 
 namespace {
 
-// Sees the keys typed into the open list before the list does: the list
-// itself closes on F4 and Alt+Down only, and would take Alt+Up for a move.
+// The drop-down list whose open list `o` is (or is inside of), or null.
+QComboBox* OpenListOf(QObject* o) {
+    if (!o->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(o);
+    for (QObject* p = o->parent(); p; p = p->parent()) {
+        auto* box = qobject_cast<QComboBox*>(p);
+        if (!box) continue;
+        QAbstractItemView* list = box->view();
+        if (list && list->isVisible() && (list == w || list->isAncestorOf(w))) return box;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// Sees the keys typed into an open list before the list does.
 class ListKeys : public QObject {
 public:
-    explicit ListKeys(QComboBox* box) : QObject(box), box_(box) { box->view()->installEventFilter(this); }
-
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || !box_ || o != box_->view()) return false;
+        if (e->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
         if (k->key() != Qt::Key_Up || mods != Qt::AltModifier) return false;
-        box_->hidePopup();
+        QComboBox* box = OpenListOf(o);
+        if (!box) return false;
+        box->hidePopup();
         return true;
     }
-
-private:
-    QPointer<QComboBox> box_;
 };
 
 }  // namespace
 
+void CloseListsByTheKeysThatOpenThem() {
+    static QPointer<QObject> keys;
+    if (keys || !qApp) return;
+    keys = new ListKeys;
+    keys->setParent(qApp);
+    qApp->installEventFilter(keys);
+}
+
 void CloseListByTheKeysThatOpenIt(QComboBox* box) {
-    if (box) new ListKeys(box);
+    if (box) CloseListsByTheKeysThatOpenThem();
 }
 
 }  // namespace kesto

@@ -1,5 +1,7 @@
 #include "platform/widgets/FormKeys.h"
 
+#include "platform/widgets/DropDownKeys.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -175,6 +177,7 @@ void SetFormKeys(QWidget* form, QPushButton* defaultButton, QAbstractButton* can
         return f;
     }();
     (void)idleCells;
+    CloseListsByTheKeysThatOpenThem();
     keys->defaultButton = defaultButton;
     keys->cancelButton = cancelButton;
     keys->NoAutoDefault();

@@ -98,16 +98,22 @@ QRect MenuBarArea(QWidget** mainWindow) {
     return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
 }
 
+// Whether `w` with its inside at `inside` (and its title bar above it) lies
+// over the main window's menu bar.
+bool OverTheMenus(const QWidget* w, const QRect& inside) {
+    QWidget* main = nullptr;
+    const QRect menus = MenuBarArea(&main);
+    if (menus.isEmpty() || w == main) return false;
+    return inside.adjusted(0, -TitleHeight(), 0, 0).intersects(menus);
+}
+
 // Moves a window that lies over the main window's menu bar down to just
 // below the menus.
 void KeepBelowTheMenus(QWidget* w) {
-    QWidget* main = nullptr;
-    const QRect menus = MenuBarArea(&main);
-    if (menus.isEmpty() || w == main) return;
-    const int title = TitleHeight();
     const QRect inside = w->geometry();
-    if (!inside.adjusted(0, -title, 0, 0).intersects(menus)) return;
-    w->setGeometry(QRect(QPoint(inside.left(), menus.bottom() + 1 + title), inside.size()));
+    if (!OverTheMenus(w, inside)) return;
+    const QRect menus = MenuBarArea(nullptr);
+    w->setGeometry(QRect(QPoint(inside.left(), menus.bottom() + 1 + TitleHeight()), inside.size()));
 }
 
 // `inside` moved so that it lies on the work area of `window`'s screen, room
@@ -434,8 +440,13 @@ void Place(QWidget* w) {
                             (last.toPoint() - placedAt.toPoint()).manhattanLength() > 2;
     if (!first && !(modal && place != WindowPlace::Default) && (place == WindowPlace::Default || movedSince)) {
         // Wholly on the screen, also when it was left partly off it.
-        if (last.isValid()) w->setGeometry(WhollyOnTheScreen(w, QRect(last.toPoint(), w->size())));
-        return;
+        const QRect at = last.isValid() ? WhollyOnTheScreen(w, QRect(last.toPoint(), w->size())) : w->geometry();
+        // Where it was last may lie over the menus since (the main window
+        // moved or was made smaller): it opens as the first time then.
+        if (!OverTheMenus(w, at)) {
+            w->setGeometry(at);
+            return;
+        }
     }
     switch (place) {
         case WindowPlace::CentredOnMainWindow:

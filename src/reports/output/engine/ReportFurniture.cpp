@@ -275,12 +275,14 @@ QImage BuildTitleBlock(const QString& appDir, int reportNumber) {
 }
 
 QString FooterCompanyLine() {
-    return QStringLiteral("Kesto Workshop Software - aluminium windows, doors and curtain walls");
+    return GetMessageOr(kMsgFooterCompany,
+                        QStringLiteral("Kesto Workshop Software - aluminium windows, doors and curtain walls"));
 }
 
 QString FooterContactText() {
-    return QStringLiteral("Tel. +40 21 000 0000   Fax +40 21 000 0001\n"
-                          "E-mail office@kesto.example   Web www.kesto.example");
+    return GetMessageOr(kMsgFooterPhones, QStringLiteral("Tel. +40 21 000 0000   Fax +40 21 000 0001")) +
+           QLatin1Char('\n') +
+           GetMessageOr(kMsgFooterAddresses, QStringLiteral("E-mail office@kesto.example   Web www.kesto.example"));
 }
 
 FurnitureLayout FooterLayout() {

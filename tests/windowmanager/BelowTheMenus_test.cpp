@@ -1,0 +1,138 @@
+// A form opened again after the main window was moved or made smaller opens
+// clear of the main window's menus, in the work area below them, when where
+// it was last would cover them; the designer's Positions and Close show the
+// positions list also when it was minimised meanwhile.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "catalog/Companies.h"
+#include "catalog/Culori.h"
+#include "catalog/DataItems.h"
+#include "catalog/OpCosts.h"
+#include "app/widgets/Translate.h"
+#include <QToolButton>
+#include "windowmanager/OnTheDesktop.h"
+
+using namespace kesto;
+using namespace kesto::test;
+
+namespace {
+
+struct BelowTheMenus : OnTheDesktop {
+    // A command of the main window's menus, as the user chooses it.
+    void Menu(const char* name) {
+        auto* action = main->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_TRUE(action) << name;
+        action->trigger();
+    }
+    // The main window's menu bar on the screen.
+    QRect MenuBar() {
+        const QWidget* bar = main->menuBar();
+        return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    }
+};
+
+}  // namespace
+
+// Each form opened with the main window maximised, closed; the main window
+// made smaller and moved to the right and down; the form opened again: it
+// leaves the menus free, its frame in the main window's work area below them.
+TEST_F(BelowTheMenus, AFormOpenedAgainAfterTheMainWindowMovedLeavesTheMenusFree) {
+    const struct {
+        const char* what;
+        const char* menu;
+        std::function<QWidget*()> form;
+    } forms[] = {
+        {"Colors", "Colors1", [] { return static_cast<QWidget*>(F_Culori); }},
+        {"Items", "Items1", [] { return static_cast<QWidget*>(F_DataItems); }},
+        {"Companies", "Clientsandsuppliers1", [] { return static_cast<QWidget*>(F_Companies); }},
+        {"Operations Costs", "OperationsCosts1", [] { return static_cast<QWidget*>(F_OpCosts); }},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.what);
+        main->showMaximized();
+        ASSERT_TRUE(WaitUntilSteady([&] { return main->isMaximized() && Placed(main.get()); })) << Stack();
+        Menu(f.menu);
+        QWidget* form = f.form();
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << Stack();
+        form->close();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(form); })) << Stack();
+        main->showNormal();
+        ASSERT_TRUE(WaitUntilSteady([&] { return !main->isMaximized() && Placed(main.get()); })) << Stack();
+        MoveXWindow(Id(main.get()), QPoint(310, 150));
+        ASSERT_TRUE(WaitUntilSteady([&] {
+            const QRect frame = FrameOnScreen(Id(main.get()));
+            return std::abs(frame.left() - 310) <= 10 && std::abs(frame.top() - 150) <= 30 && Placed(main.get());
+        })) << "the main window is not moved: "
+            << testing::PrintToString(FrameOnScreen(Id(main.get())));
+        Menu(f.menu);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << Stack();
+        const QRect frame = FrameOnScreen(Id(form));
+        EXPECT_FALSE(frame.intersects(MenuBar()))
+            << "over the menus: the form at " << testing::PrintToString(frame) << ", the menus at "
+            << testing::PrintToString(MenuBar());
+        EXPECT_GT(frame.top(), MenuBar().bottom()) << testing::PrintToString(frame);
+        const QRect work(main->centralWidget()->mapToGlobal(QPoint(0, 0)), main->centralWidget()->size());
+        EXPECT_TRUE(work.contains(frame.topLeft()))
+            << "not in the work area " << testing::PrintToString(work) << ": " << testing::PrintToString(frame);
+        form->close();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(form); })) << Stack();
+    }
+}
+
+// The positions list minimised over the designer: the designer's Positions
+// restores it in front, and so does the designer's Close.
+TEST_F(BelowTheMenus, TheDesignersPositionsAndCloseRestoreTheMinimisedList) {
+    const struct {
+        const char* what;
+        std::function<void()> press;
+    } ways[] = {
+        {"Positions", [] { F_WD->Button2->click(); }},
+        {"Positions again", [] { F_WD->Button2->click(); }},
+        {"Close", [] { F_WD->Button20->click(); }},
+    };
+    ASSERT_NO_FATAL_FAILURE(ShowList());
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        ASSERT_TRUE(F_WD->isVisible());
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(list); })) << Stack();
+        MinimiseXWindow(Id(list));
+        ASSERT_TRUE(WaitUntilSteady([&] { return list->isMinimized() && MinimisedX(Id(list)); })) << Stack();
+        way.press();
+        EXPECT_TRUE(WaitUntilSteady([&] {
+            return !list->isMinimized() && !MinimisedX(Id(list)) && Mapped(list) && InFront(list) &&
+                   ActiveXWindow() == Id(list);
+        })) << "the list is not shown in front: "
+            << Stack();
+    }
+    EXPECT_FALSE(F_WD->isVisible()) << "the designer is still open";
+}
+
+// In either language, with the main window not maximised (restored, and
+// made as small as it lets itself be), each button of the designer's
+// toolbars (above and below the drawing) shows its whole text.
+TEST_F(BelowTheMenus, TheDesignersButtonsShowWholeInANotMaximisedMainWindow) {
+    for (const int32_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        TranslateForm(F_WD, lang);
+        TranslateForm(main.get(), lang);
+        main->showMaximized();
+        ASSERT_TRUE(WaitUntilSteady([&] { return main->isMaximized() && Placed(main.get()); })) << Stack();
+        main->showNormal();
+        ASSERT_TRUE(WaitUntilSteady([&] { return !main->isMaximized() && Placed(main.get()); })) << Stack();
+        main->resize(300, 300);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(main.get()); })) << Stack();
+        for (QToolButton* b : F_WD->Panel3->findChildren<QToolButton*>() + F_WD->Panel4->findChildren<QToolButton*>()) {
+            if (!b->isVisible() || b->text().isEmpty()) continue;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << "cut: " << qPrintable(b->text());
+        }
+    }
+    TranslateForm(F_WD, 1);
+    TranslateForm(main.get(), 1);
+}
