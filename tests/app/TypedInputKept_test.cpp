@@ -94,6 +94,19 @@ const NotAWayOut kNotAWayOut[] = {
     {"F_ProjectHeader", "Escape", "presses Cancel, which drops what was typed on purpose"},
 };
 
+// The number boxes of the forms that are not catalog editors (those tell
+// their number fields themselves), by form and box names.
+struct NumberBoxes {
+    const char* form;
+    QStringList boxes;
+};
+const NumberBoxes kNumberBoxes[] = {
+    // Pv, building height, the cost percentages, 1 EUR =, the work times' costs.
+    {"F_ProjectHeader",
+     {"Edit19", "Edit20", "Edit10", "Edit11", "Edit7", "Edit9", "Edit12", "Edit13", "Edit14", "Edit15", "Edit16",
+      "Edit22", "Edit25", "Edit24", "Edit8"}},
+};
+
 // Values a number box takes because of what it means.
 struct NumberMeaning {
     const char* form;
@@ -208,6 +221,8 @@ QList<QWidget*> EditableBoxes(QWidget* form) {
 // Whether `box` holds a number.
 bool IsNumberBox(QWidget* form, QWidget* box) {
     if (qobject_cast<QAbstractSpinBox*>(box)) return true;
+    for (const NumberBoxes& n : kNumberBoxes)
+        if (form->objectName() == QLatin1String(n.form) && n.boxes.contains(box->objectName())) return true;
     auto* e = qobject_cast<QLineEdit*>(box);
     if (!e) return false;
     if (qobject_cast<const QIntValidator*>(e->validator()) || qobject_cast<const QDoubleValidator*>(e->validator()))

@@ -89,25 +89,32 @@ bool CopyRowsWithKey(Database& db, const QString& table, int32_t from, int32_t t
 }
 
 // Numbers the header keeps as text but the preferences table as numbers.
+// The percentages of the costs (waste, VAT, transport, profit, charge, the
+// execution costs' share) and the amounts (a currency's rate, the costs of a
+// work time) are never below 0, and never beyond what a price can hold.
+constexpr NumberRange kPercentRange{0, 1000, false};
+constexpr NumberRange kAmountRange{0, 1e9, false};
+
 struct NumberField {
     const char* column;
     QString ProjectPreferences::*member;
     const char* caption;
+    NumberRange range;
 };
 const NumberField kNumberFields[] = {
-    {"PP_COST_EXEC_VAL", &ProjectPreferences::PP_COST_EXEC_VAL, "Execution Costs"},
-    {"PP_CUT_P", &ProjectPreferences::PP_CUT_P, "profiles"},
-    {"PP_CUT_A", &ProjectPreferences::PP_CUT_A, "accesories"},
-    {"PP_CUT_G", &ProjectPreferences::PP_CUT_G, "glass"},
-    {"PP_GEN", &ProjectPreferences::PP_GEN, "TVA %"},
-    {"PP_TRANSP_MP", &ProjectPreferences::PP_TRANSP_MP, "Transport Row Materials"},
-    {"PP_TRANSP_PR", &ProjectPreferences::PP_TRANSP_PR, "Transport Products"},
-    {"PP_PR", &ProjectPreferences::PP_PR, "Profit"},
-    {"PP_CHARGE", &ProjectPreferences::PP_CHARGE, "Additional charge"},
-    {"PP_CRRV", &ProjectPreferences::PP_CRRV, "1 EUR ="},
-    {"PP_c_manufactura", &ProjectPreferences::PP_c_manufactura, "Manufacturing"},
-    {"PP_c_montaj", &ProjectPreferences::PP_c_montaj, "Fitting"},
-    {"PP_c_op_sup", &ProjectPreferences::PP_c_op_sup, "Other operations"},
+    {"PP_COST_EXEC_VAL", &ProjectPreferences::PP_COST_EXEC_VAL, "Execution Costs", kPercentRange},
+    {"PP_CUT_P", &ProjectPreferences::PP_CUT_P, "profiles", kPercentRange},
+    {"PP_CUT_A", &ProjectPreferences::PP_CUT_A, "accesories", kPercentRange},
+    {"PP_CUT_G", &ProjectPreferences::PP_CUT_G, "glass", kPercentRange},
+    {"PP_GEN", &ProjectPreferences::PP_GEN, "TVA %", kPercentRange},
+    {"PP_TRANSP_MP", &ProjectPreferences::PP_TRANSP_MP, "Transport Row Materials", kPercentRange},
+    {"PP_TRANSP_PR", &ProjectPreferences::PP_TRANSP_PR, "Transport Products", kPercentRange},
+    {"PP_PR", &ProjectPreferences::PP_PR, "Profit", kPercentRange},
+    {"PP_CHARGE", &ProjectPreferences::PP_CHARGE, "Additional charge", kPercentRange},
+    {"PP_CRRV", &ProjectPreferences::PP_CRRV, "1 EUR =", kAmountRange},
+    {"PP_c_manufactura", &ProjectPreferences::PP_c_manufactura, "Manufacturing", kAmountRange},
+    {"PP_c_montaj", &ProjectPreferences::PP_c_montaj, "Fitting", kAmountRange},
+    {"PP_c_op_sup", &ProjectPreferences::PP_c_op_sup, "Other operations", kAmountRange},
 };
 
 // An empty text stores NULL; a number its value; anything else nothing.
@@ -554,10 +561,21 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
             return -1;
         }
     QVariantList numbers;
+    const std::optional<ProjectPreferences> stored =
+        s.CurrentProject == -1 ? std::nullopt : LoadProjectPreferences(db, s.CurrentProject);
     for (const NumberField& f : kNumberFields) {
         const auto v = NumberValue(p.*f.member);
         if (!v) {
             notANumber(p.*f.member, f.column, f.caption);
+            return -1;
+        }
+        // A value stored before is kept as it is: only a changed one is checked.
+        const QString text = (p.*f.member).trimmed();
+        const bool asStored = stored && ((*stored).*f.member).trimmed() == text;
+        if (!text.isEmpty() && !asStored && !ReadNumberBox(text, f.range)) {
+            messages.Message(
+                NumberBoxRefusal(h.captions.value(QLatin1String(f.column), QLatin1String(f.caption)), text, f.range),
+                MsgIcon::Warning);
             return -1;
         }
         numbers << *v;
