@@ -115,7 +115,10 @@ struct NumberMeaning {
     const char* reason;
 };
 const NumberMeaning kNumberMeanings[] = {
-    {"", "", "", ""},
+    {"F_DataSets", "DBEdit9", "-1", "dS: a set's correction of a measure, below 0 shortens it"},
+    {"F_DataSets", "DBEdit10", "-1", "dU: a set's correction of a measure, below 0 shortens it"},
+    {"F_DataSets", "DBEdit11", "-1", "dW: a set's correction of the width, below 0 narrows it"},
+    {"F_DataSets", "DBEdit12", "-1", "dH: a set's correction of the height, below 0 lowers it"},
 };
 
 // Cases that fail here only until another change lands (the lead removes
@@ -138,9 +141,6 @@ const Pending kPending[] = {
     {"F_TranslateStrings", "*", "*", "PENDING: Translate Strings keeps a typed text"},
     // LEFT: faults found here and not mended yet.
     {"F_DataProfiles", "*", "typed -1", "LEFT: no rule refuses a negative profile measure"},
-    {"F_DataSets", "*", "typed -1", "LEFT: no rule refuses a negative number of a set"},
-    {"F_ItemGroups", "*", "typed -1", "LEFT: no rule refuses a negative number of an item group"},
-    {"F_OptParams", "*", "typed -1", "LEFT: no rule refuses a negative optimising parameter"},
     {"F_Stocks", "*", "*", "LEFT: a stock line typed and not added goes with the window unasked"},
     {"F_Input_mat", "*", "*", "LEFT: a document line typed and not added goes with the window unasked"},
     {"F_TranslateMessages", "*", "*", "LEFT: a text typed with no row chosen goes unasked"},
