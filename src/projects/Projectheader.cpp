@@ -329,15 +329,19 @@ void TF_ProjectHeader::showEvent(QShowEvent* e) {
 }
 
 QStringList TF_ProjectHeader::InputState() const {
+    // What the user sees and chose in this window (not in a picker it opened
+    // over itself): the inputs never shown, and the lists behind the combo
+    // boxes (filled again as they drop down), are left out.
     QStringList out;
+    const auto mine = [this](const QWidget* w) { return w->window() == this && !w->isHidden(); };
     for (const QLineEdit* e : findChildren<QLineEdit*>())
-        if (!qobject_cast<const QComboBox*>(e->parentWidget())) out << e->objectName() + '=' + e->text();
+        if (mine(e) && !qobject_cast<const QComboBox*>(e->parentWidget())) out << e->objectName() + '=' + e->text();
     for (const QComboBox* c : findChildren<QComboBox*>())
-        out << c->objectName() + '=' + QString::number(c->currentIndex()) + ':' + c->currentText();
+        if (mine(c)) out << c->objectName() + '=' + c->currentText();
     for (const QCheckBox* c : findChildren<QCheckBox*>())
-        out << c->objectName() + '=' + QString::number(int(c->isChecked()));
+        if (mine(c)) out << c->objectName() + '=' + QString::number(int(c->isChecked()));
     for (const TRadioGroup* g : findChildren<TRadioGroup*>())
-        out << g->objectName() + '=' + QString::number(g->ItemIndex());
+        if (mine(g)) out << g->objectName() + '=' + QString::number(g->ItemIndex());
     return out;
 }
 
