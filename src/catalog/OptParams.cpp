@@ -1,6 +1,7 @@
 #include "catalog/OptParams.h"
 
 #include "catalog/engine/SeriesColourCompanySetups.h"
+#include "catalog/engine/TableDataset.h"
 
 namespace kesto {
 
@@ -21,6 +22,12 @@ TF_OptParams::TF_OptParams(QWidget* parent)
     SButton->setObjectName(QStringLiteral("Button1"));
     FinishForm(QStringLiteral("OptNr"));
     AttachOptParamsCheck(Editor());
+    // What is left of a bar is a length: none, or 0 up to the longest bar.
+    Data().SetValueRule(QStringLiteral("MinRest"), [](const QVariant& v) {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return v.isNull() || (ok && d >= 0 && d <= kMaxOptBarLength);
+    });
 }
 
 void TF_OptParams::CopyRecord() {

@@ -322,7 +322,34 @@ bool TF_ProjectHeader::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_ProjectHeader::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    if (!e->spontaneous()) {
+        FormShow();
+        shownState_ = InputState();
+    }
+}
+
+QStringList TF_ProjectHeader::InputState() const {
+    // What the user sees and chose in this window (not in a picker it opened
+    // over itself): the inputs never shown, and the lists behind the combo
+    // boxes (filled again as they drop down), are left out.
+    QStringList out;
+    const auto mine = [this](const QWidget* w) { return w->window() == this && !w->isHidden(); };
+    for (const QLineEdit* e : findChildren<QLineEdit*>())
+        if (mine(e) && !qobject_cast<const QComboBox*>(e->parentWidget())) out << e->objectName() + '=' + e->text();
+    for (const QComboBox* c : findChildren<QComboBox*>())
+        if (mine(c)) out << c->objectName() + '=' + c->currentText();
+    for (const QCheckBox* c : findChildren<QCheckBox*>())
+        if (mine(c)) out << c->objectName() + '=' + QString::number(int(c->isChecked()));
+    for (const TRadioGroup* g : findChildren<TRadioGroup*>())
+        if (mine(g)) out << g->objectName() + '=' + QString::number(g->ItemIndex());
+    return out;
+}
+
+bool TF_ProjectHeader::InputChanged() const { return isVisible() && InputState() != shownState_; }
+
+bool TF_ProjectHeader::AskAboutUnsavedInput() {
+    if (!InputChanged()) return true;
+    return AskToStoreUnsavedInput(this, [this] { return Store(); });
 }
 
 void TF_ProjectHeader::FormShow() {
@@ -665,20 +692,31 @@ ProjectHeader TF_ProjectHeader::Values() const {
     return h;
 }
 
-void TF_ProjectHeader::Button1Click() {
-    AppState& s = App();
-    const bool wasNew = s.CurrentProject == -1;
-    const int32_t nr = SaveProjectHeader(s, Values(), DialogsSink());
-    if (nr < 0) return;  // told why; the window stays open
-    hide();
+bool TF_ProjectHeader::Store() {
+    const int32_t nr = SaveProjectHeader(App(), Values(), DialogsSink());
+    if (nr < 0) return false;  // told why; the window stays open
+    shownState_ = InputState();
     Main().SetCommandEnabled(QStringLiteral("Delete1"), true);
     Main().SetCommandEnabled(QStringLiteral("Close1"), true);
+    return true;
+}
+
+void TF_ProjectHeader::Button1Click() {
+    const bool wasNew = App().CurrentProject == -1;
+    if (!Store()) return;
+    hide();
     if (wasNew || OpenPositionsAfterSave) ShowPositionsList();
 }
 
-void TF_ProjectHeader::Button2Click() { reject(); }
+void TF_ProjectHeader::Button2Click() {
+    cancelPressed_ = true;
+    reject();
+    cancelPressed_ = false;
+}
 
 void TF_ProjectHeader::reject() {
+    // Cancel drops on purpose; any other way out asks about a change first.
+    if (!cancelPressed_ && !TakeCloseAnswer()) return;
     AppState& s = App();
     if (s.CurrentProject == -1 && !s.ProjectDirName.isEmpty()) {
         Main().ShowNoProject();

@@ -6,7 +6,9 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
+#include "app/widgets/UnsavedInput.h"
 #include "projects/engine/Projects.h"
 
 class QCheckBox;
@@ -23,7 +25,7 @@ namespace kesto {
 
 class TRadioGroup;
 
-class TF_ProjectHeader : public QDialog {
+class TF_ProjectHeader : public QDialog, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_ProjectHeader(QWidget* parent = nullptr);
@@ -86,8 +88,12 @@ public:
     void Button1Click();
     void Button2Click();
     // Cancel, Escape and the close box: a new project whose header was never
-    // saved has no row, so no project stays open.
+    // saved has no row, so no project stays open. Cancel (and Escape, which
+    // presses it) drops what was typed; the close box and the program's end
+    // ask first when a value changed since the window was shown.
     void reject() override;
+    // Whether a value differs from what the window showed.
+    bool InputChanged() const;
     void Button3Click();
     void Button6Click();
     void cboxClick();
@@ -105,9 +111,16 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool AskAboutUnsavedInput() override;
 
 private:
     void FormShow();
+    // Saves the header as shown; false (told why) when it was refused.
+    bool Store();
+    // What every input shows, to tell a change from what was shown.
+    QStringList InputState() const;
+    QStringList shownState_;
+    bool cancelPressed_ = false;
     void FillSeries();
     void CopyShownIntoState();
     void dtvDblClick();

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -425,7 +426,13 @@ TEST_F(WhereDialogsOpen, TheDialogsTheWindowsOpenLieWhereTheyShould) {
         {"the project header", [] { F_WD->Button1Click(); }, form(F_ProjectHeader),
          {{"Select Color", headerPicker(&TF_ProjectHeader::Edit3)},
           {"the glass picker", headerPicker(&TF_ProjectHeader::Edit5)},
-          {"Clients and suppliers", [] { F_ProjectHeader->Button3Click(); }}}},
+          // A new customer empties the header's customer: it is given back
+          // after, so that the header closes with no question about it.
+          {"Clients and suppliers", [] {
+               const QString customer = F_ProjectHeader->ComboBox6->currentText();
+               F_ProjectHeader->Button3Click();
+               F_ProjectHeader->ComboBox6->setCurrentText(customer);
+           }}}},
         {"Stocks", [] { F_Main->findChild<QAction*>(QStringLiteral("Stocks1"))->trigger(); }, form(F_Stocks),
          {{"the item picker", stocksPicker(&TF_Stocks::Edit1)}, {"Select Color", stocksPicker(&TF_Stocks::Edit5)}}},
         {"Input materials", [] { F_Main->findChild<QAction*>(QStringLiteral("Inputmaterials1"))->trigger(); },

@@ -90,31 +90,37 @@ bool CopyRowsWithKey(Database& db, const QString& table, int32_t from, int32_t t
 }
 
 // Numbers the header keeps as text but the preferences table as numbers.
+// The percentages of the costs (waste, VAT, transport, profit, charge, the
+// execution costs' share) and the amounts (a currency's rate, the costs of a
+// work time) are never below 0, and never beyond what a price can hold.
+constexpr NumberRange kPercentRange{0, 1000, false};
+constexpr NumberRange kAmountRange{0, 1e9, false};
+// The second currency's rate multiplies every price shown in it: a rate of 0
+// or less would show every such price as 0 or below.
+constexpr NumberRange kExchangeRateRange{0.0001, 1000000, false};
+
 struct NumberField {
     const char* column;
     const char* component;  // the input that shows it, in the header and in its defaults
     QString ProjectPreferences::*member;
     const char* caption;
+    NumberRange range;
 };
 const NumberField kNumberFields[] = {
-    {"PP_COST_EXEC_VAL", "Edit10", &ProjectPreferences::PP_COST_EXEC_VAL, "Execution Costs"},
-    {"PP_CUT_P", "Edit11", &ProjectPreferences::PP_CUT_P, "profiles"},
-    {"PP_CUT_A", "Edit7", &ProjectPreferences::PP_CUT_A, "accesories"},
-    {"PP_CUT_G", "Edit9", &ProjectPreferences::PP_CUT_G, "glass"},
-    {"PP_GEN", "Edit12", &ProjectPreferences::PP_GEN, "TVA %"},
-    {"PP_TRANSP_MP", "Edit13", &ProjectPreferences::PP_TRANSP_MP, "Transport Row Materials"},
-    {"PP_TRANSP_PR", "Edit14", &ProjectPreferences::PP_TRANSP_PR, "Transport Products"},
-    {"PP_PR", "Edit15", &ProjectPreferences::PP_PR, "Profit"},
-    {"PP_CHARGE", "Edit16", &ProjectPreferences::PP_CHARGE, "Additional charge"},
-    {"PP_CRRV", "Edit22", &ProjectPreferences::PP_CRRV, "1 EUR ="},
-    {"PP_c_manufactura", "Edit25", &ProjectPreferences::PP_c_manufactura, "Manufacturing"},
-    {"PP_c_montaj", "Edit24", &ProjectPreferences::PP_c_montaj, "Fitting"},
-    {"PP_c_op_sup", "Edit8", &ProjectPreferences::PP_c_op_sup, "Other operations"},
+    {"PP_COST_EXEC_VAL", "Edit10", &ProjectPreferences::PP_COST_EXEC_VAL, "Execution Costs", kPercentRange},
+    {"PP_CUT_P", "Edit11", &ProjectPreferences::PP_CUT_P, "profiles", kPercentRange},
+    {"PP_CUT_A", "Edit7", &ProjectPreferences::PP_CUT_A, "accesories", kPercentRange},
+    {"PP_CUT_G", "Edit9", &ProjectPreferences::PP_CUT_G, "glass", kPercentRange},
+    {"PP_GEN", "Edit12", &ProjectPreferences::PP_GEN, "TVA %", kPercentRange},
+    {"PP_TRANSP_MP", "Edit13", &ProjectPreferences::PP_TRANSP_MP, "Transport Row Materials", kPercentRange},
+    {"PP_TRANSP_PR", "Edit14", &ProjectPreferences::PP_TRANSP_PR, "Transport Products", kPercentRange},
+    {"PP_PR", "Edit15", &ProjectPreferences::PP_PR, "Profit", kPercentRange},
+    {"PP_CHARGE", "Edit16", &ProjectPreferences::PP_CHARGE, "Additional charge", kPercentRange},
+    {"PP_CRRV", "Edit22", &ProjectPreferences::PP_CRRV, "1 EUR =", kExchangeRateRange},
+    {"PP_c_manufactura", "Edit25", &ProjectPreferences::PP_c_manufactura, "Manufacturing", kAmountRange},
+    {"PP_c_montaj", "Edit24", &ProjectPreferences::PP_c_montaj, "Fitting", kAmountRange},
+    {"PP_c_op_sup", "Edit8", &ProjectPreferences::PP_c_op_sup, "Other operations", kAmountRange},
 };
-
-// The second currency's rate multiplies every price shown in it: a rate of 0
-// or less would show every such price as 0 or below.
-constexpr NumberRange kExchangeRateRange{0.0001, 1000000, false};
 
 // An empty text stores NULL; a number its value; anything else nothing.
 std::optional<QVariant> NumberValue(const QString& text) {
@@ -136,9 +142,7 @@ QString RefusedHeaderNumber(const std::function<std::optional<QString>(const Num
         const std::optional<QString> t = text(f);
         if (!t) continue;
         if (!NumberValue(*t)) return GetMessage(kMsgNotANumber).arg(*t, caption(f));
-        if (f.member == &ProjectPreferences::PP_CRRV && !t->trimmed().isEmpty() &&
-            !ReadNumberBox(*t, kExchangeRateRange))
-            return NumberBoxRefusal(caption(f), *t, kExchangeRateRange);
+        if (!t->trimmed().isEmpty() && !ReadNumberBox(*t, f.range)) return NumberBoxRefusal(caption(f), *t, f.range);
     }
     return QString();
 }
@@ -571,8 +575,15 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
                 MsgIcon::Warning);
             return -1;
         }
+    // A value stored before is kept as it is: only a changed one is checked.
+    const std::optional<ProjectPreferences> stored =
+        s.CurrentProject == -1 ? std::nullopt : LoadProjectPreferences(db, s.CurrentProject);
     const QString refused = RefusedHeaderNumber(
-        [&p](const NumberField& f) { return std::optional<QString>(p.*f.member); },
+        [&p, &stored](const NumberField& f) -> std::optional<QString> {
+            const QString text = (p.*f.member).trimmed();
+            if (stored && ((*stored).*f.member).trimmed() == text && NumberValue(text)) return std::nullopt;
+            return p.*f.member;
+        },
         [&h](const NumberField& f) { return h.captions.value(QLatin1String(f.column), QLatin1String(f.caption)); });
     if (!refused.isEmpty()) {
         messages.Message(refused, MsgIcon::Warning);

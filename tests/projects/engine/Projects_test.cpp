@@ -297,6 +297,51 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     EXPECT_EQ(state.CurrentProject, -1);
 }
 
+// The cost percentages and amounts are number boxes from 0: a negative or an
+// overflowing value is refused naming the box and nothing is stored; a value
+// stored before the check never blocks a change of another box.
+TEST_F(ProjectsFixture, HeaderCostsAreNumbersFromZero) {
+    ApplyOpenedProject(state, *LoadProjectRow(db(), 1), LoadProjectPreferences(db(), 1));
+    const auto stored = [&](const char* column) {
+        const auto v = db().Scalar(QStringLiteral("SELECT %1 FROM PROJ_PREFERENCES WHERE PG_NR = 1").arg(column));
+        return v ? v->toString() : QStringLiteral("<none>");
+    };
+    struct Case {
+        QString ProjectPreferences::*member;
+        const char* column;
+        const char* caption;
+        const char* typed;
+        NumberRange range;
+    } cases[] = {{&ProjectPreferences::PP_GEN, "PP_GEN", "TVA %", "-1", {0, 1000, false}},
+                 {&ProjectPreferences::PP_PR, "PP_PR", "Profit", "1e308", {0, 1000, false}},
+                 {&ProjectPreferences::PP_CUT_G, "PP_CUT_G", "glass", "-0.5", {0, 1000, false}},
+                 {&ProjectPreferences::PP_CRRV, "PP_CRRV", "1 EUR =", "-5", {0, 1e9, false}},
+                 {&ProjectPreferences::PP_c_montaj, "PP_c_montaj", "Fitting", "1e308", {0, 1e9, false}}};
+    for (const Case& c : cases) {
+        auto h = LoadProjectHeader(state);
+        ASSERT_TRUE(h);
+        const QString before = stored(c.column);
+        dialogs.Clear();
+        h->prefs.*c.member = c.typed;
+        EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1) << c.column;
+        ASSERT_EQ(dialogs.Messages().size(), 1) << c.column;
+        EXPECT_EQ(dialogs.Messages()[0], NumberBoxRefusal(c.caption, c.typed, c.range));
+        EXPECT_EQ(stored(c.column), before) << c.column;
+
+        // Stored by an older program: kept, and the header takes other changes.
+        ASSERT_TRUE(db().Exec(QStringLiteral("UPDATE PROJ_PREFERENCES SET %1 = ? WHERE PG_NR = 1").arg(c.column),
+                              {QString::fromLatin1(c.typed).toDouble()}));
+        auto again = LoadProjectHeader(state);
+        ASSERT_TRUE(again);
+        again->general.PG_DESIGN = QStringLiteral("Changed with %1 stored").arg(c.column);
+        dialogs.Clear();
+        EXPECT_EQ(SaveProjectHeader(state, *again, DialogsSink()), 1) << qPrintable(dialogs.Messages().join(" | "));
+        EXPECT_EQ(LoadProjectRow(db(), 1)->PG_DESIGN, again->general.PG_DESIGN);
+        ASSERT_TRUE(db().Exec(QStringLiteral("UPDATE PROJ_PREFERENCES SET %1 = ? WHERE PG_NR = 1").arg(c.column),
+                              {before.isEmpty() ? QVariant() : QVariant(before.toDouble())}));
+    }
+}
+
 TEST_F(ProjectsFixture, DiscountTreeAndExplicitDiscountsSavedWithoutVisitingThePage) {
     const QList<MatTypeEntry> types{{"1", "Profiles"}, {"1.1", "Frame"}, {"1.2", "Beads"},
                                     {"2", "Accessories"}, {"2.1", "Fittings"}, {"2.1.1", "Hinges"},
