@@ -41,6 +41,7 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Delete"));
     Label3 = Named<QLabel>(this, "Label3", QStringLiteral("Edit here:"));
     Edit1 = Named<QLineEdit>(this, "Edit1");
+    Edit1->setReadOnly(true);
     MyButton4 = Named<QPushButton>(this, "MyButton4", QStringLiteral("OK"));
     DBGrid1 = Named<QTableWidget>(this, "DBGrid1", 0, strings ? 5 : 3);
     if (strings) {
@@ -150,7 +151,7 @@ void TF_TranslationEditor::FormShow() {
         if (Languages[i].id == t) ComboBox2->setCurrentIndex(i);
     }
     Edit1->clear();
-    NoRowChosen = true;
+    SetNoRowChosen(true);
     FillGrid();
 }
 
@@ -239,7 +240,7 @@ void TF_TranslationEditor::ListChange() {
 
 void TF_TranslationEditor::DBGrid1CellClick(int row) {
     if (row < 0 || row >= DBGrid1->rowCount()) {
-        NoRowChosen = true;
+        SetNoRowChosen(true);
         return;
     }
     const int columns = DBGrid1->columnCount();
@@ -248,7 +249,7 @@ void TF_TranslationEditor::DBGrid1CellClick(int row) {
     chosenKey_.clear();
     for (int c = 0; c < columns - 2; ++c) chosenKey_ << DBGrid1->item(row, c)->text();
     chosenLang_ = TargetLanguage();
-    NoRowChosen = chosenLang_ < 0;
+    SetNoRowChosen(chosenLang_ < 0);
     if (DBGrid1->currentRow() != row) ShowRow(row);
 }
 
@@ -263,6 +264,11 @@ bool TF_TranslationEditor::MyButton4Click() {
     storedText_ = Edit1->text();
     FillGrid();  // which stays on the written row, showing its new text
     return true;
+}
+
+void TF_TranslationEditor::SetNoRowChosen(bool none) {
+    NoRowChosen = none;
+    Edit1->setReadOnly(none);
 }
 
 bool TF_TranslationEditor::TextTyped() const { return !NoRowChosen && Edit1->text() != storedText_; }
@@ -289,7 +295,7 @@ void TF_TranslationEditor::MyButton2Click() {
     ComboBox1->addItem(name->trimmed());
     ComboBox2->addItem(name->trimmed());
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
-    NoRowChosen = true;
+    SetNoRowChosen(true);
     FillGrid();
 }
 
@@ -305,7 +311,7 @@ void TF_TranslationEditor::MyButton3Click() {
     Languages.removeAt(i);
     ComboBox1->removeItem(i);
     ComboBox2->removeItem(i);
-    NoRowChosen = true;
+    SetNoRowChosen(true);
     FillGrid();
 }
 
@@ -315,7 +321,7 @@ void TF_TranslationEditor::BitBtn2Click() {
     ExportLanguageTexts(App().ADOConnection2, table_, source, CsvDoc);
     SaveExportAs(CsvDoc);
     CsvDoc.Clear();
-    NoRowChosen = true;
+    SetNoRowChosen(true);
 }
 
 void TF_TranslationEditor::BitBtn1Click() {
@@ -329,7 +335,7 @@ void TF_TranslationEditor::BitBtn1Click() {
     if (!file) return;
     const auto sheet = ReadSpreadsheet(*file, DialogsSink());
     if (!sheet || !ImportLanguageTexts(App().ADOConnection2, table_, target, sheet->mid(1), DialogsSink())) return;
-    NoRowChosen = true;
+    SetNoRowChosen(true);
     FillGrid();
 }
 

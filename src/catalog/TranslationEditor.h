@@ -42,6 +42,9 @@ public:
 
     QList<LanguageEntry> Languages;
     bool NoRowChosen = true;
+    // The text box takes typing only while a row is chosen: a text typed
+    // with no row would have nowhere to be written.
+    void SetNoRowChosen(bool none);
 
     int32_t SourceLanguage() const;
     int32_t TargetLanguage() const;

@@ -53,6 +53,10 @@ struct NoBoxes {
 };
 const NoBoxes kNoBoxes[] = {
     {"F_ListProjects", "a list of projects to choose from"},
+    {"F_TranslateStrings",
+     "its text box takes typing once a row is chosen; the ways out with a typed text are TranslationForms' cases"},
+    {"F_TranslateMessages",
+     "its text box takes typing once a row is chosen; the ways out with a typed text are TranslationForms' cases"},
     {"F_Export", "a list of projects to take out and a folder"},
     {"F_ProjItems", "the project's items, in grid cells"},
     {"F_ProjProfiles", "the project's profiles, in grid cells"},
@@ -131,22 +135,11 @@ struct Pending {
     const char* why;
 };
 const Pending kPending[] = {
-    // PENDING: mended on other branches.
-    {"F_DataItems", "DBEdit12", "typed -1", "PENDING: Items' weight not below 0"},
-    {"F_DataItems", "DBEdit25", "typed -1", "PENDING: Items' price per unit not below 0"},
-    {"F_DataGlass", "DBEdit10", "typed -1", "PENDING: Glass value rules"},
-    {"F_DataGlass", "DBEdit25", "typed -1", "PENDING: Glass value rules"},
-    {"F_Serii", "DBEdit3", "typed -1", "PENDING: Series' Type 0 to 2"},
-    {"F_EditHeader", "*", "program's end", "PENDING: the program's end asks every form before any closes"},
-    {"F_HeaderFooter", "*", "*", "PENDING: Header / Trailer asks as Header Defaults does"},
-    {"F_TranslateStrings", "*", "*", "PENDING: Translate Strings keeps a typed text"},
     // LEFT: faults found here and not mended yet.
     {"F_DataProfiles", "*", "typed -1", "LEFT: no rule refuses a negative profile measure"},
-    {"F_DataItems", "*", "typed -1", "LEFT: no rule refuses a negative item price or development"},
     {"F_GlazingSets", "*", "typed -1", "LEFT: no rule refuses a negative glazing set number"},
     {"F_Stocks", "*", "*", "LEFT: a stock line typed and not added goes with the window unasked"},
     {"F_Input_mat", "*", "*", "LEFT: a document line typed and not added goes with the window unasked"},
-    {"F_TranslateMessages", "*", "*", "LEFT: a text typed with no row chosen goes unasked"},
 };
 
 enum class Way { CloseButton, Escape, CloseBox, ProgramEnd };

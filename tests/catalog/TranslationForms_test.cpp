@@ -16,6 +16,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "catalog/EditStrings.h"
 #include "catalog/ModifyPrice.h"
+#include "catalog/TranslateMessages.h"
 #include "catalog/TranslateStrings.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -237,7 +238,7 @@ TEST_F(TranslationForms, LeavingARowWithATypedTranslationAsksWhetherToStoreIt) {
             QCoreApplication::processEvents();
             if (dialogs.Log().empty()) {
                 ADD_FAILURE() << "nothing was asked";
-                f->NoRowChosen = true;
+                f->SetNoRowChosen(true);
                 continue;
             }
             EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
@@ -272,7 +273,7 @@ TEST_F(TranslationForms, LeavingARowWithATypedTranslationAsksWhetherToStoreIt) {
                     "UPDATE Strings SET Text = ? WHERE Form='F_Main' AND Component='File1' AND Field='Caption' "
                     "AND LangID=2",
                     {stored}));
-            f->NoRowChosen = true;  // the next case starts with nothing typed
+            f->SetNoRowChosen(true);  // the next case starts with nothing typed
         }
     }
     // With nothing typed the same ways ask nothing; a move chooses the row.
@@ -386,6 +387,23 @@ TEST_F(TranslationForms, AfterOkNothingIsAskedAboutTheWrittenText) {
 // selected. With nothing typed the row is chosen (its text in the box); with
 // a text typed the chosen row is shown, or the first one only marked, and the
 // text stays, unasked.
+// A text typed with no row chosen would have nowhere to go: the box takes
+// typing only while a row is chosen, in both editors.
+TEST_F(TranslationForms, TheTextBoxTakesTypingOnlyWhileARowIsChosen) {
+    for (TF_TranslationEditor* f : std::initializer_list<TF_TranslationEditor*>{
+             ShowForm(F_TranslateStrings), ShowForm(F_TranslateMessages)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        ASSERT_GT(f->DBGrid1->rowCount(), 1);
+        EXPECT_TRUE(f->NoRowChosen);
+        EXPECT_TRUE(f->Edit1->isReadOnly()) << "typing taken with no row chosen";
+        f->DBGrid1CellClick(1);
+        EXPECT_FALSE(f->Edit1->isReadOnly()) << "a chosen row's text cannot be typed";
+        f->SetNoRowChosen(true);
+        EXPECT_TRUE(f->Edit1->isReadOnly());
+        f->close();
+    }
+}
+
 TEST_F(TranslationForms, TheGridEnteredByTabShowsACurrentRow) {
     for (const bool typedFirst : {false, true}) {
         SCOPED_TRACE(typedFirst ? "a text typed" : "nothing typed");
@@ -416,7 +434,7 @@ TEST_F(TranslationForms, TheGridEnteredByTabShowsACurrentRow) {
             EXPECT_EQ(f->Edit1->text(), f->DBGrid1->item(row, 4)->text()) << "the row is chosen";
             EXPECT_FALSE(f->NoRowChosen);
         }
-        f->NoRowChosen = true;
+        f->SetNoRowChosen(true);
         f->hide();
     }
 }

@@ -315,7 +315,7 @@ TEST_F(ProjectsFixture, HeaderCostsAreNumbersFromZero) {
     } cases[] = {{&ProjectPreferences::PP_GEN, "PP_GEN", "TVA %", "-1", {0, 1000, false}},
                  {&ProjectPreferences::PP_PR, "PP_PR", "Profit", "1e308", {0, 1000, false}},
                  {&ProjectPreferences::PP_CUT_G, "PP_CUT_G", "glass", "-0.5", {0, 1000, false}},
-                 {&ProjectPreferences::PP_CRRV, "PP_CRRV", "1 EUR =", "-5", {0, 1e9, false}},
+                 {&ProjectPreferences::PP_CRRV, "PP_CRRV", "1 EUR =", "-5", {0.0001, 1000000, false}},
                  {&ProjectPreferences::PP_c_montaj, "PP_c_montaj", "Fitting", "1e308", {0, 1e9, false}}};
     for (const Case& c : cases) {
         auto h = LoadProjectHeader(state);
