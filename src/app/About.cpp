@@ -115,7 +115,8 @@ TF_About::TF_About(QWidget* parent) : QDialog(parent) {
 
     auto* ok = Named<QPushButton>(this, "MyButton1", QStringLiteral("OK"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    SetFormKeys(this, ok, nullptr);
+    // OK only closes the box: Escape closes it as well.
+    SetFormKeys(this, ok, ok);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 

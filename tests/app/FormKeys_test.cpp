@@ -135,7 +135,7 @@ std::vector<FormCase> Forms() {
         Case("options", F_Options, "MyButton1", "MyButton2"),
         Case("login", F_Login, "BitBtn1", "BitBtn2"),
         Case("password", F_ChangePass, "BitBtn1", "BitBtn2"),
-        Case("about", F_About, "MyButton1", nullptr),
+        Case("about", F_About, "MyButton1", "MyButton1"),
         Case("help text", F_Help, "MyButton2", nullptr),
         Case("print range", F_PrintRange, "BitBtn1", "BitBtn2"),
         Case("report configuration", F_RConfig, "Button1", "Button2"),
