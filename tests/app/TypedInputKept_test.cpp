@@ -123,6 +123,11 @@ const NumberMeaning kNumberMeanings[] = {
     {"F_DataSets", "DBEdit10", "-1", "dU: a set's correction of a measure, below 0 shortens it"},
     {"F_DataSets", "DBEdit11", "-1", "dW: a set's correction of the width, below 0 narrows it"},
     {"F_DataSets", "DBEdit12", "-1", "dH: a set's correction of the height, below 0 lowers it"},
+    {"F_GlazingSets", "DBEdit6", "-1", "the glazing distance in height: added to the light to size the glass, either sign"},
+    {"F_GlazingSets", "DBEdit7", "-1", "the glazing distance in width: added to the light to size the glass, either sign"},
+    {"F_GlazingSets", "DBEdit10", "-1", "the glazing distance of a special position: added to the light to size the glass, either sign"},
+    {"F_GlazingSets", "DBEdit11", "-1", "the gasket distance in width: added to the light to size the glass, either sign"},
+    {"F_GlazingSets", "DBEdit12", "-1", "the gasket distance in height: added to the light to size the glass, either sign"},
 };
 
 // Cases that fail here only until another change lands (the lead removes
@@ -137,7 +142,7 @@ struct Pending {
 const Pending kPending[] = {
     // LEFT: faults found here and not mended yet.
     {"F_DataProfiles", "*", "typed -1", "LEFT: no rule refuses a negative profile measure"},
-    {"F_GlazingSets", "*", "typed -1", "LEFT: no rule refuses a negative glazing set number"},
+    {"F_GlazingSets", "DBEdit15", "typed -1", "LEFT: no rule refuses a negative profile depth"},
     {"F_Stocks", "*", "*", "LEFT: a stock line typed and not added goes with the window unasked"},
     {"F_Input_mat", "*", "*", "LEFT: a document line typed and not added goes with the window unasked"},
 };
