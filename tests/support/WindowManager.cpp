@@ -386,4 +386,9 @@ void MoveXWindow(WId w, QPoint to) {
     xcb_flush(c);
 }
 
+void SendXRequests() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) xcb_flush(x11->connection());
+}
+
 }  // namespace kesto::test

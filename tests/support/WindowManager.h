@@ -95,6 +95,10 @@ bool ClickAt(QPoint at);
 // user dragging it) does.
 void MoveXWindow(WId w, QPoint to);
 
+// Sends the X server what the program has asked of it so far (Qt keeps its
+// requests until its event loop runs).
+void SendXRequests();
+
 // Asks the window manager to minimise `w`, as its title bar's button does.
 void MinimiseXWindow(WId w);
 

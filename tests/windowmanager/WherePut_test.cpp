@@ -5,8 +5,11 @@
 // window shares.
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "catalog/Culori.h"
 #include "platform/widgets/Placement.h"
@@ -25,8 +28,16 @@ TEST_F(OnTheDesktop, AFormTheWindowManagerPutsAtTheScreensCornerAsItMapsItGoesBa
     ASSERT_TRUE(form && form->isVisible());
     const QRect put = form->geometry();
     ASSERT_NE(put.topLeft(), QPoint(0, 0));
-    // At once, before the window manager has mapped it.
+    // At once, before the window manager has mapped it; the program, busy,
+    // hears of it only once the window manager has mapped the form there (as
+    // on a loaded machine: Qt then asks where the window is and finds it at
+    // the corner, and reports no move of the widget it believes elsewhere).
+    SendXRequests();
     MoveXWindow(Id(form), QPoint(0, 0));
+    QElapsedTimer busy;
+    busy.start();
+    while (!(Framed(Id(form)) && InsideOnScreen(Id(form)).topLeft() == QPoint(0, 0)) && busy.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(WaitUntil([&] { return Mapped(form) && Framed(Id(form)); })) << Stack();
     EXPECT_TRUE(WaitUntilUnlessSettled([&] { return InsideOnScreen(Id(form)).topLeft() == put.topLeft(); }))
         << "left at " << InsideOnScreen(Id(form)).x() << "," << InsideOnScreen(Id(form)).y() << ", put at "

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/WidgetDialogs.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -523,6 +524,39 @@ void HoldWherePut(QWidget* w, bool fromWindowManager) {
     });
 }
 
+// The window manager's own report of where a window lies (a ConfigureNotify it
+// sends). Qt turns it into a move only where it differs from what Qt last
+// heard of the window: a window made at the origin and put elsewhere before
+// it was mapped, which the window manager then maps at the origin after all,
+// stays there with Qt still believing it where it was put. Such a report
+// puts it back as HoldWherePut does.
+class WindowManagerReports : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const bool sent = event->response_type & 0x80;
+        if (!sent || (event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY) return false;
+        const auto* report = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (report->x != 0 || report->y != 0) return false;
+        QWidget* w = QWidget::find(WId(report->window));
+        if (!w || !w->isWindow()) return false;
+        const QVariant put = w->property(kPutAt);
+        if (!put.isValid() || put.toPoint() == QPoint(0, 0)) return false;
+        w->setProperty(kPutAt, QVariant());
+        QPointer<QWidget> shown(w);
+        const QPoint to = put.toPoint();
+        QTimer::singleShot(0, w, [shown, to] {
+            if (!shown || !shown->isVisible()) return;
+            QWindow* native = shown->windowHandle();
+            // The native window is moved: the widget may already believe it
+            // is where it was put, and would not move it again.
+            if (native && native->position() == QPoint(0, 0)) native->setPosition(to);
+        });
+        return false;
+    }
+};
+
 // The window of the program activated last, until another program's window
 // takes the keys from it.
 QPointer<QWidget>& LastActivated() {
@@ -682,6 +716,8 @@ void WatchWindowsShowing() {
     watching = true;
     static WindowShowing showing;
     qApp->installEventFilter(&showing);
+    static WindowManagerReports reports;
+    if (XConnection()) qApp->installNativeEventFilter(&reports);
 }
 
 void BringToFront(QWidget* window) {
