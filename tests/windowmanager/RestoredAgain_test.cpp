@@ -92,6 +92,10 @@ TEST_F(RestoredAgain, AWindowInFrontOfTheListStaysInFrontEachTimeTheListIsRestor
                 << Stack();
             for (int time = 0; time < 3; ++time) {
                 SCOPED_TRACE(time);
+                // Not before the window manager has done with what was just
+                // shown or restored: on a busy machine an activation still
+                // under way would restore the list again.
+                ASSERT_TRUE(CaughtUp()) << Stack();
                 MinimiseXWindow(Id(list));
                 ASSERT_TRUE(WaitUntil([&] { return list->isMinimized() && MinimisedX(Id(list)); })) << Stack();
                 ASSERT_NO_FATAL_FAILURE(way.restore(*this));
