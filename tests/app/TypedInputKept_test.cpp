@@ -128,6 +128,12 @@ const NumberMeaning kNumberMeanings[] = {
     {"F_GlazingSets", "DBEdit10", "-1", "the glazing distance of a special position: added to the light to size the glass, either sign"},
     {"F_GlazingSets", "DBEdit11", "-1", "the gasket distance in width: added to the light to size the glass, either sign"},
     {"F_GlazingSets", "DBEdit12", "-1", "the gasket distance in height: added to the light to size the glass, either sign"},
+    {"F_DataProfiles", "DBEdit14", "-1", "Ins dX: an offset in x, either way"},
+    {"F_DataProfiles", "DBEdit15", "-1", "Ins dY: an offset in y, either way"},
+    {"F_DataProfiles", "DBEdit16", "-1", "PNr dX: an offset in x, either way"},
+    {"F_DataProfiles", "DBEdit17", "-1", "PNr dY: an offset in y, either way"},
+    {"F_DataProfiles", "DBEdit80", "-1", "Diff-45: taken off a bar's length at an end not cut square, below 0 lengthens it"},
+    {"F_DataProfiles", "DBEdit81", "-1", "Diff-90: taken off a bar's length at an end cut square, below 0 lengthens it"},
 };
 
 // Cases that fail here only until another change lands (the lead removes
@@ -141,8 +147,6 @@ struct Pending {
 };
 const Pending kPending[] = {
     // LEFT: faults found here and not mended yet.
-    {"F_DataProfiles", "*", "typed -1", "LEFT: no rule refuses a negative profile measure"},
-    {"F_GlazingSets", "DBEdit15", "typed -1", "LEFT: no rule refuses a negative profile depth"},
     {"F_Stocks", "*", "*", "LEFT: a stock line typed and not added goes with the window unasked"},
     {"F_Input_mat", "*", "*", "LEFT: a document line typed and not added goes with the window unasked"},
 };

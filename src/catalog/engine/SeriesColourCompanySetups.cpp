@@ -149,6 +149,9 @@ EditorSetup GlazingSetsEditorSetup() {
     s.logPost = [](const PostedRow& p) { return QStringList{GlazingSetPostStatement(p)}; };
     // Panes per glazing; 0 is a glazing without glass, beads or gaskets.
     s.valueRules[QStringLiteral("Bucati_Geam")] = WholeNumberFromTo(0, std::numeric_limits<int32_t>::max());
+    // The profile depth the set holds for is matched with the depth of a
+    // profile, which is not below zero; empty holds for every depth.
+    s.valueRules[QStringLiteral("AD_PROFIL")] = [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; };
     return s;
 }
 

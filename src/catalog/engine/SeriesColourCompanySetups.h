@@ -46,7 +46,8 @@ EditorSetup SeriiEditorSetup();
 EditorSetup SeriesProfilesEditorSetup();
 EditorSetup SeriesSetsEditorSetup();
 // GEAM: an ordinary user posts the distances of existing rows; logged; the
-// glass pieces are a whole number, 0 or more.
+// glass pieces are a whole number, 0 or more; the profile depth is empty or
+// not below zero.
 EditorSetup GlazingSetsEditorSetup();
 // Companies: every user edits; logged by company name.
 EditorSetup CompaniesEditorSetup();

@@ -19,6 +19,17 @@ EditorSetup ProfilesEditorSetup() {
     s.keyColumn = QStringLiteral("PROF_NR");
     s.cache = EditorCache::Profiles;
     s.cacheMissingMessage = 201;
+    // The profile's widths and depths are measures of the profile itself,
+    // and its static values moments of inertia: none is below zero (an empty
+    // box reads as 0). The offsets dX and dY (Ins, PNr) and the deductions
+    // at a bar's ends (Diff-45, Diff-90) shift a point or a length either
+    // way, so they take any number.
+    const auto notBelowZero = [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; };
+    for (const char* column :
+         {"PROF_BREITE_INT", "PROF_BREITE_INT1", "PROF_BREITE_INT2", "PROF_BREITE_AEX", "PROF_BREITE_AINT",
+          "PROF_BREITE_AU1", "PROF_BREITE_AU2", "PROF_BREITE_IN1", "PROF_BREITE_IN2", "PROF_TIEFE_INT",
+          "PROF_TIEFE_AEX", "PROF_TIEFE_AINT", "PROF_JXW", "PROF_JYW"})
+        s.valueRules[QLatin1String(column)] = notBelowZero;
     return s;
 }
 

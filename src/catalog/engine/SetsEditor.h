@@ -11,7 +11,9 @@ namespace kesto {
 
 // SETS: the set cache (message 200 when an edited set is not in it); not logged.
 EditorSetup SetsEditorSetup();
-// PROFILES: the profile cache (message 201); not logged.
+// PROFILES: the profile cache (message 201); not logged. The widths, the
+// depths of the profile (Int., AEx, AInt) and the static values are not below
+// zero (TableDataset::SetValueRule); an empty one is taken.
 EditorSetup ProfilesEditorSetup();
 
 // The parts of a set line, in the order of their columns.
