@@ -55,9 +55,11 @@ struct ProfileMeasures : test::CatalogFixture {
                     EXPECT_EQ(stored.toDouble(), QByteArray(c.typed).toDouble());
                 continue;
             }
-            EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
-                                                          .arg(QLatin1String(c.typed), QLatin1String(c.column))});
-            EXPECT_EQ(test::Rows(Db(), all), before);
+            EXPECT_EQ(dialogs.Messages().join('\n').toStdString(),
+                      QStringLiteral("'%1' is not a valid value for the field %2")
+                          .arg(QLatin1String(c.typed), QLatin1String(c.column))
+                          .toStdString());
+            EXPECT_EQ(test::Rows(Db(), all).join('\n').toStdString(), before.join('\n').toStdString());
             d.Cancel();
         }
     }
