@@ -150,10 +150,11 @@ TF_Main::TF_Main(AppState& state, QWidget* parent) : QMainWindow(parent), S(stat
 }
 
 void TF_Main::KeepMenuWhole() {
-    // Wide enough for what is docked in the work area too (the designer's
-    // toolbar, whose buttons show their whole texts).
+    // Wide and high enough for what is docked in the work area too (the
+    // designer, whose toolbars and panels show their whole texts).
     QSize least(std::max(MainMenu1->sizeHint().width(), Panel1->minimumSizeHint().width()),
-                MainMenu1->sizeHint().height() + statusBar()->sizeHint().height() + 100);
+                MainMenu1->sizeHint().height() + statusBar()->sizeHint().height() +
+                    std::max(100, Panel1->minimumSizeHint().height()));
     if (const QScreen* sc = screen()) least = least.boundedTo(sc->availableGeometry().size());
     setMinimumSize(least);
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))

@@ -417,12 +417,10 @@ void TF_WD::BuildBottomBar() {
 void TF_WD::BuildLeftPanel() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedWidth(128);
     auto* col = new QVBoxLayout(Panel1);
     col->setContentsMargins(2, 2, 2, 2);
     SpeedButton1 = Tool(Panel1, "SpeedButton1", QStringLiteral("Grid"), QStringLiteral("Grid editor"));
     Button10 = Tool(Panel1, "Button10", QStringLiteral("Row x Col"), QStringLiteral("Regular grid of Row x Col"));
-    Button10->setMinimumWidth(40);
     Label2 = new QLabel(QStringLiteral("Row"), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Edit1 = new QLineEdit(Panel1);
@@ -476,6 +474,13 @@ void TF_WD::BuildLeftPanel() {
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Button10, &QToolButton::clicked, this, [this] { Button10Click(); });
     connect(butClear, &QToolButton::clicked, this, [this] { butClearClick(); });
+    // Widened again when a text changes (translated) or the font does.
+    FitLeftPanel();
+    Panel1->installEventFilter(this);
+}
+
+void TF_WD::FitLeftPanel() {
+    Panel1->setFixedWidth(std::max(128, Panel1->layout()->minimumSize().width()));
 }
 
 void TF_WD::BuildRightPanel() {
@@ -600,6 +605,7 @@ void TF_WD::hideEvent(QHideEvent* ev) {
 }
 
 bool TF_WD::eventFilter(QObject* watched, QEvent* ev) {
+    if (watched == Panel1 && ev->type() == QEvent::LayoutRequest) FitLeftPanel();
     if (auto* thumb = qobject_cast<QLabel*>(watched); thumb && thumb->parent() == sc1Contents) {
         // The arrow keys go on from a click.
         if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonDblClick)

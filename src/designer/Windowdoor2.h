@@ -427,6 +427,9 @@ private:
     void BuildToolbar();
     void BuildBottomBar();
     void BuildLeftPanel();
+    // The left panel as wide as its texts need in the current language and
+    // font, and never narrower than its usual width.
+    void FitLeftPanel();
     void BuildRightPanel();
     void BuildDrawing();
     void SetMainGridToolsEnabled(bool enabled);

@@ -3,8 +3,10 @@
 // it was last would cover them; the designer's Positions and Close show the
 // positions list also when it was minimised meanwhile.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <cstdlib>
 #include <functional>
@@ -116,7 +118,8 @@ TEST_F(BelowTheMenus, TheDesignersPositionsAndCloseRestoreTheMinimisedList) {
 
 // In either language, with the main window not maximised (restored, and
 // made as small as it lets itself be), each button of the designer's
-// toolbars (above and below the drawing) shows its whole text.
+// toolbars (above and below the drawing) shows its whole text, and so does
+// each button and label of its left panel, in width and in height.
 TEST_F(BelowTheMenus, TheDesignersButtonsShowWholeInANotMaximisedMainWindow) {
     for (const int32_t lang : {1, 2}) {
         SCOPED_TRACE(lang);
@@ -126,12 +129,27 @@ TEST_F(BelowTheMenus, TheDesignersButtonsShowWholeInANotMaximisedMainWindow) {
         ASSERT_TRUE(WaitUntilSteady([&] { return main->isMaximized() && Placed(main.get()); })) << Stack();
         main->showNormal();
         ASSERT_TRUE(WaitUntilSteady([&] { return !main->isMaximized() && Placed(main.get()); })) << Stack();
-        main->resize(300, 300);
+        main->resize(1, 1);
         ASSERT_TRUE(WaitUntilSteady([&] { return Placed(main.get()); })) << Stack();
-        for (QToolButton* b : F_WD->Panel3->findChildren<QToolButton*>() + F_WD->Panel4->findChildren<QToolButton*>()) {
-            if (!b->isVisible() || b->text().isEmpty()) continue;
-            EXPECT_GE(b->width(), b->sizeHint().width()) << "cut: " << qPrintable(b->text());
+        ASSERT_EQ(main->size(), main->minimumSize());
+        const struct {
+            const char* what;
+            QWidget* panel;
+        } panels[] = {{"the toolbar", F_WD->Panel3}, {"the bottom bar", F_WD->Panel4}, {"the left panel", F_WD->Panel1}};
+        int texts = 0;
+        for (const auto& p : panels) {
+            SCOPED_TRACE(p.what);
+            for (QWidget* w : p.panel->findChildren<QWidget*>()) {
+                const auto* button = qobject_cast<QAbstractButton*>(w);
+                const auto* label = qobject_cast<QLabel*>(w);
+                const QString text = button ? button->text() : label ? label->text() : QString();
+                if (!w->isVisible() || text.isEmpty()) continue;
+                if (p.panel == F_WD->Panel1) ++texts;
+                EXPECT_GE(w->width(), w->sizeHint().width()) << "cut at its end: " << qPrintable(text);
+                EXPECT_GE(w->height(), w->sizeHint().height()) << "cut at its top or foot: " << qPrintable(text);
+            }
         }
+        EXPECT_GE(texts, 5) << "the left panel shows no grid buttons, labels or layers";
     }
     TranslateForm(F_WD, 1);
     TranslateForm(main.get(), 1);
