@@ -143,8 +143,6 @@ const Pending kPending[] = {
     // LEFT: faults found here and not mended yet.
     {"F_DataProfiles", "*", "typed -1", "LEFT: no rule refuses a negative profile measure"},
     {"F_GlazingSets", "DBEdit15", "typed -1", "LEFT: no rule refuses a negative profile depth"},
-    {"F_Stocks", "*", "*", "LEFT: a stock line typed and not added goes with the window unasked"},
-    {"F_Input_mat", "*", "*", "LEFT: a document line typed and not added goes with the window unasked"},
 };
 
 enum class Way { CloseButton, Escape, CloseBox, ProgramEnd };
