@@ -250,7 +250,25 @@ void TF_Input_mat::closeEvent(QCloseEvent* e) {
 }
 
 bool TF_Input_mat::AskAboutUnsavedInput() {
-    return !editing_ || AskToStoreUnsavedInput(this, [this] { return PostHeader(); });
+    const bool line = LineTyped();
+    if (!editing_ && !line) return true;
+    return AskToStoreUnsavedInput(this, [this, line] {
+        // The line first: posting the header empties the line boxes.
+        if (line && !MyButton1Click(false)) return false;
+        return !editing_ || PostHeader();
+    });
+}
+
+bool TF_Input_mat::TakesLines() const {
+    // A consumption is booked by the reports, not by hand; a header being
+    // entered has no lines yet.
+    return current_ >= 0 && !inserting_ && docs_[current_].tip != kConsumption;
+}
+
+void TF_Input_mat::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}); }
+
+bool TF_Input_mat::LineTyped() const {
+    return TakesLines() && LinePanelShown() && TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) != lineShown_;
 }
 
 bool TF_Input_mat::eventFilter(QObject* watched, QEvent* e) {
@@ -364,9 +382,7 @@ void TF_Input_mat::TypeState() {
     Label11->setVisible(tip == kReceipt);
     Label12->setVisible(tip == kConsumption);
     Label13->setVisible(tip == kInventoryOperation);
-    // A consumption is booked by the reports, not by hand; a header being
-    // entered has no lines yet.
-    const bool moves = current_ >= 0 && tip != kConsumption && !inserting_;
+    const bool moves = TakesLines();
     MyButton1->setEnabled(moves);
     MyButton2->setEnabled(moves);
     NavButtons[int(NavButton::Post)]->setEnabled(editing_);
@@ -376,8 +392,9 @@ void TF_Input_mat::TypeState() {
 
 void TF_Input_mat::SetLinePanel(bool shown) {
     for (QWidget* w : linePanel_) w->setVisible(shown);
-    if (shown)
-        for (QLineEdit* e : {Edit1, Edit3, Edit6, Edit5, Edit2}) e->clear();
+    if (!shown) return;
+    for (QLineEdit* e : {Edit1, Edit3, Edit6, Edit5, Edit2}) e->clear();
+    KeepLineAsShown();
 }
 
 void TF_Input_mat::StartEdit() {
@@ -561,37 +578,47 @@ void TF_Input_mat::DBGrid1CellClick(int row) {
     if (row < 0 || row >= DBGrid1->rowCount()) return;
     QLineEdit* boxes[] = {Edit1, Edit6, Edit2, Edit3, Edit5};
     for (int c = 0; c < 5; ++c) boxes[c]->setText(DBGrid1->item(row, c) ? DBGrid1->item(row, c)->text() : QString());
+    KeepLineAsShown();
 }
 
 void TF_Input_mat::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
 
-void TF_Input_mat::MyButton1Click(bool takeOut) {
-    if (current_ < 0 || inserting_) return;
+bool TF_Input_mat::MyButton1Click(bool takeOut) {
+    if (current_ < 0 || inserting_) return false;
     AppState& s = App();
+    const auto refuse = [](int message) {
+        Say(message);
+        return false;
+    };
     const QString typed = Edit1->text();
-    if (typed.isEmpty()) return Say(45);
+    if (typed.isEmpty()) return refuse(45);
     std::optional<QString> unit;
-    if (!ItemUnitOf(s.ADOConnection2, typed, unit, DialogsSink())) return;
-    if (!unit) return Say(46);
+    if (!ItemUnitOf(s.ADOConnection2, typed, unit, DialogsSink())) return false;
+    if (!unit) return refuse(46);
     const int cached = FindItem(typed);
     const QString itemNo = cached >= 0 ? ItemCache[cached].item_no : typed;
     const std::optional<StockKind> itemKind = ItemStockKind(s.ADOConnection2, itemNo, *unit, DialogsSink());
-    if (!itemKind) return;
+    if (!itemKind) return false;
     const StockKind kind = *itemKind;
 
     const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
-    if (counts.messageId) return Say(counts.messageId);
+    if (counts.messageId) return refuse(counts.messageId);
     const qint64 p = counts.pieces, l = counts.length;
     const StockMove m{kind, itemNo, Edit5->text(), QString(), p, l};
     const qint64 id = docs_[current_].id;
     const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)
                                   : AddDocumentMovement(s.ADOConnection1, id, m);
-    if (r.messageId) return Say(r.messageId);
-    if (!r.ok) return Dialogs().Message(r.error, QString(), MsgIcon::Error);
+    if (r.messageId) return refuse(r.messageId);
+    if (!r.ok) {
+        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        return false;
+    }
     ShowLines();
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit6}) e->clear();
+    KeepLineAsShown();
     // On to the next line.
     Edit1->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TF_Input_mat::MyButton3Click() { close(); }

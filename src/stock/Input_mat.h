@@ -4,9 +4,11 @@
 // remarks); the lines of the shown document are listed below it. "Add" and
 // "Take Out (Delete)" move one item between the document and the stock at
 // once; deleting a document takes what its lines brought in back out of the
-// stock, or refuses when the stock can no longer give it.
+// stock, or refuses when the stock can no longer give it. A header not posted
+// and a line typed and not added are asked about before the form closes.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -78,13 +80,19 @@ public:
     void ChooseSupplier(const QString& company);
     void DBGrid1CellClick(int row);
     void SpeedButton1Click();
-    // Add (takeOut false) or Take Out (Delete) (true) with the line boxes.
-    void MyButton1Click(bool takeOut);
+    // Add (takeOut false) or Take Out (Delete) (true) with the line boxes;
+    // false when refused (its message shown) and nothing moved.
+    bool MyButton1Click(bool takeOut);
     void MyButton3Click();
+    // Whether the shown document takes lines and its line boxes show other
+    // than the form last put in them (emptied, from the grid, or after a
+    // line was added or taken out).
+    bool LineTyped() const;
     // Before the form closes (every way out, the program's end among them): a
-    // header entered or changed and not posted is asked about (Yes posts it,
-    // No lets the form close and drop it, Cancel keeps it). False when the
-    // form stays.
+    // header entered or changed and not posted, and a line typed and not
+    // added, are asked about in one question (Yes adds the line as Add does,
+    // then posts the header; No lets the form close and drop them; Cancel
+    // keeps them). False when the form stays, a refusal to store among it.
     bool AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
@@ -109,6 +117,10 @@ private:
     void DeleteDocument();
     void FocusDocument();
     qint64 CurrentId() const;
+    // Whether the shown document's stock is moved by its lines here.
+    bool TakesLines() const;
+    // The line boxes' texts as the form last put them.
+    void KeepLineAsShown();
 
     std::vector<StockDocumentRow> docs_;
     int current_ = -1;
@@ -118,6 +130,7 @@ private:
     // The search the documents shown were found by.
     QString searchShown_;
     std::vector<QWidget*> linePanel_;
+    QStringList lineShown_;
 };
 
 extern TF_Input_mat* F_Input_mat;

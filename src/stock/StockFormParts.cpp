@@ -36,6 +36,13 @@ QToolButton* MakeItemInfoButton(QWidget* parent) {
 
 QString IntText(const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); }
 
+QStringList TextsOf(const StockLineBoxes& boxes) {
+    QStringList out;
+    for (const QLineEdit* e : {boxes.item, boxes.newCode, boxes.pieces, boxes.length, boxes.colour})
+        out << (e ? e->text() : QString());
+    return out;
+}
+
 void Say(int message) { Dialogs().Message(StockMessageText(message, GetMessage(message))); }
 
 QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std::initializer_list<int> widths) {

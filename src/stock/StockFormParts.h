@@ -39,6 +39,9 @@ struct StockLineBoxes {
     QLineEdit* length = nullptr;
     QLineEdit* colour = nullptr;
 };
+// What the boxes of a line show, in the order above: a line is typed when
+// they show other than what the form itself last put in them.
+QStringList TextsOf(const StockLineBoxes& boxes);
 
 // The grid "DBGrid1" of stock lines: one row selectable, nothing editable in
 // place, the columns `headers` with `widths`.

@@ -159,10 +159,25 @@ void TF_Stocks::FormShow() {
     Edit6->clear();
     LastEntered = nullptr;
     PickerActive = false;
+    KeepLineAsShown();
     RefreshGrid();
 }
 
+void TF_Stocks::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}); }
+
+bool TF_Stocks::LineTyped() const { return TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) != lineShown_; }
+
+bool TF_Stocks::AskAboutUnsavedInput() {
+    return !LineTyped() || AskToStoreUnsavedInput(this, [this] { return MyButton1Click(false); });
+}
+
 void TF_Stocks::closeEvent(QCloseEvent* e) {
+    // Every way out (Exit, Escape, the close box, the program's end) comes
+    // here: a line typed and not added is not dropped without a word.
+    if (!TakeCloseAnswer()) {
+        e->ignore();
+        return;
+    }
     WriteStockDocument();
     QWidget::closeEvent(e);
 }
@@ -204,6 +219,7 @@ void TF_Stocks::DBGrid1CellClick(int row) {
     Edit2->setText(IntText(s.pieces));
     Edit3->setText(IntText(s.length));
     Edit5->setText(s.colour);
+    KeepLineAsShown();
 }
 
 void TF_Stocks::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
@@ -224,26 +240,33 @@ void TF_Stocks::MyButton5Click() {
     PickerActive = false;
 }
 
-void TF_Stocks::MyButton1Click(bool takeOut) {
+bool TF_Stocks::MyButton1Click(bool takeOut) {
     AppState& s = App();
+    const auto refuse = [](int message) {
+        Say(message);
+        return false;
+    };
     const QString typed = Edit1->text();
-    if (typed.isEmpty()) return Say(45);
+    if (typed.isEmpty()) return refuse(45);
     const int i = FindItem(typed);
-    if (i < 0) return Say(46);
+    if (i < 0) return refuse(46);
     const tagITEM& item = ItemCache[i];
     const QString itemNo = item.item_no;
     const std::optional<StockKind> itemKind = ItemStockKind(s.ADOConnection2, itemNo, item.item_unit, DialogsSink());
-    if (!itemKind) return;
+    if (!itemKind) return false;
     const StockKind kind = *itemKind;
 
     const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
-    if (counts.messageId) return Say(counts.messageId);
+    if (counts.messageId) return refuse(counts.messageId);
     const qint64 p = counts.pieces, l = counts.length;
 
     const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l};
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
-    if (r.messageId) return Say(r.messageId);
-    if (!r.ok) return Dialogs().Message(r.error, QString(), MsgIcon::Error);
+    if (r.messageId) return refuse(r.messageId);
+    if (!r.ok) {
+        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        return false;
+    }
 
     stock_details d{itemNo, Edit5->text(), Edit6->text(), 0, 0};
     const int sign = takeOut ? -1 : 1;
@@ -253,7 +276,10 @@ void TF_Stocks::MyButton1Click(bool takeOut) {
         case StockKind::Length: d.length = sign * l; break;
     }
     Movements.push_back(d);
+    // The boxes keep their texts: the line is no longer one typed.
+    KeepLineAsShown();
     RefreshGrid();
+    return true;
 }
 
 void TF_Stocks::MyButton4Click() {

@@ -3,12 +3,16 @@
 // "Add" raises a balance and "Take Out" lowers it at once, by the stock rules;
 // every movement is also kept, and closing the form writes them all as one
 // inventory-operation document (its header asked in "Stock Operation"). From
-// here the stock report, the stock documents and their list are opened.
+// here the stock report, the stock documents and their list are opened. A
+// line typed into the boxes and not added is asked about before the form
+// closes.
 
 #include <QString>
 #include <QWidget>
+#include <QStringList>
 #include <vector>
 
+#include "app/widgets/UnsavedInput.h"
 #include "stock/engine/StockRules.h"
 
 class QLabel;
@@ -29,7 +33,7 @@ struct stock_details {
     qint64 length = 0;
 };
 
-class TF_Stocks : public QWidget {
+class TF_Stocks : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_Stocks(QWidget* parent = nullptr);
@@ -67,8 +71,9 @@ public:
     void DBGrid1CellClick(int row);
     void SpeedButton1Click();
     void MyButton5Click();
-    // Add (takeOut false) or Take Out (true) with the boxes' values.
-    void MyButton1Click(bool takeOut);
+    // Add (takeOut false) or Take Out (true) with the boxes' values; false
+    // when refused (its message shown) and nothing moved.
+    bool MyButton1Click(bool takeOut);
     void MyButton4Click();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -80,6 +85,14 @@ public:
     bool WriteStockDocument();
     // Reads the balances again under the current search.
     void RefreshGrid();
+    // Whether the line boxes show other than the form last put in them (when
+    // shown, from the grid, or once added or taken out).
+    bool LineTyped() const;
+    // Before the form closes (every way out, the program's end among them):
+    // a line typed and not added is asked about (Yes adds it as Add does, a
+    // refusal keeps the form; No lets it go; Cancel keeps it). False when
+    // the form stays.
+    bool AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
     QSize sizeHint() const override { return {620, 460}; }
@@ -91,7 +104,10 @@ protected:
 
 private:
     void FormShow();
+    // The line boxes' texts as the form last put them.
+    void KeepLineAsShown();
     std::vector<StockRow> rows_;
+    QStringList lineShown_;
 };
 
 extern TF_Stocks* F_Stocks;

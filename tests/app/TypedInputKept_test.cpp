@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 #include "app/EveryForm.h"
 #include "catalog/CatalogEditor.h"
@@ -145,11 +146,8 @@ struct Pending {
     const char* way;
     const char* why;
 };
-const Pending kPending[] = {
-    // LEFT: faults found here and not mended yet.
-    {"F_Stocks", "*", "*", "LEFT: a stock line typed and not added goes with the window unasked"},
-    {"F_Input_mat", "*", "*", "LEFT: a document line typed and not added goes with the window unasked"},
-};
+// None at present.
+const std::vector<Pending> kPending = {};
 
 enum class Way { CloseButton, Escape, CloseBox, ProgramEnd };
 const char* WayName(Way w) {

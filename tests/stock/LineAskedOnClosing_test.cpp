@@ -1,0 +1,181 @@
+// A stock line typed into the Stocks form or the document form and not added
+// is not lost with the window: each way out (Exit, Escape, the close box, the
+// program's end) asks first. Yes adds the line as Add does (a line Add refuses
+// shows its refusal and keeps the window and the line), No lets it go, Cancel
+// keeps the window and the line. Boxes the form filled itself (shown empty, a
+// row of its grid, a line just added) ask nothing.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
+#include <gtest/gtest.h>
+
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/UnsavedInput.h"
+#include "platform/Database.h"
+#include "stock/StockFixture.h"
+#include "stock/engine/StockRules.h"
+#include "support/Keyboard.h"
+#include "support/Poller.h"
+
+using namespace kesto;
+
+namespace {
+
+enum class Way { Exit, Escape, CloseBox, ProgramEnd };
+const char* NameOf(Way w) {
+    switch (w) {
+        case Way::Exit: return "Exit";
+        case Way::Escape: return "Escape";
+        case Way::CloseBox: return "close box";
+        case Way::ProgramEnd: return "program's end";
+    }
+    return "";
+}
+
+// What is in the line boxes before the way out, and the answer given.
+enum class Line { Typed, Refused, Shown, FromGrid, JustAdded };
+struct Case {
+    Line line;
+    Answer answer;  // to the question, when one comes
+    bool asked;
+    bool stays;       // the form is still shown, the typed line in its boxes
+    int added;        // the screws the stock gained
+    bool refusalSaid;  // the refusal of the line shown
+    const char* what;
+};
+const Case kCases[] = {
+    {Line::Typed, Answer::Yes, true, false, 3, false, "typed, Yes: added as Add adds it"},
+    {Line::Typed, Answer::No, true, false, 0, false, "typed, No: dropped"},
+    {Line::Typed, Answer::Cancel, true, true, 0, false, "typed, Cancel: kept"},
+    {Line::Refused, Answer::Yes, true, true, 0, true, "a line Add refuses, Yes: refused and kept"},
+    {Line::Shown, Answer::Yes, false, false, 0, false, "nothing typed: the boxes as shown"},
+    {Line::FromGrid, Answer::Yes, false, false, 0, false, "nothing typed: a row of the grid taken"},
+    {Line::JustAdded, Answer::Yes, false, false, 3, false, "nothing typed: the line just added"},
+};
+
+struct LineAskedOnClosing : test::StockFixture, ::testing::WithParamInterface<bool> {
+    bool Document() const { return GetParam(); }
+
+    QWidget* Show() {
+        QWidget* f = Document() ? static_cast<QWidget*>(ShowForm(F_Input_mat)) : ShowForm(F_Stocks);
+        QApplication::setActiveWindow(f);
+        f->activateWindow();
+        QCoreApplication::processEvents();
+        return f;
+    }
+    // The boxes of the line: item, new code, pieces, length, colour.
+    std::array<QLineEdit*, 5> Boxes() const {
+        if (Document())
+            return {F_Input_mat->Edit1, F_Input_mat->Edit6, F_Input_mat->Edit2, F_Input_mat->Edit3, F_Input_mat->Edit5};
+        return {F_Stocks->Edit1, F_Stocks->Edit6, F_Stocks->Edit2, F_Stocks->Edit3, F_Stocks->Edit5};
+    }
+    QStringList Texts() const {
+        QStringList out;
+        for (QLineEdit* e : Boxes()) out << e->text();
+        return out;
+    }
+    QPushButton* AddButton() const { return Document() ? F_Input_mat->MyButton1 : F_Stocks->MyButton1; }
+    QPushButton* ExitButton() const { return Document() ? F_Input_mat->MyButton3 : F_Stocks->MyButton3; }
+    QTableWidget* Grid() const { return Document() ? F_Input_mat->DBGrid1 : F_Stocks->DBGrid1; }
+    void TakeGridRow(int row) {
+        if (Document()) F_Input_mat->DBGrid1CellClick(row);
+        else F_Stocks->DBGrid1CellClick(row);
+    }
+
+    // The screws in stock (a pieces item).
+    qint64 Screws() {
+        return state.ADOConnection1.Scalar("SELECT TOTAL(Pieces) FROM Stocks WHERE Item_No = 'C50-01'")->toLongLong();
+    }
+    // Types into the box as the keyboard does.
+    static void TypeInto(QLineEdit* box, const QString& text) {
+        QApplication::setActiveWindow(box->window());
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::TypeText(text));
+    }
+    // The Stocks form writes its movements when it closes: its header
+    // dialog, whenever it comes, is answered.
+    test::Poller answerTheStockDocument{[] {
+        if (F_Stocks_op && F_Stocks_op->isVisible()) {
+            F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
+            F_Stocks_op->Edit2->setText(QStringLiteral("5"));
+            F_Stocks_op->SpeedButton1->click();
+        }
+        return false;
+    }};
+    void TakeWay(QWidget* f, Way way) {
+        switch (way) {
+            case Way::Exit: ExitButton()->click(); break;
+            case Way::Escape:
+                QApplication::setActiveWindow(f);
+                Boxes()[2]->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
+                break;
+            case Way::CloseBox: f->close(); break;
+            case Way::ProgramEnd: CloseFormsAsking({f}); break;
+        }
+        QCoreApplication::processEvents();
+    }
+    // Closes the form, dropping what it holds.
+    void Leave(QWidget* f) {
+        dialogs.AnswerYesNoCancel(Answer::No);
+        if (f->isVisible()) f->close();
+        dialogs.Clear();
+    }
+};
+
+TEST_P(LineAskedOnClosing, EachWayOutAsksAboutALineTypedAndNotAdded) {
+    for (Way way : {Way::Exit, Way::Escape, Way::CloseBox, Way::ProgramEnd}) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(NameOf(way)) + " / " + c.what);
+            QWidget* f = Show();
+            const qint64 screws = Screws();
+            switch (c.line) {
+                case Line::Typed:
+                case Line::Refused:
+                case Line::JustAdded:
+                    TypeInto(Boxes()[0], QStringLiteral("C50-01"));
+                    TypeInto(Boxes()[2], c.line == Line::Refused ? QStringLiteral("x") : QStringLiteral("3"));
+                    if (c.line == Line::JustAdded) AddButton()->click();
+                    break;
+                case Line::FromGrid:
+                    ASSERT_GT(Grid()->rowCount(), 0);
+                    TakeGridRow(0);
+                    ASSERT_FALSE(Boxes()[0]->text().isEmpty());
+                    break;
+                case Line::Shown: break;
+            }
+            ASSERT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Messages().join('|'));
+            const QStringList typed = Texts();
+            dialogs.AnswerYesNoCancel(c.answer);
+            TakeWay(f, way);
+
+            std::vector<ScriptedDialogs::Asked> questions;
+            for (const auto& a : dialogs.Log())
+                if (a.kind == "yesnocancel") questions.push_back(a);
+            EXPECT_EQ(questions.size(), c.asked ? 1u : 0u);
+            if (!questions.empty()) {
+                EXPECT_EQ(questions.front().text, GetMessage(kMsgSaveRecordOnExit));
+                EXPECT_EQ(questions.front().caption, f->windowTitle());
+            }
+            EXPECT_EQ(f->isVisible(), c.stays);
+            if (c.stays) EXPECT_EQ(Texts(), typed) << "the typed line is gone";
+            EXPECT_EQ(Screws() - screws, c.added);
+            const QString refusal = StockMessageText(48, GetMessage(48));
+            EXPECT_EQ(dialogs.Messages().contains(refusal), c.refusalSaid) << qPrintable(dialogs.Messages().join('|'));
+            if (!Document() && !c.stays) EXPECT_TRUE(F_Stocks->Movements.empty()) << "the movements were not written";
+            Leave(f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LineAskedOnClosing, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "InputMaterials" : "Stocks");
+                         });
+
+}  // namespace
