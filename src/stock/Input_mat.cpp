@@ -267,6 +267,27 @@ bool TF_Input_mat::TakesLines() const {
 
 void TF_Input_mat::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}); }
 
+bool TF_Input_mat::MayLeaveLine(bool header) {
+    // Yes adds the line to the document it was typed for, before anything moves.
+    const bool may = header ? AskAboutUnsavedInput()
+                            : !LineTyped() || AskToStoreUnsavedInput(this, [this] { return MyButton1Click(false); });
+    if (!may) return false;
+    // Answered No: the line goes now, not with the next document.
+    if (LineTyped()) {
+        for (QLineEdit* e : {Edit1, Edit6, Edit2, Edit3, Edit5}) e->clear();
+        KeepLineAsShown();
+    }
+    return true;
+}
+
+void TF_Input_mat::KeepTypedLine(qint64 typedFor, const QStringList& typed) {
+    // Showing the panel again empties the boxes; a line typed for the
+    // document still shown comes back, still typed.
+    if (typed.isEmpty() || CurrentId() != typedFor || !TakesLines() || !LinePanelShown()) return;
+    QLineEdit* const boxes[] = {Edit1, Edit6, Edit2, Edit3, Edit5};
+    for (int i = 0; i < 5; ++i) boxes[i]->setText(typed[i]);
+}
+
 bool TF_Input_mat::LineTyped() const {
     return TakesLines() && LinePanelShown() && TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) != lineShown_;
 }
@@ -408,10 +429,13 @@ void TF_Input_mat::StartEdit() {
 }
 
 void TF_Input_mat::CancelEdit() {
+    const qint64 typedFor = CurrentId();
+    const QStringList typed = LineTyped() ? TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) : QStringList();
     editing_ = inserting_ = false;
     ShowHeader();
     ShowLines();
     SetLinePanel(current_ >= 0);
+    KeepTypedLine(typedFor, typed);
     TypeState();
 }
 
@@ -426,6 +450,7 @@ bool TF_Input_mat::PostHeader() {
     d.company = Edit11->text();
     d.remarks = DBEdit3->text();
     if (inserting_) d.tip = kReceipt;
+    const QStringList typed = LineTyped() ? TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) : QStringList();
     const qint64 id = SaveStockDocumentHeader(App().ADOConnection1, d, DialogsSink());
     if (id < 0) return false;
     editing_ = inserting_ = false;
@@ -435,6 +460,7 @@ bool TF_Input_mat::PostHeader() {
     ShowHeader();
     ShowLines();
     SetLinePanel(current_ >= 0);
+    KeepTypedLine(id, typed);
     TypeState();
     return true;
 }
@@ -479,13 +505,17 @@ void TF_Input_mat::Navigate(NavButton b) {
         case NavButton::Prior:
         case NavButton::Next:
         case NavButton::Last: {
+            const int last = int(docs_.size()) - 1;
+            int to = current_;
+            if (b == NavButton::First) to = 0;
+            if (b == NavButton::Prior) to = std::max(0, current_ - 1);
+            if (b == NavButton::Next) to = std::min(last, current_ + 1);
+            if (b == NavButton::Last) to = last;
+            // A line typed for this document is asked about before another is shown.
+            if (to != current_ && !MayLeaveLine(false)) return;
             if (editing_) CancelEdit();
             if (docs_.empty()) return;
-            const int last = int(docs_.size()) - 1;
-            if (b == NavButton::First) current_ = 0;
-            if (b == NavButton::Prior) current_ = std::max(0, current_ - 1);
-            if (b == NavButton::Next) current_ = std::min(last, current_ + 1);
-            if (b == NavButton::Last) current_ = last;
+            current_ = to;
             DocumentId = QString::number(CurrentId());
             ShowHeader();
             ShowLines();
@@ -493,6 +523,8 @@ void TF_Input_mat::Navigate(NavButton b) {
             return;
         }
         case NavButton::Insert:
+            // The new header takes the place of the one shown, its line panel hidden.
+            if (!MayLeaveLine(true)) return;
             inserting_ = true;
             editing_ = true;
             SetLinePanel(false);
@@ -516,16 +548,15 @@ void TF_Input_mat::Navigate(NavButton b) {
 }
 
 void TF_Input_mat::Edit4KeyUp() {
-    // A header being entered or changed is not dropped without a word: the
-    // user saves it, drops it, or keeps on with it (the search stays as it
-    // was).
-    if (editing_) {
-        if (!AskToStoreUnsavedInput(this, [this] { return PostHeader(); })) {
-            Edit4->blockSignals(true);
-            Edit4->setText(searchShown_);
-            Edit4->blockSignals(false);
-            return;
-        }
+    // A header being entered or changed, or a line typed and not added, is
+    // not dropped without a word: the user saves it, drops it, or keeps on
+    // with it (the search stays as it was).
+    // A line typed and not added is asked about in the same question.
+    if (!MayLeaveLine(true)) {
+        Edit4->blockSignals(true);
+        Edit4->setText(searchShown_);
+        Edit4->blockSignals(false);
+        return;
     }
     searchShown_ = Edit4->text();
     editing_ = inserting_ = false;

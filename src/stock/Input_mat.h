@@ -121,6 +121,15 @@ private:
     bool TakesLines() const;
     // The line boxes' texts as the form last put them.
     void KeepLineAsShown();
+    // Before a way that leaves the typed line (another document, a search, a
+    // new header): the question of the close (with `header`, about an
+    // unposted header too). Yes adds the line to the document shown (a
+    // refusal keeps everything); No empties the boxes; false when the way
+    // must not go on.
+    bool MayLeaveLine(bool header);
+    // After the panel was shown again (its boxes emptied): the line `typed`
+    // for document `typedFor` back in its boxes while that document is shown.
+    void KeepTypedLine(qint64 typedFor, const QStringList& typed);
 
     std::vector<StockDocumentRow> docs_;
     int current_ = -1;
