@@ -5,7 +5,9 @@
 // "Take Out (Delete)" move one item between the document and the stock at
 // once; deleting a document takes what its lines brought in back out of the
 // stock, or refuses when the stock can no longer give it. A header not posted
-// and a line typed and not added are asked about before the form closes.
+// and a line typed and not added are asked about before the form closes;
+// the line also before another document, a search or a new header takes
+// its place.
 
 #include <QString>
 #include <QStringList>
