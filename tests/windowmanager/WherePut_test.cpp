@@ -5,13 +5,18 @@
 // window shares.
 
 #include <QDialog>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 
 #include "catalog/Culori.h"
+#include "projects/Searchname.h"
 #include "platform/widgets/Placement.h"
 #include "windowmanager/OnTheDesktop.h"
 
@@ -67,4 +72,59 @@ TEST_F(OnTheDesktop, ADialogCentredOnAWindowWhoseFrameIsNotKnownYetIsCentredOnIt
     const QPoint dialogCentre = FrameOnScreen(Id(&dialog)).center();
     EXPECT_LE(std::abs(formCentre.x() - dialogCentre.x()), 1) << formCentre.x() << " " << dialogCentre.x();
     EXPECT_LE(std::abs(formCentre.y() - dialogCentre.y()), 1) << formCentre.y() << " " << dialogCentre.y();
+}
+
+// A dialog centred on the screen that fills itself as it is shown (a list of
+// lines read then) grows after it was placed: once its layout has settled it
+// lies centred by the size it took, though Qt reported it at its frame's
+// corner for a moment as the window manager framed it.
+TEST_F(OnTheDesktop, ADialogThatGrowsAsItIsShownIsCentredByItsGrownSize) {
+    struct Filling : QDialog {
+        QLabel* lines = new QLabel(QStringLiteral("The first line"), this);
+        explicit Filling(QWidget* parent) : QDialog(parent) { (new QVBoxLayout(this))->addWidget(lines); }
+        void showEvent(QShowEvent* e) override {
+            QDialog::showEvent(e);
+            QStringList read;
+            for (int i = 0; i < 20; ++i) read << QStringLiteral("A line read as the dialog shows");
+            lines->setText(read.join(QLatin1Char('\n')));
+        }
+    };
+    Filling dialog(main.get());
+    dialog.setWindowTitle(QStringLiteral("Filling"));
+    SetWindowPlace(&dialog, WindowPlace::CentredOnScreen);
+    dialog.show();
+    // The program, busy, goes on only once the window manager has framed it.
+    SendXRequests();
+    QElapsedTimer busy;
+    busy.start();
+    while (!Framed(Id(&dialog)) && busy.elapsed() < 10000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(WaitUntilSteady([&] { return Placed(&dialog); })) << Stack();
+    ASSERT_TRUE(CaughtUp()) << Stack();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect frame = FrameOnScreen(Id(&dialog));
+    EXPECT_GT(frame.height(), 300) << "the dialog did not grow";
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2)
+        << "its frame " << frame.y() << "+" << frame.height() << " on a screen " << screen.y() << "+" << screen.height();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2)
+        << "its frame " << frame.x() << "+" << frame.width() << " on a screen " << screen.x() << "+" << screen.width();
+}
+
+// File > Open's list of projects widens to its names as it is shown: once
+// its layout has settled it lies centred on the main window by the width it
+// took (Qt reports it at its frame's corner for a moment as the window
+// manager frames it, which is no move of the user's).
+TEST_F(OnTheDesktop, TheProjectListIsCentredOnTheMainWindowByTheWidthItTakes) {
+    main->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    QWidget* list = F_SearchName;
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_TRUE(WaitUntilSteady([&] { return Placed(list); })) << Stack();
+    ASSERT_TRUE(CaughtUp()) << Stack();
+    const QRect around = FrameOnScreen(Id(main.get()));
+    const QRect frame = FrameOnScreen(Id(list));
+    EXPECT_LE(std::abs(frame.center().x() - around.center().x()), 2)
+        << "its frame " << frame.x() << "+" << frame.width() << " on the main window's " << around.x() << "+"
+        << around.width();
+    EXPECT_LE(std::abs(frame.center().y() - around.center().y()), 2)
+        << "its frame " << frame.y() << "+" << frame.height() << " on the main window's " << around.y() << "+"
+        << around.height();
 }

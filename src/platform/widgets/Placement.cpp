@@ -468,7 +468,12 @@ void Place(QWidget* w) {
             QPointer<QWidget> shown(w);
             const QRect at = w->geometry();
             QTimer::singleShot(0, w, [shown, at, place, centre] {
-                if (!shown || !shown->isVisible() || shown->geometry().topLeft() != at.topLeft()) return;
+                if (!shown || !shown->isVisible()) return;
+                // Qt may report the window for a moment at its frame's corner
+                // as the window manager frames it: that is no move.
+                const QMargins frame = FrameMargins({shown, MainWindow()});
+                const QPoint now = shown->geometry().topLeft();
+                if (now != at.topLeft() && now != at.topLeft() - QPoint(frame.left(), frame.top())) return;
                 if (QLayout* l = shown->layout()) l->activate();
                 if (shown->size() != at.size()) centre(shown, place);
                 shown->setProperty(kPlacedAt, shown->geometry().topLeft());
