@@ -475,7 +475,11 @@ void Place(QWidget* w) {
                 const QPoint now = shown->geometry().topLeft();
                 if (now != at.topLeft() && now != at.topLeft() - QPoint(frame.left(), frame.top())) return;
                 if (QLayout* l = shown->layout()) l->activate();
-                if (shown->size() != at.size()) centre(shown, place);
+                // Grown only: a smaller size now is the window manager's late
+                // report of the size the window was made with, before its
+                // layout sized it; the size it takes follows.
+                const QSize size = shown->size();
+                if (size != at.size() && size == size.expandedTo(at.size())) centre(shown, place);
                 shown->setProperty(kPlacedAt, shown->geometry().topLeft());
             });
             break;
