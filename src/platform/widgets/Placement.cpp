@@ -367,6 +367,16 @@ void GiveTheKeysTo(QWidget* w) {
     xcb_flush(c);
 }
 
+// The keys, given to `w` as the window that had them closed, are the user's
+// from then on: `w` has them before the window manager has activated it, so
+// that `w` closed straight away (after its own question) passes them on to
+// the window it was opened from in turn, not to whichever window the window
+// manager focused before (another program's, when the user went there
+// meanwhile).
+void KeysOnTheirWayTo(QWidget* w) {
+    if (w && w->isVisible() && IsPlainWindow(w)) HasTheKeys() = w;
+}
+
 // A modal window closed: the window it was opened from is active again,
 // with its focus where it was, and is the window the user works in. When the
 // modal window had the keys until it closed, the keys go back to that window
@@ -377,8 +387,12 @@ void BackToItsWindow(QWidget* modal, bool hadTheKeys) {
     if (!owner || !IsPlainWindow(owner) || !owner->isVisible() || owner->isMinimized()) return;
     if (QWidget* other = QApplication::activeModalWidget(); other && other != modal && other != owner) return;
     Working() = owner;
-    if (hadTheKeys) GiveTheKeysTo(owner);
-    else if (HasTheKeys()) owner->activateWindow();
+    if (!hadTheKeys) {
+        if (HasTheKeys()) owner->activateWindow();
+        return;
+    }
+    GiveTheKeysTo(owner);
+    KeysOnTheirWayTo(owner);
 }
 
 const char* const kOpenedFrom = "kestoOpenedFrom";
@@ -408,6 +422,7 @@ void BackToTheWindowItWasOpenedFrom(QWidget* closed) {
     if (!to || to == closed || !to->isVisible()) return;
     if (!to->isModal()) Working() = to;
     GiveTheKeysTo(to);
+    KeysOnTheirWayTo(to);
 }
 
 WindowPlace PlaceOf(const QWidget* w) {
