@@ -95,3 +95,51 @@ TEST_F(NewRecordFocus, AfterPlusTheFocusIsInTheFirstBoxOfEveryEditor) {
         f->hide();
     }
 }
+
+// The user typing in a box of the record who clicks + (a button that takes no
+// focus) types the new record on in that box: the focus stays where it was,
+// in every editor that does not start a new record in a box of its own (the
+// code of a colour, a glass or a company).
+TEST_F(NewRecordFocus, AfterPlusTheFocusStaysInTheBoxTheUserWasIn) {
+    state.AdministratorMode = true;
+    const struct {
+        const char* what;
+        std::function<TF_CatalogEditor*()> show;
+    } editors[] = {
+        {"Items", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataItems)); }},
+        {"Profiles", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataProfiles)); }},
+        {"Sets", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataSets)); }},
+        {"Item groups", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_ItemGroups)); }},
+        {"Optimisation parameters", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_OptParams)); }},
+        {"Series", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_Serii)); }},
+        {"Glazing sets", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_GlazingSets)); }},
+    };
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.what);
+        TF_CatalogEditor* f = editor.show();
+        ASSERT_TRUE(f);
+        shown << f;
+        f->ApplyAdminMode();
+        QApplication::setActiveWindow(f);
+        QCoreApplication::processEvents();
+        // The last box of the record that takes input: not the one + would
+        // choose by itself.
+        QLineEdit* box = nullptr;
+        for (QLineEdit* e : f->FieldEdits())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) box = e;
+        ASSERT_TRUE(box) << "no box takes input";
+        ASSERT_NE(box, FirstOpenBox(f)) << "a single box: nothing to tell";
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(f->focusWidget(), static_cast<QWidget*>(box));
+        QToolButton* plus = f->NavButton(Button::Insert);
+        ASSERT_TRUE(plus->isVisible() && plus->isEnabled());
+        plus->click();
+        ASSERT_TRUE(f->Data().IsEditing()) << "no new record";
+        EXPECT_EQ(f->focusWidget(), static_cast<QWidget*>(box))
+            << "the focus moved to " << (f->focusWidget() ? qPrintable(f->focusWidget()->objectName()) : "nothing")
+            << " from " << qPrintable(box->objectName());
+        f->PressButton(Button::Cancel);
+        ASSERT_FALSE(f->Data().IsEditing());
+        f->hide();
+    }
+}
