@@ -20,6 +20,7 @@
 #include "catalog/TranslateStrings.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "support/Keyboard.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -436,6 +437,54 @@ TEST_F(TranslationForms, TheGridEnteredByTabShowsACurrentRow) {
         }
         f->SetNoRowChosen(true);
         f->hide();
+    }
+}
+
+// The grid reached by the keys alone, the user never having clicked it: Tab
+// from the box before it, Shift+Tab from the box after it, or the window
+// activated again with the focus left in the grid: the grid shows a current
+// row, chosen, its text in the box.
+TEST_F(TranslationForms, TheGridReachedByTheKeysAloneShowsACurrentRow) {
+    const struct {
+        const char* what;
+        std::function<void(TF_TranslateStrings*)> enter;
+    } ways[] = {
+        {"Tab", [](TF_TranslateStrings* f) {
+             f->ComboBox2->setFocus(Qt::MouseFocusReason);
+             for (int i = 0; i < 20 && !f->DBGrid1->hasFocus(); ++i) test::TypeKey(Qt::Key_Tab);
+         }},
+        {"Shift+Tab", [](TF_TranslateStrings* f) {
+             f->Edit1->setFocus(Qt::MouseFocusReason);
+             for (int i = 0; i < 20 && !f->DBGrid1->hasFocus(); ++i)
+                 test::TypeKey(Qt::Key_Backtab, Qt::ShiftModifier);
+         }},
+        {"the window activated again", [](TF_TranslateStrings* f) {
+             QApplication::setActiveWindow(nullptr);
+             QCoreApplication::processEvents();
+             f->DBGrid1->setFocus(Qt::OtherFocusReason);
+             QApplication::setActiveWindow(f);
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+        QApplication::setActiveWindow(f);
+        QCoreApplication::processEvents();
+        ASSERT_GT(f->DBGrid1->rowCount(), 1);
+        ASSERT_EQ(f->DBGrid1->currentRow(), -1);
+        dialogs.Clear();
+        way.enter(f);
+        ASSERT_TRUE(f->DBGrid1->hasFocus()) << "the keys do not reach the grid";
+        const int row = f->DBGrid1->currentRow();
+        ASSERT_GE(row, 0) << "no current row";
+        EXPECT_TRUE(f->DBGrid1->selectionModel()->isRowSelected(row, QModelIndex())) << "the row is not shown";
+        EXPECT_FALSE(f->NoRowChosen);
+        EXPECT_EQ(f->Edit1->text(), f->DBGrid1->item(row, 4)->text()) << "the row is not chosen";
+        EXPECT_TRUE(dialogs.Log().empty());
+        f->SetNoRowChosen(true);
+        f->hide();
+        delete F_TranslateStrings;
     }
 }
 
