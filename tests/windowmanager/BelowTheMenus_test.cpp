@@ -154,3 +154,33 @@ TEST_F(BelowTheMenus, TheDesignersButtonsShowWholeInANotMaximisedMainWindow) {
     TranslateForm(F_WD, 1);
     TranslateForm(main.get(), 1);
 }
+
+// A form the user left with its inside just below the main window's menus but
+// its title bar over them opens again clear of them: where it was last counts
+// as over the menus by its title bar too.
+TEST_F(BelowTheMenus, AFormLeftWithItsTitleBarOverTheMenusOpensAgainBelowThem) {
+    Menu("Colors1");
+    QWidget* form = F_Culori;
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << Stack();
+    const int title = InsideOnScreen(Id(form)).top() - FrameOnScreen(Id(form)).top();
+    ASSERT_GT(title, 4) << "no title bar";
+    // The inside just below the menus, the title bar's upper half over them.
+    const QRect bar = MenuBar();
+    const QPoint to(InsideOnScreen(Id(form)).left(), bar.bottom() + 1 + title / 2);
+    MoveXWindow(Id(form), to);
+    ASSERT_TRUE(WaitUntilSteady([&] { return InsideOnScreen(Id(form)).topLeft() == to && Placed(form); }))
+        << "not moved: " << testing::PrintToString(InsideOnScreen(Id(form)));
+    ASSERT_GT(InsideOnScreen(Id(form)).top(), bar.bottom()) << "the inside itself is over the menus";
+    ASSERT_TRUE(FrameOnScreen(Id(form)).intersects(bar)) << "the title bar is clear of the menus";
+    form->close();
+    ASSERT_TRUE(WaitUntil([&] { return !Mapped(form); })) << Stack();
+    Menu("Colors1");
+    ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << Stack();
+    const QRect frame = FrameOnScreen(Id(form));
+    EXPECT_GT(frame.top(), MenuBar().bottom())
+        << "over the menus: the form at " << testing::PrintToString(frame) << ", the menus at "
+        << testing::PrintToString(MenuBar());
+    form->close();
+    ASSERT_TRUE(WaitUntil([&] { return !Mapped(form); })) << Stack();
+}
