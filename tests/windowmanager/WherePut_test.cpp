@@ -128,3 +128,24 @@ TEST_F(OnTheDesktop, TheProjectListIsCentredOnTheMainWindowByTheWidthItTakes) {
         << "its frame " << frame.y() << "+" << frame.height() << " on the main window's " << around.y() << "+"
         << around.height();
 }
+
+// A dialog centred as it opens, reported smaller just after (the size its
+// window was made with, which the window manager may report late), is not
+// centred again by that size: it stays where it was centred by the size it
+// opened with, and only a size it grows to centres it again.
+TEST_F(OnTheDesktop, ADialogCentredAsItOpensIsNotCentredAgainByASmallerSize) {
+    QDialog dialog(main.get());
+    dialog.setWindowTitle(QStringLiteral("Centred"));
+    dialog.resize(520, 380);
+    SetWindowPlace(&dialog, WindowPlace::CentredOnScreen);
+    dialog.show();
+    const QPoint centred = dialog.geometry().topLeft();
+    // Before the program has run its events again.
+    dialog.resize(260, 190);
+    ASSERT_TRUE(WaitUntilSteady([&] { return Placed(&dialog); })) << Stack();
+    ASSERT_TRUE(CaughtUp()) << Stack();
+    EXPECT_EQ(dialog.size(), QSize(260, 190));
+    EXPECT_EQ(InsideOnScreen(Id(&dialog)).topLeft(), centred)
+        << "moved by the smaller size from " << centred.x() << "," << centred.y() << " to "
+        << InsideOnScreen(Id(&dialog)).x() << "," << InsideOnScreen(Id(&dialog)).y();
+}
