@@ -43,25 +43,31 @@ QLineEdit* FirstOpenBox(const TF_CatalogEditor* f) {
     return nullptr;
 }
 
+struct Editor {
+    const char* what;
+    std::function<TF_CatalogEditor*()> show;
+    // A new record starts in a box of the editor's own choosing (the code
+    // of a colour, a glass or a company).
+    bool startsInItsOwnBox;
+};
+
+const Editor kEditors[] = {
+    {"Items", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataItems)); }, false},
+    {"Profiles", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataProfiles)); }, false},
+    {"Sets", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataSets)); }, false},
+    {"Item groups", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_ItemGroups)); }, false},
+    {"Optimisation parameters", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_OptParams)); }, false},
+    {"Glass", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataGlass)); }, true},
+    {"Colors", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_Culori)); }, true},
+    {"Series", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_Serii)); }, false},
+    {"Glazing sets", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_GlazingSets)); }, false},
+    {"Companies", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_Companies)); }, true},
+};
+
 }  // namespace
 
 TEST_F(NewRecordFocus, AfterPlusTheFocusIsInTheFirstBoxOfEveryEditor) {
     state.AdministratorMode = true;
-    const struct {
-        const char* what;
-        std::function<TF_CatalogEditor*()> show;
-    } editors[] = {
-        {"Items", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataItems)); }},
-        {"Profiles", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataProfiles)); }},
-        {"Sets", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataSets)); }},
-        {"Item groups", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_ItemGroups)); }},
-        {"Optimisation parameters", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_OptParams)); }},
-        {"Glass", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataGlass)); }},
-        {"Colors", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_Culori)); }},
-        {"Series", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_Serii)); }},
-        {"Glazing sets", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_GlazingSets)); }},
-        {"Companies", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_Companies)); }},
-    };
     const struct {
         const char* what;
         std::function<void(QToolButton*)> press;
@@ -69,7 +75,7 @@ TEST_F(NewRecordFocus, AfterPlusTheFocusIsInTheFirstBoxOfEveryEditor) {
         {"clicked", [](QToolButton* plus) { plus->click(); }},
         {"by Space", [](QToolButton*) { test::TypeKey(Qt::Key_Space); }},
     };
-    for (const auto& editor : editors) {
+    for (const Editor& editor : kEditors) {
         TF_CatalogEditor* f = editor.show();
         ASSERT_TRUE(f) << editor.what;
         shown << f;
@@ -102,19 +108,8 @@ TEST_F(NewRecordFocus, AfterPlusTheFocusIsInTheFirstBoxOfEveryEditor) {
 // code of a colour, a glass or a company).
 TEST_F(NewRecordFocus, AfterPlusTheFocusStaysInTheBoxTheUserWasIn) {
     state.AdministratorMode = true;
-    const struct {
-        const char* what;
-        std::function<TF_CatalogEditor*()> show;
-    } editors[] = {
-        {"Items", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataItems)); }},
-        {"Profiles", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataProfiles)); }},
-        {"Sets", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_DataSets)); }},
-        {"Item groups", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_ItemGroups)); }},
-        {"Optimisation parameters", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_OptParams)); }},
-        {"Series", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_Serii)); }},
-        {"Glazing sets", [] { return static_cast<TF_CatalogEditor*>(ShowForm(F_GlazingSets)); }},
-    };
-    for (const auto& editor : editors) {
+    for (const Editor& editor : kEditors) {
+        if (editor.startsInItsOwnBox) continue;
         SCOPED_TRACE(editor.what);
         TF_CatalogEditor* f = editor.show();
         ASSERT_TRUE(f);
