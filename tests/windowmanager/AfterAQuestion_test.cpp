@@ -143,21 +143,16 @@ struct AfterAQuestion : WithRealDialogs {
 // window, the program's own too (its menus' keys work), not the other
 // program's.
 TEST_F(AfterAQuestion, AFormClosedStraightAfterItsQuestionGivesTheKeysToItsOpener) {
-    // Edit Fields' first fields: a fixed light (its glass is changed) and a
-    // casement, both stored whole.
+    // Edit Fields' one field: a fixed light whose glass is changed.
     WDPosition& p = F_WD->EditedPosition();
     const int level = F_WD->SetPickerLevel;
-    const int first = MyFields::FirstSlot(level);
-    const char* sets[] = {"FIX-50", "DK-50"};
-    for (int i = 0; i < 2; ++i) {
-        MyField& f = p.Fields.Field[first + i];
-        f.Sets_nr = sets[i];
-        f.Glass = "GL4-16-4";
-        f.GlazingBead = "K50-401";
-        f.Field_nr = QString::number(i + 1);
-        f.Layernr = QString::number(level);
-    }
-    p.Fields.SetFieldCount(level, 2);
+    MyField& light = p.Fields.Field[MyFields::FirstSlot(level)];
+    light.Sets_nr = "FIX-50";
+    light.Glass = "GL4-16-4";
+    light.GlazingBead = "K50-401";
+    light.Field_nr = "1";
+    light.Layernr = QString::number(level);
+    p.Fields.SetFieldCount(level, 1);
 
     OtherProgramWindow other(QStringLiteral("Another program"));
     ASSERT_TRUE(WaitUntil([&] { return StackIndex(other.Id()) >= 0; })) << Stack();
