@@ -710,6 +710,15 @@ void TF_WD::Redraw() {
     const QStringList faults = InSectionMode() ? Session->DrawSections(canvas, SectionRow, SectionColumn, *sections_)
                                                : Session->Draw(canvas, true);
     Image1->ShowPicture();
+    // The chosen surface's marker stays on the surface's number wherever
+    // this drawing puts it (a new size moves every number).
+    if (f->isVisible() && !InSectionMode()) {
+        const int32_t s = f->text().toInt() - 1;
+        if (s >= 0 && s < EditedPosition().Surfaces.Count) {
+            const TRect r = Session->Layout().SurfaceLabelRects.Get(s);
+            f->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        }
+    }
     // What the drawing could not show is told once it is shown.
     for (const QString& fault : faults) Dialogs().Message(fault);
     UpdateExtraLayerButtons(EditedPosition());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -130,6 +132,7 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     ComboBox1->installEventFilter(this);
     if (ComboBox1->lineEdit()) ComboBox1->lineEdit()->installEventFilter(this);
     ComboBox1->view()->window()->installEventFilter(this);
+    ComboBox1->view()->installEventFilter(this);
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -161,6 +164,8 @@ QString TF_SgFields::CellText(int row, int column) const {
 
 void TF_SgFields::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // The keys the window is given pass here first.
+    if (windowHandle()) windowHandle()->installEventFilter(this);
     if (!e->spontaneous()) FormShow();
 }
 
@@ -233,6 +238,9 @@ void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previou
             sg->setCurrentCell(row, next);
             filling_ = was;
             sgSelectCell(next, row, previousRow, previousColumn);
+            // The grid's own arrow key selects the cell it moved to once
+            // its move is done: the selection is the current cell again.
+            AfterThisEvent([this] { SelectCurrentCellOnly(); });
         }
         return;
     }
@@ -241,6 +249,12 @@ void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previou
     LoadValueList(row, column);
     PickerTargetGrid = sg;
     FocusCurrentCell();
+}
+
+void TF_SgFields::SelectCurrentCellOnly() {
+    const QModelIndex current = sg->currentIndex();
+    if (!current.isValid() || sg->selectionModel()->selectedIndexes() == QModelIndexList{current}) return;
+    sg->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void TF_SgFields::FocusCurrentCell() {
@@ -304,8 +318,8 @@ void TF_SgFields::LoadValueList(int row, int column) {
     values.sort();
     const QString text = ComboBox1->currentText();
     ComboBox1->addItems(values);
-    ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(text);
+    // The list marks the value the cell holds, when it offers it.
+    ShowInValueList(text);
 }
 
 void TF_SgFields::sgSetEditText(int column, int row, const QString& value) {
@@ -351,12 +365,35 @@ void TF_SgFields::ComboBox1Change() {
 }
 
 bool TF_SgFields::eventFilter(QObject* watched, QEvent* event) {
+    // The open value list closes on the key's shortcut check (Enter choosing,
+    // Escape): the key itself, given to this window rather than to the list
+    // (the window manager left the keyboard here), is the list's and goes no
+    // further (Enter would save, Escape close the dialog).
+    if (watched == ComboBox1->view() && event->type() == QEvent::ShortcutOverride && ComboBox1->view()->isVisible()) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        listKey_ = {k->key(), k->timestamp()};
+        return false;
+    }
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && listKey_.first) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const bool listsKey = k->key() == listKey_.first && k->timestamp() == listKey_.second;
+        listKey_ = {};
+        if (listsKey && !ComboBox1->view()->isVisible()) return true;
+        return false;
+    }
     if (watched == ComboBox1->view()->window() && event->type() == QEvent::Hide && listFromCell_) {
         // The list opened from a cell gives the keys back to that cell,
         // whether a value was chosen or not (the cell's editor closed as the
         // list took the keys).
         listFromCell_ = false;
-        AfterThisEvent([this] { FocusCurrentCell(); });
+        AfterThisEvent([this] {
+            // The window system made this window active while the list was
+            // open (after the cell's message closed), which the list's
+            // grab of the keys kept from the widgets: they take it now.
+            if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+                QApplication::setActiveWindow(this);
+            FocusCurrentCell();
+        });
         return false;
     }
     if (CellKey(watched, event)) return true;

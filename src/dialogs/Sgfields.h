@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "dialogs/engine/FieldsGrid.h"
@@ -86,6 +87,8 @@ private:
     void ShowCell(int row, int column, const QString& value);
     void ShowRows();
     void FocusCurrentCell();
+    // Only the current cell is selected (and its column's head marked).
+    void SelectCurrentCellOnly();
     void LoadValueList(int row, int column);
     void EditRowProperties(int row);
     // F4 in a cell opens its column's picker for that cell, Alt+Down (Alt+Up)
@@ -111,6 +114,10 @@ private:
     bool refusalWaits_ = false;
     // The value list is open, opened from a cell by its keys.
     bool listFromCell_ = false;
+    // The key (and its time) the open value list saw last in its shortcut
+    // check: the same key given to this window after the list closed on it
+    // is the list's.
+    std::pair<int, quint64> listKey_{};
     std::vector<FieldRow> shownRows_;  // the rows as the dialog was shown
     int beadMessage_ = 0;
     bool clicked_ = false;

@@ -309,6 +309,15 @@ bool TF_ProjectHeader::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
+        // F4 and Alt+Down (Alt+Up) in the colour, glass and bead boxes open
+        // that box's picker, as the Help button does for the box entered last.
+        const bool opensPicker = (k->key() == Qt::Key_F4 && mods == Qt::NoModifier) ||
+                                 ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && mods == Qt::AltModifier);
+        if (opensPicker && (watched == Edit3 || watched == Edit5 || watched == Edit26)) {
+            PickTarget = static_cast<QLineEdit*>(watched);
+            Button6Click();
+            return true;
+        }
         // Enter and F2 on a discount node ask for its discount, as a double
         // click does (Enter does not reach the form's OK).
         if (watched == dtv && mods == Qt::NoModifier &&
@@ -504,7 +513,11 @@ void TF_ProjectHeader::ComboBox6DropDown() {
     ComboBox6->blockSignals(true);
     ComboBox6->clear();
     ComboBox6->addItems(names);
-    ComboBox6->setCurrentIndex(-1);
+    // The list opens on the customer the box shows, when it is one of them.
+    int shown = -1;
+    for (int i = 0; i < ComboBox6->count() && shown < 0; ++i)
+        if (!text.trimmed().isEmpty() && ComboBox6->itemText(i).trimmed() == text.trimmed()) shown = i;
+    ComboBox6->setCurrentIndex(shown);
     ComboBox6->setEditText(text);
     ComboBox6->blockSignals(false);
 }

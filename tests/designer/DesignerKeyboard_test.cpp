@@ -28,6 +28,7 @@
 #include "app/engine/Messages.h"
 #include "designer/engine/DesignerActions.h"
 #include "designer/engine/OpeningSets.h"
+#include "dialogs/Frame.h"
 #include "dialogs/pickers/Setare.h"
 #include "support/DesignerOnDemo.h"
 
@@ -460,4 +461,39 @@ TEST_F(DesignerKeyboard, AReportButtonWithASurfaceChosenSaysWhyNothingOpens) {
         EXPECT_EQ(Chosen(), 0);
     }
     QToolTip::hideText();
+}
+
+// A surface chosen, then a new width in Edit Frame: the drawing takes its new
+// size and the chosen surface's marker moves with the surface's number, where
+// choosing the surface again puts it.
+TEST_F(DesignerKeyboard, TheChosenSurfacesMarkerFollowsTheDrawingAfterANewFrameSize) {
+    Open("W2");
+    F_WD->Image1->setFocus();
+    for (const int surface : {1, 2}) {
+        SCOPED_TRACE(surface);
+        Type(QString::number(surface));
+        ASSERT_EQ(Chosen(), surface);
+        const QRect before = F_WD->f->geometry();
+        const int width = int(F_WD->EditedPosition().Width);
+        QString typed;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(F_Frame && F_Frame->isVisible());
+            typed = QString::number(width + 200);
+            F_Frame->EdtWidth->setText(typed);
+            F_Frame->Button1Click();
+        });
+        F_WD->EditFrame1Click();
+        ASSERT_EQ(QString::number(int(F_WD->EditedPosition().Width)), typed) << "the new width is taken";
+        EXPECT_EQ(Chosen(), surface) << "the surface stays chosen";
+        const TRect r = F_WD->Session->Layout().SurfaceLabelRects.Get(surface - 1);
+        const QRect number(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        ASSERT_NE(number, before) << "the new size moves the surface's number";
+        EXPECT_EQ(F_WD->f->geometry(), number) << "the marker stays where the number was";
+        const Shown shown = Showing();
+        Key(F_WD->Image1, Qt::Key_Escape);
+        ASSERT_EQ(Chosen(), 0);
+        Type(QString::number(surface));
+        EXPECT_EQ(Showing(), shown) << "chosen again, it shows elsewhere";
+        Key(F_WD->Image1, Qt::Key_Escape);
+    }
 }

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTest>
 #include <functional>
 #include <array>
 #include <gtest/gtest.h>
@@ -801,28 +802,116 @@ TEST_F(FieldsDialog, TheGlassCellDropsDownTheGlassesOfTheSeries) {
     d.Button2Click();
 }
 
-// Right (or Tab) past the cells a row's set does not have: the cell that
-// takes the keys is the current cell, the only one selected.
+// Right (or Tab) past the cells a row's set does not have, from a cell being
+// edited or from one that is not (its editor left by Escape): the cell that
+// takes the keys is the current cell, the only one selected, and only its
+// column's head is marked.
 TEST_F(FieldsDialog, TheCellsPassedOverAreNotLeftSelected) {
     RegisterForm(&d);
     d.show();
     QApplication::setActiveWindow(&d);
     d.activateWindow();
-    for (const int key : {Qt::Key_Right, Qt::Key_Tab}) {
-        SCOPED_TRACE(key);
+    // The fixed light has no casement, adjoining profile, kick plate,
+    // meeting rail or part widths.
+    const struct {
+        int from, to;
+    } moves[] = {{kFieldSet, kFieldGlass}, {kFieldBead, kFieldNumbers}};
+    for (const auto& m : moves)
+        for (const bool editing : {true, false})
+            for (const int key : {Qt::Key_Right, Qt::Key_Tab}) {
+                SCOPED_TRACE(QStringLiteral("from column %1, %2, key %3")
+                                 .arg(m.from)
+                                 .arg(editing ? "being edited" : "not being edited")
+                                 .arg(key)
+                                 .toStdString());
+                d.sg->setFocus(Qt::TabFocusReason);
+                d.sg->setCurrentCell(0, m.from);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(test::TypeKey(Qt::Key_F2));  // the cell's editor, should the grid have none open
+                if (!editing) {
+                    ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
+                    ASSERT_EQ(QApplication::focusWidget(), d.sg) << "the cell is still being edited";
+                }
+                ASSERT_TRUE(test::FocusIn(d.sg));
+                ASSERT_TRUE(test::TypeKey(key));
+                QCoreApplication::processEvents();
+                ASSERT_EQ(d.sg->currentColumn(), m.to);
+                const QModelIndexList selected = d.sg->selectionModel()->selectedIndexes();
+                EXPECT_EQ(selected, QModelIndexList{d.sg->currentIndex()});
+                for (int c = 0; c < kFieldColumns; ++c)
+                    EXPECT_EQ(d.sg->selectionModel()->columnIntersectsSelection(c, {}), c == m.to) << "column " << c;
+                const QWidget* keys = QApplication::focusWidget();
+                EXPECT_TRUE(keys == d.sg || keys == d.sg->indexWidget(d.sg->currentIndex()))
+                    << "the keys are elsewhere than the current cell";
+            }
+    d.Button2Click();
+}
+
+// A value list dropped down from a cell opens on the value the cell holds:
+// that value is marked, and the list's choice is on it.
+TEST_F(FieldsDialog, TheValueListOpensOnTheValueItsCellHolds) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    const struct {
+        int column;
+        const char* value;
+    } cells[] = {{kFieldSet, "DK-50"}, {kFieldCasement, "K50-201"}, {kFieldGlass, "GL4-16-4"}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.value);
         d.sg->setFocus(Qt::TabFocusReason);
-        d.sg->setCurrentCell(0, kFieldSet);  // the fixed light: no casement, no adjoining profile
+        d.sg->setCurrentCell(1, c.column);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(test::TypeKey(Qt::Key_F2));  // the cell's editor, should the grid have none open
+        ASSERT_EQ(d.CellText(1, c.column), c.value);
+        ASSERT_GE(d.ComboBox1->findText(c.value), 0) << "the list offers the value";
         ASSERT_TRUE(test::FocusIn(d.sg));
-        ASSERT_TRUE(test::TypeKey(key));
+        ASSERT_TRUE(TypeToList(Qt::Key_Down, Qt::AltModifier));
+        ASSERT_TRUE(d.ComboBox1->view()->isVisible());
+        const QModelIndex marked = d.ComboBox1->view()->currentIndex();
+        EXPECT_EQ(marked.data().toString(), c.value);
+        EXPECT_TRUE(d.ComboBox1->view()->selectionModel()->isSelected(marked));
+        EXPECT_EQ(d.ComboBox1->view()->selectionModel()->selectedIndexes().size(), 1);
+        ASSERT_TRUE(TypeToList(Qt::Key_Escape));
+        EXPECT_EQ(d.CellText(1, c.column), c.value);
+    }
+    d.Button2Click();
+}
+
+// The keys of an open value list are the list's, also when they are given to
+// the dialog's window rather than to the list (as the window manager does when
+// it gives the keyboard back to the dialog while the list opens, after the
+// cell's message): Down and Enter choose a value, Escape closes the list
+// alone; neither saves nor closes the dialog, and the cell has the keys again.
+TEST_F(FieldsDialog, TheKeysOfAnOpenValueListAreTheListsWhereverTheyAreGiven) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    for (const Qt::Key closer : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(closer == Qt::Key_Return ? "Enter" : "Escape");
+        dialogs.Clear();
+        d.Saved = false;
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(1, kFieldGlass);
         QCoreApplication::processEvents();
-        ASSERT_EQ(d.sg->currentColumn(), int(kFieldGlass));
-        const QModelIndexList selected = d.sg->selectionModel()->selectedIndexes();
-        EXPECT_EQ(selected, QModelIndexList{d.sg->currentIndex()});
-        const QWidget* keys = QApplication::focusWidget();
-        EXPECT_TRUE(keys == d.sg || keys == d.sg->indexWidget(d.sg->currentIndex()))
-            << "the keys are elsewhere than the current cell";
+        const QString before = d.CellText(1, kFieldGlass);
+        ASSERT_TRUE(TypeToList(Qt::Key_Down, Qt::AltModifier));
+        ASSERT_TRUE(d.ComboBox1->view()->isVisible()) << "the value list is not open";
+        QTest::keyClick(d.windowHandle(), Qt::Key_Down);
+        ASSERT_TRUE(d.ComboBox1->view()->isVisible()) << "Down closed the list";
+        const QString chosen = d.ComboBox1->view()->currentIndex().data().toString();
+        ASSERT_FALSE(chosen.isEmpty());
+        ASSERT_NE(chosen, before);
+        QTest::keyClick(d.windowHandle(), closer);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(d.ComboBox1->view()->isVisible()) << "the list stays open";
+        ASSERT_TRUE(d.isVisible()) << "the list's key closed the dialog";
+        EXPECT_FALSE(d.Saved) << "the list's key saved";
+        EXPECT_TRUE(dialogs.Log().empty()) << "the list's key reached the dialog";
+        EXPECT_EQ(d.CellText(1, kFieldGlass), closer == Qt::Key_Return ? chosen : before);
+        EXPECT_TRUE(test::FocusIn(d.sg));
+        d.DeleteKeyPressed = false;
+        Type(1, kFieldGlass, before);
     }
     d.Button2Click();
 }

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -33,6 +35,7 @@
 #include "projects/Filenew.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
+#include "support/Poller.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -503,6 +506,67 @@ TEST_F(ProjectForms, HeaderGlazingBeadThroughThePickersJoiningMode) {
     h->Edit5->clear();
     h->Button6Click();
     EXPECT_EQ(dialogs.Messages().last(), GetMessage(307));
+}
+
+// F4, Alt+Down and Alt+Up in the colour, glass and bead boxes open that
+// box's own picker, whichever box the Help button would pick for; the
+// customer list opens on the customer the box shows.
+TEST_F(ProjectForms, TheHeadersPickerBoxesOpenTheirPickersByKeys) {
+    state.CurrentProject = 2;
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    ASSERT_EQ(h->SeriesCode, "K50");
+    TF_SelectProfile picker;
+    struct Restore {
+        TF_SelectProfile* saved = F_SelectProfile;
+        ~Restore() { F_SelectProfile = saved; }
+    } restore;
+    F_SelectProfile = &picker;
+    h->Edit5->setText("G.GL4-16-4");
+    const struct {
+        QLineEdit* box;
+        const char* picker;
+    } boxes[] = {{h->Edit3, "kesto::TF_SelCuloare"},
+                 {h->Edit5, "kesto::TF_SelectGlass"},
+                 {h->Edit26, "kesto::TF_SelectProfile"}};
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+    } keys[] = {{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_Up, Qt::AltModifier}};
+    for (const auto& b : boxes)
+        for (const auto& k : keys) {
+            SCOPED_TRACE(b.box->objectName().toStdString() + " " + std::to_string(k.key));
+            // The Help button would pick for another box.
+            h->PickTarget = b.box == h->Edit3 ? h->Edit26 : h->Edit3;
+            const QString before = b.box->text();
+            QString opened;
+            test::Poller close([&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || m == h) return false;
+                opened = QString::fromLatin1(m->metaObject()->className());
+                m->close();
+                return true;
+            });
+            QKeyEvent press(QEvent::KeyPress, k.key, k.mods);
+            QApplication::sendEvent(b.box, &press);
+            EXPECT_EQ(opened, b.picker);
+            EXPECT_EQ(b.box->text(), before) << "closed without a choice, the box keeps its value";
+        }
+    h->hide();
+
+    // The customer list marks the customer the box shows.
+    h = ShowForm(F_ProjectHeader);
+    QApplication::setActiveWindow(h);
+    h->ComboBox6->setEditText("Villa Owner");
+    h->ComboBox6->setFocus();
+    QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(h->ComboBox6, &f4);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h->ComboBox6->view()->isVisible()) << "the list is not open";
+    const QModelIndex marked = h->ComboBox6->view()->currentIndex();
+    EXPECT_EQ(marked.data().toString(), "Villa Owner");
+    EXPECT_TRUE(h->ComboBox6->view()->selectionModel()->isSelected(marked));
+    h->ComboBox6->hidePopup();
+    EXPECT_EQ(h->ComboBox6->currentText(), "Villa Owner");
 }
 
 // A number the header refuses is named by the caption its label shows now, in

@@ -196,3 +196,122 @@ TEST_F(WithRealDialogs, AFieldsValueListClosesByAltUpAndTheCellHasTheKeysAgain) 
         EXPECT_TRUE(keysInGrid);
     }
 }
+
+// The value list of a glazing-bead cell whose casement has no profile yet,
+// dropped down by Alt+Down: the cell's message comes first, answered by
+// Enter, Escape or the window manager's close (Alt+F4); the list then opens
+// and its keys are its own: Down and Enter choose a value (Fields stays, no
+// Save), Escape closes the list alone.
+TEST_F(WithRealDialogs, AValueListOpenedAfterItsCellsMessageKeepsItsKeys) {
+    WDPosition& p = F_WD->EditedPosition();
+    const int level = F_WD->SetPickerLevel;
+    const int first = MyFields::FirstSlot(level);
+    const char* sets[] = {"FIX-50", "DK-50"};
+    for (int i = 0; i < 2; ++i) {
+        MyField& f = p.Fields.Field[first + i];
+        f.Sets_nr = sets[i];
+        f.Casement.clear();
+        f.Glass = "GL4-16-4";
+        f.GlazingBead.clear();
+        f.Field_nr = QString::number(i + 1);
+        f.Layernr = QString::number(level);
+    }
+    p.Fields.SetFieldCount(level, 2);
+
+    for (const char* answer : {"alt+F4", "Return", "Escape"})
+        for (const char* inList : {"Return", "Escape"}) {
+            SCOPED_TRACE(std::string(answer) + ", then " + inList + " in the list");
+            enum Stage { Opening, Dropping, Answering, Choosing, Looking, Done } stage = Opening;
+            QString told, chosen, cellAfter;
+            QStringList otherMessages;
+            QPointer<QMessageBox> answered;
+            bool listOpen = false, fieldsStays = false, keysInGrid = false;
+            QElapsedTimer limit, settle;
+            limit.start();
+            Poller drive([&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                TF_SgFields* fields = F_SgFields;
+                if (limit.elapsed() > 30000) {  // stuck: closed, and the stage says where
+                    if (fields && fields->ComboBox1->view()->isVisible()) fields->ComboBox1->hidePopup();
+                    if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
+                    return false;
+                }
+                // A message the list's keys should never have brought (Save's).
+                if (auto* box = qobject_cast<QMessageBox*>(modal); box && box != answered && stage > Answering) {
+                    otherMessages << box->text();
+                    box->done(QMessageBox::Cancel);
+                    return false;
+                }
+                switch (stage) {
+                case Opening:
+                    if (!fields || modal != fields || ActiveXWindow() != Id(fields)) return false;
+                    fields->sg->setFocus(Qt::TabFocusReason);
+                    fields->sg->setCurrentCell(1, kFieldBead);
+                    stage = Dropping;
+                    return false;
+                case Dropping:
+                    if (!GridHasTheKeys(fields)) return false;
+                    EXPECT_TRUE(PressKeys(QStringLiteral("alt+Down"))) << "no key (xdotool)";
+                    stage = Answering;
+                    return false;
+                case Answering: {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    if (!box || ActiveXWindow() != Id(box)) return false;
+                    told = box->text();
+                    answered = box;
+                    EXPECT_TRUE(PressKeys(QString::fromLatin1(answer))) << "no key (xdotool)";
+                    stage = Choosing;
+                    return false;
+                }
+                case Choosing:
+                    if (answered || !fields->ComboBox1->view()->isVisible()) return false;
+                    if (!settle.isValid()) settle.start();
+                    // The window manager done with the closed message first.
+                    if (settle.elapsed() < 500) return false;
+                    listOpen = true;
+                    if (fields->ComboBox1->count() == 0) {
+                        ADD_FAILURE() << "the list offers nothing to choose";
+                        fields->ComboBox1->hidePopup();
+                    } else if (QString::fromLatin1(inList) == QLatin1String("Return")) {
+                        const int at = fields->ComboBox1->view()->currentIndex().row();
+                        chosen = fields->ComboBox1->itemText(at + 1 < fields->ComboBox1->count() ? at + 1 : at);
+                        EXPECT_TRUE(PressKeys(QStringLiteral("Down"))) << "no key (xdotool)";
+                        EXPECT_TRUE(PressKeys(QStringLiteral("Return"))) << "no key (xdotool)";
+                    } else {
+                        EXPECT_TRUE(PressKeys(QStringLiteral("Escape"))) << "no key (xdotool)";
+                    }
+                    settle.restart();
+                    stage = Looking;
+                    return false;
+                case Looking:
+                    // Whatever the keys brought has come.
+                    if (settle.elapsed() < 1000) return false;
+                    fieldsStays = fields && fields->isVisible() && QApplication::activeModalWidget() == fields;
+                    if (!fieldsStays) {
+                        stage = Done;
+                        return true;
+                    }
+                    cellAfter = fields->CellText(1, kFieldBead);
+                    keysInGrid = !fields->ComboBox1->view()->isVisible() && GridHasTheKeys(fields);
+                    fields->ComboBox1->hidePopup();
+                    fields->Saved = false;
+                    fields->done(QDialog::Rejected);
+                    stage = Done;
+                    return true;
+                case Done:
+                    return true;
+                }
+                return true;
+            });
+            F_WD->EditFields1Click();
+            // Fields closed while the keys were still coming: a key of the list reached it.
+            ASSERT_TRUE(stage == Done || stage == Looking) << "stuck at stage " << stage << ": " << Stack();
+            EXPECT_EQ(told, GetMessage(311));
+            EXPECT_TRUE(listOpen) << "the list did not open after the message";
+            EXPECT_TRUE(fieldsStays) << "the list's key closed Fields";
+            EXPECT_TRUE(otherMessages.isEmpty()) << "the list's key reached Fields: " << qPrintable(otherMessages.join('|'));
+            if (QString::fromLatin1(inList) == QLatin1String("Return")) EXPECT_EQ(cellAfter, chosen);
+            else EXPECT_EQ(cellAfter, "");
+            EXPECT_TRUE(keysInGrid) << "the cell does not have the keys back";
+        }
+}

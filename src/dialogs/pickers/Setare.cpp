@@ -22,6 +22,7 @@ TF_Setare* F_Setare = nullptr;
 
 namespace {
 constexpr int kBox = 177, kBoxLeft = 312, kBoxTop = 8;
+constexpr int kNoPicturePointSize = 12;
 }
 
 TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
@@ -46,14 +47,15 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
     Image1->setGeometry(kBoxLeft, kBoxTop, kBox, kBox);
     Image1->setScaledContents(true);
     QFont big = font();
-    big.setPointSize(12);
+    big.setPointSize(kNoPicturePointSize);
     big.setBold(true);
+    // The two lines of "no picture" take the picture's box across.
     Label1 = Named<QLabel>(this, "Label1", QStringLiteral("NO PICTURE"));
-    Label1->setGeometry(340, 65, 129, 24);
+    Label1->setGeometry(kBoxLeft, 65, kBox, 24);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(big);
     Label2 = Named<QLabel>(this, "Label2", QStringLiteral("FOR THIS SET"));
-    Label2->setGeometry(340, 104, 129, 24);
+    Label2->setGeometry(kBoxLeft, 104, kBox, 24);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(big);
 
@@ -151,8 +153,18 @@ void TF_Setare::DBGrid1CellClick(int row) {
     const QImage img = (!file.isEmpty() && QFileInfo(file).isFile()) ? LoadWmf(file) : QImage();
     const QRect place = PicturePlacement(img.width(), img.height());
     if (img.isNull() || place.isEmpty()) {
-        Label1->show();
-        Label2->show();
+        // Whole in the language of the day: a line too wide for the box is
+        // set in a smaller type.
+        for (QLabel* line : {Label1, Label2}) {
+            QFont type = line->font();
+            type.setPointSize(kNoPicturePointSize);
+            line->setFont(type);
+            while (type.pointSize() > 6 && line->sizeHint().width() > line->width()) {
+                type.setPointSize(type.pointSize() - 1);
+                line->setFont(type);
+            }
+            line->show();
+        }
         return;
     }
     Label1->hide();
