@@ -2353,7 +2353,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'LEdit7', 2, 'Caption', 'accesorii');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'LEdit8', 2, 'Caption', 'Alte operatii');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'LEdit9', 2, 'Caption', 'geam');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'MyButton1', 2, 'Caption', 'Salveaza');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'MyButton1', 2, 'Caption', '&Salveaza');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'MyButton2', 2, 'Caption', 'Inchide');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'RadioGroup8', 2, 'Caption', 'Costuri de executie');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_EditHeader', 'RadioGroup8', 2, 'Item(0)', 'pe proiect (EUR)');

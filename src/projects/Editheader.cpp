@@ -103,7 +103,7 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
     Edit24 = edit(page2, g2, r2, "Edit24", "Fitting", QStringLiteral("0"));
     Edit8 = edit(page2, g2, r2, "Edit8", "Other operations", QStringLiteral("0"));
 
-    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("Save"));
+    MyButton1 = Named<QPushButton>(this, "MyButton1", QStringLiteral("&Save"));
     MyButton2 = Named<QPushButton>(this, "MyButton2", QStringLiteral("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -115,8 +115,8 @@ TF_EditHeader::TF_EditHeader(QWidget* parent) : QDialog(parent) {
 
     connect(MyButton1, &QPushButton::clicked, this, [this] { MyButton1Click(); });
     connect(MyButton2, &QPushButton::clicked, this, [this] { MyButton2Click(); });
-    // Escape, from wherever the focus is, closes as Close does.
-    SetFormKeys(this, nullptr, MyButton2);
+    // Enter saves; Escape, from wherever the focus is, closes as Close does.
+    SetFormKeys(this, MyButton1, MyButton2);
     connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });
     connect(tipd, &TRadioGroup::ItemIndexChanged, this, [this] { tipdClick(); });
     tipdClick();

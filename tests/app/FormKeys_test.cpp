@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
@@ -73,6 +75,7 @@
 #include "stock/Transactions.h"
 #include "platform/widgets/FormKeys.h"
 #include "support/Keyboard.h"
+#include "support/ShortcutKeys.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -127,7 +130,7 @@ FormCase Case(const char* name, T*& global, const char* defaultButton, const cha
 std::vector<FormCase> Forms() {
     return {
         Case("project header", F_ProjectHeader, "Button1", "Button2"),
-        Case("header defaults", F_EditHeader, nullptr, "MyButton2"),
+        Case("header defaults", F_EditHeader, "MyButton1", "MyButton2"),
         Case("new project", F_FileNew, "Button1", "Button2"),
         Case("project search", F_SearchName, "MyButton1", "MyButton2"),
         Case("position picker", F_SelectPosition, "Button7", "MyButton3"),
@@ -486,5 +489,33 @@ TEST(FormKeyRules, EachKindOfWidget) {
         if (c.cell) EXPECT_EQ(k.grid->item(0, 1)->text(), QString::fromLatin1(c.cell));
         if (c.start == Notes)
             EXPECT_EQ(k.notes->toPlainText(), c.key == Qt::Key_Return ? QStringLiteral("one\n") : QStringLiteral("one"));
+    }
+}
+
+// Header Defaults' Save has a letter of its own in every demo language: Alt
+// with it saves from a box however many Tabs away the button is.
+TEST_F(FormKeys, HeaderDefaultsSavesByItsLetterInEveryLanguage) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        TF_EditHeader* e = EnsureForm(F_EditHeader);
+        TranslateForm(e, lang);
+        Show(e);
+        const QKeySequence letter = QKeySequence::mnemonic(e->MyButton1->text());
+        ASSERT_FALSE(letter.isEmpty()) << qPrintable(e->MyButton1->text());
+        for (QAbstractButton* b : e->findChildren<QAbstractButton*>())
+            if (b != e->MyButton1) EXPECT_NE(QKeySequence::mnemonic(b->text()), letter) << qPrintable(b->text());
+        auto presses = CountPresses(e);
+        e->Edit1->setFocus();
+        QCoreApplication::processEvents();
+        const int key = letter[0].key();
+        test::TypeKeyThroughShortcuts(e->Edit1, key, Qt::AltModifier, QString(QChar(key)).toLower());
+        // A button pressed by its letter shows itself pressed a moment first.
+        QElapsedTimer waited;
+        waited.start();
+        while (Pressed(presses).isEmpty() && waited.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(Pressed(presses), QStringLiteral("MyButton1 x1"));
+        EXPECT_TRUE(e->Edit1->text().isEmpty());
+        delete F_EditHeader;
+        F_EditHeader = nullptr;
     }
 }

@@ -9,8 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -401,5 +403,76 @@ TEST_F(DialogOwner, ADialogLeavesTheOrderOfTheWindowsAsItWas) {
     }
     F_DataItems->hide();
     F_DataSets->hide();
+    list->hide();
+}
+
+// An export by the keys alone: Tab to CSV (or RTF), Space, the file's name
+// and Enter in the file dialog, the "file written" message answered by
+// Escape or Enter: one Escape then closes the report window.
+TEST_F(DialogOwner, OneEscapeClosesTheReportWindowAfterAnExportByKeys) {
+    ASSERT_NO_FATAL_FAILURE(ShowReport());
+    TFR_ListOfParts* report = FR_ListOfParts;
+    // As the client offer shows it: with its pages' navigation and progress.
+    report->ShowNavigation(true);
+    report->StartReport(5);
+    report->AddTextLines(QStringLiteral("Offer"), -1, -1);
+    report->FinishReport();
+    const struct {
+        const char* what;
+        QPushButton* button;
+        const char* file;
+        const char* answer;  // the key that answers the message
+    } cases[] = {
+        {"CSV, the message answered by Escape", report->ExportToExcel, "keys.csv", "Escape"},
+        {"RTF, the message answered by Escape", report->ExportToWord, "keys.rtf", "Escape"},
+        {"CSV, the message answered by Enter", report->ExportToExcel, "keys2.csv", "Return"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!report->isVisible()) {
+            ShowForm(FR_ListOfParts);
+            report->ShowNavigation(true);
+            report->StartReport(5);
+            report->AddTextLines(QStringLiteral("Offer"), -1, -1);
+            report->FinishReport();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return InFront(report) && ActiveXWindow() == Id(report); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        for (int i = 0; i < 20 && QApplication::focusWidget() != c.button; ++i) {
+            ASSERT_TRUE(PressKeys(QStringLiteral("Tab"))) << "no key (xdotool)";
+            WaitUntil([&] { return QApplication::focusWidget() == c.button; }, 300);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), c.button);
+        const QString file = dir.File(QString::fromLatin1(c.file));
+        bool answered = false;
+        QPointer<QFileDialog> named;
+        Poller answer([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || ActiveXWindow() != Id(modal) || !CaughtUp()) return false;
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                if (files != named) {
+                    named = files;
+                    files->setDirectory(dir.Path());
+                    CaughtUp();
+                    TypeText(QString::fromLatin1(c.file));
+                    PressKeys(QStringLiteral("Return"));
+                }
+                return false;
+            }
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return false;
+            answered = true;
+            PressKeys(QString::fromLatin1(c.answer));
+            return true;
+        });
+        ASSERT_TRUE(PressKeys(QStringLiteral("space"))) << "no key (xdotool)";
+        ASSERT_TRUE(WaitUntil([&] { return answered && !QApplication::activeModalWidget(); }, 3 * kGenerousWait))
+            << Stack();
+        EXPECT_TRUE(QFile::exists(file));
+        ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(report); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        ASSERT_TRUE(PressKeys(QStringLiteral("Escape"))) << "no key (xdotool)";
+        EXPECT_TRUE(WaitUntil([&] { return !report->isVisible(); })) << "one Escape left the report window shown";
+    }
     list->hide();
 }

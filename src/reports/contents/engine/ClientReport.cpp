@@ -26,6 +26,8 @@ namespace kesto {
 namespace {
 
 constexpr int kFixedDiscount = 11;
+// "Sheet metal": the row of the price details (also the heading of the sheet-metal group).
+constexpr int kMsgSheetMetal = 5454;
 
 bool LeftOut(const MyNewLine& l) { return l.Item.toUpper().startsWith(QLatin1Char('@')); }
 
@@ -76,6 +78,8 @@ ClientReportAmounts& ClientReportAmounts::operator+=(const ClientReportAmounts& 
     TotalAfterDiscount += o.TotalAfterDiscount;
     Waste += o.Waste;
     Transport += o.Transport;
+    SheetMetalValue += o.SheetMetalValue;
+    SheetMetalDiscounted += o.SheetMetalDiscounted;
     return *this;
 }
 
@@ -213,6 +217,10 @@ MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRu
         } else if (type == 2) {
             v.accessories += value;
             if (rule.type == 2) v.accessoriesDiscounted += discounted;
+        } else if (type == 3) {
+            // Sheet metal is priced as the cost sheet prices it.
+            v.sheetMetal += value;
+            if (rule.type == 2) v.sheetMetalDiscounted += discounted;
         } else if (type == 4) {
             v.glass += value;
             if (rule.type == 2) v.glassDiscounted += discounted;
@@ -225,11 +233,14 @@ MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRu
 ClientReportAmounts ClientAmounts(const MaterialValues& v, const DiscountRule& rule, const CostParameters& c,
                                   double e, int32_t pieces, double* perPieceTotal, double* perPieceDiscount) {
     const double add = 1 + 0.01 * c.PP_PR;
-    const double p = v.profiles * add, a = v.accessories * add, g = v.glass * add;
+    const double p = v.profiles * add, a = v.accessories * add, g = v.glass * add, sm = v.sheetMetal * add;
     // The discounted values get the price addition too, so that a discount
     // shows only where an item has one.
-    const double pd = v.profilesDiscounted * add, ad = v.accessoriesDiscounted * add, gd = v.glassDiscounted * add;
-    const double m = p + a + g, md = pd + ad + gd;
+    const double pd = v.profilesDiscounted * add, ad = v.accessoriesDiscounted * add, gd = v.glassDiscounted * add,
+                 smd = v.sheetMetalDiscounted * add;
+    // Sheet metal counts in the materials as on the cost sheet; the project
+    // keeps no waste percentage for it.
+    const double m = p + a + sm + g, md = pd + ad + smd + gd;
     const double w = p * c.PP_CUT_P * 0.01 + a * c.PP_CUT_A * 0.01 + g * c.PP_CUT_G * 0.01;
     const double s = m + w;
     const double charge = s * c.PP_CHARGE * 0.01;
@@ -256,6 +267,8 @@ ClientReportAmounts ClientAmounts(const MaterialValues& v, const DiscountRule& r
     r.TotalAfterDiscount = (t - d) * pieces;
     r.Waste = w * pieces;
     r.Transport = transport * pieces;
+    r.SheetMetalValue = sm * pieces;
+    r.SheetMetalDiscounted = smd * pieces;
     return r;
 }
 
@@ -355,7 +368,7 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
     const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project, &rows);
     const MaterialValues values = ValueClientMaterials(p, rule, rows, ctx.Messages);
     const double add = 1 + 0.01 * ctx.Costs.PP_PR;
-    const double m = (values.profiles + values.accessories + values.glass) * add;
+    const double m = (values.profiles + values.accessories + values.sheetMetal + values.glass) * add;
     const double e = ExecutionCost(ctx, p, ctx.Costs, m);
     double t = 0, d = 0;
     const ClientReportAmounts amounts = ClientAmounts(values, rule, ctx.Costs, e, pieces, &t, &d);
@@ -422,6 +435,7 @@ void WriteClientTotals(ClientReportContext& ctx, ClientReportTotals totals, cons
         cells(GetMessage(284), GetMessage(112), GetMessage(116));
         cells(GetMessage(282), Money(ctx, s.ProfilesValue), Money(ctx, s.ProfilesDiscounted));
         cells(GetMessage(283), Money(ctx, s.AccessoriesValue), Money(ctx, s.AccessoriesDiscounted));
+        cells(GetMessage(kMsgSheetMetal), Money(ctx, s.SheetMetalValue), Money(ctx, s.SheetMetalDiscounted));
         cells(GetMessage(254), Money(ctx, s.GlassValue), Money(ctx, s.GlassDiscounted));
         c.EndTable();
         line(QString());

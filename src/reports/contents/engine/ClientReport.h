@@ -32,9 +32,12 @@ struct DiscountRule {
     int32_t discount = 0;
 };
 
+// The values of a position's materials by type; the discounted ones only with
+// discounts per item category.
 struct MaterialValues {
     double profiles = 0, accessories = 0, glass = 0;
     double profilesDiscounted = 0, accessoriesDiscounted = 0, glassDiscounted = 0;
+    double sheetMetal = 0, sheetMetalDiscounted = 0;
 };
 
 // The amounts of one position (all pieces), or their sums over the project.
@@ -42,6 +45,7 @@ struct ClientReportAmounts {
     double ProfilesValue = 0, ProfilesDiscounted = 0, AccessoriesValue = 0, AccessoriesDiscounted = 0;
     double GlassValue = 0, GlassDiscounted = 0, MaterialsWithWaste = 0, Charge = 0, ExecutionCost = 0;
     double DiscountAmount = 0, Total = 0, TotalAfterDiscount = 0, Waste = 0, Transport = 0;
+    double SheetMetalValue = 0, SheetMetalDiscounted = 0;
     ClientReportAmounts& operator+=(const ClientReportAmounts& o);
 };
 

@@ -13,6 +13,7 @@
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/ClientReport.h"
 #include "reports/contents/engine/DetailSheet.h"
+#include "reports/contents/engine/PriceFormat.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "support/TestSupport.h"
 
@@ -308,6 +309,99 @@ TEST_F(ClientReport, AnItemInOneColourIsWorthTheSameOnTheSheetAndInTheOffer) {
         const MaterialTotals onSheet = WriteMaterialTable(sheet, kSheetCost, q, 1);
         EXPECT_NEAR(offer.profiles, c.value, 1e-9);
         EXPECT_NEAR(onSheet.ProfilesTotal, c.value, 1e-9);
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+}
+
+// A position with one item of each material type (a profile, an accessory,
+// sheet metal, glass) costs in the offer what its Cost sheet totals, with the
+// price addition, waste, charge, transport and execution on top, and with a
+// discount by category that falls on the sheet metal. The offer's price
+// details list every material: their rows and the waste add up to the
+// materials with waste.
+TEST_F(ClientReport, TheOfferPricesEveryMaterialTheCostSheetPrices) {
+    catalog->Group("40", 3);
+    tagITEM& sm = catalog->Item("SM", "40", "M");
+    sm.item_price_unit = 7;  // per metre
+    sm.item_matchcode = "S";
+    const auto line = [](WDPosition& q, const char* item, const char* group, int kind, double length, int quantity,
+                         const char* dim = "") {
+        MyNewLine* l = q.Materials.Append();
+        l->Item = item;
+        l->ItemGroup = group;
+        l->Kind = kind;
+        l->Length = length;
+        l->Quantity = quantity;
+        l->DimText = dim;
+    };
+    const struct {
+        const char* what;
+        int project;
+        double addition;  // PP_PR
+        int sheetMetalDiscount;  // a discount row of type 2 on the sheet metal's category; 0: no row
+    } cases[] = {
+        {"with a price addition, no discounts", 21, 10, 0},
+        {"with a discount on sheet metal", 22, 0, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(state.ADOConnection1.Exec(
+            "INSERT INTO PROJ_PREFERENCES (PG_NR, PP_CUT_P, PP_CUT_A, PP_CUT_G, PP_CHARGE, PP_TRANSP_MP, PP_TRANSP_PR, "
+            "PP_COST_EXEC, PP_COST_EXEC_VAL, PP_PR, PP_GEN, PP_c_manufactura, PP_c_montaj, PP_c_op_sup) "
+            "VALUES (?, 5, 3, 2, 10, 2, 1, 1, 20, ?, 19, 0, 0, 0)",
+            {c.project, c.addition}));
+        if (c.sheetMetalDiscount)
+            ASSERT_TRUE(state.ADOConnection1.Exec(
+                "INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (?, 'S', ?, 2)",
+                {c.project, c.sheetMetalDiscount}));
+        WDPosition q;
+        q.POS_NAME = "D1";
+        q.PG_NR = c.project;
+        q.POS_PIECES = 2;
+        q.POS_SURF = "RAL";
+        q.Width = 1000;
+        q.Height = 2200;
+        line(q, "P1", "10", 0, 1500, 2);
+        line(q, "AC", "20", 2, 0, 4);
+        line(q, "GL", "29", 2, 0.25, 2, "500x500");
+        line(q, "SM", "40", 2, 1000, 1);
+
+        canvas.StartReport(kSheetCost);
+        SheetContext sheet{canvas, state.ADOConnection1, state.ADOConnection2, messages};
+        sheet.Project = c.project;
+        sheet.Options.DefaultCurrency = "EUR";
+        WriteDetailSheet(sheet, kSheetCost, q);
+        const QStringList sheetLines = Labels();
+
+        canvas.StartReport(5);
+        ClientReportContext ctx = Context();
+        ctx.Project = c.project;
+        ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, c.project, ctx.Costs, messages));
+        const ClientReportAmounts a = ReportClient(ctx, q, QImage());
+        const ReportTable& block = canvas.Tables.back();
+        ASSERT_EQ(block.RowCount, c.sheetMetalDiscount ? 11 : 10);
+        const QString b5(5, QLatin1Char(' '));
+        EXPECT_TRUE(sheetLines.contains(b5 + GetMessage(124) + " " + block.Text(8, 1)))
+            << qPrintable(block.Text(8, 1) + "\n" + sheetLines.join('\n'));
+        if (c.sheetMetalDiscount)
+            EXPECT_TRUE(sheetLines.contains(b5 + GetMessage(116) + " : " + block.Text(9, 1)))
+                << qPrintable(block.Text(9, 1) + "\n" + sheetLines.join('\n'));
+        // 1 m of sheet metal at 7, with the addition, in both pieces.
+        EXPECT_NEAR(a.SheetMetalValue, 2 * 7 * (1 + 0.01 * c.addition), 1e-9);
+        EXPECT_NEAR(a.DiscountAmount, 2 * 7 * 0.01 * c.sheetMetalDiscount, 1e-9);
+
+        canvas.StartReport(5);
+        ctx.Options.DetailedPrice = true;
+        ClientReportTotals totals;
+        totals.Sums = a;
+        WriteClientTotals(ctx, totals, LoadDiscountRule(state.ADOConnection1, c.project));
+        const ReportTable& details = canvas.Tables.back();
+        QStringList rows;
+        for (int r = 1; r < details.RowCount; ++r) rows << details.Text(r, 0);
+        EXPECT_EQ(rows, (QStringList{GetMessage(282), GetMessage(283), GetMessage(5454), GetMessage(254)}));
+        EXPECT_EQ(details.Text(3, 1), FormatPrice(a.SheetMetalValue, PriceFormat{0, "EUR", {}, 0}));
+        EXPECT_NEAR(a.ProfilesValue + a.AccessoriesValue + a.SheetMetalValue + a.GlassValue + a.Waste,
+                    a.MaterialsWithWaste, 1e-9);
     }
     EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
 }

@@ -211,9 +211,10 @@ TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
             one->Materials.Clear();
             for (int i : it.value()) *one->Materials.Append() = p->Materials.Line.Get(i);
             const MaterialValues v = ValueClientMaterials(*one, rule, discounts, messages);
-            const double value = v.profiles + v.accessories + v.glass;
-            const double after = v.profilesDiscounted + v.accessoriesDiscounted + v.glassDiscounted;
-            if (value == 0) continue;  // sheet metal and unpriced items are not in the offer
+            const double value = v.profiles + v.accessories + v.sheetMetal + v.glass;
+            const double after =
+                v.profilesDiscounted + v.accessoriesDiscounted + v.sheetMetalDiscounted + v.glassDiscounted;
+            if (value == 0) continue;  // unpriced items
             const int d = discountOf(item.item_matchcode);
             EXPECT_NEAR(after, value * (1 - 0.01 * d), 1e-9)
                 << item.item_no.toStdString() << " " << item.item_matchcode.toStdString();
@@ -244,8 +245,8 @@ TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
     EXPECT_NEAR(s.GlassDiscounted, s.GlassValue, 1e-9);
     EXPECT_GT(s.DiscountAmount, 0);
     EXPECT_NEAR(s.DiscountAmount,
-                s.ProfilesValue + s.AccessoriesValue + s.GlassValue -
-                    (s.ProfilesDiscounted + s.AccessoriesDiscounted + s.GlassDiscounted),
+                s.ProfilesValue + s.AccessoriesValue + s.SheetMetalValue + s.GlassValue -
+                    (s.ProfilesDiscounted + s.AccessoriesDiscounted + s.SheetMetalDiscounted + s.GlassDiscounted),
                 1e-6);
     EXPECT_NEAR(s.TotalAfterDiscount, s.Total - s.DiscountAmount, 1e-6);
 }
