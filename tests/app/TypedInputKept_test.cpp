@@ -359,9 +359,9 @@ bool MeansCancel(QWidget* form, Way way) {
     return false;
 }
 
-bool MeaningAllows(QWidget* form, QWidget* box, const QString& value) {
+bool MeaningAllows(QWidget* form, const QString& input, const QString& value) {
     for (const NumberMeaning& m : kNumberMeanings)
-        if (form->objectName() == QLatin1String(m.form) && box->objectName() == QLatin1String(m.box) &&
+        if (form->objectName() == QLatin1String(m.form) && input == QLatin1String(m.box) &&
             value == QLatin1String(m.value))
             return true;
     return false;
@@ -687,7 +687,8 @@ protected:
         Leave(f);
     }
 
-    // "abc", -1 and 1e308 in the number box `boxName`: refused, named, never stored.
+    // "abc", -1 and 1e308 in a number box or a cell holding a number: refused,
+    // named, never stored.
     void RefusesWrongNumbers(const QString& command, const Input& in, QStringList& faults) {
         for (const QString& wrong : {QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral("1e308")}) {
             QWidget* form = Open(command);
@@ -697,18 +698,20 @@ protected:
                 Leave(form);
                 return;
             }
-            if (Skipped(form->objectName(), in.name, "typed " + wrong)) {
+            const QString formName = form->objectName();
+            if (Skipped(formName, in.Label(), "typed " + wrong)) {
                 Leave(form);
                 continue;
             }
             ShowPageOf(box);
-            if (MeaningAllows(form, box, wrong)) {
+            if (MeaningAllows(form, in.Label(), wrong)) {
                 Leave(form);
                 continue;
             }
-            const QString was = TextOf(box);
-            TypeOver(form, box, wrong);
-            const QString shown = TextOf(box);
+            const QString was = ValueOf(box, in);
+            if (in.kind == Input::Cell) Change(form, box, in, wrong);
+            else TypeOver(form, box, wrong);
+            const QString shown = ValueOf(box, in);
             dialogs.Clear();
             // Every question answered as storing would: Yes to save; a
             // question about dropping a refused value is answered Yes too.
@@ -722,12 +725,12 @@ protected:
             for (const auto& a : dialogs.Log()) said << a.text;
             const bool typedIn = shown == wrong;
             if (typedIn && !said.join(' ').contains(wrong))
-                Fault(faults, form->objectName(), in.name, "typed " + wrong,
+                Fault(faults, formName, in.Label(), "typed " + wrong,
                       QStringLiteral("\"%1\" is not named as refused (said: %2)").arg(wrong, said.join(" / ")));
             Leave(form);
             const QString again = ShownAgain(command, in);
             if (again != was && (again == wrong || again.toDouble() == wrong.toDouble()))
-                Fault(faults, form->objectName(), in.name, "typed " + wrong,
+                Fault(faults, formName, in.Label(), "typed " + wrong,
                       QStringLiteral("\"%1\" was stored (shown again: \"%2\")").arg(wrong, again));
         }
     }
@@ -830,8 +833,10 @@ protected:
             }
             named << in.Label();
             checked << in;
-            if (in.kind == Input::Box)
-                if (QWidget* w = WidgetOf(form, in); w && IsNumberBox(form, w)) numbers << in;
+            if (QWidget* w = WidgetOf(form, in); w && in.kind == Input::Box && IsNumberBox(form, w)) numbers << in;
+            bool number = false;
+            if (QWidget* w = WidgetOf(form, in); w && in.kind == Input::Cell) ValueOf(w, in).toDouble(&number);
+            if (number) numbers << in;
         }
         Leave(form);
         bool noBoxes = false;
@@ -844,7 +849,7 @@ protected:
             EXPECT_TRUE(!named.isEmpty() || someNotStored)
                 << formName.toStdString() << " has no input: list it in kNoBoxes with the reason";
         QStringList numberNames;
-        for (const Input& n : numbers) numberNames << n.name;
+        for (const Input& n : numbers) numberNames << n.Label();
         std::cout << "  " << command.toStdString() << " -> " << formName.toStdString() << ": "
                   << named.join(' ').toStdString() << " | numbers: " << numberNames.join(' ').toStdString() << std::endl;
         for (const Input& in : checked) ChangedValueEachWayOut(command, in, faults);
