@@ -77,7 +77,8 @@ const NoBoxes kNoBoxes[] = {
     {"F_ProjGlazingSets", "the project's glazing sets: Add and Delete store a row at once, its cells take no typing"},
     {"F_ProjSetsHelp", "the project's sets help: Add and Delete store a row at once, its cells take no typing"},
     {"F_ProjSeriesSets", "the project's series sets: Add and Delete store a row at once, its cells take no typing"},
-    {"F_ProjOptParam", "the project's optimising parameters: Add and Delete store a row at once, its cells take no typing"},
+    {"F_ProjOptParam",
+     "the project's optimising parameters: Add and Delete store a row at once, its cells take no typing"},
     {"F_Transactions", "a list of stock documents, read only"},
     {"F_ExpImp", "what to export or import: choices and files"},
 };
@@ -107,7 +108,8 @@ const NotStored kNotStored[] = {
     {"F_ExpImp", "ComboBox1", "the language of the texts Export takes out and Import takes in"},
     {"F_OpCosts", "op", "a search box: it filters the operations shown"},
     {"F_Antet", "Font", "the font of the text chosen in the letterhead, or of what is typed next: the text is stored"},
-    {"F_Antet", "FontSize", "the size of the text chosen in the letterhead, or of what is typed next: the text is stored"},
+    {"F_Antet", "FontSize",
+     "the size of the text chosen in the letterhead, or of what is typed next: the text is stored"},
 };
 
 // The number boxes of the forms that are not catalog editors (those tell
@@ -237,6 +239,7 @@ void ShowPageOf(QWidget* w) {
     QCoreApplication::processEvents();
 }
 
+// Whether `w` lies in a grid (a cell's editor).
 bool InsideAGrid(QWidget* w) {
     for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
         if (qobject_cast<QAbstractItemView*>(p)) return true;
@@ -252,7 +255,9 @@ struct Input {
     QString Label() const {
         return kind == Cell ? QStringLiteral("%1[%2,%3]").arg(name).arg(row).arg(column) : name;
     }
-    bool operator==(const Input& o) const { return kind == o.kind && name == o.name && row == o.row && column == o.column; }
+    bool operator==(const Input& o) const {
+        return kind == o.kind && name == o.name && row == o.row && column == o.column;
+    }
 };
 
 bool ColumnHidden(QAbstractItemView* view, int column) {
@@ -316,7 +321,9 @@ QString ValueOf(QWidget* widget, const Input& in) {
     switch (in.kind) {
         case Input::Box: return TextOf(widget);
         case Input::List: return static_cast<QComboBox*>(widget)->currentText();
-        case Input::Check: return static_cast<QCheckBox*>(widget)->isChecked() ? QStringLiteral("checked") : QStringLiteral("not checked");
+        case Input::Check:
+            return static_cast<QCheckBox*>(widget)->isChecked() ? QStringLiteral("checked")
+                                                                : QStringLiteral("not checked");
         case Input::Cell: {
             const QModelIndex i = IndexOf(widget, in);
             return i.isValid() ? i.data(Qt::EditRole).toString() : QStringLiteral("<no cell>");
@@ -612,9 +619,10 @@ protected:
                 continue;
             }
             const QString was = ValueOf(widget, in);
-            const QString to = (in.kind == Input::Box && !qobject_cast<QDateTimeEdit*>(widget)) || in.kind == Input::Cell
-                                   ? OtherValue(was, in.kind == Input::Box && IsNumberBox(form, widget))
-                                   : QString();
+            const bool typed =
+                (in.kind == Input::Box && !qobject_cast<QDateTimeEdit*>(widget)) || in.kind == Input::Cell;
+            const QString to =
+                typed ? OtherValue(was, in.kind == Input::Box && IsNumberBox(form, widget)) : QString();
             const QString changed = Change(form, widget, in, to);
             if (changed == was || (in.kind == Input::Box && !to.isNull() && changed != to)) {
                 // The input takes no such value: nothing changed to lose.
@@ -636,7 +644,8 @@ protected:
                           "the answer that keeps the input closed: " + Windows() + " (was " + before + "); asked " +
                               said.join(" / "));
                 else if (ValueOf(widget, in) != changed)
-                    Fault(faults, formName, in.Label(), wayName, "the answer that keeps the input lost it: " + ValueOf(widget, in));
+                    Fault(faults, formName, in.Label(), wayName,
+                          "the answer that keeps the input lost it: " + ValueOf(widget, in));
                 Leave(form);
                 continue;
             }
@@ -645,7 +654,8 @@ protected:
                 // the innermost thing: the record's edit, given up).
                 const bool cancelledEdit = way == Way::Escape && ValueOf(widget, in) == was;
                 if (ValueOf(widget, in) != changed && !cancelledEdit)
-                    Fault(faults, formName, in.Label(), wayName, "the form stayed but the value is gone: " + ValueOf(widget, in));
+                    Fault(faults, formName, in.Label(), wayName,
+                          "the form stayed but the value is gone: " + ValueOf(widget, in));
                 Leave(form);
                 continue;
             }
@@ -791,7 +801,8 @@ protected:
                               DrawnGrid(g) + " (was " + drawn + ")");
                 else if (!asked && !g->isVisible())
                     Fault(faults, g->objectName(), "drawn grid", wayName,
-                          "the drawn grid went with no question" + (said.isEmpty() ? QString() : "; said " + said.join(" / ")));
+                          "the drawn grid went with no question" +
+                              (said.isEmpty() ? QString() : "; said " + said.join(" / ")));
                 for (int i = 0; i < 4; ++i) {
                     dialogs.AnswerYesNoCancel(Answer::No);
                     dialogs.AnswerYes(false);
@@ -851,7 +862,8 @@ protected:
         QStringList numberNames;
         for (const Input& n : numbers) numberNames << n.Label();
         std::cout << "  " << command.toStdString() << " -> " << formName.toStdString() << ": "
-                  << named.join(' ').toStdString() << " | numbers: " << numberNames.join(' ').toStdString() << std::endl;
+                  << named.join(' ').toStdString() << " | numbers: " << numberNames.join(' ').toStdString()
+                  << std::endl;
         for (const Input& in : checked) ChangedValueEachWayOut(command, in, faults);
         for (const Input& n : numbers) RefusesWrongNumbers(command, n, faults);
         for (const QString& f : faults) ADD_FAILURE() << f.toStdString();
