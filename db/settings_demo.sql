@@ -2833,6 +2833,16 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5802, 1, 'E-mail office@kesto.exa
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5802, 2, 'E-mail office@kesto.example   Pagina web www.kesto.example');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5803, 1, 'Update finished: %1 queries ok, %2 queries failed, %3 queries were ignored.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5803, 2, 'Actualizare terminata: %1 comenzi reusite, %2 comenzi esuate, %3 comenzi ignorate.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5900, 1, '"%1" is not a structure number: type a whole number of 0 or more.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5900, 2, '"%1" nu este un numar de structura: scrieti un numar intreg de 0 sau mai mare.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5901, 1, 'The structure drawn here is not saved. Save it as a predefined structure?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5901, 2, 'Structura desenata aici nu este salvata. O salvati ca structura predefinita?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5902, 1, 'The grid drawn here is not taken into the position. Take it over?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5902, 2, 'Grila desenata aici nu este preluata in pozitie. O preluati?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5903, 1, 'The text typed for %1 is not written. Write it into that string?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5903, 2, 'Textul scris pentru %1 nu este salvat. Il scrieti in acel text?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 1, 'The code %1 is not opened yet. Open it in the dialog designer?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 2, 'Codul %1 nu este deschis inca. Il deschideti in editorul de dialoguri?');
 -- The colours the options offer for the background of the drawings.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5541, 1, 'Black');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5541, 2, 'Negru');

@@ -21,6 +21,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/TextBoxes.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
@@ -112,7 +113,7 @@ TF_Help::TF_Help(QWidget* parent) : QDialog(parent) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     resize(594, 373);
     auto* layout = new QVBoxLayout(this);
-    Memo1 = Named<QPlainTextEdit>(this, "Memo1");
+    Memo1 = Named<PlainTextBox>(this, "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout->addWidget(Memo1, 1);
     auto* buttons = new QHBoxLayout;

@@ -13,6 +13,7 @@
 
 #include "catalog/engine/SeriesColourCompanySetups.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/TextBoxes.h"
 #include "platform/widgets/FormKeys.h"
 
 namespace kesto {
@@ -35,7 +36,7 @@ TF_Companies::TF_Companies(QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     auto* addressLabel = Named<QLabel>(side, "Label7", QStringLiteral("Address:"));
     addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    DBMemo1 = Named<QPlainTextEdit>(side, "DBMemo1");
+    DBMemo1 = Named<PlainTextBox>(side, "DBMemo1");
     DBMemo1->setTabChangesFocus(true);
     DBMemo1->setFixedHeight(64);
     addressLabel->setBuddy(DBMemo1);

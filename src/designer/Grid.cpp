@@ -61,6 +61,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override {
         const QString e3 = form_->Edit3->text(), e4 = form_->Edit4->text();
         if (form_->Editor.Click()) {
+            form_->changed_ = true;
             form_->RedrawCanvas();
             form_->Editor.Edit3 = e3;
             form_->Editor.Edit4 = e4;
@@ -157,12 +158,8 @@ TF_Grid::TF_Grid(QWidget* parent) : QDialog(parent) {
         Tag = 1;
         accept();
     });
-    connect(MyButton2, &QPushButton::clicked, this, [this] {
-        Tag = 0;
-        reject();
-    });
-    // The close box leaves like "Close".
-    connect(this, &QDialog::rejected, this, [this] { Tag = 0; });
+    // The close box and Escape leave like "Close" (reject).
+    connect(MyButton2, &QPushButton::clicked, this, &TF_Grid::reject);
     SetFormKeys(this, Button2, MyButton2);
 }
 
@@ -180,6 +177,11 @@ void TF_Grid::RedrawCanvas() {
 
 void TF_Grid::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // The grid it is shown with is the callers' own: nothing drawn yet.
+    if (!e->spontaneous()) {
+        changed_ = false;
+        takeOver_ = false;
+    }
     Label6->setText(App().LangId == 2 ? QStringLiteral("Oriz. Nr.:") : QStringLiteral("Horiz. Nr.:"));
     Edit1->clear();
     Edit2->clear();
@@ -210,6 +212,7 @@ bool TF_Grid::eventFilter(QObject* o, QEvent* e) {
 
 void TF_Grid::Button1Click() {
     if (!Editor.Draw(Edit1->text(), Edit2->text(), DialogsSink())) return;
+    changed_ = true;
     Image1->Resize(QSize(kGridCanvasSize, kGridCanvasSize));
     RedrawCanvas();
 }
@@ -219,6 +222,7 @@ void TF_Grid::Button3Click() {
     if (id == -1) id = PickStructure();
     if (id < 0) return;
     if (!LoadGridStructure(id, Editor, App().ADOConnection2, DialogsSink())) return;
+    changed_ = false;
     if (!isVisible()) return;
     const QString e3 = Editor.Edit3, e4 = Editor.Edit4;
     Editor.ZoomAll();
@@ -229,7 +233,42 @@ void TF_Grid::Button3Click() {
     ShowReadouts();
 }
 
-void TF_Grid::MyButton1Click() { AskAndSaveGridStructure(Editor, App().ADOConnection2, App().AppDir); }
+void TF_Grid::MyButton1Click() {
+    if (AskAndSaveGridStructure(Editor, App().ADOConnection2, App().AppDir) == StructureSave::Saved) changed_ = false;
+}
+
+bool TF_Grid::AskAboutUnsavedInput() {
+    takeOver_ = false;
+    if (!isVisible() || !changed_) return true;
+    // For the designer ("Save" shown) Yes hands the grid back; else it is
+    // saved as a predefined structure under a number asked for.
+    const bool forDesigner = Button2->isVisibleTo(this);
+    switch (Dialogs().AskYesNoCancel(GetMessage(forDesigner ? kMsgTakeDrawnGrid : kMsgSaveDrawnStructure),
+                                     windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes:
+            if (forDesigner) {
+                takeOver_ = true;
+                return true;
+            }
+            MyButton1Click();
+            return !changed_;
+        case Answer::No: return true;
+        case Answer::Cancel: break;
+    }
+    return false;
+}
+
+void TF_Grid::reject() {
+    if (!TakeCloseAnswer()) return;
+    if (takeOver_) {
+        takeOver_ = false;
+        Tag = 1;
+        QDialog::accept();
+        return;
+    }
+    Tag = 0;
+    QDialog::reject();
+}
 
 StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir) {
     const QString refusal = StructureSaveRefusal(editor);
@@ -240,7 +279,11 @@ StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, co
     const std::optional<QString> typed = Dialogs().InputText(GetMessage(226), GetMessage(227), QString());
     if (!typed) return StructureSave::Cancelled;
     const std::optional<int32_t> id = StructureNumber(*typed);
-    if (!id) return StructureSave::Cancelled;
+    if (!id) {
+        Dialogs().Message(GetMessage(kMsgNotAStructureNumber).arg(typed->trimmed()), GetMessage(226),
+                          MsgIcon::Warning);
+        return StructureSave::Cancelled;
+    }
     const std::optional<bool> exists = GridStructureExists(*id, settings, DialogsSink());
     if (!exists) return StructureSave::Failed;
     if (*exists &&
@@ -250,7 +293,10 @@ StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, co
                                                                             : StructureSave::Failed;
 }
 
-void TF_Grid::AfterBulk() { RedrawCanvas(); }
+void TF_Grid::AfterBulk() {
+    changed_ = true;
+    RedrawCanvas();
+}
 
 void TF_Grid::b4Click() {
     Editor.ClearVerticals();

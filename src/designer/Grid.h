@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QImage>
 
+#include "app/widgets/UnsavedInput.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 
@@ -25,7 +26,7 @@ namespace kesto {
 class Database;
 class GridCanvas;
 
-class TF_Grid : public QDialog {
+class TF_Grid : public QDialog, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_Grid(QWidget* parent = nullptr);
@@ -56,8 +57,15 @@ public:
     void zoomAllClick();
     // Draws the whole grid again on the canvas and shows the readouts.
     void RedrawCanvas();
+    // A grid drawn or edited since the form was shown, loaded or saved.
+    bool GridChanged() const { return changed_; }
+
+    // Close, Escape and the close box: a drawn grid is not dropped unasked.
+    // Yes saves it as a structure (or, for the designer, takes it over).
+    void reject() override;
 
 protected:
+    bool AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     // The wheel zooms over the canvas too, instead of scrolling it.
@@ -67,14 +75,18 @@ private:
     friend class GridCanvas;
     void ShowReadouts();
     void AfterBulk();
+    bool changed_ = false;
+    // The question's Yes took the grid over for the designer.
+    bool takeOver_ = false;
 };
 
 extern TF_Grid* F_Grid;
 
 // "Save Structure": asks for the number (messages 226, 227) and, for a number
 // stored already, whether to replace it (message 72); then stores the grid and
-// its picture. An empty, non-numeric or negative number and a No end it
-// without a message (Cancelled); a failure is shown (Failed).
+// its picture. A number that is not a whole number of 0 or more is refused
+// with a message naming it, and a No ends it (Cancelled); a failure is shown
+// (Failed).
 StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir);
 
 }  // namespace kesto

@@ -14,6 +14,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/EditStrings.h"
 #include "catalog/ModifyPrice.h"
 #include "catalog/TranslateMessages.h"
@@ -536,4 +537,154 @@ TEST_F(TranslationForms, ModifyPriceRefusesBadInput) {
     m->Edit1->setText("abc");
     m->MyButton1->click();
     EXPECT_EQ(dialogs.Messages().last(), GetMessage(35));
+}
+
+// A text typed in "Edit here" belongs to the row current when it was typed:
+// every way out of the form asks about it (Cancel keeps the form, the row and
+// the text, No drops the text, Yes writes it into its own row), and a form
+// shown again holds no text waiting for the first row to take it.
+class EditStringsRows : public TranslationForms {
+protected:
+    using Key = QStringList;
+    Key KeyOf(int row) {
+        return {e->DBGrid1->item(row, 0)->text(), e->DBGrid1->item(row, 1)->text(), e->DBGrid1->item(row, 2)->text()};
+    }
+    QString Stored(const Key& k) {
+        const auto v = state.ADOConnection2.Scalar(
+            "SELECT Text FROM Strings WHERE Form=? AND Component=? AND Field=? AND LangID=2", {k[0], k[1], k[2]});
+        return v ? v->toString() : QStringLiteral("<none>");
+    }
+    void Restore(const Key& k, const QString& text) {
+        ASSERT_TRUE(state.ADOConnection2.Exec(
+            "UPDATE Strings SET Text = ? WHERE Form=? AND Component=? AND Field=? AND LangID=2",
+            {text, k[0], k[1], k[2]}));
+    }
+    // Shown afresh (in Romanian, on its first row), then `typed` typed on row 1.
+    void TypeOnRow1(const QString& typed) {
+        if (e) e->hide();
+        e = ShowForm(F_EditStrings);
+        QApplication::setActiveWindow(e);
+        ASSERT_GT(e->DBGrid1->rowCount(), 3);
+        e->DBGrid1->setCurrentCell(1, 1);
+        e->Edit1->setFocus();
+        e->Edit1->selectAll();
+        QTest::keyClicks(e->Edit1, typed);
+        ASSERT_TRUE(e->TextTyped());
+    }
+    TF_EditStrings* e = nullptr;
+};
+
+TEST_F(EditStringsRows, EveryWayOutAsksAboutATypedText) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Close", [&] { e->MyButton1->click(); }},
+        {"Escape", [&] { QTest::keyClick(e->Edit1, Qt::Key_Escape); }},
+        {"close box", [&] { e->close(); }},
+        {"program's end", [&] { CloseFormsAsking({e}); }},
+    };
+    int n = 0;
+    for (const auto& [way, leave] : ways) {
+        for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            const QString typed = QStringLiteral("Scris %1").arg(++n);
+            SCOPED_TRACE(std::string(way) + " " + typed.toStdString());
+            TypeOnRow1(typed);
+            const Key first = KeyOf(0), second = KeyOf(1);
+            const QString firstText = Stored(first), secondText = Stored(second);
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(answer);
+            leave();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+            EXPECT_TRUE(dialogs.Log()[0].text.contains(second[1])) << "names the row: " << dialogs.Log()[0].text.toStdString();
+            EXPECT_EQ(e->isVisible(), answer == Answer::Cancel);
+            EXPECT_EQ(Stored(first), firstText) << "never into another row";
+            EXPECT_EQ(Stored(second), answer == Answer::Yes ? typed : secondText);
+            if (answer == Answer::Cancel) {
+                EXPECT_EQ(e->Edit1->text(), typed);
+                EXPECT_EQ(e->DBGrid1->currentRow(), 1);
+                dialogs.AnswerYesNoCancel(Answer::No);
+                e->close();
+                ASSERT_FALSE(e->isVisible());
+            }
+            if (answer == Answer::Yes) Restore(second, secondText);
+            // Shown again on the first row: nothing waits, nothing is asked,
+            // and what No dropped is gone.
+            e = ShowForm(F_EditStrings);
+            EXPECT_FALSE(e->TextTyped());
+            if (answer != Answer::Yes) EXPECT_NE(e->Edit1->text(), typed);
+            dialogs.Clear();
+            e->close();
+            EXPECT_TRUE(dialogs.Log().empty());
+            EXPECT_EQ(Stored(first), firstText);
+        }
+    }
+}
+
+// Another row or another language with a text typed for the current row asks
+// first: Yes writes the text into the row it was typed for (not the row moved
+// to), No drops it, Cancel stays on the row in the same language.
+TEST_F(EditStringsRows, ATypedTextIsWrittenOnlyIntoItsOwnRow) {
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        bool language;
+    };
+    const Way ways[] = {
+        {"click on another row",
+         [&] {
+             const QPoint at = e->DBGrid1->visualRect(e->DBGrid1->model()->index(2, 1)).center();
+             QTest::mouseClick(e->DBGrid1->viewport(), Qt::LeftButton, {}, at);
+         },
+         false},
+        {"Down in the grid",
+         [&] {
+             e->DBGrid1->setFocus();
+             QTest::keyClick(e->DBGrid1, Qt::Key_Down);
+         },
+         false},
+        {"another language",
+         [&] {
+             const int other = e->ComboBox1->currentIndex() == 0 ? 1 : 0;
+             e->ComboBox1->setCurrentIndex(other);
+             emit e->ComboBox1->activated(other);
+         },
+         true},
+    };
+    int n = 0;
+    for (const Way& way : ways) {
+        for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+            const QString typed = QStringLiteral("Rand %1").arg(++n);
+            SCOPED_TRACE(std::string(way.name) + " " + typed.toStdString());
+            TypeOnRow1(typed);
+            ASSERT_GT(e->ComboBox1->count(), 1);
+            const int language = e->ComboBox1->currentIndex();
+            const Key first = KeyOf(0), second = KeyOf(1), third = KeyOf(2);
+            const QString firstText = Stored(first), secondText = Stored(second), thirdText = Stored(third);
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(answer);
+            way.leave();
+            for (QDeadlineTimer t(30000); dialogs.Log().empty() && !t.hasExpired();)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dialogs.Log().size(), 1u) << "asked once";
+            EXPECT_EQ(Stored(second), answer == Answer::Yes ? typed : secondText);
+            EXPECT_EQ(Stored(first), firstText);
+            EXPECT_EQ(Stored(third), thirdText) << "never into the row moved to";
+            if (answer == Answer::Cancel) {
+                EXPECT_EQ(e->Edit1->text(), typed);
+                EXPECT_TRUE(e->TextTyped());
+                EXPECT_EQ(e->ComboBox1->currentIndex(), language);
+                EXPECT_EQ(e->DBGrid1->currentRow(), 1);
+            } else {
+                EXPECT_FALSE(e->TextTyped());
+                if (answer == Answer::No) EXPECT_NE(e->Edit1->text(), typed);
+                if (way.language)
+                    EXPECT_NE(e->ComboBox1->currentIndex(), language) << "the change went on";
+                else
+                    EXPECT_NE(e->DBGrid1->currentRow(), 1) << "the move went on";
+            }
+            if (answer == Answer::Yes) Restore(second, secondText);
+        }
+    }
+    e->hide();
 }

@@ -61,7 +61,7 @@ TEST_F(GridEditorModal, SaveTakesTheDrawnGridAndCloseChangesNothing) {
     ASSERT_GE(rows, 2);
     const GridLines lines = p.Lines;
 
-    // Drawn, then closed: the position keeps its grid.
+    // Drawn, then closed, and the question's No: the position keeps its grid.
     EXPECT_TRUE(EditStructure([&](TF_Grid* g) {
         EXPECT_EQ(g->Editor.RowCount, rows);
         EXPECT_EQ(g->Editor.ColCount, cols);
@@ -70,20 +70,35 @@ TEST_F(GridEditorModal, SaveTakesTheDrawnGridAndCloseChangesNothing) {
         g->Edit1->setText("4");
         g->Edit2->setText("5");
         g->Button1Click();
-        g->MyButton2->click();  // Close
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::Cancel);
+        g->MyButton2->click();  // Close: Cancel stays
+        EXPECT_TRUE(g->isVisible());
+        dialogs.AnswerYesNoCancel(Answer::No);
+        g->MyButton2->click();  // Close: No drops the drawn grid
+        EXPECT_EQ(dialogs.Log().size(), 2u);
     }));
     EXPECT_EQ(p.RowProfiles.Count, rows);
     EXPECT_EQ(p.Lines.NRLINES, lines.NRLINES);
     EXPECT_FALSE(F_WD->Session->Changed());
 
-    // Drawn and saved: 4 x 5 lines, and the drawing shows the new grid.
+    // Drawn and saved (by "Save", or by the Yes of the close box's
+    // question): 4 x 5 lines, and the drawing shows the new grid.
     const QImage before = F_WD->Image1->Picture;
-    EXPECT_TRUE(EditStructure([](TF_Grid* g) {
-        g->Edit1->setText("4");
-        g->Edit2->setText("5");
-        g->Button1Click();
-        g->Button2->click();  // Save
-    }));
+    for (const bool byQuestion : {false, true}) {
+        EXPECT_TRUE(EditStructure([&](TF_Grid* g) {
+            g->Edit1->setText(byQuestion ? "4" : "3");
+            g->Edit2->setText(byQuestion ? "5" : "3");
+            g->Button1Click();
+            if (!byQuestion) {
+                g->Button2->click();  // Save
+                return;
+            }
+            dialogs.AnswerYesNoCancel(Answer::Yes);
+            g->close();
+        }));
+        EXPECT_EQ(p.RowProfiles.Count, byQuestion ? 4 : 3);
+    }
     EXPECT_EQ(p.RowProfiles.Count, 4);
     EXPECT_EQ(p.ColumnProfiles.Count, 5);
     EXPECT_EQ(p.GridDefined, 1);

@@ -2,17 +2,26 @@
 // through its fields and buttons, edited with the mouse.
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QKeyEvent>
 #include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
+#include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "designer/Grid.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "support/TestSupport.h"
 
 using namespace kesto;
 
@@ -53,8 +62,148 @@ TEST(GridForm, DrawsALatticeAndDeletesASegmentWithTheMouse) {
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
     EXPECT_EQ(g->ScrollBox1->widget()->width(), 657);
+    dialogs.AnswerYesNoCancel(Answer::No);  // the drawn grid dropped
     g->MyButton2->click();
     EXPECT_EQ(g->Tag, 0);
     EXPECT_FALSE(g->isVisible());
     delete g;
+}
+
+namespace {
+
+// The editor as the main window's "Structures" shows it, on a catalog of its own.
+class GridFormClosing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prev = SetApp(&state);
+        folder.MakeSettingsDb();
+        state.AppDir = folder.Path();
+        state.LangId = 1;
+        state.UpdateLogPath = folder.File("update.log");
+        ASSERT_TRUE(state.ADOConnection2.Open(folder.File("db2.mdb"), SettingsRequiredTables()));
+        ASSERT_TRUE(QDir(folder.Path()).mkpath("wdstruct"));
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        g = EnsureForm(F_Grid);
+    }
+    void TearDown() override {
+        delete g;
+        state.ADOConnection2.Close();
+        SetApp(prev);
+    }
+    // Shown empty (with "Save" for the designer, or without it), then Rows 2,
+    // Cols 3, Draw, and one line clicked away.
+    void DrawAndClickALineAway(bool forDesigner) {
+        g->Button2->setVisible(forDesigner);
+        g->Editor.ClearGrid();
+        g->show();
+        QApplication::setActiveWindow(g);
+        EXPECT_FALSE(g->GridChanged());
+        g->Edit1->setText("2");
+        g->Edit2->setText("3");
+        g->Button1->click();
+        QWidget* canvas = g->ScrollBox1->widget();
+        const QPoint a = g->Editor.NodePixel(1, 0), b = g->Editor.NodePixel(1, 1);
+        const QPoint mid(a.x(), (a.y() + b.y()) / 2);  // the inner vertical
+        for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButton button = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, QPointF(mid), QPointF(canvas->mapToGlobal(mid)), button,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &e);
+        }
+        ASSERT_EQ(DeletedLines(), 1);
+        ASSERT_TRUE(g->GridChanged());
+    }
+    int DeletedLines() const {
+        int n = 0;
+        for (int i = 0; i < g->Editor.Lines.NRLINES; ++i) n += g->Editor.Lines.Line.Get(i).DELETED;
+        return n;
+    }
+    qlonglong Structures() { return state.ADOConnection2.Scalar("SELECT COUNT(*) FROM WDStructures")->toLongLong(); }
+
+    AppState state;
+    AppState* prev = nullptr;
+    test::ProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+    TF_Grid* g = nullptr;
+};
+
+}  // namespace
+
+// Close, Escape and the close box with a drawn grid ask first: Cancel keeps
+// the window and the grid, No drops it, Yes saves it as a structure (a
+// refused number keeps the window) or, for the designer, takes it over.
+TEST_F(GridFormClosing, ADrawnGridIsAskedAboutOnEveryWayOut) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Close", [&] { g->MyButton2->click(); }},
+        {"Escape",
+         [&] {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(g, &press);
+         }},
+        {"close box", [&] { g->close(); }},
+    };
+    struct Case {
+        bool forDesigner;
+        Answer answer;
+        std::optional<QString> number;  // typed for Save Structure after Yes
+        bool open;
+        int tag;
+        int stored;  // structures added
+    } cases[] = {
+        {false, Answer::Cancel, std::nullopt, true, 0, 0},   {false, Answer::No, std::nullopt, false, 0, 0},
+        {false, Answer::Yes, QString("abc"), true, 0, 0},   {false, Answer::Yes, QString("-1"), true, 0, 0},
+        {false, Answer::Yes, std::nullopt, true, 0, 0},     {false, Answer::Yes, QString("77"), false, 0, 1},
+        {true, Answer::Cancel, std::nullopt, true, 0, 0},    {true, Answer::No, std::nullopt, false, 0, 0},
+        {true, Answer::Yes, std::nullopt, false, 1, 0},
+    };
+    for (const auto& [way, leave] : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way) + (c.forDesigner ? " (designer) " : " ") +
+                         std::to_string(int(c.answer)) + " " + c.number.value_or("-").toStdString());
+            ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM WDStructures WHERE ID = 77"));
+            const qlonglong before = Structures();
+            DrawAndClickALineAway(c.forDesigner);
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(c.answer);
+            if (c.answer == Answer::Yes && !c.forDesigner) dialogs.AnswerText(c.number);
+            leave();
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(dialogs.Log().empty());
+            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+            EXPECT_EQ(dialogs.Log()[0].text,
+                      GetMessage(c.forDesigner ? kMsgTakeDrawnGrid : kMsgSaveDrawnStructure));
+            EXPECT_EQ(g->isVisible(), c.open);
+            EXPECT_EQ(Structures(), before + c.stored);
+            if (c.open) {
+                EXPECT_EQ(DeletedLines(), 1) << "the grid is kept";
+                EXPECT_EQ(g->Editor.ColCount, 3);
+                EXPECT_TRUE(g->GridChanged());
+            } else {
+                EXPECT_EQ(g->Tag, c.tag);
+            }
+            if (c.number && c.open)
+                EXPECT_TRUE(dialogs.Messages().join(' ').contains(*c.number)) << "the refused number is named";
+            dialogs.AnswerYesNoCancel(Answer::No);
+            g->hide();
+        }
+    }
+}
+
+// Nothing drawn since the editor was shown, loaded or saved: nothing is asked.
+TEST_F(GridFormClosing, AnUnchangedGridClosesUnasked) {
+    g->Button2->hide();
+    g->Editor.ClearGrid();
+    g->show();
+    g->zoomIn->click();
+    g->MyButton2->click();
+    EXPECT_FALSE(g->isVisible());
+    DrawAndClickALineAway(false);
+    dialogs.AnswerText(QString("78"));
+    g->MyButton1->click();  // Save Structure
+    EXPECT_FALSE(g->GridChanged());
+    g->close();
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_TRUE(dialogs.Log().size() == 1 && dialogs.Log()[0].kind == "input") << "only the number was asked";
 }

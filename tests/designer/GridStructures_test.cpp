@@ -11,6 +11,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
+#include "app/engine/Messages.h"
 #include "designer/Grid.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
@@ -147,13 +148,24 @@ TEST_F(GridStructuresTest, TheLogReplaysOnACatalogThatAlreadyHoldsTheStructure) 
     copy.Close();
 }
 
-TEST_F(GridStructuresTest, EntriesThatAreNoNumberAndANoChangeNothing) {
+// A number that is not a whole number of 0 or more is refused with a message
+// naming it; the number's question cancelled, or a No, ends it unsaid.
+TEST_F(GridStructuresTest, EntriesThatAreNoNumberAreRefusedAndANoChangesNothing) {
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(loadNotes));
     Make8x8();
     ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
     const QStringList rows = Dump(db());
     const QStringList log = LogLines();
+    for (const char* text : {"", "abc", "-1", "-3", "2.5", "1e3", "99999999999"}) {
+        dialogs.Clear();
+        EXPECT_EQ(SaveAs(text), StructureSave::Cancelled) << text;
+        ASSERT_EQ(dialogs.Messages().size(), 1) << text;
+        EXPECT_EQ(dialogs.Messages()[0], GetMessage(kMsgNotAStructureNumber).arg(text)) << text;
+        EXPECT_TRUE(dialogs.Messages()[0].contains(QStringLiteral("\"%1\"").arg(text))) << "names it";
+    }
     dialogs.Clear();
-    for (const char* text : {"", "abc", "-3"}) EXPECT_EQ(SaveAs(text), StructureSave::Cancelled) << text;
     dialogs.AnswerText(std::nullopt);
     EXPECT_EQ(AskAndSaveGridStructure(ed, db(), state.AppDir), StructureSave::Cancelled);
     EXPECT_TRUE(dialogs.Messages().isEmpty());

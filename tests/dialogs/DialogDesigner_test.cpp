@@ -12,9 +12,11 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QApplication>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/engine/Messages.h"
+#include "app/widgets/UnsavedInput.h"
 #include "dialogs/FormaDefinita.h"
 #include "dialogs/Sethelp.h"
 #include "dialogs/Setpropeditor.h"
@@ -214,6 +216,75 @@ TEST_F(Designer, TheListOpensSavesOnlyForAnAdministratorAndCopiesAfterAsking) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Set_Help c WHERE c.Code = 'OTHER' AND c.Parent <> -1 AND NOT EXISTS "
                     "(SELECT 1 FROM Set_Help p WHERE p.ID = c.Parent AND p.Code = 'OTHER')"), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Set_Help WHERE Code = 'DKP-OPT'"), 10);
+}
+
+// A code typed that no dialog has yet is asked about on every way out of the
+// list: Cancel keeps the window and the code, No drops the code, Yes opens it
+// in the designer and the window closes once the new dialog is saved there.
+// A code of the list is a choice: it is kept unasked for the next showing.
+TEST_F(Designer, ANewCodeTypedIsAskedAboutOnEveryWayOut) {
+    F_SetHelp = new TF_SetHelp();
+    TF_SetHelp& list = *F_SetHelp;
+    state.AdministratorMode = true;
+    bool saveInDesigner = false;
+    int runs = 0;
+    list.RunEditor = [&](TEditorResurse& ed) {
+        ++runs;
+        if (saveInDesigner) ed.AddControl(TIP_CHECKBOX);
+        (saveInDesigner ? ed.MyButton8 : ed.MyButton9)->click();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Close", [&] { list.MyButton3->click(); }},
+        {"Escape",
+         [&] {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(list.Edit1, &press);
+         }},
+        {"close box", [&] { list.close(); }},
+        {"program's end", [&] { CloseFormsAsking({&list}); }},
+    };
+    struct Case {
+        Answer answer;
+        bool saved;  // the designer's Save after Yes
+        bool open;
+    } cases[] = {{Answer::Cancel, false, true}, {Answer::No, false, false}, {Answer::Yes, false, true},
+                 {Answer::Yes, true, false}};
+    int n = 0;
+    for (const auto& [way, leave] : ways) {
+        for (const Case& c : cases) {
+            const QString code = QStringLiteral("NEW-%1").arg(++n);
+            SCOPED_TRACE(std::string(way) + " " + code.toStdString());
+            list.show();
+            QApplication::setActiveWindow(&list);
+            list.Edit1->setFocus();
+            list.Edit1->clear();
+            Type(list.Edit1, code);
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(c.answer);
+            saveInDesigner = c.saved;
+            runs = 0;
+            leave();
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+            EXPECT_TRUE(dialogs.Log()[0].text.contains(code));
+            EXPECT_EQ(runs, c.answer == Answer::Yes ? 1 : 0);
+            EXPECT_EQ(list.isVisible(), c.open);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM Set_Help WHERE Code = ?", {code}) > 0, c.saved);
+            EXPECT_EQ(list.Edit1->text(), c.answer == Answer::No ? QString() : code);
+            list.hide();
+        }
+    }
+    // A code of the list: nothing asked, kept for the next showing.
+    list.show();
+    list.GridClick(0);
+    const QString chosen = list.Edit1->text();
+    ASSERT_FALSE(chosen.isEmpty());
+    dialogs.Clear();
+    list.MyButton3->click();
+    EXPECT_TRUE(dialogs.Log().empty());
+    EXPECT_FALSE(list.isVisible());
+    list.show();
+    EXPECT_EQ(list.Edit1->text(), chosen);
 }
 
 }  // namespace

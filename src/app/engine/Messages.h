@@ -98,5 +98,17 @@ inline constexpr int kMsgFooterPhones = 5801;
 inline constexpr int kMsgFooterAddresses = 5802;
 // What a replay of a change log did (%1 statements ok, %2 failed, %3 ignored).
 inline constexpr int kMsgUpdateFinished = 5803;
+// A structure number typed for "Save Structure" that is not a whole number
+// of 0 or more (%1 what was typed).
+inline constexpr int kMsgNotAStructureNumber = 5900;
+// The grid editor left with a grid drawn and not saved: as a predefined
+// structure, or (opened from the designer) not taken into the position.
+inline constexpr int kMsgSaveDrawnStructure = 5901;
+inline constexpr int kMsgTakeDrawnGrid = 5902;
+// "Edit Strings" left with a text typed and not written (%1 the string it
+// was typed for: form / component / field).
+inline constexpr int kMsgWriteTypedString = 5903;
+// "Set Help" left with a new code typed and not opened (%1 the code).
+inline constexpr int kMsgOpenTypedSetHelpCode = 5904;
 
 }  // namespace kesto

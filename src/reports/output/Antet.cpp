@@ -24,6 +24,7 @@
 #include "app/engine/WmfImage.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/TextBoxes.h"
 #include "platform/widgets/Placement.h"
 #include "reports/output/engine/LetterheadFiles.h"
 #include "reports/output/engine/ReportTexts.h"
@@ -114,7 +115,7 @@ TF_Antet::TF_Antet(QWidget* parent) : QWidget(parent, Qt::Window) {
     Image1->setScaledContents(true);
     Image1->setAlignment(Qt::AlignCenter);
 
-    re = Named<QTextEdit>(this, "re");
+    re = Named<RichTextBox>(this, "re");
     re->setGeometry(176, 40, kCompanyBlockWidth, kCompanyBlockHeight);
     re->setAcceptRichText(true);
     QFont courier(QStringLiteral("Courier New"));

@@ -16,6 +16,7 @@
 #include "app/widgets/UnsavedInput.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/widgets/TextBoxes.h"
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/FormKeys.h"
 
@@ -64,7 +65,7 @@ TF_HeaderFooter::TF_HeaderFooter(QWidget* parent) : QWidget(parent, Qt::Window) 
     StaticText1->setBuddy(Edit1);
 
     GroupBox1 = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Description"));
-    Memo1 = Named<QPlainTextEdit>(GroupBox1, "Memo1");
+    Memo1 = Named<PlainTextBox>(GroupBox1, "Memo1");
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(16);
