@@ -292,8 +292,8 @@ TEST_F(NumberBoxes, ModifyPriceTakesOnlyPercentagesThatChangeAPrice) {
                     << "a price per kilogram stays one";
             continue;
         }
-        ASSERT_EQ(dialogs.Messages().size(), 1);
-        const QString said = dialogs.Messages().first();
+        EXPECT_EQ(dialogs.Messages().size(), 1);
+        const QString said = dialogs.Messages().join('\n');
         if (c.box == form.Edit1) {
             EXPECT_TRUE(said.contains("multiple to round to")) << qPrintable(said);
         } else {

@@ -175,8 +175,8 @@ TEST_F(RecordRules, ABoxWithAFixedSetOfMeaningsTakesOnlyThose) {
             continue;
         }
         EXPECT_FALSE(c.editor->Press(Button::Post));
-        ASSERT_EQ(dialogs.Messages().size(), 1);
-        const QString said = dialogs.Messages()[0];
+        EXPECT_EQ(dialogs.Messages().size(), 1);
+        const QString said = dialogs.Messages().join('\n');
         EXPECT_TRUE(said.contains(QLatin1String(c.column))) << qPrintable(said);
         EXPECT_TRUE(said.contains(QLatin1String(c.takes))) << qPrintable(said);
         EXPECT_EQ(All(d.Table()), before);
