@@ -2925,6 +2925,17 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5701, 1, 'A company named %1 exis
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5701, 2, 'Exista deja o firma cu numele %1.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5760, 1, 'Row %1 has no set: choose its set or empty the row.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5760, 2, 'Randul %1 nu are set: alegeti setul sau goliti randul.');
+-- The price change and the catalog editors refuse a value, naming its box.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5810, 1, '%1: a percentage must be a number greater than -100 and not greater than %3; ''%2'' is not. Nothing is changed.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5810, 2, '%1: procentul trebuie sa fie un numar mai mare decat -100 si cel mult %3; ''%2'' nu este. Nu s-a modificat nimic.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5811, 1, 'The multiple to round to must be a number greater than 0 and not greater than %2; ''%1'' is not. Nothing is changed.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5811, 2, 'Multiplul de rotunjire trebuie sa fie un numar mai mare decat 0 si cel mult %2; ''%1'' nu este. Nu s-a modificat nimic.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5812, 1, 'The field %1 needs a value; the record is not saved.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5812, 2, 'Campul %1 trebuie completat; inregistrarea nu este salvata.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5813, 1, 'A record with %1 exists already; the record is not saved.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5813, 2, 'Exista deja o inregistrare cu %1; inregistrarea nu este salvata.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5814, 1, '''%1'' is not a valid value for the field %2: it takes %3.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5814, 2, '''%1'' nu este o valoare valida pentru campul %2: accepta %3.');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

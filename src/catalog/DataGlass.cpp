@@ -56,7 +56,7 @@ TF_DataGlass::TF_DataGlass(QWidget* parent)
     ShowNameBoxes(false);
 
     AttachGlassCode(Editor());
-    AttachItemAmountsCheck(Editor());
+    AttachGlassAmountsCheck(Editor());
 }
 
 TableDataset::RowFilter TF_DataGlass::BaseFilter() const { return GlassRowsFilter(Data()); }

@@ -1,6 +1,7 @@
 #include "catalog/DataProfiles.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QStyle>
 
 #include "app/widgets/MainServices.h"
@@ -40,13 +41,13 @@ TF_DataProfiles::TF_DataProfiles(QWidget* parent)
     AddField("DBEdit19", QStringLiteral("PROF_JYW"), QStringLiteral("JYw"));
 
     // Column 1: widths and depths.
-    AddHeading("Label91", QStringLiteral("Breite"), 1);
+    QLabel* widthHeading = AddHeading("Label91", QStringLiteral("Breite"), 1);
     const char* widths[] = {"INT", "INT1", "INT2", "AEX", "AINT", "AU1", "AU2", "IN1", "IN2"};
     const char* widthCaptions[] = {"Int.", "Int.1", "Int.2", "AEx", "AInt", "Au-1", "Au-2", "In-1", "In-2"};
     for (int i = 0; i < 9; ++i)
         AddField(BoxName(2 + i).constData(), QStringLiteral("PROF_BREITE_") + QLatin1String(widths[i]),
                  QString::fromLatin1(widthCaptions[i]), 1);
-    AddHeading("Label92", QStringLiteral("Tiefe"), 1);
+    QLabel* depthHeading = AddHeading("Label92", QStringLiteral("Tiefe"), 1);
     const char* depths[] = {"INT", "AEX", "AINT", "AU1", "AU2", "IN1", "IN2"};
     const char* depthCaptions[] = {"Int.", "AEx", "AInt", "Ins dX", "Ins dY", "PNr dX", "PNr dY"};
     for (int i = 0; i < 7; ++i)
@@ -82,6 +83,17 @@ TF_DataProfiles::TF_DataProfiles(QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { ShowInfo(false); });
 
     FinishForm(QStringLiteral("PROF_NR"), QStringLiteral("Select"));
+    // The widths and the depths have boxes of the same names (AEx, AInt,
+    // Int.): a message names each with its heading ("Width AEx").
+    Data().FieldCaption = [base = Data().FieldCaption, widthHeading, depthHeading](const QString& column) {
+        const QString caption = base ? base(column) : QString();
+        QLabel* heading = column.startsWith(QLatin1String("PROF_BREITE_"), Qt::CaseInsensitive)  ? widthHeading
+                          : column.startsWith(QLatin1String("PROF_TIEFE_"), Qt::CaseInsensitive) ? depthHeading
+                                                                                                 : nullptr;
+        if (!heading || caption.isEmpty()) return caption;
+        return QString(heading->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed() +
+               QLatin1Char(' ') + caption;
+    };
 }
 
 void TF_DataProfiles::ShowInfo(bool onlyWhenVisible) {

@@ -61,6 +61,7 @@ TF_DataSets::TF_DataSets(QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { ShowPicture(false); });
 
     FinishForm(QStringLiteral("SETS_NR"));
+    AttachSetHeaderCheck(Editor());
 
     // Take the line boxes out of the frame's field grid into the line table.
     auto* fieldGrid = findChild<QGridLayout*>();

@@ -1,7 +1,6 @@
 #include "catalog/ItemGroups.h"
 
 #include "catalog/engine/EditorSetups.h"
-#include "catalog/engine/TableDataset.h"
 
 namespace kesto {
 
@@ -26,10 +25,7 @@ TF_ItemGroups::TF_ItemGroups(QWidget* parent)
     ExitButton->setText(QStringLiteral("Close"));
     FinishForm(QStringLiteral("GroupNr"));
     AttachItemGroupMessages(Editor());
-    // The type of material is one of the four the label names (or none yet).
-    Data().SetValueRule(QStringLiteral("MatType"), [whole = WholeNumberFromTo(1, 4)](const QVariant& v) {
-        return v.isNull() || whole(v);
-    });
+    AttachItemGroupValuesCheck(Editor());
 }
 
 }  // namespace kesto

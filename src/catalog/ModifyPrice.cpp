@@ -52,11 +52,11 @@ TF_ModifyPrice::TF_ModifyPrice(QWidget* parent) : QDialog(parent) {
     g->addWidget(Edit2, 1, 2, 1, 3);
     label("Label5", QStringLiteral(")"), 1, 5);
     label("Label6", QStringLiteral("Percentage to add (or subtract if negative)"), 2, 0, 6);
-    label("Label7", QStringLiteral("Unit price"), 3, 0);
+    unitPriceLabel_ = label("Label7", QStringLiteral("Unit price"), 3, 0);
     Edit3 = edit(QStringLiteral("Edit3"), QStringLiteral("0"), 3, 1);
-    label("Label8", QStringLiteral("Price"), 3, 2);
+    priceLabel_ = label("Label8", QStringLiteral("Price"), 3, 2);
     Edit13 = edit(QStringLiteral("Edit13"), QStringLiteral("0"), 3, 3);
-    label("Label9", QStringLiteral("Surface prices:"), 4, 0, 2);
+    surfacePricesLabel_ = label("Label9", QStringLiteral("Surface prices:"), 4, 0, 2);
     for (int i = 1; i <= 10; ++i) {
         const int row = 5 + (i - 1) / 5, col = ((i - 1) % 5) * 2;
         // Each number beside its own box, away from the box before it.
@@ -84,6 +84,13 @@ PriceChangeRequest TF_ModifyPrice::Request() const {
     r.percentages[0] = Edit3->text();
     for (int i = 1; i <= 10; ++i) r.percentages[size_t(i)] = SurfaceEdits[i]->text();
     r.percentages[11] = Edit13->text();
+    // A refusal names the box as the form shows it, in the user's language.
+    const auto shown = [](const QLabel* l) {
+        return QString(l->text()).remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+    };
+    r.names[0] = shown(unitPriceLabel_);
+    for (int i = 1; i <= 10; ++i) r.names[size_t(i)] = shown(surfacePricesLabel_) + QLatin1Char(' ') + QString::number(i);
+    r.names[11] = shown(priceLabel_);
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "catalog/engine/PriceChange.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -27,8 +28,14 @@ public:
     QPushButton* MyButton1 = nullptr;  // "Modify"
     QPushButton* MyButton2 = nullptr;  // Cancel
 
+    // What the boxes hold, with the names of the percentage boxes as shown.
     PriceChangeRequest Request() const;
     void MyButton1Click();
+
+private:
+    QLabel* unitPriceLabel_ = nullptr;
+    QLabel* priceLabel_ = nullptr;
+    QLabel* surfacePricesLabel_ = nullptr;
 };
 
 extern TF_ModifyPrice* F_ModifyPrice;

@@ -65,19 +65,22 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
             });
 }
 
-void TF_Operations::BitBtn1Click() {
+bool TF_Operations::BitBtn1Click() {
     TableDataset& d = editor_->Data();
-    if (!d.IsOpen() || d.CurrentRow() < 0) return;
-    // An operation without a name could not be told apart on any list.
+    if (!d.IsOpen() || d.CurrentRow() < 0) return false;
+    // An operation without a name could not be told apart on any list: the
+    // stored name is shown again, and whoever asked for the store (Update, or
+    // Yes on closing) is told it was refused.
     if (Edit1->text().trimmed().isEmpty()) {
         Dialogs().Message(GetMessageOr(kMsgOperationNeedsName, QStringLiteral("The operation needs a name.")),
                           windowTitle(), MsgIcon::Warning);
         Edit1->setText(d.Text(QStringLiteral("Operatie")));
-        return;
+        return false;
     }
     d.SetValue(QStringLiteral("Operatie"), Edit1->text());
-    editor_->Press(RecordEditor::Button::Post);
+    const bool stored = editor_->Press(RecordEditor::Button::Post);
     DBGrid1->viewport()->update();
+    return stored;
 }
 
 void TF_Operations::showEvent(QShowEvent* e) {
@@ -116,10 +119,7 @@ bool TF_Operations::AskAboutUnsavedInput() {
     // A name typed and not stored is not dropped unasked: Yes stores it (and
     // stays open when it is refused), No drops it, Cancel stays.
     if (!isVisible() || !NameTyped()) return true;
-    return AskToStoreUnsavedInput(this, [this] {
-        BitBtn1Click();
-        return !NameTyped();
-    });
+    return AskToStoreUnsavedInput(this, [this] { return BitBtn1Click() && !NameTyped(); });
 }
 
 void TF_Operations::closeEvent(QCloseEvent* e) {

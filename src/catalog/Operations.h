@@ -24,8 +24,10 @@ public:
     QLineEdit* Edit1 = nullptr;
     QPushButton* BitBtn1 = nullptr;  // "Update"
 
-    // Stores the text of Edit1 as the name of the current operation.
-    void BitBtn1Click();
+    // Stores the text of Edit1 as the name of the current operation; false
+    // when it is refused (an empty name: the stored one is shown again) or
+    // not stored.
+    bool BitBtn1Click();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -8,15 +8,18 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <functional>
 
 #include "CatalogFixture.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/Companies.h"
 #include "catalog/Culori.h"
 #include "catalog/DataGlass.h"
 #include "catalog/DataItems.h"
+#include "catalog/DataProfiles.h"
 #include "catalog/GlazingSets.h"
 #include "catalog/ItemGroups.h"
 #include "catalog/OpCosts.h"
@@ -64,7 +67,7 @@ struct FormTest : test::CatalogFixture {
     void TearDown() override {
         for (QWidget* w : {static_cast<QWidget*>(F_DataGlass), static_cast<QWidget*>(F_DataItems),
                            static_cast<QWidget*>(F_ItemGroups), static_cast<QWidget*>(F_OpCosts),
-                           static_cast<QWidget*>(F_Operations)})
+                           static_cast<QWidget*>(F_Operations), static_cast<QWidget*>(F_DataProfiles)})
             delete w;
         test::CatalogFixture::TearDown();
     }
@@ -246,6 +249,87 @@ TEST_F(FormTest, ClosingOperationsWithATypedNameDoesWhatTheAnswerSays) {
     }
 }
 
+// Operations: an emptied name is refused whichever way it is to be stored:
+// by "Update", by Yes to the question on closing the form, and by Yes at the
+// program's end. The refusal keeps the form open (the program's end stops)
+// and shows the stored name again; nothing is stored.
+TEST_F(FormTest, AnOperationsEmptiedNameRefusedOnClosingKeepsTheFormOpen) {
+    TF_Operations* f = ShowForm(F_Operations);
+    TableDataset& d = f->Editor().Data();
+    f->DBGrid1->setCurrentIndex(d.index(1, 1));
+    const int id = d.Value(QStringLiteral("IdOp")).toInt();
+    const QString name = f->Edit1->text();
+    ASSERT_FALSE(name.isEmpty());
+    const auto storedName = [&] {
+        return Scalar(QStringLiteral("SELECT Operatie FROM Operatii WHERE IdOp = ?"), {id}).toString();
+    };
+    const QString needsName = GetMessage(kMsgOperationNeedsName);
+    const struct {
+        const char* way;
+        bool asks;                    // the question comes first (answered Yes)
+        std::function<bool()> close;  // true when the form or the program may close
+    } ways[] = {{"Update", false, [f] { return f->BitBtn1Click(); }},
+                {"the close box", true, [f] { return f->close(); }},
+                {"the program's end", true, [f] { return CloseFormsAsking({f}); }}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        f->Edit1->selectAll();
+        f->Edit1->del();
+        dialogs.Clear();
+        if (w.asks) dialogs.AnswerYesNoCancel(Answer::Yes);
+        EXPECT_FALSE(w.close());
+        if (w.asks) {
+            ASSERT_FALSE(dialogs.Log().empty());
+            EXPECT_EQ(dialogs.Log().front().kind, "yesnocancel");
+        }
+        ASSERT_FALSE(dialogs.Messages().isEmpty());
+        EXPECT_EQ(dialogs.Messages().last(), needsName);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->Edit1->text(), name);
+        EXPECT_EQ(storedName(), name);
+    }
+    // Nothing typed is left: the form then closes unasked.
+    dialogs.Clear();
+    EXPECT_TRUE(f->close());
+    EXPECT_TRUE(dialogs.Log().empty());
+}
+
+// Profiles: the width and the depth have boxes of the same captions (Int.,
+// AEx, AInt); a refusal names the box with its heading, in each language.
+TEST_F(FormTest, AProfileMeasureRefusedIsNamedWithItsHeading) {
+    state.AdministratorMode = true;
+    CollectedMessages loadNotes;
+    LoadProfiles(Db(), loadNotes);
+    for (const int32_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        delete F_DataProfiles;
+        TF_DataProfiles* f = ShowForm(F_DataProfiles);
+        f->ApplyAdminMode();
+        const QString width = f->findChild<QLabel*>("Label91")->text();
+        const QString depth = f->findChild<QLabel*>("Label92")->text();
+        EXPECT_EQ(width, lang == 1 ? "Width" : "Latime");
+        EXPECT_NE(width, depth);
+        for (const auto& [column, heading] : {std::pair{"PROF_BREITE_INT", width}, std::pair{"PROF_TIEFE_INT", depth}}) {
+            dialogs.Clear();
+            ASSERT_TRUE(f->Data().First());
+            QLineEdit* box = f->EditFor(QLatin1String(column));
+            box->selectAll();
+            box->del();
+            box->insert(QStringLiteral("-1"));
+            EXPECT_FALSE(f->PressButton(Button::Post));
+            EXPECT_EQ(dialogs.Messages(),
+                      QStringList{GetMessage(5468).arg("-1", heading + " " + f->findChild<QLabel*>(
+                                                                                 column == QLatin1String("PROF_BREITE_INT")
+                                                                                     ? "Label2"
+                                                                                     : "Label11")
+                                                                                 ->text())});
+            f->PressButton(Button::Cancel);
+        }
+    }
+}
+
 // The forms attach their fields' own checks: Operations Costs refuses an
 // operation number of no operation, a cost below zero and an empty cost;
 // Items an optimisation parameter that is no parameter number and an
@@ -381,11 +465,11 @@ TEST_F(FormTest, CountAndCodeFieldsRefuseWhatTheyCannotMean) {
         {Glazing, "Bucati_Geam", "", "Glass pieces"}, {Glazing, "Bucati_Geam", "1.5", "Glass pieces"},
         {Glazing, "Bucati_Geam", "0", nullptr},      {Glazing, "Bucati_Geam", "3", nullptr},
         {Items, "ITEM_OPTIMISE", "abc", "Optimizing parameter"}, {Items, "ITEM_OPTIMISE", "2", nullptr},
-        {Items, "ITEM_PRICE_UNIT", "-1", "Price per unit"}, {Items, "ITEM_PRICE_UNIT", "0", nullptr},
+        {Items, "ITEM_PRICE_UNIT", "-4", nullptr},  {Items, "ITEM_PRICE_UNIT", "0", nullptr},
         {Items, "ITEM_PRICE_UNIT", "", nullptr},     {Items, "ITEM_WEIGHT", "-1", "Weight"},
         {Items, "ITEM_WEIGHT", "0.5", nullptr},      {Items, "ITEM_PRICE", "-0.01", "Price / Sales unit"},
         {Items, "ITEM_DEV_CHEM", "-1", "Development chem. (mm)"},
-        {Items, "ITEM_PRICE_SURF3", "-1", "Price/Im surf. 3."},
+        {Items, "ITEM_PRICE_SURF3", "-1", nullptr},
         {Glass, "ITEM_PRICE_UNIT", "-1", "Price per unit"}, {Glass, "ITEM_WEIGHT", "-2", "Weight"},
         {Glass, "ITEM_WEIGHT", "12", nullptr},
         {Series, "tip", "5", "Type (1-Window/Door , 2-Curtain Walls - Sky Light , 0-Others)"},

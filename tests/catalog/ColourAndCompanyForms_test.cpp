@@ -211,9 +211,10 @@ TEST_F(FormsFixture, CompanyTypedInTheFormIsStoredAndLoggedOnOneLine) {
 }
 
 // The change log knows a company by its name: a company typed without one,
-// or with the name of another company in any letter case, is refused with
-// the name's message; nothing is stored or logged. A company's own name in
-// other letters is taken, and the log's lines replay to the same table.
+// or with the name of another company in any letter case or with blanks at
+// its ends, is refused with the name's message; nothing is stored or logged.
+// A company's own name in other letters is taken, and the log's lines replay
+// to the same table.
 TEST_F(FormsFixture, ACompanyNeedsANameNoOtherCompanyHas) {
     CollectedMessages loadNotes;
     ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
@@ -232,7 +233,9 @@ TEST_F(FormsFixture, ACompanyNeedsANameNoOtherCompanyHas) {
                  {"", "The company needs a name."},
                  {"   ", "The company needs a name."},
                  {"alu profile srl", "A company named alu profile srl exists already."},
-                 {"Ionescu Ion", "A company named Ionescu Ion exists already."}};
+                 {"Ionescu Ion", "A company named Ionescu Ion exists already."},
+                 {"Demo Client ", "A company named Demo Client exists already."},
+                 {"  demo client", "A company named demo client exists already."}};
     const QStringList before = rows();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name ? c.name : "nothing typed");

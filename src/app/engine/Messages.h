@@ -87,6 +87,19 @@ inline constexpr int kMsgSetNestsTooDeep = 5671;
 inline constexpr int kMsgSetQuantityTooLarge = 5672;
 // A price change's item groups that are not a list of codes (%1 the text).
 inline constexpr int kMsgNotItemGroupList = 5673;
+// A price change's percentage refused (%1 the box, %2 what was typed, %3 the
+// largest percentage); a multiple to round to above the largest (%1 what was
+// typed, %2 the largest).
+inline constexpr int kMsgPricePercentageRefused = 5810;
+inline constexpr int kMsgRoundingMultipleTooLarge = 5811;
+// A row of a table without a key of its own: a part of its key left empty
+// (%1 the box), or a row with the same key that exists already (%1 the
+// boxes and their values).
+inline constexpr int kMsgRowKeyNeedsValue = 5812;
+inline constexpr int kMsgRowExists = 5813;
+// A value of a box with a fixed set of meanings that is none of them (%1 the
+// value, %2 the box, %3 what it takes).
+inline constexpr int kMsgValueNotAmongMeanings = 5814;
 // A company typed without a name, or with the name of another company (%1).
 inline constexpr int kMsgCompanyNeedsName = 5700;
 inline constexpr int kMsgCompanyNameTaken = 5701;

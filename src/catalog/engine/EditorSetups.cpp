@@ -59,6 +59,18 @@ EditorSetup ItemGroupsEditorSetup() {
     return s;
 }
 
+void AttachItemGroupValuesCheck(RecordEditor& editor) {
+    TableDataset& d = editor.Data();
+    // The type of material is one of the four the form's note names (or
+    // none yet).
+    d.SetValueRule(QStringLiteral("MatType"), [whole = WholeNumberFromTo(1, 4)](const QVariant& v) {
+        return v.isNull() || whole(v);
+    });
+    // Cut off: Y or N; in the positions' listing: P or not.
+    AttachFixedMeanings(d, QStringLiteral("CutOff"), {QStringLiteral("Y"), QStringLiteral("N")});
+    AttachFixedMeanings(d, QStringLiteral("PosListing"), {QStringLiteral("P")});
+}
+
 void AttachItemGroupMessages(RecordEditor& editor) {
     Database* db = &editor.Connection();
     MessageSink* messages = &editor.Messages();
@@ -118,12 +130,22 @@ void AttachOpCostCheck(RecordEditor& editor) {
 
 void AttachItemAmountsCheck(RecordEditor& editor) {
     TableDataset& d = editor.Data();
-    QStringList columns{QStringLiteral("ITEM_WEIGHT"), QStringLiteral("ITEM_DEV_CHEM"), QStringLiteral("ITEM_PRICE"),
-                        QStringLiteral("ITEM_PRICE_UNIT")};
-    for (int i = 1; i <= 10; ++i) columns << QStringLiteral("ITEM_PRICE_SURF%1").arg(i);
-    // Empty reads as nothing (0); below zero means nothing an item can have.
-    for (const QString& column : columns)
-        d.SetValueRule(column, [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; });
+    // Empty reads as nothing (0); a weight, a development or a price per
+    // sales unit below zero means nothing an item can have. The price per
+    // unit and the surface prices take any number: a negative one is a price
+    // per kilogram, which the calculation and the reports value as metres x
+    // |price| x weight per metre.
+    for (const char* column : {"ITEM_WEIGHT", "ITEM_DEV_CHEM", "ITEM_PRICE"})
+        d.SetValueRule(QLatin1String(column), [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; });
+}
+
+void AttachGlassAmountsCheck(RecordEditor& editor) {
+    AttachItemAmountsCheck(editor);
+    // Glass is sold by the square metre: its value is area x price, so a
+    // price below zero (a price per kilogram only for what is sold by
+    // length) would only take the glass off the offer.
+    editor.Data().SetValueRule(QStringLiteral("ITEM_PRICE_UNIT"),
+                               [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; });
 }
 
 void AttachItemsCheck(RecordEditor& editor) {

@@ -20,6 +20,9 @@ TableDataset::RowFilter GlassRowsFilter(const TableDataset& data);
 // Item_Groups: the item group cache; not logged. Attach the group messages
 // with AttachItemGroupMessages.
 EditorSetup ItemGroupsEditorSetup();
+// The values of an item group: its type of material 1 to 4 (or none), its
+// cut-off Y or N, its listing P (either or nothing; TableDataset::SetValueRule).
+void AttachItemGroupValuesCheck(RecordEditor& editor);
 // A new group's DesigListing becomes a message in every language; a deleted
 // group's message is deleted (ItemGroupMessages.h). Errors go to the user.
 void AttachItemGroupMessages(RecordEditor& editor);
@@ -32,11 +35,15 @@ EditorSetup OpCostEditorSetup();
 // naming the field, and nothing is stored or logged.
 // Its cost is a number not below zero; an empty one is refused too.
 void AttachOpCostCheck(RecordEditor& editor);
-// The amounts of an item (weight, chemical development, prices per sales
-// unit and per unit, the ten surface prices) are not below zero; an empty one
-// is taken (nothing). Anything else is refused as a value the field does not
-// take (TableDataset::SetValueRule). For the items and the glass editors.
+// The amounts of an item (weight, chemical development, price per sales
+// unit) are not below zero; an empty one is taken (nothing). Anything else is
+// refused as a value the field does not take (TableDataset::SetValueRule).
+// The price per unit and the ten surface prices take any number (a negative
+// one is a price per kilogram). For the items and the glass editors.
 void AttachItemAmountsCheck(RecordEditor& editor);
+// The amounts above for a pane of glass, sold by the square metre: its price
+// per unit is not below zero either.
+void AttachGlassAmountsCheck(RecordEditor& editor);
 // The amounts above and the rules of an item's values: its optimisation parameters (ITEM_OPTIMISE,
 // ITEM_OPTIMISE2) are empty or parameter numbers (digits only) and its
 // operation times (ITEM_OP1 .. ITEM_OP10) are not below zero; anything else

@@ -1,5 +1,6 @@
 #include "catalog/engine/PriceChange.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "app/engine/CatalogCache.h"
@@ -49,6 +50,13 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
             s.messageId = 35;
             return s;
         }
+        // Rounded to a multiple past every price, each price would become 0
+        // or the multiple itself.
+        if (!(d <= kMaxRoundingMultiple)) {
+            s.refusal = GetMessage(kMsgRoundingMultipleTooLarge)
+                            .arg(r.multiple.trimmed(), QLocale::c().toString(kMaxRoundingMultiple, 'g', 15));
+            return s;
+        }
         m = QString::number(d, 'g', 15);
     }
     QString tpl;
@@ -62,9 +70,19 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
     const QStringList& columns = PriceColumns();
     for (int i = 0; i < columns.size(); ++i) {
         bool ok = false;
-        const double p = r.percentages[size_t(i)].trimmed().toDouble(&ok);
-        if (!ok) {
-            s.messageId = 37;
+        const QString typed = r.percentages[size_t(i)].trimmed();
+        const double p = typed.toDouble(&ok);
+        // -100 or less would turn a price into 0 or change its sign (and a
+        // negative price is a price per kilogram); more than the limit is no
+        // change of a price list.
+        if (!ok || !(p > -100 && p <= kMaxPricePercentage)) {
+            QString name = r.names[size_t(i)];
+            if (name.isEmpty())
+                name = i == 0                    ? QStringLiteral("Unit price")
+                       : i == columns.size() - 1 ? QStringLiteral("Price")
+                                                 : QStringLiteral("Surface prices %1").arg(i);
+            s.refusal = GetMessage(kMsgPricePercentageRefused)
+                            .arg(name, typed, QLocale::c().toString(kMaxPricePercentage, 'g', 15));
             return s;
         }
         const QString operand = columns[i] + QStringLiteral("*") + QString::number(p * 0.01 + 1, 'g', 15);

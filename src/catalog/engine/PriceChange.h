@@ -22,13 +22,23 @@ struct PriceChangeRequest {
     // Percentages for item_price_unit, item_price_surf1 .. item_price_surf10, item_price.
     std::array<QString, 12> percentages;
     QString groups;  // "3,4;" - item-group codes separated by commas
+    // The names of the percentage boxes, as the form shows them, for a
+    // refusal (empty: "Unit price", "Surface prices 1" .. "10", "Price").
+    std::array<QString, 12> names;
 };
+
+// A percentage changes prices when it is above -100 (a price of the same
+// sign: a negative one is a price per kilogram) and not above this (a price
+// a hundred and one times what it was); a multiple to round to is above 0
+// and not above kMaxRoundingMultiple.
+inline constexpr double kMaxPricePercentage = 10000;
+inline constexpr double kMaxRoundingMultiple = 1000000;
 
 struct PriceStatement {
     QString sql;           // with one "?" per item group
     QVariantList params;   // the item groups
     QString logLine;       // the same statement with the groups written as literals
-    int messageId = 0;     // not 0: refused with this message (35, 37); nothing to run
+    int messageId = 0;     // not 0: refused with this message (35); nothing to run
     QString refusal;       // refused for another reason: what to tell the user
 };
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSqlField>
+#include <algorithm>
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
@@ -201,6 +202,7 @@ bool RecordEditor::PostEdited(QString& refusal) {
             return false;
         }
     }
+    if (refusal = RowKeyRefusal(); !refusal.isEmpty()) return false;
     if (data_.Post()) return true;
     // What the database refused, in the editor's words.
     static const QRegularExpression notNull(QStringLiteral("NOT NULL constraint failed: \\w+\\.(\\w+)"));
@@ -221,6 +223,32 @@ bool RecordEditor::PostEdited(QString& refusal) {
         refusal = error;
     }
     return false;
+}
+
+QString RecordEditor::RowKeyRefusal() const {
+    const QStringList& columns = setup_.rowKeyColumns;
+    if (columns.isEmpty()) return {};
+    // Rows stored as they are never block the edit of another field.
+    if (std::none_of(columns.begin(), columns.end(), [this](const QString& c) { return data_.FieldChanged(c); }))
+        return {};
+    QStringList where, named;
+    QVariantList values;
+    for (const QString& column : columns) {
+        const QString value = data_.Text(column).trimmed();
+        if (value.isEmpty())
+            return GetMessage(kMsgRowKeyNeedsValue).arg(data_.FieldCaptionOf(column));
+        where << QStringLiteral("TRIM(%1) = ? COLLATE NOCASE").arg(SqlIdentifier(data_.FieldName(data_.FieldIndex(column))));
+        values << value;
+        named << data_.FieldCaptionOf(column) + QStringLiteral(" = ") + value;
+    }
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(SqlIdentifier(data_.Table()), where.join(QStringLiteral(" AND ")));
+    // The row being edited is no other row.
+    if (const qint64 self = data_.CurrentRowId(); self >= 0) {
+        sql += QStringLiteral(" AND rowid <> ?");
+        values << self;
+    }
+    if (!db_.Scalar(sql + QStringLiteral(" LIMIT 1"), values).has_value()) return {};
+    return GetMessage(kMsgRowExists).arg(named.join(QStringLiteral(", ")));
 }
 
 void RecordEditor::AfterPost() {

@@ -37,6 +37,11 @@ enum class EditorCache { None, Items, ItemGroups, Profiles, Sets, Colours };
 struct EditorSetup {
     QString table;
     QString keyColumn;  // empty for a table without a key
+    // A table without a key of its own knows a row by these columns
+    // together: each needs a value, and no two rows hold the same values
+    // (blanks at the ends and letter case aside). Checked at post when one of
+    // them was typed (or the record is new).
+    QStringList rowKeyColumns;
     EditorCache cache = EditorCache::None;
     // The message shown when an edited record's remembered key is not in the
     // cache (199 items, 200 sets, 201 profiles, 203 item groups, 213 colours).
@@ -99,8 +104,9 @@ public:
     // "S": a new record holding every value of the current one (not posted).
     bool CopyAsNew();
     // Posts the record being edited. A missing key or a key another record
-    // has is refused with a message naming the field or the key (the database's
-    // own wording never reaches the user); the record then stays in edit.
+    // has (a key column, or the row key columns together) is refused with a
+    // message naming the field or the key (the database's own wording never
+    // reaches the user); the record then stays in edit.
     bool PostEdited();
     // The same, but a refusal is not shown: its message is put in `refusal`.
     bool PostEdited(QString& refusal);
@@ -122,6 +128,8 @@ signals:
 
 private:
     QString KeyOf(const QVariant& v) const;
+    // The refusal of the row key columns' values; empty when they are taken.
+    QString RowKeyRefusal() const;
     int KeyField() const;
     void AfterPost();
     void AfterDelete();

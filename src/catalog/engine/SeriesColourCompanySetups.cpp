@@ -133,12 +133,18 @@ EditorSetup SeriiEditorSetup() {
 EditorSetup SeriesProfilesEditorSetup() {
     EditorSetup s;
     s.table = QStringLiteral("Series_Profiles");
+    // One row per profile and series: the colour of a profile's face and
+    // the tools' lists read its type code by the two.
+    s.rowKeyColumns = {QStringLiteral("Series"), QStringLiteral("Prof_Nr")};
     return s;
 }
 
 EditorSetup SeriesSetsEditorSetup() {
     EditorSetup s;
     s.table = QStringLiteral("Series_Sets");
+    // A set of a series is offered for an opening type and layers (the
+    // coordinates); the same set may serve several, each once.
+    s.rowKeyColumns = {QStringLiteral("Series"), QStringLiteral("Coords"), QStringLiteral("Sets_Nr")};
     return s;
 }
 
@@ -168,12 +174,14 @@ void AttachCompanyNameCheck(RecordEditor& editor) {
     TableDataset* d = &editor.Data();
     Database* db = &editor.Connection();
     // Another company of the name: the column ignores letter case, and so
-    // does the log's "where Company = ..." when it is run again.
+    // does the log's "where Company = ..." when it is run again; blanks at
+    // the ends make no other company either.
     const auto taken = [d, db](const QVariant& name) {
         const QVariant self = d->StoredValues().value(d->FieldIndex(QStringLiteral("Cust_ID")));
         return db
-            ->Scalar(QStringLiteral("SELECT 1 FROM Companies WHERE Company = ? AND Cust_ID IS NOT ? LIMIT 1"),
-                     {name.toString(), self})
+            ->Scalar(QStringLiteral("SELECT 1 FROM Companies WHERE TRIM(Company) = ? COLLATE NOCASE "
+                                    "AND Cust_ID IS NOT ? LIMIT 1"),
+                     {name.toString().trimmed(), self})
             .has_value();
     };
     d->SetValueRule(
@@ -181,7 +189,7 @@ void AttachCompanyNameCheck(RecordEditor& editor) {
         [taken](const QVariant& name) { return !name.toString().trimmed().isEmpty() && !taken(name); },
         [](const QVariant& name) {
             if (name.toString().trimmed().isEmpty()) return GetMessage(kMsgCompanyNeedsName);
-            return GetMessage(kMsgCompanyNameTaken).arg(name.toString());
+            return GetMessage(kMsgCompanyNameTaken).arg(name.toString().trimmed());
         });
 }
 

@@ -41,7 +41,9 @@ EditorSetup OptParamsEditorSetup();
 // code is a whole number from 0 (no surface treatment) to 10.
 EditorSetup ColoursEditorSetup();
 // Serii, Series_Profiles, Series_Sets: only an administrator edits; not logged.
-// A series' type is 0, 1 or 2.
+// A series' type is 0, 1 or 2. A row of Series_Profiles is known by its
+// series and profile number, one of Series_Sets by its series, coordinates
+// and set number (EditorSetup::rowKeyColumns).
 EditorSetup SeriiEditorSetup();
 EditorSetup SeriesProfilesEditorSetup();
 EditorSetup SeriesSetsEditorSetup();
@@ -53,7 +55,7 @@ EditorSetup GlazingSetsEditorSetup();
 EditorSetup CompaniesEditorSetup();
 // The change log knows a company by its name, so a company typed or renamed
 // needs one (message 5700) that no other company has, whatever its letter
-// case (message 5701); a refused name is a value the record does not take
+// case and blanks at its ends (message 5701); a refused name is a value the record does not take
 // (TableDataset::SetValueRule): named at post, nothing stored or logged.
 void AttachCompanyNameCheck(RecordEditor& editor);
 

@@ -1,6 +1,8 @@
 #include "catalog/engine/SetsEditor.h"
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/Messages.h"
+#include "model/Structures.h"
 
 namespace kesto {
 
@@ -13,22 +15,48 @@ EditorSetup SetsEditorSetup() {
     return s;
 }
 
+void AttachSetHeaderCheck(RecordEditor& editor) {
+    TableDataset& d = editor.Data();
+    // The number of casement parts: the calculation reads it as a whole
+    // number (and stops at any other text), a surface holds at most nine.
+    d.SetValueRule(
+        QStringLiteral("SETS_NUMCA"),
+        [](const QVariant& v) {
+            bool ok = false;
+            const int n = v.toString().trimmed().toInt(&ok);
+            return ok && n >= 0 && n <= kMaxCasementParts;
+        },
+        [&d](const QVariant& v) {
+            const QString caption = d.FieldCaptionOf(QStringLiteral("SETS_NUMCA"));
+            if (v.toString().trimmed().isEmpty()) return GetMessage(kMsgRowKeyNeedsValue).arg(caption);
+            return GetMessage(kMsgValueNotAmongMeanings)
+                .arg(v.toString(), caption, QStringLiteral("0 ... %1").arg(kMaxCasementParts));
+        });
+    // The flags: "Y" is yes, "N" (or nothing) no.
+    for (const char* column : {"SETS_CAYN", "SETS_APYN", "SETS_KPYN", "SETS_MRYN"})
+        AttachFixedMeanings(d, QLatin1String(column), {QStringLiteral("Y"), QStringLiteral("N")});
+    // Inside or outside.
+    AttachFixedMeanings(d, QStringLiteral("SETS_IA"), {QStringLiteral("I"), QStringLiteral("A")});
+}
+
 EditorSetup ProfilesEditorSetup() {
     EditorSetup s;
     s.table = QStringLiteral("PROFILES");
     s.keyColumn = QStringLiteral("PROF_NR");
     s.cache = EditorCache::Profiles;
     s.cacheMissingMessage = 201;
-    // The profile's widths and depths are measures of the profile itself,
-    // and its static values moments of inertia: none is below zero (an empty
-    // box reads as 0). The offsets dX and dY (Ins, PNr) and the deductions
-    // at a bar's ends (Diff-45, Diff-90) shift a point or a length either
-    // way, so they take any number.
+    // Only the sizes of the material are never below zero: its widths on the
+    // three levels (Int., Int.1, Int.2), its depth (Int.) and its moments of
+    // inertia (an empty box reads as 0). The rest are additions and offsets
+    // that count either way: AEx is added to a bar's length at each mitred end
+    // and to a casement's width, AInt and the depth's AEx are compared
+    // between the profiles of a corner, the widths Au-1 .. In-2 are additions
+    // of the same kind, the depth's Ins and PNr pairs are offsets dX and dY
+    // that move a point, and the deductions at a bar's ends (Diff-45,
+    // Diff-90) shorten it.
     const auto notBelowZero = [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; };
     for (const char* column :
-         {"PROF_BREITE_INT", "PROF_BREITE_INT1", "PROF_BREITE_INT2", "PROF_BREITE_AEX", "PROF_BREITE_AINT",
-          "PROF_BREITE_AU1", "PROF_BREITE_AU2", "PROF_BREITE_IN1", "PROF_BREITE_IN2", "PROF_TIEFE_INT",
-          "PROF_TIEFE_AEX", "PROF_TIEFE_AINT", "PROF_JXW", "PROF_JYW"})
+         {"PROF_BREITE_INT", "PROF_BREITE_INT1", "PROF_BREITE_INT2", "PROF_TIEFE_INT", "PROF_JXW", "PROF_JYW"})
         s.valueRules[QLatin1String(column)] = notBelowZero;
     return s;
 }

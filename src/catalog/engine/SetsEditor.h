@@ -11,9 +11,16 @@ namespace kesto {
 
 // SETS: the set cache (message 200 when an edited set is not in it); not logged.
 EditorSetup SetsEditorSetup();
-// PROFILES: the profile cache (message 201); not logged. The widths, the
-// depths of the profile (Int., AEx, AInt) and the static values are not below
-// zero (TableDataset::SetValueRule); an empty one is taken.
+// The header boxes of a set with a fixed set of meanings take only those:
+// the number of casement parts a whole number from 0 to kMaxCasementParts
+// (the part widths a surface holds), the flags (CA, AP, KP, MR) "Y", "N" or nothing, the
+// side "I", "A" or nothing (TableDataset::SetValueRule, the refusal saying
+// what the box takes).
+void AttachSetHeaderCheck(RecordEditor& editor);
+// PROFILES: the profile cache (message 201); not logged. The sizes of the
+// material (the widths Int., Int.1, Int.2, the depth Int., the static values)
+// are not below zero (TableDataset::SetValueRule); an empty one is taken. The
+// additions and offsets (AEx, AInt, Au, In, dX, dY) take any number.
 EditorSetup ProfilesEditorSetup();
 
 // The parts of a set line, in the order of their columns.

@@ -232,6 +232,11 @@ QVariantList TableDataset::StoredValues() const {
     return r.values;
 }
 
+qint64 TableDataset::CurrentRowId() const {
+    if (current_ < 0) return -1;
+    return rows_[size_t(visible_[size_t(current_)])].rowid;
+}
+
 QVariantList TableDataset::RowValues(int row) const {
     if (row < 0 || row >= RecordCount()) return {};
     if (row == current_ && IsEditing()) return buffer_;
@@ -348,6 +353,21 @@ TableDataset::ValueRule WholeNumberFromTo(qint64 min, qint64 max) {
         const double d = v.toDouble(&ok);
         return ok && std::isfinite(d) && d == std::floor(d) && d >= double(min) && d <= double(max);
     };
+}
+
+void AttachFixedMeanings(TableDataset& data, const QString& column, QStringList meanings) {
+    TableDataset* d = &data;
+    data.SetValueRule(
+        column,
+        [meanings](const QVariant& v) {
+            // As written: " Y" would not be read as "Y" either.
+            const QString text = v.toString();
+            return text.isEmpty() || meanings.contains(text);
+        },
+        [d, column, meanings](const QVariant& v) {
+            return GetMessage(kMsgValueNotAmongMeanings)
+                .arg(v.toString(), d->FieldCaptionOf(column), meanings.join(QStringLiteral(", ")));
+        });
 }
 
 namespace {

@@ -106,6 +106,8 @@ public:
     QVariantList StoredValues() const;
     // The row of a visible position as stored.
     QVariantList RowValues(int row) const;
+    // The SQLite rowid of the current row; -1 for a new record or none.
+    qint64 CurrentRowId() const;
 
     // --- editing ---
     // Puts the current row into edit (nothing when already editing). False
@@ -245,6 +247,11 @@ private:
 // A rule for a count or a code: a whole number from `min` to `max`; an empty
 // value is refused.
 TableDataset::ValueRule WholeNumberFromTo(qint64 min, qint64 max);
+
+// A text column with a fixed set of meanings: it takes one of `meanings` as
+// written (letter case and blanks too: "y" is not read as "Y") or nothing; anything else
+// is refused naming the field and what it takes.
+void AttachFixedMeanings(TableDataset& data, const QString& column, QStringList meanings);
 
 // SQL LIKE as the editors' search boxes use it: "%" any run of characters,
 // "_" one character, the case of every letter ignored (FoldCase); the whole

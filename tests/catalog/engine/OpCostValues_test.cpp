@@ -223,8 +223,10 @@ TEST_F(OpCostValues, ANumberTakenIsShownWholeAndTakenAgainAsShown) {
 }
 
 // Items: the optimisation parameters are parameter numbers (digits) or
-// empty, the operation times, prices and weight not below zero; anything else is refused naming
-// the field, with nothing stored or logged.
+// empty, the operation times, the price per sales unit, the development and
+// the weight not below zero; anything else is refused naming the field, with
+// nothing stored or logged. A price per unit or a surface price below zero
+// is a price per kilogram, and taken.
 TEST_F(OpCostValues, AnItemTakesParameterNumbersAndOperationTimesNotBelowZero) {
     RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
     AttachItemsCheck(e);
@@ -240,7 +242,7 @@ TEST_F(OpCostValues, AnItemTakesParameterNumbersAndOperationTimesNotBelowZero) {
         {"ITEM_OP10", "-0.001", false},  {"ITEM_OPTIMISE", "2", true},     {"ITEM_OPTIMISE", "", true},
         {"ITEM_OPTIMISE2", "3", true},   {"ITEM_OP1", "0", true},          {"ITEM_OP10", "2.5", true},
         {"ITEM_OP3", "", true},
-        {"ITEM_PRICE_UNIT", "-1", false}, {"ITEM_WEIGHT", "-1", false},    {"ITEM_PRICE_SURF10", "-0.5", false},
+        {"ITEM_PRICE_UNIT", "-4", true},  {"ITEM_WEIGHT", "-1", false},    {"ITEM_PRICE_SURF10", "-0.5", true},
         {"ITEM_PRICE", "-2", false},      {"ITEM_DEV_CHEM", "-1", false},  {"ITEM_PRICE_UNIT", "0", true},
         {"ITEM_WEIGHT", "0.25", true},    {"ITEM_PRICE_SURF1", "", true},
     };

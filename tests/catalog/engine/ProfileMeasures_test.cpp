@@ -1,7 +1,8 @@
-// The measures of a profile and the profile depth of a glazing set: a width,
-// a depth of the profile or a static value below zero is refused naming the
-// field and nothing is stored; the offsets and the end deductions, which shift
-// a point or a length either way, take it. A value below zero already stored
+// The measures of a profile and the profile depth of a glazing set: a size of
+// the material (a width, the depth, a static value) below zero is refused
+// naming the field and nothing is stored; the additions (AEx, AInt, Au, In),
+// the offsets and the end deductions, which add to a length or shift a point
+// either way, take it. A value below zero already stored
 // never blocks the edit of another field of the record.
 #include "catalog/CatalogFixture.h"
 #include "catalog/engine/RecordEditor.h"
@@ -96,20 +97,19 @@ struct ProfileMeasures : test::CatalogFixture {
 
 }  // namespace
 
-TEST_F(ProfileMeasures, AProfileRefusesAWidthADepthOrAStaticValueBelowZeroAndTakesAnOffsetOrADeduction) {
+TEST_F(ProfileMeasures, AProfileRefusesASizeOfItsMaterialBelowZeroAndTakesAnAdditionOffsetOrDeduction) {
     std::vector<Case> cases;
-    // Widths of the profile: Int. (level 0), Int.1, Int.2, AEx, AInt, Au-1, Au-2, In-1, In-2.
-    for (const char* c : {"PROF_BREITE_INT", "PROF_BREITE_INT1", "PROF_BREITE_INT2", "PROF_BREITE_AEX",
-                          "PROF_BREITE_AINT", "PROF_BREITE_AU1", "PROF_BREITE_AU2", "PROF_BREITE_IN1",
-                          "PROF_BREITE_IN2"})
+    // The sizes of the material: its widths on the three levels (Int.,
+    // Int.1, Int.2), its depth (Int.) and its moments of inertia.
+    for (const char* c : {"PROF_BREITE_INT", "PROF_BREITE_INT1", "PROF_BREITE_INT2", "PROF_TIEFE_INT", "PROF_JXW",
+                          "PROF_JYW"})
         cases.push_back({c, "-1", false});
-    // Depths of the profile and its moments of inertia.
-    for (const char* c : {"PROF_TIEFE_INT", "PROF_TIEFE_AEX", "PROF_TIEFE_AINT", "PROF_JXW", "PROF_JYW"})
-        cases.push_back({c, "-1", false});
-    // The offsets of the insert (Ins dX/dY) and of the position number
-    // (PNr dX/dY), and the deductions at a bar's ends.
-    for (const char* c : {"PROF_TIEFE_AU1", "PROF_TIEFE_AU2", "PROF_TIEFE_IN1", "PROF_TIEFE_IN2", "PROF_DIFF4",
-                          "PROF_DIFF9"})
+    // The additions of the width (AEx, AInt, Au-1, Au-2, In-1, In-2) and of
+    // the depth (AEx, AInt), the offsets of the insert (Ins dX/dY) and of the
+    // position number (PNr dX/dY), and the deductions at a bar's ends.
+    for (const char* c : {"PROF_BREITE_AEX", "PROF_BREITE_AINT", "PROF_BREITE_AU1", "PROF_BREITE_AU2",
+                          "PROF_BREITE_IN1", "PROF_BREITE_IN2", "PROF_TIEFE_AEX", "PROF_TIEFE_AINT", "PROF_TIEFE_AU1",
+                          "PROF_TIEFE_AU2", "PROF_TIEFE_IN1", "PROF_TIEFE_IN2", "PROF_DIFF4", "PROF_DIFF9"})
         cases.push_back({c, "-1", true});
     cases.insert(cases.end(), {{"PROF_BREITE_INT", "-0.001", false},
                                {"PROF_TIEFE_INT", "-1e308", false},
