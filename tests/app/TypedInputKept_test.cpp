@@ -97,6 +97,9 @@ struct NotAWayOut {
 };
 const NotAWayOut kNotAWayOut[] = {
     {"F_ProjectHeader", "Escape", "presses Cancel, which drops what was typed on purpose"},
+    {"F_Options", "Escape", "presses Cancel, which gives back the settings the dialog showed"},
+    {"F_Options", "close box", "is Cancel: it gives back the settings the dialog showed"},
+    {"F_Options", "program's end", "closes it as its close box does: the settings it showed are kept"},
 };
 
 // The number boxes of the forms that are not catalog editors (those tell
