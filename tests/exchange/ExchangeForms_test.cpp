@@ -166,7 +166,11 @@ TEST_F(FormsTest, ARunningExportRefusesTheProgramsEnd) {
     bool ran = false;
     QTimer::singleShot(0, &form, [&] {
         ran = true;
-        EXPECT_FALSE(CloseFormsAsking({&form})) << "the end went past a running export";
+        // Asked before any window closes: the window before it stays too.
+        QWidget before;
+        before.show();
+        EXPECT_FALSE(CloseFormsAsking({&before, &form})) << "the end went past a running export";
+        EXPECT_TRUE(before.isVisible()) << "a window closed before the export was asked";
         EXPECT_TRUE(form.isVisible());
     });
     EXPECT_FALSE(form.ExportTo(dir.File("stopped.kpr")));

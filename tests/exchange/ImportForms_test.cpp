@@ -354,7 +354,11 @@ TEST_F(ImportFormsTest, ARunningImportRefusesTheProgramsEnd) {
     bool ran = false;
     QTimer::singleShot(0, &form, [&] {
         ran = true;
-        EXPECT_FALSE(CloseFormsAsking({&form})) << "the end went past a running import";
+        // Asked before any window closes: the window before it stays too.
+        QWidget before;
+        before.show();
+        EXPECT_FALSE(CloseFormsAsking({&before, &form})) << "the end went past a running import";
+        EXPECT_TRUE(before.isVisible()) << "a window closed before the import was asked";
         EXPECT_TRUE(form.isVisible());
     });
     form.MyButton1Click();
