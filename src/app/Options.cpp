@@ -245,6 +245,9 @@ void TF_Options::FormShow() {
     cale->setText(ShortPathLabel(s.ProjectsDbPath));
     cale2->setText(ShortPathLabel(s.SettingsDbPath));
     filling_ = false;
+    shown_ = {s.ImageBackground, s.DetailedPrice,  s.DetailedOpCosts, s.TimeEstimation,       s.SimpleMode,
+              s.DefaultCurrency, s.PricesIn,       s.CostPerPiece,    s.UseEnglishDesignation};
+    opened_ = true;
     NewLangId = s.LangId;
     NewProjectsDbPath = s.ProjectsDbPath;
     NewSettingsDbPath = s.SettingsDbPath;
@@ -382,13 +385,32 @@ bool TF_Options::MyButton1Click() {
         s.ConfigSaved = true;
     else
         Dialogs().Message(GetMessage(38));
-    MyButton2Click();
+    Close();
     return true;
 }
 
-void TF_Options::MyButton2Click() {
+void TF_Options::Close() {
+    opened_ = false;
     ComboBox1->clear();
     hide();
 }
+
+void TF_Options::MyButton2Click() {
+    if (opened_) {
+        AppState& s = App();
+        s.ImageBackground = shown_.ImageBackground;
+        s.DetailedPrice = shown_.DetailedPrice;
+        s.DetailedOpCosts = shown_.DetailedOpCosts;
+        s.TimeEstimation = shown_.TimeEstimation;
+        s.SimpleMode = shown_.SimpleMode;
+        s.DefaultCurrency = shown_.DefaultCurrency;
+        s.PricesIn = shown_.PricesIn;
+        s.CostPerPiece = shown_.CostPerPiece;
+        s.UseEnglishDesignation = shown_.UseEnglishDesignation;
+    }
+    Close();
+}
+
+void TF_Options::reject() { MyButton2Click(); }
 
 }  // namespace kesto

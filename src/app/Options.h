@@ -57,7 +57,10 @@ public:
     void Button2Click();
     // OK: false when it stopped with the dialog still open.
     bool MyButton1Click();
+    // Cancel, Escape and the close box: the settings go back to what the
+    // dialog showed when it opened.
     void MyButton2Click();
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -66,7 +69,18 @@ private:
     // The background box's colours named in the loaded language.
     void NameColours();
     void SetBackground(uint32_t bgr);
+    // Hides the dialog, the settings as they are now.
+    void Close();
     bool filling_ = false;
+    // The settings the controls write at once, as the dialog opened with them.
+    struct Shown {
+        uint32_t ImageBackground = 0;
+        bool DetailedPrice = false, DetailedOpCosts = false, TimeEstimation = false, SimpleMode = false;
+        QString DefaultCurrency;
+        int32_t PricesIn = 0;
+        bool CostPerPiece = true, UseEnglishDesignation = false;
+    } shown_;
+    bool opened_ = false;  // shown_ holds the settings of this opening
 };
 
 extern TF_Options* F_Options;

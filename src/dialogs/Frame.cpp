@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
@@ -23,6 +24,7 @@
 #include "designer/engine/ProfileQuery.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/MessageSink.h"
+#include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
@@ -216,6 +218,8 @@ void TF_Frame::FormShow() {
         show(EdtProfRight, Lists.Columns, FrameEdit::Right);
         Saved = FrameSnapshot::Take(Lists, rows, cols);
     }
+    shownCodes_.clear();
+    for (QLineEdit* e : {EdtProfUp, EdtProfDown, EdtProfLeft, EdtProfRight}) shownCodes_.insert(e, e->text());
 
     {
         const QSignalBlocker b2(ComboBox2), b3(ComboBox3), e11(Edit11), e12(Edit12);
@@ -289,8 +293,35 @@ void TF_Frame::Edit12Change() {
                   Edit12->text());
 }
 
+bool TF_Frame::CodesKnown() {
+    // A profile code typed here that the catalog does not have is refused as
+    // the fields grid refuses one; a code the position held already stays.
+    const auto unknown = [](const QString& code) {
+        return !code.trimmed().isEmpty() && FindProfile(code.trimmed()) < 0;
+    };
+    const auto refuse = [this](const QString& code, QWidget* box) {
+        Dialogs().Message(GetMessage(42) + code.trimmed());
+        box->setFocus();
+        return false;
+    };
+    for (QLineEdit* e : {EdtProfUp, EdtProfDown, EdtProfLeft, EdtProfRight})
+        if (e->isEnabled() && e->text() != shownCodes_.value(e) && unknown(e->text())) return refuse(e->text(), e);
+    // The inner lines were taken into the lists as they were typed.
+    const auto innerRefused = [&](const ProfList* list, const QStringList& before, QComboBox* chooser) {
+        if (!list) return false;
+        for (int i = 0; i < before.size() && i < kMaxProfilesPerAxis; ++i)
+            if (list->Prof_nr[i] != before[i] && unknown(list->Prof_nr[i])) return !refuse(list->Prof_nr[i], chooser);
+        return false;
+    };
+    if (Saved.Taken && (innerRefused(Lists.Rows, Saved.RowCodes, ComboBox2) ||
+                        innerRefused(Lists.Columns, Saved.ColumnCodes, ComboBox3)))
+        return false;
+    return true;
+}
+
 void TF_Frame::Button1Click() {
     if (!Session) return;
+    if (!CodesKnown()) return;
     const FrameInput in{EdtWidth->text(),  EdtHeight->text(),   EdtPartWidth->text(), EdtPartHeight->text(),
                         EdtProfUp->text(), EdtProfDown->text(), EdtProfLeft->text(),  EdtProfRight->text()};
     Result = ApplyFrame(Session->EditedPosition(), CurrentLayer, in, Saved, &DialogsSink());

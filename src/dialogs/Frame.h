@@ -8,6 +8,7 @@
 // with ShowFrame.
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 
 #include "dialogs/engine/FrameDialog.h"
@@ -63,6 +64,9 @@ public:
     void ComboBox3Change();
     void Edit11Change();
     void Edit12Change();
+    // Save refuses (told, the box focused) a profile code typed here that the
+    // catalog does not have.
+    bool CodesKnown();
     void Button1Click();  // Save
     void Button2Click();  // Cancel
     void Button3Click();  // Help: the measure's help text, or the profile picker
@@ -75,6 +79,7 @@ protected:
 
 private:
     FrameEdit EditKind(QLineEdit* edit) const;
+    QHash<const QLineEdit*, QString> shownCodes_;  // the frame boxes as shown
 };
 
 extern TF_Frame* F_Frame;

@@ -34,6 +34,7 @@
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
+#include "projects/engine/Projects.h"
 
 namespace kesto {
 
@@ -127,14 +128,23 @@ void TF_Import::Select(const QList<int32_t>& filePgs) { SelectProjectRows(DBGrid
 
 std::optional<QString> TF_Import::SettleName(QString name, const QStringList& chosenBefore) {
     for (;;) {
-        const std::optional<bool> taken = ProjectNameTaken(App().ADOConnection1, name);
-        if (!taken) {
-            Dialogs().Message(App().ADOConnection1.LastError(), windowTitle(), MsgIcon::Error);
-            return std::nullopt;
+        QString ask = GetMessage(231);
+        // A name File > New refuses (it would name the project's folder and
+        // files) is refused here too, with its message, before another is asked.
+        const ProjectNameCheck form = CheckNewProjectName(App().ADOConnection1, name);
+        if (form == ProjectNameCheck::Refused || form == ProjectNameCheck::Empty) {
+            if (form == ProjectNameCheck::Refused) Dialogs().Message(GetMessage(179));
+            ask = GetMessageOr(kMsgOtherProjectName, QStringLiteral("New name of the project:"));
+        } else {
+            const std::optional<bool> taken = ProjectNameTaken(App().ADOConnection1, name);
+            if (!taken) {
+                Dialogs().Message(App().ADOConnection1.LastError(), windowTitle(), MsgIcon::Error);
+                return std::nullopt;
+            }
+            if (!*taken && !chosenBefore.contains(name)) return name;
+            if (!Dialogs().AskYesNo(GetMessage(236))) return std::nullopt;
         }
-        if (!*taken && !chosenBefore.contains(name)) return name;
-        if (!Dialogs().AskYesNo(GetMessage(236))) return std::nullopt;
-        const std::optional<QString> other = Dialogs().InputText(GetMessage(230), GetMessage(231), name);
+        const std::optional<QString> other = Dialogs().InputText(GetMessage(230), ask, name);
         if (!other) return std::nullopt;
         name = *other;
     }

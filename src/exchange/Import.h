@@ -68,8 +68,9 @@ protected:
     bool AskAboutUnsavedInput() override;
 
 private:
-    // The name a project is imported under: `name` when no project has it,
-    // else one the user gives; nothing when the user skips the project.
+    // The name a project is imported under: `name` when no project has it
+    // and File > New would take it, else one the user gives; nothing when the
+    // user skips the project.
     std::optional<QString> SettleName(QString name, const QStringList& chosenBefore);
     void ImportCatalogRows();
 

@@ -47,6 +47,9 @@ bool ParseMountingList(std::span<double> out, int32_t& last, const QString& s, d
 
 // Whether `name` can be used as a file name inside the projects folder.
 bool IsUsableFileName(const QString& name);
+// What refuses a position name that cannot name the position's file, in the
+// user's language (the name quoted in it).
+QString PositionNameRefusal(const QString& name);
 
 // The index of a set in the expanded-set cache, -1 for an unknown set.
 int32_t ExpandedSetIndexOf(const QString& setNr);

@@ -9,6 +9,7 @@
 #include <bit>
 #include <memory>
 
+#include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/StoredRecords.h"
 #include "model/Structures.h"
@@ -114,6 +115,13 @@ bool IsUsableFileName(const QString& name) {
     return true;
 }
 
+QString PositionNameRefusal(const QString& name) {
+    return GetMessageOr(kMsgPositionNameRefused,
+                        QStringLiteral("The name \"%1\" cannot be used for a position: it must not contain _ \\ / : * ? "
+                                       "\" < > | or control characters, and must not be \".\" or \"..\"."))
+        .arg(name);
+}
+
 QString WDPosition::PrjBaseName(const QString& parent) const {
     if (!IsUsableFileName(POS_NAME)) return QString();
     if (Parent == -1) return POS_NAME;
@@ -200,10 +208,7 @@ bool WDPosition::WritePrjFile(const PositionFileLocation& location) {
     const QString base = PrjBaseName(location.ParentName);
     if (base.isEmpty()) {
         const QString bad = IsUsableFileName(POS_NAME) ? location.ParentName : POS_NAME;
-        Refuse(QStringLiteral("The name \"%1\" cannot be used for a position file: a name must not be empty, "
-                              "\".\" or \"..\", and must not contain \\ / : * ? \" < > | or control "
-                              "characters. The position file was not written.")
-                   .arg(bad));
+        Refuse(PositionNameRefusal(bad));
         return false;
     }
     const QString folder = location.Folder;

@@ -38,6 +38,7 @@
 #include "exchange/ProjSets.h"
 #include "exchange/ProjSetsHelp.h"
 #include "platform/Database.h"
+#include "model/Helpers.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/GridColumns.h"
@@ -461,6 +462,7 @@ void TF_EditPositions::CheckBox1Click() {}
 void TF_EditPositions::Button7Click() {
     AppState& s = App();
     if (Edit1->text().isEmpty()) return;
+    if (SelectedPosNr == -1 && !NewNamesTaken()) return;
     bool copied = false;
     if (SelectedPosNr != -1) {
         // 2. An existing position.
@@ -485,6 +487,24 @@ void TF_EditPositions::Button7Click() {
     // copy only a single one (a list of copies stays in the list).
     if (copied && Edit1->text().contains(QLatin1Char(';'))) return;
     if (RadioButton1->isChecked() || RadioButton2->isChecked()) OpenDesigner();
+}
+
+bool TF_EditPositions::NewNamesTaken() {
+    // A new position's name (each copy's) names its file: one that cannot is
+    // refused as it is typed, not when the position is saved.
+    const bool copy = !Edit2->text().isEmpty() && !Edit3->text().isEmpty();
+    QStringList names;
+    if (copy)
+        for (const PositionCopyPair& pair : PairCopyNames(Edit3->text(), Edit1->text())) names << pair.Target;
+    else
+        names << Edit1->text();
+    for (const QString& name : names) {
+        if (!name.contains(QLatin1Char('_')) && IsUsableFileName(name.trimmed())) continue;
+        Dialogs().Message(PositionNameRefusal(name.trimmed()), QString(), MsgIcon::Warning);
+        Edit1->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool TF_EditPositions::RunCopy() {

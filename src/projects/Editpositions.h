@@ -113,6 +113,9 @@ private:
     // The copy of Button7Click; false when the source project is not there
     // (the handler stops).
     bool RunCopy();
+    // The name of a new position (or of each copy) names its file: false, the
+    // user told which name, when one cannot.
+    bool NewNamesTaken();
     void ShowProjectHeader();
     // Reports and lists that come later tell so, with this window as parent.
     QList<PositionRow> rows_;

@@ -271,7 +271,6 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     SetFormKeys(this, Button1, Button2);
     connect(cbox, qOverload<int>(&QComboBox::activated), this, [this] { cboxClick(); });
-    connect(Edit22, &QLineEdit::textChanged, this, [this] { Edit22Change(); });
     connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });
     connect(tipd, &TRadioGroup::ItemIndexChanged, this, [this] { tipdClick(); });
     connect(Edit21, &QLineEdit::textChanged, this, [this] { Edit21Change(); });
@@ -369,7 +368,7 @@ void TF_ProjectHeader::FormShow() {
     Label28->show();
     Edit19->show();
     Edit20->show();
-    Label32->setText(QStringLiteral("1") + s.DefaultCurrency + QStringLiteral(" ="));
+    Label32->setText(QStringLiteral("1 %1 =").arg(s.DefaultCurrency).simplified());
     DiscountsInUse = OpenPositionsAfterSave = DiscountTreeLoaded = false;
     PageControl1->setCurrentIndex(0);
 
@@ -571,15 +570,6 @@ void TF_ProjectHeader::Button6Click() {
     }
 }
 
-void TF_ProjectHeader::Edit22Change() {
-    bool ok = false;
-    const double v = Edit22->text().toDouble(&ok);
-    if (!ok || v == -1) {
-        const QSignalBlocker block(Edit22);
-        Edit22->setText(QStringLiteral("1"));
-    }
-}
-
 void TF_ProjectHeader::RadioGroup8Click() {
     if (RadioGroup8->ItemIndex() == 0) RadioGroup8->SetItemIndex(1);
     const int i = RadioGroup8->ItemIndex();
@@ -695,6 +685,7 @@ ProjectHeader TF_ProjectHeader::Values() const {
     h.captions.insert(QStringLiteral("PG_Pv"), Label27->text());
     h.captions.insert(QStringLiteral("PG_L"), Label28->text());
     h.captions.insert(QStringLiteral("PP_COST_EXEC_VAL"), RadioGroup8->title());
+    h.captions.insert(QStringLiteral("Discount"), Label31->text());
     for (const auto& [column, label] :
          {std::pair{"PP_TRANSP_MP", "Label12"}, std::pair{"PP_TRANSP_PR", "Label13"}, std::pair{"PP_CHARGE", "Label14"},
           std::pair{"PP_PR", "Label15"}, std::pair{"PP_CUT_P", "Label16"}, std::pair{"PP_CUT_A", "Label17"},

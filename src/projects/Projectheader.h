@@ -98,7 +98,6 @@ public:
     void Button6Click();
     void cboxClick();
     void ComboBox6DropDown();
-    void Edit22Change();
     void RadioGroup8Click();
     void PageControl1Change(int index);
     void tipdClick();

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
@@ -508,6 +509,75 @@ TEST_F(OptionsFixture, TheItemNameChoiceInEachLanguage) {
     EXPECT_EQ(options.RadioGroup2->ItemText(0), "English designation");
     TranslateForm(&options, 2, state.ADOConnection2);
     EXPECT_EQ(options.RadioGroup2->ItemText(0), "Denumire in engleza");
+}
+
+// The settings act at once while the dialog is open; Cancel, Escape and the
+// close box give back what the dialog showed when it opened, so the program's
+// end writes none of them; OK keeps them.
+TEST_F(OptionsFixture, CancelEscapeAndTheCloseBoxGiveBackWhatTheDialogShowed) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    const auto key = [](QWidget* w, Qt::Key k, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &release);
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char* what;
+        std::function<void(TF_Options&)> leave;
+        bool kept;
+    } ways[] = {
+        {"Cancel", [](TF_Options& o) { o.MyButton2->click(); }, false},
+        {"Escape", [&](TF_Options& o) { key(o.Edit1, Qt::Key_Escape, "\x1b"); }, false},
+        {"the close box", [](TF_Options& o) { o.close(); }, false},
+        {"OK", [](TF_Options& o) { o.MyButton1->click(); }, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        state.ImageBackground = 0xFFFFFF;
+        state.DetailedPrice = state.DetailedOpCosts = state.TimeEstimation = state.SimpleMode = false;
+        state.DefaultCurrency = "EUR";
+        state.PricesIn = 0;
+        state.CostPerPiece = true;
+        state.UseEnglishDesignation = false;
+        TF_Options options;
+        options.show();
+        for (QCheckBox* b : {options.CheckBox1, options.CheckBox2, options.CheckBox3, options.CheckBox4}) b->click();
+        options.Edit1->setFocus();
+        options.Edit1->end(false);
+        key(options.Edit1, Qt::Key_X, "X");
+        options.RadioGroup1->SetItemIndex(2);
+        options.RadioGroup3->SetItemIndex(1);
+        options.RadioGroup2->SetItemIndex(0);
+        options.cl->activated(options.cl->findText("Red"));
+        // They act at once.
+        ASSERT_TRUE(state.DetailedPrice && state.DetailedOpCosts && state.TimeEstimation && state.SimpleMode);
+        ASSERT_EQ(state.DefaultCurrency, "EURX");
+        ASSERT_EQ(state.PricesIn, 2);
+        ASSERT_FALSE(state.CostPerPiece);
+        ASSERT_TRUE(state.UseEnglishDesignation);
+        ASSERT_EQ(state.ImageBackground, 0x0000FFu);
+        way.leave(options);
+        EXPECT_FALSE(options.isVisible());
+        EXPECT_EQ(state.DetailedPrice, way.kept);
+        EXPECT_EQ(state.DetailedOpCosts, way.kept);
+        EXPECT_EQ(state.TimeEstimation, way.kept);
+        EXPECT_EQ(state.SimpleMode, way.kept);
+        EXPECT_EQ(state.DefaultCurrency, way.kept ? "EURX" : "EUR");
+        EXPECT_EQ(state.PricesIn, way.kept ? 2 : 0);
+        EXPECT_EQ(state.CostPerPiece, !way.kept);
+        EXPECT_EQ(state.UseEnglishDesignation, way.kept);
+        EXPECT_EQ(state.ImageBackground, way.kept ? 0x0000FFu : 0xFFFFFFu);
+        // Shown again after a Cancel: the values as they are, and Cancel keeps them.
+        options.show();
+        EXPECT_EQ(options.CheckBox1->isChecked(), way.kept);
+        options.MyButton2->click();
+        EXPECT_EQ(state.DetailedPrice, way.kept);
+    }
+    F_Main = nullptr;
 }
 
 TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {

@@ -194,15 +194,6 @@ struct MendedElsewhere {
     const char* why;
 };
 const std::vector<MendedElsewhere> kMendedOnAnotherBranch = {
-    {"F_Grid", "drawn grid", "*", "Structures: a drawn grid is asked about before it goes"},
-    {"F_EditStrings", "Edit1", "*", "Edit Ascii - Files: a text typed in \"Edit here\" is asked about"},
-    {"F_SetHelp", "Edit1", "*", "Set help: a typed help text is asked about"},
-    {"F_Options", "cl", "*", "Options: Cancel gives back what it showed"},
-    {"F_Options", "CheckBox1", "*", "Options: Cancel gives back what it showed"},
-    {"F_Options", "CheckBox2", "*", "Options: Cancel gives back what it showed"},
-    {"F_Options", "CheckBox3", "*", "Options: Cancel gives back what it showed"},
-    {"F_Options", "CheckBox4", "*", "Options: Cancel gives back what it showed"},
-    {"F_Options", "Edit1", "*", "Options: Cancel gives back what it showed"},
 };
 
 enum class Way { CloseButton, Escape, CloseBox, ProgramEnd };

@@ -650,6 +650,44 @@ TEST_F(UnsavedInput, ANestedPositionsChangeIsAskedAboutAtTheEnd) {
     EXPECT_EQ(Stored(piecesOfA), kPieces) << "Yes saves the nested position";
 }
 
+// Closing the project (File > Close, the positions list's own close) with a
+// nested position open in a second designer over W3 stops at the second
+// designer: it is closed in its own window first. Nothing closes, nothing is
+// asked, and the project stays open.
+TEST_F(UnsavedInput, ClosingTheProjectStopsAtANestedDesigner) {
+    F_WD->Button20->click();
+    ASSERT_TRUE(F_EditPositions->isVisible());
+    F_EditPositions->Edit1->setText(QStringLiteral("W3"));
+    F_EditPositions->Button7Click();
+    ASSERT_EQ(F_WD->EditedPosition().POS_NAME, "W3");
+    F_WD->EditFieldInPlace(10, 10, 30, 30, 1);
+    watching.AnswerYes(false);
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        TF_WD* child = F_WD->ChildDesigner;
+        if (ran || !child || !child->isVisible()) return;
+        ran = true;
+        poll.stop();
+        const auto look = [this, child] { return Windows() + QStringLiteral(" | child %1").arg(int(child->isVisible())); };
+        const QString before = look();
+        watching.Clear();
+        EXPECT_FALSE(F_Main->Close1Click()) << "File > Close went past the second designer";
+        EXPECT_EQ(look().toStdString(), before.toStdString()) << "a window closed";
+        EXPECT_FALSE(CloseOpenProject());
+        EXPECT_EQ(look().toStdString(), before.toStdString()) << "a window closed";
+        EXPECT_TRUE(F_WD->isVisible());
+        EXPECT_EQ(state.CurrentProject, 1);
+        EXPECT_TRUE(watching.Log().empty());
+        child->hide();
+    });
+    poll.start();
+    F_WD->Button22->click();
+    poll.stop();
+    ASSERT_TRUE(ran) << "no second designer was opened";
+}
+
 // A window that stays open when it is asked to close.
 class StaysOpen : public QWidget {
 protected:

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/MainServices.h"
 #include "calc/CalcContext.h"
@@ -33,6 +35,12 @@ struct FrameDialog : test::DemoStateFixture {
         DemoStateFixture::SetUp();
         CollectedMessages loadNotes;
         LoadMessages(state.ADOConnection2, 1, loadNotes);
+        // The catalog the program holds while a position is designed.
+        LoadProfiles(state.ADOConnection2, loadNotes);
+    }
+    void TearDown() override {
+        ClearCatalogCaches();
+        DemoStateFixture::TearDown();
     }
 };
 
@@ -115,6 +123,69 @@ TEST_F(FrameDialog, CandidatesHelpAndSave) {
     EXPECT_EQ(p.Height, 1800.0f);
     EXPECT_EQ(p.RowProfiles.Prof_nr[2], "K50-103");
     EXPECT_EQ(p.RowProfiles.Color[2], "r2");
+}
+
+// A profile code the catalog does not have is refused by Save as the fields
+// grid refuses one ("Unknown code: ..."), in a frame box and in an inner
+// line; the dialog stays, the box focused, nothing of the Save is done. A code
+// the position held already (this grid's R0 .. C3) is no typed code: kept.
+TEST_F(FrameDialog, SaveRefusesAProfileCodeTheCatalogDoesNotHave) {
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
+    MakeWindow(p, 4, 4);
+    TF_Frame d;
+    d.Session = &session;
+    d.show();
+    const struct {
+        const char* what;
+        std::function<void()> type;
+        QWidget* focused;
+        const char* code;
+    } cases[] = {
+        {"the up frame", [&] { d.EdtProfUp->setText("ZZZ"); }, d.EdtProfUp, "ZZZ"},
+        {"the left frame", [&] { d.EdtProfLeft->setText(" XX-9 "); }, d.EdtProfLeft, "XX-9"},
+        {"an inner row",
+         [&] {
+             d.ComboBox2->setCurrentIndex(1);
+             d.Edit11->setText("ZZZ");
+             d.ComboBox2->setCurrentIndex(0);
+         },
+         d.ComboBox2, "ZZZ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.show();
+        d.EdtHeight->setText("1234");
+        c.type();
+        dialogs.Clear();
+        d.Button1Click();
+        EXPECT_EQ(dialogs.Messages(), QStringList{"Unknown code: " + QString::fromLatin1(c.code)});
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.Accepted, 0);
+        EXPECT_EQ(d.focusWidget(), c.focused);
+        EXPECT_NE(p.Height, 1234.0f) << "nothing of the Save is done";
+        d.Button2Click();
+        EXPECT_EQ(p.RowProfiles.Prof_nr[0], "R0");
+        EXPECT_EQ(p.RowProfiles.Prof_nr[2], "R2");
+        EXPECT_EQ(p.ColumnProfiles.Prof_nr[0], "C0");
+    }
+    // Catalog codes are taken, with the codes the position held already.
+    d.show();
+    d.EdtProfDown->setText("K50-103");
+    dialogs.Clear();
+    d.Button1Click();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_EQ(d.Accepted, 1);
+    EXPECT_EQ(p.RowProfiles.Prof_nr[0], "R0");
+    // In Romanian with a blank after the colon.
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 2, loadNotes);
+    d.show();
+    d.EdtProfUp->setText("ZZZ");
+    dialogs.Clear();
+    d.Button1Click();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Cod necunoscut: ZZZ"});
+    d.Button2Click();
 }
 
 TEST_F(FrameDialog, DesignerEditFrameKeepsTheTypedPartSizesFixed) {

@@ -12,6 +12,7 @@
 #include "app/widgets/MainServices.h"
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/General.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "support/TestSupport.h"
 
@@ -128,6 +129,38 @@ TEST_F(GeneralDialog, HelpOpensTheTextOfTheBoxEnteredLastAndAnEmptyNameIsRefused
         EXPECT_EQ(p.POS_NAME, "W1");
         EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(181)});
     }
+}
+
+// A name that cannot name the position's file is refused by the dialog's OK,
+// in the chosen language, not later by the designer's save.
+TEST_F(GeneralDialog, ANameThatCannotNameTheFileIsRefused) {
+    state.CurrentProject = 1;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        DesignerSession session{CalcContext()};
+        WDPosition& p = session.EditedPosition();
+        p.POS_NAME = "W1";
+        TF_General d;
+        d.Session = &session;
+        d.show();
+        for (const char* name : {"W\"7", "A/B", " .. ", "X|Y"}) {
+            SCOPED_TRACE(std::to_string(lang) + ": " + name);
+            dialogs.Clear();
+            d.Edit1->setText(name);
+            d.Button1Click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_FALSE(d.Saved);
+            EXPECT_EQ(p.POS_NAME, "W1");
+            EXPECT_EQ(dialogs.Messages(), QStringList{PositionNameRefusal(QString::fromUtf8(name).trimmed())});
+            EXPECT_TRUE(dialogs.Messages().value(0).contains(lang == 1 ? "cannot be used" : "nu poate fi folosit"));
+        }
+        d.Edit1->setText("W'7");
+        d.Button1Click();
+        EXPECT_TRUE(d.Saved);
+        EXPECT_EQ(p.POS_NAME, "W'7");
+    }
+    MessageTable.clear();
 }
 
 // The designer's "General" ends through its session: a save marks the

@@ -2,11 +2,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
+#include "app/widgets/UnsavedInput.h"
 #include "exchange/Export.h"
 #include "exchange/ProjGlazingSets.h"
 #include "exchange/ProjItems.h"
@@ -148,4 +150,32 @@ TEST_F(FormsTest, EveryExchangeWindowTextHasARowInLanguage2) {
     for (auto& l : AllLists()) forms.emplace_back(l.release());
     forms.emplace_back(new TF_Export);
     for (const auto& form : forms) test::ExpectEveryTextHasARow(state.ADOConnection2, form.get(), 2);
+}
+
+// A running export refuses the program's end (it is asked with every form
+// before any window closes): the end stops, the window stays, and the export
+// is stopped as its Cancel stops it.
+TEST_F(FormsTest, ARunningExportRefusesTheProgramsEnd) {
+    // Special positions (no grid rows): the copy steps between them, letting the end ask.
+    for (const char* name : {"S1", "S2"})
+        ASSERT_TRUE(state.ADOConnection1.Exec(
+            "INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, POS_PIECES, Parent) VALUES (?, 3, 1, 1, -1)", {name}));
+    TF_Export form;
+    form.show();
+    form.Select({1});
+    bool ran = false;
+    QTimer::singleShot(0, &form, [&] {
+        ran = true;
+        // Asked before any window closes: the window before it stays too.
+        QWidget before;
+        before.show();
+        EXPECT_FALSE(CloseFormsAsking({&before, &form})) << "the end went past a running export";
+        EXPECT_TRUE(before.isVisible()) << "a window closed before the export was asked";
+        EXPECT_TRUE(form.isVisible());
+    });
+    EXPECT_FALSE(form.ExportTo(dir.File("stopped.kpr")));
+    ASSERT_TRUE(ran) << "the export ran without letting the end ask";
+    EXPECT_TRUE(form.isVisible());
+    // Not running any more: the end may close it.
+    EXPECT_TRUE(CloseFormsAsking({&form}));
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
+#include "app/widgets/UnsavedInput.h"
 #include "exchange/Confirm.h"
 #include "exchange/Import.h"
 #include "exchange/ImportGlazingSets.h"
@@ -282,4 +284,86 @@ TEST_F(ImportFormsTest, OptimisationParametersCanBeChangedBeforeTheyAreImported)
     form.show();
     EXPECT_EQ(form.Rows()[0].keyText, existing);
     EXPECT_TRUE(form.Rows()[0].inSettings);
+}
+
+// A new name that File > New refuses (it would name the project's folder and
+// preferences file) is refused at the import too, with File > New's message,
+// in the chosen language; another name is asked, and the project is imported
+// under the name taken.
+TEST_F(ImportFormsTest, ANewNameThatFileNewRefusesIsRefusedAndAskedAgain) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        TF_Import form;
+        form.ShowModal = [](QDialog*) {};
+        form.FileName = kpr;
+        form.show();
+        ASSERT_EQ(form.DBGrid1->rowCount(), 1);
+        form.Select({form.DBGrid1->item(0, 0)->text().toInt()});
+        const QString taken = QStringLiteral("Casa %1").arg(lang);
+        dialogs.Clear();
+        dialogs.AnswerYes(true);  // "Office" is taken: another name
+        for (const QString& refused : {QStringLiteral("Casa \"3\""), QStringLiteral("a_b"), QStringLiteral("x/y")})
+            dialogs.AnswerText(refused);
+        dialogs.AnswerText(taken);
+        const int before = Projects();
+        form.MyButton1Click();
+        EXPECT_EQ(Projects(), before + 1);
+        ASSERT_EQ(form.Imported.size(), 1);
+        EXPECT_EQ(state.ADOConnection1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {form.Imported[0]})
+                      ->toString(),
+                  taken);
+        EXPECT_EQ(dialogs.Messages(), QStringList(3, GetMessage(179)));
+        EXPECT_TRUE(GetMessage(179).contains(lang == 1 ? "may not contain" : "nu poate contine"));
+        QStringList prompts;
+        for (const auto& a : dialogs.Log())
+            if (a.kind == "input") prompts << a.text;
+        EXPECT_EQ(prompts, QStringList({GetMessage(231), GetMessage(kMsgOtherProjectName),
+                                        GetMessage(kMsgOtherProjectName), GetMessage(kMsgOtherProjectName)}));
+        EXPECT_EQ(state.ADOConnection1.Scalar("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME LIKE '%\"%' OR "
+                                              "PG_NAME LIKE '%/%' OR PG_NAME LIKE '%\\_%' ESCAPE '\\'")
+                      ->toInt(),
+                  0);
+        form.close();
+    }
+}
+
+// A running import refuses the program's end: the end stops, the window
+// stays, and the import is stopped as its Cancel stops it (nothing of the
+// project it was copying is in).
+TEST_F(ImportFormsTest, ARunningImportRefusesTheProgramsEnd) {
+    // "Demo", with positions: the import lets the end ask between them.
+    // Special positions (no grid rows): the copy steps between them, letting the end ask.
+    for (const char* name : {"S1", "S2"})
+        ASSERT_TRUE(state.ADOConnection1.Exec(
+            "INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, POS_PIECES, Parent) VALUES (?, 3, 1, 1, -1)", {name}));
+    const QString demo = dir.File("demo.kpr");
+    CollectedMessages failed;
+    ASSERT_TRUE(ExportProjects(state.ADOConnection1, state.ADOConnection2, {1}, demo, {}, failed))
+        << qPrintable(failed.Texts.join('\n'));
+    TF_Import form;
+    form.ShowModal = [](QDialog*) {};
+    form.FileName = demo;
+    form.show();
+    ASSERT_EQ(form.DBGrid1->rowCount(), 1);
+    form.Select({form.DBGrid1->item(0, 0)->text().toInt()});
+    dialogs.AnswerYes(true);
+    dialogs.AnswerText(QString("Demo stopped"));
+    const int before = Projects();
+    bool ran = false;
+    QTimer::singleShot(0, &form, [&] {
+        ran = true;
+        // Asked before any window closes: the window before it stays too.
+        QWidget before;
+        before.show();
+        EXPECT_FALSE(CloseFormsAsking({&before, &form})) << "the end went past a running import";
+        EXPECT_TRUE(before.isVisible()) << "a window closed before the import was asked";
+        EXPECT_TRUE(form.isVisible());
+    });
+    form.MyButton1Click();
+    ASSERT_TRUE(ran) << "the import ran without letting the end ask";
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(Projects(), before);
+    EXPECT_TRUE(CloseFormsAsking({&form}));
 }

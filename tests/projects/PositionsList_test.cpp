@@ -36,6 +36,7 @@
 #include "exchange/ProjSets.h"
 #include "exchange/ProjSetsHelp.h"
 #include "designer/engine/PositionDrawing.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "projects/Editpositions.h"
@@ -228,6 +229,47 @@ TEST_F(PositionsList, NameBoxAndRowClickChooseThePosition) {
     list->Button7Click();
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(F_WD->isVisible());
+}
+
+// A new position's name, and a copy's, becomes its file's: a name that cannot
+// name one is refused as it is typed (OK of the list), in the chosen language,
+// and nothing is made or copied; the list keeps the name typed.
+TEST_F(PositionsList, ANameThatCannotNameItsFileIsRefusedWhenTyped) {
+    const qlonglong before = Count("SELECT COUNT(*) FROM POSITIONS");
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        TF_EditPositions* list = List();
+        const struct {
+            const char* what;
+            const char* source;  // a copy of W3, or a new position
+            const char* typed;
+            const char* refused;
+        } cases[] = {{"new, a quote", nullptr, "W\"7", "W\"7"},
+                     {"new, a slash", nullptr, "A/B", "A/B"},
+                     {"new, a joiner", nullptr, "A_B", "A_B"},
+                     {"new, a dot", nullptr, ".", "."},
+                     {"a copy", "W3", "C\"1", "C\"1"},
+                     {"the second copy", "W3;F1", "C1;D?", "D?"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(lang) + ", " + c.what);
+            list->Edit2->setText(c.source ? "Demo" : "");
+            list->Edit3->setText(c.source ? c.source : "");
+            list->Edit1->setText(c.typed);
+            dialogs.Clear();
+            list->Button7Click();
+            EXPECT_EQ(dialogs.Messages(), QStringList(PositionNameRefusal(c.refused)));
+            EXPECT_TRUE(dialogs.Messages().value(0).contains(lang == 1 ? "cannot be used" : "nu poate fi folosit"))
+                << qPrintable(dialogs.Messages().value(0));
+            EXPECT_TRUE(list->isVisible());
+            EXPECT_FALSE(F_WD && F_WD->isVisible());
+            EXPECT_EQ(list->Edit1->text(), c.typed);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+        }
+        list->Edit2->clear();
+        list->Edit3->clear();
+    }
+    MessageTable.clear();
 }
 
 // By keyboard alone: a row reached with the arrow keys and Enter opens it,

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -365,12 +366,19 @@ TEST_F(ProjectForms, HeaderDefaultsRefuseWhatTheProjectHeaderRefuses) {
         const char* named;  // null: taken
     } cases[] = {
         {"Edit12", "abc", "TVA %"},
-        {"Edit22", "-5", "1 EUR ="},
-        {"Edit22", "0", "1 EUR ="},
+        {"Edit22", "-5", "1 EUR: "},
+        {"Edit22", "0", "1 EUR: "},
         {"Edit13", "1,5", "Transport Row Materials"},
         {"Edit10", "x", "Execution Costs"},
         {"Edit22", "4.97", nullptr},
         {"Edit12", "", nullptr},
+        // The general discount: a whole percentage, as the project header takes it.
+        {"Edit21", "abc", "Value: "},
+        {"Edit21", "-5", "Value: "},
+        {"Edit21", "1e308xyz", "Value: "},
+        {"Edit21", "101", "Value: "},
+        {"Edit21", "7.5", "Value: "},
+        {"Edit21", "15", nullptr},
     };
     const struct {
         const char* what;
@@ -390,6 +398,7 @@ TEST_F(ProjectForms, HeaderDefaultsRefuseWhatTheProjectHeaderRefuses) {
             TF_EditHeader* e = ShowForm(F_EditHeader);
             auto* box = e->findChild<QLineEdit*>(c.box);
             ASSERT_NE(box, nullptr);
+            e->tipd->SetItemIndex(1);  // a general discount: its value counts
             box->setText(c.typed);
             dialogs.Clear();
             if (way.asked) dialogs.AnswerYesNoCancel(Answer::Yes);
@@ -402,6 +411,7 @@ TEST_F(ProjectForms, HeaderDefaultsRefuseWhatTheProjectHeaderRefuses) {
                 ASSERT_EQ(told.size(), 1);
                 EXPECT_TRUE(told[0].contains(QStringLiteral("\"%1\"").arg(c.typed))) << qPrintable(told[0]);
                 EXPECT_TRUE(told[0].contains(c.named)) << qPrintable(told[0]);
+                EXPECT_FALSE(told[0].contains("=:") || told[0].contains("::")) << qPrintable(told[0]);
                 EXPECT_EQ(after, before) << "nothing stored";
                 EXPECT_TRUE(e->isVisible());
                 EXPECT_EQ(box->text(), c.typed) << "the value is kept";
@@ -669,4 +679,195 @@ TEST_F(ProjectForms, TheHeadersDateBoxShowsItsWholeDate) {
         }
     }
     state.LangId = 1;
+}
+
+// The rate of the second currency keeps what is typed, key by key; OK refuses
+// a rate outside the range its refusal names (its label "1 EUR =", named
+// without doubled punctuation), stores nothing then, and a rate it takes is
+// stored with every other column of the row as it was (the schemes stay NULL).
+TEST_F(ProjectForms, TheRateKeepsWhatIsTypedAndOkRefusesItByItsRange) {
+    state.CurrentProject = 1;
+    const auto rate = [&] { return state.ADOConnection1.Scalar("SELECT PP_CRRV FROM PROJ_PREFERENCES WHERE PG_NR = 1"); };
+    ASSERT_EQ(rate()->toDouble(), 4.45);
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    EXPECT_EQ(h->Label32->text(), "1 EUR =");
+    EXPECT_EQ(h->Edit22->text(), "4.45");
+    for (const char* typed : {"-1", "abc", "1e308", "0", "1,5"}) {
+        SCOPED_TRACE(typed);
+        h->Edit22->clear();
+        for (const QChar ch : QString::fromLatin1(typed)) h->Edit22->insert(QString(ch));  // key by key
+        EXPECT_EQ(h->Edit22->text(), typed) << "kept as typed";
+        dialogs.Clear();
+        h->Button1->click();
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        const QString told = dialogs.Messages()[0];
+        EXPECT_TRUE(told.contains(typed)) << qPrintable(told);
+        EXPECT_TRUE(told.contains("1 EUR")) << qPrintable(told);
+        EXPECT_FALSE(told.contains("=:")) << qPrintable(told);
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_EQ(rate()->toDouble(), 4.45) << "nothing stored";
+    }
+    h->Edit22->setText("4.97");
+    dialogs.Clear();
+    h->Button1->click();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_EQ(rate()->toDouble(), 4.97);
+    EXPECT_EQ(state.ProjectExchangeRate, 4.97);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR = 1 AND PP_SCHEME1 IS NULL AND "
+                    "PP_SCHEME2 IS NULL AND PP_CRR = 'RON' AND PP_c_manufactura = 60"),
+              1);
+}
+
+// The project header refuses a general discount that is no whole percentage
+// (a pasted "-5", 101) naming its box; one stored before stays as it is.
+TEST_F(ProjectForms, TheHeaderRefusesAGeneralDiscountOutsideItsRange) {
+    state.CurrentProject = 1;
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    h->tipd->SetItemIndex(1);
+    for (const char* typed : {"-5", "101"}) {
+        SCOPED_TRACE(typed);
+        h->Edit21->setText(typed);
+        ASSERT_EQ(h->Edit21->text(), typed);
+        dialogs.Clear();
+        h->Button1->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList(NumberBoxRefusal("Value:", typed, {0, 100, true})));
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM Discounts WHERE PG_nr = 1"), 0);
+    }
+    h->Edit21->setText("12");
+    dialogs.Clear();
+    h->Button1->click();
+    EXPECT_FALSE(h->isVisible()) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_EQ(Count("SELECT Discount FROM Discounts WHERE PG_nr = 1 AND Type = 10"), 12);
+    // A discount stored before out of the range does not block another change.
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE Discounts SET Discount = -5 WHERE PG_nr = 1"));
+    h = ShowForm(F_ProjectHeader);
+    ASSERT_EQ(h->Edit21->text(), "-5");
+    h->Edit1->setText("Another designation");
+    dialogs.Clear();
+    h->Button1->click();
+    EXPECT_FALSE(h->isVisible()) << qPrintable(dialogs.Messages().join(" | "));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = 1 AND PG_DESIGN = 'Another designation'"), 1);
+}
+
+// A header whose preferences file cannot be written stores nothing: the
+// dialog stays open with the message in the chosen language, the database
+// holds the project as it was (a new one not at all), and the state too.
+TEST_F(ProjectForms, AHeaderWhosePreferencesFileCannotBeWrittenStoresNothing) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        // The file's place is taken by a folder: it cannot be written.
+        for (const char* name : {"Demo", "Casa"})
+            ASSERT_TRUE(QDir().mkpath(folder.Path() + "Preferences/" + name + ".pref/x"));
+
+        // An existing project: the customer changed is not stored.
+        state.CurrentProject = 1;
+        TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+        h->ComboBox6->setEditText("Villa Owner");
+        h->Edit22->setText("5");
+        dialogs.Clear();
+        h->Button1->click();
+        const QString path = folder.Path() + "Preferences/Demo.pref";
+        EXPECT_EQ(dialogs.Messages(), QStringList(GetMessage(kMsgPreferencesNotWritten).arg(path)));
+        EXPECT_TRUE(dialogs.Messages().value(0).contains(lang == 1 ? "could not be written" : "nu a putut fi scris"));
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = 1 AND PG_REF = 'Demo Client'"), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR = 1 AND PP_CRRV = 4.45"), 1);
+        h->Button2->click();
+
+        // A new project: no row at all, the state without it.
+        state.CurrentProject = -1;
+        state.ProjectDirName = "Casa";
+        const qlonglong projects = Count("SELECT COUNT(*) FROM PROJ_GENERAL");
+        h = ShowForm(F_ProjectHeader);
+        h->ComboBox6->setEditText("Villa Owner");
+        dialogs.Clear();
+        h->Button1->click();
+        EXPECT_EQ(dialogs.Messages(),
+                  QStringList(GetMessage(kMsgPreferencesNotWritten).arg(folder.Path() + "Preferences/Casa.pref")));
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL"), projects);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR NOT IN (SELECT PG_NR FROM PROJ_GENERAL)"), 0);
+        EXPECT_EQ(state.CurrentProject, -1);
+        h->Button2->click();
+        for (const char* name : {"Demo", "Casa"})
+            ASSERT_TRUE(QDir(folder.Path() + "Preferences/" + name + ".pref").removeRecursively());
+    }
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    LoadMessages(loadNotes);
+}
+
+// Cancel (and Escape, which presses it) drops what was typed without a
+// question; the close box asks. Nothing is stored either way.
+TEST_F(ProjectForms, TheHeadersCancelAsksNothingItsCloseBoxAsks) {
+    state.CurrentProject = 1;
+    const auto escape = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+        QApplication::sendEvent(w, &press);
+        QCoreApplication::processEvents();
+    };
+    const struct {
+        const char* what;
+        std::function<void(TF_ProjectHeader*)> leave;
+        bool asks;
+    } ways[] = {
+        {"Cancel", [](TF_ProjectHeader* h) { h->Button2->click(); }, false},
+        {"Escape", [&](TF_ProjectHeader* h) { escape(h->Edit1); }, false},
+        {"the close box, No", [](TF_ProjectHeader* h) { h->close(); }, true},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+        h->Edit1->setText("Typed and dropped");
+        ASSERT_TRUE(h->InputChanged());
+        dialogs.Clear();
+        if (way.asks) dialogs.AnswerYesNoCancel(Answer::No);
+        way.leave(h);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.Log().size(), way.asks ? 1u : 0u);
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_DESIGN = 'Typed and dropped'"), 0);
+    }
+}
+
+// A picker opened over the header (the colour picker, made its child) holds
+// boxes of the same names as the header's; what is typed in them is the
+// picker's, not the header's input: the header counts no change, and its
+// close box asks nothing.
+TEST_F(ProjectForms, APickersBoxesOverTheHeaderAreNotItsInput) {
+    state.CurrentProject = 1;
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    ASSERT_FALSE(h->InputChanged());
+    h->PickTarget = h->Edit3;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* picker = QApplication::activeModalWidget();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_NE(picker, h);
+        ASSERT_EQ(picker->window()->parentWidget(), h) << "the picker is the header's child";
+        int typed = 0;
+        for (QLineEdit* e : picker->findChildren<QLineEdit*>())
+            if (e->isVisible()) {
+                e->setText("typed in the picker");
+                ++typed;
+            }
+        EXPECT_GT(typed, 0);
+        EXPECT_FALSE(h->InputChanged());
+        dialogs.Clear();
+        EXPECT_TRUE(h->MayClose());
+        h->ForgetCloseAnswer();
+        EXPECT_TRUE(dialogs.Log().empty());
+        ran = true;
+        static_cast<QDialog*>(picker)->reject();
+    });
+    h->Button6->click();
+    ASSERT_TRUE(ran);
+    h->Edit3->setText(h->Edit3->text());
+    EXPECT_FALSE(h->InputChanged());
+    h->Button2->click();
 }

@@ -9,6 +9,7 @@
 #include <set>
 #include <gtest/gtest.h>
 
+#include "app/engine/NumberBox.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/ReportExportSupport.h"
@@ -192,12 +193,8 @@ TEST_F(RConfigDialogTest, ShowsTheStoredWastesAndOkWritesThemBack) {
     EXPECT_EQ(f.Edit2->text(), QStringLiteral("10"));
     EXPECT_EQ(f.Edit3->text(), QStringLiteral("3"));
     EXPECT_EQ(f.Edit4->text(), QStringLiteral("4"));
-    f.Edit4->setText(QStringLiteral("abc"));
-    EXPECT_EQ(f.Edit4->text(), QStringLiteral("0"));
-    f.Edit4->setText(QStringLiteral("-7"));
-    EXPECT_EQ(f.Edit4->text(), QStringLiteral("0"));
     f.Edit4->setText(QStringLiteral("007"));
-    EXPECT_EQ(f.Edit4->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("007")) << "kept as typed";
     ASSERT_TRUE(f.Button1Click());
     EXPECT_EQ(f.FrontWaste, 5);
     EXPECT_EQ(f.EndWaste, 10);
@@ -207,6 +204,55 @@ TEST_F(RConfigDialogTest, ShowsTheStoredWastesAndOkWritesThemBack) {
     EXPECT_EQ(f.SectionCount, 6);
     EXPECT_EQ(CutFile(), EncodeCutConfig({5, 10, 3, 7}));
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+// A waste box keeps what is typed; OK refuses a text that is no waste (no
+// whole number of millimetres from 0 to 1000), naming the box by its label,
+// with the Cutting Options tab shown and the box focused; nothing is written
+// and the wastes stay as they were.
+TEST_F(RConfigDialogTest, OkRefusesAWasteThatIsNoneNamingItsBox) {
+    ASSERT_TRUE(WriteCutConfig(program.dir.File(QStringLiteral("cut.cfg")), {5, 10, 3, 4}, DialogsSink()));
+    TF_RConfig f;
+    f.FormShow();
+    const QByteArray stored = CutFile();
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* named;  // null: taken
+        int32_t value;
+    } cases[] = {{f.Edit1, "abc", "Front Waste :", 0},     {f.Edit2, "-5", "End Waste :", 0},
+                 {f.Edit3, "1e308", "Positioning :", 0},   {f.Edit4, "2.5", "Blade Waste :", 0},
+                 {f.Edit4, "", "Blade Waste :", 0},        {f.Edit1, "1001", "Front Waste :", 0},
+                 {f.Edit1, " 12 ", nullptr, 12},           {f.Edit4, "1000", nullptr, 1000},
+                 {f.Edit2, "0", nullptr, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box->objectName().toStdString()) + " = \"" + c.typed + "\"");
+        f.FormShow();
+        f.RaportsConfig->setCurrentIndex(ReportConfigState::kTabRaports);
+        c.box->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed));
+        dialogs.Clear();
+        const bool ok = f.Button1Click();
+        if (c.named) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(dialogs.Messages(), QStringList(NumberBoxRefusal(QString::fromLatin1(c.named),
+                                                                       QString::fromLatin1(c.typed), {0, 1000, true})));
+            EXPECT_EQ(f.RaportsConfig->currentIndex(), int(ReportConfigState::kTabCuttingOptions));
+            EXPECT_EQ(f.focusWidget(), c.box);
+            EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed)) << "kept as typed";
+            EXPECT_EQ(CutFile(), stored) << "nothing written";
+            EXPECT_EQ(f.FrontWaste, 0);
+        } else {
+            EXPECT_TRUE(ok);
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+            CuttingWastes w;
+            ASSERT_TRUE(ReadCutConfig(program.dir.File(QStringLiteral("cut.cfg")), &w));
+            const int32_t got = c.box == f.Edit1 ? w.Front : c.box == f.Edit2 ? w.End : c.box == f.Edit3 ? w.Positioning : w.Blade;
+            EXPECT_EQ(got, c.value);
+            ASSERT_TRUE(WriteCutConfig(program.dir.File(QStringLiteral("cut.cfg")), {5, 10, 3, 4}, DialogsSink()));
+            f.FrontWaste = 0;
+        }
+    }
 }
 
 TEST_F(RConfigDialogTest, ClicksFollowTheRulesAndAFailedWriteKeepsTheDialogOpen) {

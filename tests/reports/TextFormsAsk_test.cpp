@@ -3,6 +3,7 @@
 // with it), and the program's end asks them before any window closes.
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -110,7 +111,10 @@ TEST_F(TextFormsAsk, ReportTitlesAskBeforeEveryWayOutDropsATypedText) {
                 ASSERT_EQ(dialogs.Log().size(), a.answer ? 1u : 0u);
                 if (a.answer) {
                     EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
-                    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+                    // The form's own question: it holds the report's texts, no record.
+                    EXPECT_EQ(dialogs.Log()[0].text,
+                              GetMessageOr(kMsgSaveHeaderTrailer,
+                                           "Save the changes to the title and description of the report?"));
                 }
                 EXPECT_EQ(f.isVisible(), a.open);
                 EXPECT_EQ(Read(QString::fromLatin1(typing.file)),
@@ -173,7 +177,9 @@ TEST_F(TextFormsAsk, TheLetterheadAsksBeforeEveryWayOutDropsAChange) {
                 way.leave(f);
                 QCoreApplication::processEvents();
                 ASSERT_EQ(dialogs.Log().size(), a.answer ? 1u : 0u);
-                if (a.answer) EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+                if (a.answer)
+                    EXPECT_EQ(dialogs.Log()[0].text,
+                              GetMessageOr(kMsgSaveLetterhead, "Save the changes to the letterhead?"));
                 EXPECT_EQ(f.isVisible(), a.open);
                 EXPECT_EQ(QFile::exists(program.dir.File(QStringLiteral("antet.rt"))), a.written);
                 if (a.open) {
@@ -188,6 +194,39 @@ TEST_F(TextFormsAsk, TheLetterheadAsksBeforeEveryWayOutDropsAChange) {
                 EXPECT_FALSE(f.Changed());
                 f.hide();
             }
+}
+
+// The letterhead shown again after No shows what the files hold, and where
+// they hold nothing (no text file, no logo, no company file) an empty box:
+// nothing of what was let go, in the same window.
+TEST_F(TextFormsAsk, TheLetterheadAfterNoShowsWhatIsStoredAlsoWhereNothingIs) {
+    const QByteArray company = "Alu Works\r\nRO123\r\nStr. Fabricii 1\r\n0264 111\r\n0264 112\r\n\r\n\r\nAna\r\n";
+    for (const bool companyStored : {true, false}) {
+        SCOPED_TRACE(companyStored ? "the company stored" : "nothing stored");
+        for (const char* name : {"antet.rt", "antet.bmp", "antetre.bmp", "mycompany.txt"})
+            QFile::remove(program.dir.File(QString::fromLatin1(name)));
+        if (companyStored) Write(QStringLiteral("mycompany.txt"), company);
+        TF_Antet f;
+        for (int round = 0; round < 2; ++round) {
+            f.show();
+            EXPECT_TRUE(f.re->toPlainText().trimmed().isEmpty()) << qPrintable(f.re->toPlainText());
+            EXPECT_TRUE(f.Logo().isNull());
+            EXPECT_EQ(f.Edit[1]->text(), companyStored ? QStringLiteral("Alu Works") : QString());
+            EXPECT_EQ(f.Edit[8]->text(), companyStored ? QStringLiteral("Ana") : QString());
+            f.re->setPlainText(QStringLiteral("TYPED AND LET GO"));
+            QImage logo(8, 8, QImage::Format_RGB32);
+            logo.fill(Qt::red);
+            f.SetLogo(logo);
+            f.Edit[1]->setText(QStringLiteral("Let Go Ltd"));
+            f.Edit[8]->setText(QStringLiteral("Nobody"));
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(Answer::No);
+            f.close();
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            ASSERT_FALSE(f.isVisible());
+        }
+        EXPECT_FALSE(QFile::exists(program.dir.File(QStringLiteral("antet.rt"))));
+    }
 }
 
 // Yes with a mandatory company field empty writes nothing: the message says

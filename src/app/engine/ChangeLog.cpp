@@ -211,11 +211,17 @@ std::optional<ReplayCounts> ReplayChangeLog(Database& db, const QString& file) {
 }
 
 QString ReplaySummary(const ReplayCounts& c) {
-    return GetMessageOr(kMsgUpdateFinished,
-                        QStringLiteral("Update finished: %1 queries ok, %2 queries failed, %3 queries were ignored."))
-        .arg(c.ok)
-        .arg(c.failed)
-        .arg(c.ignored);
+    // Each count in the word form its number takes: one statement, or many.
+    const auto counted = [](int n, int one, const char* oneText, int many, const char* manyText) {
+        return (n == 1 ? GetMessageOr(one, QString::fromLatin1(oneText))
+                       : GetMessageOr(many, QString::fromLatin1(manyText)))
+            .arg(n);
+    };
+    return GetMessageOr(kMsgUpdateFinishedCounts, QStringLiteral("Update finished: %1, %2, %3."))
+        .arg(counted(c.ok, kMsgQueryOk, "%1 query ok", kMsgQueriesOk, "%1 queries ok"),
+             counted(c.failed, kMsgQueryFailed, "%1 query failed", kMsgQueriesFailed, "%1 queries failed"),
+             counted(c.ignored, kMsgQueryIgnored, "%1 query was ignored", kMsgQueriesIgnored,
+                     "%1 queries were ignored"));
 }
 
 }  // namespace kesto

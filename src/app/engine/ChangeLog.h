@@ -85,6 +85,7 @@ std::optional<ReplayCounts> ReplayChangeLog(Database& db, const QString& file);
 bool IsStatementOutsideTheTables(const QString& statement);
 
 // "Update finished: 3 queries ok, 0 queries failed, 2 queries were ignored."
+// (one statement is counted as "1 query ok", in every language by its own message)
 QString ReplaySummary(const ReplayCounts& c);
 
 }  // namespace kesto

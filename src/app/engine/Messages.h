@@ -111,6 +111,26 @@ inline constexpr int kMsgFooterPhones = 5801;
 inline constexpr int kMsgFooterAddresses = 5802;
 // What a replay of a change log did (%1 statements ok, %2 failed, %3 ignored).
 inline constexpr int kMsgUpdateFinished = 5803;
+// A project header whose preferences file cannot be written (%1 the file):
+// nothing of it is stored.
+inline constexpr int kMsgPreferencesNotWritten = 5870;
+// The import's question for another name of a project whose name is refused.
+inline constexpr int kMsgOtherProjectName = 5871;
+// A position name that cannot name a position file (%1 the name).
+inline constexpr int kMsgPositionNameRefused = 5872;
+// The questions of the letterhead and of the report's header and trailer
+// before what was typed in them is left.
+inline constexpr int kMsgSaveLetterhead = 5873;
+inline constexpr int kMsgSaveHeaderTrailer = 5874;
+// What a replay of a change log did (%1, %2, %3 the counts below), and each
+// count for one statement and for any other number (%1 the number).
+inline constexpr int kMsgUpdateFinishedCounts = 5875;
+inline constexpr int kMsgQueryOk = 5876;
+inline constexpr int kMsgQueriesOk = 5877;
+inline constexpr int kMsgQueryFailed = 5878;
+inline constexpr int kMsgQueriesFailed = 5879;
+inline constexpr int kMsgQueryIgnored = 5880;
+inline constexpr int kMsgQueriesIgnored = 5881;
 // A structure number typed for "Save Structure" that is not a whole number
 // of 0 or more (%1 what was typed).
 inline constexpr int kMsgNotAStructureNumber = 5900;

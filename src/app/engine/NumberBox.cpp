@@ -23,8 +23,12 @@ std::optional<double> ReadNumberBox(const QString& text, const NumberRange& rang
 }
 
 QString NumberBoxRefusal(const QString& caption, const QString& text, const NumberRange& range) {
+    // A label that ends in its own ":" or "=" ("Value:", "1 EUR =") is named
+    // without it: the message puts its own colon after the name.
+    QString name = caption.trimmed();
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char('='))) name = name.chopped(1).trimmed();
     return GetMessage(range.Whole ? kMsgWholeNumberRefused : kMsgNumberRefused)
-        .arg(caption.trimmed(), text.trimmed(), Bound(range.Min), Bound(range.Max));
+        .arg(name, text.trimmed(), Bound(range.Min), Bound(range.Max));
 }
 
 std::optional<double> CheckNumberBox(const QString& text, const QString& caption, const NumberRange& range,

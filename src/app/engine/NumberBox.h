@@ -22,7 +22,8 @@ struct NumberRange {
 std::optional<double> ReadNumberBox(const QString& text, const NumberRange& range);
 
 // "<caption>: "<text>" is not allowed. Type a (whole) number from <min> to <max>."
-// in the user's language (messages 5405 and 5406).
+// in the user's language (messages 5405 and 5406); a ":" or "=" that ends the
+// caption is left out.
 QString NumberBoxRefusal(const QString& caption, const QString& text, const NumberRange& range);
 
 // ReadNumberBox; a refused text is told to `messages`.

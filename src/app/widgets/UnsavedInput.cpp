@@ -14,7 +14,11 @@ bool AsksBeforeClosing::MayClose() {
 }
 
 bool AskToStoreUnsavedInput(const QWidget* form, const std::function<bool()>& store) {
-    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveRecordOnExit), form->windowTitle(), MsgIcon::Question)) {
+    return AskToStoreUnsavedInput(form, GetMessage(kMsgSaveRecordOnExit), store);
+}
+
+bool AskToStoreUnsavedInput(const QWidget* form, const QString& question, const std::function<bool()>& store) {
+    switch (Dialogs().AskYesNoCancel(question, form->windowTitle(), MsgIcon::Question)) {
         case Answer::Yes: return store();
         case Answer::No: return true;
         case Answer::Cancel: break;

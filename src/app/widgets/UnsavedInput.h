@@ -53,6 +53,8 @@ private:
 // `store` and answers whether it stored; No answers true (the input may go);
 // Cancel answers false (the form stays with its input).
 bool AskToStoreUnsavedInput(const QWidget* form, const std::function<bool()>& store);
+// The same, with a form's own question for input that is no record.
+bool AskToStoreUnsavedInput(const QWidget* form, const QString& question, const std::function<bool()>& store);
 
 // Closes the visible forms of `forms` (in their order) once every one that
 // holds unsaved input has been asked and let go of it. When one keeps its

@@ -167,6 +167,11 @@ bool ApplyGeneralData(WDPosition& p, const GeneralDataInput& in, const GeneralDa
         messages.Message(texts.NameEmpty, MsgIcon::Warning);
         return false;
     }
+    // The name becomes the position file's: refused now, not at the save.
+    if (!IsUsableFileName(in.Name.trimmed())) {
+        messages.Message(PositionNameRefusal(in.Name.trimmed()), MsgIcon::Warning);
+        return false;
+    }
     bool ok = false;
     const int pieces = in.Pieces.trimmed().toInt(&ok);
     if (!ok) {

@@ -147,6 +147,16 @@ QString RefusedHeaderNumber(const std::function<std::optional<QString>(const Num
     return QString();
 }
 
+// A general discount is a whole percentage of the price, or (the fixed kind)
+// a whole amount taken from the total: never below 0, never beyond the price.
+constexpr NumberRange kPercentDiscountRange{0, 100, true};
+constexpr NumberRange kFixedDiscountRange{0, 1e9, true};
+
+// The message refusing a general discount's text; empty when it is taken.
+QString RefusedGeneralDiscount(const QString& text, int32_t generalType, const QString& caption) {
+    const NumberRange& range = generalType == 1 ? kFixedDiscountRange : kPercentDiscountRange;
+    return ReadNumberBox(text, range) ? QString() : NumberBoxRefusal(caption, text, range);
+}
 
 }  // namespace
 
@@ -589,6 +599,21 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
         messages.Message(refused, MsgIcon::Warning);
         return -1;
     }
+    if (h.discountKind == DiscountKind::General) {
+        // The general discount stored before is kept as it is, as the numbers are.
+        const QList<DiscountRow> before =
+            s.CurrentProject == -1 ? QList<DiscountRow>() : LoadDiscountRows(db, s.CurrentProject);
+        const bool kept = !before.isEmpty() && before.first().Type != 2 &&
+                          QString::number(before.first().Discount) == h.generalValue.trimmed();
+        const QString discount =
+            kept ? QString()
+                 : RefusedGeneralDiscount(h.generalValue, h.generalType,
+                                          h.captions.value(QStringLiteral("Discount"), QStringLiteral("Value:")));
+        if (!discount.isEmpty()) {
+            messages.Message(discount, MsgIcon::Warning);
+            return -1;
+        }
+    }
     QVariantList numbers;
     for (const NumberField& f : kNumberFields) numbers << *NumberValue(p.*f.member);
     const bool isNew = s.CurrentProject == -1;
@@ -633,8 +658,12 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
                              QStringLiteral("PP_COST_EXEC"),    QStringLiteral("PP_GEN_COST_CFG"),
                              QStringLiteral("PP_SCHEME1"),      QStringLiteral("PP_SCHEME2"),
                              QStringLiteral("PP_CRR")};
-            QVariantList values{p.PP_SURF,         p.PP_GLASS,   p.PP_GLAZ_B,   p.PP_CORNER, p.PP_COST_EXEC,
-                                p.PP_GEN_COST_CFG, p.PP_SCHEME1, p.PP_SCHEME2, p.PP_CRR};
+            // The schemes have no box of their own in the window: an empty one
+            // stays NULL, as a project is made with it.
+            const auto scheme = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+            QVariantList values{p.PP_SURF,         p.PP_GLASS,           p.PP_GLAZ_B,          p.PP_CORNER,
+                                p.PP_COST_EXEC,    p.PP_GEN_COST_CFG,    scheme(p.PP_SCHEME1), scheme(p.PP_SCHEME2),
+                                p.PP_CRR};
             for (const NumberField& f : kNumberFields) cols << QLatin1String(f.column);
             values += numbers;
             // A project whose preferences row is missing gets one.
@@ -660,21 +689,32 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
             ok = db.Exec(QStringLiteral("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (?, ?, ?, ?)"),
                          {nr, d.MatType, d.Discount, d.Type});
         }
-        if (ok) ok = tx.Commit();
         if (!ok) {
             TellError(messages, QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
             return -1;
         }
+        // The preferences file is written for other programs; nothing here
+        // reads it. It is written before the rows are committed: a file that
+        // cannot be written leaves the database as it was.
+        const QString prefPath = PreferencesFilePath(s, name);
+        QDir().mkpath(QFileInfo(prefPath).absolutePath());
+        CollectedMessages why;  // the message below names the file
+        if (!IsUsableFileName(name) ||
+            !WriteFileAtomically(prefPath,
+                                 EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue))),
+                                 why)) {
+            messages.Message(GetMessageOr(kMsgPreferencesNotWritten,
+                                          QStringLiteral("The file %1 could not be written: nothing of the header "
+                                                         "was saved."))
+                                 .arg(prefPath),
+                             MsgIcon::Error);
+            return -1;
+        }
+        if (!tx.Commit()) {
+            TellError(messages, QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
+            return -1;
+        }
     }
-
-    // The preferences file is written for other programs; nothing here reads it.
-    const QString prefPath = PreferencesFilePath(s, name);
-    QDir().mkpath(QFileInfo(prefPath).absolutePath());
-    CollectedMessages why;  // the message below names the file
-    if (!IsUsableFileName(name) ||
-        !WriteFileAtomically(prefPath, EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue))),
-                             why))
-        TellError(messages, QStringLiteral("File could not be written: %1").arg(prefPath));
 
     s.ProjectDesign = g.PG_DESIGN;
     s.ProjectDate = g.PG_DATE;
@@ -710,6 +750,19 @@ QList<HeaderDefault> LoadHeaderDefaults(Database& settings) {
 }
 
 QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QString, QString>& captions) {
+    const auto value = [&rows](const char* component) -> std::optional<QString> {
+        for (const HeaderDefault& r : rows)
+            if (r.first == QLatin1String(component)) return r.second;
+        return std::nullopt;
+    };
+    // The general value counts only with the general kind, the one that shows it.
+    if (const auto kind = value("tipd"), general = value("Edit21");
+        kind && general && kind->trimmed() == QLatin1String("1")) {
+        const QString label = captions.value(QStringLiteral("Edit21"));
+        const QString refused = RefusedGeneralDiscount(*general, value("gdtip").value_or(QString()).trimmed().toInt(),
+                                                       label.isEmpty() ? QStringLiteral("Value:") : label);
+        if (!refused.isEmpty()) return refused;
+    }
     return RefusedHeaderNumber(
         [&rows](const NumberField& f) -> std::optional<QString> {
             for (const HeaderDefault& r : rows)

@@ -216,7 +216,9 @@ bool TF_Antet::Changed() const {
 }
 
 bool TF_Antet::AskAboutUnsavedInput() {
-    return !Changed() || AskToStoreUnsavedInput(this, [this] { return Store(); });
+    return !Changed() || AskToStoreUnsavedInput(
+                              this, GetMessageOr(kMsgSaveLetterhead, QStringLiteral("Save the changes to the letterhead?")),
+                              [this] { return Store(); });
 }
 
 void TF_Antet::closeEvent(QCloseEvent* e) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/UnsavedInput.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
@@ -130,7 +131,9 @@ bool TF_HeaderFooter::Changed() const {
 }
 
 bool TF_HeaderFooter::AskAboutUnsavedInput() {
-    return !Changed() || AskToStoreUnsavedInput(this, [this] { return SaveAll(); });
+    return !Changed() || AskToStoreUnsavedInput(
+                              this, GetMessageOr(kMsgSaveHeaderTrailer, QStringLiteral("Save the changes to the title and description of the report?")),
+                              [this] { return SaveAll(); });
 }
 
 void TF_HeaderFooter::FormShow() {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/NumberBox.h"
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
@@ -114,7 +115,6 @@ TF_RConfig::TF_RConfig(QWidget* parent) : QDialog(parent) {
         label->setBuddy(edit);
         cl->addWidget(label);
         cl->addWidget(edit);
-        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditChange(edit); });
         *e.edit = edit;
     }
     cl->addStretch();
@@ -178,9 +178,29 @@ void TF_RConfig::UpdateFieldChecks() {
     ShowState();
 }
 
-void TF_RConfig::EditChange(QLineEdit* edit) {
-    const QString canonical = QString::number(ParseWaste(edit->text()));
-    if (edit->text() != canonical) edit->setText(canonical);
+namespace {
+
+// A waste is a whole number of millimetres, at most a metre of a bar.
+constexpr NumberRange kWasteRange{0, 1000, true};
+
+}  // namespace
+
+bool TF_RConfig::WastesTaken() {
+    // The boxes keep what was typed; OK refuses a text that is no waste,
+    // naming its box, with the box shown and focused.
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4}) {
+        const QLabel* label = nullptr;
+        for (const QLabel* l : findChildren<QLabel*>())
+            if (l->buddy() == edit) label = l;
+        if (CheckNumberBox(edit->text(), label ? label->text().remove(QLatin1Char('&')) : edit->objectName(),
+                           kWasteRange, DialogsSink()))
+            continue;
+        RaportsConfig->setCurrentWidget(edit->parentWidget());
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
 }
 
 void TF_RConfig::r1Click(int i, bool checked) {
@@ -214,14 +234,16 @@ void TF_RConfig::CheckBox2Click(bool checked) {
 }
 
 bool TF_RConfig::Button1Click() {
+    if (!WastesTaken()) return false;
     UpdateFieldChecks();
     SectionCount = ChosenSectionCount(state_);
     FirstSection = true;
     CuttingWastes w;
-    w.Front = ParseWaste(Edit1->text());
-    w.End = ParseWaste(Edit2->text());
-    w.Positioning = ParseWaste(Edit3->text());
-    w.Blade = ParseWaste(Edit4->text());
+    const auto waste = [](const QLineEdit* e) { return int32_t(ReadNumberBox(e->text(), kWasteRange).value_or(0)); };
+    w.Front = waste(Edit1);
+    w.End = waste(Edit2);
+    w.Positioning = waste(Edit3);
+    w.Blade = waste(Edit4);
     FrontWaste = w.Front;
     EndWaste = w.End;
     PositioningWaste = w.Positioning;

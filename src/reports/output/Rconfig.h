@@ -53,7 +53,8 @@ public:
     void FormShow();
     void RaportsConfigChange();
     void UpdateFieldChecks();
-    void EditChange(QLineEdit* edit);
+    // Every waste box holds a waste; else the first that does not is named and shown.
+    bool WastesTaken();
     void r1Click(int i, bool checked);
     void poate(int tag, bool checked);
     void fieldClick(int i, bool checked);

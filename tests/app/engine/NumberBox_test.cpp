@@ -63,3 +63,19 @@ TEST_F(NumberBoxTest, RefusalNamesTheBoxAndTheRangeInEachLanguage) {
     EXPECT_EQ(CheckNumberBox("750", "Width", {1, 99999, false}, sink), 750.0);
     EXPECT_TRUE(sink.Texts.isEmpty());
 }
+
+// A label that ends in its own colon or equals sign ("Value:", "1 EUR =",
+// "Front Waste :") is named without it: one colon after the name.
+TEST_F(NumberBoxTest, ALabelsOwnColonOrEqualsSignIsNotDoubled) {
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(db, 1, loadNotes));
+    const struct {
+        const char* caption;
+        const char* named;
+    } cases[] = {{"1 EUR =", "1 EUR: "}, {"Value:", "Value: "}, {"Front Waste :", "Front Waste: "},
+                 {" TVA % ", "TVA %: "}};
+    for (const auto& c : cases) {
+        const QString told = NumberBoxRefusal(QString::fromLatin1(c.caption), "-1", {0, 100, false});
+        EXPECT_TRUE(told.startsWith(QString::fromLatin1(c.named) + "\"-1\"")) << qPrintable(told);
+    }
+}

@@ -19,14 +19,17 @@ TEST_F(OwnTexts, TheFooterAndTheUpdateSummaryAreInTheChosenLanguage) {
         int32_t lang;
         const char* company;
         const char* contact;
-        const char* summary;
+        const char* summary;  // 3 statements ok, 1 failed, 2 ignored
+        const char* ones;     // 1 ok, 0 failed, 1 ignored
     } cases[] = {
         {1, "Kesto Workshop Software - aluminium windows, doors and curtain walls",
          "Tel. +40 21 000 0000   Fax +40 21 000 0001\nE-mail office@kesto.example   Web www.kesto.example",
-         "Update finished: 3 queries ok, 1 queries failed, 2 queries were ignored."},
+         "Update finished: 3 queries ok, 1 query failed, 2 queries were ignored.",
+         "Update finished: 1 query ok, 0 queries failed, 1 query was ignored."},
         {2, "Kesto Workshop Software - ferestre, usi si pereti cortina din aluminiu",
          "Telefon +40 21 000 0000   Fax +40 21 000 0001\nE-mail office@kesto.example   Pagina web www.kesto.example",
-         "Actualizare terminata: 3 comenzi reusite, 1 comenzi esuate, 2 comenzi ignorate."},
+         "Actualizare terminata: 3 comenzi reusite, 1 comanda esuata, 2 comenzi ignorate.",
+         "Actualizare terminata: 1 comanda reusita, 0 comenzi esuate, 1 comanda ignorata."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -39,6 +42,10 @@ TEST_F(OwnTexts, TheFooterAndTheUpdateSummaryAreInTheChosenLanguage) {
         counts.failed = 1;
         counts.ignored = 2;
         EXPECT_EQ(ReplaySummary(counts), QString::fromUtf8(c.summary));
+        counts.ok = 1;
+        counts.failed = 0;
+        counts.ignored = 1;
+        EXPECT_EQ(ReplaySummary(counts), QString::fromUtf8(c.ones));
     }
     MessageTable.clear();
 }

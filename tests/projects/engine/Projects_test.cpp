@@ -279,7 +279,7 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
         EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1) << rate;
         ASSERT_EQ(dialogs.Messages().size(), 1);
         EXPECT_TRUE(dialogs.Messages()[0].contains(QString("\"%1\"").arg(rate)));
-        EXPECT_TRUE(dialogs.Messages()[0].contains("1 EUR =")) << qPrintable(dialogs.Messages()[0]);
+        EXPECT_TRUE(dialogs.Messages()[0].contains("1 EUR: ")) << qPrintable(dialogs.Messages()[0]);
     }
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 0);
     h->prefs.PP_CRRV = "4.97";
