@@ -29,8 +29,8 @@ public:
     virtual Answer AskYesNoCancel(const QString& text, const QString& caption = QString(),
                                   MsgIcon icon = MsgIcon::Question) = 0;
     // A question answered by one of `choices` (a button each, named by what
-    // it does, the first the default) or by Cancel, which Escape and the
-    // close box answer too: the index of the choice, -1 for Cancel.
+    // it does) or by Cancel, which Enter alone, Escape and the close box
+    // answer too: the index of the choice, -1 for Cancel.
     virtual int AskChoice(const QString& text, const QString& caption, const QStringList& choices,
                           MsgIcon icon = MsgIcon::Question) = 0;
     // A text input box; nothing when the user cancels.

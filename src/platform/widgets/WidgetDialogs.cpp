@@ -190,8 +190,8 @@ int WidgetDialogs::AskChoice(const QString& text, const QString& caption, const 
     MessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Cancel);
     QList<QAbstractButton*> buttons;
     for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::AcceptRole);
-    if (!buttons.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
-    // Escape and the close box answer Cancel.
+    // Enter alone chooses nothing: Cancel is the default, as Escape and the close box answer it.
+    box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return int(buttons.indexOf(box.clickedButton()));
