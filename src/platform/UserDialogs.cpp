@@ -54,6 +54,12 @@ Answer StderrDialogs::AskYesNoCancel(const QString& text, const QString& caption
     return Answer::Cancel;
 }
 
+int StderrDialogs::AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon) {
+    Print(QStringLiteral("question, answered Cancel"), caption,
+          text + QStringLiteral(" [") + choices.join(QStringLiteral(" / ")) + QLatin1Char(']'));
+    return -1;
+}
+
 std::optional<QString> StderrDialogs::InputText(const QString& caption, const QString& prompt,
                                                 const QString& value) {
     Print(QStringLiteral("input, answered with its default"), caption, prompt + QStringLiteral(" [") + value + QLatin1Char(']'));
@@ -81,6 +87,7 @@ QStringList ScriptedDialogs::Messages() const {
 void ScriptedDialogs::Clear() {
     yesNo_.clear();
     answers_.clear();
+    choices_.clear();
     texts_.clear();
     files_.clear();
     log_.clear();
@@ -103,6 +110,14 @@ Answer ScriptedDialogs::AskYesNoCancel(const QString& text, const QString& capti
     if (answers_.empty()) return Answer::Cancel;
     const Answer a = answers_.front();
     answers_.pop_front();
+    return a;
+}
+
+int ScriptedDialogs::AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon) {
+    log_.push_back({QStringLiteral("choice"), text, caption, Answer::Yes, choices});
+    if (choices_.empty()) return -1;
+    const int a = choices_.front();
+    choices_.pop_front();
     return a;
 }
 

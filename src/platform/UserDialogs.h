@@ -28,6 +28,11 @@ public:
     // A Yes/No/Cancel question; Escape and the close box answer Cancel.
     virtual Answer AskYesNoCancel(const QString& text, const QString& caption = QString(),
                                   MsgIcon icon = MsgIcon::Question) = 0;
+    // A question answered by one of `choices` (a button each, named by what
+    // it does) or by Cancel, which Enter alone, Escape and the close box
+    // answer too: the index of the choice, -1 for Cancel.
+    virtual int AskChoice(const QString& text, const QString& caption, const QStringList& choices,
+                          MsgIcon icon = MsgIcon::Question) = 0;
     // A text input box; nothing when the user cancels.
     virtual std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                              const QString& value) = 0;
@@ -58,6 +63,7 @@ public:
     bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon,
                   Answer byDefault = Answer::Yes) override;
     Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
+    int AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
     std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,
@@ -71,14 +77,17 @@ public:
 class ScriptedDialogs : public UserDialogs {
 public:
     struct Asked {
-        QString kind;  // "message", "yesno", "yesnocancel", "input", "open", "save"
+        QString kind;  // "message", "yesno", "yesnocancel", "choice", "input", "open", "save"
         QString text;
         QString caption;
         Answer byDefault = Answer::Yes;  // a Yes/No question's default button
+        QStringList choices;             // the choices offered (a "choice")
     };
 
     void AnswerYes(bool yes = true) { yesNo_.push_back(yes); }
     void AnswerYesNoCancel(Answer a) { answers_.push_back(a); }
+    // The index of the choice a question of choices is answered by (-1 Cancel).
+    void AnswerChoice(int index) { choices_.push_back(index); }
     void AnswerText(std::optional<QString> t) { texts_.push_back(std::move(t)); }
     void AnswerFile(std::optional<QString> f) { files_.push_back(std::move(f)); }
 
@@ -90,6 +99,8 @@ public:
     bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon,
                   Answer byDefault = Answer::Yes) override;
     Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
+    // Unanswered: Cancel.
+    int AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
     std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,
@@ -100,6 +111,7 @@ public:
 private:
     std::deque<bool> yesNo_;
     std::deque<Answer> answers_;
+    std::deque<int> choices_;
     std::deque<std::optional<QString>> texts_;
     std::deque<std::optional<QString>> files_;
     std::vector<Asked> log_;

@@ -251,13 +251,28 @@ void TF_Input_mat::closeEvent(QCloseEvent* e) {
 
 bool TF_Input_mat::AskAboutUnsavedInput() {
     const bool line = LineTyped();
-    if (!editing_ && !line) return true;
-    return AskToStoreUnsavedInput(this, [this, line] {
+    // A header entered and left as it was shown (a new one untouched) goes unasked.
+    const bool header = HeaderChanged();
+    if (!header && !line) return true;
+    // The question names what Yes does: the line added, the header saved.
+    const QString question =
+        line ? GetMessage(header ? kMsgSaveDocumentAndAddLine : kMsgAddLineToDocument).arg(TypedLineName())
+             : GetMessage(kMsgSaveRecordOnExit);
+    return AskToStore(this, question, [this, line, header] {
         // The line first: posting the header empties the line boxes.
         if (line && !MyButton1Click(false)) return false;
-        return !editing_ || PostHeader();
+        return !header || PostHeader();
     });
 }
+
+QString TF_Input_mat::TypedLineName() const { return LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}); }
+
+QStringList TF_Input_mat::HeaderTexts() const {
+    return {DBEdit5->text(), DBEdit1->text(), DBEdit2->date().toString(Qt::ISODate), CustId.toString(),
+            DBEdit3->text()};
+}
+
+bool TF_Input_mat::HeaderChanged() const { return editing_ && HeaderTexts() != headerShown_; }
 
 bool TF_Input_mat::TakesLines() const {
     // A consumption is booked by the reports, not by hand; a header being
@@ -270,7 +285,8 @@ void TF_Input_mat::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2
 bool TF_Input_mat::MayLeaveLine(bool header) {
     // Yes adds the line to the document it was typed for, before anything moves.
     const bool may = header ? AskAboutUnsavedInput()
-                            : !LineTyped() || AskToStoreUnsavedInput(this, [this] { return MyButton1Click(false); });
+                            : !LineTyped() || AskToStore(this, StockText(kMsgAddLineToDocument).arg(TypedLineName()),
+                                                         [this] { return MyButton1Click(false); });
     if (!may) return false;
     // Answered No: the line goes now, not with the next document.
     if (LineTyped()) {
@@ -296,6 +312,13 @@ bool TF_Input_mat::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ComboBox1) {
         // The supplier list left without a choice gives the supplier's name back its place.
         if (e->type() == QEvent::FocusOut && !ComboBox1->view()->isVisible()) ComboBox1->hide();
+        // Closed by a key, the list opens again by each key that opened it
+        // (Alt+Up too, which would otherwise move the choice).
+        if (e->type() == QEvent::KeyPress && !ComboBox1->view()->isVisible() &&
+            OpensTheChooser(static_cast<QKeyEvent*>(e))) {
+            ComboBox1->showPopup();
+            return true;
+        }
         return QWidget::eventFilter(watched, e);
     }
     if (watched == DBGrid1) {
@@ -369,6 +392,7 @@ void TF_Input_mat::ShowHeader() {
             if (const std::optional<QString> name = CompanyName(App().ADOConnection2, d.custId)) Edit11->setText(*name);
         }
     }
+    headerShown_ = HeaderTexts();
     loading_ = false;
 }
 
@@ -439,7 +463,55 @@ void TF_Input_mat::CancelEdit() {
     TypeState();
 }
 
+bool TF_Input_mat::RefusedHeader() {
+    // What a document needs: its name, its number and its supplier, each
+    // named as its box is.
+    const auto labelOf = [this](QWidget* box) {
+        for (QLabel* l : findChildren<QLabel*>())
+            if (l->buddy() == box) {
+                QString t = l->text();
+                t.remove(QLatin1Char('&'));
+                t.remove(QLatin1Char(':'));
+                return t.trimmed();
+            }
+        return box->objectName();
+    };
+    QStringList missing;
+    QWidget* first = nullptr;
+    const auto need = [&](bool given, QWidget* box) {
+        if (given) return;
+        missing << labelOf(box);
+        if (!first) first = box;
+    };
+    need(!DBEdit5->text().trimmed().isEmpty(), DBEdit5);
+    need(!DBEdit1->text().trimmed().isEmpty(), DBEdit1);
+    need(!CustId.isNull() && !CustId.toString().trimmed().isEmpty(), Edit11);
+    if (!missing.isEmpty()) {
+        Dialogs().Message(StockText(kMsgDocumentNeeds).arg(missing.join(QStringLiteral(", "))), windowTitle(),
+                          MsgIcon::Warning);
+        first->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // Another document of the same name and number: the name compared
+    // without regard to case, checked only when the key was entered or changed.
+    const qint64 nr = DBEdit1->text().trimmed().toLongLong();
+    const bool keyChanged = inserting_ || current_ < 0 || docs_[current_].doc != DBEdit5->text() ||
+                            docs_[current_].nr.isNull() || docs_[current_].nr.toLongLong() != nr;
+    if (!keyChanged) return false;
+    std::optional<bool> taken = OtherStockDocumentNamed(App().ADOConnection1, DBEdit5->text(), nr,
+                                                        inserting_ ? 0 : CurrentId(), DialogsSink());
+    if (!taken) return true;
+    if (*taken) {
+        Dialogs().Message(StockText(kMsgDocumentExists).arg(DBEdit5->text().trimmed(), QString::number(nr)),
+                          windowTitle(), MsgIcon::Warning);
+        DBEdit5->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
 bool TF_Input_mat::PostHeader() {
+    if (RefusedHeader()) return false;
     StockDocumentRow d;
     if (!inserting_ && current_ >= 0) d = docs_[current_];
     d.id = inserting_ ? 0 : CurrentId();
@@ -595,7 +667,9 @@ void TF_Input_mat::MyButton5Click() {
             companies->ShowModal(this);
         } else {
             ComboBox1->addItems(names);
-            ComboBox1->setCurrentIndex(std::max(0, int(names.indexOf(Edit11->text()))));
+            // The list shows the supplier the header holds, none when it holds none:
+            // what the box shows is the header's until a supplier is chosen.
+            ComboBox1->setCurrentIndex(Edit11->text().isEmpty() ? -1 : int(names.indexOf(Edit11->text())));
             ComboBox1->show();
             ComboBox1->setFocus();
             ComboBox1->showPopup();

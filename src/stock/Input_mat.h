@@ -90,11 +90,15 @@ public:
     // than the form last put in them (emptied, from the grid, or after a
     // line was added or taken out).
     bool LineTyped() const;
+    // Whether a header is being entered or changed and shows other than it
+    // did when shown (a new header: empty, with today's date).
+    bool HeaderChanged() const;
     // Before the form closes (every way out, the program's end among them): a
-    // header entered or changed and not posted, and a line typed and not
-    // added, are asked about in one question (Yes adds the line as Add does,
-    // then posts the header; No lets the form close and drop them; Cancel
-    // keeps them). False when the form stays, a refusal to store among it.
+    // header changed and not posted, and a line typed and not added, are
+    // asked about in one question that names the line (Yes adds the line as
+    // Add does, then posts the header; No lets the form close and drop them;
+    // Cancel keeps them). False when the form stays, a refusal to store
+    // among it. A new header left untouched goes without a question.
     bool AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
@@ -115,7 +119,16 @@ private:
     void SetLinePanel(bool shown);
     void StartEdit();
     void CancelEdit();
+    // Posts the header; false when refused (see RefusedHeader) or not stored.
     bool PostHeader();
+    // A header without a name, a number or a supplier (the missing named), or
+    // with the name and number of another document: said, the focus on the
+    // box to mend, and true.
+    bool RefusedHeader();
+    // The header's values as the boxes show them.
+    QStringList HeaderTexts() const;
+    // The line of the boxes as a question names it.
+    QString TypedLineName() const;
     void DeleteDocument();
     void FocusDocument();
     qint64 CurrentId() const;
@@ -142,6 +155,8 @@ private:
     QString searchShown_;
     std::vector<QWidget*> linePanel_;
     QStringList lineShown_;
+    // The header's values as last shown.
+    QStringList headerShown_;
 };
 
 extern TF_Input_mat* F_Input_mat;

@@ -9,6 +9,7 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolButton>
+#include <utility>
 
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
@@ -41,6 +42,46 @@ QStringList TextsOf(const StockLineBoxes& boxes) {
     for (const QLineEdit* e : {boxes.item, boxes.newCode, boxes.pieces, boxes.length, boxes.colour})
         out << (e ? e->text() : QString());
     return out;
+}
+
+QString StockText(int id) {
+    static const std::pair<int, const char*> english[] = {
+        {kMsgAddLineToDocument, "Add the line %1 to the document?"},
+        {kMsgSaveDocumentAndAddLine, "Save the changes of the document and add the line %1 to it?"},
+        {kMsgStockLineNotMoved, "The line %1 was neither added to the stock nor taken out of it."},
+        {kMsgDropLine, "Drop the line"},
+        {kMsgLinePieces, "%1 pieces"},
+        {kMsgLineLength, "length %1"},
+        {kMsgLineColour, "colour %1"},
+        {kMsgStockMovesNotWritten, "The stock movements made here are not written in a document yet. Yes writes "
+                                   "their document, No takes them back out of the stock."},
+        {kMsgStockMovesNotTakenBack, "The stock movements cannot be taken back (%1): write their document."},
+        {kMsgDocumentNeeds, "The document is not saved: fill in %1."},
+        {kMsgDocumentExists, "A document %1 %2 exists already."},
+    };
+    for (const auto& [n, text] : english)
+        if (n == id) return GetMessageOr(id, QString::fromUtf8(text));
+    return GetMessage(id);
+}
+
+QString LineNamed(const StockLineBoxes& boxes) {
+    QStringList parts;
+    const auto text = [](const QLineEdit* e) { return e ? e->text().trimmed() : QString(); };
+    const auto counted = [](const QString& t) { return !t.isEmpty() && t != QLatin1String("0"); };
+    if (!text(boxes.item).isEmpty()) parts << text(boxes.item);
+    if (counted(text(boxes.pieces))) parts << StockText(kMsgLinePieces).arg(text(boxes.pieces));
+    if (counted(text(boxes.length))) parts << StockText(kMsgLineLength).arg(text(boxes.length));
+    if (!text(boxes.colour).isEmpty()) parts << StockText(kMsgLineColour).arg(text(boxes.colour));
+    return parts.join(QStringLiteral(", "));
+}
+
+bool AskToStore(const QWidget* form, const QString& question, const std::function<bool()>& store) {
+    switch (Dialogs().AskYesNoCancel(question, form->windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes: return store();
+        case Answer::No: return true;
+        case Answer::Cancel: break;
+    }
+    return false;
 }
 
 void Say(int message) { Dialogs().Message(StockMessageText(message, GetMessage(message))); }

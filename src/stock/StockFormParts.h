@@ -28,6 +28,9 @@ QToolButton* MakeItemInfoButton(QWidget* parent);
 
 // A count or length as the boxes show it: empty when there is none.
 QString IntText(const std::optional<qint64>& v);
+// The text of one of the stock forms' own messages (kMsgAddLineToDocument
+// to kMsgDocumentExists), in English where the messages lack it.
+QString StockText(int id);
 // Shows message `message` of the program's messages (a stock message with its maximum).
 void Say(int message);
 
@@ -42,6 +45,14 @@ struct StockLineBoxes {
 // What the boxes of a line show, in the order above: a line is typed when
 // they show other than what the form itself last put in them.
 QStringList TextsOf(const StockLineBoxes& boxes);
+// The line the boxes hold, as a question names it: its item, then the
+// pieces, the length and the colour typed ("C50-01, 5 pieces"); a box left
+// empty (or a count of "0") is not named.
+QString LineNamed(const StockLineBoxes& boxes);
+// A Yes/No/Cancel question `question` about unsaved input of `form`, under
+// its title: Yes runs `store` and answers whether it stored; No answers true
+// (the input may go); Cancel answers false (the form stays with its input).
+bool AskToStore(const QWidget* form, const QString& question, const std::function<bool()>& store);
 
 // The grid "DBGrid1" of stock lines: one row selectable, nothing editable in
 // place, the columns `headers` with `widths`.

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
@@ -168,17 +169,65 @@ void TF_Stocks::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2, E
 bool TF_Stocks::LineTyped() const { return TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) != lineShown_; }
 
 bool TF_Stocks::AskAboutUnsavedInput() {
-    return !LineTyped() || AskToStoreUnsavedInput(this, [this] { return MyButton1Click(false); });
+    if (LineTyped()) {
+        // Added or taken out: the user says which, never a plain Yes.
+        const QString question = StockText(kMsgStockLineNotMoved).arg(LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}));
+        QString add = MyButton1->text(), takeOut = MyButton2->text();
+        switch (Dialogs().AskChoice(question, windowTitle(),
+                                    {add.remove(QLatin1Char('&')), takeOut.remove(QLatin1Char('&')),
+                                     StockText(kMsgDropLine)})) {
+            case 0:
+                if (!MyButton1Click(false)) return false;
+                break;
+            case 1:
+                if (!MyButton1Click(true)) return false;
+                break;
+            case 2: break;
+            default: return false;
+        }
+    }
+    if (Movements.empty()) return true;
+    if (closingItself_) return WriteStockDocument();
+    // The program's end: written, taken back, or kept with the form.
+    switch (Dialogs().AskYesNoCancel(StockText(kMsgStockMovesNotWritten), windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes: return WriteStockDocument();
+        case Answer::No: return TakeBackMovements();
+        case Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool TF_Stocks::TakeBackMovements() {
+    std::vector<StockMoveMade> made;
+    for (const stock_details& d : Movements) {
+        const bool out = d.pieces < 0 || d.length < 0;
+        const qint64 pieces = d.kind == StockKind::Length ? 0 : std::abs(d.pieces);
+        const qint64 length = d.kind == StockKind::Pieces ? 0 : std::abs(d.length);
+        made.push_back({{d.kind, d.itemNo, d.colour, d.newCode, pieces, length}, out});
+    }
+    const StockResult r = TakeBackStockMoves(App().ADOConnection1, made);
+    if (!r.ok) {
+        QString why = r.messageId ? StockMessageText(r.messageId, GetMessage(r.messageId)) : r.error;
+        if (!r.item.isEmpty()) why += QStringLiteral(" ") + r.item;
+        Dialogs().Message(StockText(kMsgStockMovesNotTakenBack).arg(why), windowTitle(), MsgIcon::Warning);
+        return false;
+    }
+    Movements.clear();
+    RefreshGrid();
+    return true;
 }
 
 void TF_Stocks::closeEvent(QCloseEvent* e) {
     // Every way out (Exit, Escape, the close box, the program's end) comes
-    // here: a line typed and not added is not dropped without a word.
-    if (!TakeCloseAnswer()) {
+    // here: a line typed and not moved is not dropped without a word, and
+    // the form does not go while its movements have no document.
+    closingItself_ = true;
+    const bool may = TakeCloseAnswer();
+    closingItself_ = false;
+    if (!may || (!Movements.empty() && !WriteStockDocument())) {
         e->ignore();
         return;
     }
-    WriteStockDocument();
     QWidget::closeEvent(e);
 }
 
@@ -268,7 +317,7 @@ bool TF_Stocks::MyButton1Click(bool takeOut) {
         return false;
     }
 
-    stock_details d{itemNo, Edit5->text(), Edit6->text(), 0, 0};
+    stock_details d{itemNo, Edit5->text(), Edit6->text(), 0, 0, kind};
     const int sign = takeOut ? -1 : 1;
     switch (kind) {
         case StockKind::Pieces: d.pieces = sign * p; break;

@@ -5,7 +5,8 @@
 // inventory-operation document (its header asked in "Stock Operation"). From
 // here the stock report, the stock documents and their list are opened. A
 // line typed into the boxes and not added is asked about before the form
-// closes.
+// closes, and the movements not yet written in a document keep the form
+// open until they are written (or, at the program's end, taken back).
 
 #include <QString>
 #include <QWidget>
@@ -24,13 +25,15 @@ class QToolButton;
 namespace kesto {
 
 // One movement made in the form, as its document line will carry it: signed
-// pieces and length (a take-out is negative; a bar keeps its length).
+// pieces and length (a take-out is negative; a bar keeps its length), and
+// the item's kind, by which it is taken back.
 struct stock_details {
     QString itemNo;
     QString colour;
     QString newCode;
     qint64 pieces = 0;
     qint64 length = 0;
+    StockKind kind = StockKind::Pieces;
 };
 
 class TF_Stocks : public QWidget, public AsksBeforeClosing {
@@ -88,10 +91,18 @@ public:
     // Whether the line boxes show other than the form last put in them (when
     // shown, from the grid, or once added or taken out).
     bool LineTyped() const;
-    // Before the form closes (every way out, the program's end among them):
-    // a line typed and not added is asked about (Yes adds it as Add does, a
-    // refusal keeps the form; No lets it go; Cancel keeps it). False when
-    // the form stays.
+    // Takes the movements back out of the stock (the last first, all or
+    // none) and forgets them; false, with the reason shown, when the stock
+    // can no longer give them back.
+    bool TakeBackMovements();
+    // Before the form closes (every way out, the program's end among them).
+    // A line typed and neither added nor taken out: the user adds it, takes
+    // it out (a refusal keeps the form), drops it, or keeps it (Cancel).
+    // Then the movements not written yet: the form's own close writes their
+    // document (its header asked in "Stock Operation"); at the program's end
+    // the user is asked first whether to write it or take the movements
+    // back. The stock never stays moved without its document: false (the
+    // form stays, the movements pending) when neither was done.
     bool AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
@@ -108,6 +119,8 @@ private:
     void KeepLineAsShown();
     std::vector<StockRow> rows_;
     QStringList lineShown_;
+    // While the form's own close asks (not the program's end).
+    bool closingItself_ = false;
 };
 
 extern TF_Stocks* F_Stocks;

@@ -652,6 +652,10 @@ TEST_F(EveryFormKeys, EveryWayOutWithAnUnpostedDocumentAsks) {
         f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
         f->DBEdit5->setFocus();
         test::TypeText(doc);
+        // Whole, as a document is stored: its number and supplier too.
+        f->DBEdit1->setText(QString::number(900 + n));
+        f->ChooseSupplier(QStringLiteral("Alu Profile SRL"));
+        f->DBEdit5->setFocus();
         ASSERT_TRUE(f->Editing());
         dialogs.Clear();
         dialogs.AnswerYesNoCancel(c.answer);

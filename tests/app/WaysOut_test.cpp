@@ -187,6 +187,11 @@ protected:
         f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
         f->DBEdit5->setFocus();
         QTest::keyClicks(f->DBEdit5, kDoc);
+        // Whole, as a document is stored: its number and supplier too.
+        f->DBEdit1->setFocus();
+        QTest::keyClicks(f->DBEdit1, QStringLiteral("901"));
+        f->ChooseSupplier(QStringLiteral("Alu Profile SRL"));
+        f->DBEdit5->setFocus();
         EXPECT_TRUE(f->Editing());
         return f;
     }

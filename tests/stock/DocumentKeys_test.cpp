@@ -129,6 +129,9 @@ TEST_F(DocumentKeys, AfterPostAndCancelTheFocusStaysInTheDocument) {
         f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
         f->DBEdit5->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(test::TypeText(QStringLiteral("Receipt by keys")));
+        f->DBEdit1->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(test::TypeText(QStringLiteral("77")));
+        f->ChooseSupplier(QStringLiteral("Alu Profile SRL"));
         QToolButton* button = f->NavButtons[int(c.button)];
         ASSERT_TRUE(button->isEnabled()) << c.what;
         button->setFocus(Qt::TabFocusReason);
@@ -141,4 +144,49 @@ TEST_F(DocumentKeys, AfterPostAndCancelTheFocusStaysInTheDocument) {
             << c.what << ": " << (at ? qPrintable(at->objectName()) : "(nothing)");
     }
     EXPECT_EQ(f->Documents().size(), 2u);  // the demo receipt and the one posted
+}
+
+// What the supplier box shows is what the header holds: the list opens on
+// the header's supplier (none for a new header), closed by a key it shows
+// that again, and Tab leaves the header's supplier as the box showed it.
+// Closed by a key, the list opens again by each key that opens it (Alt+Up
+// among them), never moving the choice.
+TEST_F(DocumentKeys, TheSupplierBoxShowsWhatTheHeaderHolds) {
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers mods;
+    } keys[] = {
+        {"F4", Qt::Key_F4, Qt::NoModifier},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+        {"Alt+Up", Qt::Key_Up, Qt::AltModifier},
+    };
+    TF_Input_mat* f = Show();
+    for (const bool fresh : {true, false}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(fresh ? "a new header, " : "the demo receipt, ") + k.what);
+            if (fresh && !f->Inserting()) f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
+            const QString held = f->Edit11->text();
+            const QVariant heldId = f->CustId;
+            ASSERT_EQ(held.isEmpty(), fresh);
+            f->Edit11->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(test::TypeKey(k.key, k.mods));
+            ASSERT_TRUE(f->ComboBox1->view()->isVisible());
+            EXPECT_EQ(f->ComboBox1->currentText(), held) << "the list shows a supplier the header does not hold";
+            ASSERT_TRUE(test::TypeKey(k.key, k.mods));
+            ASSERT_FALSE(f->ComboBox1->view()->isVisible());
+            EXPECT_EQ(f->ComboBox1->currentText(), held);
+            // Again by the same key: the list, the choice as it was.
+            ASSERT_TRUE(test::TypeKey(k.key, k.mods));
+            EXPECT_TRUE(f->ComboBox1->view()->isVisible()) << "the key did not open the list again";
+            EXPECT_EQ(f->ComboBox1->currentText(), held) << "the key moved the choice";
+            ASSERT_TRUE(test::TypeKey(k.key, k.mods));
+            ASSERT_FALSE(f->ComboBox1->view()->isVisible());
+            ASSERT_TRUE(test::TypeTab());
+            EXPECT_FALSE(f->ComboBox1->isVisible());
+            EXPECT_EQ(f->Edit11->text(), held);
+            EXPECT_EQ(f->CustId, heldId);
+        }
+        if (fresh) f->Navigate(TF_Input_mat::NavButton::Cancel);
+    }
 }

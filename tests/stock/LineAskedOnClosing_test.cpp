@@ -1,9 +1,13 @@
 // A stock line typed into the Stocks form or the document form and not added
 // is not lost with the window: each way out (Exit, Escape, the close box, the
-// program's end) asks first. Yes adds the line as Add does (a line Add refuses
-// shows its refusal and keeps the window and the line), No lets it go, Cancel
-// keeps the window and the line. Boxes the form filled itself (shown empty, a
-// row of its grid, a line just added) ask nothing.
+// program's end) asks first, naming the line and what the answer does with
+// it. The document form asks whether to add it to the document: Yes adds it
+// as Add does, No lets it go, Cancel keeps the window and the line. Stocks,
+// where a line may go either way, lets the user add it, take it out or drop
+// it, never adding on a plain Yes; Cancel keeps it. A line Add (or Take Out)
+// refuses shows its refusal and keeps the window and the line. Boxes the form
+// filled itself (shown empty, a row of its grid, a line just added) ask
+// nothing about a line.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +20,7 @@
 #include "app/widgets/UnsavedInput.h"
 #include "platform/Database.h"
 #include "stock/StockFixture.h"
+#include "stock/StockFormParts.h"
 #include "stock/engine/StockRules.h"
 #include "support/Keyboard.h"
 #include "support/Poller.h"
@@ -37,23 +42,36 @@ const char* NameOf(Way w) {
 
 // What is in the line boxes before the way out, and the answer given.
 enum class Line { Typed, Refused, Shown, FromGrid, JustAdded };
+// Stocks' choices for a line typed and not moved.
+enum Choice { kCancel = -1, kAdd = 0, kTakeOut = 1, kDrop = 2 };
 struct Case {
     Line line;
-    Answer answer;  // to the question, when one comes
+    int answer;  // to the question, when one comes: an Answer (the document form) or a Choice (Stocks)
     bool asked;
     bool stays;       // the form is still shown, the typed line in its boxes
     int added;        // the screws the stock gained
     bool refusalSaid;  // the refusal of the line shown
     const char* what;
 };
-const Case kCases[] = {
-    {Line::Typed, Answer::Yes, true, false, 3, false, "typed, Yes: added as Add adds it"},
-    {Line::Typed, Answer::No, true, false, 0, false, "typed, No: dropped"},
-    {Line::Typed, Answer::Cancel, true, true, 0, false, "typed, Cancel: kept"},
-    {Line::Refused, Answer::Yes, true, true, 0, true, "a line Add refuses, Yes: refused and kept"},
-    {Line::Shown, Answer::Yes, false, false, 0, false, "nothing typed: the boxes as shown"},
-    {Line::FromGrid, Answer::Yes, false, false, 0, false, "nothing typed: a row of the grid taken"},
-    {Line::JustAdded, Answer::Yes, false, false, 3, false, "nothing typed: the line just added"},
+const Case kDocumentCases[] = {
+    {Line::Typed, int(Answer::Yes), true, false, 3, false, "typed, Yes: added as Add adds it"},
+    {Line::Typed, int(Answer::No), true, false, 0, false, "typed, No: dropped"},
+    {Line::Typed, int(Answer::Cancel), true, true, 0, false, "typed, Cancel: kept"},
+    {Line::Refused, int(Answer::Yes), true, true, 0, true, "a line Add refuses, Yes: refused and kept"},
+    {Line::Shown, int(Answer::Yes), false, false, 0, false, "nothing typed: the boxes as shown"},
+    {Line::FromGrid, int(Answer::Yes), false, false, 0, false, "nothing typed: a row of the grid taken"},
+    {Line::JustAdded, int(Answer::Yes), false, false, 3, false, "nothing typed: the line just added"},
+};
+const Case kStocksCases[] = {
+    {Line::Typed, kAdd, true, false, 3, false, "typed, Add: added"},
+    {Line::Typed, kTakeOut, true, false, -3, false, "typed, Take Out: taken out"},
+    {Line::Typed, kDrop, true, false, 0, false, "typed, drop: dropped"},
+    {Line::Typed, kCancel, true, true, 0, false, "typed, Cancel: kept"},
+    {Line::Refused, kAdd, true, true, 0, true, "a line Add refuses, Add: refused and kept"},
+    {Line::Refused, kTakeOut, true, true, 0, true, "a line Take Out refuses, Take Out: refused and kept"},
+    {Line::Shown, kAdd, false, false, 0, false, "nothing typed: the boxes as shown"},
+    {Line::FromGrid, kAdd, false, false, 0, false, "nothing typed: a row of the grid taken"},
+    {Line::JustAdded, kAdd, false, false, 3, false, "nothing typed: the line just added"},
 };
 
 struct LineAskedOnClosing : test::StockFixture, ::testing::WithParamInterface<bool> {
@@ -123,6 +141,7 @@ struct LineAskedOnClosing : test::StockFixture, ::testing::WithParamInterface<bo
     // Closes the form, dropping what it holds.
     void Leave(QWidget* f) {
         dialogs.AnswerYesNoCancel(Answer::No);
+        dialogs.AnswerChoice(kDrop);
         if (f->isVisible()) f->close();
         dialogs.Clear();
     }
@@ -130,7 +149,9 @@ struct LineAskedOnClosing : test::StockFixture, ::testing::WithParamInterface<bo
 
 TEST_P(LineAskedOnClosing, EachWayOutAsksAboutALineTypedAndNotAdded) {
     for (Way way : {Way::Exit, Way::Escape, Way::CloseBox, Way::ProgramEnd}) {
-        for (const Case& c : kCases) {
+        const auto cases = Document() ? std::vector<Case>(std::begin(kDocumentCases), std::end(kDocumentCases))
+                                      : std::vector<Case>(std::begin(kStocksCases), std::end(kStocksCases));
+        for (const Case& c : cases) {
             SCOPED_TRACE(std::string(NameOf(way)) + " / " + c.what);
             QWidget* f = Show();
             const qint64 screws = Screws();
@@ -151,15 +172,29 @@ TEST_P(LineAskedOnClosing, EachWayOutAsksAboutALineTypedAndNotAdded) {
             }
             ASSERT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Messages().join('|'));
             const QStringList typed = Texts();
-            dialogs.AnswerYesNoCancel(c.answer);
+            const QString line = QStringLiteral("C50-01, ") + StockText(kMsgLinePieces).arg(typed[2]);
+            if (Document()) {
+                dialogs.AnswerYesNoCancel(Answer(c.answer));
+            } else {
+                dialogs.AnswerChoice(c.answer);
+                // At the program's end the movement made is written in its document.
+                dialogs.AnswerYesNoCancel(Answer::Yes);
+            }
             TakeWay(f, way);
 
             std::vector<ScriptedDialogs::Asked> questions;
             for (const auto& a : dialogs.Log())
-                if (a.kind == "yesnocancel") questions.push_back(a);
+                if (a.kind == (Document() ? "yesnocancel" : "choice")) questions.push_back(a);
             EXPECT_EQ(questions.size(), c.asked ? 1u : 0u);
             if (!questions.empty()) {
-                EXPECT_EQ(questions.front().text, GetMessage(kMsgSaveRecordOnExit));
+                if (Document()) {
+                    EXPECT_EQ(questions.front().text, StockText(kMsgAddLineToDocument).arg(line));
+                } else {
+                    EXPECT_EQ(questions.front().text, StockText(kMsgStockLineNotMoved).arg(line));
+                    EXPECT_EQ(questions.front().choices,
+                              QStringList({F_Stocks->MyButton1->text().remove('&'),
+                                           F_Stocks->MyButton2->text().remove('&'), StockText(kMsgDropLine)}));
+                }
                 EXPECT_EQ(questions.front().caption, f->windowTitle());
             }
             EXPECT_EQ(f->isVisible(), c.stays);

@@ -1,12 +1,12 @@
 // A line typed into the boxes of "Input materials" and not added is not lost
 // when the document it was typed for goes from the form: another document
 // shown by the navigator, a search that shows other documents, a new header
-// begun. Each asks the question of the close first: Yes adds the line to the
-// document it was typed for (a line Add refuses shows its refusal and nothing
-// moves), No drops the line and the way goes on, Cancel keeps the document,
-// the search and the line as they were. Boxes the form filled itself ask
-// nothing. Posting or cancelling a change of the shown document's header
-// keeps the line typed for it.
+// begun. Each asks first whether to add the line, named by what was typed,
+// to the document: Yes adds it to the document it was typed for (a line Add
+// refuses shows its refusal and nothing moves), No drops the line and the
+// way goes on, Cancel keeps the document, the search and the line as they
+// were. Boxes the form filled itself ask nothing. Posting or cancelling a
+// change of the shown document's header keeps the line typed for it.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +19,7 @@
 #include "app/widgets/FormRegistry.h"
 #include "platform/Database.h"
 #include "stock/StockFixture.h"
+#include "stock/StockFormParts.h"
 #include "stock/engine/StockRules.h"
 #include "support/Keyboard.h"
 
@@ -154,7 +155,9 @@ TEST_F(LineAskedOnLeaving, EachWayToAnotherDocumentAsksAboutALineTypedAndNotAdde
                 if (a.kind == "yesnocancel") questions.push_back(a);
             EXPECT_EQ(questions.size(), c.asked ? 1u : 0u);
             if (!questions.empty()) {
-                EXPECT_EQ(questions.front().text, GetMessage(kMsgSaveRecordOnExit));
+                // It names the line and what Yes does with it.
+                const QString line = QStringLiteral("C50-01, ") + StockText(kMsgLinePieces).arg(typed[2]);
+                EXPECT_EQ(questions.front().text, StockText(kMsgAddLineToDocument).arg(line));
                 EXPECT_EQ(questions.front().caption, f->windowTitle());
             }
             EXPECT_EQ(Taken(f, way), c.goesOn);

@@ -667,6 +667,8 @@ TEST_F(StockForms, ASearchWhileANewHeaderIsEnteredAsksFirst) {
         const qlonglong before = Count("SELECT COUNT(*) FROM Transactions");
         f->NavButtons[int(TF_Input_mat::NavButton::Insert)]->click();
         f->DBEdit5->setText("Receipt 9");
+        f->DBEdit1->setText("909");
+        f->ChooseSupplier("Alu Profile SRL");
         dialogs.Clear();
         dialogs.AnswerYesNoCancel(c.answer);
         f->Edit4->setText("R");

@@ -292,14 +292,21 @@ TEST_F(WhereDialogsOpen, ClientsAndSuppliersAskedForByStocksBelongsToIt) {
         QStringLiteral("UPDATE Companies SET Client = -1 WHERE Client = 0 AND Furnizor = 0")));
     F_Stocks->Movements.push_back(stock_details{QStringLiteral("1"), QString(), QString(), 1, 0});
     bool companiesSeen = false;
-    LookAtWhatOpens(QStringLiteral("Stocks closed"), [] { F_Stocks->close(); }, [&](QWidget* w) {
-        if (w != F_Companies) return;
-        companiesSeen = true;
-        EXPECT_EQ(w->parentWidget() ? w->parentWidget()->window() : nullptr, static_cast<QWidget*>(F_Stocks))
-            << "Clients and suppliers belongs to another window";
-    });
+    // Still without an own company, nothing is written: Stocks stays with its movement.
+    LookAtWhatOpens(
+        QStringLiteral("Stocks closed"), [] { F_Stocks->close(); },
+        [&](QWidget* w) {
+            if (w != F_Companies) return;
+            companiesSeen = true;
+            EXPECT_EQ(w->parentWidget() ? w->parentWidget()->window() : nullptr, static_cast<QWidget*>(F_Stocks))
+                << "Clients and suppliers belongs to another window";
+        },
+        F_Stocks);
     EXPECT_TRUE(companiesSeen) << "Clients and suppliers was not opened: "
                                << seen.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(F_Stocks->isVisible()) << "Stocks closed with its movement unwritten";
+    F_Stocks->Movements.clear();
+    F_Stocks->close();
 }
 
 // The commands of the main window's menus that open no window of their own,

@@ -75,6 +75,26 @@ inline constexpr int kMsgNewDiscountValue = 5595;
 // "Save the changes of the current record?": asked by every way out of a
 // form with entered, unsaved input.
 inline constexpr int kMsgSaveRecordOnExit = 5404;
+// The stock forms' questions and refusals. A line typed and not moved, named
+// by its item and what was typed (%1): added to the shown document
+// (kMsgAddLineToDocument; with the document's changes saved too,
+// kMsgSaveDocumentAndAddLine), or in Stocks added, taken out or dropped
+// (kMsgStockLineNotMoved, the choice kMsgDropLine). The parts of the line's
+// name: its pieces, length and colour (%1 each as typed). The movements of
+// Stocks not written in a document yet at the program's end, and what stops
+// taking them back (%1 the reason). A document header without what it needs
+// (%1 the boxes), or with the name and number of another (%1, %2).
+inline constexpr int kMsgAddLineToDocument = 5840;
+inline constexpr int kMsgSaveDocumentAndAddLine = 5841;
+inline constexpr int kMsgStockLineNotMoved = 5842;
+inline constexpr int kMsgDropLine = 5843;
+inline constexpr int kMsgLinePieces = 5844;
+inline constexpr int kMsgLineLength = 5845;
+inline constexpr int kMsgLineColour = 5846;
+inline constexpr int kMsgStockMovesNotWritten = 5847;
+inline constexpr int kMsgStockMovesNotTakenBack = 5848;
+inline constexpr int kMsgDocumentNeeds = 5849;
+inline constexpr int kMsgDocumentExists = 5850;
 // "Save the changes of the position before closing it?": the designer's
 // Close with a top-level position changed (Yes, No and Cancel).
 inline constexpr int kMsgSaveBeforeClosingPosition = 5610;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -183,6 +184,17 @@ Answer WidgetDialogs::AskYesNoCancel(const QString& text, const QString& caption
         case QMessageBox::No: return Answer::No;
         default: return Answer::Cancel;
     }
+}
+
+int WidgetDialogs::AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon icon) {
+    MessageBox box(ToQt(icon), CaptionOr(caption), text, QMessageBox::Cancel);
+    QList<QAbstractButton*> buttons;
+    for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::AcceptRole);
+    // Enter alone chooses nothing: Cancel is the default, as Escape and the close box answer it.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 std::optional<QString> WidgetDialogs::InputText(const QString& caption, const QString& prompt,

@@ -33,6 +33,7 @@ public:
     bool AskYesNo(const QString& text, const QString& caption, MsgIcon icon,
                   Answer byDefault = Answer::Yes) override;
     Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override;
+    int AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon icon) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
                                      const QString& value) override;
     std::optional<QString> ChooseOpenFile(const QString& title, const QString& filter,

@@ -142,6 +142,20 @@ std::optional<std::vector<int>> StockDocumentTypes(Database& projects, MessageSi
     return out;
 }
 
+std::optional<bool> OtherStockDocumentNamed(Database& projects, const QString& doc, qint64 nr, qint64 exceptId,
+                                            MessageSink& messages) {
+    QSqlQuery q = projects.Query(QStringLiteral("SELECT Doc FROM Transactions WHERE Nr = ? AND Id <> ?"),
+                                 {QVariant(nr), QVariant(exceptId)});
+    if (!q.isActive()) {
+        messages.Message(projects.LastError(), MsgIcon::Error);
+        return std::nullopt;
+    }
+    const QString wanted = doc.trimmed();
+    while (q.next())
+        if (q.value(0).toString().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, MessageSink& messages) {
     const QVariant date = d.date.isValid() ? QVariant(StockDateText(d.date)) : QVariant();
     const QVariantList values{TextValue(d.doc), d.nr, date, d.custId, TextValue(d.company), d.tip, TextValue(d.remarks)};

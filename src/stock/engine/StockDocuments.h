@@ -55,6 +55,12 @@ bool LoadStockDocument(Database& projects, qint64 id, std::optional<StockDocumen
 // The types that occur in Transactions, ascending (an empty type as 0).
 std::optional<std::vector<int>> StockDocumentTypes(Database& projects, MessageSink& messages);
 
+// Whether a document other than `exceptId` has the name `doc` and the
+// number `nr`: names compared trimmed and without regard to case. Nothing
+// (`messages` told why) when the query fails.
+std::optional<bool> OtherStockDocumentNamed(Database& projects, const QString& doc, qint64 nr, qint64 exceptId,
+                                            MessageSink& messages);
+
 // Stores a header: a new row when `d.id` is 0 (its Id returned), else the row
 // of that Id. -1 (`messages` told why) when the database refused it.
 qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, MessageSink& messages);

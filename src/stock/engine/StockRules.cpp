@@ -285,6 +285,20 @@ StockResult TakeFromStock(Database& projects, const StockMove& m) {
     return Lower(projects, *row, m, amount);
 }
 
+StockResult TakeBackStockMoves(Database& projects, const std::vector<StockMoveMade>& made) {
+    Transaction t(projects);
+    if (!t.Ok()) return StockResult::Failed(projects.LastError());
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        StockResult r = it->takenOut ? AddToStock(projects, it->move) : TakeFromStock(projects, it->move);
+        if (!r.ok) {
+            r.item = it->move.itemNo;
+            return r;
+        }
+    }
+    if (!t.Commit()) return StockResult::Failed(projects.LastError());
+    return StockResult::Done();
+}
+
 StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* taken) {
     if (taken) *taken = 0;
     const std::optional<std::vector<StockRow>> rows =

@@ -161,6 +161,18 @@ StockResult AddToStock(Database& projects, const StockMove& m);
 // 54; equal: the row is deleted; greater: lowered.
 StockResult TakeFromStock(Database& projects, const StockMove& m);
 
+// A movement made on the balances: an addition, or a take-out.
+struct StockMoveMade {
+    StockMove move;  // its amounts as typed (above zero)
+    bool takenOut = false;
+};
+// Takes movements made on the balances back, the last first, in one
+// transaction: an addition is taken out again, a take-out added back. A
+// movement the balances can no longer give back (53 no balance, 54 a lower
+// one) refuses the whole, `StockResult::item` naming its item, and nothing
+// changes.
+StockResult TakeBackStockMoves(Database& projects, const std::vector<StockMoveMade>& made);
+
 // Every balance row of a movement's key (item and colour, and for a bar the
 // bar length) in table order.
 std::optional<std::vector<StockRow>> FindBalanceRows(Database& projects, StockKind kind, const QString& itemNo,

@@ -1,0 +1,242 @@
+// The stock moved in Stocks never stays moved without its document. After
+// Add, each way out of the form (Exit, Escape, its close box) brings "Stock
+// Operation"; each way out of that without Ok (its close box) leaves
+// Stocks open with the movement pending and nothing written. The program's
+// end then asks about the movement: Yes writes its document (Ok in Stock
+// Operation), No takes the movement back out of the stock, Cancel (or Stock
+// Operation left without Ok again) keeps the form, the movement and the
+// stock as they are.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
+#include "app/widgets/UnsavedInput.h"
+#include "platform/Database.h"
+#include "stock/StockFixture.h"
+#include "stock/StockFormParts.h"
+#include "support/Keyboard.h"
+#include "support/Poller.h"
+
+using namespace kesto;
+
+namespace {
+
+// How "Stock Operation" is left: Ok, or its close box (Alt+F4 there too;
+// Escape keeps what was typed in it and the dialog).
+enum class Leave { Ok, CloseBox, Reject };
+const char* NameOf(Leave l) {
+    switch (l) {
+        case Leave::Ok: return "Ok";
+        case Leave::CloseBox: return "its close box";
+        case Leave::Reject: return "the window manager's close";
+    }
+    return "";
+}
+
+enum class Way { Exit, Escape, CloseBox };
+const char* NameOf(Way w) {
+    switch (w) {
+        case Way::Exit: return "Exit";
+        case Way::Escape: return "Escape";
+        case Way::CloseBox: return "the close box";
+    }
+    return "";
+}
+
+struct StockDocumentPending : test::StockFixture {
+    Database& Projects() { return state.ADOConnection1; }
+
+    // How "Stock Operation" is left whenever it shows, and how often it showed.
+    Leave leave = Leave::CloseBox;
+    int shown = 0;
+    test::Poller answerTheHeader{[this] {
+        if (!F_Stocks_op || !F_Stocks_op->isVisible()) return false;
+        ++shown;
+        switch (leave) {
+            case Leave::Ok:
+                F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
+                F_Stocks_op->Edit2->setText(QStringLiteral("7"));
+                F_Stocks_op->SpeedButton1->click();
+                break;
+            case Leave::CloseBox: F_Stocks_op->close(); break;
+            case Leave::Reject: F_Stocks_op->reject(); break;
+        }
+        return false;
+    }};
+
+    // The bars of K50-401 2000 mm in stock, and the document lines that carry them.
+    qint64 Bars() {
+        return Projects().Scalar("SELECT TOTAL(Pieces) FROM Stocks WHERE Item_No = 'K50-401' AND Length = 2000")->toLongLong();
+    }
+    qint64 BarsInDocuments() {
+        return Projects()
+            .Scalar("SELECT TOTAL(d.Qty) FROM Trans_Details d JOIN Transactions t ON t.Id = d.ID "
+                    "WHERE t.Tip = 2 AND d.Item_No = 'K50-401' AND d.Length = 2000")
+            ->toLongLong();
+    }
+    qint64 Documents() { return Projects().Scalar("SELECT COUNT(*) FROM Transactions")->toLongLong(); }
+
+    // Stocks shown, three bars of 2000 mm added.
+    TF_Stocks* AddBars() {
+        TF_Stocks* f = ShowForm(F_Stocks);
+        QApplication::setActiveWindow(f);
+        f->activateWindow();
+        QCoreApplication::processEvents();
+        f->Edit1->setText(QStringLiteral("K50-401"));
+        f->Edit2->setText(QStringLiteral("3"));
+        f->Edit3->setText(QStringLiteral("2000"));
+        f->MyButton1->click();
+        EXPECT_EQ(f->Movements.size(), 1u) << qPrintable(dialogs.Messages().join('|'));
+        return f;
+    }
+    void TakeWay(TF_Stocks* f, Way way) {
+        switch (way) {
+            case Way::Exit: f->MyButton3->click(); break;
+            case Way::Escape:
+                QApplication::setActiveWindow(f);
+                f->Edit2->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
+                break;
+            case Way::CloseBox: f->close(); break;
+        }
+        QCoreApplication::processEvents();
+    }
+    // The stock gained only what its documents carry.
+    void ExpectTheStockMatchesItsDocuments(const char* when) {
+        EXPECT_EQ(Bars(), BarsInDocuments()) << when << ": the stock moved without its document";
+    }
+};
+
+}  // namespace
+
+TEST_F(StockDocumentPending, StockOperationLeftWithoutOkKeepsStocksOpenWithItsMovements) {
+    for (Way way : {Way::Exit, Way::Escape, Way::CloseBox})
+        for (Leave l : {Leave::CloseBox, Leave::Reject}) {
+            SCOPED_TRACE(std::string(NameOf(way)) + ", then Stock Operation left by " + NameOf(l));
+            const qint64 documents = Documents();
+            TF_Stocks* f = AddBars();
+            ASSERT_EQ(Bars(), 3);
+            leave = l;
+            shown = 0;
+            TakeWay(f, way);
+            EXPECT_EQ(shown, 1) << "Stock Operation did not come";
+            EXPECT_TRUE(f->isVisible()) << "Stocks closed with its movement unwritten";
+            EXPECT_EQ(f->Movements.size(), 1u);
+            EXPECT_EQ(Documents(), documents);
+            EXPECT_EQ(Bars(), 3);
+
+            // Its Exit again, Ok this time: the document is written and the form goes.
+            leave = Leave::Ok;
+            f->MyButton3->click();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(f->isVisible());
+            EXPECT_TRUE(f->Movements.empty());
+            EXPECT_EQ(Documents(), documents + 1);
+            ExpectTheStockMatchesItsDocuments("written");
+            // Back to no bars for the next case, by a document too.
+            ASSERT_TRUE(Projects().Exec("DELETE FROM Stocks WHERE Item_No = 'K50-401' AND Length = 2000"));
+            ASSERT_TRUE(Projects().Exec("DELETE FROM Trans_Details WHERE Item_No = 'K50-401' AND Length = 2000"));
+            dialogs.Clear();
+        }
+}
+
+// After Stock Operation was left without Ok, the program's end asks about
+// the pending movement before anything closes.
+TEST_F(StockDocumentPending, TheProgramsEndAsksAboutPendingMovements) {
+    const struct {
+        Answer answer;
+        Leave then;  // Stock Operation, when Yes brings it
+        bool closes;
+        qint64 bars;  // in stock afterwards
+        qint64 documents;  // written
+        const char* what;
+    } cases[] = {
+        {Answer::Cancel, Leave::Ok, false, 3, 0, "Cancel: everything kept"},
+        {Answer::Yes, Leave::Ok, true, 3, 1, "Yes, Ok: written"},
+        {Answer::Yes, Leave::CloseBox, false, 3, 0, "Yes, Stock Operation closed without Ok: everything kept"},
+        {Answer::No, Leave::Ok, true, 0, 0, "No: the movement taken back"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qint64 documents = Documents();
+        TF_Stocks* f = AddBars();
+        leave = Leave::CloseBox;
+        TakeWay(f, Way::CloseBox);
+        ASSERT_TRUE(f->isVisible());
+        ASSERT_EQ(f->Movements.size(), 1u);
+        dialogs.Clear();
+
+        leave = c.then;
+        shown = 0;
+        dialogs.AnswerYesNoCancel(c.answer);
+        const bool ended = CloseFormsAsking({f});
+        QCoreApplication::processEvents();
+        std::vector<ScriptedDialogs::Asked> questions;
+        for (const auto& a : dialogs.Log())
+            if (a.kind == "yesnocancel") questions.push_back(a);
+        ASSERT_EQ(questions.size(), 1u) << "the pending movement was not asked about";
+        EXPECT_EQ(questions[0].text, StockText(kMsgStockMovesNotWritten));
+        EXPECT_EQ(questions[0].caption, f->windowTitle());
+        EXPECT_EQ(shown, c.answer == Answer::Yes ? 1 : 0);
+        EXPECT_EQ(ended, c.closes);
+        EXPECT_EQ(f->isVisible(), !c.closes);
+        EXPECT_EQ(f->Movements.empty(), c.closes);
+        EXPECT_EQ(Bars(), c.bars);
+        EXPECT_EQ(Documents(), documents + c.documents);
+        if (c.closes) ExpectTheStockMatchesItsDocuments(c.what);
+
+        // What was kept goes back, by a document too, for the next case.
+        leave = Leave::Ok;
+        dialogs.Clear();
+        if (f->isVisible()) f->close();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(f->isVisible());
+        ASSERT_TRUE(Projects().Exec("DELETE FROM Stocks WHERE Item_No = 'K50-401' AND Length = 2000"));
+        ASSERT_TRUE(Projects().Exec("DELETE FROM Trans_Details WHERE Item_No = 'K50-401' AND Length = 2000"));
+    }
+}
+
+// Movements that the stock can no longer give back (taken out since by other
+// means) are refused as a whole: the program's end stays, nothing changes.
+TEST_F(StockDocumentPending, MovementsTheStockCannotGiveBackAreNotTakenBack) {
+    TF_Stocks* f = AddBars();
+    // A second movement: H-100 taken out, 2 of its 12.
+    f->Edit1->setText(QStringLiteral("H-100"));
+    f->Edit2->setText(QStringLiteral("2"));
+    f->Edit3->clear();
+    f->Edit5->setText(QStringLiteral("RAL9016"));
+    f->MyButton2->click();
+    ASSERT_EQ(f->Movements.size(), 2u);
+    // The bars went meanwhile.
+    ASSERT_TRUE(Projects().Exec("UPDATE Stocks SET Pieces = 1 WHERE Item_No = 'K50-401' AND Length = 2000"));
+    const auto h100 = [this] {
+        return Projects().Scalar("SELECT TOTAL(Pieces) FROM Stocks WHERE Item_No = 'H-100'")->toLongLong();
+    };
+    ASSERT_EQ(h100(), 10);
+    dialogs.Clear();
+    dialogs.AnswerYesNoCancel(Answer::No);
+    EXPECT_FALSE(CloseFormsAsking({f}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Movements.size(), 2u);
+    EXPECT_EQ(h100(), 10) << "a part was taken back";
+    EXPECT_EQ(Bars(), 1);
+    const QStringList said = dialogs.Messages();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(StockText(kMsgStockMovesNotTakenBack).section(QStringLiteral("%1"), 0, 0)))
+        << qPrintable(said[0]);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("K50-401"))) << qPrintable(said[0]);
+
+    // With the bars back, No takes both movements back.
+    ASSERT_TRUE(Projects().Exec("UPDATE Stocks SET Pieces = 3 WHERE Item_No = 'K50-401' AND Length = 2000"));
+    dialogs.Clear();
+    dialogs.AnswerYesNoCancel(Answer::No);
+    EXPECT_TRUE(CloseFormsAsking({f}));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(h100(), 12);
+    EXPECT_EQ(Bars(), 0);
+}
