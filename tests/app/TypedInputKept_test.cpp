@@ -184,18 +184,6 @@ const CancelWay kCancelWays[] = {
     {"F_ModifyPrice", "*", "a dialog with Modify and Cancel: what is typed is what Modify changes the prices by"},
 };
 
-// Faults this test finds that a change on another branch mends: the test
-// skips these cases until it has landed (the lead then takes the rows out):
-// form, input ("*" any), way or typed number ("*" any).
-struct MendedElsewhere {
-    const char* form;
-    const char* input;
-    const char* way;
-    const char* why;
-};
-const std::vector<MendedElsewhere> kMendedOnAnotherBranch = {
-};
-
 enum class Way { CloseButton, Escape, CloseBox, ProgramEnd };
 const char* WayName(Way w) {
     switch (w) {
@@ -382,14 +370,6 @@ bool MeaningAllows(QWidget* form, const QString& input, const QString& value) {
             value == QLatin1String(m.value))
             return true;
     return false;
-}
-
-const MendedElsewhere* MendedElsewhereFor(const QString& form, const QString& input, const QString& way) {
-    for (const MendedElsewhere& p : kMendedOnAnotherBranch)
-        if (form == QLatin1String(p.form) && (QLatin1String(p.input) == "*" || input == QLatin1String(p.input)) &&
-            (QLatin1String(p.way) == "*" || way == QLatin1String(p.way)))
-            return &p;
-    return nullptr;
 }
 
 class TypedInputKept : public test::EveryFormFixture {
@@ -588,15 +568,6 @@ protected:
                const QString& what) {
         faults << QStringLiteral("language %1: %2 / %3 / %4: %5").arg(state.LangId).arg(form, input, wayName, what);
     }
-    // Whether the case is one another branch mends (then skipped, and named).
-    bool Skipped(const QString& form, const QString& input, const QString& wayName) {
-        const MendedElsewhere* p = MendedElsewhereFor(form, input, wayName);
-        if (p)
-            skippedSeen << QStringLiteral("%1 / %2 / %3 [mended on another branch: %4]")
-                               .arg(form, input, wayName, QString::fromLatin1(p->why));
-        return p;
-    }
-
     // The value the input shows once the form is opened again.
     QString ShownAgain(const QString& command, const Input& in) {
         QWidget* form = Open(command);
@@ -614,10 +585,6 @@ protected:
             QWidget* form = Open(command);
             if (!form) return;
             const QString formName = form->objectName();
-            if (Skipped(formName, in.Label(), QString::fromLatin1(WayName(way)))) {
-                Leave(form);
-                continue;
-            }
             QWidget* widget = WidgetOf(form, in);
             if (widget) ShowPageOf(widget);
             if (!widget || !widget->isVisibleTo(form) || !widget->isEnabled()) {
@@ -719,10 +686,6 @@ protected:
                 return;
             }
             const QString formName = form->objectName();
-            if (Skipped(formName, in.Label(), "typed " + wrong)) {
-                Leave(form);
-                continue;
-            }
             ShowPageOf(box);
             if (MeaningAllows(form, in.Label(), wrong)) {
                 Leave(form);
@@ -773,7 +736,6 @@ protected:
         TF_Grid* g = EnsureForm(F_Grid);
         for (Way way : {Way::CloseButton, Way::Escape, Way::CloseBox, Way::ProgramEnd}) {
             const QString wayName = QString::fromLatin1(WayName(way));
-            if (Skipped(g->objectName(), QStringLiteral("drawn grid"), wayName)) continue;
             spared_ = g;
             bool ran = false;
             QTimer::singleShot(0, g, [&] {
@@ -891,10 +853,8 @@ protected:
             CheckForm(a->objectName());
         }
         for (const QString& p : unchangedSeen) std::cout << "  takes no change: " << p.toStdString() << std::endl;
-        for (const QString& p : skippedSeen) std::cout << "  skipped: " << p.toStdString() << std::endl;
     }
 
-    QStringList skippedSeen;
     QStringList unchangedSeen;
 };
 
