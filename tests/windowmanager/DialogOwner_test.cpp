@@ -274,8 +274,11 @@ TEST_F(DialogOwner, ADialogBelongsToTheWindowActivatedLast) {
     Menu("Sets1");
     ASSERT_TRUE(WaitUntil([] {
         return F_DataItems && F_DataSets && Mapped(F_DataItems) && Mapped(F_DataSets) &&
-               ActiveXWindow() == Id(F_DataSets);
+               ActiveXWindow() == Id(F_DataSets) && QApplication::activeWindow() == F_DataSets;
     })) << Stack();
+    // The user turns to Items once Sets is shown: what the window manager
+    // and the program still had to do for Sets is done first.
+    ASSERT_TRUE(CaughtUp()) << Stack();
     ActivateXWindow(Id(F_DataItems));
     ASSERT_TRUE(WaitUntil([] { return ActiveXWindow() == Id(F_DataItems) && QApplication::activeWindow() == F_DataItems; }))
         << Stack();
