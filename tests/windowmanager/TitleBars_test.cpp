@@ -212,6 +212,10 @@ TEST_F(OnTheDesktop, TheFormsTitleBarsShowTheWholeTitle) {
             whole.show();
             form.show();
             ASSERT_TRUE(WaitUntil([&] { return Mapped(&form) && Mapped(&whole); })) << Stack();
+            // What the window manager and the program still had to do for the
+            // two windows just shown (an activation among it) is done before
+            // they are moved and the main window is activated.
+            ASSERT_TRUE(CaughtUp()) << Stack();
             // Side by side at the top of the screen, the main window below them
             // and active, so that both bars are drawn alike and nothing covers them.
             MoveXWindow(Id(main.get()), QPoint(screen.left() + 60, screen.top() + 300));
