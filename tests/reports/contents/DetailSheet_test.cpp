@@ -381,11 +381,12 @@ TEST_F(DetailSheetTest, CostBuildUpByExecutionMode) {
         CostCase c = HandWorked();
         c.cp.pp_cost_exec = 0;
         EXPECT_EQ(ComputeCostBuildUp(c.m, c.cp, *p, 2, {}, false, 0, none).E, 0);
-        // Discounts: type 2 takes the groups' discounts off, another type its percent.
+        // Discounts: type 2 takes the groups' discounts off the price the client
+        // pays for them, with the price addition of 10 %; another type its percent.
         c.m.DiscountType = 2;
         c.m.DiscountedPriceTotal = 900;
         CostBuildUp r = ComputeCostBuildUp(c.m, c.cp, *p, 2, {}, false, 0, none);
-        EXPECT_NEAR(r.T, r.TBeforeDiscount - 100, 1e-9);
+        EXPECT_NEAR(r.T, r.TBeforeDiscount - 110, 1e-9);
         c.m.DiscountType = 0;
         c.m.DiscountPercent = 10;
         r = ComputeCostBuildUp(c.m, c.cp, *p, 2, {}, false, 0, none);

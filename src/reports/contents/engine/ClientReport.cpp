@@ -18,6 +18,7 @@
 #include "calc/MaterialOrder.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ItemPricing.h"
+#include "reports/contents/engine/PiecePrice.h"
 #include "reports/contents/engine/PriceFormat.h"
 #include "reports/output/engine/ReportCanvas.h"
 
@@ -25,7 +26,6 @@ namespace kesto {
 
 namespace {
 
-constexpr int kFixedDiscount = 11;
 // "Sheet metal": the row of the price details (also the heading of the sheet-metal group).
 constexpr int kMsgSheetMetal = 5454;
 
@@ -232,43 +232,40 @@ MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRu
 
 ClientReportAmounts ClientAmounts(const MaterialValues& v, const DiscountRule& rule, const CostParameters& c,
                                   double e, int32_t pieces, double* perPieceTotal, double* perPieceDiscount) {
-    const double add = 1 + 0.01 * c.PP_PR;
-    const double p = v.profiles * add, a = v.accessories * add, g = v.glass * add, sm = v.sheetMetal * add;
-    // The discounted values get the price addition too, so that a discount
-    // shows only where an item has one.
-    const double pd = v.profilesDiscounted * add, ad = v.accessoriesDiscounted * add, gd = v.glassDiscounted * add,
-                 smd = v.sheetMetalDiscounted * add;
     // Sheet metal counts in the materials as on the cost sheet; the project
     // keeps no waste percentage for it.
-    const double m = p + a + sm + g, md = pd + ad + smd + gd;
-    const double w = p * c.PP_CUT_P * 0.01 + a * c.PP_CUT_A * 0.01 + g * c.PP_CUT_G * 0.01;
-    const double s = m + w;
-    const double charge = s * c.PP_CHARGE * 0.01;
-    const double transport = s * c.PP_TRANSP_MP * 0.01 + s * c.PP_TRANSP_PR * 0.01;
-    const double t = s + charge + transport + e;
-    double d = 0;
-    if (rule.type == 2) d = m - md;
-    else if (rule.type == kFixedDiscount) d = 0;  // a fixed amount, taken once from the project's total
-    else if (rule.type != -1) d = rule.discount * t * 0.01;
-    if (perPieceTotal) *perPieceTotal = t;
-    if (perPieceDiscount) *perPieceDiscount = d;
+    PieceMaterials m;
+    m.Total = v.profiles + v.accessories + v.sheetMetal + v.glass;
+    m.Profiles = v.profiles;
+    m.Accessories = v.accessories;
+    m.Glass = v.glass;
+    m.Discounted = rule.type == kDiscountByMaterialType
+                       ? v.profilesDiscounted + v.accessoriesDiscounted + v.sheetMetalDiscounted + v.glassDiscounted
+                       : m.Total;
+    const PiecePrice price = PriceOnePiece(m, c, e, rule.type, rule.discount);
+    if (perPieceTotal) *perPieceTotal = price.TBeforeDiscount;
+    if (perPieceDiscount) *perPieceDiscount = price.D;
+    // Every amount the offer shows carries the price addition, so that its
+    // rows add up to the total; the discounted values too, so that a
+    // discount shows only where an item has one.
+    const double n = pieces * price.Addition;
     ClientReportAmounts r;
-    r.ProfilesValue = p * pieces;
-    r.ProfilesDiscounted = pd * pieces;
-    r.AccessoriesValue = a * pieces;
-    r.AccessoriesDiscounted = ad * pieces;
-    r.GlassValue = g * pieces;
-    r.GlassDiscounted = gd * pieces;
-    r.MaterialsWithWaste = s * pieces;
-    r.Charge = charge * pieces;
-    r.ExecutionCost = e * pieces;
-    r.DiscountAmount = d * pieces;
-    r.Total = t * pieces;
-    r.TotalAfterDiscount = (t - d) * pieces;
-    r.Waste = w * pieces;
-    r.Transport = transport * pieces;
-    r.SheetMetalValue = sm * pieces;
-    r.SheetMetalDiscounted = smd * pieces;
+    r.ProfilesValue = v.profiles * n;
+    r.ProfilesDiscounted = v.profilesDiscounted * n;
+    r.AccessoriesValue = v.accessories * n;
+    r.AccessoriesDiscounted = v.accessoriesDiscounted * n;
+    r.SheetMetalValue = v.sheetMetal * n;
+    r.SheetMetalDiscounted = v.sheetMetalDiscounted * n;
+    r.GlassValue = v.glass * n;
+    r.GlassDiscounted = v.glassDiscounted * n;
+    r.Waste = (price.wP + price.wA + price.wG) * n;
+    r.MaterialsWithWaste = price.B * n;
+    r.Charge = price.C * n;
+    r.Transport = (price.R1 + price.R2) * n;
+    r.ExecutionCost = price.E * n;
+    r.DiscountAmount = price.D * pieces;
+    r.Total = price.TBeforeDiscount * pieces;
+    r.TotalAfterDiscount = price.T * pieces;
     return r;
 }
 
@@ -315,12 +312,7 @@ QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
 }
 
 double ExecutionCost(ClientReportContext& ctx, const WDPosition& p, const CostParameters& c, double m) {
-    switch (c.pp_cost_exec) {
-    case 1:
-        return m * c.pp_cost_exec_val * 0.01;
-    case 2:
-        return p.POS_t_manufactura * c.pp_c_manufactura + p.POS_t_montaj * c.pp_c_montaj + p.POS_t_op_sup * c.pp_c_op_sup;
-    case 3: {
+    return PieceExecutionCost(c, p, m, [&] {
         const bool detailed = ctx.Options.Sheet.DetailedOpCosts;
         double costs[11] = {};
         for (int op = 1; op <= 10; ++op) costs[op] = detailed ? GetOperationCost(ctx.Settings, op) : 1.0;
@@ -339,10 +331,7 @@ double ExecutionCost(ClientReportContext& ctx, const WDPosition& p, const CostPa
         if (!detailed) sum *= c.pp_c_manufactura;
         sum += p.POS_t_montaj * c.pp_c_montaj + p.POS_t_op_sup * c.pp_c_op_sup;
         return RoundTo2(sum);
-    }
-    default:
-        return 0;
-    }
+    });
 }
 
 }  // namespace
@@ -367,8 +356,9 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
     QList<QPair<QString, int>> rows;
     const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project, &rows);
     const MaterialValues values = ValueClientMaterials(p, rule, rows, ctx.Messages);
-    const double add = 1 + 0.01 * ctx.Costs.PP_PR;
-    const double m = (values.profiles + values.accessories + values.sheetMetal + values.glass) * add;
+    // The execution's percentage is of the materials before the price addition,
+    // which then comes on the execution with the rest.
+    const double m = values.profiles + values.accessories + values.sheetMetal + values.glass;
     const double e = ExecutionCost(ctx, p, ctx.Costs, m);
     double t = 0, d = 0;
     const ClientReportAmounts amounts = ClientAmounts(values, rule, ctx.Costs, e, pieces, &t, &d);

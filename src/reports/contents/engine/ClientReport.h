@@ -79,8 +79,10 @@ int CategoryDiscount(const QString& matchCode, const QList<QPair<QString, int>>&
 MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRule& rule,
                                     const QList<QPair<QString, int>>& rows, MessageSink& messages);
 
-// The amounts of one piece from its material values and execution cost, then
-// times `pieces`. `perPieceTotal` and `perPieceDiscount` get T and D of one piece.
+// The amounts of one piece from its material values and execution cost (both
+// before the price addition), built up as the cost sheet builds its price
+// (PriceOnePiece), then times `pieces`. Every amount shown carries the price
+// addition. `perPieceTotal` and `perPieceDiscount` get T and D of one piece.
 ClientReportAmounts ClientAmounts(const MaterialValues& values, const DiscountRule& rule, const CostParameters& costs,
                                   double executionCost, int32_t pieces, double* perPieceTotal = nullptr,
                                   double* perPieceDiscount = nullptr);

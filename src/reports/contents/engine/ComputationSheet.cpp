@@ -3,6 +3,7 @@
 
 #include "reports/contents/engine/ComputationSheet.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "app/engine/AppState.h"
@@ -73,6 +74,12 @@ SheetOptions SheetOptionsOf(const AppState& s) {
 }
 
 QString SheetNumber(double value) { return ShortestDecimalText(value); }
+
+QString ShownDimText(const QString& dimText) {
+    static const QRegularExpression pane(QStringLiteral("^(\\d+\\*\\d+=\\d+(?:\\.\\d+)?)sm$"));
+    const QRegularExpressionMatch m = pane.match(dimText);
+    return m.hasMatch() ? m.captured(1) + QLatin1Char(' ') + GetMessage(108) : dimText;
+}
 
 QString ItemKey(const QString& code) {
     const qsizetype hash = code.indexOf(QLatin1Char('#'));

@@ -80,6 +80,11 @@ QString CodeBeforeHash(const QString& code);
 // The cut diagram of a bar with these end codes: left mark, "===", right mark;
 // empty when the left end is not cut (4..9 or an unknown code).
 QString CutDiagram(int32_t leftCut, int32_t rightCut);
+// A material line's dimension text as a report shows it: the area of a glass
+// pane's text ("1200*1500=1.8sm", as the calculation writes it) in the unit of
+// the message table, as every other area of the reports ("1200*1500=1.8 sqm");
+// any other text as it is.
+QString ShownDimText(const QString& dimText);
 // A time of t minutes as whole hours and minutes: "1h 35min".
 QString HoursMinutesText(float minutes, int32_t* hours = nullptr, int32_t* rest = nullptr);
 

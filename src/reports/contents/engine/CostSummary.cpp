@@ -13,6 +13,7 @@
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "reports/contents/engine/DetailSheet.h"
+#include "reports/contents/engine/PiecePrice.h"
 #include "reports/output/engine/ReportCanvas.h"
 
 namespace kesto {
@@ -41,48 +42,39 @@ CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp
                                int32_t pieces, const std::vector<OperationRecord>& operations, bool detailedOpCosts,
                                double operation2Time, const std::function<double(int)>& operationCost) {
     CostBuildUp r;
-    const double M = m.MaterialPriceTotal;
-    r.wP = m.ProfilesTotal * cp.PP_CUT_P * 0.01;
-    r.wA = m.AccessoriesTotal * cp.PP_CUT_A * 0.01;
-    r.wG = m.GlassTotal * cp.PP_CUT_G * 0.01;
-    r.B = M + r.wP + r.wA + r.wG;
-    r.C = r.B * cp.PP_CHARGE * 0.01;
-    r.R1 = r.B * cp.PP_TRANSP_MP * 0.01;
-    r.R2 = r.B * cp.PP_TRANSP_PR * 0.01;
-
     const double mounting = double(p.POS_t_montaj) * cp.pp_c_montaj;
     const double supplementary = double(p.POS_t_op_sup) * cp.pp_c_op_sup;
-    switch (cp.pp_cost_exec) {
-    case 1:
-        r.Tm = double(p.POS_t_manufactura);
-        r.E = M * cp.pp_cost_exec_val * 0.01;
-        break;
-    case 2:
-        r.Tm = double(p.POS_t_manufactura);
-        r.E = double(p.POS_t_manufactura) * cp.pp_c_manufactura + mounting + supplementary;
-        break;
-    case 3: {
+    if (cp.pp_cost_exec == 1 || cp.pp_cost_exec == 2) r.Tm = double(p.POS_t_manufactura);
+    const auto byOperations = [&] {
         double work = 0;
         for (const OperationRecord& o : operations) work += double(o.Quantity) * RecordTime(o, [](int) { return 1.0; });
         r.Tm = work / pieces + operation2Time;
-        if (!detailedOpCosts) {
-            r.E = RoundTo2(r.Tm * cp.pp_c_manufactura + mounting + supplementary);
-        } else {
-            double cost = 0;
-            for (const OperationRecord& o : operations) cost += double(o.Quantity) * RecordTime(o, operationCost);
-            r.E = RoundTo2(cost / pieces + operation2Time * operationCost(2) + mounting + supplementary);
-        }
-        break;
-    }
-    default: break;
-    }
+        if (!detailedOpCosts) return RoundTo2(r.Tm * cp.pp_c_manufactura + mounting + supplementary);
+        double cost = 0;
+        for (const OperationRecord& o : operations) cost += double(o.Quantity) * RecordTime(o, operationCost);
+        return RoundTo2(cost / pieces + operation2Time * operationCost(2) + mounting + supplementary);
+    };
+    const double E = PieceExecutionCost(cp, p, m.MaterialPriceTotal, byOperations);
 
-    r.S = r.B + r.C + r.R1 + r.R2 + r.E;
-    r.X = r.S * cp.PP_PR * 0.01;
-    r.TBeforeDiscount = r.S + r.X;
-    r.T = r.TBeforeDiscount;
-    if (m.DiscountType == 2) r.T -= M - m.DiscountedPriceTotal;
-    else if (m.DiscountType != -1) r.T -= m.DiscountPercent * r.T * 0.01;
+    PieceMaterials materials;
+    materials.Total = m.MaterialPriceTotal;
+    materials.Profiles = m.ProfilesTotal;
+    materials.Accessories = m.AccessoriesTotal;
+    materials.Glass = m.GlassTotal;
+    materials.Discounted = m.DiscountType == kDiscountByMaterialType ? m.DiscountedPriceTotal : m.MaterialPriceTotal;
+    const PiecePrice price = PriceOnePiece(materials, cp, E, m.DiscountType, m.DiscountPercent);
+    r.wP = price.wP;
+    r.wA = price.wA;
+    r.wG = price.wG;
+    r.B = price.B;
+    r.C = price.C;
+    r.R1 = price.R1;
+    r.R2 = price.R2;
+    r.E = price.E;
+    r.S = price.S;
+    r.X = price.X;
+    r.TBeforeDiscount = price.TBeforeDiscount;
+    r.T = price.T;
     r.V = (0.01 * cp.PP_GEN + 1) * r.T;
     return r;
 }

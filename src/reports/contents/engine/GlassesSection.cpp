@@ -4,6 +4,7 @@
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
+#include "reports/contents/engine/ComputationSheet.h"
 #include "reports/contents/engine/ProjectSections.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -86,7 +87,7 @@ void ReportGlasses(ProjectReportContext& ctx, const MyNewLines& list) {
             }
             firstSize = false;
             if (box[4].Checked) f.AddCell(QString::number(s.quantity));
-            if (box[8].Checked) f.AddCell(s.dimensions);
+            if (box[8].Checked) f.AddCell(ShownDimText(s.dimensions));
             const double area = double(s.quantity) * s.area;
             if (box[6].Checked) f.AddCell(ReportNumber(RoundTo2(area)) + QLatin1Char(' ') + GetMessage(108));
             const double weight = it.item_weight * area, value = it.item_price_unit * area;

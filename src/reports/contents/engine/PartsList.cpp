@@ -136,7 +136,7 @@ void WritePartsList(SheetContext& c, const WDPosition& p) {
         }
 
         if (!row.DimText.isEmpty())
-            f.AddCell(row.DimText);
+            f.AddCell(ShownDimText(row.DimText));
         else if (length > 0)
             f.AddCell(quantity > 0 ? SheetNumber(RoundTo2(length))
                                    : SheetNumber(RoundTo2(length * 0.001)) + QStringLiteral(" m"));

@@ -125,9 +125,10 @@ TEST_F(ClientReport, AmountsOfAPositionWorkedByHand) {
     EXPECT_TRUE(messages.Texts.isEmpty());
 
     // P = 112.2, A = 22, G = 22, M = 156.2; W = 5.61; S = 161.81; C = 16.181;
-    // E = 20 % of M = 31.24; T = 209.231; D = M - Md = 156.2 - 144.1 = 12.1.
+    // E = 20 % of the materials, 28.4, with the addition 31.24; T = 209.231;
+    // D = M - Md = 156.2 - 144.1 = 12.1.
     double t = 0, d = 0;
-    const ClientReportAmounts a = ClientAmounts(v, rule, costs, 31.24, 2, &t, &d);
+    const ClientReportAmounts a = ClientAmounts(v, rule, costs, 28.4, 2, &t, &d);
     EXPECT_NEAR(t, 209.231, 1e-9);
     EXPECT_NEAR(d, 12.1, 1e-9);
     EXPECT_NEAR(a.ProfilesValue, 224.4, 1e-9);
@@ -135,6 +136,7 @@ TEST_F(ClientReport, AmountsOfAPositionWorkedByHand) {
     EXPECT_NEAR(a.Waste, 11.22, 1e-9);
     EXPECT_NEAR(a.MaterialsWithWaste, 323.62, 1e-9);
     EXPECT_NEAR(a.Charge, 32.362, 1e-9);
+    EXPECT_NEAR(a.ExecutionCost, 62.48, 1e-9);
     EXPECT_NEAR(a.Total, 418.462, 1e-9);
     EXPECT_NEAR(a.DiscountAmount, 24.2, 1e-9);
     EXPECT_NEAR(a.TotalAfterDiscount, 394.262, 1e-9);
@@ -403,5 +405,114 @@ TEST_F(ClientReport, TheOfferPricesEveryMaterialTheCostSheetPrices) {
         EXPECT_NEAR(a.ProfilesValue + a.AccessoriesValue + a.SheetMetalValue + a.GlassValue + a.Waste,
                     a.MaterialsWithWaste, 1e-9);
     }
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+}
+
+// The offer and the cost sheet of a position show one price: in every mode
+// of the execution cost, with no discount, a percentage, discounts by
+// material type or a fixed amount, with and without a price addition, the
+// offer's price per piece and price after discount are the cost sheet's
+// Total and "After discount". The price addition falls on the execution as
+// on everything else, a discount by material type takes its percentage of the
+// price the client pays for the material (with its addition), and the
+// offer's amounts add up to its total.
+TEST_F(ClientReport, TheOfferShowsTheCostSheetsPriceInEveryModeAndDiscount) {
+    catalog->Group("40", 3);
+    tagITEM& sm = catalog->Item("SM", "40", "M");
+    sm.item_price_unit = 7;  // per metre
+    sm.item_matchcode = "S";
+    const auto line = [](WDPosition& q, const char* item, const char* group, int kind, double length, int quantity,
+                         const char* dim = "") {
+        MyNewLine* l = q.Materials.Append();
+        l->Item = item;
+        l->ItemGroup = group;
+        l->Kind = kind;
+        l->Length = length;
+        l->Quantity = quantity;
+        l->DimText = dim;
+    };
+    enum Discounts { None, Percent, ByMaterialType, Fixed };
+    const char* const discountNames[] = {"no discount", "10 %", "by material type", "a fixed amount"};
+    int project = 100;
+    for (int mode = 1; mode <= 3; ++mode)
+        for (Discounts discount : {None, Percent, ByMaterialType, Fixed})
+            for (double addition : {0.0, 15.0}) {
+                ++project;
+                SCOPED_TRACE(QStringLiteral("execution mode %1, %2, price addition %3 %")
+                                 .arg(mode)
+                                 .arg(discountNames[discount])
+                                 .arg(addition)
+                                 .toStdString());
+                // Labour 30 an hour, mounting 40 an hour; 20 % of the materials in mode 1.
+                ASSERT_TRUE(state.ADOConnection1.Exec(
+                    "INSERT INTO PROJ_PREFERENCES (PG_NR, PP_CUT_P, PP_CUT_A, PP_CUT_G, PP_CHARGE, PP_TRANSP_MP, "
+                    "PP_TRANSP_PR, PP_COST_EXEC, PP_COST_EXEC_VAL, PP_PR, PP_GEN, PP_c_manufactura, PP_c_montaj, "
+                    "PP_c_op_sup) VALUES (?, 5, 3, 2, 10, 2, 1, ?, 20, ?, 19, 30, 40, 0)",
+                    {project, mode, addition}));
+                const auto discountRow = [&](const char* matType, int value, int type) {
+                    ASSERT_TRUE(state.ADOConnection1.Exec(
+                        "INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (?, ?, ?, ?)",
+                        {project, matType, value, type}));
+                };
+                if (discount == Percent) discountRow("", 10, 10);
+                if (discount == Fixed) discountRow("", 50, 11);
+                if (discount == ByMaterialType) {
+                    discountRow("A.B", 10, 2);  // the profile (A.B.C) and the accessory
+                    discountRow("S", 20, 2);    // the sheet metal
+                }
+                WDPosition q;
+                q.POS_NAME = "D1";
+                q.PG_NR = project;
+                q.POS_PIECES = 2;
+                q.POS_SURF = "RAL";
+                q.Width = 1000;
+                q.Height = 2200;
+                q.POS_t_manufactura = 60;
+                q.POS_t_montaj = 30;
+                line(q, "P1", "10", 0, 1500, 2);
+                line(q, "AC", "20", 2, 0, 4);
+                line(q, "GL", "29", 2, 0.25, 2, "500x500");
+                line(q, "SM", "40", 2, 1000, 1);
+
+                canvas.StartReport(kSheetCost);
+                SheetContext sheet{canvas, state.ADOConnection1, state.ADOConnection2, messages};
+                sheet.Project = project;
+                sheet.Options.DefaultCurrency = "EUR";
+                WriteDetailSheet(sheet, kSheetCost, q);
+                const QStringList sheetLines = Labels();
+                const QString b5(5, QLatin1Char(' '));
+                const auto sheetLine = [&](const QString& label) {
+                    for (const QString& l : sheetLines)
+                        if (l.startsWith(b5 + label)) return l.mid(b5.size() + label.size());
+                    return QStringLiteral("(none)");
+                };
+
+                canvas.StartReport(5);
+                ClientReportContext ctx = Context();
+                ctx.Project = project;
+                ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, project, ctx.Costs, messages));
+                const ClientReportAmounts a = ReportClient(ctx, q, QImage());
+                const ReportTable& block = canvas.Tables.back();
+                ASSERT_EQ(block.RowCount, discount == None ? 10 : 11);
+                EXPECT_EQ(sheetLine(GetMessage(124)), " " + block.Text(8, 1)) << qPrintable(sheetLines.join('\n'));
+                if (discount == None)
+                    EXPECT_EQ(sheetLine(GetMessage(116)), "(none)");
+                else
+                    EXPECT_EQ(sheetLine(GetMessage(116)), " : " + block.Text(9, 1)) << qPrintable(sheetLines.join('\n'));
+                EXPECT_GT(a.ExecutionCost, 0);
+                if (discount == ByMaterialType || discount == Percent) EXPECT_GT(a.DiscountAmount, 0);
+
+                // The offer's price details add up to its total.
+                EXPECT_NEAR(a.ProfilesValue + a.AccessoriesValue + a.SheetMetalValue + a.GlassValue + a.Waste,
+                            a.MaterialsWithWaste, 1e-9);
+                EXPECT_NEAR(a.MaterialsWithWaste + a.Charge + a.Transport + a.ExecutionCost, a.Total, 1e-9);
+                if (discount == ByMaterialType)
+                    EXPECT_NEAR(a.DiscountAmount,
+                                a.ProfilesValue + a.AccessoriesValue + a.SheetMetalValue + a.GlassValue -
+                                    (a.ProfilesDiscounted + a.AccessoriesDiscounted + a.SheetMetalDiscounted +
+                                     a.GlassDiscounted),
+                                1e-9);
+                EXPECT_NEAR(a.TotalAfterDiscount, a.Total - a.DiscountAmount, 1e-9);
+            }
     EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
 }

@@ -24,6 +24,7 @@
 #include "calc/PositionCalculation.h"
 #include "reports/contents/engine/ClientReport.h"
 #include "reports/contents/engine/GeneralReport.h"
+#include "reports/contents/engine/PriceFormat.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/contents/CanvasText.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -249,6 +250,94 @@ TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
                     (s.ProfilesDiscounted + s.AccessoriesDiscounted + s.SheetMetalDiscounted + s.GlassDiscounted),
                 1e-6);
     EXPECT_NEAR(s.TotalAfterDiscount, s.Total - s.DiscountAmount, 1e-6);
+}
+
+// The whole offer over positions with sheet metal, with a discount by
+// material type on it and the price details shown: the "Sheet metal" row
+// shows what the positions' sheet metal is worth, summed over them, before and
+// after the discount; every material row is the sum of its positions, and the
+// rows with the waste make the materials total.
+TEST_F(GeneralReport, TheOffersPriceDetailsSumTheSheetMetalOfThePositions) {
+    // An outer sill (S-200, sheet metal of match code 3) along the width of
+    // the first two positions.
+    int sills = 0;
+    for (const ReportedPosition& r : rows) {
+        if (r.Type == 3 || sills == 2) continue;
+        ASSERT_TRUE(projects.Exec("INSERT INTO mat_add (pos_nr, item, dim1, quantity) VALUES (?, 'S-200', 'B', '1')",
+                                  {r.PosNr}));
+        ++sills;
+    }
+    ASSERT_EQ(sills, 2);
+    constexpr int kProject = 9;  // its discounts: 20 % on sheet metal, 10 % on profiles
+    ASSERT_TRUE(projects.Exec("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (?, '3', 20, 2)", {kProject}));
+    ASSERT_TRUE(projects.Exec("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (?, '1', 10, 2)", {kProject}));
+    CostParameters costs;
+    costs.PP_PR = 15;
+    costs.PP_CUT_P = 5;
+    costs.PP_CUT_A = 3;
+    costs.PP_CUT_G = 2;
+
+    // Each position alone, as the offer prices it.
+    ClientReportAmounts byHand;
+    int withSheetMetal = 0;
+    auto p = std::make_unique<WDPosition>();
+    for (const ReportedPosition& r : rows) {
+        if (r.Type == 3) continue;
+        ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        Calculate(*p, calc);
+        SortMaterialLines(p->Materials);
+        ReportCanvas scratch;
+        ClientReportContext one{scratch, projects, settings, messages, calc};
+        one.Project = kProject;
+        one.Costs = costs;
+        const ClientReportAmounts a = ReportClient(one, *p, QImage());
+        if (a.SheetMetalValue > 0) ++withSheetMetal;
+        byHand.ProfilesValue += a.ProfilesValue;
+        byHand.ProfilesDiscounted += a.ProfilesDiscounted;
+        byHand.AccessoriesValue += a.AccessoriesValue;
+        byHand.AccessoriesDiscounted += a.AccessoriesDiscounted;
+        byHand.SheetMetalValue += a.SheetMetalValue;
+        byHand.SheetMetalDiscounted += a.SheetMetalDiscounted;
+        byHand.GlassValue += a.GlassValue;
+        byHand.GlassDiscounted += a.GlassDiscounted;
+    }
+    ASSERT_EQ(withSheetMetal, 2);
+    EXPECT_NEAR(byHand.SheetMetalDiscounted, 0.8 * byHand.SheetMetalValue, 1e-9);
+
+    ClientReportContext ctx{canvas, projects, settings, messages, calc};
+    ctx.Project = kProject;
+    ctx.Costs = costs;
+    ctx.Options.DetailedPrice = true;
+    ctx.Options.Sheet.DefaultCurrency = "EUR";
+    const ClientReportAmounts s = RunClientReport(ctx, rows).Sums;
+    const ReportTable& details = canvas.Tables.back();
+    ASSERT_EQ(details.ColCount, 3);
+    const auto money = [](double v) { return FormatPrice(v, PriceFormat{0, "EUR", {}, 0}); };
+    const struct {
+        int message;
+        double value, discounted;
+    } expected[] = {
+        {282, byHand.ProfilesValue, byHand.ProfilesDiscounted},
+        {283, byHand.AccessoriesValue, byHand.AccessoriesDiscounted},
+        {5454, byHand.SheetMetalValue, byHand.SheetMetalDiscounted},
+        {254, byHand.GlassValue, byHand.GlassDiscounted},
+    };
+    ASSERT_EQ(details.RowCount, 1 + int(std::size(expected)));
+    for (int r = 1; r < details.RowCount; ++r) {
+        const auto& e = expected[r - 1];
+        SCOPED_TRACE(e.message);
+        EXPECT_EQ(details.Text(r, 0), GetMessage(e.message));
+        EXPECT_EQ(details.Text(r, 1), money(e.value));
+        EXPECT_EQ(details.Text(r, 2), money(e.discounted));
+    }
+    EXPECT_NEAR(s.SheetMetalValue, byHand.SheetMetalValue, 1e-9);
+    EXPECT_NEAR(s.SheetMetalDiscounted, byHand.SheetMetalDiscounted, 1e-9);
+    EXPECT_NEAR(s.ProfilesValue + s.AccessoriesValue + s.SheetMetalValue + s.GlassValue + s.Waste,
+                s.MaterialsWithWaste, 1e-6);
+    EXPECT_TRUE(Labels().contains(GetMessage(134) + " " + GetMessage(165) + " " + money(s.MaterialsWithWaste)));
+    EXPECT_TRUE(dialogs.Log().empty());
 }
 
 // The project report over the demo project: every total row is the sum of

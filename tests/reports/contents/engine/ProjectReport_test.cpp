@@ -445,10 +445,18 @@ TEST_F(ProjectReport, Glasses) {
     ReportGlasses(*ctx, list);
     const QStringList rows = Rows();
     ASSERT_EQ(rows.size(), 5) << rows.join('\n').toStdString();
-    EXPECT_EQ(rows[1], "N-GL|GL|Sticla|4|1000*750=0.75sm|3 " + GetMessage(108) + "|75|120|240");
-    EXPECT_EQ(rows[2], "||" "|1|1000*500=0.5sm|0.5 " + GetMessage(108) + "|12.5|20|40");
-    EXPECT_EQ(rows[3], "|GX||1|1000*1000=1sm|1 " + GetMessage(108) + "||0|0");
+    // The sizes show their area in the unit of the message table, as the area column.
+    const QString sqm = " " + GetMessage(108);
+    EXPECT_EQ(rows[1], "N-GL|GL|Sticla|4|1000*750=0.75" + sqm + "|3" + sqm + "|75|120|240");
+    EXPECT_EQ(rows[2], "||" "|1|1000*500=0.5" + sqm + "|0.5" + sqm + "|12.5|20|40");
+    EXPECT_EQ(rows[3], "|GX||1|1000*1000=1" + sqm + "|1" + sqm + "||0|0");
     EXPECT_EQ(rows[4], GetMessage(157) + "||||||87.5|140|280");
+    // ... in the language of the program.
+    CollectedMessages notes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 2, notes));
+    canvas.StartReport(4);
+    ReportGlasses(*ctx, list);
+    EXPECT_EQ(Rows().value(1).section('|', 4, 5), "1000*750=0.75 mp|3 mp");
 
     canvas.StartReport(4);
     ReportGlasses(*ctx, MyNewLines());
