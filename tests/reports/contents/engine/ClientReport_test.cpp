@@ -494,11 +494,13 @@ TEST_F(ClientReport, TheOfferShowsTheCostSheetsPriceInEveryModeAndDiscount) {
                 const ClientReportAmounts a = ReportClient(ctx, q, QImage());
                 const ReportTable& block = canvas.Tables.back();
                 ASSERT_EQ(block.RowCount, discount == None ? 10 : 11);
-                EXPECT_EQ(sheetLine(GetMessage(124)), " " + block.Text(8, 1)) << qPrintable(sheetLines.join('\n'));
+                EXPECT_EQ(sheetLine(GetMessage(124)).toStdString(), (" " + block.Text(8, 1)).toStdString())
+                    << qPrintable(sheetLines.join('\n'));
                 if (discount == None)
-                    EXPECT_EQ(sheetLine(GetMessage(116)), "(none)");
+                    EXPECT_EQ(sheetLine(GetMessage(116)).toStdString(), "(none)");
                 else
-                    EXPECT_EQ(sheetLine(GetMessage(116)), " : " + block.Text(9, 1)) << qPrintable(sheetLines.join('\n'));
+                    EXPECT_EQ(sheetLine(GetMessage(116)).toStdString(), (" : " + block.Text(9, 1)).toStdString())
+                        << qPrintable(sheetLines.join('\n'));
                 EXPECT_GT(a.ExecutionCost, 0);
                 if (discount == ByMaterialType || discount == Percent) EXPECT_GT(a.DiscountAmount, 0);
 

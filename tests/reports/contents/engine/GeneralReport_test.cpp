@@ -328,9 +328,9 @@ TEST_F(GeneralReport, TheOffersPriceDetailsSumTheSheetMetalOfThePositions) {
     for (int r = 1; r < details.RowCount; ++r) {
         const auto& e = expected[r - 1];
         SCOPED_TRACE(e.message);
-        EXPECT_EQ(details.Text(r, 0), GetMessage(e.message));
-        EXPECT_EQ(details.Text(r, 1), money(e.value));
-        EXPECT_EQ(details.Text(r, 2), money(e.discounted));
+        EXPECT_EQ(details.Text(r, 0).toStdString(), GetMessage(e.message).toStdString());
+        EXPECT_EQ(details.Text(r, 1).toStdString(), money(e.value).toStdString());
+        EXPECT_EQ(details.Text(r, 2).toStdString(), money(e.discounted).toStdString());
     }
     EXPECT_NEAR(s.SheetMetalValue, byHand.SheetMetalValue, 1e-9);
     EXPECT_NEAR(s.SheetMetalDiscounted, byHand.SheetMetalDiscounted, 1e-9);
