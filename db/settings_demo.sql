@@ -2867,6 +2867,16 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5903, 1, 'The text typed for %1 i
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5903, 2, 'Textul scris pentru %1 nu este salvat. Il scrieti in acel text?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 1, 'The code %1 is not opened yet. Open it in the dialog designer?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 2, 'Codul %1 nu este deschis inca. Il deschideti in editorul de dialoguri?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5920, 1, 'Row %1, %2: the position has no surface "%3"; its surfaces are numbered 1 to %4.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5920, 2, 'Randul %1, %2: pozitia nu are suprafata "%3"; suprafetele ei sunt numerotate de la 1 la %4.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5921, 1, 'Row %1, %2: the position has no surface "%3"; it has no surfaces yet.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5921, 2, 'Randul %1, %2: pozitia nu are suprafata "%3"; nu are inca nicio suprafata.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5922, 1, 'Row %1, %2: "%3" is not a width in millimetres.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5922, 2, 'Randul %1, %2: "%3" nu este o latime in milimetri.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5924, 1, 'The catalog has no profile for "%1" in the series %2, so there is nothing to choose from.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5924, 2, 'Catalogul nu are niciun profil pentru "%1" in seria %2, deci nu este nimic de ales.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5925, 1, 'The catalog has no profile for "%1", so there is nothing to choose from.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5925, 2, 'Catalogul nu are niciun profil pentru "%1", deci nu este nimic de ales.');
 -- The colours the options offer for the background of the drawings.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5541, 1, 'Black');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5541, 2, 'Negru');

@@ -153,11 +153,12 @@ void TF_General::FormShow() {
     Edit10->setText(TimeText(p.POS_t_op_sup));
     SavedSeries = p.POS_SERIES;
 
-    // The series list: an empty entry first; a series not offered empties it.
+    // The series list: an empty entry first, then the series of the
+    // position's kind and its own series, should they not offer it.
     cbox->clear();
     cbox->addItem(QString(), QString());
     int selected = 0;
-    const QList<SeriesEntry> series = SeriesChoices(s.ADOConnection2, p.CurtainWall == 1);
+    const QList<SeriesEntry> series = SeriesChoicesKeeping(s.ADOConnection2, p.CurtainWall == 1, p.POS_SERIES);
     for (const SeriesEntry& e : series) {
         cbox->addItem(e.Text, e.Code);
         if (e.Code == p.POS_SERIES) selected = cbox->count() - 1;
@@ -173,9 +174,11 @@ void TF_General::cboxClick() {
 }
 
 void TF_General::VerifcaNr(QLineEdit* edit) {
+    // An emptied box or a 0 takes the least the box means; anything else
+    // typed stays as typed, and Save refuses what is not a number.
     bool ok = false;
     const double v = edit->text().toDouble(&ok);
-    if (!ok || v == 0) {
+    if (edit->text().trimmed().isEmpty() || (ok && v == 0)) {
         const QString want = edit == Edit2 ? QStringLiteral("1") : QStringLiteral("0");
         if (edit->text() != want) edit->setText(want);
     }
@@ -188,8 +191,24 @@ void TF_General::Button1Click() {
     const GeneralDataInput in{Edit1->text(), Edit2->text(), Edit3->text(), Edit6->text(),
                               Edit8->text(), Edit9->text(), Edit10->text()};
     bool changed = false;
-    // A box that is not good keeps the dialog open and stores nothing.
-    if (!ApplyGeneralData(Session->EditedPosition(), in, texts, DialogsSink(), changed)) return;
+    GeneralBox refused = GeneralBox::None;
+    // A box that is not good keeps the dialog open, on that box, and stores nothing.
+    if (!ApplyGeneralData(Session->EditedPosition(), in, texts, DialogsSink(), changed, &refused)) {
+        QLineEdit* box = nullptr;
+        switch (refused) {
+            case GeneralBox::Name: box = Edit1; break;
+            case GeneralBox::Pieces: box = Edit2; break;
+            case GeneralBox::Manufacturing: box = Edit8; break;
+            case GeneralBox::Fitting: box = Edit9; break;
+            case GeneralBox::OtherOperations: box = Edit10; break;
+            case GeneralBox::None: break;
+        }
+        if (box && box->isEnabled()) {
+            box->setFocus();
+            box->selectAll();
+        }
+        return;
+    }
     SurfaceChanged = changed;
     Saved = true;
     accept();

@@ -175,6 +175,11 @@ void TF_SgFields::ShowCell(int row, int column, const QString& value) {
     QTableWidgetItem* item = sg->item(row, column);
     if (!item) sg->setItem(row, column, item = new QTableWidgetItem);
     item->setText(value);
+    // The editor open on the cell shows the text as the dialog wrote it:
+    // selected, as when the editor opened on it, so that a key typed
+    // replaces it.
+    if (auto* editor = qobject_cast<QLineEdit*>(sg->indexWidget(sg->model()->index(row, column))))
+        if (editor->text() == value) editor->selectAll();
     filling_ = was;
 }
 
@@ -486,6 +491,17 @@ void TF_SgFields::Button3Click() {
         return ShowSelectProfile(picker, ComboBox1);
     };
     QString chosen;
+    // A profile cell with nothing of its kind to offer says so, rather than
+    // opening an empty picker.
+    const bool profileColumn = column == kFieldCasement || column == kFieldAdjoining || column == kFieldKickPlate ||
+                               column == kFieldMeetingRail;
+    if (profileColumn && ComboBox1->count() == 0) {
+        const QString kind = GetMessage(kFieldHeaderMessages[size_t(column)]);
+        Dialogs().Message(series.isEmpty() ? GetMessage(kMsgNoProfileOfKind).arg(kind)
+                                           : GetMessage(kMsgNoProfileOfKindInSeries).arg(kind, series));
+        FocusCurrentCell();
+        return;
+    }
     switch (column) {
         case kFieldSet:
             if (!series.isEmpty()) {
@@ -566,7 +582,8 @@ bool TF_SgFields::SaveFields() {
     if (!Session || !settings) return false;
     const std::vector<FieldRow> fields(Rows.begin(), Rows.empty() ? Rows.end() : Rows.end() - 1);
     const std::optional<FieldCheckFault> fault =
-        CheckFieldRows(*settings, Series(), fields, [](int n) { return GetMessage(n); });
+        CheckFieldRows(*settings, Series(), Session->EditedPosition().Surfaces.Count, fields,
+                       [](int n) { return GetMessage(n); });
     if (fault) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         Dialogs().Message(fault->Text);

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/MainServices.h"
+#include "app/widgets/Translate.h"
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/General.h"
 #include "model/Helpers.h"
@@ -87,6 +89,104 @@ TEST_F(GeneralDialog, PerPositionCostsComputeTheManufacturingTime) {
     d.show();
     EXPECT_TRUE(d.Edit8->isEnabled());
     EXPECT_EQ(d.Edit8->text(), "99");
+}
+
+// The position's own series is shown and kept, also where the list of its
+// kind would not offer it (a curtain wall of a window series, a series no
+// longer in the catalog): the dialog never empties it on its own.
+TEST_F(GeneralDialog, TheStoredSeriesIsShownAndKeptWhereTheListWouldNotOfferIt) {
+    state.CurrentProject = 1;
+    const struct {
+        int curtainWall;
+        const char* series;
+        const char* shown;
+        const char* alsoOffered;
+    } cases[] = {{1, "K50", "K50 - Kesto 50 windows and doors", "C50"},
+                 {0, "C50", "C50 - Curtain wall 50", "K50"},
+                 {0, "X99", "X99", "T50"},
+                 {1, "C50", "C50 - Curtain wall 50", "all"},
+                 {0, "", "", "K50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series);
+        DesignerSession session{CalcContext()};
+        WDPosition& p = session.EditedPosition();
+        p.POS_NAME = "CW1";
+        p.CurtainWall = c.curtainWall;
+        p.POS_SERIES = c.series;
+        TF_General d;
+        d.Session = &session;
+        d.show();
+        EXPECT_EQ(p.POS_SERIES, c.series) << "showing changes nothing";
+        EXPECT_EQ(d.cbox->currentText(), c.shown);
+        EXPECT_EQ(d.cbox->currentData().toString(), c.series);
+        EXPECT_GE(d.cbox->findData(QString(c.alsoOffered)), 0) << "the list of the kind is still offered";
+        d.Button1Click();
+        EXPECT_TRUE(d.Saved);
+        EXPECT_EQ(p.POS_SERIES, c.series);
+    }
+}
+
+// A letter typed into Pieces or a time box stays as typed; Save refuses it
+// naming the box, in the language chosen, stores nothing and leaves the
+// focus on that box. Emptied, a box still takes its least value.
+TEST_F(GeneralDialog, ALetterTypedInANumberBoxIsKeptAndRefusedNamingTheBox) {
+    state.CurrentProject = 1;
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        DesignerSession session{CalcContext()};
+        WDPosition& p = session.EditedPosition();
+        p.POS_NAME = "W1";
+        p.POS_PIECES = 2;
+        p.POS_t_manufactura = 7;
+        p.POS_t_montaj = 4;
+        p.POS_t_op_sup = 5;
+        TF_General d;
+        TranslateForm(&d, lang, state.ADOConnection2);
+        d.Session = &session;
+        d.show();
+        ASSERT_TRUE(d.Edit8->isEnabled());
+        const struct {
+            QLineEdit* box;
+            const char* english;
+            const char* romanian;
+        } boxes[] = {{d.Edit2, "Pieces is not valid!", "Bucati nu este valid!"},
+                     {d.Edit8, "Manufacturing is not valid!", "Fabricatie nu este valid!"},
+                     {d.Edit9, "Fitting is not valid!", "Montaj nu este valid!"},
+                     {d.Edit10, "Other operations is not valid!", "Alte operatii nu este valid!"}};
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(b.english);
+            for (const char* typed : {"3a", "x", "-"}) {
+                dialogs.Clear();
+                const QString before = b.box->text();
+                b.box->selectAll();
+                QTest::keyClicks(b.box, typed);
+                EXPECT_EQ(b.box->text(), typed);
+                d.Button1Click();
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_FALSE(d.Saved);
+                EXPECT_EQ(dialogs.Messages(), QStringList{lang == 1 ? b.english : b.romanian});
+                EXPECT_EQ(d.focusWidget(), b.box);
+                EXPECT_EQ(b.box->text(), typed);
+                EXPECT_EQ(p.POS_PIECES, 2);
+                EXPECT_EQ(p.POS_t_manufactura, 7.0f);
+                EXPECT_EQ(p.POS_t_montaj, 4.0f);
+                EXPECT_EQ(p.POS_t_op_sup, 5.0f);
+                b.box->setText(before);
+            }
+        }
+        d.Edit2->clear();
+        EXPECT_EQ(d.Edit2->text(), "1");
+        d.Edit10->setText("0.0");
+        EXPECT_EQ(d.Edit10->text(), "0");
+        d.Edit9->setText("-5");
+        d.Button1Click();
+        EXPECT_TRUE(d.Saved);
+        EXPECT_EQ(p.POS_PIECES, 1);
+        EXPECT_EQ(p.POS_t_montaj, -5.0f);
+    }
+    MessageTable.clear();
 }
 
 // Help opens the help text of the box entered last; an empty name is refused

@@ -916,5 +916,150 @@ TEST_F(FieldsDialog, TheKeysOfAnOpenValueListAreTheListsWhereverTheyAreGiven) {
     d.Button2Click();
 }
 
+// Save refuses a surface number the position does not have (or 0), a
+// meeting rail the catalog does not know and part widths that are no
+// numbers, in the language chosen: the cell named and selected, the grid
+// keeping the keys, nothing stored; mended, the rows are stored.
+TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
+    const struct {
+        int row, column;
+        const char* typed;
+        const char* english;
+        const char* romanian;
+    } cases[] = {
+        {0, kFieldNumbers, "5",
+         "Error! Row 1, Field numbers: the position has no surface \"5\"; its surfaces are numbered 1 to 3.",
+         "Eroare! Randul 1, Numere campuri: pozitia nu are suprafata \"5\"; suprafetele ei sunt numerotate de la 1 la "
+         "3."},
+        {1, kFieldNumbers, "0",
+         "Error! Row 2, Field numbers: the position has no surface \"0\"; its surfaces are numbered 1 to 3.",
+         "Eroare! Randul 2, Numere campuri: pozitia nu are suprafata \"0\"; suprafetele ei sunt numerotate de la 1 la "
+         "3."},
+        {2, kFieldMeetingRail, "QQ-999", "Error! Meeting rail: Unknown code: QQ-999",
+         "Eroare! Montant mobil: Cod necunoscut: QQ-999"},
+        {2, kFieldPartWidth, "abc", "Error! Row 3, Part widths: \"abc\" is not a width in millimetres.",
+         "Eroare! Randul 3, Latimi parti: \"abc\" nu este o latime in milimetri."},
+    };
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, lang, {}, loadNotes));
+        NewPosition();
+        position->Surfaces.Count = 3;  // a position of three surfaces
+        const WDPosition before = *position;
+        d.show();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            dialogs.Clear();
+            const QString was = d.CellText(c.row, c.column);
+            Type(c.row, c.column, c.typed);
+            d.Button1Click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(dialogs.Messages(), QStringList{lang == 1 ? c.english : c.romanian});
+            EXPECT_EQ(d.sg->currentRow(), c.row);
+            EXPECT_EQ(d.sg->currentColumn(), c.column);
+            EXPECT_TRUE(d.focusWidget() && (d.focusWidget() == d.sg || d.sg->isAncestorOf(d.focusWidget())));
+            EXPECT_EQ(d.CellText(c.row, c.column), c.typed);
+            for (int slot = 0; slot < 3; ++slot)
+                EXPECT_EQ(position->Fields.Field.Get(slot), before.Fields.Field.Get(slot)) << "nothing stored";
+            Type(c.row, c.column, was);
+        }
+        dialogs.Clear();
+        Type(2, kFieldNumbers, "1-3");
+        Type(2, kFieldMeetingRail, "K50-201");
+        Type(2, kFieldPartWidth, "700.5");
+        d.Button1Click();
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(position->Fields.Field.Get(2).Field_nr, "1-3");
+        EXPECT_EQ(position->Fields.Field.Get(2).MeetingRail, "K50-201");
+        EXPECT_EQ(position->Fields.Field.Get(2).PartWidth, "700.5");
+    }
+}
+
+// F4 in a profile cell whose kind the series has no profile of says so, in
+// the language chosen, and opens no empty picker; once the catalog has one,
+// F4 offers it.
+TEST_F(FieldsDialog, F4InAProfileCellWithNothingToOfferSaysWhy) {
+    RegisterForm(&d);
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, lang, {}, loadNotes));
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.activateWindow();
+        QStringList opened;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == &d) return;
+            opened << m->objectName();
+            m->close();
+        });
+        answer.start(10);
+        dialogs.Clear();
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(2, kFieldMeetingRail);  // the double casement's meeting rail
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::TypeKey(Qt::Key_F4));
+        EXPECT_TRUE(opened.isEmpty()) << qPrintable(opened.join(','));
+        EXPECT_EQ(dialogs.Messages(),
+                  QStringList{lang == 1 ? "The catalog has no profile for \"Meeting rail\" in the series K50, so there "
+                                          "is nothing to choose from."
+                                        : "Catalogul nu are niciun profil pentru \"Montant mobil\" in seria K50, deci nu "
+                                          "este nimic de ales."});
+        EXPECT_EQ(d.sg->currentRow(), 2);
+        EXPECT_EQ(d.sg->currentColumn(), int(kFieldMeetingRail));
+        EXPECT_TRUE(test::FocusIn(d.sg));
+        answer.stop();
+        d.Button2Click();
+    }
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES ('K50', 'K50-302', '08')"));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    QStringList opened;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == &d) return;
+        opened << m->objectName();
+        m->close();
+    });
+    answer.start(10);
+    dialogs.Clear();
+    d.sg->setFocus(Qt::TabFocusReason);
+    d.sg->setCurrentCell(2, kFieldMeetingRail);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Offered(), QStringList{"K50-302"});
+    ASSERT_TRUE(test::TypeKey(Qt::Key_F4));
+    answer.stop();
+    EXPECT_EQ(opened, QStringList{"F_SelectProfile"});
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    d.Button2Click();
+}
+
+// A glass cell the dialog fills with the project's glass as it is entered
+// shows it selected in the cell's editor: a key typed replaces it.
+TEST_F(FieldsDialog, AGlassTheDialogFillsIsReplacedByAKeyTyped) {
+    state.ProjectGlass = "GL4-16-4";
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    Type(3, kFieldSet, "FIX-50");  // a new field, without glass
+    ASSERT_EQ(d.CellText(3, kFieldGlass), "");
+    d.sg->setFocus(Qt::TabFocusReason);
+    d.sg->setCurrentCell(3, kFieldGlass);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.CellText(3, kFieldGlass), "GL4-16-4");
+    ASSERT_TRUE(test::TypeText("F"));
+    ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
+    EXPECT_EQ(d.CellText(3, kFieldGlass), "F");
+    d.hide();
+}
+
 }  // namespace
 }  // namespace kesto

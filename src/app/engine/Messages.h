@@ -163,5 +163,16 @@ inline constexpr int kMsgTakeDrawnGrid = 5902;
 inline constexpr int kMsgWriteTypedString = 5903;
 // "Set Help" left with a new code typed and not opened (%1 the code).
 inline constexpr int kMsgOpenTypedSetHelpCode = 5904;
+// The fields refuse at Save a surface number the position does not have (%1
+// the row, %2 the column, %3 the number, %4 how many surfaces it has; the
+// second text for a position without surfaces) and a part width that is no
+// width (%1 the row, %2 the column, %3 the entry).
+inline constexpr int kMsgFieldNoSuchSurface = 5920;
+inline constexpr int kMsgFieldNoSurfaces = 5921;
+inline constexpr int kMsgFieldPartWidthNotANumber = 5922;
+// A profile cell whose picker would offer nothing: the catalog has no profile
+// of its kind (%1 the column) in the series (%2), or in any series.
+inline constexpr int kMsgNoProfileOfKindInSeries = 5924;
+inline constexpr int kMsgNoProfileOfKind = 5925;
 
 }  // namespace kesto

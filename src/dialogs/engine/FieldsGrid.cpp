@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "app/engine/CatalogCache.h"
@@ -256,7 +257,7 @@ std::vector<FieldRow> LoadFieldRows(const WDPosition& p, int level) {
         if (p.ViewSide == 0) widths = MirroredPartWidths(widths, f.Sets_nr.trimmed());
         row.Cells = {f.Sets_nr, f.Casement, f.AdjProfile, f.Glass, f.GlazingBead,
                      f.KickPlate, f.MeetingRail, widths, f.Field_nr};
-        row.Last = row.Cells;
+        row.Last = row.Stored = row.Cells;
         row.Properties = f.Properties;
         row.SourceSlot = slot;
         rows.push_back(std::move(row));
@@ -307,7 +308,35 @@ bool FieldRowEmpty(const FieldRow& row) {
     return std::all_of(row.Cells.begin(), row.Cells.end(), [](const QString& c) { return c.trimmed().isEmpty(); });
 }
 
-std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString& series,
+std::optional<QString> BadSurfaceItem(const QString& list, int32_t surfaceCount) {
+    const auto surface = [surfaceCount](const QString& text, int& n) {
+        bool ok = false;
+        n = text.trimmed().toInt(&ok);
+        return ok && n >= 1 && n <= surfaceCount;
+    };
+    // As the surfaces take their fields: items from the left, the first bad
+    // one ends the list (and would leave the later ones without their field).
+    for (const QString& item : list.split(QLatin1Char(','))) {
+        const qsizetype dash = item.indexOf(QLatin1Char('-'));
+        int a = 0, b = 0;
+        const bool good = dash < 0 ? surface(item, a)
+                                   : surface(item.left(dash), a) && surface(item.mid(dash + 1), b) && a <= b;
+        if (!good) return item.trimmed();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> BadPartWidthEntry(const QString& list) {
+    for (const QString& entry : list.split(QLatin1Char('/'))) {
+        if (entry.trimmed().isEmpty()) continue;
+        bool ok = false;
+        const double v = entry.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v) || v < 0) return entry.trimmed();
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString& series, int32_t surfaceCount,
                                               const std::vector<FieldRow>& rows,
                                               const std::function<QString(int)>& message) {
     const QString error = message(15) + QLatin1Char(' ');
@@ -338,6 +367,19 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
                                           c[kFieldKickPlate]))
             return fault(kFieldKickPlate,
                          error + message(96) + QLatin1Char(' ') + c[kFieldKickPlate] + QLatin1Char('!'));
+        // What the user typed (a stored value stays as it was).
+        const auto typed = [&](int column) { return c[size_t(column)] != rows[size_t(r)].Stored[size_t(column)]; };
+        const auto named = [&](int column, const QString& text, int textMessage, const QString& count = QString()) {
+            const QString m = message(textMessage);
+            const QString row = QString::number(r + 1), caption = message(kFieldHeaderMessages[size_t(column)]);
+            return fault(column, error + (count.isNull() ? m.arg(row, caption, text) : m.arg(row, caption, text, count)));
+        };
+        const QString rail = c[kFieldMeetingRail].trimmed();
+        if (!rail.isEmpty() && typed(kFieldMeetingRail) && FindProfile(rail) < 0)
+            return fault(kFieldMeetingRail, error + message(258) + QStringLiteral(": ") + message(42) + rail);
+        if (typed(kFieldPartWidth))
+            if (const std::optional<QString> bad = BadPartWidthEntry(c[kFieldPartWidth]))
+                return named(kFieldPartWidth, *bad, kFieldPartWidthNotANumberMessage);
         if (hasGlass) {
             if (c[kFieldBead].trimmed().isEmpty()) return fault(kFieldBead, error + message(13));
             const GlassCode g = GlassCodeOfCell(glass, true);
@@ -364,6 +406,14 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
             return fault(kFieldBead, error + message(18));
         if (c[kFieldNumbers].trimmed().isEmpty() && glass.startsWith(QLatin1Char('#')))
             return fault(kFieldNumbers, error + message(257) + QStringLiteral(" ???"));
+        // A surface the position does not have takes the field nowhere, and
+        // the surfaces meant lose theirs.
+        if (!c[kFieldNumbers].trimmed().isEmpty() && typed(kFieldNumbers))
+            if (const std::optional<QString> bad = BadSurfaceItem(c[kFieldNumbers], surfaceCount))
+                return surfaceCount > 0 ? named(kFieldNumbers, bad->isEmpty() ? c[kFieldNumbers].trimmed() : *bad,
+                                                kFieldNoSuchSurfaceMessage, QString::number(surfaceCount))
+                                        : named(kFieldNumbers, bad->isEmpty() ? c[kFieldNumbers].trimmed() : *bad,
+                                                kFieldNoSurfacesMessage);
     }
     return std::nullopt;
 }

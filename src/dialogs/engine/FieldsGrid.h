@@ -46,12 +46,21 @@ inline constexpr int kTooManyFieldsMessage = 4002;
 // Told at Save for a row with something typed into it but no set (%1 the
 // row, from 1).
 inline constexpr int kFieldRowWithoutSetMessage = kMsgFieldRowWithoutSet;
+// Told at Save for a surface number typed that the position does not have
+// (%1 the row, %2 the column, %3 the number or range, %4 the surface count),
+// and for a part width that is no width (%1 the row, %2 the column, %3 the entry).
+inline constexpr int kFieldNoSuchSurfaceMessage = kMsgFieldNoSuchSurface;
+inline constexpr int kFieldNoSurfacesMessage = kMsgFieldNoSurfaces;
+inline constexpr int kFieldPartWidthNotANumberMessage = kMsgFieldPartWidthNotANumber;
 
 // One row of the grid. `Last` holds the value last taken over for each cell,
 // so that a repeated notification of the same value is no change.
 struct FieldRow {
     std::array<QString, kFieldColumns> Cells;
     std::array<QString, kFieldColumns> Last;
+    // The cells as the field was stored (all empty for a new row): what the
+    // user did not change is not refused at Save.
+    std::array<QString, kFieldColumns> Stored;
     QString Properties;       // the set property values text of the field
     int32_t SourceSlot = -1;  // the field slot the row was loaded from, -1 for a new row
 };
@@ -175,11 +184,23 @@ struct FieldCheckFault {
     QString Text;
 };
 
+// The first item of a surface list ("1,3-5") that names no surface of a
+// position of `surfaceCount` surfaces: not a number, 0, past the last
+// surface, a range running backwards, or an empty item. Empty when every
+// item is good.
+std::optional<QString> BadSurfaceItem(const QString& list, int32_t surfaceCount);
+
+// The first entry of a part-width list ("500//700") that is no width: not a
+// number, or below 0. Empty entries (and 0) leave the part to share the rest.
+std::optional<QString> BadPartWidthEntry(const QString& list);
+
 // Checks the field rows (without the empty last row) top to bottom; an empty
 // row is passed over, a row with something typed but no set is a fault at its
-// set cell. The first fault ends the check. `message` gives the text of a
-// message number.
-std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString& series,
+// set cell. A meeting rail, part widths or surface numbers changed from what
+// was stored are checked too: a profile the catalog has, widths that are
+// numbers, surfaces the position (of `surfaceCount` surfaces) has. The first
+// fault ends the check. `message` gives the text of a message number.
+std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString& series, int32_t surfaceCount,
                                               const std::vector<FieldRow>& rows,
                                               const std::function<QString(int)>& message);
 

@@ -155,40 +155,47 @@ QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall) {
     return entries;
 }
 
+QList<SeriesEntry> SeriesChoicesKeeping(Database& settings, bool curtainWall, const QString& own) {
+    QList<SeriesEntry> entries = SeriesChoices(settings, curtainWall);
+    if (own.isEmpty()) return entries;
+    for (const SeriesEntry& e : entries)
+        if (e.Code == own) return entries;
+    QString text = own;
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT descriere FROM Serii WHERE seria=?"), {own});
+    if (q.next()) text += QStringLiteral(" - ") + q.value(0).toString();
+    // In its place by code, as the list is ordered.
+    qsizetype at = 0;
+    while (at < entries.size() && QString::compare(entries[at].Code, own, Qt::CaseInsensitive) < 0) ++at;
+    entries.insert(at, {own, text});
+    return entries;
+}
+
 bool ApplyGeneralData(WDPosition& p, const GeneralDataInput& in, const GeneralDataTexts& texts,
-                      MessageSink& messages, bool& surfaceChanged) {
+                      MessageSink& messages, bool& surfaceChanged, GeneralBox* refused) {
     surfaceChanged = false;
-    if (in.Name.contains(QLatin1Char('_'))) {
-        messages.Message(texts.NameWithUnderscore, MsgIcon::Warning);
+    const auto refuse = [&](GeneralBox box, const QString& text) {
+        messages.Message(text, MsgIcon::Warning);
+        if (refused) *refused = box;
         return false;
-    }
+    };
+    if (refused) *refused = GeneralBox::None;
+    if (in.Name.contains(QLatin1Char('_'))) return refuse(GeneralBox::Name, texts.NameWithUnderscore);
     // A position is saved and found by its name: the dialog keeps a name.
-    if (in.Name.trimmed().isEmpty()) {
-        messages.Message(texts.NameEmpty, MsgIcon::Warning);
-        return false;
-    }
+    if (in.Name.trimmed().isEmpty()) return refuse(GeneralBox::Name, texts.NameEmpty);
     // The name becomes the position file's: refused now, not at the save.
-    if (!IsUsableFileName(in.Name.trimmed())) {
-        messages.Message(PositionNameRefusal(in.Name.trimmed()), MsgIcon::Warning);
-        return false;
-    }
+    if (!IsUsableFileName(in.Name.trimmed())) return refuse(GeneralBox::Name, PositionNameRefusal(in.Name.trimmed()));
     bool ok = false;
     const int pieces = in.Pieces.trimmed().toInt(&ok);
-    if (!ok) {
-        messages.Message(texts.NotValid.trimmed().isEmpty() ? texts.PiecesCaption
-                                                            : texts.PiecesCaption + texts.NotValid,
-                         MsgIcon::Warning);
-        return false;
-    }
+    if (!ok)
+        return refuse(GeneralBox::Pieces, texts.NotValid.trimmed().isEmpty() ? texts.PiecesCaption
+                                                                             : texts.PiecesCaption + texts.NotValid);
     const QString* boxes[3] = {&in.Manufacturing, &in.Fitting, &in.OtherOperations};
     const QString* captions[3] = {&texts.ManufacturingCaption, &texts.FittingCaption, &texts.OtherCaption};
+    const GeneralBox named[3] = {GeneralBox::Manufacturing, GeneralBox::Fitting, GeneralBox::OtherOperations};
     float times[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
         times[k] = boxes[k]->trimmed().toFloat(&ok);
-        if (!ok || !std::isfinite(times[k])) {
-            messages.Message(*captions[k] + texts.NotValid, MsgIcon::Warning);
-            return false;
-        }
+        if (!ok || !std::isfinite(times[k])) return refuse(named[k], *captions[k] + texts.NotValid);
     }
     p.POS_PIECES = pieces;
     p.POS_NAME = in.Name.trimmed();

@@ -45,6 +45,10 @@ struct SeriesEntry {
 };
 // The series a position of its kind may take (window/door or curtain wall).
 QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall);
+// The same, and the position's own series `own` where they do not offer it
+// (a series of the other kind, or one no longer in the catalog): the dialog
+// shows what is stored and never empties it on its own.
+QList<SeriesEntry> SeriesChoicesKeeping(Database& settings, bool curtainWall, const QString& own);
 
 // What the dialog's boxes hold when Save is pressed.
 struct GeneralDataInput {
@@ -58,10 +62,13 @@ struct GeneralDataTexts {
     QString NotValid;
     QString PiecesCaption, ManufacturingCaption, FittingCaption, OtherCaption;
 };
+// The boxes of the dialog a refusal names.
+enum class GeneralBox { None, Name, Pieces, Manufacturing, Fitting, OtherOperations };
 // Checks every box first and stores them all into `p` only when each is
 // good; false, with the first fault told to `messages` and `p` unchanged,
-// otherwise. `surfaceChanged` tells whether the colour changed.
+// otherwise (`refused`, when given, tells the box). `surfaceChanged` tells
+// whether the colour changed.
 bool ApplyGeneralData(WDPosition& p, const GeneralDataInput& in, const GeneralDataTexts& texts,
-                      MessageSink& messages, bool& surfaceChanged);
+                      MessageSink& messages, bool& surfaceChanged, GeneralBox* refused = nullptr);
 
 }  // namespace kesto

@@ -56,8 +56,11 @@ protected:
         return r;
     }
     static QString Message(int n) {
-        return QStringLiteral("m") + QString::number(n) +
-               (n == kFieldRowWithoutSetMessage ? QStringLiteral(" row %1") : QString());
+        QString args;
+        if (n == kFieldRowWithoutSetMessage) args = QStringLiteral(" row %1");
+        if (n == kFieldNoSuchSurfaceMessage) args = QStringLiteral(" %1/%2/%3/%4");
+        if (n == kFieldNoSurfacesMessage || n == kFieldPartWidthNotANumberMessage) args = QStringLiteral(" %1/%2/%3");
+        return QStringLiteral("m") + QString::number(n) + args;
     }
 
     test::ProgramFolder folder;
@@ -289,7 +292,7 @@ TEST_F(FieldsGrid, CheckStopsAtTheFirstFaultWithItsCell) {
             for (int c = 0; c < kFieldColumns; ++c) r.Cells[size_t(c)] = QString::fromUtf8(cells[size_t(c)]);
             rows.push_back(r);
         }
-        const std::optional<FieldCheckFault> fault = CheckFieldRows(settings, "K50", rows, &FieldsGrid::Message);
+        const std::optional<FieldCheckFault> fault = CheckFieldRows(settings, "K50", 6, rows, &FieldsGrid::Message);
         if (!*cases[i].text) {
             EXPECT_FALSE(fault.has_value()) << (fault ? fault->Text.toStdString() : "");
             continue;
@@ -301,18 +304,86 @@ TEST_F(FieldsGrid, CheckStopsAtTheFirstFaultWithItsCell) {
     }
     // A casement of the set's own profile code passes; another does not.
     std::vector<FieldRow> own{Row({"T6", "CAS-A", "", "GL4-16-4", "K50-401"})};
-    EXPECT_FALSE(CheckFieldRows(settings, "K50", own, &FieldsGrid::Message).has_value());
+    EXPECT_FALSE(CheckFieldRows(settings, "K50", 6, own, &FieldsGrid::Message).has_value());
     own[0].Cells[kFieldCasement] = "K50-201";
-    EXPECT_TRUE(CheckFieldRows(settings, "K50", own, &FieldsGrid::Message).has_value());
+    EXPECT_TRUE(CheckFieldRows(settings, "K50", 6, own, &FieldsGrid::Message).has_value());
     // Eleven fields do not fit a level; empty rows among them are no fields.
     std::vector<FieldRow> eleven(11, Row({"FIX-50"}));
     eleven.insert(eleven.begin() + 2, Row({"", " "}));
-    const auto tooMany = CheckFieldRows(settings, "K50", eleven, &FieldsGrid::Message);
+    const auto tooMany = CheckFieldRows(settings, "K50", 6, eleven, &FieldsGrid::Message);
     ASSERT_TRUE(tooMany.has_value());
     EXPECT_EQ(tooMany->Row, 11);
     EXPECT_EQ(tooMany->Text, "m15 m4002");
     eleven.pop_back();
-    EXPECT_FALSE(CheckFieldRows(settings, "K50", eleven, &FieldsGrid::Message).has_value());
+    EXPECT_FALSE(CheckFieldRows(settings, "K50", 6, eleven, &FieldsGrid::Message).has_value());
+}
+
+// The meeting rail, the part widths and the surface numbers a user typed are
+// checked at Save, naming the row and the cell; what was stored so and not
+// changed stays as it is.
+TEST_F(FieldsGrid, TypedMeetingRailPartWidthsAndSurfacesAreChecked) {
+    struct Case {
+        int column;
+        const char* typed;
+        int surfaces;  // of the position
+        const char* text;  // empty: the check passes
+    };
+    const std::vector<Case> cases{
+        {kFieldMeetingRail, "QQ-999", 3, "m15 m258: m42QQ-999"},
+        {kFieldMeetingRail, " QQ-999 ", 3, "m15 m258: m42QQ-999"},
+        {kFieldMeetingRail, "K50-201", 3, ""},
+        {kFieldPartWidth, "abc", 3, "m15 m5922 2/m256/abc"},
+        {kFieldPartWidth, "500/ab c", 3, "m15 m5922 2/m256/ab c"},
+        {kFieldPartWidth, "-5", 3, "m15 m5922 2/m256/-5"},
+        {kFieldPartWidth, "500//700", 3, ""},
+        {kFieldPartWidth, " 0/600.5 ", 3, ""},
+        {kFieldNumbers, "5", 3, "m15 m5920 2/m257/5/3"},
+        {kFieldNumbers, "2", 1, "m15 m5920 2/m257/2/1"},
+        {kFieldNumbers, "0", 3, "m15 m5920 2/m257/0/3"},
+        {kFieldNumbers, "1,x", 3, "m15 m5920 2/m257/x/3"},
+        {kFieldNumbers, "2-5", 3, "m15 m5920 2/m257/2-5/3"},
+        {kFieldNumbers, "3-1", 3, "m15 m5920 2/m257/3-1/3"},
+        {kFieldNumbers, "1,,3", 3, "m15 m5920 2/m257/1,,3/3"},
+        {kFieldNumbers, "-1", 3, "m15 m5920 2/m257/-1/3"},
+        {kFieldNumbers, "1", 0, "m15 m5921 2/m257/1"},
+        {kFieldNumbers, " 1 , 2-3 ", 3, ""},
+        {kFieldNumbers, "3", 3, ""},
+    };
+    for (const bool stored : {false, true}) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(std::to_string(i) + (stored ? " stored" : " typed"));
+            // The second row holds a double casement with a meeting rail.
+            std::vector<FieldRow> rows{Row({"FIX-50", "", "", "GL4-16-4", "K50-401", "", "", "", "1"}),
+                                       Row({"DD-50", "K50-201", "", "GL4-16-4", "K50-401", "", "", "", ""})};
+            rows[0].Stored = rows[0].Cells;
+            rows[1].Cells[size_t(c.column)] = QString::fromUtf8(c.typed);
+            if (stored) rows[1].Stored = rows[1].Cells;
+            const std::optional<FieldCheckFault> fault =
+                CheckFieldRows(settings, "K50", c.surfaces, rows, &FieldsGrid::Message);
+            if (!*c.text || stored) {
+                EXPECT_FALSE(fault.has_value()) << (fault ? fault->Text.toStdString() : "");
+                continue;
+            }
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_EQ(fault->Row, 1);
+            EXPECT_EQ(fault->Column, c.column);
+            EXPECT_EQ(fault->Text, c.text);
+        }
+    }
+    // Loaded rows remember their cells as stored; a new row has none.
+    WDPosition p;
+    p.Fields.Field[0].Sets_nr = "DD-50";
+    p.Fields.Field[0].Casement = "K50-201";
+    p.Fields.Field[0].MeetingRail = "QQ-999";
+    p.Fields.Field[0].Field_nr = "9";
+    p.Fields.SetFieldCount(0, 1);
+    std::vector<FieldRow> loaded = LoadFieldRows(p, 0);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].Stored, loaded[0].Cells);
+    EXPECT_EQ(loaded[1].Stored, FieldRow{}.Stored);
+    loaded.pop_back();
+    EXPECT_FALSE(CheckFieldRows(settings, "K50", 3, loaded, &FieldsGrid::Message).has_value());
 }
 
 class FieldsGridStore : public FieldsGrid {
