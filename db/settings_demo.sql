@@ -2982,8 +2982,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5701, 2, 'Exista deja o firma cu 
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5760, 1, 'Row %1 has no set: choose its set or empty the row.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5760, 2, 'Randul %1 nu are set: alegeti setul sau goliti randul.');
 -- The price change and the catalog editors refuse a value, naming its box.
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5810, 1, '%1: a percentage must be a number greater than -100 and not greater than %3; ''%2'' is not. Nothing is changed.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5810, 2, '%1: procentul trebuie sa fie un numar mai mare decat -100 si cel mult %3; ''%2'' nu este. Nu s-a modificat nimic.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5810, 1, '%1: a percentage must be a number from -100 to %3; ''%2'' is not. Nothing is changed.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5810, 2, '%1: procentul trebuie sa fie un numar de la -100 pana la %3; ''%2'' nu este. Nu s-a modificat nimic.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5811, 1, 'The multiple to round to must be a number greater than 0 and not greater than %2; ''%1'' is not. Nothing is changed.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5811, 2, 'Multiplul de rotunjire trebuie sa fie un numar mai mare decat 0 si cel mult %2; ''%1'' nu este. Nu s-a modificat nimic.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5812, 1, 'The field %1 needs a value; the record is not saved.');
@@ -2992,6 +2992,24 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5813, 1, 'A record with %1 exists
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5813, 2, 'Exista deja o inregistrare cu %1; inregistrarea nu este salvata.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5814, 1, '''%1'' is not a valid value for the field %2: it takes %3.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5814, 2, '''%1'' nu este o valoare valida pentru campul %2: accepta %3.');
+-- What a number box takes, for its refusal (after 5814's "it takes"): any
+-- number, an amount, a number between two (%1, %2), a whole number, one
+-- between two, one of at least %1; a number past what a box shows (%1 one of
+-- those).
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5960, 1, 'a number');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5960, 2, 'un numar');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5961, 1, 'a number of 0 or more');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5961, 2, 'un numar de cel putin 0');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5962, 1, 'a number from %1 to %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5962, 2, 'un numar de la %1 la %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5963, 1, 'a whole number');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5963, 2, 'un numar intreg');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5964, 1, 'a whole number from %1 to %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5964, 2, 'un numar intreg de la %1 la %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5965, 1, 'a whole number of %1 or more');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5965, 2, 'un numar intreg de cel putin %1');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5966, 1, '%1, of at most 15 digits before the point');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5966, 2, '%1, cu cel mult 15 cifre inainte de punctul zecimal');
 -- The project header refuses a text where a number belongs.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 1, '"%1" is not a number (%2).');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5472, 2, '"%1" nu este un numar (%2).');

@@ -25,7 +25,7 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     setWindowTitle(caption);
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), DialogsSink(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), messages_, this);
     // Messages name a field by the label beside its box, as translated now.
     Data().FieldCaption = [this](const QString& column) {
         for (const auto& [edit, c] : columnOf_)

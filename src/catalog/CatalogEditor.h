@@ -28,6 +28,7 @@
 #include <map>
 
 #include "app/widgets/UnsavedInput.h"
+#include "catalog/FormMessages.h"
 #include "catalog/Navigator.h"
 #include "catalog/engine/RecordEditor.h"
 
@@ -136,6 +137,8 @@ protected:
 private:
     void UpdateButtons();
 
+    // Refusals and errors of the record, titled with the form's name.
+    FormMessageSink messages_{this};
     RecordEditor* editor_;
     AdminMode mode_;
     QList<QLineEdit*> edits_;

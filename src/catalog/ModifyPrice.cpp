@@ -10,6 +10,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "catalog/FormMessages.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
@@ -97,14 +98,15 @@ PriceChangeRequest TF_ModifyPrice::Request() const {
 void TF_ModifyPrice::MyButton1Click() {
     const PriceStatement s = BuildPriceStatement(Request());
     if (s.messageId) {
-        Dialogs().Message(GetMessage(s.messageId));
+        Dialogs().Message(GetMessage(s.messageId), windowTitle());
         return;
     }
     if (!s.refusal.isEmpty()) {
-        Dialogs().Message(s.refusal);
+        Dialogs().Message(s.refusal, windowTitle());
         return;
     }
-    if (!RunPriceChange(App().ADOConnection2, s, DialogsSink())) return;
+    FormMessageSink messages(this);
+    if (!RunPriceChange(App().ADOConnection2, s, messages)) return;
     hide();
 }
 

@@ -41,7 +41,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(300, 250);
     resize(380, 320);
-    editor_ = new RecordEditor(App().ADOConnection2, OpCostEditorSetup(), DialogsSink(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, OpCostEditorSetup(), messages_, this);
     AttachOpCostCheck(*editor_);
     TableDataset& d = editor_->Data();
     d.SetGridEditable(true);
@@ -78,7 +78,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
                     if (to > at) --to;
                 }
                 // Leaving a changed row posts it, as the grid always does.
-                if (!data.MoveTo(to)) Dialogs().Message(data.LastError());
+                if (!data.MoveTo(to)) messages_.Message(data.LastError());
                 // The grid stands on the row the data set is on (the refused
                 // one stays current, to be mended or dropped by Escape).
                 QTimer::singleShot(0, this, [this] { FollowCurrent(); });

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/widgets/UnsavedInput.h"
+#include "catalog/FormMessages.h"
 #include "catalog/engine/RecordEditor.h"
 
 class QComboBox;
@@ -63,6 +64,8 @@ private:
     // Opens the current cell, as a double click on it does.
     void EditOnDoubleClick();
     void FollowCurrent();
+    // Refusals and errors of the grid's rows, titled with the form's name.
+    FormMessageSink messages_{this};
     RecordEditor* editor_;
     // The click ClickOffUntouchedNew took: where and when.
     bool spentClick_ = false;

@@ -6,9 +6,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
@@ -29,7 +31,7 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setMinimumSize(270, 300);
     resize(320, 360);
-    editor_ = new RecordEditor(App().ADOConnection2, OperationsEditorSetup(), DialogsSink(), this);
+    editor_ = new RecordEditor(App().ADOConnection2, OperationsEditorSetup(), messages_, this);
 
     auto* layout = new QVBoxLayout(this);
     DBGrid1 = Named<QTableView>(this, "DBGrid1");
@@ -52,16 +54,24 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(BitBtn1, &QPushButton::clicked, this, &TF_Operations::BitBtn1Click);
     SetFormKeys(this, nullptr, nullptr);  // no default, no cancel: Enter presses the focused button
     installEventFilter(this);               // Escape and Ctrl+Del that no box took
+    DBGrid1->viewport()->installEventFilter(this);  // a click on another operation asks first
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
-                if (!now.isValid()) return;
+                if (!now.isValid() || keepingRow_) return;
                 // The number cannot be selected: the cursor stays in the name.
                 if (now.column() == 0) {
                     DBGrid1->setCurrentIndex(now.siblingAtColumn(1));
                     return;
                 }
-                editor_->Data().MoveTo(now.row());
-                Edit1->setText(editor_->Data().Text(QStringLiteral("Operatie")));
+                TableDataset& d = editor_->Data();
+                // The same operation: the box keeps what it holds.
+                if (now.row() == d.CurrentRow()) return;
+                if (!MayLeaveTypedName()) {
+                    KeepCurrentRow();
+                    return;
+                }
+                d.MoveTo(now.row());
+                Edit1->setText(d.Text(QStringLiteral("Operatie")));
             });
 }
 
@@ -88,6 +98,7 @@ void TF_Operations::showEvent(QShowEvent* e) {
     if (e->spontaneous() || editor_->Data().IsOpen()) return;
     editor_->Open();
     if (editor_->Data().RecordCount() > 0) DBGrid1->setCurrentIndex(editor_->Data().index(0, 1));
+    Edit1->setText(editor_->Data().Text(QStringLiteral("Operatie")));
 }
 
 bool TF_Operations::NameTyped() const {
@@ -96,6 +107,18 @@ bool TF_Operations::NameTyped() const {
 }
 
 bool TF_Operations::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGrid1->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        // A click on another operation with a name typed: asked before the
+        // grid moves; the grid goes there only when the name was stored or
+        // dropped, and the click is spent on the question.
+        const QModelIndex at = DBGrid1->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.isValid() && at.row() != editor_->Data().CurrentRow() && NameTyped()) {
+            if (MayLeaveTypedName()) DBGrid1->setCurrentIndex(at.siblingAtColumn(1));
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == this && event->type() == QEvent::KeyPress) {
         switch (EditorKey(static_cast<QKeyEvent*>(event))) {
         case EditorKeyKind::Escape:
@@ -130,6 +153,32 @@ void TF_Operations::closeEvent(QCloseEvent* e) {
     editor_->Close();
     Edit1->clear();
     QWidget::closeEvent(e);
+}
+
+bool TF_Operations::MayLeaveTypedName() {
+    if (!NameTyped()) return true;
+    if (!AskToStoreUnsavedInput(this, [this] { return BitBtn1Click() && !NameTyped(); })) return false;
+    // No: the typed name goes.
+    if (NameTyped()) Edit1->setText(editor_->Data().Text(QStringLiteral("Operatie")));
+    return true;
+}
+
+void TF_Operations::KeepCurrentRow() {
+    const TableDataset& d = editor_->Data();
+    if (d.CurrentRow() < 0) return;
+    keepingRow_ = true;
+    const QModelIndex at = d.index(d.CurrentRow(), 1);
+    DBGrid1->setCurrentIndex(at);
+    DBGrid1->selectionModel()->select(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    keepingRow_ = false;
+    // A key's move selects its row after this: the selection follows the
+    // current row again once the key is done.
+    QTimer::singleShot(0, this, [this] {
+        const TableDataset& data = editor_->Data();
+        if (data.CurrentRow() < 0) return;
+        DBGrid1->selectionModel()->select(data.index(data.CurrentRow(), 1),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
 }
 
 }  // namespace kesto

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/widgets/UnsavedInput.h"
+#include "catalog/FormMessages.h"
 #include "catalog/engine/RecordEditor.h"
 
 class QLineEdit;
@@ -40,7 +41,16 @@ protected:
 private:
     // Whether Edit1 holds a name not stored with "Update".
     bool NameTyped() const;
+    // Before another operation becomes current: a name typed and not stored
+    // asks as closing does; Yes stores it in its own row, No drops it. False
+    // (Cancel, or a name refused) when the current row stays.
+    bool MayLeaveTypedName();
+    // The grid back on the current operation (after a move was given up).
+    void KeepCurrentRow();
+    // Refusals and errors of the record, titled with the form's name.
+    FormMessageSink messages_{this};
     RecordEditor* editor_;
+    bool keepingRow_ = false;
 };
 
 extern TF_Operations* F_Operations;

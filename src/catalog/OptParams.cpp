@@ -28,6 +28,7 @@ TF_OptParams::TF_OptParams(QWidget* parent)
         const double d = v.toDouble(&ok);
         return v.isNull() || (ok && d >= 0 && d <= kMaxOptBarLength);
     });
+    Data().SetTakesText(QStringLiteral("MinRest"), NumberFromToText(0, kMaxOptBarLength));
 }
 
 void TF_OptParams::CopyRecord() {

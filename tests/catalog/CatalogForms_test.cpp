@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QTest>
 #include <functional>
 
 #include "CatalogFixture.h"
@@ -26,6 +27,9 @@
 #include "catalog/OptParams.h"
 #include "catalog/Operations.h"
 #include "catalog/Serii.h"
+#include "catalog/Series_Profiles.h"
+#include "catalog/Series_Sets.h"
+#include "catalog/DataSets.h"
 #include "catalog/engine/GlassItems.h"
 
 using namespace kesto;
@@ -249,6 +253,74 @@ TEST_F(FormTest, ClosingOperationsWithATypedNameDoesWhatTheAnswerSays) {
     }
 }
 
+// Operations: a click on another operation with a name typed and not stored
+// asks as closing does, by mouse and by the arrow keys alike: Yes stores the
+// name in its own row and moves, No drops it and moves, Cancel keeps the row
+// and the name as typed. A name left as stored moves unasked.
+TEST_F(FormTest, MovingToAnotherOperationWithATypedNameAsksFirst) {
+    struct Case {
+        const char* name;
+        bool typed;
+        Answer answer;
+        bool byKey;  // Down arrow, else a click on the row below
+    } cases[] = {{"Cancel", true, Answer::Cancel, false}, {"No", true, Answer::No, false},
+                 {"Yes", true, Answer::Yes, false},       {"unchanged", false, Answer::Cancel, false},
+                 {"Cancel by key", true, Answer::Cancel, true}, {"Yes by key", true, Answer::Yes, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TF_Operations* f = ShowForm(F_Operations);
+        TableDataset& d = f->Editor().Data();
+        f->DBGrid1->setCurrentIndex(d.index(1, 1));
+        const int id = d.Value(QStringLiteral("IdOp")).toInt();
+        const QString name = f->Edit1->text();
+        const QString next = d.RowValues(2).value(1).toString();
+        const int nextId = d.RowValues(2).value(0).toInt();
+        ASSERT_FALSE(name.isEmpty());
+        ASSERT_NE(name, next);
+        const auto storedName = [&](int op) {
+            return Scalar(QStringLiteral("SELECT Operatie FROM Operatii WHERE IdOp = ?"), {op}).toString();
+        };
+        const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM Operatii"));
+        if (c.typed) f->Edit1->setText(name + " X");
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(c.answer);
+        if (c.byKey) {
+            f->DBGrid1->setFocus();
+            QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+            QCoreApplication::processEvents();  // what the key left to do
+        } else {
+            const QRect cell = f->DBGrid1->visualRect(d.index(2, 1));
+            QTest::mouseClick(f->DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        const bool moves = !c.typed || c.answer != Answer::Cancel;
+        if (c.typed) {
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+            EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+            EXPECT_EQ(dialogs.Log()[0].caption, f->windowTitle());
+        } else {
+            EXPECT_TRUE(dialogs.Log().empty());
+        }
+        EXPECT_EQ(d.CurrentRow(), moves ? 2 : 1);
+        EXPECT_EQ(f->DBGrid1->currentIndex().row(), moves ? 2 : 1);
+        EXPECT_EQ(f->DBGrid1->selectionModel()->selectedRows().value(0).row(), moves ? 2 : 1);
+        EXPECT_EQ(f->Edit1->text(), moves ? next : name + " X");
+        if (c.answer == Answer::Yes) {
+            EXPECT_EQ(storedName(id), name + " X") << "stored in its own row";
+            EXPECT_EQ(storedName(nextId), next);
+            ASSERT_TRUE(Db().Exec(QStringLiteral("UPDATE Operatii SET Operatie = ? WHERE IdOp = ?"), {name, id}));
+        } else {
+            EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM Operatii")), before);
+        }
+        // What is kept is asked about once more on closing; then it goes.
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::No);
+        EXPECT_TRUE(f->close());
+        EXPECT_EQ(dialogs.Log().size(), moves ? 0u : 1u);
+        delete F_Operations;
+    }
+}
+
 // Operations: an emptied name is refused whichever way it is to be stored:
 // by "Update", by Yes to the question on closing the form, and by Yes at the
 // program's end. The refusal keeps the form open (the program's end stops)
@@ -319,8 +391,13 @@ TEST_F(FormTest, AProfileMeasureRefusedIsNamedWithItsHeading) {
             box->del();
             box->insert(QStringLiteral("-1"));
             EXPECT_FALSE(f->PressButton(Button::Post));
+            // Named with its heading, and what it takes in the language.
             EXPECT_EQ(dialogs.Messages(),
-                      QStringList{GetMessage(5468).arg("-1", heading + " " + f->findChild<QLabel*>(
+                      QStringList{(lang == 1 ? QStringLiteral("'%1' is not a valid value for the field %2: it takes "
+                                                              "a number of 0 or more.")
+                                             : QStringLiteral("'%1' nu este o valoare valida pentru campul %2: accepta "
+                                                              "un numar de cel putin 0."))
+                                      .arg("-1", heading + " " + f->findChild<QLabel*>(
                                                                                  column == QLatin1String("PROF_BREITE_INT")
                                                                                      ? "Label2"
                                                                                      : "Label11")
@@ -333,8 +410,8 @@ TEST_F(FormTest, AProfileMeasureRefusedIsNamedWithItsHeading) {
 // The forms attach their fields' own checks: Operations Costs refuses an
 // operation number of no operation, a cost below zero and an empty cost;
 // Items an optimisation parameter that is no parameter number and an
-// operation time below zero. Each refusal names the field and the value
-// typed, and nothing is stored or logged.
+// operation time below zero. Each refusal names the field, the value typed
+// and what the field takes, and nothing is stored or logged.
 TEST_F(FormTest, TheFormsRefuseWhatTheirFieldsCannotHold) {
     struct Case {
         bool items;          // the items editor, else the operation costs
@@ -394,9 +471,16 @@ TEST_F(FormTest, TheFormsRefuseWhatTheirFieldsCannotHold) {
             EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
             continue;
         }
+        // What the field takes: an operation's number, an amount, a parameter number.
+        const QString column = QLatin1String(c.column);
+        const QString takes =
+            column == "IdOp" ? QStringLiteral("a whole number from 1 to %1")
+                                   .arg(Count(QStringLiteral("SELECT MAX(IdOp) FROM Operatii")))
+            : column.startsWith("ITEM_OPTIMISE") ? QStringLiteral("a whole number of 0 or more")
+                                                 : QStringLiteral("a number of 0 or more");
         EXPECT_EQ(dialogs.Messages().join('\n').toStdString(),
-                  QStringLiteral("'%1' is not a valid value for the field %2")
-                      .arg(QLatin1String(c.typed), QLatin1String(c.field))
+                  QStringLiteral("'%1' is not a valid value for the field %2: it takes %3.")
+                      .arg(QLatin1String(c.typed), QLatin1String(c.field), takes)
                       .toStdString());
         EXPECT_TRUE(d->IsEditing()) << "the value stays for the user to mend";
         EXPECT_EQ(test::Rows(Db(), c.items ? QStringLiteral("SELECT * FROM ITEMS WHERE ITEM_NO = 'H-100'")
@@ -447,7 +531,7 @@ TEST_F(FormTest, ANewPanesNameAndDimensionBoxesCoverNoButton) {
 // glass), an item's optimisation parameter is a parameter number, its prices
 // and weight are not below zero (empty: none), a series' type is 0, 1 or 2.
 // Anything else (an empty box too, where it is not taken) is refused naming
-// the field, and closing with it asks the one question every refused value
+// the field and what it takes, and closing with it asks the one question every refused value
 // asks: drop the change (default No, which keeps the form and the value).
 TEST_F(FormTest, CountAndCodeFieldsRefuseWhatTheyCannotMean) {
     state.AdministratorMode = true;
@@ -505,8 +589,15 @@ TEST_F(FormTest, CountAndCodeFieldsRefuseWhatTheyCannotMean) {
             f->close();
             continue;
         }
-        const QString refusal = QStringLiteral("'%1' is not a valid value for the field %2")
-                                    .arg(QLatin1String(c.typed), QLatin1String(c.field));
+        // What the field takes: a price code, a count, a parameter number, an
+        // amount, a series' type.
+        const QString takes = c.form == Colours ? QStringLiteral("a whole number from 0 to 10")
+                              : c.form == Series ? QStringLiteral("a whole number from 0 to 2")
+                              : c.form == Glazing || QLatin1String(c.column) == QLatin1String("ITEM_OPTIMISE")
+                                  ? QStringLiteral("a whole number of 0 or more")
+                                  : QStringLiteral("a number of 0 or more");
+        const QString refusal = QStringLiteral("'%1' is not a valid value for the field %2: it takes %3.")
+                                    .arg(QLatin1String(c.typed), QLatin1String(c.field), takes);
         EXPECT_FALSE(f->PressButton(Button::Post));
         EXPECT_EQ(dialogs.Messages().join('\n').toStdString(), refusal.toStdString());
         EXPECT_TRUE(d.IsEditing()) << "the value stays for the user to mend";
@@ -771,4 +862,63 @@ TEST_F(FormTest, DeleteAsksForAStoredRecordAndNoKeepsIt) {
     EXPECT_TRUE(f->PressButton(Button::Delete));
     EXPECT_TRUE(dialogs.Log().empty());
     f->close();
+}
+
+// Every catalog editor titles its refusals with its own name, in each
+// language: a number box given a text, or (where the record has no number
+// box) a new record posted with its key empty, is refused in a message box
+// under the form's caption as it shows it.
+TEST_F(FormTest, EveryEditorTitlesItsRefusalsWithItsName) {
+    state.AdministratorMode = true;
+    CollectedMessages loadNotes;
+    LoadProfiles(Db(), loadNotes);
+    LoadSets(Db(), loadNotes);
+    LoadColours(Db(), loadNotes);
+    for (const int32_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        const std::vector<std::function<TF_CatalogEditor*()>> forms{
+            [] { return ShowForm(F_DataItems); },      [] { return ShowForm(F_DataGlass); },
+            [] { return ShowForm(F_DataProfiles); },   [] { return ShowForm(F_DataSets); },
+            [] { return ShowForm(F_ItemGroups); },     [] { return ShowForm(F_OptParams); },
+            [] { return ShowForm(F_Culori); },         [] { return ShowForm(F_Companies); },
+            [] { return ShowForm(F_Serii); },          [] { return ShowForm(F_Series_Profiles); },
+            [] { return ShowForm(F_Series_Sets); },    [] { return ShowForm(F_GlazingSets); }};
+        for (const auto& show : forms) {
+            TF_CatalogEditor* f = show();
+            SCOPED_TRACE(f->objectName().toStdString());
+            f->ApplyAdminMode();
+            TableDataset& d = f->Data();
+            ASSERT_TRUE(d.First());
+            QLineEdit* numberBox = nullptr;
+            for (QLineEdit* e : f->FieldEdits())
+                for (int i = 0; i < d.FieldCount() && !numberBox; ++i)
+                    if (d.IsNumberField(i) && f->EditFor(d.FieldName(i)) == e && e->isVisible() && !e->isReadOnly() &&
+                        e->isEnabled())
+                        numberBox = e;
+            const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM %1").arg(d.Table()));
+            if (numberBox) {
+                numberBox->selectAll();
+                numberBox->del();
+                numberBox->insert(QStringLiteral("abc"));
+            } else {
+                ASSERT_TRUE(f->PressButton(Button::Insert));
+            }
+            dialogs.Clear();
+            EXPECT_FALSE(f->PressButton(Button::Post));
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].kind, "message");
+            EXPECT_FALSE(f->windowTitle().isEmpty());
+            EXPECT_EQ(dialogs.Log()[0].caption, f->windowTitle()) << qPrintable(dialogs.Log()[0].text);
+            EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM %1").arg(d.Table())), before);
+            f->PressButton(Button::Cancel);
+            f->close();
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{F_DataItems, F_DataGlass, F_DataProfiles, F_DataSets,
+                                                          F_ItemGroups, F_OptParams, F_Culori, F_Companies, F_Serii,
+                                                          F_Series_Profiles, F_Series_Sets, F_GlazingSets})
+            delete w;
+    }
+    state.AdministratorMode = false;
 }

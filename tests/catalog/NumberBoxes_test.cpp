@@ -3,7 +3,8 @@
 // decides: a negative price per unit or surface price is a price per kilogram
 // and taken, the additions of a profile take either sign, the sizes, counts,
 // codes and amounts refuse -1; no box takes a text or a number past what a
-// box shows. A refusal names the box, keeps the form open and stores nothing.
+// box shows. A refusal names the box and says what it takes, keeps the form
+// open and stores nothing.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include "catalog/OptParams.h"
 #include "catalog/Serii.h"
 #include "catalog/engine/PriceChange.h"
+#include "app/widgets/Translate.h"
 
 using namespace kesto;
 using Button = RecordEditor::Button;
@@ -45,17 +47,22 @@ struct NumberBoxes : test::CatalogFixture {
         LoadColours(Db(), loadNotes);
     }
 
-    // A box of a form: a value its meaning takes, and whether -1 is one.
+    // A box of a form: a value its meaning takes, whether -1 is one, and
+    // what its refusals say it takes.
     struct Box {
         const char* value;
         bool minusOneTaken;
+        const char* takes;
     };
+    static constexpr const char* kNumber = "a number";
+    static constexpr const char* kAmount = "a number of 0 or more";
 
     // Types `typed` into `box` over what it shows and posts with the
     // navigator's button: true when the form stored it, false when it
     // refused it (then the message names the box and the value, the record
     // stays in edit with the value, and the table is as it was).
-    bool TypeAndPost(TF_CatalogEditor& form, const QString& column, const QString& typed, const QString& table) {
+    bool TypeAndPost(TF_CatalogEditor& form, const QString& column, const QString& typed, const QString& table,
+                     const QString& takes) {
         TableDataset& d = form.Data();
         QLineEdit* box = form.EditFor(column);
         const QStringList before = test::Rows(Db(), QStringLiteral("SELECT rowid, * FROM %1").arg(table));
@@ -76,6 +83,17 @@ struct NumberBoxes : test::CatalogFixture {
         EXPECT_TRUE(said.contains(typed)) << qPrintable(said);
         EXPECT_TRUE(said.contains(d.FieldCaptionOf(column))) << qPrintable(said);
         EXPECT_FALSE(d.FieldCaptionOf(column).isEmpty()) << "the box has a name";
+        // What the box takes; a number past what a box shows is told its size.
+        QString says = takes;
+        if (typed == QLatin1String("1e308") && (takes == QLatin1String(kNumber) || takes == QLatin1String(kAmount)))
+            says += QStringLiteral(", of at most 15 digits before the point");
+        // (A box with a range of its own may refuse in its own words, which
+        // say the range.)
+        if (said.startsWith(QLatin1Char('\'')))
+            EXPECT_EQ(said, QStringLiteral("'%1' is not a valid value for the field %2: it takes %3.")
+                                .arg(typed, d.FieldCaptionOf(column), says));
+        else
+            EXPECT_TRUE(said.contains(takes)) << qPrintable(said);
         EXPECT_EQ(box->text(), typed) << "the value stays for the user to mend";
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT rowid, * FROM %1").arg(table)), before);
@@ -115,7 +133,7 @@ struct NumberBoxes : test::CatalogFixture {
                 d.Cancel();
                 ASSERT_TRUE(d.First());
                 const QVariant row = d.StoredValues().value(0);
-                EXPECT_EQ(TypeAndPost(form, column, c.typed, table), c.taken);
+                EXPECT_EQ(TypeAndPost(form, column, c.typed, table, QLatin1String(entry->second.takes)), c.taken);
                 if (c.taken) {
                     const QVariant stored =
                         Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, d.FieldName(0)),
@@ -137,11 +155,13 @@ TEST_F(NumberBoxes, EachCatalogEditorsNumberBoxTakesWhatItsMeaningSays) {
     // Items: the price per unit and the surface prices take a price per
     // kilogram (below zero); weight, development, price per sales unit and
     // the operation times are amounts not below zero.
-    std::map<QString, Box> items{{"ITEM_WEIGHT", {"1.25", false}},   {"ITEM_DEV_CHEM", {"210", false}},
-                                 {"ITEM_PRICE", {"12", false}},      {"ITEM_PRICE_UNIT", {"-4", true}}};
+    std::map<QString, Box> items{{"ITEM_WEIGHT", {"1.25", false, kAmount}},
+                                 {"ITEM_DEV_CHEM", {"210", false, kAmount}},
+                                 {"ITEM_PRICE", {"12", false, kAmount}},
+                                 {"ITEM_PRICE_UNIT", {"-4", true, kNumber}}};
     for (int i = 1; i <= 10; ++i) {
-        items[QStringLiteral("ITEM_PRICE_SURF%1").arg(i)] = {"-0.5", true};
-        items[QStringLiteral("ITEM_OP%1").arg(i)] = {"2.5", false};
+        items[QStringLiteral("ITEM_PRICE_SURF%1").arg(i)] = {"-0.5", true, kNumber};
+        items[QStringLiteral("ITEM_OP%1").arg(i)] = {"2.5", false, kAmount};
     }
     {
         TF_DataItems form;
@@ -150,18 +170,19 @@ TEST_F(NumberBoxes, EachCatalogEditorsNumberBoxTakesWhatItsMeaningSays) {
     // Glass is sold by the square metre: no price per kilogram.
     {
         TF_DataGlass form;
-        CheckForm(form, "ITEMS", {{"ITEM_WEIGHT", {"10", false}}, {"ITEM_PRICE_UNIT", {"24.5", false}}});
+        CheckForm(form, "ITEMS",
+                  {{"ITEM_WEIGHT", {"10", false, kAmount}}, {"ITEM_PRICE_UNIT", {"24.5", false, kAmount}}});
     }
     // Profiles: the sizes of the material refuse -1, the additions and
     // offsets take it.
     std::map<QString, Box> profiles;
     for (const char* c : {"PROF_BREITE_INT", "PROF_BREITE_INT1", "PROF_BREITE_INT2", "PROF_TIEFE_INT", "PROF_JXW",
                           "PROF_JYW"})
-        profiles[QLatin1String(c)] = {"50", false};
+        profiles[QLatin1String(c)] = {"50", false, kAmount};
     for (const char* c : {"PROF_BREITE_AEX", "PROF_BREITE_AINT", "PROF_BREITE_AU1", "PROF_BREITE_AU2",
                           "PROF_BREITE_IN1", "PROF_BREITE_IN2", "PROF_TIEFE_AEX", "PROF_TIEFE_AINT", "PROF_TIEFE_AU1",
                           "PROF_TIEFE_AU2", "PROF_TIEFE_IN1", "PROF_TIEFE_IN2", "PROF_DIFF4", "PROF_DIFF9"})
-        profiles[QLatin1String(c)] = {"-2.5", true};
+        profiles[QLatin1String(c)] = {"-2.5", true, kNumber};
     {
         TF_DataProfiles form;
         CheckForm(form, "PROFILES", profiles);
@@ -170,42 +191,46 @@ TEST_F(NumberBoxes, EachCatalogEditorsNumberBoxTakesWhatItsMeaningSays) {
     {
         TF_DataSets form;
         CheckForm(form, "SETS",
-                  {{"SETS_DS", {"-3", true}}, {"SETS_DU", {"4", true}}, {"SETS_DW", {"5", true}},
-                   {"SETS_DH", {"6", true}}});
+                  {{"SETS_DS", {"-3", true, kNumber}},
+                   {"SETS_DU", {"4", true, kNumber}},
+                   {"SETS_DW", {"5", true, kNumber}},
+                   {"SETS_DH", {"6", true, kNumber}}});
     }
     {
         TF_ItemGroups form;
-        CheckForm(form, "Item_Groups", {{"MatType", {"3", false}}});
+        CheckForm(form, "Item_Groups", {{"MatType", {"3", false, "a whole number from 1 to 4"}}});
     }
     // Colours: a price code picks a surface price (0 none). (The screen
     // colour is chosen, not typed.)
     {
         TF_Culori form;
-        CheckForm(form, "culori", {{"cod_pret", {"10", false}}});
+        CheckForm(form, "culori", {{"cod_pret", {"10", false, "a whole number from 0 to 10"}}});
     }
     // Optimising parameters: bar lengths and the rest kept.
     {
         TF_OptParams form;
         CheckForm(form, "Opt_Params",
-                  {{"Min", {"5000", false}}, {"Max", {"7000", false}}, {"Step", {"250", false}},
-                   {"MinRest", {"400", false}}});
+                  {{"Min", {"5000", false, "a whole number from 1 to 99999"}},
+                   {"Max", {"7000", false, "a whole number from 5000 to 99999"}},
+                   {"Step", {"250", false, "a whole number from 1 to 99999"}},
+                   {"MinRest", {"400", false, "a number from 0 to 99999"}}});
     }
     {
         TF_Serii form;
-        CheckForm(form, "Serii", {{"tip", {"2", false}}});
+        CheckForm(form, "Serii", {{"tip", {"2", false, "a whole number from 0 to 2"}}});
     }
     // Glazing sets: the distances move the glass either way; the panes are a
     // count, the profile depth a size.
     {
         TF_GlazingSets form;
         CheckForm(form, "GEAM",
-                  {{"DISTANCE_H", {"-1.5", true}},
-                   {"DISTANCE_W", {"13", true}},
-                   {"SP_DIST", {"2", true}},
-                   {"GARN_DIST_W", {"31", true}},
-                   {"GARN_DIST_H", {"29", true}},
-                   {"Bucati_Geam", {"2", false}},
-                   {"AD_PROFIL", {"62", false}}});
+                  {{"DISTANCE_H", {"-1.5", true, kNumber}},
+                   {"DISTANCE_W", {"13", true, kNumber}},
+                   {"SP_DIST", {"2", true, kNumber}},
+                   {"GARN_DIST_W", {"31", true, kNumber}},
+                   {"GARN_DIST_H", {"29", true, kNumber}},
+                   {"Bucati_Geam", {"2", false, "a whole number of 0 or more"}},
+                   {"AD_PROFIL", {"62", false, kAmount}}});
     }
 }
 
@@ -232,18 +257,27 @@ TEST_F(NumberBoxes, TheOperationCostsGridTakesWhatItsMeaningSays) {
         form.DBNavigator1->ButtonOf(Button::Post)->click();
         EXPECT_EQ(!d.IsEditing(), c.taken) << qPrintable(dialogs.Messages().join('\n'));
         if (c.taken) continue;
-        EXPECT_TRUE(dialogs.Messages().join('\n').contains(d.FieldCaptionOf(QLatin1String(c.column))));
+        const int last = Count(QStringLiteral("SELECT MAX(IdOp) FROM Operatii"));
+        const QString takes = QLatin1String(c.column) == QLatin1String("IdOp")
+                                  ? QStringLiteral("a whole number from 1 to %1").arg(last)
+                                  : QStringLiteral("a number of 0 or more");
+        EXPECT_EQ(dialogs.Messages().join('\n'),
+                  QStringLiteral("'%1' is not a valid value for the field %2: it takes %3%4.")
+                      .arg(QLatin1String(c.typed), d.FieldCaptionOf(QLatin1String(c.column)), takes,
+                           QLatin1String(c.typed) == QLatin1String("1e308") && takes.startsWith("a number")
+                               ? ", of at most 15 digits before the point"
+                               : ""));
         EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT rowid, * FROM OpCost")), before);
     }
     d.Cancel();
     form.close();
 }
 
-// Modify Price: a percentage above -100 (prices keep their sign: a price per
-// kilogram stays one) and not above the limit is taken; a text, -100 or less
-// and a size no price change means are refused naming the box, and nothing
-// changes. The multiple to round to is a number above 0 and not above its
-// limit.
+// Modify Price: a percentage from -100 (the prices become 0; above it they
+// keep their sign: a price per kilogram stays one) to the limit is taken; a
+// text, less than -100 and a size no price change means are refused naming
+// the box, and nothing changes. The multiple to round to is a number above 0
+// and not above its limit.
 TEST_F(NumberBoxes, ModifyPriceTakesOnlyPercentagesThatChangeAPrice) {
     ASSERT_TRUE(Db().Exec(QStringLiteral("UPDATE ITEMS SET ITEM_PRICE_UNIT = -4 WHERE ITEM_NO = 'K50-101'")));
     TF_ModifyPrice form;
@@ -259,8 +293,8 @@ TEST_F(NumberBoxes, ModifyPriceTakesOnlyPercentagesThatChangeAPrice) {
     std::vector<Case> cases;
     const auto percentages = [&](QLineEdit* box, const char* name) {
         for (const auto& [typed, taken] : std::initializer_list<std::pair<const char*, bool>>{
-                 {"10", true}, {"abc", false}, {"-1", true}, {"1e308", false}, {"-100", false}, {"-200", false},
-                 {"", false}, {"10000", true}, {"10001", false}})
+                 {"10", true}, {"abc", false}, {"-1", true}, {"1e308", false}, {"-100", true}, {"-100.5", false},
+                 {"-200", false}, {"", false}, {"10000", true}, {"10001", false}})
             cases.push_back({box, name, typed, taken});
     };
     percentages(form.Edit3, "Unit price");
@@ -304,4 +338,65 @@ TEST_F(NumberBoxes, ModifyPriceTakesOnlyPercentagesThatChangeAPrice) {
         EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS")), before) << "nothing changed";
         EXPECT_EQ(LogLines(), logged);
     }
+}
+
+// Modify Price in each language: a percentage refused in any of its boxes is
+// named by the box's caption as the form shows it (the unit price, each
+// surface price with its number, the price), and nothing changes; -100 in
+// each box makes that price 0.
+TEST_F(NumberBoxes, ModifyPriceNamesTheRefusedBoxInTheUsersLanguage) {
+    const auto unitPrice = [this] {
+        return Scalar(QStringLiteral("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO = 'K50-101'")).toDouble();
+    };
+    ASSERT_NE(unitPrice(), 0.0);
+    for (const int32_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        TF_ModifyPrice form;
+        TranslateForm(&form, lang);
+        const bool en = lang == 1;
+        struct Box {
+            QLineEdit* box;
+            QString name;  // what the refusal names
+        };
+        std::vector<Box> boxes{{form.Edit3, en ? "Unit price" : "Pret unitar"},
+                               {form.Edit13, en ? "Price" : "Pret"}};
+        for (int i = 1; i <= 10; ++i)
+            boxes.push_back(
+                {form.SurfaceEdits[i], QString::fromLatin1(en ? "Surface prices %1" : "Preturi pe suprafete %1").arg(i)});
+        const QStringList refusedTexts{QStringLiteral("abc"), QStringLiteral("-101")};
+        for (const Box& b : boxes) {
+            for (const QString& typed : refusedTexts) {
+                SCOPED_TRACE((b.name + " = " + typed).toStdString());
+                for (QLineEdit* e : {form.Edit3, form.Edit13}) e->setText("0");
+                for (int i = 1; i <= 10; ++i) form.SurfaceEdits[i]->setText("0");
+                b.box->setText(typed);
+                form.show();
+                dialogs.Clear();
+                const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS"));
+                form.MyButton1->click();
+                ASSERT_EQ(dialogs.Messages().size(), 1);
+                const QString said = dialogs.Messages()[0];
+                EXPECT_TRUE(said.startsWith(b.name + ": ")) << qPrintable(said);
+                EXPECT_TRUE(said.contains(QStringLiteral("'%1'").arg(typed))) << qPrintable(said);
+                EXPECT_EQ(dialogs.Log().back().caption, en ? "Modify Price" : "Modificare pret");
+                EXPECT_TRUE(form.isVisible());
+                EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS")), before);
+            }
+        }
+    }
+    // -100 for the unit price: the prices become 0, the others stay.
+    const double price = Scalar(QStringLiteral("SELECT ITEM_PRICE FROM ITEMS WHERE ITEM_NO = 'K50-101'")).toDouble();
+    TF_ModifyPrice form;
+    form.Edit3->setText("-100");
+    form.show();
+    dialogs.Clear();
+    form.MyButton1->click();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(unitPrice(), 0.0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ITEMS WHERE ITEM_PRICE_UNIT <> 0")), 0);
+    EXPECT_DOUBLE_EQ(Scalar(QStringLiteral("SELECT ITEM_PRICE FROM ITEMS WHERE ITEM_NO = 'K50-101'")).toDouble(), price);
 }

@@ -176,6 +176,54 @@ TEST_F(SetsTest, TheEditorShowsMeaningsAsTypedAndMovesBetweenLinesWithTheArrows)
     EXPECT_EQ(f->LineMeaningLabels[1]->text(), "MeetingRail");
 }
 
+// The Sets form as a user posts it with the navigator, in each language: a
+// number of casement parts past 9 or no number, a flag other than Y or N (a
+// small y too), a side other than I or A are each refused naming the box (by
+// its caption as the form shows it) and what it takes, under the form's
+// name; the record stays in edit with the value, and nothing is stored.
+TEST_F(SetsTest, TheFormRefusesWhatItsHeaderBoxesCannotMean) {
+    state.AdministratorMode = true;
+    const struct {
+        const char* column;
+        const char* typed;
+        const char* takes;
+    } cases[] = {{"SETS_NUMCA", "10", "0 ... 9"}, {"SETS_NUMCA", "abc", "0 ... 9"}, {"SETS_CAYN", "y", "Y, N"},
+                 {"SETS_APYN", "Q", "Y, N"},      {"SETS_KPYN", "y", "Y, N"},       {"SETS_MRYN", "Q", "Y, N"},
+                 {"SETS_IA", "Z", "I, A"}};
+    for (const int32_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        delete F_DataSets;
+        TF_DataSets* f = ShowForm(F_DataSets);
+        EXPECT_EQ(f->windowTitle(), lang == 1 ? "Sets" : "Seturi");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.column) + " = '" + c.typed + "'");
+            ASSERT_TRUE(f->Data().First());
+            const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM SETS"));
+            QLineEdit* box = f->EditFor(QLatin1String(c.column));
+            ASSERT_NE(box, nullptr);
+            box->selectAll();
+            box->del();
+            box->insert(QLatin1String(c.typed));  // as typed: textEdited
+            const QString caption = f->findChild<QLabel*>(QStringLiteral("Label") + box->objectName().mid(6))->text();
+            dialogs.Clear();
+            f->NavButton(Button::Post)->click();
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].kind, "message");
+            EXPECT_EQ(dialogs.Log()[0].text,
+                      GetMessage(kMsgValueNotAmongMeanings).arg(QLatin1String(c.typed), caption, QLatin1String(c.takes)));
+            EXPECT_EQ(dialogs.Log()[0].caption, f->windowTitle());
+            EXPECT_TRUE(f->Data().IsEditing());
+            EXPECT_EQ(box->text(), QLatin1String(c.typed));
+            EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM SETS")), before);
+            f->PressButton(Button::Cancel);
+        }
+        f->close();
+    }
+}
+
 TEST_F(SetsTest, ClosingTheEditorAsAdministratorMakesTheCalculationExpandTheChangedSet) {
     // The designer shows a position whose first field uses DK-50.
     WDPosition shown;

@@ -110,8 +110,8 @@ TEST_F(TypedNumbers, WhatTheCalculationCannotUseIsRefusedNamingTheBoxAndNothingI
     // Set 1 of the optimisation parameters: 6000 to 6500 by 500.
     const NumberRange step{1, kMaxOptBarLength, true}, min{1, kMaxOptBarLength, true},
         max{6000, kMaxOptBarLength, true};
-    const auto notANumber = [](const char* text, const char* field) {
-        return QString("'%1' is not a valid value for the field %2").arg(text, field);
+    const auto notANumber = [](const char* text, const char* field, const char* takes) {
+        return QString("'%1' is not a valid value for the field %2: it takes %3.").arg(text, field, takes);
     };
     struct Case {
         int box;
@@ -139,7 +139,7 @@ TEST_F(TypedNumbers, WhatTheCalculationCannotUseIsRefusedNamingTheBoxAndNothingI
         {Dim1, "B-20", {}},  // a length of the set language
         {Dim2, "abc", NumberBoxRefusal("Dim2", "abc", dim)},
         {Dim2, "500", {}},
-        {Step, "abc", notANumber("abc", "Step")},
+        {Step, "abc", notANumber("abc", "Step", "a whole number from 1 to 99999")},
         {Step, "-5", NumberBoxRefusal("Step", "-5", step)},
         {Step, "0", NumberBoxRefusal("Step", "0", step)},
         {Step, "99999999999", NumberBoxRefusal("Step", "99999999999", step)},

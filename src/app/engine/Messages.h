@@ -120,6 +120,17 @@ inline constexpr int kMsgRowExists = 5813;
 // A value of a box with a fixed set of meanings that is none of them (%1 the
 // value, %2 the box, %3 what it takes).
 inline constexpr int kMsgValueNotAmongMeanings = 5814;
+// What a number box takes, said after "it takes" of kMsgValueNotAmongMeanings:
+// any number, one of 0 or more, one from %1 to %2; a whole number, one from
+// %1 to %2, one of %1 or more; and what a number past the boxes' size is
+// told (%1 one of those).
+inline constexpr int kMsgTakesNumber = 5960;
+inline constexpr int kMsgTakesNumberNotBelowZero = 5961;
+inline constexpr int kMsgTakesNumberFromTo = 5962;
+inline constexpr int kMsgTakesWholeNumber = 5963;
+inline constexpr int kMsgTakesWholeNumberFromTo = 5964;
+inline constexpr int kMsgTakesWholeNumberFrom = 5965;
+inline constexpr int kMsgTakesAtMost15Digits = 5966;
 // A company typed without a name, or with the name of another company (%1).
 inline constexpr int kMsgCompanyNeedsName = 5700;
 inline constexpr int kMsgCompanyNameTaken = 5701;

@@ -1,6 +1,7 @@
 #include "catalog/engine/EditorSetups.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "catalog/engine/GlassItems.h"
 #include "catalog/engine/ItemGroupMessages.h"
@@ -66,6 +67,7 @@ void AttachItemGroupValuesCheck(RecordEditor& editor) {
     d.SetValueRule(QStringLiteral("MatType"), [whole = WholeNumberFromTo(1, 4)](const QVariant& v) {
         return v.isNull() || whole(v);
     });
+    d.SetTakesText(QStringLiteral("MatType"), WholeNumberFromToText(1, 4));
     // Cut off: Y or N; in the positions' listing: P or not.
     AttachFixedMeanings(d, QStringLiteral("CutOff"), {QStringLiteral("Y"), QStringLiteral("N")});
     AttachFixedMeanings(d, QStringLiteral("PosListing"), {QStringLiteral("P")});
@@ -105,6 +107,12 @@ EditorSetup OpCostEditorSetup() {
 void AttachOpCostCheck(RecordEditor& editor) {
     TableDataset& d = editor.Data();
     Database* db = &editor.Connection();
+    // The operations are numbered from 1 without gaps.
+    d.SetTakesText(QStringLiteral("IdOp"), [db] {
+        const auto last = db->Scalar(QStringLiteral("SELECT MAX(IdOp) FROM Operatii"));
+        return WholeNumberFromToText(1, last ? last->toLongLong() : 0)();
+    });
+    d.SetTakesText(QStringLiteral("Cost"), NotBelowZeroText());
     d.BeforePost = [&d, db, probe = d.BeforePost] {
         // Each value is checked when it is typed (or the row is new): a row
         // stored as it is never blocks the edit of its other values.
@@ -135,8 +143,10 @@ void AttachItemAmountsCheck(RecordEditor& editor) {
     // unit and the surface prices take any number: a negative one is a price
     // per kilogram, which the calculation and the reports value as metres x
     // |price| x weight per metre.
-    for (const char* column : {"ITEM_WEIGHT", "ITEM_DEV_CHEM", "ITEM_PRICE"})
-        d.SetValueRule(QLatin1String(column), [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; });
+    for (const char* column : {"ITEM_WEIGHT", "ITEM_DEV_CHEM", "ITEM_PRICE"}) {
+        d.SetValueRule(QLatin1String(column), NotBelowZero());
+        d.SetTakesText(QLatin1String(column), NotBelowZeroText());
+    }
 }
 
 void AttachGlassAmountsCheck(RecordEditor& editor) {
@@ -144,8 +154,8 @@ void AttachGlassAmountsCheck(RecordEditor& editor) {
     // Glass is sold by the square metre: its value is area x price, so a
     // price below zero (a price per kilogram only for what is sold by
     // length) would only take the glass off the offer.
-    editor.Data().SetValueRule(QStringLiteral("ITEM_PRICE_UNIT"),
-                               [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; });
+    editor.Data().SetValueRule(QStringLiteral("ITEM_PRICE_UNIT"), NotBelowZero());
+    editor.Data().SetTakesText(QStringLiteral("ITEM_PRICE_UNIT"), NotBelowZeroText());
 }
 
 void AttachItemsCheck(RecordEditor& editor) {
@@ -153,15 +163,18 @@ void AttachItemsCheck(RecordEditor& editor) {
     TableDataset& d = editor.Data();
     // The optimisation parameters are numbers of Opt_Params (OptNr): empty,
     // or digits only.
-    for (const char* column : {"ITEM_OPTIMISE", "ITEM_OPTIMISE2"})
+    for (const char* column : {"ITEM_OPTIMISE", "ITEM_OPTIMISE2"}) {
         d.SetValueRule(QLatin1String(column), [](const QVariant& v) {
             const QString text = v.toString().trimmed();
             return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
         });
+        d.SetTakesText(QLatin1String(column), WholeNumberFromToText(0, std::numeric_limits<qint32>::max()));
+    }
     // Operation times are times: none below zero.
-    for (int i = 1; i <= 10; ++i)
-        d.SetValueRule(QStringLiteral("ITEM_OP%1").arg(i),
-                       [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; });
+    for (int i = 1; i <= 10; ++i) {
+        d.SetValueRule(QStringLiteral("ITEM_OP%1").arg(i), NotBelowZero());
+        d.SetTakesText(QStringLiteral("ITEM_OP%1").arg(i), NotBelowZeroText());
+    }
 }
 
 }  // namespace kesto

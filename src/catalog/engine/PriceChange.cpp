@@ -72,10 +72,10 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
         bool ok = false;
         const QString typed = r.percentages[size_t(i)].trimmed();
         const double p = typed.toDouble(&ok);
-        // -100 or less would turn a price into 0 or change its sign (and a
+        // -100 makes the prices 0; less would change their sign (and a
         // negative price is a price per kilogram); more than the limit is no
         // change of a price list.
-        if (!ok || !(p > -100 && p <= kMaxPricePercentage)) {
+        if (!ok || !(p >= -100 && p <= kMaxPricePercentage)) {
             QString name = r.names[size_t(i)];
             if (name.isEmpty())
                 name = i == 0                    ? QStringLiteral("Unit price")

@@ -27,10 +27,10 @@ struct PriceChangeRequest {
     std::array<QString, 12> names;
 };
 
-// A percentage changes prices when it is above -100 (a price of the same
-// sign: a negative one is a price per kilogram) and not above this (a price
-// a hundred and one times what it was); a multiple to round to is above 0
-// and not above kMaxRoundingMultiple.
+// A percentage changes prices when it is -100 or more (-100 makes them 0,
+// more keeps their sign: a negative one is a price per kilogram) and not
+// above this (a price a hundred and one times what it was); a multiple to
+// round to is above 0 and not above kMaxRoundingMultiple.
 inline constexpr double kMaxPricePercentage = 10000;
 inline constexpr double kMaxRoundingMultiple = 1000000;
 

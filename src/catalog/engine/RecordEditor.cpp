@@ -30,6 +30,7 @@ std::function<QStringList(const QSqlRecord&)> LogDeleteByKey(const QString& tabl
 RecordEditor::RecordEditor(Database& db, EditorSetup setup, MessageSink& messages, QObject* parent)
     : QObject(parent), db_(db), messages_(messages), setup_(std::move(setup)), data_(db, setup_.table, this) {
     for (const auto& [field, takes] : setup_.valueRules) data_.SetValueRule(field, takes);
+    for (const auto& [field, text] : setup_.takesTexts) data_.SetTakesText(field, text);
     connect(&data_, &TableDataset::afterScroll, this, [this] {
         currentKey_ = data_.CurrentRow() >= 0 ? KeyOf(data_.StoredValues().value(KeyField())) : QString();
     });

@@ -54,8 +54,10 @@ struct EditorSetup {
     std::function<QStringList(const PostedRow&)> logPost;
     std::function<QStringList(const QSqlRecord& deleted)> logDelete;
     // The values fields take beyond their type (TableDataset::SetValueRule),
-    // by field name.
+    // and what each refusal says they take (TableDataset::SetTakesText), by
+    // field name.
     std::map<QString, TableDataset::ValueRule> valueRules;
+    std::map<QString, TableDataset::TakesText> takesTexts;
 };
 
 // The standard statements: insert of `insertColumns` for a new key, update of

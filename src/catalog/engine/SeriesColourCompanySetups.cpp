@@ -1,5 +1,6 @@
 #include "catalog/engine/SeriesColourCompanySetups.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -118,6 +119,7 @@ EditorSetup ColoursEditorSetup() {
     // The price code picks one of an item's ten surface prices.
     // 0 is a colour without surface treatment (no surface price).
     s.valueRules[QStringLiteral("cod_pret")] = WholeNumberFromTo(0, 10);
+    s.takesTexts[QStringLiteral("cod_pret")] = WholeNumberFromToText(0, 10);
     return s;
 }
 
@@ -127,6 +129,7 @@ EditorSetup SeriiEditorSetup() {
     s.keyColumn = QStringLiteral("Seria");
     // 1 windows and doors, 2 curtain walls and skylights, 0 others.
     s.valueRules[QStringLiteral("tip")] = WholeNumberFromTo(0, 2);
+    s.takesTexts[QStringLiteral("tip")] = WholeNumberFromToText(0, 2);
     return s;
 }
 
@@ -155,9 +158,11 @@ EditorSetup GlazingSetsEditorSetup() {
     s.logPost = [](const PostedRow& p) { return QStringList{GlazingSetPostStatement(p)}; };
     // Panes per glazing; 0 is a glazing without glass, beads or gaskets.
     s.valueRules[QStringLiteral("Bucati_Geam")] = WholeNumberFromTo(0, std::numeric_limits<int32_t>::max());
+    s.takesTexts[QStringLiteral("Bucati_Geam")] = WholeNumberFromToText(0, std::numeric_limits<int32_t>::max());
     // The profile depth the set holds for is matched with the depth of a
     // profile, which is not below zero; empty holds for every depth.
-    s.valueRules[QStringLiteral("AD_PROFIL")] = [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; };
+    s.valueRules[QStringLiteral("AD_PROFIL")] = NotBelowZero();
+    s.takesTexts[QStringLiteral("AD_PROFIL")] = NotBelowZeroText();
     return s;
 }
 
@@ -248,6 +253,22 @@ QString OptParamsRefusal(const TableDataset& d) {
 
 void AttachOptParamsCheck(RecordEditor& editor) {
     TableDataset& d = editor.Data();
+    // A text that is no number is refused before these ranges are checked:
+    // it is told the same range.
+    const auto whole = [&d](const char* from) {
+        return [&d, from] {
+            double min = 1;
+            if (from) {
+                const double minValue = d.Value(QStringLiteral("Min")).toDouble();
+                const double maxValue = d.Value(QStringLiteral("Max")).toDouble();
+                min = QLatin1String(from) == QLatin1String("Min") ? std::ceil(minValue) : (maxValue > minValue ? 1 : 0);
+            }
+            return WholeNumberFromToText(qint64(min), qint64(kMaxOptBarLength))();
+        };
+    };
+    d.SetTakesText(QStringLiteral("Min"), whole(nullptr));
+    d.SetTakesText(QStringLiteral("Max"), whole("Min"));
+    d.SetTakesText(QStringLiteral("Step"), whole("Step"));
     d.BeforePost = [&d, probe = d.BeforePost] {
         if (const QString refusal = OptParamsRefusal(d); !refusal.isEmpty()) {
             d.RefusePost(refusal);

@@ -54,10 +54,11 @@ EditorSetup ProfilesEditorSetup() {
     // of the same kind, the depth's Ins and PNr pairs are offsets dX and dY
     // that move a point, and the deductions at a bar's ends (Diff-45,
     // Diff-90) shorten it.
-    const auto notBelowZero = [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; };
     for (const char* column :
-         {"PROF_BREITE_INT", "PROF_BREITE_INT1", "PROF_BREITE_INT2", "PROF_TIEFE_INT", "PROF_JXW", "PROF_JYW"})
-        s.valueRules[QLatin1String(column)] = notBelowZero;
+         {"PROF_BREITE_INT", "PROF_BREITE_INT1", "PROF_BREITE_INT2", "PROF_TIEFE_INT", "PROF_JXW", "PROF_JYW"}) {
+        s.valueRules[QLatin1String(column)] = NotBelowZero();
+        s.takesTexts[QLatin1String(column)] = NotBelowZeroText();
+    }
     return s;
 }
 

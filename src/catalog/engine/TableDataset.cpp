@@ -122,8 +122,28 @@ bool TableDataset::IsNumberField(int i) const {
     return t == QMetaType::Double || t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Float;
 }
 
+QString TableDataset::TakesTextOf(int i) const {
+    if (i < 0 || i >= FieldCount()) return {};
+    if (const auto t = takesTexts_.find(fields_[size_t(i)].name.toLower()); t != takesTexts_.end()) return t->second();
+    if (!IsNumberField(i)) return {};
+    const auto type = fields_[size_t(i)].type;
+    return GetMessage(type == QMetaType::Int || type == QMetaType::LongLong ? kMsgTakesWholeNumber : kMsgTakesNumber);
+}
+
 QString TableDataset::InvalidValueMessage(int i) const {
-    return GetMessage(kMsgNotAValidValue).arg(Text(i), FieldCaptionOf(i));
+    QString takes = TakesTextOf(i);
+    if (takes.isEmpty()) return GetMessage(kMsgNotAValidValue).arg(Text(i), FieldCaptionOf(i));
+    // A number past what a box shows, where what the field takes names no
+    // largest number: the size is what was wrong with it.
+    const bool unbounded = takes == GetMessage(kMsgTakesNumber) || takes == GetMessage(kMsgTakesNumberNotBelowZero);
+    if (unbounded && IsNumberField(i) && !badNumber_.empty() && badNumber_[size_t(i)]) {
+        const auto type = fields_[size_t(i)].type;
+        bool number = false;
+        QLocale::c().toDouble(Text(i).trimmed(), &number);
+        if (number && type != QMetaType::Int && type != QMetaType::LongLong)
+            takes = GetMessage(kMsgTakesAtMost15Digits).arg(takes);
+    }
+    return GetMessage(kMsgValueNotAmongMeanings).arg(Text(i), FieldCaptionOf(i), takes);
 }
 
 bool TableDataset::Open() {
@@ -344,6 +364,35 @@ void TableDataset::SetValueRule(const QString& field, ValueRule takes, RefusalTe
         rules_[field.toLower()] = Rule{std::move(takes), std::move(says)};
     else
         rules_.erase(field.toLower());
+}
+
+void TableDataset::SetTakesText(const QString& field, TakesText text) {
+    if (text)
+        takesTexts_[field.toLower()] = std::move(text);
+    else
+        takesTexts_.erase(field.toLower());
+}
+
+TableDataset::TakesText WholeNumberFromToText(qint64 min, qint64 max) {
+    return [min, max] {
+        if (max >= std::numeric_limits<qint32>::max()) return GetMessage(kMsgTakesWholeNumberFrom).arg(min);
+        return GetMessage(kMsgTakesWholeNumberFromTo).arg(min).arg(max);
+    };
+}
+
+TableDataset::ValueRule NotBelowZero() {
+    return [](const QVariant& v) { return v.isNull() || v.toDouble() >= 0; };
+}
+
+TableDataset::TakesText NotBelowZeroText() {
+    return [] { return GetMessage(kMsgTakesNumberNotBelowZero); };
+}
+
+TableDataset::TakesText NumberFromToText(double min, double max) {
+    return [min, max] {
+        const QLocale c = QLocale::c();
+        return GetMessage(kMsgTakesNumberFromTo).arg(c.toString(min, 'g', 15), c.toString(max, 'g', 15));
+    };
 }
 
 TableDataset::ValueRule WholeNumberFromTo(qint64 min, qint64 max) {

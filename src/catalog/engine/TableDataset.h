@@ -80,10 +80,15 @@ public:
     // Case-insensitive; -1 when the table has no such column.
     int FieldIndex(const QString& name) const;
     bool IsNumberField(int i) const;
-    // "'<value>' is not a valid value for the field <caption>", with what the
-    // current record holds in field i, in the user's language: how a value a
-    // field does not take is refused.
+    // "'<value>' is not a valid value for the field <caption>: it takes
+    // <what>", with what the current record holds in field i, in the user's
+    // language: how a value a field does not take is refused (without ": it
+    // takes" for a text field that says nothing of what it takes).
     QString InvalidValueMessage(int i) const;
+    // What field i takes, in the user's language ("a number of 0 or more"):
+    // its own text (SetTakesText), else for a number field "a number" (a whole
+    // number in an integer column); empty for a text field without one.
+    QString TakesTextOf(int i) const;
 
     // --- filter ---
     void SetFilter(RowFilter filter);  // an empty function shows every row
@@ -158,6 +163,10 @@ public:
     using ValueRule = std::function<bool(const QVariant& value)>;
     using RefusalText = std::function<QString(const QVariant& value)>;
     void SetValueRule(const QString& field, ValueRule takes, RefusalText says = {});
+    // What a field takes, for its refusals (asked for when one is shown, so
+    // in the language of the moment); an empty function drops it.
+    using TakesText = std::function<QString()>;
+    void SetTakesText(const QString& field, TakesText text);
     // Runs before every Post; returning false refuses it (set LastError there,
     // with RefusePost).
     std::function<bool()> BeforePost;
@@ -234,6 +243,7 @@ private:
         RefusalText says;
     };
     std::map<QString, Rule> rules_;  // by field name, folded to lower case
+    std::map<QString, TakesText> takesTexts_;  // likewise
     RowFilter filter_;
     QString error_;
     Change posted_;
@@ -245,8 +255,15 @@ private:
 };
 
 // A rule for a count or a code: a whole number from `min` to `max`; an empty
-// value is refused.
+// value is refused. Its text: "a whole number from <min> to <max>" ("... of
+// <min> or more" for a `max` that is the largest a whole number field holds).
 TableDataset::ValueRule WholeNumberFromTo(qint64 min, qint64 max);
+TableDataset::TakesText WholeNumberFromToText(qint64 min, qint64 max);
+// A rule for an amount: a number of 0 or more, or none (an empty box).
+TableDataset::ValueRule NotBelowZero();
+TableDataset::TakesText NotBelowZeroText();
+// "a number from <min> to <max>".
+TableDataset::TakesText NumberFromToText(double min, double max);
 
 // A text column with a fixed set of meanings: it takes one of `meanings` as
 // written (letter case and blanks too: "y" is not read as "Y") or nothing; anything else

@@ -25,8 +25,11 @@ struct OpCostValues : test::CatalogFixture {
             EXPECT_TRUE(dialogs.Messages().isEmpty());
             return false;
         }
-        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
-                                                      .arg(QLatin1String(typed), QLatin1String(column))});
+        // Named, and told what the field takes.
+        EXPECT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages().value(0).startsWith(QStringLiteral("'%1' is not a valid value for the field %2: it takes a ")
+                                                               .arg(QLatin1String(typed), QLatin1String(column))))
+            << qPrintable(dialogs.Messages().join('\n'));
         return true;
     }
 };
@@ -94,9 +97,15 @@ TEST_F(OpCostValues, ANumberOfNoOperationOrAnImpossibleCostIsRefusedAndNothingIs
             continue;
         }
         EXPECT_FALSE(left);
-        EXPECT_EQ(dialogs.Messages(),
-                  QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
-                                  .arg(QLatin1String(c.typed), QLatin1String(c.field))});
+        // Named, and told what the field takes: an operation's number, a cost of 0 or more.
+        const QString takes = QLatin1String(c.column) == QLatin1String("IdOp")
+                                  ? QStringLiteral("a whole number from 1 to %1")
+                                        .arg(Count(QStringLiteral("SELECT MAX(IdOp) FROM Operatii")))
+                                  : QStringLiteral("a number of 0 or more");
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0].startsWith(QStringLiteral("'%1' is not a valid value for the field %2: it takes %3")
+                                                         .arg(QLatin1String(c.typed), QLatin1String(c.field), takes)))
+            << qPrintable(dialogs.Messages()[0]);
         EXPECT_TRUE(d.IsEditing()) << "the value stays for the user to mend";
         EXPECT_EQ(d.CurrentRow(), 0);
         EXPECT_EQ(Table(), before);
@@ -112,7 +121,9 @@ TEST_F(OpCostValues, ANumberOfNoOperationOrAnImpossibleCostIsRefusedAndNothingIs
     d.SetText(QStringLiteral("Componenta"), QStringLiteral("Energy"));
     d.SetText(QStringLiteral("Cost"), QStringLiteral("2"));
     EXPECT_FALSE(e.Press(Button::Post));
-    EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'' is not a valid value for the field No.")});
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{QStringLiteral("'' is not a valid value for the field No.: it takes a whole number from 1 to %1.")
+                              .arg(Count(QStringLiteral("SELECT MAX(IdOp) FROM Operatii")))});
     EXPECT_EQ(Table(), before);
     EXPECT_FALSE(LogExists());
     d.SetText(QStringLiteral("IdOp"), QStringLiteral("6"));
@@ -167,8 +178,10 @@ TEST_F(OpCostValues, AStoredValueTheCheckRefusesNeverBlocksTheRowsOtherValues) {
         d.SetText(QLatin1String(c.other), QStringLiteral("8"));
         d.SetText(QLatin1String(c.column), QLatin1String(c.refused));
         EXPECT_FALSE(e.Press(Button::Post));
-        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("'%1' is not a valid value for the field %2")
-                                                      .arg(QLatin1String(c.refused), QLatin1String(c.field))});
+        EXPECT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages().value(0).startsWith(QStringLiteral("'%1' is not a valid value for the field %2: it takes ")
+                                                               .arg(QLatin1String(c.refused), QLatin1String(c.field))))
+            << qPrintable(dialogs.Messages().join('\n'));
         EXPECT_EQ(Table(), before);
         d.SetText(QLatin1String(c.column), d.StoredValues().value(d.FieldIndex(QLatin1String(c.column))).toString());
         dialogs.Clear();

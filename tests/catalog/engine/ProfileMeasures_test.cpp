@@ -56,10 +56,11 @@ struct ProfileMeasures : test::CatalogFixture {
                     EXPECT_EQ(stored.toDouble(), QByteArray(c.typed).toDouble());
                 continue;
             }
-            EXPECT_EQ(dialogs.Messages().join('\n').toStdString(),
-                      QStringLiteral("'%1' is not a valid value for the field %2")
-                          .arg(QLatin1String(c.typed), QLatin1String(c.column))
-                          .toStdString());
+            // Named, and told what the field takes.
+            EXPECT_TRUE(dialogs.Messages().join('\n').startsWith(
+                QStringLiteral("'%1' is not a valid value for the field %2: it takes a ")
+                    .arg(QLatin1String(c.typed), QLatin1String(c.column))))
+                << qPrintable(dialogs.Messages().join('\n'));
             EXPECT_EQ(test::Rows(Db(), all).join('\n').toStdString(), before.join('\n').toStdString());
             d.Cancel();
         }

@@ -116,6 +116,60 @@ TEST_F(RecordRules, ASeriesRowNeedsItsWholeKeyAndIsStoredOnce) {
     }
 }
 
+// A series row stored with blanks at the ends of its key (as an import or an
+// older program wrote it) is the same row as the key typed without them, in
+// any letter case: a new row of that key is refused and nothing is stored.
+TEST_F(RecordRules, AStoredSeriesKeyWithBlanksAtItsEndsIsTheSameKey) {
+    struct Table {
+        EditorSetup (*setup)();
+        const char* table;
+        std::vector<const char*> key;
+        std::vector<const char*> demo;    // the key of a demo row
+        std::vector<const char*> stored;  // as it is stored here
+        std::vector<const char*> typed;   // as a new row is typed
+    } tables[] = {{&SeriesProfilesEditorSetup,
+                   "Series_Profiles",
+                   {"Series", "Prof_Nr"},
+                   {"K50", "K50-101"},
+                   {" K50 ", "K50-101 "},
+                   {"K50", "k50-101"}},
+                  {&SeriesSetsEditorSetup,
+                   "Series_Sets",
+                   {"Series", "Coords", "Sets_Nr"},
+                   {"K50", "3A", "DD-50"},
+                   {" K50 ", " 3A", "DD-50 "},
+                   {"K50", "3a", "dd-50"}}};
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.table);
+        QStringList set, where;
+        QVariantList values;
+        for (size_t i = 0; i < t.key.size(); ++i) {
+            set << QStringLiteral("%1 = ?").arg(QLatin1String(t.key[i]));
+            values << QString::fromLatin1(t.stored[i]);
+        }
+        for (size_t i = 0; i < t.key.size(); ++i) {
+            where << QStringLiteral("%1 = ?").arg(QLatin1String(t.key[i]));
+            values << QString::fromLatin1(t.demo[i]);
+        }
+        ASSERT_TRUE(Db().Exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                  .arg(QLatin1String(t.table), set.join(", "), where.join(" AND ")),
+                              values));
+        ASSERT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Series = ' K50 '").arg(QLatin1String(t.table))), 1);
+        RecordEditor e(Db(), t.setup(), DialogsSink());
+        ASSERT_TRUE(e.Open());
+        const QStringList before = All(QLatin1String(t.table));
+        ASSERT_TRUE(e.Press(Button::Insert));
+        for (size_t i = 0; i < t.key.size(); ++i)
+            e.Data().SetText(QLatin1String(t.key[i]), QString::fromLatin1(t.typed[i]));
+        dialogs.Clear();
+        EXPECT_FALSE(e.Press(Button::Post));
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        EXPECT_TRUE(dialogs.Messages()[0].contains(QStringLiteral("exists already"))) << qPrintable(dialogs.Messages()[0]);
+        EXPECT_TRUE(e.Data().IsEditing());
+        EXPECT_EQ(All(QLatin1String(t.table)), before);
+    }
+}
+
 // A stored row twice (as the table may hold from before) does not block
 // the edit of a value outside its key.
 TEST_F(RecordRules, ARowStoredTwiceStillTakesAnEditOutsideItsKey) {
