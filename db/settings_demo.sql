@@ -2833,8 +2833,10 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5802, 1, 'E-mail office@kesto.exa
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5802, 2, 'E-mail office@kesto.example   Pagina web www.kesto.example');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5803, 1, 'Update finished: %1 queries ok, %2 queries failed, %3 queries were ignored.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5803, 2, 'Actualizare terminata: %1 comenzi reusite, %2 comenzi esuate, %3 comenzi ignorate.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5870, 1, 'The file %1 could not be written: nothing of the project header was saved.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5870, 2, 'Fisierul %1 nu a putut fi scris: nimic din antetul proiectului nu a fost salvat.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5931, 1, 'The project header was saved, but the preferences file %1 could not be written.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5931, 2, 'Antetul proiectului a fost salvat, dar fisierul de preferinte %1 nu a putut fi scris.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5930, 1, 'The project needs a name: type one.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5930, 2, 'Proiectul are nevoie de un nume: scrieti unul.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5871, 1, 'New name of the project:');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5871, 2, 'Numele nou al proiectului:');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5872, 1, 'The name "%1" cannot be used for a position: it must not contain _ \ / : * ? " < > | or control characters, and must not be "." or "..".');

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
@@ -214,7 +216,18 @@ void TF_Options::SetBackground(uint32_t bgr) {
 
 void TF_Options::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // Shown again by the window manager (the main window restored from
+    // minimised) is no new opening: the dialog keeps what it showed, and
+    // Cancel gives back the settings it opened with.
+    if (e->spontaneous() || opened_) return;
     FormShow();
+}
+
+void TF_Options::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    // Hidden by the program (not minimised by the window manager): the next
+    // showing is a new opening.
+    if (!e->spontaneous()) opened_ = false;
 }
 
 void TF_Options::FormShow() {

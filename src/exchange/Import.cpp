@@ -133,7 +133,11 @@ std::optional<QString> TF_Import::SettleName(QString name, const QStringList& ch
         // files) is refused here too, with its message, before another is asked.
         const ProjectNameCheck form = CheckNewProjectName(App().ADOConnection1, name);
         if (form == ProjectNameCheck::Refused || form == ProjectNameCheck::Empty) {
-            if (form == ProjectNameCheck::Refused) Dialogs().Message(GetMessage(179));
+            if (form == ProjectNameCheck::Refused)
+                Dialogs().Message(GetMessage(179));
+            else
+                Dialogs().Message(GetMessageOr(kMsgProjectNeedsName, QStringLiteral("The project needs a name: type one.")),
+                                  windowTitle(), MsgIcon::Warning);
             ask = GetMessageOr(kMsgOtherProjectName, QStringLiteral("New name of the project:"));
         } else {
             const std::optional<bool> taken = ProjectNameTaken(App().ADOConnection1, name);

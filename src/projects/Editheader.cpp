@@ -16,6 +16,7 @@
 #include "app/widgets/Translate.h"
 #include "app/widgets/UnsavedInput.h"
 #include "platform/UserDialogs.h"
+#include "projects/FormMessages.h"
 #include "projects/Projectheader.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/FormKeys.h"
@@ -157,7 +158,8 @@ bool TF_EditHeader::Store() {
     for (QWidget* w : inputs_)
         if (const auto* l = findChild<QLabel*>(QStringLiteral("L") + w->objectName()))
             captions.insert(w->objectName(), l->text().remove(QLatin1Char('&')));
-    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), DialogsSink(), captions)) return false;
+    FormMessages messages(this);
+    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), messages, captions)) return false;
     shown_ = Rows();
     return true;
 }

@@ -84,6 +84,9 @@ void TF_FileNew::Button1Click() {
     const QString name = Edit1->text();
     switch (CheckNewProjectName(s.ADOConnection1, name)) {
     case ProjectNameCheck::Empty:
+        Dialogs().Message(GetMessageOr(kMsgProjectNeedsName, QStringLiteral("The project needs a name: type one.")),
+                          windowTitle(), MsgIcon::Warning);
+        Edit1->setFocus();
         return;
     case ProjectNameCheck::Refused:
         Dialogs().Message(GetMessage(179));

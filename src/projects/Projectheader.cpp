@@ -33,6 +33,7 @@
 #include "model/Helpers.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "projects/FormMessages.h"
 #include "projects/Searchname.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/DateBoxKeys.h"
@@ -400,7 +401,8 @@ void TF_ProjectHeader::FormShow() {
     } else {
         // 6
         if (!header)
-            Dialogs().Message(QStringLiteral("The project %1 is no longer in the database.").arg(s.CurrentProject));
+            Dialogs().Message(QStringLiteral("The project %1 is no longer in the database.").arg(s.CurrentProject),
+                              windowTitle());
         s.ProjectDirName = h.general.PG_NAME;
         Edit1->setText(h.general.PG_DESIGN);
         Edit2->setText(h.general.PG_DATE);
@@ -540,7 +542,7 @@ void TF_ProjectHeader::Button6Click() {
         if (!picker->ChosenColour.isEmpty()) Edit3->setText(picker->ChosenColour);
     } else if (PickTarget == Edit5) {
         if (SeriesCode.isEmpty()) {
-            Dialogs().Message(GetMessage(55));
+            Dialogs().Message(GetMessage(55), windowTitle());
             return;
         }
         TF_SelectGlass* picker = EnsureForm(F_SelectGlass);
@@ -549,11 +551,11 @@ void TF_ProjectHeader::Button6Click() {
         if (!picker->ChosenGlass.isEmpty()) Edit5->setText(picker->ChosenGlass);
     } else if (PickTarget == Edit26) {
         if (SeriesCode.isEmpty()) {
-            Dialogs().Message(GetMessage(55));
+            Dialogs().Message(GetMessage(55), windowTitle());
             return;
         }
         if (Edit5->text().isEmpty()) {
-            Dialogs().Message(GetMessage(307));
+            Dialogs().Message(GetMessage(307), windowTitle());
             return;
         }
         ComboBox1->clear();
@@ -697,7 +699,8 @@ ProjectHeader TF_ProjectHeader::Values() const {
 }
 
 bool TF_ProjectHeader::Store() {
-    const int32_t nr = SaveProjectHeader(App(), Values(), DialogsSink());
+    FormMessages messages(this);
+    const int32_t nr = SaveProjectHeader(App(), Values(), messages);
     if (nr < 0) return false;  // told why; the window stays open
     shownState_ = InputState();
     Main().SetCommandEnabled(QStringLiteral("Delete1"), true);

@@ -580,6 +580,56 @@ TEST_F(OptionsFixture, CancelEscapeAndTheCloseBoxGiveBackWhatTheDialogShowed) {
     F_Main = nullptr;
 }
 
+// Minimised and brought back while it is open (as the window manager does
+// with the main window minimised and restored), the dialog is the same
+// opening: it still shows what was changed, and Cancel gives back what it
+// showed when it opened; OK keeps the changes.
+TEST_F(OptionsFixture, BroughtBackFromMinimisedCancelGivesBackWhatTheDialogOpenedWith) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        state.DetailedPrice = state.SimpleMode = false;
+        state.DefaultCurrency = "EUR";
+        state.PricesIn = 0;
+        state.ImageBackground = 0xFFFFFF;
+        TF_Options options;
+        options.show();
+        options.CheckBox1->click();
+        options.CheckBox4->click();
+        options.Edit1->selectAll();
+        options.Edit1->insert("RON");  // as typed
+        options.RadioGroup1->SetItemIndex(2);
+        options.cl->activated(options.cl->findText("Red"));
+        ASSERT_TRUE(state.DetailedPrice && state.SimpleMode);
+        ASSERT_EQ(state.DefaultCurrency, "RON");
+        for (int again = 0; again < 2; ++again) {
+            options.setWindowState(Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(options.isMinimized());
+            options.setWindowState(Qt::WindowNoState);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(options.isVisible());
+            EXPECT_TRUE(options.CheckBox1->isChecked()) << "it shows what was changed";
+            EXPECT_EQ(options.Edit1->text(), "RON");
+        }
+        (ok ? options.MyButton1 : options.MyButton2)->click();
+        EXPECT_FALSE(options.isVisible());
+        EXPECT_EQ(state.DetailedPrice, ok);
+        EXPECT_EQ(state.SimpleMode, ok);
+        EXPECT_EQ(state.DefaultCurrency, ok ? "RON" : "EUR");
+        EXPECT_EQ(state.PricesIn, ok ? 2 : 0);
+        EXPECT_EQ(state.ImageBackground, ok ? 0x0000FFu : 0xFFFFFFu);
+        // Opened again, it shows the settings as they are now, and Cancel keeps them.
+        options.show();
+        EXPECT_EQ(options.CheckBox1->isChecked(), ok);
+        options.MyButton2->click();
+        EXPECT_EQ(state.DetailedPrice, ok);
+    }
+    F_Main = nullptr;
+}
+
 TEST_F(OptionsFixture, ADatabaseWithoutTheTablesIsRefusedAndNothingChanges) {
     TF_Main main(state);
     F_Main = &main;

@@ -329,6 +329,47 @@ TEST_F(ImportFormsTest, ANewNameThatFileNewRefusesIsRefusedAndAskedAgain) {
     }
 }
 
+// An empty answer to the import's question for a new name (or blanks alone)
+// is refused with a word, titled with the window's name, and the name is
+// asked again; the good name given then imports the project under it.
+TEST_F(ImportFormsTest, AnEmptyNewNameIsRefusedAndAskedAgain) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        TF_Import form;
+        form.ShowModal = [](QDialog*) {};
+        form.FileName = kpr;
+        form.show();
+        ASSERT_EQ(form.DBGrid1->rowCount(), 1);
+        form.Select({form.DBGrid1->item(0, 0)->text().toInt()});
+        const QString good = QStringLiteral("Birou %1").arg(lang);
+        dialogs.Clear();
+        dialogs.AnswerYes(true);  // "Office" is taken: another name
+        dialogs.AnswerText(QString());
+        dialogs.AnswerText(QStringLiteral("   "));
+        dialogs.AnswerText(good);
+        const int before = Projects();
+        form.MyButton1Click();
+        EXPECT_EQ(Projects(), before + 1);
+        ASSERT_EQ(form.Imported.size(), 1);
+        EXPECT_EQ(state.ADOConnection1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {form.Imported[0]})
+                      ->toString(),
+                  good);
+        EXPECT_EQ(dialogs.Messages(), QStringList(2, GetMessage(kMsgProjectNeedsName)));
+        EXPECT_TRUE(GetMessage(kMsgProjectNeedsName).contains(lang == 1 ? "needs a name" : "are nevoie de un nume"));
+        QStringList prompts;
+        for (const auto& a : dialogs.Log()) {
+            if (a.kind == "input") prompts << a.text;
+            if (a.kind == "message") EXPECT_EQ(a.caption, form.windowTitle());
+        }
+        EXPECT_EQ(prompts, QStringList({GetMessage(231), GetMessage(kMsgOtherProjectName),
+                                        GetMessage(kMsgOtherProjectName)}));
+        EXPECT_EQ(state.ADOConnection1.Scalar("SELECT COUNT(*) FROM PROJ_GENERAL WHERE TRIM(PG_NAME) = ''")->toInt(), 0);
+        form.close();
+    }
+}
+
 // A running import refuses the program's end: the end stops, the window
 // stays, and the import is stopped as its Cancel stops it (nothing of the
 // project it was copying is in).

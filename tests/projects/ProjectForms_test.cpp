@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLayout>
 #include <QTabWidget>
@@ -111,6 +112,42 @@ TEST_F(ProjectForms, NewProjectThroughItsHeader) {
               1);
     ASSERT_TRUE(F_EditPositions);
     EXPECT_TRUE(F_EditPositions->isVisible()) << "saving a new project opens its positions";
+}
+
+// File > New's OK with no name says that the name is needed, in the chosen
+// language and titled with the form's name; the form stays, nothing opens,
+// and the open project is left as it was.
+TEST_F(ProjectForms, NewProjectWithoutANameSaysTheNameIsNeeded) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        state.CurrentProject = 2;
+        state.ProjectDirName = "Office";
+        TF_FileNew* form = ShowForm(F_FileNew);
+        for (const bool copy : {false, true}) {
+            form->CheckBox1->setChecked(copy);
+            form->Edit1->clear();
+            dialogs.Clear();
+            form->Button1->click();
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].kind, "message");
+            EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgProjectNeedsName));
+            EXPECT_TRUE(dialogs.Log()[0].text.contains(lang == 1 ? "needs a name" : "are nevoie de un nume"))
+                << qPrintable(dialogs.Log()[0].text);
+            EXPECT_EQ(dialogs.Log()[0].caption, form->windowTitle());
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_FALSE(F_ProjectHeader && F_ProjectHeader->isVisible());
+            EXPECT_EQ(state.CurrentProject, 2);
+            EXPECT_EQ(state.ProjectDirName, "Office");
+        }
+        form->CheckBox1->setChecked(false);
+        form->hide();
+    }
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    LoadMessages(loadNotes);
 }
 
 // The header's new client: the header waits while the companies editor is
@@ -412,6 +449,13 @@ TEST_F(ProjectForms, HeaderDefaultsRefuseWhatTheProjectHeaderRefuses) {
                 EXPECT_TRUE(told[0].contains(QStringLiteral("\"%1\"").arg(c.typed))) << qPrintable(told[0]);
                 EXPECT_TRUE(told[0].contains(c.named)) << qPrintable(told[0]);
                 EXPECT_FALSE(told[0].contains("=:") || told[0].contains("::")) << qPrintable(told[0]);
+                // One form for every refusal: the box named, then the text typed.
+                EXPECT_TRUE(told[0].startsWith(
+                    QStringLiteral("%1: \"%2\"").arg(QString(c.named).remove(QRegularExpression(":\\s*$")), c.typed)))
+                    << qPrintable(told[0]);
+                // Titled with the form's name, as the question before it.
+                for (const ScriptedDialogs::Asked& a : dialogs.Log())
+                    EXPECT_EQ(a.caption, e->windowTitle()) << qPrintable(a.text);
                 EXPECT_EQ(after, before) << "nothing stored";
                 EXPECT_TRUE(e->isVisible());
                 EXPECT_EQ(box->text(), c.typed) << "the value is kept";
@@ -580,7 +624,9 @@ TEST_F(ProjectForms, TheHeadersPickerBoxesOpenTheirPickersByKeys) {
 }
 
 // A number the header refuses is named by the caption its label shows now, in
-// whichever language the form was translated to.
+// whichever language the form was translated to, in one form whether it is
+// no number or one out of the box's range; every refusal is titled with the
+// header's name.
 TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
     state.CurrentProject = 2;
     struct Case {
@@ -589,10 +635,18 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
         const char* transport;
         const char* notANumber;
         const char* noCustomer;
-    } cases[] = {{1, "Building height (m)", "Transport Row Materials", "\"a lot\" is not a number (%1).",
+    } cases[] = {{1, "Building height (m)", "Transport Row Materials",
+                  "Transport Row Materials: \"a lot\" is not allowed. Type a number from 0 to 1000.",
                   "Error! Customer Nobody Ltd  does not exist!"},
-                 {2, "Inaltimea cladirii (m)", "Transport materii prime", "\"a lot\" nu este un numar (%1).",
+                 {2, "Inaltimea cladirii (m)", "Transport materii prime",
+                  "Transport materii prime: \"a lot\" nu este permis. Introduceti un numar de la 0 la 1000.",
                   "Eroare! Client Nobody Ltd  nu exista!"}};
+    // Every box the header showed was titled with the form's name.
+    const auto titled = [&](const QWidget* form) {
+        ASSERT_FALSE(form->windowTitle().isEmpty());
+        for (const ScriptedDialogs::Asked& a : dialogs.Log())
+            EXPECT_EQ(a.caption, form->windowTitle()) << qPrintable(a.text);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
         state.LangId = c.lang;
@@ -608,14 +662,20 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
             h->Edit20->setText(typed);
             h->Button1->click();
             EXPECT_EQ(dialogs.Messages(), QStringList(NumberBoxRefusal(c.height, typed, {0, 1000, false})));
+            titled(h);
             EXPECT_TRUE(h->isVisible());
         }
 
         dialogs.Clear();
         h->Edit20->setText("12");
-        h->Edit13->setText("a lot");
-        h->Button1->click();
-        EXPECT_EQ(dialogs.Messages(), QStringList(QString(c.notANumber).arg(c.transport)));
+        for (const char* typed : {"a lot", "-1"}) {
+            dialogs.Clear();
+            h->Edit13->setText(typed);
+            h->Button1->click();
+            EXPECT_EQ(dialogs.Messages(), QStringList(NumberBoxRefusal(c.transport, typed, {0, 1000, false})));
+            titled(h);
+        }
+        EXPECT_EQ(NumberBoxRefusal(c.transport, "a lot", {0, 1000, false}), c.notANumber);
         h->Edit13->setText("0");
 
         // A customer that is no company is named by the customer's label.
@@ -624,6 +684,7 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
         h->ComboBox6->setEditText("Nobody Ltd");
         h->Button1->click();
         EXPECT_EQ(dialogs.Messages(), QStringList(c.noCustomer));
+        titled(h);
         EXPECT_TRUE(h->isVisible());
         h->ComboBox6->setEditText(customer);
         h->hide();
@@ -701,9 +762,12 @@ TEST_F(ProjectForms, TheRateKeepsWhatIsTypedAndOkRefusesItByItsRange) {
         h->Button1->click();
         ASSERT_EQ(dialogs.Messages().size(), 1);
         const QString told = dialogs.Messages()[0];
-        EXPECT_TRUE(told.contains(typed)) << qPrintable(told);
-        EXPECT_TRUE(told.contains("1 EUR")) << qPrintable(told);
-        EXPECT_FALSE(told.contains("=:")) << qPrintable(told);
+        // One form for a text that is no number and a number out of the
+        // range: the box named, what it takes said.
+        EXPECT_EQ(told, NumberBoxRefusal("1 EUR =", typed, {0.0001, 1000000, false}));
+        EXPECT_TRUE(told.startsWith(QStringLiteral("1 EUR: \"%1\" is not allowed. Type a number from ").arg(typed)))
+            << qPrintable(told);
+        EXPECT_EQ(dialogs.Log()[0].caption, h->windowTitle());
         EXPECT_TRUE(h->isVisible());
         EXPECT_EQ(rate()->toDouble(), 4.45) << "nothing stored";
     }
@@ -751,50 +815,70 @@ TEST_F(ProjectForms, TheHeaderRefusesAGeneralDiscountOutsideItsRange) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = 1 AND PG_DESIGN = 'Another designation'"), 1);
 }
 
-// A header whose preferences file cannot be written stores nothing: the
-// dialog stays open with the message in the chosen language, the database
-// holds the project as it was (a new one not at all), and the state too.
-TEST_F(ProjectForms, AHeaderWhosePreferencesFileCannotBeWrittenStoresNothing) {
+// A header whose preferences file cannot be written is stored all the same:
+// the dialog closes as after a good save (a new project's positions list
+// opens), and a warning titled with the header's name says, in the chosen
+// language, that the preferences file could not be written.
+TEST_F(ProjectForms, AHeaderWhosePreferencesFileCannotBeWrittenIsStoredAndSaysSo) {
     for (const int lang : {1, 2}) {
         SCOPED_TRACE(lang);
         state.LangId = lang;
         CollectedMessages loadNotes;
         ASSERT_TRUE(LoadMessages(loadNotes));
+        const QString villa = QStringLiteral("Casa %1").arg(lang);
         // The file's place is taken by a folder: it cannot be written.
-        for (const char* name : {"Demo", "Casa"})
+        for (const QString& name : {QStringLiteral("Demo"), villa})
             ASSERT_TRUE(QDir().mkpath(folder.Path() + "Preferences/" + name + ".pref/x"));
+        const auto toldOnce = [&](const QString& path, const QWidget* form) {
+            ASSERT_EQ(dialogs.Log().size(), 1u) << qPrintable(dialogs.Messages().join(" | "));
+            const ScriptedDialogs::Asked& told = dialogs.Log()[0];
+            EXPECT_EQ(told.kind, "message");
+            EXPECT_EQ(told.text, GetMessage(kMsgPreferencesNotWritten).arg(path));
+            EXPECT_TRUE(told.text.contains(lang == 1 ? "was saved, but the preferences file"
+                                                     : "a fost salvat, dar fisierul de preferinte"))
+                << qPrintable(told.text);
+            EXPECT_EQ(told.caption, form->windowTitle());
+        };
 
-        // An existing project: the customer changed is not stored.
+        // An existing project: the changed customer and rate are stored.
         state.CurrentProject = 1;
         TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
         h->ComboBox6->setEditText("Villa Owner");
         h->Edit22->setText("5");
         dialogs.Clear();
         h->Button1->click();
-        const QString path = folder.Path() + "Preferences/Demo.pref";
-        EXPECT_EQ(dialogs.Messages(), QStringList(GetMessage(kMsgPreferencesNotWritten).arg(path)));
-        EXPECT_TRUE(dialogs.Messages().value(0).contains(lang == 1 ? "could not be written" : "nu a putut fi scris"));
-        EXPECT_TRUE(h->isVisible());
-        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = 1 AND PG_REF = 'Demo Client'"), 1);
-        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR = 1 AND PP_CRRV = 4.45"), 1);
-        h->Button2->click();
+        toldOnce(folder.Path() + "Preferences/Demo.pref", h);
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = 1 AND PG_REF = 'Villa Owner'"), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR = 1 AND PP_CRRV = 5"), 1);
+        EXPECT_EQ(state.ProjectRef, "Villa Owner");
+        EXPECT_EQ(state.ProjectExchangeRate, 5.0);
+        ASSERT_TRUE(state.ADOConnection1.Exec(
+            "UPDATE PROJ_GENERAL SET PG_REF = 'Demo Client' WHERE PG_NR = 1"));
+        ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_CRRV = 4.45 WHERE PG_NR = 1"));
 
-        // A new project: no row at all, the state without it.
-        state.CurrentProject = -1;
-        state.ProjectDirName = "Casa";
-        const qlonglong projects = Count("SELECT COUNT(*) FROM PROJ_GENERAL");
-        h = ShowForm(F_ProjectHeader);
-        h->ComboBox6->setEditText("Villa Owner");
+        // A new project by File > New: made, current, its positions list open.
+        delete F_EditPositions;
+        F_EditPositions = nullptr;
+        TF_FileNew* form = ShowForm(F_FileNew);
+        form->Edit1->setText(villa);
         dialogs.Clear();
+        form->Button1->click();
+        ASSERT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Messages().join(" | "));
+        h = F_ProjectHeader;
+        ASSERT_TRUE(h && h->isVisible());
+        h->ComboBox6->setEditText("Villa Owner");
         h->Button1->click();
-        EXPECT_EQ(dialogs.Messages(),
-                  QStringList(GetMessage(kMsgPreferencesNotWritten).arg(folder.Path() + "Preferences/Casa.pref")));
-        EXPECT_TRUE(h->isVisible());
-        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL"), projects);
-        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR NOT IN (SELECT PG_NR FROM PROJ_GENERAL)"), 0);
-        EXPECT_EQ(state.CurrentProject, -1);
-        h->Button2->click();
-        for (const char* name : {"Demo", "Casa"})
+        toldOnce(folder.Path() + "Preferences/" + villa + ".pref", h);
+        EXPECT_FALSE(h->isVisible());
+        const qlonglong made = Count("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?", {villa});
+        EXPECT_GT(made, 2);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_PREFERENCES WHERE PG_NR = ?", {made}), 1);
+        EXPECT_EQ(state.CurrentProject, made);
+        ASSERT_TRUE(F_EditPositions);
+        EXPECT_TRUE(F_EditPositions->isVisible()) << "a new project's positions list opens";
+        F_EditPositions->hide();
+        for (const QString& name : {QStringLiteral("Demo"), villa})
             ASSERT_TRUE(QDir(folder.Path() + "Preferences/" + name + ".pref").removeRecursively());
     }
     state.LangId = 1;

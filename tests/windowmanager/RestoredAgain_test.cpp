@@ -3,11 +3,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/Options.h"
 #include "catalog/Culori.h"
 #include "exchange/ProjItems.h"
 #include "windowmanager/OnTheDesktop.h"
@@ -159,4 +162,41 @@ TEST_F(RestoredAgain, TheWindowMenuOnTheListLeavesTheFormInFrontOfItWhenTheListI
     }
     form->hide();
     list->hide();
+}
+
+// Options open, the main window minimised and restored by the window manager
+// (which hides the dialog with it and shows it again): the dialog comes back
+// as it was, no new opening, and Cancel gives back the settings it opened
+// with.
+TEST_F(RestoredAgain, OptionsBroughtBackWithTheMainWindowCancelGivesBackWhatItOpenedWith) {
+    state.DetailedPrice = false;
+    state.SimpleMode = false;
+    Menu("Options1");
+    TF_Options* options = F_Options;
+    ASSERT_TRUE(options);
+    ASSERT_TRUE(WaitUntilSteady([&] { return Mapped(options) && Placed(options); })) << Stack();
+    options->CheckBox1->click();
+    options->CheckBox4->click();
+    ASSERT_TRUE(state.DetailedPrice && state.SimpleMode);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        MinimiseXWindow(Id(main.get()));
+        ASSERT_TRUE(WaitUntil([&] { return main->isMinimized() && MinimisedX(Id(main.get())); })) << Stack();
+        ASSERT_TRUE(WaitUntil([&] { return !options->isVisible() || options->isMinimized(); }))
+            << "the dialog is not hidden with the main window: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        ActivateXWindow(Id(main.get()));
+        ASSERT_TRUE(WaitUntil([&] {
+            return !main->isMinimized() && !MinimisedX(Id(main.get())) && !MinimisedX(Id(options)) &&
+                   options->isVisible();
+        })) << "not restored: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        EXPECT_TRUE(options->CheckBox1->isChecked()) << "it shows what was changed";
+        EXPECT_TRUE(options->CheckBox4->isChecked());
+    }
+    options->MyButton2->click();
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_FALSE(state.DetailedPrice) << "Cancel gives back what the dialog opened with";
+    EXPECT_FALSE(state.SimpleMode);
 }

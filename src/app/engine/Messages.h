@@ -142,9 +142,11 @@ inline constexpr int kMsgFooterPhones = 5801;
 inline constexpr int kMsgFooterAddresses = 5802;
 // What a replay of a change log did (%1 statements ok, %2 failed, %3 ignored).
 inline constexpr int kMsgUpdateFinished = 5803;
-// A project header whose preferences file cannot be written (%1 the file):
-// nothing of it is stored.
-inline constexpr int kMsgPreferencesNotWritten = 5870;
+// A project header stored whose preferences file could not be written (%1
+// the file).
+inline constexpr int kMsgPreferencesNotWritten = 5931;
+// A new project's name left empty (File > New, the import's new name).
+inline constexpr int kMsgProjectNeedsName = 5930;
 // The import's question for another name of a project whose name is refused.
 inline constexpr int kMsgOtherProjectName = 5871;
 // A position name that cannot name a position file (%1 the name).

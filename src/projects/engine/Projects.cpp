@@ -27,9 +27,6 @@ namespace kesto {
 
 namespace {
 
-// "%1" is not a number (%2).
-constexpr int kMsgNotANumber = 5472;
-
 void TellError(MessageSink& messages, const QString& text) { messages.Message(text, MsgIcon::Error); }
 
 QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
@@ -141,8 +138,10 @@ QString RefusedHeaderNumber(const std::function<std::optional<QString>(const Num
     for (const NumberField& f : kNumberFields) {
         const std::optional<QString> t = text(f);
         if (!t) continue;
-        if (!NumberValue(*t)) return GetMessage(kMsgNotANumber).arg(*t, caption(f));
-        if (!t->trimmed().isEmpty() && !ReadNumberBox(*t, f.range)) return NumberBoxRefusal(caption(f), *t, f.range);
+        // A text that is no number is refused as one out of the range: one
+        // message names the box and says what it takes.
+        if (!t->trimmed().isEmpty() && (!NumberValue(*t) || !ReadNumberBox(*t, f.range)))
+            return NumberBoxRefusal(caption(f), *t, f.range);
     }
     return QString();
 }
@@ -249,7 +248,7 @@ QString ProjectCaption(const AppState& s) {
 // ---------------------------------------------------------------------------
 
 ProjectNameCheck CheckNewProjectName(Database& db, const QString& name) {
-    if (name.isEmpty()) return ProjectNameCheck::Empty;
+    if (name.trimmed().isEmpty()) return ProjectNameCheck::Empty;
     // "_" joins a nested position's name to its holder's; the rest would take
     // the project's folder or preferences file somewhere else.
     if (name.contains(QLatin1Char('_')) || !IsUsableFileName(name) || name.trimmed() != name)
@@ -693,28 +692,26 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
             TellError(messages, QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
             return -1;
         }
-        // The preferences file is written for other programs; nothing here
-        // reads it. It is written before the rows are committed: a file that
-        // cannot be written leaves the database as it was.
-        const QString prefPath = PreferencesFilePath(s, name);
-        QDir().mkpath(QFileInfo(prefPath).absolutePath());
-        CollectedMessages why;  // the message below names the file
-        if (!IsUsableFileName(name) ||
-            !WriteFileAtomically(prefPath,
-                                 EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue))),
-                                 why)) {
-            messages.Message(GetMessageOr(kMsgPreferencesNotWritten,
-                                          QStringLiteral("The file %1 could not be written: nothing of the header "
-                                                         "was saved."))
-                                 .arg(prefPath),
-                             MsgIcon::Error);
-            return -1;
-        }
         if (!tx.Commit()) {
             TellError(messages, QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
             return -1;
         }
     }
+    // The preferences file is written for other programs; nothing here reads
+    // it. The header is stored whether or not it can be written: the user is
+    // told of a file that could not be.
+    const QString prefPath = PreferencesFilePath(s, name);
+    QDir().mkpath(QFileInfo(prefPath).absolutePath());
+    CollectedMessages why;  // the message below names the file
+    if (!IsUsableFileName(name) ||
+        !WriteFileAtomically(prefPath,
+                             EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue))),
+                             why))
+        messages.Message(GetMessageOr(kMsgPreferencesNotWritten,
+                                      QStringLiteral("The project header was saved, but the preferences file %1 "
+                                                     "could not be written."))
+                             .arg(prefPath),
+                         MsgIcon::Warning);
 
     s.ProjectDesign = g.PG_DESIGN;
     s.ProjectDate = g.PG_DATE;

@@ -65,7 +65,7 @@ QString ProjectCaption(const AppState& s);
 // --- new project ---
 
 enum class ProjectNameCheck { Empty, Refused, Exists, Ok };
-// Empty: nothing happens. Refused (message 179): "_", path separators, "." or
+// Empty (no name, or blanks alone): the name is needed. Refused (message 179): "_", path separators, "." or
 // "..", control or reserved characters, a name that could not name a folder.
 // Exists (message 61): a project of that name is there.
 ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
@@ -143,8 +143,9 @@ std::optional<ProjectHeader> LoadProjectHeader(AppState& s);
 // (created when missing), its Discounts rows; then the preferences file; then
 // the state takes the saved project. Refused with a message, nothing written:
 // a customer that is not a company, a number field that is not a number, an
-// existing project whose PROJ_GENERAL row is missing. Returns the project's
-// number, or -1.
+// existing project whose PROJ_GENERAL row is missing. A preferences file that
+// cannot be written does not stop the save: `messages` is told, and the
+// project's number returned all the same. Returns the project's number, or -1.
 int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages);
 
 // The preferences file's bytes: records of a 32-bit little-endian byte count

@@ -70,7 +70,7 @@ TEST_F(DemoMessages, EveryMessageTheCodeAsksForHasATextInEveryDemoLanguage) {
     // The sources are really read: the start-up and project messages are among
     // them, and the program's own messages, which the code asks for by name.
     ASSERT_GT(asked.size(), 100u);
-    for (const int named : {5401, 5404, 5451, 5461, 5468, 5472}) EXPECT_TRUE(asked.count(named)) << named;
+    for (const int named : {5401, 5404, 5451, 5461, 5468, 5596}) EXPECT_TRUE(asked.count(named)) << named;
 
     std::vector<int> languages;
     QSqlQuery langs = state.ADOConnection2.Query(QStringLiteral("SELECT ID FROM Languages ORDER BY ID"));

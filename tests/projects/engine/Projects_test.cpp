@@ -158,7 +158,8 @@ TEST_F(ProjectsFixture, NewProjectNamesAreChecked) {
         {".", ProjectNameCheck::Refused},       {"a/b", ProjectNameCheck::Refused},
         {"a\\b", ProjectNameCheck::Refused},    {"a\nb", ProjectNameCheck::Refused},
         {" lead", ProjectNameCheck::Refused},   {"O'Neil house", ProjectNameCheck::Ok},
-        {"demo", ProjectNameCheck::Ok},
+        {"demo", ProjectNameCheck::Ok},         {"   ", ProjectNameCheck::Empty},
+        {"\t", ProjectNameCheck::Empty},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckNewProjectName(db(), c.name), c.expected) << qPrintable(c.name);
