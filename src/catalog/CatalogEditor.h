@@ -28,7 +28,7 @@
 #include <map>
 
 #include "app/widgets/UnsavedInput.h"
-#include "catalog/FormMessages.h"
+#include "platform/widgets/FormMessages.h"
 #include "catalog/Navigator.h"
 #include "catalog/engine/RecordEditor.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
-#include "catalog/FormMessages.h"
+#include "platform/widgets/FormMessages.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"

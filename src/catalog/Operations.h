@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/widgets/UnsavedInput.h"
-#include "catalog/FormMessages.h"
+#include "platform/widgets/FormMessages.h"
 #include "catalog/engine/RecordEditor.h"
 
 class QLineEdit;

@@ -16,7 +16,7 @@
 #include "app/widgets/Translate.h"
 #include "app/widgets/UnsavedInput.h"
 #include "platform/UserDialogs.h"
-#include "projects/FormMessages.h"
+#include "platform/widgets/FormMessages.h"
 #include "projects/Projectheader.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/FormKeys.h"
@@ -158,7 +158,7 @@ bool TF_EditHeader::Store() {
     for (QWidget* w : inputs_)
         if (const auto* l = findChild<QLabel*>(QStringLiteral("L") + w->objectName()))
             captions.insert(w->objectName(), l->text().remove(QLatin1Char('&')));
-    FormMessages messages(this);
+    FormMessageSink messages(this);
     if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), messages, captions)) return false;
     shown_ = Rows();
     return true;

@@ -33,7 +33,7 @@
 #include "model/Helpers.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
-#include "projects/FormMessages.h"
+#include "platform/widgets/FormMessages.h"
 #include "projects/Searchname.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/DateBoxKeys.h"
@@ -699,7 +699,7 @@ ProjectHeader TF_ProjectHeader::Values() const {
 }
 
 bool TF_ProjectHeader::Store() {
-    FormMessages messages(this);
+    FormMessageSink messages(this);
     const int32_t nr = SaveProjectHeader(App(), Values(), messages);
     if (nr < 0) return false;  // told why; the window stays open
     shownState_ = InputState();

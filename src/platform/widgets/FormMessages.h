@@ -1,5 +1,5 @@
 #pragma once
-// The messages an editor's engine has for the user (a refusal, a database
+// The messages a form's engine has for the user (a refusal, a database
 // error), shown in a message box titled with the form's name as it shows now,
 // so the user sees which window speaks.
 
