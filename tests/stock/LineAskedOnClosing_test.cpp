@@ -117,11 +117,13 @@ struct LineAskedOnClosing : test::StockFixture, ::testing::WithParamInterface<bo
         ASSERT_TRUE(test::TypeText(text));
     }
     // The Stocks form writes its movements when it closes: its header
-    // dialog, whenever it comes, is answered.
-    test::Poller answerTheStockDocument{[] {
+    // dialog, whenever it comes, is answered, with a number of its own each
+    // time (a repeated one is asked about).
+    int documentsWritten = 0;
+    test::Poller answerTheStockDocument{[this] {
         if (F_Stocks_op && F_Stocks_op->isVisible()) {
             F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
-            F_Stocks_op->Edit2->setText(QStringLiteral("5"));
+            F_Stocks_op->Edit2->setText(QString::number(500 + ++documentsWritten));
             F_Stocks_op->SpeedButton1->click();
         }
         return false;
