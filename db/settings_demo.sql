@@ -2959,8 +2959,14 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5848, 1, 'The stock movements can
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5848, 2, 'Miscarile de stoc nu pot fi anulate (%1): scrieti documentul lor.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5849, 1, 'The document is not saved: fill in %1.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5849, 2, 'Documentul nu este salvat: completati %1.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5850, 1, 'A document %1 %2 exists already.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5850, 2, 'Exista deja un document %1 %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5940, 1, '%1 piece');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5940, 2, '%1 bucata');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5941, 1, '%1 pieces');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5941, 2, '%1 de bucati');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5942, 1, '%3 already has a document %1 %2, dated %4. Save this document under the same name and number too?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5942, 2, '%3 are deja un document %1 %2, din data %4. Salvati si acest document cu acelasi nume si numar?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5943, 1, 'A document %1 %2, dated %3, exists already. Save this document under the same name and number too?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5943, 2, 'Exista deja un document %1 %2, din data %3. Salvati si acest document cu acelasi nume si numar?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5594, 1, 'The operation needs a name.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5594, 2, 'Operatia trebuie sa aiba un nume.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5595, 1, 'Insert new discount value : ');

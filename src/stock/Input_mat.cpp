@@ -256,12 +256,15 @@ bool TF_Input_mat::AskAboutUnsavedInput() {
     if (!header && !line) return true;
     // The question names what Yes does: the line added, the header saved.
     const QString question =
-        line ? GetMessage(header ? kMsgSaveDocumentAndAddLine : kMsgAddLineToDocument).arg(TypedLineName())
+        line ? StockText(header ? kMsgSaveDocumentAndAddLine : kMsgAddLineToDocument).arg(TypedLineName())
              : GetMessage(kMsgSaveRecordOnExit);
     return AskToStore(this, question, [this, line, header] {
-        // The line first: posting the header empties the line boxes.
+        // The header is checked before anything is stored: refused, the line
+        // stays out of the document and the stock too.
+        if (header && !HeaderMayBeStored()) return false;
+        // The line next: storing the header empties the line boxes.
         if (line && !MyButton1Click(false)) return false;
-        return !header || PostHeader();
+        return !header || StoreHeader();
     });
 }
 
@@ -463,55 +466,46 @@ void TF_Input_mat::CancelEdit() {
     TypeState();
 }
 
-bool TF_Input_mat::RefusedHeader() {
-    // What a document needs: its name, its number and its supplier, each
-    // named as its box is.
-    const auto labelOf = [this](QWidget* box) {
-        for (QLabel* l : findChildren<QLabel*>())
-            if (l->buddy() == box) {
-                QString t = l->text();
-                t.remove(QLatin1Char('&'));
-                t.remove(QLatin1Char(':'));
-                return t.trimmed();
-            }
-        return box->objectName();
-    };
+bool TF_Input_mat::HeaderMayBeStored() {
+    // What a document needs: its name, its number and, for a receipt, its
+    // supplier (a consumption booked for a project without a customer has
+    // no company), each named as its box is.
+    const bool receipt = inserting_ || current_ < 0 || docs_[current_].tip == kReceipt;
     QStringList missing;
     QWidget* first = nullptr;
     const auto need = [&](bool given, QWidget* box) {
         if (given) return;
-        missing << labelOf(box);
+        missing << BoxNamed(box);
         if (!first) first = box;
     };
     need(!DBEdit5->text().trimmed().isEmpty(), DBEdit5);
     need(!DBEdit1->text().trimmed().isEmpty(), DBEdit1);
-    need(!CustId.isNull() && !CustId.toString().trimmed().isEmpty(), Edit11);
+    if (receipt) need(!CustId.isNull() && !CustId.toString().trimmed().isEmpty(), Edit11);
     if (!missing.isEmpty()) {
         Dialogs().Message(StockText(kMsgDocumentNeeds).arg(missing.join(QStringLiteral(", "))), windowTitle(),
                           MsgIcon::Warning);
         first->setFocus(Qt::OtherFocusReason);
-        return true;
+        return false;
     }
-    // Another document of the same name and number: the name compared
-    // without regard to case, checked only when the key was entered or changed.
+    // Another document of the same company with this name and number is
+    // asked about when the name, the number or the company was entered or
+    // changed: a document that already had them is not asked about again.
     const qint64 nr = DBEdit1->text().trimmed().toLongLong();
+    const auto companyKey = [](const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); };
     const bool keyChanged = inserting_ || current_ < 0 || docs_[current_].doc != DBEdit5->text() ||
-                            docs_[current_].nr.isNull() || docs_[current_].nr.toLongLong() != nr;
-    if (!keyChanged) return false;
-    std::optional<bool> taken = OtherStockDocumentNamed(App().ADOConnection1, DBEdit5->text(), nr,
-                                                        inserting_ ? 0 : CurrentId(), DialogsSink());
-    if (!taken) return true;
-    if (*taken) {
-        Dialogs().Message(StockText(kMsgDocumentExists).arg(DBEdit5->text().trimmed(), QString::number(nr)),
-                          windowTitle(), MsgIcon::Warning);
-        DBEdit5->setFocus(Qt::OtherFocusReason);
+                            docs_[current_].nr.isNull() || docs_[current_].nr.toLongLong() != nr ||
+                            companyKey(docs_[current_].custId) != companyKey(CustId);
+    if (!keyChanged) return true;
+    if (MayStoreDocumentNamed(this, App().ADOConnection1, DBEdit5->text(), nr, CustId, Edit11->text(),
+                              inserting_ ? 0 : CurrentId()))
         return true;
-    }
+    DBEdit5->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
-bool TF_Input_mat::PostHeader() {
-    if (RefusedHeader()) return false;
+bool TF_Input_mat::PostHeader() { return HeaderMayBeStored() && StoreHeader(); }
+
+bool TF_Input_mat::StoreHeader() {
     StockDocumentRow d;
     if (!inserting_ && current_ >= 0) d = docs_[current_];
     d.id = inserting_ ? 0 : CurrentId();

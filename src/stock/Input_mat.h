@@ -95,10 +95,11 @@ public:
     bool HeaderChanged() const;
     // Before the form closes (every way out, the program's end among them): a
     // header changed and not posted, and a line typed and not added, are
-    // asked about in one question that names the line (Yes adds the line as
-    // Add does, then posts the header; No lets the form close and drop them;
-    // Cancel keeps them). False when the form stays, a refusal to store
-    // among it. A new header left untouched goes without a question.
+    // asked about in one question that names the line (Yes checks the
+    // header, adds the line as Add does, then posts the header, storing
+    // nothing when the header or the line is refused; No lets the form close
+    // and drop them; Cancel keeps them). False when the form stays, a refusal
+    // to store among it. A new header left untouched goes without a question.
     bool AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
@@ -119,12 +120,16 @@ private:
     void SetLinePanel(bool shown);
     void StartEdit();
     void CancelEdit();
-    // Posts the header; false when refused (see RefusedHeader) or not stored.
+    // Posts the header; false when refused (see HeaderMayBeStored) or not stored.
     bool PostHeader();
-    // A header without a name, a number or a supplier (the missing named), or
-    // with the name and number of another document: said, the focus on the
-    // box to mend, and true.
-    bool RefusedHeader();
+    // Whether the header may be stored. A header without a name, a number or
+    // (a receipt's) a supplier is refused, the missing named; one with the
+    // name and number of another document of its company is asked about
+    // (No keeps it). Refused or kept: the focus on the box to mend, false.
+    bool HeaderMayBeStored();
+    // Stores the header as the boxes show it, unchecked; false when the
+    // database refused it.
+    bool StoreHeader();
     // The header's values as the boxes show them.
     QStringList HeaderTexts() const;
     // The line of the boxes as a question names it.

@@ -18,6 +18,8 @@
 #include "exchange/pickers/SelItem.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "platform/MessageSink.h"
+#include "stock/engine/StockDocuments.h"
 #include "stock/engine/StockRules.h"
 
 namespace kesto {
@@ -57,11 +59,27 @@ QString StockText(int id) {
                                    "their document, No takes them back out of the stock."},
         {kMsgStockMovesNotTakenBack, "The stock movements cannot be taken back (%1): write their document."},
         {kMsgDocumentNeeds, "The document is not saved: fill in %1."},
-        {kMsgDocumentExists, "A document %1 %2 exists already."},
+        {kMsgLinePiece, "%1 piece"},
+        {kMsgLinePiecesMany, "%1 pieces"},
+        {kMsgCompanyHasDocument,
+         "%3 already has a document %1 %2, dated %4. Save this document under the same name and number too?"},
+        {kMsgDocumentNamedExists,
+         "A document %1 %2, dated %3, exists already. Save this document under the same name and number too?"},
     };
     for (const auto& [n, text] : english)
         if (n == id) return GetMessageOr(id, QString::fromUtf8(text));
     return GetMessage(id);
+}
+
+QString PiecesNamed(const QString& count) {
+    bool whole = false;
+    const qint64 n = count.trimmed().toLongLong(&whole);
+    if (!whole) return StockText(kMsgLinePieces).arg(count);
+    const qint64 a = n < 0 ? -n : n;
+    if (a == 1) return StockText(kMsgLinePiece).arg(count);
+    const qint64 lastTwo = a % 100;
+    if (a >= 20 && (lastTwo == 0 || lastTwo >= 20)) return StockText(kMsgLinePiecesMany).arg(count);
+    return StockText(kMsgLinePieces).arg(count);
 }
 
 QString LineNamed(const StockLineBoxes& boxes) {
@@ -69,7 +87,7 @@ QString LineNamed(const StockLineBoxes& boxes) {
     const auto text = [](const QLineEdit* e) { return e ? e->text().trimmed() : QString(); };
     const auto counted = [](const QString& t) { return !t.isEmpty() && t != QLatin1String("0"); };
     if (!text(boxes.item).isEmpty()) parts << text(boxes.item);
-    if (counted(text(boxes.pieces))) parts << StockText(kMsgLinePieces).arg(text(boxes.pieces));
+    if (counted(text(boxes.pieces))) parts << PiecesNamed(text(boxes.pieces));
     if (counted(text(boxes.length))) parts << StockText(kMsgLineLength).arg(text(boxes.length));
     if (!text(boxes.colour).isEmpty()) parts << StockText(kMsgLineColour).arg(text(boxes.colour));
     return parts.join(QStringLiteral(", "));
@@ -82,6 +100,31 @@ bool AskToStore(const QWidget* form, const QString& question, const std::functio
         case Answer::Cancel: break;
     }
     return false;
+}
+
+bool MayStoreDocumentNamed(const QWidget* form, Database& projects, const QString& doc, qint64 nr,
+                           const QVariant& custId, const QString& company, qint64 exceptId) {
+    std::optional<StockDocumentRow> other;
+    if (!FindCompanyDocumentNamed(projects, doc, nr, custId, exceptId, other, DialogsSink())) return false;
+    if (!other) return true;
+    const QString date = other->date.isValid() ? StockDateText(other->date) : QStringLiteral("-");
+    const QString name = doc.trimmed(), number = QString::number(nr);
+    const QString question =
+        company.trimmed().isEmpty()
+            ? StockText(kMsgDocumentNamedExists).arg(name, number, date)
+            : StockText(kMsgCompanyHasDocument).arg(name, number, company.trimmed(), date);
+    return Dialogs().AskYesNo(question, form->windowTitle(), MsgIcon::Question, Answer::No);
+}
+
+QString BoxNamed(const QWidget* box) {
+    for (const QLabel* l : box->window()->findChildren<QLabel*>())
+        if (l->buddy() == box) {
+            QString t = l->text();
+            t.remove(QLatin1Char('&'));
+            t.remove(QLatin1Char(':'));
+            return t.trimmed();
+        }
+    return box->objectName();
 }
 
 void Say(int message) { Dialogs().Message(StockMessageText(message, GetMessage(message))); }

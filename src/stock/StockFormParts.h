@@ -16,9 +16,12 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
+class QVariant;
 class QWidget;
 
 namespace kesto {
+
+class Database;
 
 // Widgets are made under their names with Named<W>() (platform/widgets/Named.h).
 // A push button that Enter in a box does not press.
@@ -29,8 +32,16 @@ QToolButton* MakeItemInfoButton(QWidget* parent);
 // A count or length as the boxes show it: empty when there is none.
 QString IntText(const std::optional<qint64>& v);
 // The text of one of the stock forms' own messages (kMsgAddLineToDocument
-// to kMsgDocumentExists), in English where the messages lack it.
+// to kMsgDocumentNeeds, kMsgLinePiece to kMsgDocumentNamedExists), in
+// English where the messages lack it (a settings database made before them).
 QString StockText(int id);
+// A count of pieces as the forms' questions name it, in the grammatical
+// number the count takes: "1 piece", "3 pieces" ("1 bucata", "3 bucati",
+// "20 de bucati"). A text that is no whole number is named as a plural.
+QString PiecesNamed(const QString& count);
+// The box `box` as a message names it: its label's text without its
+// accelerator and colon (its object name when it has no label).
+QString BoxNamed(const QWidget* box);
 // Shows message `message` of the program's messages (a stock message with its maximum).
 void Say(int message);
 
@@ -46,13 +57,22 @@ struct StockLineBoxes {
 // they show other than what the form itself last put in them.
 QStringList TextsOf(const StockLineBoxes& boxes);
 // The line the boxes hold, as a question names it: its item, then the
-// pieces, the length and the colour typed ("C50-01, 5 pieces"); a box left
+// pieces (PiecesNamed), the length and the colour typed ("C50-01, 5 pieces"); a box left
 // empty (or a count of "0") is not named.
 QString LineNamed(const StockLineBoxes& boxes);
 // A Yes/No/Cancel question `question` about unsaved input of `form`, under
 // its title: Yes runs `store` and answers whether it stored; No answers true
 // (the input may go); Cancel answers false (the form stays with its input).
 bool AskToStore(const QWidget* form, const QString& question, const std::function<bool()>& store);
+
+// Before a document header is stored under the name `doc` and the number
+// `nr` for the company `custId` (its name `company`, empty for none): whether
+// it may be. When that company has another document (not `exceptId`) of this
+// name and number, the user is asked, the other's date named: Yes lets it be
+// stored, No (the default) keeps it to be changed. False too when the check
+// failed (said).
+bool MayStoreDocumentNamed(const QWidget* form, Database& projects, const QString& doc, qint64 nr,
+                           const QVariant& custId, const QString& company, qint64 exceptId);
 
 // The grid "DBGrid1" of stock lines: one row selectable, nothing editable in
 // place, the columns `headers` with `widths`.

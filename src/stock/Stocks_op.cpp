@@ -11,8 +11,11 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/CompanyStore.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
+#include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
+#include "stock/StockFormParts.h"
 #include "stock/engine/StockRules.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
@@ -68,7 +71,27 @@ void TF_Stocks_op::FormShow() {
 }
 
 void TF_Stocks_op::SpeedButton1Click() {
-    if (Edit1->text().isEmpty() || Edit2->text().isEmpty()) return;
+    // The name and the number are needed: what is missing is named, the
+    // focus on its box.
+    QStringList missing;
+    QLineEdit* first = nullptr;
+    for (QLineEdit* box : {Edit1, Edit2})
+        if (box->text().trimmed().isEmpty()) {
+            missing << BoxNamed(box);
+            if (!first) first = box;
+        }
+    if (first) {
+        Dialogs().Message(StockText(kMsgDocumentNeeds).arg(missing.join(QStringLiteral(", "))), windowTitle(),
+                          MsgIcon::Warning);
+        first->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Another document of the own company with this name and number: asked.
+    if (!MayStoreDocumentNamed(this, App().ADOConnection1, Edit1->text(), Edit2->text().toLongLong(), CustId,
+                               Edit4->text(), 0)) {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     Doc = Edit1->text();
     Nr = Edit2->text();
     Observatii = Edit5->text();

@@ -1,7 +1,8 @@
 #pragma once
 // "Stock Operation": the header of the inventory-operation document that the
 // Stocks form writes when it closes: document name and number (both needed),
-// today's date and the own company (shown only), remarks.
+// today's date and the own company (shown only), remarks. A name and number
+// the own company has on another document already are asked about.
 
 #include <QDialog>
 #include <QString>
@@ -28,7 +29,9 @@ public:
     // What Ok accepted.
     QString Doc, Nr, Observatii;
 
-    // Ok: accepts when the document and the number are both filled in.
+    // Ok: accepts when the document and the number are both filled in (else
+    // names what is missing) and, when the own company has a document of
+    // this name and number already, the user says to store this one too.
     void SpeedButton1Click();
 
 protected:

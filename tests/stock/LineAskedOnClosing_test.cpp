@@ -74,6 +74,8 @@ const Case kStocksCases[] = {
     {Line::JustAdded, kAdd, false, false, 3, false, "nothing typed: the line just added"},
 };
 
+struct LineNamesItsPieces : test::StockFixture {};
+
 struct LineAskedOnClosing : test::StockFixture, ::testing::WithParamInterface<bool> {
     bool Document() const { return GetParam(); }
 
@@ -115,11 +117,13 @@ struct LineAskedOnClosing : test::StockFixture, ::testing::WithParamInterface<bo
         ASSERT_TRUE(test::TypeText(text));
     }
     // The Stocks form writes its movements when it closes: its header
-    // dialog, whenever it comes, is answered.
-    test::Poller answerTheStockDocument{[] {
+    // dialog, whenever it comes, is answered, with a number of its own each
+    // time (a repeated one is asked about).
+    int documentsWritten = 0;
+    test::Poller answerTheStockDocument{[this] {
         if (F_Stocks_op && F_Stocks_op->isVisible()) {
             F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
-            F_Stocks_op->Edit2->setText(QStringLiteral("5"));
+            F_Stocks_op->Edit2->setText(QString::number(500 + ++documentsWritten));
             F_Stocks_op->SpeedButton1->click();
         }
         return false;
@@ -205,6 +209,33 @@ TEST_P(LineAskedOnClosing, EachWayOutAsksAboutALineTypedAndNotAdded) {
             if (!Document() && !c.stays) EXPECT_TRUE(F_Stocks->Movements.empty()) << "the movements were not written";
             Leave(f);
         }
+    }
+}
+
+// The count of a line's pieces in the grammatical number it takes, in each
+// language: one piece; in Romanian "de" after 20 to 99 past the hundreds.
+TEST_F(LineNamesItsPieces, InTheNumberTheCountTakes) {
+    const struct {
+        int lang;
+        const char* count;
+        const char* named;
+    } cases[] = {
+        {1, "1", "1 piece"},      {1, "3", "3 pieces"},      {1, "20", "20 pieces"},   {1, "x", "x pieces"},
+        {2, "1", "1 bucata"},     {2, "2", "2 bucati"},      {2, "19", "19 bucati"},   {2, "20", "20 de bucati"},
+        {2, "100", "100 de bucati"}, {2, "101", "101 bucati"}, {2, "119", "119 bucati"}, {2, "120", "120 de bucati"},
+        {2, "x", "x bucati"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lang) + " " + c.count);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, c.lang, loadNotes));
+        EXPECT_EQ(PiecesNamed(QString::fromLatin1(c.count)), QString::fromLatin1(c.named));
+        // The questions of both forms name their line by it.
+        QLineEdit item, pieces;
+        item.setText(QStringLiteral("H-100"));
+        pieces.setText(QString::fromLatin1(c.count));
+        EXPECT_EQ(LineNamed({&item, nullptr, &pieces, nullptr, nullptr}),
+                  QStringLiteral("H-100, ") + QString::fromLatin1(c.named));
     }
 }
 

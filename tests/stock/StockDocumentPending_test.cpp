@@ -53,13 +53,14 @@ struct StockDocumentPending : test::StockFixture {
     // How "Stock Operation" is left whenever it shows, and how often it showed.
     Leave leave = Leave::CloseBox;
     int shown = 0;
+    int numbered = 0;  // the numbers given, each of its own: a repeated one is asked about
     test::Poller answerTheHeader{[this] {
         if (!F_Stocks_op || !F_Stocks_op->isVisible()) return false;
         ++shown;
         switch (leave) {
             case Leave::Ok:
                 F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
-                F_Stocks_op->Edit2->setText(QStringLiteral("7"));
+                F_Stocks_op->Edit2->setText(QString::number(700 + ++numbered));
                 F_Stocks_op->SpeedButton1->click();
                 break;
             case Leave::CloseBox: F_Stocks_op->close(); break;

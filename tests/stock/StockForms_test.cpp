@@ -120,7 +120,9 @@ TEST_F(StockForms, EveryTextOfTheStockFormsHasARowInBothLanguages) {
         ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
         for (int id : {45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 87, 88, 99, 100, 102, 134, 177, 204, 221, 317, 318,
                        int(kMsgPiecesBelowOne), int(kMsgLengthBelowOne), int(kMsgPiecesTooLarge),
-                       int(kMsgLengthTooLarge), int(kMsgTotalTooLarge)})
+                       int(kMsgLengthTooLarge), int(kMsgTotalTooLarge), kMsgAddLineToDocument,
+                       kMsgSaveDocumentAndAddLine, kMsgLinePieces, kMsgDocumentNeeds, kMsgLinePiece,
+                       kMsgLinePiecesMany, kMsgCompanyHasDocument, kMsgDocumentNamedExists})
             EXPECT_FALSE(GetMessage(id).startsWith("Unknown message")) << lang << " " << id;
     }
     for (int id : {kMsgPiecesTooLarge, kMsgLengthTooLarge, kMsgTotalTooLarge})

@@ -83,7 +83,7 @@ inline constexpr int kMsgSaveRecordOnExit = 5404;
 // name: its pieces, length and colour (%1 each as typed). The movements of
 // Stocks not written in a document yet at the program's end, and what stops
 // taking them back (%1 the reason). A document header without what it needs
-// (%1 the boxes), or with the name and number of another (%1, %2).
+// (%1 the boxes).
 inline constexpr int kMsgAddLineToDocument = 5840;
 inline constexpr int kMsgSaveDocumentAndAddLine = 5841;
 inline constexpr int kMsgStockLineNotMoved = 5842;
@@ -94,7 +94,18 @@ inline constexpr int kMsgLineColour = 5846;
 inline constexpr int kMsgStockMovesNotWritten = 5847;
 inline constexpr int kMsgStockMovesNotTakenBack = 5848;
 inline constexpr int kMsgDocumentNeeds = 5849;
-inline constexpr int kMsgDocumentExists = 5850;
+// A count of pieces in a line's name: one piece (kMsgLinePiece), and the
+// plural of the counts that take "de" in Romanian (20 to 99 after the
+// hundreds: "20 de bucati"; kMsgLinePiecesMany); the other counts take
+// kMsgLinePieces. %1 the count.
+inline constexpr int kMsgLinePiece = 5940;
+inline constexpr int kMsgLinePiecesMany = 5941;
+// A document header with the name and number of another document of the same
+// company, asked before it is stored (Yes stores it too): %1 the name, %2 the
+// number, %3 the company, %4 the date of the other document; without a
+// company, %3 the date.
+inline constexpr int kMsgCompanyHasDocument = 5942;
+inline constexpr int kMsgDocumentNamedExists = 5943;
 // "Save the changes of the position before closing it?": the designer's
 // Close with a top-level position changed (Yes, No and Cancel).
 inline constexpr int kMsgSaveBeforeClosingPosition = 5610;

@@ -142,18 +142,27 @@ std::optional<std::vector<int>> StockDocumentTypes(Database& projects, MessageSi
     return out;
 }
 
-std::optional<bool> OtherStockDocumentNamed(Database& projects, const QString& doc, qint64 nr, qint64 exceptId,
-                                            MessageSink& messages) {
-    QSqlQuery q = projects.Query(QStringLiteral("SELECT Doc FROM Transactions WHERE Nr = ? AND Id <> ?"),
+bool FindCompanyDocumentNamed(Database& projects, const QString& doc, qint64 nr, const QVariant& custId,
+                              qint64 exceptId, std::optional<StockDocumentRow>& found, MessageSink& messages) {
+    found.reset();
+    QSqlQuery q = projects.Query(QStringLiteral("SELECT ") + kDocumentColumns +
+                                     QStringLiteral(" FROM Transactions WHERE Nr = ? AND Id <> ? ORDER BY Id"),
                                  {QVariant(nr), QVariant(exceptId)});
     if (!q.isActive()) {
         messages.Message(projects.LastError(), MsgIcon::Error);
-        return std::nullopt;
+        return false;
     }
+    const auto companyKey = [](const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); };
     const QString wanted = doc.trimmed();
-    while (q.next())
-        if (q.value(0).toString().trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    const QString company = companyKey(custId);
+    while (q.next()) {
+        StockDocumentRow d = ReadDocument(q);
+        if (companyKey(d.custId) != company) continue;
+        if (d.doc.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
+        found = std::move(d);
+        return true;
+    }
+    return true;
 }
 
 qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, MessageSink& messages) {

@@ -55,11 +55,15 @@ bool LoadStockDocument(Database& projects, qint64 id, std::optional<StockDocumen
 // The types that occur in Transactions, ascending (an empty type as 0).
 std::optional<std::vector<int>> StockDocumentTypes(Database& projects, MessageSink& messages);
 
-// Whether a document other than `exceptId` has the name `doc` and the
-// number `nr`: names compared trimmed and without regard to case. Nothing
-// (`messages` told why) when the query fails.
-std::optional<bool> OtherStockDocumentNamed(Database& projects, const QString& doc, qint64 nr, qint64 exceptId,
-                                            MessageSink& messages);
+// A document other than `exceptId` of the company `custId` with the name
+// `doc` and the number `nr` into `found` (the first by Id; nothing when there
+// is none): names compared trimmed and without regard to case, companies by
+// Cust_Id (a NULL or empty one: the documents without a company). Suppliers
+// number their documents each their own way, so a name and number of another
+// company's document do not count. False (`messages` told why) when the
+// query fails.
+bool FindCompanyDocumentNamed(Database& projects, const QString& doc, qint64 nr, const QVariant& custId,
+                              qint64 exceptId, std::optional<StockDocumentRow>& found, MessageSink& messages);
 
 // Stores a header: a new row when `d.id` is 0 (its Id returned), else the row
 // of that Id. -1 (`messages` told why) when the database refused it.

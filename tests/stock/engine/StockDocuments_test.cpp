@@ -211,6 +211,7 @@ TEST_F(DocumentDbs, AReaderOrHeaderWhoseStatementFailsTellsWhy) {
         {"list", [&](MessageSink& m) { return LoadStockDocuments(projects, {}, m).has_value(); }},
         {"one document", [&](MessageSink& m) { return LoadStockDocument(projects, id, doc, m); }},
         {"types", [&](MessageSink& m) { return StockDocumentTypes(projects, m).has_value(); }},
+        {"same name", [&](MessageSink& m) { return FindCompanyDocumentNamed(projects, "NIR", 101, 2, 0, doc, m); }},
         {"new header", [&](MessageSink& m) { return SaveStockDocumentHeader(projects, header, m) >= 0; }},
         {"changed header",
          [&](MessageSink& m) {
@@ -218,6 +219,40 @@ TEST_F(DocumentDbs, AReaderOrHeaderWhoseStatementFailsTellsWhy) {
              return SaveStockDocumentHeader(projects, header, m) >= 0;
          }},
     });
+}
+
+// A name and number are another document's only within its company: the
+// names trimmed and in any letter case, the document itself left out.
+TEST_F(DocumentDbs, ADocumentOfTheSameNameAndNumberIsFoundWithinItsCompany) {
+    ASSERT_TRUE(projects.Exec("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, Tip) VALUES "
+                              "('BC', 7, '2016-01-05', NULL, '', 1), ('Count', 3, '2016-02-01', '1', 'Kesto', 2)"));
+    const qint64 bc = projects.Scalar("SELECT Id FROM Transactions WHERE Doc = 'BC'")->toLongLong();
+    const struct {
+        const char* doc;
+        qint64 nr;
+        QVariant custId;
+        qint64 except;
+        qint64 found;  // the Id found, 0 none
+    } cases[] = {
+        {"NIR", 101, 2, 0, 1},
+        {"  nir ", 101, QVariant(QStringLiteral("2")), 0, 1},  // a Cust_Id as text, as Stock Operation has it
+        {"NIR-1", 101, 2, 0, 0},
+        {"NIR", 101, 3, 0, 0},          // another supplier's
+        {"NIR", 101, QVariant(), 0, 0},  // a document without a company
+        {"NIR", 102, 2, 0, 0},
+        {"NIR", 101, 2, 1, 0},  // the document itself
+        {"bc", 7, QVariant(), 0, bc},
+        {"bc", 7, QVariant(QStringLiteral(" ")), 0, bc},
+        {"bc", 7, 2, 0, 0},
+        {"count", 3, 1, 0, bc + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.doc) + " " + std::to_string(c.nr) + " of " + c.custId.toString().toStdString());
+        std::optional<StockDocumentRow> found;
+        ASSERT_TRUE(FindCompanyDocumentNamed(projects, c.doc, c.nr, c.custId, c.except, found, messages));
+        EXPECT_EQ(found ? found->id : 0, c.found);
+        if (found && found->id == 1) EXPECT_EQ(found->date, QDate(2015, 3, 2));
+    }
 }
 
 TEST_F(DocumentDbs, TheListFilters) {
