@@ -60,6 +60,7 @@
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/Selprofcolor.h"
+#include "dialogs/Setpropeditor.h"
 #include "dialogs/Sgfields.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
@@ -135,8 +136,10 @@ QList<QWidget*> OpenEveryForm(TF_Main& main, AppState& state) {
         for (QAction* a : menu->menu()->actions())
             if (!a->isSeparator() && !a->menu() && !test::kCommandsOpeningNoForm.contains(a->objectName())) a->trigger();
     }
-    // What those forms open in their turn.
+    // What those forms open in their turn, and the dialog designer that
+    // Set help opens with a code chosen.
     test::EnsureFormsTheFormsOpen();
+    EnsureForm(EditorResurse);
     closer.stop();
     QList<QWidget*> forms = RegisteredForms();
     forms.removeAll(&main);
