@@ -2171,7 +2171,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton1', 2, 'Caption', 'OK');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton2', 2, 'Caption', 'Copiere');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton3', 2, 'Caption', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'EditorResurse', 2, 'Caption', 'Editor resurse');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'EditorResurse', 2, 'Caption', 'Editor de dialoguri');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton1', 2, 'Caption', 'Butoane radio');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton2', 2, 'Caption', 'Text');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton3', 2, 'Caption', 'Editare');

@@ -226,6 +226,30 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
 // Every listing designation of an item group (the headings of the material
 // reports) has a message in every language, so a report heading follows the
 // language.
+// No form's Romanian title is its English title in other letter case: such
+// a title reads as the English one left untranslated. (A title that is the
+// same word in both languages, "General", "Export", is the same.)
+TEST_F(DemoStrings, NoFormsRomanianTitleIsItsEnglishTitleInOtherLetterCase) {
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
+    state.LangId = 1;
+    TF_Main main(state);
+    F_Main = &main;
+    QStringList english;
+    const QList<QWidget*> forms = OpenEveryForm(main, state);
+    for (QWidget* form : forms) english << form->windowTitle();
+    QStringList same;
+    for (int i = 0; i < forms.size(); ++i) {
+        TranslateForm(forms[i], 2);
+        const QString romanian = forms[i]->windowTitle();
+        if (romanian != english[i] && romanian.compare(english[i], Qt::CaseInsensitive) == 0)
+            same << QStringLiteral("%1: \"%2\" (English \"%3\")").arg(forms[i]->objectName(), romanian, english[i]);
+    }
+    EXPECT_TRUE(same.isEmpty()) << qPrintable(same.join('\n'));
+    EXPECT_GE(forms.size(), 60);
+    F_Main = nullptr;
+}
+
 TEST_F(DemoStrings, EveryItemGroupHeadingHasAMessageInEveryLanguage) {
     QList<int> languages;
     QSqlQuery l = state.ADOConnection2.Query("SELECT ID FROM Languages ORDER BY ID");
