@@ -97,8 +97,10 @@ namespace {
 
 
 // Texts the forms' code sets, and names and addresses that no language changes.
+// (The dialog designer's grid of radio items takes its heads from messages.)
 const QStringList kOwnTexts{"F_About/Label2", "F_About/Label3", "F_About/Label4", "F_Help/F_Help",
-                            "F_Main/F_Main",  "F_Main/VersionLabel", "F_Options/cale", "F_Options/cale2"};
+                            "F_Main/F_Main",  "F_Main/VersionLabel", "F_Options/cale", "F_Options/cale2",
+                            "EditorResurse/listaCheckBox"};
 
 // Whether a component of that name belongs to `form` itself, not to another
 // form that `form` owns (the main window owns every form).
