@@ -2171,7 +2171,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton1', 2, 'Caption', 'OK');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton2', 2, 'Caption', 'Copiere');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_SetHelp', 'MyButton3', 2, 'Caption', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'EditorResurse', 2, 'Caption', 'Editor resurse');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'EditorResurse', 2, 'Caption', 'Editor de dialoguri');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton1', 2, 'Caption', 'Butoane radio');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton2', 2, 'Caption', 'Text');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('EditorResurse', 'MyButton3', 2, 'Caption', 'Editare');
@@ -2865,8 +2865,14 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5901, 1, 'The structure drawn her
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5901, 2, 'Structura desenata aici nu este salvata. O salvati ca structura predefinita?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5902, 1, 'The grid drawn here is not taken into the position. Take it over?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5902, 2, 'Grila desenata aici nu este preluata in pozitie. O preluati?');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5903, 1, 'The text typed for %1 is not written. Write it into that string?');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5903, 2, 'Textul scris pentru %1 nu este salvat. Il scrieti in acel text?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5980, 1, 'Nothing is written: the box is empty. Type the whole new text of the chosen string, then press OK.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5980, 2, 'Nu s-a scris nimic: caseta este goala. Scrieti tot textul nou al textului ales, apoi apasati OK.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5981, 1, 'Nothing is written: no string of %1 is chosen to write the text into.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5981, 2, 'Nu s-a scris nimic: nu este ales niciun text din limba %1 in care sa se scrie.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5982, 1, 'The text typed is not written. Write it into %1 in %2?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5982, 2, 'Textul scris nu este salvat. Il scrieti in %1, limba %2?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5983, 1, 'The text typed is not written: no string of %1 is chosen to write it into. Drop the text?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5983, 2, 'Textul scris nu este salvat: nu este ales niciun text din limba %1 in care sa fie scris. Renuntati la el?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 1, 'The code %1 is not opened yet. Open it in the dialog designer?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 2, 'Codul %1 nu este deschis inca. Il deschideti in editorul de dialoguri?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5920, 1, 'Row %1, %2: the position has no surface "%3"; its surfaces are numbered 1 to %4.');

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -72,6 +73,14 @@ bool TFormHelp::event(QEvent* e) {
         setWindowTitle(caption);
     }
     return QWidget::event(e);
+}
+
+void TFormHelp::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 QString HelpStartPage(QString* lastTried) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
@@ -26,6 +27,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;  // FormActivate: caption from the menu
+    // Escape closes the window.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 extern TFormHelp* FormHelp;

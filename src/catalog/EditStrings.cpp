@@ -5,13 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QShowEvent>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
@@ -59,40 +55,24 @@ TF_EditStrings::TF_EditStrings(QWidget* parent) : QDialog(parent) {
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, [this] { ComboBox1Change(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(MyButton1, &QPushButton::clicked, this, &TF_EditStrings::reject);
-    // A text typed belongs to the row current when the typing began.
-    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text == cleanText_) {
-            typedFor_.clear();
-        } else if (typedFor_.isEmpty()) {
-            typedFor_ = KeyOfRow(DBGrid1->currentRow());
-            typedLang_ = ShownLanguage();
-        }
-    });
-    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-        if (quiet_ || row < 0 || row == previous || !TextTyped() || KeyOfRow(row) == typedFor_) return;
-        // Asked once the click or the key that moved the grid is done.
-        const bool waiting = movedTo_ >= 0;
-        movedTo_ = row;
-        if (!waiting) QTimer::singleShot(0, this, [this] { MoveWithTypedText(); });
-    });
     SetFormKeys(this, nullptr, MyButton1);
 }
 
-void TF_EditStrings::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
+void TF_EditStrings::setVisible(bool visible) {
+    if (visible && !isVisible()) FormShow();
+    QDialog::setVisible(visible);
+}
+
+void TF_EditStrings::FormShow() {
     // Every way out asked about a typed text: what the box holds is written
     // or was there before.
     cleanText_ = Edit1->text();
-    typedFor_.clear();
-    movedTo_ = -1;
     Languages = ReadLanguageList(App().ADOConnection2);
     ComboBox1->clear();
     for (int i = 0; i < Languages.size(); ++i) {
         ComboBox1->addItem(Languages[i].name);
         if (Languages[i].id == StartLangId) ComboBox1->setCurrentIndex(i);
     }
-    shownLangIndex_ = ComboBox1->currentIndex();
     FillGrid();
 }
 
@@ -102,16 +82,18 @@ int32_t TF_EditStrings::ShownLanguage() const {
 }
 
 void TF_EditStrings::FillGrid() {
-    QScopedValueRollback<bool> quiet(quiet_, true);
     DBGrid1->setRowCount(0);
     const int32_t lang = ShownLanguage();
-    if (lang < 0) return;
-    QSqlQuery q = App().ADOConnection2.Query(
-        QStringLiteral("SELECT Form, Component, Field, [Text] FROM Strings WHERE LangID = ? ORDER BY Form"), {lang});
-    while (q.next()) {
-        const int r = DBGrid1->rowCount();
-        DBGrid1->insertRow(r);
-        for (int c = 0; c < 4; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
+    gridLang_ = lang;
+    if (lang >= 0) {
+        QSqlQuery q = App().ADOConnection2.Query(
+            QStringLiteral("SELECT Form, Component, Field, [Text] FROM Strings WHERE LangID = ? ORDER BY Form"),
+            {lang});
+        while (q.next()) {
+            const int r = DBGrid1->rowCount();
+            DBGrid1->insertRow(r);
+            for (int c = 0; c < 4; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
+        }
     }
     if (DBGrid1->rowCount() > 0) DBGrid1->selectRow(0);
     KeepColumnsWhole(DBGrid1);
@@ -122,71 +104,65 @@ QStringList TF_EditStrings::KeyOfRow(int row) const {
     return {DBGrid1->item(row, 0)->text(), DBGrid1->item(row, 1)->text(), DBGrid1->item(row, 2)->text()};
 }
 
-int TF_EditStrings::RowOfKey(const QStringList& key) const {
-    for (int r = 0; r < DBGrid1->rowCount(); ++r)
-        if (KeyOfRow(r) == key) return r;
-    return -1;
+QStringList TF_EditStrings::CurrentKey() const {
+    return ShownLanguage() < 0 ? QStringList() : KeyOfRow(DBGrid1->currentRow());
 }
 
-void TF_EditStrings::ShowRow(int row) {
-    if (row < 0) return;
-    QScopedValueRollback<bool> quiet(quiet_, true);
-    DBGrid1->setCurrentCell(row, std::max(0, DBGrid1->currentColumn()));
+bool TF_EditStrings::TextTyped() const {
+    const QString text = Edit1->text();
+    return !text.trimmed().isEmpty() && text != cleanText_;
 }
 
-void TF_EditStrings::MoveWithTypedText() {
-    const int row = movedTo_;
-    movedTo_ = -1;
-    if (row < 0 || row >= DBGrid1->rowCount()) return;
-    const QStringList to = KeyOfRow(row);
-    if (typedLang_ == ShownLanguage()) ShowRow(RowOfKey(typedFor_));
-    if (!MayLeaveTypedText()) return;
-    ShowRow(RowOfKey(to));
+// Another language shows its rows; the box keeps what it holds.
+void TF_EditStrings::ComboBox1Change() {
+    if (ShownLanguage() != gridLang_) FillGrid();
 }
 
-bool TF_EditStrings::MayLeaveTypedText() {
-    if (!TextTyped()) return true;
-    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgWriteTypedString).arg(typedFor_.join(QStringLiteral(" / "))),
-                                     windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return Button1Click();
+bool TF_EditStrings::Button1Click() {
+    const QStringList key = CurrentKey();
+    if (key.size() != 3) {
+        Dialogs().Message(GetMessage(kMsgNoStringToWriteInto).arg(ComboBox1->currentText()), windowTitle(),
+                          MsgIcon::Warning);
+        return false;
+    }
+    const QString text = Edit1->text();
+    // A label left with no text would vanish from its form.
+    if (text.trimmed().isEmpty()) {
+        Dialogs().Message(GetMessage(kMsgNoTextToWrite), windowTitle(), MsgIcon::Warning);
+        return false;
+    }
+    if (!UpdateStringText(App().ADOConnection2, key[0], key[1], key[2], ShownLanguage(), text, DialogsSink()))
+        return false;
+    cleanText_ = text;
+    DBGrid1->item(DBGrid1->currentRow(), 3)->setText(text);
+    return true;
+}
+
+Answer TF_EditStrings::AskAboutTypedText() {
+    if (!TextTyped()) return Answer::No;
+    const QStringList key = CurrentKey();
+    if (key.size() != 3)
+        return Dialogs().AskYesNo(GetMessage(kMsgDropTypedString).arg(ComboBox1->currentText()), windowTitle(),
+                                  MsgIcon::Question, Answer::No)
+                   ? Answer::No
+                   : Answer::Cancel;
+    return Dialogs().AskYesNoCancel(
+        GetMessage(kMsgWriteTypedStringInto).arg(key.join(QStringLiteral(" / ")), ComboBox1->currentText()),
+        windowTitle(), MsgIcon::Question);
+}
+
+bool TF_EditStrings::ActOnTypedText(Answer answer) {
+    switch (answer) {
+        case Answer::Yes: return !TextTyped() || Button1Click();
         case Answer::No:
             Edit1->setText(cleanText_);
-            typedFor_.clear();
             return true;
         case Answer::Cancel: break;
     }
     return false;
 }
 
-void TF_EditStrings::ComboBox1Change() {
-    const int chosen = ComboBox1->currentIndex();
-    if (chosen == shownLangIndex_) return;
-    if (TextTyped()) {
-        // Asked with the language the text was typed in still shown.
-        ComboBox1->setCurrentIndex(shownLangIndex_);
-        if (!MayLeaveTypedText()) return;
-        ComboBox1->setCurrentIndex(chosen);
-    }
-    shownLangIndex_ = chosen;
-    FillGrid();
-}
-
-bool TF_EditStrings::Button1Click() {
-    // A typed text goes to its own row; a text written already, to the
-    // current row once more.
-    const QStringList key = TextTyped() ? typedFor_ : KeyOfRow(DBGrid1->currentRow());
-    const int32_t lang = TextTyped() ? typedLang_ : ShownLanguage();
-    if (key.size() != 3 || lang < 0) return false;  // no row to write into
-    if (!UpdateStringText(App().ADOConnection2, key[0], key[1], key[2], lang, Edit1->text(), DialogsSink()))
-        return false;
-    cleanText_ = Edit1->text();
-    typedFor_.clear();
-    if (lang == ShownLanguage())
-        if (const int r = RowOfKey(key); r >= 0) DBGrid1->item(r, 3)->setText(Edit1->text());
-    return true;
-}
-
-bool TF_EditStrings::AskAboutUnsavedInput() { return !isVisible() || MayLeaveTypedText(); }
+bool TF_EditStrings::AskAboutUnsavedInput() { return !isVisible() || ActOnTypedText(AskAboutTypedText()); }
 
 void TF_EditStrings::reject() {
     if (!TakeCloseAnswer()) return;

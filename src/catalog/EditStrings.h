@@ -1,8 +1,9 @@
 #pragma once
 // "Edit Strings": the interface texts of one language, and the text of the
-// current row replaced by a typed one. A typed text belongs to the row that
-// was current when typing began: OK writes it there and nowhere else, and
-// leaving that row, the language or the form with it unwritten asks first.
+// current row replaced by a typed one. The user types the whole new text,
+// chooses its row (choosing another row or language keeps the box as it is)
+// and presses OK, which writes the box into the row the grid shows as
+// current. Every way out with a text typed and not written asks first.
 
 #include <QDialog>
 #include <QList>
@@ -10,6 +11,7 @@
 
 #include "app/widgets/UnsavedInput.h"
 #include "catalog/engine/Translations.h"
+#include "platform/UserDialogs.h"
 
 class QComboBox;
 class QLabel;
@@ -35,40 +37,41 @@ public:
 
     int32_t ShownLanguage() const;
     void ComboBox1Change();
-    // Writes the typed text into its row; false when nothing was written.
+    // Writes the box's text into the current row of the shown language;
+    // false, and the user told why, when nothing was written (an empty box,
+    // no row).
     bool Button1Click();
-    // A text typed and not written yet.
-    bool TextTyped() const { return !typedFor_.isEmpty(); }
-    // The row (form, component, field) a typed text belongs to.
-    QStringList TypedFor() const { return typedFor_; }
+    // A text typed into the box and not written yet (an empty box holds none).
+    bool TextTyped() const;
+    // The row (form, component, field) OK writes into; empty for none.
+    QStringList CurrentKey() const;
+
+    // The question about a typed text, naming the current row and the shown
+    // language: Yes writes it there, No drops it, Cancel keeps it. With no
+    // row to write into it asks whether to drop the text (No, else Cancel).
+    // Nothing typed: nothing is asked (No, which drops nothing).
+    Answer AskAboutTypedText();
+    // Does what the answer says: Yes writes, No drops. False when the text
+    // stays (Cancel, or a write that was refused).
+    bool ActOnTypedText(Answer answer);
 
     // Close, Escape and the close box: a typed text is not dropped unasked.
     void reject() override;
+    // Filled (the start-up language, its rows) before it is shown, so that
+    // it opens where it should by the size its texts give it.
+    void setVisible(bool visible) override;
 
 protected:
     bool AskAboutUnsavedInput() override;
-    void showEvent(QShowEvent* e) override;
 
 private:
+    void FormShow();
     void FillGrid();
     QStringList KeyOfRow(int row) const;
-    int RowOfKey(const QStringList& key) const;
-    // Makes `row` current without taking it for a move of the user's.
-    void ShowRow(int row);
-    // The grid moved to another row (by a click or a key) while a typed
-    // text waits for its own row: back on that row while asked; Yes writes
-    // it there, No drops it, and the move goes on; Cancel stays.
-    void MoveWithTypedText();
-    // The question about a typed text: true when it was written or dropped.
-    bool MayLeaveTypedText();
-    QStringList typedFor_;
-    int32_t typedLang_ = -1;
-    // What the box held when last written, dropped or shown: a text typed
-    // back to it is no longer waiting.
+    // What the box held when last written, dropped or shown: the box holding
+    // it again holds no typed text.
     QString cleanText_;
-    int shownLangIndex_ = -1;
-    int movedTo_ = -1;
-    bool quiet_ = false;
+    int32_t gridLang_ = -1;  // the language whose rows the grid shows
 };
 
 extern TF_EditStrings* F_EditStrings;

@@ -110,6 +110,65 @@ TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
     connect(listaCheckBox, &QTableWidget::cellChanged, this, [this](int r, int c) { GridCellChanged(r, c); });
 }
 
+namespace {
+
+// The design's places: the boxes at x 400 (121 wide) and the room right of
+// them; the labels at least this far from what lies left of them and from
+// their boxes.
+constexpr int kBoxLeft = 400;
+constexpr int kBoxWidth = 121;
+constexpr int kRightMargin = 17;
+constexpr int kClearOfLeft = 10;
+constexpr int kLabelGap = 6;
+
+}  // namespace
+
+void TEditorResurse::LayOutFields() {
+    MyButton7->resize(std::max(137, MyButton7->sizeHint().width()), MyButton7->height());
+    for (QPushButton* b : {MyButton1, MyButton2, MyButton3, MyButton4, MyButton5, MyButton6, MyButton8, MyButton9})
+        b->resize(std::max(b->width(), b->sizeHint().width()), b->height());
+    const int clear = std::max(listaCheckBox->geometry().right(), MyButton7->geometry().right()) + 1 + kClearOfLeft;
+    int labels = 0;
+    for (QLabel* l : {Label1, Label2, Label3}) labels = std::max(labels, l->sizeHint().width());
+    const int boxLeft = std::max(kBoxLeft, clear + labels + kLabelGap);
+    const std::pair<QLabel*, QLineEdit*> rows[] = {{Label3, valoareDefault}, {Label2, variabila}, {Label1, caption}};
+    for (const auto& [label, box] : rows) {
+        box->move(boxLeft, box->y());
+        const QSize size = label->sizeHint();
+        label->setGeometry(boxLeft - kLabelGap - size.width(), box->y() + (box->height() - size.height()) / 2,
+                           size.width(), size.height());
+    }
+    checkBoxChecked->setGeometry(boxLeft, checkBoxChecked->y(),
+                                 std::max(97, checkBoxChecked->sizeHint().width()), checkBoxChecked->height());
+    // Save and Cancel side by side at the top right.
+    MyButton9->move(std::max(440, MyButton8->geometry().right() + 1 + 5), MyButton9->y());
+    const int need = std::max({boxLeft + kBoxWidth, checkBoxChecked->geometry().right() + 1,
+                               MyButton9->geometry().right() + 1}) +
+                     kRightMargin;
+    if (minimumWidth() < need) setMinimumWidth(need);
+    if (width() < need) resize(need, height());
+}
+
+void TEditorResurse::setVisible(bool visible) {
+    if (visible && !isVisible()) LayOutFields();
+    QDialog::setVisible(visible);
+}
+
+bool TEditorResurse::event(QEvent* e) {
+    // A label given another text asks its window (which has no layout) to
+    // lay it out again.
+    if (e->type() == QEvent::LayoutRequest) LayOutFields();
+    return QDialog::event(e);
+}
+
+void TEditorResurse::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // The rule and the design surface follow the window's width.
+    const int inside = width() - (538 - 529);
+    Bevel1->resize(inside, Bevel1->height());
+    resursa->resize(inside, resursa->height());
+}
+
 void TEditorResurse::ApplyAdminMode() { MyButton8->setVisible(HasApp() && App().AdministratorMode); }
 
 void TEditorResurse::showEvent(QShowEvent* e) {

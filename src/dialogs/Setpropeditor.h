@@ -94,11 +94,21 @@ public:
     QWidget* AddLoaded(int32_t type, QWidget* parent, const QRect& geometry, const QString& text, bool checked);
     void LoadRadioItems(size_t index, const std::vector<PerecheRadio>& items, const QString& checkedValue);
 
+    // Laid out (by the width its texts take) before it is shown.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // A text changed while shown (another language) lays the form out again.
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The labels as wide as their texts, right-aligned before the boxes they
+    // name, clear of the grid and the button left of them; the boxes moved
+    // right and the window widened as far as the labels need.
+    void LayOutFields();
     QWidget* MakeControl(int32_t type, QWidget* parent, const QRect& geometry, const QString& text, bool checked);
     void MakeRadioButtons(ObiectEcran& record, const std::vector<PerecheRadio>& items, const QString& checkedValue);
     void Highlight(QWidget* c, bool on);

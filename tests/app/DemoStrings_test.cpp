@@ -60,6 +60,7 @@
 #include "dialogs/General.h"
 #include "dialogs/Prinderi.h"
 #include "dialogs/Selprofcolor.h"
+#include "dialogs/Setpropeditor.h"
 #include "dialogs/Sgfields.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
@@ -96,8 +97,10 @@ namespace {
 
 
 // Texts the forms' code sets, and names and addresses that no language changes.
+// (The dialog designer's grid of radio items takes its heads from messages.)
 const QStringList kOwnTexts{"F_About/Label2", "F_About/Label3", "F_About/Label4", "F_Help/F_Help",
-                            "F_Main/F_Main",  "F_Main/VersionLabel", "F_Options/cale", "F_Options/cale2"};
+                            "F_Main/F_Main",  "F_Main/VersionLabel", "F_Options/cale", "F_Options/cale2",
+                            "EditorResurse/listaCheckBox"};
 
 // Whether a component of that name belongs to `form` itself, not to another
 // form that `form` owns (the main window owns every form).
@@ -135,8 +138,10 @@ QList<QWidget*> OpenEveryForm(TF_Main& main, AppState& state) {
         for (QAction* a : menu->menu()->actions())
             if (!a->isSeparator() && !a->menu() && !test::kCommandsOpeningNoForm.contains(a->objectName())) a->trigger();
     }
-    // What those forms open in their turn.
+    // What those forms open in their turn, and the dialog designer that
+    // Set help opens with a code chosen.
     test::EnsureFormsTheFormsOpen();
+    EnsureForm(EditorResurse);
     closer.stop();
     QList<QWidget*> forms = RegisteredForms();
     forms.removeAll(&main);
@@ -223,6 +228,30 @@ TEST_F(DemoStrings, EveryCaptionAFormTranslatesHasARowInEveryDemoLanguage) {
 // Every listing designation of an item group (the headings of the material
 // reports) has a message in every language, so a report heading follows the
 // language.
+// No form's Romanian title is its English title in other letter case: such
+// a title reads as the English one left untranslated. (A title that is the
+// same word in both languages, "General", "Export", is the same.)
+TEST_F(DemoStrings, NoFormsRomanianTitleIsItsEnglishTitleInOtherLetterCase) {
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
+    state.LangId = 1;
+    TF_Main main(state);
+    F_Main = &main;
+    QStringList english;
+    const QList<QWidget*> forms = OpenEveryForm(main, state);
+    for (QWidget* form : forms) english << form->windowTitle();
+    QStringList same;
+    for (int i = 0; i < forms.size(); ++i) {
+        TranslateForm(forms[i], 2);
+        const QString romanian = forms[i]->windowTitle();
+        if (romanian != english[i] && romanian.compare(english[i], Qt::CaseInsensitive) == 0)
+            same << QStringLiteral("%1: \"%2\" (English \"%3\")").arg(forms[i]->objectName(), romanian, english[i]);
+    }
+    EXPECT_TRUE(same.isEmpty()) << qPrintable(same.join('\n'));
+    EXPECT_GE(forms.size(), 60);
+    F_Main = nullptr;
+}
+
 TEST_F(DemoStrings, EveryItemGroupHeadingHasAMessageInEveryLanguage) {
     QList<int> languages;
     QSqlQuery l = state.ADOConnection2.Query("SELECT ID FROM Languages ORDER BY ID");

@@ -18,6 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -358,6 +361,30 @@ TEST_F(MainFixture, HelpStartPageFallsBackToIndexHtm) {
     Touch(dir.File("help/English/index.htm"), "<html><body>Start</body></html>");
     EXPECT_EQ(HelpStartPage(), dir.File("help/English/index.htm"));
     EXPECT_TRUE(OpenHelp());
+    delete FormHelp;
+}
+
+// The help browser closes on Escape, from its page and from its buttons.
+TEST_F(MainFixture, TheHelpBrowserClosesOnEscape) {
+    state.LanguageName = "English";
+    ASSERT_TRUE(QDir().mkpath(dir.File("help/English")));
+    Touch(dir.File("help/English/index.html"), "<html><body><a href=\"two.html\">Two</a></body></html>");
+    Touch(dir.File("help/English/two.html"), "<html><body>Two</body></html>");
+    const std::pair<const char*, std::function<QWidget*()>> from[] = {
+        {"the page", [] { return static_cast<QWidget*>(FormHelp->wb); }},
+        {"the back button", [] { return static_cast<QWidget*>(FormHelp->BitBtn1); }},
+    };
+    for (const auto& [what, focus] : from) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(OpenHelp());
+        FormHelp->Navigate(dir.File("help/English/two.html"));
+        QApplication::setActiveWindow(FormHelp);
+        QWidget* w = focus();
+        ASSERT_TRUE(w->isEnabled());
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(FormHelp->isVisible());
+    }
     delete FormHelp;
 }
 

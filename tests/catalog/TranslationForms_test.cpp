@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QScreen>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTableWidget>
 #include <functional>
@@ -539,25 +541,57 @@ TEST_F(TranslationForms, ModifyPriceRefusesBadInput) {
     EXPECT_EQ(dialogs.Messages().last(), GetMessage(35));
 }
 
-// A text typed in "Edit here" belongs to the row current when it was typed:
-// every way out of the form asks about it (Cancel keeps the form, the row and
-// the text, No drops the text, Yes writes it into its own row), and a form
-// shown again holds no text waiting for the first row to take it.
+// "Edit here" and OK as the form has them: the user types the whole text,
+// chooses its row (choosing another row or language keeps the box and asks
+// nothing) and OK writes the box into the row the grid shows as current, in
+// the language shown. Every way out with a text typed and not written asks,
+// naming that row and its language: Yes writes it there, No drops it, Cancel
+// keeps the form, the row and the text.
 class EditStringsRows : public TranslationForms {
 protected:
     using Key = QStringList;
     Key KeyOf(int row) {
         return {e->DBGrid1->item(row, 0)->text(), e->DBGrid1->item(row, 1)->text(), e->DBGrid1->item(row, 2)->text()};
     }
-    QString Stored(const Key& k) {
+    QString Stored(const Key& k, int lang = 2) {
         const auto v = state.ADOConnection2.Scalar(
-            "SELECT Text FROM Strings WHERE Form=? AND Component=? AND Field=? AND LangID=2", {k[0], k[1], k[2]});
+            "SELECT Text FROM Strings WHERE Form=? AND Component=? AND Field=? AND LangID=?", {k[0], k[1], k[2], lang});
         return v ? v->toString() : QStringLiteral("<none>");
     }
-    void Restore(const Key& k, const QString& text) {
+    void Restore(const Key& k, const QString& text, int lang = 2) {
         ASSERT_TRUE(state.ADOConnection2.Exec(
-            "UPDATE Strings SET Text = ? WHERE Form=? AND Component=? AND Field=? AND LangID=2",
-            {text, k[0], k[1], k[2]}));
+            "UPDATE Strings SET Text = ? WHERE Form=? AND Component=? AND Field=? AND LangID=?",
+            {text, k[0], k[1], k[2], lang}));
+    }
+    // Every text of every language, to see that nothing else changed.
+    QStringList AllTexts() {
+        QStringList out;
+        QSqlQuery q = state.ADOConnection2.Query(
+            "SELECT Form, Component, Field, LangID, Text FROM Strings ORDER BY Form, Component, Field, LangID");
+        while (q.next())
+            out << QStringLiteral("%1/%2/%3/%4=%5")
+                       .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            q.value(3).toString(), q.value(4).toString());
+        return out;
+    }
+    QByteArray Log() {
+        QFile f(state.UpdateLogPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    int IndexOfLanguage(int32_t id) {
+        for (int i = 0; i < e->Languages.size(); ++i)
+            if (e->Languages[i].id == id) return i;
+        return -1;
+    }
+    void ChooseLanguage(int32_t id) {
+        const int i = IndexOfLanguage(id);
+        ASSERT_GE(i, 0);
+        e->ComboBox1->setCurrentIndex(i);
+        emit e->ComboBox1->activated(i);
+    }
+    void ClickRow(int row) {
+        const QPoint at = e->DBGrid1->visualRect(e->DBGrid1->model()->index(row, 1)).center();
+        QTest::mouseClick(e->DBGrid1->viewport(), Qt::LeftButton, {}, at);
     }
     // Shown afresh (in Romanian, on its first row), then `typed` typed on row 1.
     void TypeOnRow1(const QString& typed) {
@@ -574,6 +608,9 @@ protected:
     TF_EditStrings* e = nullptr;
 };
 
+// Typed on one row, another row chosen (or another language), then a way out:
+// the question names the row the grid shows and the language shown, and Yes
+// writes there and nowhere else.
 TEST_F(EditStringsRows, EveryWayOutAsksAboutATypedText) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Close", [&] { e->MyButton1->click(); }},
@@ -582,109 +619,172 @@ TEST_F(EditStringsRows, EveryWayOutAsksAboutATypedText) {
         {"program's end", [&] { CloseFormsAsking({e}); }},
     };
     int n = 0;
-    for (const auto& [way, leave] : ways) {
-        for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
-            const QString typed = QStringLiteral("Scris %1").arg(++n);
-            SCOPED_TRACE(std::string(way) + " " + typed.toStdString());
-            TypeOnRow1(typed);
-            const Key first = KeyOf(0), second = KeyOf(1);
-            const QString firstText = Stored(first), secondText = Stored(second);
-            dialogs.Clear();
-            dialogs.AnswerYesNoCancel(answer);
-            leave();
-            QCoreApplication::processEvents();
-            ASSERT_EQ(dialogs.Log().size(), 1u);
-            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
-            EXPECT_TRUE(dialogs.Log()[0].text.contains(second[1])) << "names the row: " << dialogs.Log()[0].text.toStdString();
-            EXPECT_EQ(e->isVisible(), answer == Answer::Cancel);
-            EXPECT_EQ(Stored(first), firstText) << "never into another row";
-            EXPECT_EQ(Stored(second), answer == Answer::Yes ? typed : secondText);
-            if (answer == Answer::Cancel) {
-                EXPECT_EQ(e->Edit1->text(), typed);
-                EXPECT_EQ(e->DBGrid1->currentRow(), 1);
-                dialogs.AnswerYesNoCancel(Answer::No);
+    for (const bool english : {false, true}) {
+        for (const auto& [way, leave] : ways) {
+            for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+                const QString typed = QStringLiteral("Scris %1").arg(++n);
+                SCOPED_TRACE(std::string(way) + (english ? " in English " : " ") + typed.toStdString());
+                TypeOnRow1(typed);
+                const QStringList before = AllTexts();
+                const QByteArray logBefore = Log();
+                if (english) ChooseLanguage(1);
+                ClickRow(2);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(dialogs.Log().empty()) << "asked on choosing a row or language";
+                ASSERT_EQ(e->Edit1->text(), typed) << "the box is kept";
+                ASSERT_EQ(e->DBGrid1->currentRow(), 2);
+                const int lang = english ? 1 : 2;
+                const Key current = KeyOf(2);
+                const QString currentText = Stored(current, lang);
+                dialogs.AnswerYesNoCancel(answer);
+                leave();
+                QCoreApplication::processEvents();
+                ASSERT_EQ(dialogs.Log().size(), 1u);
+                EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+                const QString asked = dialogs.Log()[0].text;
+                EXPECT_TRUE(asked.contains(current.join(" / "))) << "names the current row: " << asked.toStdString();
+                EXPECT_TRUE(asked.contains(english ? "English" : "Romana")) << "names the language: " << asked.toStdString();
+                EXPECT_EQ(e->isVisible(), answer == Answer::Cancel);
+                EXPECT_EQ(Stored(current, lang), answer == Answer::Yes ? typed : currentText);
+                if (answer == Answer::Yes) {
+                    EXPECT_EQ(AllTexts().size(), before.size());
+                    Restore(current, currentText, lang);
+                    EXPECT_TRUE(Log().startsWith(logBefore));
+                    EXPECT_TRUE(Log().mid(logBefore.size()).contains(typed.toUtf8()));
+                }
+                EXPECT_EQ(AllTexts(), before) << "nothing else written";
+                if (answer == Answer::Cancel) {
+                    EXPECT_EQ(e->Edit1->text(), typed);
+                    EXPECT_TRUE(e->TextTyped());
+                    EXPECT_EQ(e->DBGrid1->currentRow(), 2);
+                    EXPECT_EQ(e->ShownLanguage(), lang);
+                    dialogs.Clear();
+                    dialogs.AnswerYesNoCancel(Answer::No);
+                    e->close();
+                    ASSERT_FALSE(e->isVisible());
+                }
+                // Shown again: nothing waits, nothing is asked, and what No
+                // dropped is gone.
+                e = ShowForm(F_EditStrings);
+                EXPECT_FALSE(e->TextTyped());
+                if (answer != Answer::Yes) EXPECT_NE(e->Edit1->text(), typed);
+                dialogs.Clear();
                 e->close();
-                ASSERT_FALSE(e->isVisible());
+                EXPECT_TRUE(dialogs.Log().empty());
+                EXPECT_EQ(AllTexts(), before);
             }
-            if (answer == Answer::Yes) Restore(second, secondText);
-            // Shown again on the first row: nothing waits, nothing is asked,
-            // and what No dropped is gone.
-            e = ShowForm(F_EditStrings);
-            EXPECT_FALSE(e->TextTyped());
-            if (answer != Answer::Yes) EXPECT_NE(e->Edit1->text(), typed);
-            dialogs.Clear();
-            e->close();
-            EXPECT_TRUE(dialogs.Log().empty());
-            EXPECT_EQ(Stored(first), firstText);
         }
     }
 }
 
-// Another row or another language with a text typed for the current row asks
-// first: Yes writes the text into the row it was typed for (not the row moved
-// to), No drops it, Cancel stays on the row in the same language.
-TEST_F(EditStringsRows, ATypedTextIsWrittenOnlyIntoItsOwnRow) {
+// The form's own way: typed first, then the row (or the language and its
+// row) chosen, then OK: the text goes into the row the grid shows, unasked,
+// and the box keeps it; a way out then asks nothing.
+TEST_F(EditStringsRows, OkWritesTheBoxIntoTheRowTheGridShows) {
     struct Way {
         const char* name;
-        std::function<void()> leave;
-        bool language;
+        std::function<void()> choose;
+        int lang;
     };
     const Way ways[] = {
-        {"click on another row",
-         [&] {
-             const QPoint at = e->DBGrid1->visualRect(e->DBGrid1->model()->index(2, 1)).center();
-             QTest::mouseClick(e->DBGrid1->viewport(), Qt::LeftButton, {}, at);
-         },
-         false},
+        {"click on another row", [&] { ClickRow(2); }, 2},
         {"Down in the grid",
          [&] {
              e->DBGrid1->setFocus();
              QTest::keyClick(e->DBGrid1, Qt::Key_Down);
          },
-         false},
-        {"another language",
-         [&] {
-             const int other = e->ComboBox1->currentIndex() == 0 ? 1 : 0;
-             e->ComboBox1->setCurrentIndex(other);
-             emit e->ComboBox1->activated(other);
+         2},
+        {"another language, then a row", [&] {
+             ChooseLanguage(1);
+             ClickRow(2);
          },
-         true},
+         1},
     };
     int n = 0;
     for (const Way& way : ways) {
-        for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
-            const QString typed = QStringLiteral("Rand %1").arg(++n);
-            SCOPED_TRACE(std::string(way.name) + " " + typed.toStdString());
-            TypeOnRow1(typed);
-            ASSERT_GT(e->ComboBox1->count(), 1);
-            const int language = e->ComboBox1->currentIndex();
-            const Key first = KeyOf(0), second = KeyOf(1), third = KeyOf(2);
-            const QString firstText = Stored(first), secondText = Stored(second), thirdText = Stored(third);
-            dialogs.Clear();
-            dialogs.AnswerYesNoCancel(answer);
-            way.leave();
-            for (QDeadlineTimer t(30000); dialogs.Log().empty() && !t.hasExpired();)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(dialogs.Log().size(), 1u) << "asked once";
-            EXPECT_EQ(Stored(second), answer == Answer::Yes ? typed : secondText);
-            EXPECT_EQ(Stored(first), firstText);
-            EXPECT_EQ(Stored(third), thirdText) << "never into the row moved to";
-            if (answer == Answer::Cancel) {
-                EXPECT_EQ(e->Edit1->text(), typed);
-                EXPECT_TRUE(e->TextTyped());
-                EXPECT_EQ(e->ComboBox1->currentIndex(), language);
-                EXPECT_EQ(e->DBGrid1->currentRow(), 1);
-            } else {
-                EXPECT_FALSE(e->TextTyped());
-                if (answer == Answer::No) EXPECT_NE(e->Edit1->text(), typed);
-                if (way.language)
-                    EXPECT_NE(e->ComboBox1->currentIndex(), language) << "the change went on";
-                else
-                    EXPECT_NE(e->DBGrid1->currentRow(), 1) << "the move went on";
-            }
-            if (answer == Answer::Yes) Restore(second, secondText);
-        }
+        const QString typed = QStringLiteral("Rand %1").arg(++n);
+        SCOPED_TRACE(std::string(way.name));
+        TypeOnRow1(typed);
+        const Key typedOn = KeyOf(1);
+        const QString typedOnText = Stored(typedOn);
+        const QStringList before = AllTexts();
+        dialogs.Clear();
+        way.choose();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.Log().empty()) << "asked on choosing a row or language";
+        EXPECT_EQ(e->Edit1->text(), typed) << "the box is kept";
+        EXPECT_EQ(e->ShownLanguage(), way.lang);
+        const int row = e->DBGrid1->currentRow();
+        ASSERT_EQ(row, 2);
+        const Key current = KeyOf(row);
+        const QString currentText = Stored(current, way.lang);
+        e->Button1->click();
+        EXPECT_TRUE(dialogs.Log().empty()) << "OK asks nothing";
+        EXPECT_EQ(Stored(current, way.lang), typed);
+        EXPECT_EQ(e->DBGrid1->item(row, 3)->text(), typed) << "the grid shows it at once";
+        EXPECT_EQ(Stored(typedOn), typedOnText) << "never into the row typing began on";
+        EXPECT_EQ(e->Edit1->text(), typed) << "the box keeps it";
+        EXPECT_FALSE(e->TextTyped());
+        e->close();
+        EXPECT_FALSE(e->isVisible());
+        EXPECT_TRUE(dialogs.Log().empty()) << "a written text is not asked about";
+        Restore(current, currentText, way.lang);
+        EXPECT_EQ(AllTexts(), before);
     }
+}
+
+// OK with an empty box, or with no row to write into (a language that has
+// none), writes nothing and says why; the text typed in such a language is
+// asked about on the way out and never reaches a row of another language.
+TEST_F(EditStringsRows, OkWritesNothingWithAnEmptyBoxOrNoRow) {
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Languages (ID, Language) VALUES (9, 'Deutsch')"));
+    e = ShowForm(F_EditStrings);
+    ASSERT_GT(e->DBGrid1->rowCount(), 3);
+    const QStringList before = AllTexts();
+    const QByteArray logBefore = Log();
+    // An empty box on row 3, and one of spaces only.
+    e->DBGrid1->setCurrentCell(3, 1);
+    for (const QString& empty : {QString(), QStringLiteral("   ")}) {
+        dialogs.Clear();
+        e->Edit1->setText(empty);
+        e->Button1->click();
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].kind, "message");
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgNoTextToWrite));
+        EXPECT_NE(e->DBGrid1->item(3, 3)->text(), empty);
+        EXPECT_FALSE(e->TextTyped()) << "an empty box holds nothing to ask about";
+    }
+    EXPECT_EQ(AllTexts(), before);
+    EXPECT_EQ(Log(), logBefore);
+
+    // A language with no rows: the box takes a text, OK says there is no row.
+    ChooseLanguage(9);
+    ASSERT_EQ(e->DBGrid1->rowCount(), 0);
+    e->Edit1->setText(QStringLiteral("Adresse"));
+    dialogs.Clear();
+    e->Button1->click();
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "message");
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgNoStringToWriteInto).arg("Deutsch"));
+    EXPECT_TRUE(e->TextTyped());
+    // Leaving asks whether to drop the text: No (its default) keeps the form.
+    for (const bool drop : {false, true}) {
+        dialogs.Clear();
+        dialogs.AnswerYes(drop);
+        e->MyButton1->click();
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgDropTypedString).arg("Deutsch"));
+        EXPECT_EQ(dialogs.Log()[0].byDefault, Answer::No);
+        EXPECT_EQ(e->isVisible(), !drop);
+    }
+    // Shown again and OK pressed: nothing of the dropped text is written.
+    e = ShowForm(F_EditStrings);
+    EXPECT_FALSE(e->TextTyped());
+    EXPECT_NE(e->Edit1->text(), QStringLiteral("Adresse"));
+    dialogs.Clear();
+    e->Button1->click();
+    EXPECT_EQ(AllTexts(), before);
+    EXPECT_FALSE(Log().contains("Adresse"));
     e->hide();
 }

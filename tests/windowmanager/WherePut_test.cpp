@@ -16,6 +16,8 @@
 #include <thread>
 
 #include "catalog/Culori.h"
+#include "catalog/EditStrings.h"
+#include "app/engine/AppState.h"
 #include "projects/Searchname.h"
 #include "platform/widgets/Placement.h"
 #include "windowmanager/OnTheDesktop.h"
@@ -148,4 +150,37 @@ TEST_F(OnTheDesktop, ADialogCentredAsItOpensIsNotCentredAgainByASmallerSize) {
     EXPECT_EQ(InsideOnScreen(Id(&dialog)).topLeft(), centred)
         << "moved by the smaller size from " << centred.x() << "," << centred.y() << " to "
         << InsideOnScreen(Id(&dialog)).x() << "," << InsideOnScreen(Id(&dialog)).y();
+}
+
+// Program data > Edit Ascii - Files lists the texts of the start-up language
+// as it opens and widens to them (in Romanian nearly to the screen's width):
+// in each demo language it lies centred on the screen by the width it took,
+// wholly on the screen.
+TEST_F(OnTheDesktop, EditStringsOpensCentredOnTheScreenInEachLanguage) {
+    const int32_t startLang = StartLangId;
+    const int32_t lang = state.LangId;
+    for (const int32_t shown : {1, 2}) {
+        SCOPED_TRACE("language " + std::to_string(shown));
+        StartLangId = shown;
+        state.LangId = shown;
+        delete F_EditStrings;
+        main->findChild<QAction*>(QStringLiteral("EditAsciiFiles1"))->trigger();
+        QWidget* form = F_EditStrings;
+        ASSERT_TRUE(form && form->isVisible());
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        const QRect screen = form->screen()->availableGeometry();
+        const QRect frame = FrameOnScreen(Id(form));
+        EXPECT_GT(frame.width(), 506) << "widened to its texts";
+        EXPECT_TRUE(screen.contains(frame)) << "its frame " << frame.x() << "+" << frame.width() << " on a screen "
+                                            << screen.x() << "+" << screen.width();
+        EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 2)
+            << "its frame " << frame.x() << "+" << frame.width() << " on a screen " << screen.x() << "+" << screen.width();
+        EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 2)
+            << "its frame " << frame.y() << "+" << frame.height() << " on a screen " << screen.y() << "+" << screen.height();
+        form->hide();
+    }
+    delete F_EditStrings;
+    StartLangId = startLang;
+    state.LangId = lang;
 }

@@ -182,9 +182,14 @@ inline constexpr int kMsgNotAStructureNumber = 5900;
 // structure, or (opened from the designer) not taken into the position.
 inline constexpr int kMsgSaveDrawnStructure = 5901;
 inline constexpr int kMsgTakeDrawnGrid = 5902;
-// "Edit Strings" left with a text typed and not written (%1 the string it
-// was typed for: form / component / field).
-inline constexpr int kMsgWriteTypedString = 5903;
+// "Edit Strings": OK with an empty box; OK with no row to write into (%1
+// the language shown); a way out with a text typed and not written (%1 the
+// current row: form / component / field, %2 its language), and the same
+// with no row to write it into (%1 the language shown).
+inline constexpr int kMsgNoTextToWrite = 5980;
+inline constexpr int kMsgNoStringToWriteInto = 5981;
+inline constexpr int kMsgWriteTypedStringInto = 5982;
+inline constexpr int kMsgDropTypedString = 5983;
 // "Set Help" left with a new code typed and not opened (%1 the code).
 inline constexpr int kMsgOpenTypedSetHelpCode = 5904;
 // The fields refuse at Save a surface number the position does not have (%1
