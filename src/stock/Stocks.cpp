@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QScopedValueRollback>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -146,6 +148,8 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TF_Stocks::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // The window system's close requests pass here first (see eventFilter).
+    if (QWindow* w = windowHandle()) w->installEventFilter(this);
     if (!e->spontaneous()) FormShow();
 }
 
@@ -169,6 +173,7 @@ void TF_Stocks::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2, E
 bool TF_Stocks::LineTyped() const { return TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) != lineShown_; }
 
 bool TF_Stocks::AskAboutUnsavedInput() {
+    const QScopedValueRollback<bool> asking(asking_, true);
     if (LineTyped()) {
         // Added or taken out: the user says which, never a plain Yes.
         const QString question = StockText(kMsgStockLineNotMoved).arg(LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}));
@@ -221,6 +226,12 @@ void TF_Stocks::closeEvent(QCloseEvent* e) {
     // Every way out (Exit, Escape, the close box, the program's end) comes
     // here: a line typed and not moved is not dropped without a word, and
     // the form does not go while its movements have no document.
+    if (asking_) {
+        // Closed again while its closing asks: the answer decides.
+        e->ignore();
+        return;
+    }
+    const QScopedValueRollback<bool> asking(asking_, true);
     closingItself_ = true;
     const bool may = TakeCloseAnswer();
     closingItself_ = false;
@@ -232,6 +243,16 @@ void TF_Stocks::closeEvent(QCloseEvent* e) {
 }
 
 bool TF_Stocks::eventFilter(QObject* watched, QEvent* e) {
+    // A close request of the window system (its close box, the desktop
+    // closing every window at once) that comes while the form asks before
+    // closing (Stock Operation or a question shown and just answered) is the
+    // same request again: the answer decides. Qt would take it for the close
+    // under way and take the window off the screen while the form stays, its
+    // movements kept without their document.
+    if (watched == windowHandle() && e->type() == QEvent::Close && asking_) {
+        e->ignore();
+        return true;
+    }
     if (watched == Edit1 || watched == Edit5 || watched == Edit6) {
         if (e->type() == QEvent::FocusIn) LastEntered = static_cast<QLineEdit*>(watched);
         // The box's own chooser by keys, as Help with the box last entered.
