@@ -2963,6 +2963,10 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5847, 1, 'The stock movements mad
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5847, 2, 'Miscarile de stoc facute aici nu sunt inca scrise intr-un document. Da scrie documentul lor, Nu le anuleaza in stoc.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5848, 1, 'The stock movements cannot be taken back (%1): write their document.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5848, 2, 'Miscarile de stoc nu pot fi anulate (%1): scrieti documentul lor.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5950, 1, 'The stock movements made here are not written in a document yet. Yes writes their document, No puts what was taken out back into the stock.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5950, 2, 'Miscarile de stoc facute aici nu sunt inca scrise intr-un document. Da scrie documentul lor, Nu pune inapoi in stoc ce a fost scos.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5951, 1, 'The stock movements made here are not written in a document yet. Yes writes their document, No takes what was added back out of the stock and puts what was taken out back in.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5951, 2, 'Miscarile de stoc facute aici nu sunt inca scrise intr-un document. Da scrie documentul lor, Nu scoate din stoc ce a fost adaugat si pune inapoi ce a fost scos.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5849, 1, 'The document is not saved: fill in %1.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5849, 2, 'Documentul nu este salvat: completati %1.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5940, 1, '%1 piece');

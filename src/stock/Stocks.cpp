@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QScopedValueRollback>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 
@@ -43,6 +45,75 @@
 namespace kesto {
 
 TF_Stocks* F_Stocks = nullptr;
+
+namespace {
+
+StockMoveMade MadeOf(const stock_details& d) {
+    return MoveMadeOfLine(d.kind, d.itemNo, d.colour, d.newCode, d.pieces, d.length);
+}
+
+// The letter a button's text marks with '&' (a null char when none; "&&" is a plain '&').
+QChar MarkedLetter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].isLetterOrNumber() ? text[i + 1].toLower() : QChar();
+    }
+    return QChar();
+}
+
+// The texts of a question's buttons, each with a letter of its own that Alt
+// presses it by: the one its text marks when no button before took it, else
+// the first letter of a word of it not taken, else any letter not taken. The
+// letter of `reserved` (another button's text: its marked or first letter) is
+// not given away.
+QStringList WithAccessLetters(const QStringList& texts, const QString& reserved) {
+    QString taken;
+    if (const QChar marked = MarkedLetter(reserved); !marked.isNull()) taken += marked;
+    else
+        for (const QChar c : reserved)
+            if (c.isLetter()) {
+                taken += c.toLower();
+                break;
+            }
+    QStringList out;
+    for (const QString& text : texts) {
+        const QChar marked = MarkedLetter(text);
+        if (!marked.isNull() && !taken.contains(marked)) {
+            taken += marked;
+            out << text;
+            continue;
+        }
+        // The text as it shows (a marked '&' gone, "&&" a plain '&').
+        QString plain;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+            plain += text[i];
+        }
+        qsizetype at = -1;
+        for (int pass = 0; pass < 2 && at < 0; ++pass)
+            for (qsizetype i = 0; i < plain.size() && at < 0; ++i) {
+                const bool wordStart = i == 0 || !plain[i - 1].isLetterOrNumber();
+                if (plain[i].isLetter() && (pass == 1 || wordStart) && !taken.contains(plain[i].toLower())) at = i;
+            }
+        QString lettered;
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            if (i == at) {
+                lettered += QLatin1Char('&');
+                taken += plain[i].toLower();
+            }
+            lettered += plain[i];
+            if (plain[i] == QLatin1Char('&')) lettered += QLatin1Char('&');
+        }
+        out << lettered;
+    }
+    return out;
+}
+
+}  // namespace
 
 TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     SetWindowPlace(this, WindowPlace::CentredOnScreen);
@@ -146,6 +217,8 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TF_Stocks::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // The window system's close requests pass here first (see eventFilter).
+    if (QWindow* w = windowHandle()) w->installEventFilter(this);
     if (!e->spontaneous()) FormShow();
 }
 
@@ -169,13 +242,15 @@ void TF_Stocks::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2, E
 bool TF_Stocks::LineTyped() const { return TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) != lineShown_; }
 
 bool TF_Stocks::AskAboutUnsavedInput() {
+    const QScopedValueRollback<bool> asking(asking_, true);
     if (LineTyped()) {
         // Added or taken out: the user says which, never a plain Yes.
         const QString question = StockText(kMsgStockLineNotMoved).arg(LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}));
-        QString add = MyButton1->text(), takeOut = MyButton2->text();
-        switch (Dialogs().AskChoice(question, windowTitle(),
-                                    {add.remove(QLatin1Char('&')), takeOut.remove(QLatin1Char('&')),
-                                     StockText(kMsgDropLine)})) {
+        // Each answer by its own Alt letter, none that of Cancel (Escape answers that too).
+        const QStringList choices =
+            WithAccessLetters({MyButton1->text(), MyButton2->text(), StockText(kMsgDropLine)},
+                              QCoreApplication::translate("QPlatformTheme", "Cancel"));
+        switch (Dialogs().AskChoice(question, windowTitle(), choices)) {
             case 0:
                 if (!MyButton1Click(false)) return false;
                 break;
@@ -189,7 +264,13 @@ bool TF_Stocks::AskAboutUnsavedInput() {
     if (Movements.empty()) return true;
     if (closingItself_) return WriteStockDocument();
     // The program's end: written, taken back, or kept with the form.
-    switch (Dialogs().AskYesNoCancel(StockText(kMsgStockMovesNotWritten), windowTitle(), MsgIcon::Question)) {
+    // What No does, for the kinds of movement made.
+    bool added = false, takenOut = false;
+    for (const stock_details& d : Movements) (MadeOf(d).takenOut ? takenOut : added) = true;
+    const int question = !takenOut ? kMsgStockMovesNotWritten
+                         : added   ? kMsgStockMovesNotWrittenBoth
+                                   : kMsgStockMovesNotWrittenTakenOut;
+    switch (Dialogs().AskYesNoCancel(StockText(question), windowTitle(), MsgIcon::Question)) {
         case Answer::Yes: return WriteStockDocument();
         case Answer::No: return TakeBackMovements();
         case Answer::Cancel: break;
@@ -199,12 +280,7 @@ bool TF_Stocks::AskAboutUnsavedInput() {
 
 bool TF_Stocks::TakeBackMovements() {
     std::vector<StockMoveMade> made;
-    for (const stock_details& d : Movements) {
-        const bool out = d.pieces < 0 || d.length < 0;
-        const qint64 pieces = d.kind == StockKind::Length ? 0 : std::abs(d.pieces);
-        const qint64 length = d.kind == StockKind::Pieces ? 0 : std::abs(d.length);
-        made.push_back({{d.kind, d.itemNo, d.colour, d.newCode, pieces, length}, out});
-    }
+    for (const stock_details& d : Movements) made.push_back(MadeOf(d));
     const StockResult r = TakeBackStockMoves(App().ADOConnection1, made);
     if (!r.ok) {
         QString why = r.messageId ? StockMessageText(r.messageId, GetMessage(r.messageId)) : r.error;
@@ -221,6 +297,12 @@ void TF_Stocks::closeEvent(QCloseEvent* e) {
     // Every way out (Exit, Escape, the close box, the program's end) comes
     // here: a line typed and not moved is not dropped without a word, and
     // the form does not go while its movements have no document.
+    if (asking_) {
+        // Closed again while its closing asks: the answer decides.
+        e->ignore();
+        return;
+    }
+    const QScopedValueRollback<bool> asking(asking_, true);
     closingItself_ = true;
     const bool may = TakeCloseAnswer();
     closingItself_ = false;
@@ -232,6 +314,16 @@ void TF_Stocks::closeEvent(QCloseEvent* e) {
 }
 
 bool TF_Stocks::eventFilter(QObject* watched, QEvent* e) {
+    // A close request of the window system (its close box, the desktop
+    // closing every window at once) that comes while the form asks before
+    // closing (Stock Operation or a question shown and just answered) is the
+    // same request again: the answer decides. Qt would take it for the close
+    // under way and take the window off the screen while the form stays, its
+    // movements kept without their document.
+    if (watched == windowHandle() && e->type() == QEvent::Close && asking_) {
+        e->ignore();
+        return true;
+    }
     if (watched == Edit1 || watched == Edit5 || watched == Edit6) {
         if (e->type() == QEvent::FocusIn) LastEntered = static_cast<QLineEdit*>(watched);
         // The box's own chooser by keys, as Help with the box last entered.

@@ -121,6 +121,8 @@ private:
     QStringList lineShown_;
     // While the form's own close asks (not the program's end).
     bool closingItself_ = false;
+    // While the form asks before closing (its own close or the program's end).
+    bool asking_ = false;
 };
 
 extern TF_Stocks* F_Stocks;

@@ -8,7 +8,10 @@
 // refuses shows its refusal and keeps the window and the line. Boxes the form
 // filled itself (shown empty, a row of its grid, a line just added) ask
 // nothing about a line.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,6 +22,8 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/UnsavedInput.h"
 #include "platform/Database.h"
+#include "app/widgets/Translate.h"
+#include "platform/widgets/WidgetDialogs.h"
 #include "stock/StockFixture.h"
 #include "stock/StockFormParts.h"
 #include "stock/engine/StockRules.h"
@@ -195,7 +200,9 @@ TEST_P(LineAskedOnClosing, EachWayOutAsksAboutALineTypedAndNotAdded) {
                     EXPECT_EQ(questions.front().text, StockText(kMsgAddLineToDocument).arg(line));
                 } else {
                     EXPECT_EQ(questions.front().text, StockText(kMsgStockLineNotMoved).arg(line));
-                    EXPECT_EQ(questions.front().choices,
+                    QStringList shown = questions.front().choices;
+                    for (QString& choice : shown) choice.remove('&');
+                    EXPECT_EQ(shown,
                               QStringList({F_Stocks->MyButton1->text().remove('&'),
                                            F_Stocks->MyButton2->text().remove('&'), StockText(kMsgDropLine)}));
                 }
@@ -237,6 +244,101 @@ TEST_F(LineNamesItsPieces, InTheNumberTheCountTakes) {
         EXPECT_EQ(LineNamed({&item, nullptr, &pieces, nullptr, nullptr}),
                   QStringLiteral("H-100, ") + QString::fromLatin1(c.named));
     }
+}
+
+// Stocks' question about a line: each of its answers has an Alt letter of
+// its own in every language, none that of Cancel. With the program's own
+// message box, Enter alone answers Cancel: nothing moves and the form keeps
+// the line; each answer's button takes its letter.
+struct StocksLineQuestion : test::StockFixture {
+    qint64 Screws() {
+        return state.ADOConnection1.Scalar("SELECT TOTAL(Pieces) FROM Stocks WHERE Item_No = 'C50-01'")->toLongLong();
+    }
+    TF_Stocks* TypeALine() {
+        TF_Stocks* f = ShowForm(F_Stocks);
+        f->Edit1->setText(QStringLiteral("C50-01"));
+        f->Edit2->setText(QStringLiteral("3"));
+        return f;
+    }
+};
+
+TEST_F(StocksLineQuestion, EachAnswerHasALetterOfItsOwnInEveryLanguage) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, notes));
+        TranslateAllForms(lang);
+        TF_Stocks* f = TypeALine();
+        dialogs.Clear();
+        dialogs.AnswerChoice(kCancel);
+        f->close();
+        ASSERT_TRUE(f->isVisible());
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        const QStringList choices = dialogs.Log().front().choices;
+        ASSERT_EQ(choices.size(), 3);
+        QString letters = QCoreApplication::translate("QPlatformTheme", "Cancel").left(1).toLower();
+        for (const QString& c : choices) {
+            ASSERT_EQ(c.count('&'), 1) << qPrintable(c);
+            const QChar letter = c[c.indexOf('&') + 1].toLower();
+            EXPECT_TRUE(letter.isLetter()) << qPrintable(c);
+            EXPECT_FALSE(letters.contains(letter)) << qPrintable(c) << " takes a letter taken: " << qPrintable(letters);
+            letters += letter;
+        }
+        f->Edit1->clear();
+        f->Edit2->clear();
+        f->close();
+        ASSERT_FALSE(f->isVisible());
+    }
+    state.LangId = 1;
+    CollectedMessages notes;
+    LoadMessages(state.ADOConnection2, 1, notes);
+    TranslateAllForms(1);
+}
+
+TEST_F(StocksLineQuestion, EnterInTheProgramsOwnBoxIsCancel) {
+    WidgetDialogs real;
+    ScopedDialogs use(real);
+    TF_Stocks* f = TypeALine();
+    const qint64 screws = Screws();
+    QStringList keys;
+    bool seen = false;
+    test::Poller enter([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return false;
+        seen = true;
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::AcceptRole) keys << b->shortcut().toString();
+        QWidget* at = box->focusWidget() ? box->focusWidget() : box;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(at, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(at, &release);
+        return true;
+    });
+    // Not to hang on a box the key left open: closed as Escape does.
+    test::Poller escape([] {
+        static int turns = 0;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && ++turns > 100) box->reject();
+        return false;
+    });
+    f->MyButton3->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(seen) << "no message box";
+    EXPECT_TRUE(f->isVisible()) << "Enter let the form go";
+    EXPECT_EQ(Screws(), screws) << "Enter moved the stock";
+    EXPECT_TRUE(f->Movements.empty());
+    EXPECT_EQ(f->Edit1->text(), "C50-01");
+    EXPECT_EQ(f->Edit2->text(), "3");
+    ASSERT_EQ(keys.size(), 3);
+    for (const QString& k : keys) {
+        EXPECT_TRUE(k.startsWith(QStringLiteral("Alt+"))) << qPrintable(keys.join(' '));
+        EXPECT_EQ(keys.count(k), 1) << qPrintable(keys.join(' '));
+    }
+    f->Edit1->clear();
+    f->Edit2->clear();
+    f->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, LineAskedOnClosing, ::testing::Values(false, true),

@@ -16,6 +16,8 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/UnsavedInput.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "stock/engine/StockRules.h"
 #include "stock/StockFixture.h"
 #include "stock/StockFormParts.h"
 #include "support/Keyboard.h"
@@ -240,4 +242,66 @@ TEST_F(StockDocumentPending, MovementsTheStockCannotGiveBackAreNotTakenBack) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(h100(), 12);
     EXPECT_EQ(Bars(), 0);
+}
+
+// The program's end says what its No does with the movements made: takes
+// additions back out of the stock, puts take-outs back in; and No does it,
+// over pieces, bar and length items, to the balances the form started from.
+TEST_F(StockDocumentPending, TheProgramsEndSaysWhatNoDoesAndNoDoesIt) {
+    struct Move {
+        const char* item;
+        const char* pieces;
+        const char* length;
+        bool out;
+    };
+    const struct {
+        const char* what;
+        std::vector<Move> moves;
+        int question;
+    } cases[] = {
+        {"additions", {{"C50-01", "3", "", false}, {"K50-401", "2", "2000", false}}, kMsgStockMovesNotWritten},
+        {"take-outs", {{"G-EPDM-4", "", "1200", true}, {"C50-01", "40", "", true}}, kMsgStockMovesNotWrittenTakenOut},
+        {"both",
+         {{"K50-401", "2", "2000", false},
+          {"C50-01", "5", "", true},
+          {"G-EPDM-4", "", "700", true},
+          {"G-EPDM-4", "", "300", false},
+          {"K50-401", "2", "2000", true}},
+         kMsgStockMovesNotWrittenBoth},
+    };
+    const auto balances = [this] {
+        QStringList out;
+        CollectedMessages told;
+        for (const StockRow& r : LoadAllStockRows(Projects(), {}, told).value_or(std::vector<StockRow>()))
+            out << QStringLiteral("%1/%2/%3/%4")
+                       .arg(r.itemNo, r.pieces ? QString::number(*r.pieces) : "-",
+                            r.length ? QString::number(*r.length) : "-", r.colour);
+        out.sort();
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList start = balances();
+        const qint64 documents = Documents();
+        TF_Stocks* f = ShowForm(F_Stocks);
+        for (const Move& m : c.moves) {
+            f->Edit1->setText(QString::fromLatin1(m.item));
+            f->Edit2->setText(QString::fromLatin1(m.pieces));
+            f->Edit3->setText(QString::fromLatin1(m.length));
+            f->Edit5->clear();
+            ASSERT_TRUE(f->MyButton1Click(m.out)) << m.item << qPrintable(dialogs.Messages().join('|'));
+        }
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::No);
+        EXPECT_TRUE(CloseFormsAsking({f}));
+        QCoreApplication::processEvents();
+        std::vector<ScriptedDialogs::Asked> questions;
+        for (const auto& a : dialogs.Log())
+            if (a.kind == "yesnocancel") questions.push_back(a);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].text, StockText(c.question));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(balances(), start);
+        EXPECT_EQ(Documents(), documents);
+    }
 }

@@ -93,6 +93,10 @@ inline constexpr int kMsgLineLength = 5845;
 inline constexpr int kMsgLineColour = 5846;
 inline constexpr int kMsgStockMovesNotWritten = 5847;
 inline constexpr int kMsgStockMovesNotTakenBack = 5848;
+// The question of kMsgStockMovesNotWritten (which has additions alone) for
+// movements that took out alone, and for additions and take-outs.
+inline constexpr int kMsgStockMovesNotWrittenTakenOut = 5950;
+inline constexpr int kMsgStockMovesNotWrittenBoth = 5951;
 inline constexpr int kMsgDocumentNeeds = 5849;
 // A count of pieces in a line's name: one piece (kMsgLinePiece), and the
 // plural of the counts that take "de" in Romanian (20 to 99 after the

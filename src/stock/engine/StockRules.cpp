@@ -299,6 +299,14 @@ StockResult TakeBackStockMoves(Database& projects, const std::vector<StockMoveMa
     return StockResult::Done();
 }
 
+StockMoveMade MoveMadeOfLine(StockKind kind, const QString& itemNo, const QString& colour, const QString& newCode,
+                             qint64 pieces, qint64 length) {
+    const bool out = (KindHasPieces(kind) ? pieces : length) < 0;
+    const qint64 p = KindHasPieces(kind) ? (pieces < 0 ? -pieces : pieces) : 0;
+    const qint64 l = KindHasLength(kind) ? (length < 0 ? -length : length) : 0;
+    return {{kind, itemNo, colour, newCode, p, l}, out};
+}
+
 StockResult ConsumeFromStock(Database& projects, const StockMove& m, qint64* taken) {
     if (taken) *taken = 0;
     const std::optional<std::vector<StockRow>> rows =

@@ -172,6 +172,12 @@ struct StockMoveMade {
 // one) refuses the whole, `StockResult::item` naming its item, and nothing
 // changes.
 StockResult TakeBackStockMoves(Database& projects, const std::vector<StockMoveMade>& made);
+// A movement as an inventory operation's line carries it (signed pieces and
+// length: a take-out's quantity negative, a bar's length kept), as made: a
+// take-out is told by the quantity the item's kind moves (pieces of a pieces
+// item or a bar, the length of a length item).
+StockMoveMade MoveMadeOfLine(StockKind kind, const QString& itemNo, const QString& colour, const QString& newCode,
+                             qint64 pieces, qint64 length);
 
 // Every balance row of a movement's key (item and colour, and for a bar the
 // bar length) in table order.

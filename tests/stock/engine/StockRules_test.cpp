@@ -440,3 +440,71 @@ TEST_F(StockDbs, ABalanceRowIsLoweredByWhatWasCountedOfIt) {
     EXPECT_TRUE(Balances().isEmpty());
     EXPECT_EQ(LowerBalanceRow(projects, read, 1, 0).messageId, 53);
 }
+
+// Movements made by hand, recorded as their document lines carry them, are
+// taken back (the newest first) to the balances they started from: over
+// pieces, bar and length items, additions, take-outs, and an item added and
+// then taken out again where it had no balance.
+TEST_F(StockDbs, MovementsAreTakenBackToTheBalancesTheyStartedFrom) {
+    struct Move {
+        StockKind kind;
+        const char* item;
+        qint64 pieces, length;  // as typed
+        bool out;
+    };
+    const StockKind P = StockKind::Pieces, B = StockKind::Bar, L = StockKind::Length;
+    const struct {
+        const char* what;
+        std::vector<Move> moves;
+    } cases[] = {
+        {"pieces added", {{P, "SCREW", 3, 0, false}}},
+        {"pieces taken out", {{P, "SCREW", 4, 0, true}}},
+        {"bars added", {{B, "BAR", 2, 6000, false}}},
+        {"bars taken out", {{B, "BAR", 3, 6000, true}}},
+        {"bars of a length not in stock added", {{B, "BAR", 2, 2500, false}}},
+        {"length added", {{L, "GASKET", 0, 700, false}}},
+        {"length taken out", {{L, "GASKET", 0, 1200, true}}},
+        {"length taken out whole", {{L, "GASKET", 0, 5000, true}}},
+        {"pieces not in stock added, then taken out", {{P, "NEW", 3, 0, false}, {P, "NEW", 3, 0, true}}},
+        {"bars not in stock added, then taken out", {{B, "NEWBAR", 2, 3000, false}, {B, "NEWBAR", 2, 3000, true}}},
+        {"length not in stock added, then taken out", {{L, "NEWROLL", 0, 900, false}, {L, "NEWROLL", 0, 900, true}}},
+        {"every kind, both ways",
+         {{P, "SCREW", 10, 0, true},
+          {L, "GASKET", 0, 300, false},
+          {B, "BAR", 1, 6000, true},
+          {P, "SCREW", 2, 0, false},
+          {L, "GASKET", 0, 5300, true},
+          {B, "BAR", 1, 6000, false},
+          {B, "BAR", 4, 6000, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
+        Put("SCREW", 10, QVariant(), "");
+        Put("BAR", 4, 6000, "RAL");
+        Put("GASKET", QVariant(), 5000, "");
+        // In any order: a row emptied and made again comes last.
+        const auto balances = [this] {
+            QStringList b = Balances();
+            b.sort();
+            return b;
+        };
+        const QStringList start = balances();
+        std::vector<StockMoveMade> made;
+        for (const Move& m : c.moves) {
+            const QString colour = m.kind == B ? QStringLiteral("RAL") : QString();
+            const StockMove move{m.kind, m.item, colour, {}, m.pieces, m.length};
+            const StockResult r = m.out ? TakeFromStock(projects, move) : AddToStock(projects, move);
+            ASSERT_TRUE(r.ok) << m.item << " " << r.messageId << " " << qPrintable(r.error);
+            // Its line: a take-out's quantity negative, a bar's length kept.
+            const int sign = m.out ? -1 : 1;
+            const qint64 pieces = m.kind == L ? 0 : sign * m.pieces;
+            const qint64 length = m.kind == P ? 0 : m.kind == B ? m.length : sign * m.length;
+            made.push_back(MoveMadeOfLine(m.kind, m.item, colour, {}, pieces, length));
+            EXPECT_EQ(made.back().takenOut, m.out) << m.item;
+        }
+        const StockResult back = TakeBackStockMoves(projects, made);
+        EXPECT_TRUE(back.ok) << back.messageId << " " << qPrintable(back.error) << " " << qPrintable(back.item);
+        EXPECT_EQ(balances(), start);
+    }
+}
