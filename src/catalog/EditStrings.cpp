@@ -186,7 +186,23 @@ bool TF_EditStrings::Button1Click() {
     return true;
 }
 
-bool TF_EditStrings::AskAboutUnsavedInput() { return !isVisible() || MayLeaveTypedText(); }
+CloseAnswer TF_EditStrings::AskAboutUnsavedInput() {
+    // As MayLeaveTypedText asks, its answer carried out by the caller: Yes
+    // writes the text, No puts back what was written, Cancel stays.
+    if (!isVisible() || !TextTyped()) return true;
+    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgWriteTypedString).arg(typedFor_.join(QStringLiteral(" / "))),
+                                     windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes: return CloseAnswer::After([this] { return Button1Click(); });
+        case Answer::No:
+            return CloseAnswer::After([this] {
+                Edit1->setText(cleanText_);
+                typedFor_.clear();
+                return true;
+            });
+        case Answer::Cancel: break;
+    }
+    return false;
+}
 
 void TF_EditStrings::reject() {
     if (!TakeCloseAnswer()) return;

@@ -46,7 +46,7 @@ public:
     void reject() override;
 
 protected:
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
 
 private:

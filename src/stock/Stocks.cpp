@@ -168,7 +168,10 @@ void TF_Stocks::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2, E
 
 bool TF_Stocks::LineTyped() const { return TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) != lineShown_; }
 
-bool TF_Stocks::AskAboutUnsavedInput() {
+CloseAnswer TF_Stocks::AskAboutUnsavedInput() {
+    // The answers are carried out by the caller, in order: the line moved
+    // first, then the movements written or taken back.
+    CloseAnswer line = true;
     if (LineTyped()) {
         // Added or taken out: the user says which, never a plain Yes.
         const QString question = StockText(kMsgStockLineNotMoved).arg(LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}));
@@ -176,22 +179,19 @@ bool TF_Stocks::AskAboutUnsavedInput() {
         switch (Dialogs().AskChoice(question, windowTitle(),
                                     {add.remove(QLatin1Char('&')), takeOut.remove(QLatin1Char('&')),
                                      StockText(kMsgDropLine)})) {
-            case 0:
-                if (!MyButton1Click(false)) return false;
-                break;
-            case 1:
-                if (!MyButton1Click(true)) return false;
-                break;
+            case 0: line = CloseAnswer::After([this] { return MyButton1Click(false); }); break;
+            case 1: line = CloseAnswer::After([this] { return MyButton1Click(true); }); break;
             case 2: break;
             default: return false;
         }
     }
-    if (Movements.empty()) return true;
-    if (closingItself_) return WriteStockDocument();
+    const bool lineMoves = line.CarriesOutSomething();
+    if (Movements.empty() && !lineMoves) return line;
+    if (closingItself_) return line.Then(CloseAnswer::After([this] { return Movements.empty() || WriteStockDocument(); }));
     // The program's end: written, taken back, or kept with the form.
     switch (Dialogs().AskYesNoCancel(StockText(kMsgStockMovesNotWritten), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return WriteStockDocument();
-        case Answer::No: return TakeBackMovements();
+        case Answer::Yes: return line.Then(CloseAnswer::After([this] { return WriteStockDocument(); }));
+        case Answer::No: return line.Then(CloseAnswer::After([this] { return TakeBackMovements(); }));
         case Answer::Cancel: break;
     }
     return false;
