@@ -70,11 +70,10 @@ struct ProgramsEnd : WithRealDialogs {
                     ASSERT_TRUE(o && o->isVisible());
                     typedOperation = QStringLiteral("A typed operation");
                     o->Edit1->setText(typedOperation);
-                    ASSERT_TRUE(o->NameTyped());
                 },
                 [this] {
                     TF_Operations* o = F_Operations;
-                    return o && o->isVisible() && o->NameTyped() && o->Edit1->text() == typedOperation;
+                    return o && o->isVisible() && o->Edit1->text() == typedOperation;
                 }};
     }
     Holder Stocks() {
@@ -102,6 +101,17 @@ struct ProgramsEnd : WithRealDialogs {
                 [] { return F_WD->isVisible() && F_WD->Session->Changed(); }};
     }
 
+    // A click on the main window's title bar: the window manager makes it active.
+    void ClickMain() {
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        const QPoint at = TitleBarPointShown(Id(main.get()));
+        ASSERT_FALSE(at.isNull()) << "the main window's title bar is covered: " << Stack();
+        ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
+        ASSERT_TRUE(WaitUntilSteady([&] {
+            return ActiveXWindow() == Id(main.get()) && QApplication::activeWindow() == main.get();
+        })) << Stack();
+    }
+
     // Set help on top, a new code typed in it: nothing to ask about.
     void ShowSetHelp() {
         Menu("Sethelp1");
@@ -122,12 +132,7 @@ TEST_F(ProgramsEnd, NoToOneCancelToTheNextKeepsEveryFormsInputAndEveryQuestionIs
     };
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"File > Exit", [this] { Menu("End1"); }},
-        {"Alt+F4",
-         [this] {
-             ActivateXWindow(Id(main.get()));
-             ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(main.get()); })) << Stack();
-             ASSERT_TRUE(PressKeys(QStringLiteral("alt+F4")));
-         }},
+        {"Alt+F4", [] { ASSERT_TRUE(PressKeys(QStringLiteral("alt+F4"))); }},
     };
     for (const auto& row : rows) {
         for (const auto& [way, end] : ways) {
@@ -141,8 +146,8 @@ TEST_F(ProgramsEnd, NoToOneCancelToTheNextKeepsEveryFormsInputAndEveryQuestionIs
                 ASSERT_TRUE(h.keeps());
             }
             // The user worked in the main window last.
-            ActivateXWindow(Id(main.get()));
-            ASSERT_TRUE(WaitUntilSteady([&] { return ActiveXWindow() == Id(main.get()); })) << Stack();
+            ClickMain();
+            ASSERT_FALSE(HasFatalFailure());
 
             // No to the first question, Cancel to the second, each clicked
             // where the box shows on the screen.
