@@ -1,7 +1,7 @@
 // The program's end (File > Exit, Alt+F4 on the main window) with two or three
 // forms holding input, and Set help, which stays on top, shown with a typed
 // code: every question opens in front of every window, the active one; No to
-// the first question, Cancel to the next, and every form keeps its input
+// each form but the last, Cancel to that one, and every form keeps its input
 // (nothing is stored, dropped or taken back before every form was asked).
 
 #include <QAbstractButton>
@@ -124,11 +124,13 @@ struct ProgramsEnd : WithRealDialogs {
 }  // namespace
 
 TEST_F(ProgramsEnd, NoToOneCancelToTheNextKeepsEveryFormsInputAndEveryQuestionIsInFront) {
+    // The forms are asked in the order they were first opened (the designer
+    // first): Stocks, Edit Ascii, Operations.
     const std::vector<std::vector<Holder>> rows = {
+        {Stocks(), EditAscii()},
         {EditAscii(), Operations()},
-        {Operations(), Stocks()},
         {Designer(), EditAscii(), Stocks()},
-        {Stocks(), Designer(), Operations()},
+        {Operations(), Designer(), Stocks()},
     };
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"File > Exit", [this] { Menu("End1"); }},
@@ -149,18 +151,18 @@ TEST_F(ProgramsEnd, NoToOneCancelToTheNextKeepsEveryFormsInputAndEveryQuestionIs
             ClickMain();
             ASSERT_FALSE(HasFatalFailure());
 
-            // No to the first question, Cancel to the second, each clicked
-            // where the box shows on the screen.
+            // No to every question but the last, Cancel to that one, each
+            // clicked where the box shows on the screen.
             std::vector<std::string> asked, notInFront;
             Poller answer([&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box || !box->isVisible() || asked.size() >= 3) return false;
+                if (!box || !box->isVisible() || asked.size() > row.size()) return false;
                 const bool inFront = WaitUntilSteady([&] {
                     return Placed(box) && InFront(box) && ActiveXWindow() == Id(box);
                 });
                 asked.push_back(box->text().toStdString());
                 if (!inFront) notInFront.push_back(box->text().toStdString() + ": " + Stack());
-                QAbstractButton* b = box->button(asked.size() == 1 ? QMessageBox::No : QMessageBox::Cancel);
+                QAbstractButton* b = box->button(asked.size() < row.size() ? QMessageBox::No : QMessageBox::Cancel);
                 if (!b) {
                     box->reject();
                     return false;
@@ -171,10 +173,10 @@ TEST_F(ProgramsEnd, NoToOneCancelToTheNextKeepsEveryFormsInputAndEveryQuestionIs
             });
             end();
             ASSERT_FALSE(HasFatalFailure());
-            EXPECT_TRUE(WaitUntil([&] { return asked.size() >= 2 && !QApplication::activeModalWidget(); }))
+            EXPECT_TRUE(WaitUntil([&] { return asked.size() >= row.size() && !QApplication::activeModalWidget(); }))
                 << asked.size() << " questions";
             ASSERT_TRUE(CaughtUp()) << Stack();
-            EXPECT_EQ(asked.size(), 2u) << "No, then Cancel: nothing more is asked";
+            EXPECT_EQ(asked.size(), row.size()) << "one question for each form, nothing after the Cancel";
             EXPECT_TRUE(notInFront.empty()) << "a question not in front: " << notInFront.front();
             EXPECT_TRUE(main->isVisible());
             for (const Holder& h : row) EXPECT_TRUE(h.keeps()) << h.what << " lost its input";
