@@ -261,7 +261,7 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
     UpdateButtons();
 }
 
-bool TF_CatalogEditor::AskAboutUnsavedInput() {
+CloseAnswer TF_CatalogEditor::AskAboutUnsavedInput() {
     // A new record nobody typed into, or a record edited back to what it
     // holds, is no change: it goes without a word.
     if (editor_->IsUntouchedNew() || (Data().GetState() == TableDataset::State::Edit && !Data().IsModified()))
@@ -273,7 +273,7 @@ bool TF_CatalogEditor::AskAboutUnsavedInput() {
     // open when the save is refused), No drops it, Cancel (Escape, the close
     // box of the question) keeps the editor open with the change.
     if (Data().IsEditing() && !NavButton(Button::Post)->isHidden())
-        return AskToStoreUnsavedInput(this, [this] { return PressButton(Button::Post); });
+        return AskToStoreOnClosing(this, [this] { return PressButton(Button::Post); });
     return true;
 }
 

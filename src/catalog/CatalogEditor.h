@@ -120,7 +120,7 @@ protected:
     // Before the form closes: a refused value asks whether the change is
     // dropped (No, the default, keeps it); a change that can be saved asks
     // whether it is saved (Yes saves, No drops, Cancel keeps).
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
 
     // The new record as it stands is what nobody typed: the defaults an editor
     // starts its new records with. A new record still equal to them is dropped

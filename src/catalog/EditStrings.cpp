@@ -162,7 +162,14 @@ bool TF_EditStrings::ActOnTypedText(Answer answer) {
     return false;
 }
 
-bool TF_EditStrings::AskAboutUnsavedInput() { return !isVisible() || ActOnTypedText(AskAboutTypedText()); }
+CloseAnswer TF_EditStrings::AskAboutUnsavedInput() {
+    // Asked only; the answer (write, or drop) is carried out by the caller.
+    if (!isVisible()) return true;
+    const Answer answer = AskAboutTypedText();
+    if (answer == Answer::Cancel) return false;
+    if (!TextTyped()) return true;
+    return CloseAnswer::After([this, answer] { return ActOnTypedText(answer); });
+}
 
 void TF_EditStrings::reject() {
     if (!TakeCloseAnswer()) return;

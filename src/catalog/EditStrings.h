@@ -62,7 +62,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
 
 private:
     void FormShow();

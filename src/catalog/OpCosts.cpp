@@ -263,7 +263,7 @@ void TF_OpCosts::DropUntouchedCell() {
         CommitCellEditor();
 }
 
-bool TF_OpCosts::AskAboutUnsavedInput() {
+CloseAnswer TF_OpCosts::AskAboutUnsavedInput() {
     // What is typed in a cell still open is posted, or refused, as any change.
     DropUntouchedCell();
     TableDataset& d = editor_->Data();

@@ -40,7 +40,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Before the form closes: what is typed is posted; a refused change asks
     // whether it is dropped (No, the default, keeps it).
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

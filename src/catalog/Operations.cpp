@@ -138,11 +138,11 @@ bool TF_Operations::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool TF_Operations::AskAboutUnsavedInput() {
+CloseAnswer TF_Operations::AskAboutUnsavedInput() {
     // A name typed and not stored is not dropped unasked: Yes stores it (and
     // stays open when it is refused), No drops it, Cancel stays.
     if (!isVisible() || !NameTyped()) return true;
-    return AskToStoreUnsavedInput(this, [this] { return BitBtn1Click() && !NameTyped(); });
+    return AskToStoreOnClosing(this, [this] { return BitBtn1Click() && !NameTyped(); });
 }
 
 void TF_Operations::closeEvent(QCloseEvent* e) {

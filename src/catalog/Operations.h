@@ -35,7 +35,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Before the form closes: a name typed and not stored asks whether it is
     // stored (Yes), dropped (No) or kept (Cancel).
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

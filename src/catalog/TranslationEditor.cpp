@@ -218,7 +218,7 @@ void TF_TranslationEditor::ShowRow(int row) {
 
 bool TF_TranslationEditor::MayLeaveRow() {
     if (!TextTyped()) return true;
-    if (!AskAboutUnsavedInput()) return false;
+    if (!AskAboutUnsavedInput().CarryOut()) return false;
     Edit1->setText(storedText_);  // what No drops; after Yes it is stored
     return true;
 }
@@ -273,11 +273,11 @@ void TF_TranslationEditor::SetNoRowChosen(bool none) {
 
 bool TF_TranslationEditor::TextTyped() const { return !NoRowChosen && Edit1->text() != storedText_; }
 
-bool TF_TranslationEditor::AskAboutUnsavedInput() {
+CloseAnswer TF_TranslationEditor::AskAboutUnsavedInput() {
     // Yes stores the text (and stays when it is refused), No drops it,
     // Cancel stays with the text as typed.
     if (!isVisible() || !TextTyped()) return true;
-    return AskToStoreUnsavedInput(this, [this] { return MyButton4Click(); });
+    return AskToStoreOnClosing(this, [this] { return MyButton4Click(); });
 }
 
 void TF_TranslationEditor::reject() {

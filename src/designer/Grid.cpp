@@ -178,10 +178,7 @@ void TF_Grid::RedrawCanvas() {
 void TF_Grid::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // The grid it is shown with is the callers' own: nothing drawn yet.
-    if (!e->spontaneous()) {
-        changed_ = false;
-        takeOver_ = false;
-    }
+    if (!e->spontaneous()) changed_ = false;
     Label6->setText(App().LangId == 2 ? QStringLiteral("Oriz. Nr.:") : QStringLiteral("Horiz. Nr.:"));
     Edit1->clear();
     Edit2->clear();
@@ -237,21 +234,17 @@ void TF_Grid::MyButton1Click() {
     if (AskAndSaveGridStructure(Editor, App().ADOConnection2, App().AppDir) == StructureSave::Saved) changed_ = false;
 }
 
-bool TF_Grid::AskAboutUnsavedInput() {
-    takeOver_ = false;
-    if (!isVisible() || !changed_) return true;
-    // For the designer ("Save" shown) Yes hands the grid back; else it is
-    // saved as a predefined structure under a number asked for.
-    const bool forDesigner = Button2->isVisibleTo(this);
-    switch (Dialogs().AskYesNoCancel(GetMessage(forDesigner ? kMsgTakeDrawnGrid : kMsgSaveDrawnStructure),
-                                     windowTitle(), MsgIcon::Question)) {
+CloseAnswer TF_Grid::AskAboutUnsavedInput() {
+    // For the designer ("Save" shown) Close leaves the position's grid as it
+    // was, unasked: "Save" takes the grid. Else a drawn grid is saved as a
+    // predefined structure under a number asked for, or let go.
+    if (!isVisible() || !changed_ || Button2->isVisibleTo(this)) return true;
+    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveDrawnStructure), windowTitle(), MsgIcon::Question)) {
         case Answer::Yes:
-            if (forDesigner) {
-                takeOver_ = true;
-                return true;
-            }
-            MyButton1Click();
-            return !changed_;
+            return CloseAnswer::After([this] {
+                MyButton1Click();
+                return !changed_;
+            });
         case Answer::No: return true;
         case Answer::Cancel: break;
     }
@@ -260,12 +253,6 @@ bool TF_Grid::AskAboutUnsavedInput() {
 
 void TF_Grid::reject() {
     if (!TakeCloseAnswer()) return;
-    if (takeOver_) {
-        takeOver_ = false;
-        Tag = 1;
-        QDialog::accept();
-        return;
-    }
     Tag = 0;
     QDialog::reject();
 }

@@ -60,12 +60,13 @@ public:
     // A grid drawn or edited since the form was shown, loaded or saved.
     bool GridChanged() const { return changed_; }
 
-    // Close, Escape and the close box: a drawn grid is not dropped unasked.
-    // Yes saves it as a structure (or, for the designer, takes it over).
+    // Close, Escape and the close box: for the designer the position keeps
+    // its grid, unasked; else a drawn grid is not dropped unasked (Yes saves
+    // it as a structure).
     void reject() override;
 
 protected:
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     // The wheel zooms over the canvas too, instead of scrolling it.
@@ -76,8 +77,6 @@ private:
     void ShowReadouts();
     void AfterBulk();
     bool changed_ = false;
-    // The question's Yes took the grid over for the designer.
-    bool takeOver_ = false;
 };
 
 extern TF_Grid* F_Grid;

@@ -896,21 +896,25 @@ void TF_WD::CloseWindow() {
     if (ParentPosNr == -1) ReturnToPositionsList();
 }
 
-bool TF_WD::AskAboutUnsavedInput() { return SaveOrDropChanges(235); }
+CloseAnswer TF_WD::AskAboutUnsavedInput() { return AskToSaveOrDrop(235); }
 
-bool TF_WD::SaveOrDropChanges(int32_t message) {
-    if (ChildDesigner && !ChildDesigner->AskAboutUnsavedInput()) return false;
-    if (!isVisible() || !Session) return true;
+bool TF_WD::SaveOrDropChanges(int32_t message) { return AskToSaveOrDrop(message).CarryOut(); }
+
+CloseAnswer TF_WD::AskToSaveOrDrop(int32_t message) {
+    // A nested designer open over it is asked first, its save made first.
+    const CloseAnswer nested = ChildDesigner ? ChildDesigner->AskAboutUnsavedInput() : CloseAnswer(true);
+    if (nested.Stays()) return false;
+    if (!isVisible() || !Session) return nested;
     // A size still being typed is a change too: taken as Enter takes it, or,
     // refused, it keeps the window open.
     if (!TakeSizeBeingTyped()) return false;
-    if (!Session->Changed() || App().ProjectExecuted) return true;
+    if (!Session->Changed() || App().ProjectExecuted) return nested;
     // An open in-place editor would refuse the save.
     e->hide();
     f->hide();
     switch (Dialogs().AskYesNoCancel(GetMessage(message), QString(), MsgIcon::Question)) {
-        case Answer::Yes: return Button18Click();
-        case Answer::No: return true;
+        case Answer::Yes: return nested.Then(CloseAnswer::After([this] { return Button18Click(); }));
+        case Answer::No: return nested;
         case Answer::Cancel: break;
     }
     return false;

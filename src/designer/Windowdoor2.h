@@ -242,11 +242,13 @@ public:
     // unsaved changes (of a nested position open over it first) message 235
     // with Yes, No and Cancel. Yes saves and lets the window close only when
     // the save succeeded; No lets it close and drops the changes; Cancel
-    // keeps everything open (false).
-    bool AskAboutUnsavedInput() override;
-    // The same question in the words `message` gives; true when the window
-    // may close.
+    // keeps everything open. Only asks: the save is the answer's to make.
+    CloseAnswer AskAboutUnsavedInput() override;
+    // The same question in the words `message` gives, its answer carried out
+    // at once; true when the window may close.
     bool SaveOrDropChanges(int32_t message);
+    // The same question, its answer not carried out yet.
+    CloseAnswer AskToSaveOrDrop(int32_t message);
     // Docks the window into the main window's work area ("Panel1" of the
     // form owner) when there is one, else shows it as a window of its own.
     void DockAndShow();

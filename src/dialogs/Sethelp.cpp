@@ -1,6 +1,5 @@
 #include "dialogs/Sethelp.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,32 +65,6 @@ void TF_SetHelp::showEvent(QShowEvent* e) {
     ApplyAdminMode();
     Requery();
     QWidget::showEvent(e);
-}
-
-void TF_SetHelp::closeEvent(QCloseEvent* e) {
-    if (!TakeCloseAnswer()) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
-}
-
-bool TF_SetHelp::NewCodeTyped() const {
-    const QString code = Edit1->text();
-    return !code.isEmpty() && grid->findItems(code, Qt::MatchExactly).isEmpty();
-}
-
-bool TF_SetHelp::AskAboutUnsavedInput() {
-    // Yes opens the new code in the designer and stays unless it was saved
-    // there; No drops the code; Cancel keeps the window with it.
-    if (!isVisible() || !NewCodeTyped()) return true;
-    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgOpenTypedSetHelpCode).arg(Edit1->text()), windowTitle(),
-                                     MsgIcon::Question)) {
-        case Answer::Yes: MyButton1Click(); return !NewCodeTyped();
-        case Answer::No: Edit1->clear(); return true;
-        case Answer::Cancel: break;
-    }
-    return false;
 }
 
 void TF_SetHelp::Requery() {

@@ -1,14 +1,12 @@
 #pragma once
 // "Set Help": the list of the set property dialogs (the codes of Set_Help).
 // A code is opened in the dialog designer (a new code opens an empty design)
-// or, by an administrator, copied to a new code. A new code typed and not
-// opened yet is asked about before the window closes.
+// or, by an administrator, copied to a new code. A code typed stays in its box
+// when the window closes (nothing is stored until it is opened).
 
 #include <QString>
 #include <QWidget>
 #include <functional>
-
-#include "app/widgets/UnsavedInput.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,7 +16,7 @@ namespace kesto {
 
 class TEditorResurse;
 
-class TF_SetHelp : public QWidget, public AsksBeforeClosing {
+class TF_SetHelp : public QWidget {
     Q_OBJECT
 public:
     explicit TF_SetHelp(QWidget* parent = nullptr);
@@ -39,13 +37,9 @@ public:
     void GridClick(int row);
     void MyButton1Click();
     void MyButton2Click();
-    // A code typed that no dialog has yet (a new dialog not opened).
-    bool NewCodeTyped() const;
 
 protected:
-    bool AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 };
 
 extern TF_SetHelp* F_SetHelp;

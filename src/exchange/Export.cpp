@@ -147,7 +147,7 @@ void TF_Export::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-bool TF_Export::AskAboutUnsavedInput() {
+CloseAnswer TF_Export::AskAboutUnsavedInput() {
     if (running_) stop_ = true;
     return !running_;
 }

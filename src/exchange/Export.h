@@ -55,7 +55,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Asked before the program's windows close: an export under way is told to
     // stop, as closing the window does, and keeps every window open (false).
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
 
 private:
     void Fill();

@@ -229,7 +229,7 @@ void TF_Import::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-bool TF_Import::AskAboutUnsavedInput() {
+CloseAnswer TF_Import::AskAboutUnsavedInput() {
     if (running_) stop_ = true;
     return !running_;
 }

@@ -65,7 +65,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Asked before the program's windows close: an import under way is told to
     // stop, as closing the window does, and keeps every window open (false).
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
 
 private:
     // The name a project is imported under: `name` when no project has it

@@ -171,9 +171,9 @@ void TF_EditHeader::MyButton1Click() {
 
 void TF_EditHeader::MyButton2Click() { reject(); }
 
-bool TF_EditHeader::AskAboutUnsavedInput() {
+CloseAnswer TF_EditHeader::AskAboutUnsavedInput() {
     if (!isVisible() || !Changed()) return true;
-    return AskToStoreUnsavedInput(this, [this] { return Store(); });
+    return AskToStoreOnClosing(this, [this] { return Store(); });
 }
 
 // Every way out (Close, Escape, the close box) asks first about values

@@ -55,7 +55,7 @@ protected:
     // With values changed: Yes stores them (a refused one keeps the window),
     // No lets them go (the next showing shows what is stored), Cancel keeps
     // the window with them.
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -356,9 +356,9 @@ QStringList TF_ProjectHeader::InputState() const {
 
 bool TF_ProjectHeader::InputChanged() const { return isVisible() && InputState() != shownState_; }
 
-bool TF_ProjectHeader::AskAboutUnsavedInput() {
+CloseAnswer TF_ProjectHeader::AskAboutUnsavedInput() {
     if (!InputChanged()) return true;
-    return AskToStoreUnsavedInput(this, [this] { return Store(); });
+    return AskToStoreOnClosing(this, [this] { return Store(); });
 }
 
 void TF_ProjectHeader::FormShow() {

@@ -249,7 +249,7 @@ void TF_Input_mat::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-bool TF_Input_mat::AskAboutUnsavedInput() {
+CloseAnswer TF_Input_mat::AskAboutUnsavedInput() {
     const bool line = LineTyped();
     // A header entered and left as it was shown (a new one untouched) goes unasked.
     const bool header = HeaderChanged();
@@ -258,7 +258,7 @@ bool TF_Input_mat::AskAboutUnsavedInput() {
     const QString question =
         line ? StockText(header ? kMsgSaveDocumentAndAddLine : kMsgAddLineToDocument).arg(TypedLineName())
              : GetMessage(kMsgSaveRecordOnExit);
-    return AskToStore(this, question, [this, line, header] {
+    return AskToStoreOnClosing(this, question, [this, line, header] {
         // The header is checked before anything is stored: refused, the line
         // stays out of the document and the stock too.
         if (header && !HeaderMayBeStored()) return false;
@@ -287,7 +287,7 @@ void TF_Input_mat::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2
 
 bool TF_Input_mat::MayLeaveLine(bool header) {
     // Yes adds the line to the document it was typed for, before anything moves.
-    const bool may = header ? AskAboutUnsavedInput()
+    const bool may = header ? AskAboutUnsavedInput().CarryOut()
                             : !LineTyped() || AskToStore(this, StockText(kMsgAddLineToDocument).arg(TypedLineName()),
                                                          [this] { return MyButton1Click(false); });
     if (!may) return false;

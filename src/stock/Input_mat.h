@@ -100,7 +100,7 @@ public:
     // nothing when the header or the line is refused; No lets the form close
     // and drop them; Cancel keeps them). False when the form stays, a refusal
     // to store among it. A new header left untouched goes without a question.
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
     QSize sizeHint() const override { return {640, 520}; }

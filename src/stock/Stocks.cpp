@@ -241,8 +241,12 @@ void TF_Stocks::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2, E
 
 bool TF_Stocks::LineTyped() const { return TextsOf({Edit1, Edit6, Edit2, Edit3, Edit5}) != lineShown_; }
 
-bool TF_Stocks::AskAboutUnsavedInput() {
+CloseAnswer TF_Stocks::AskAboutUnsavedInput() {
     const QScopedValueRollback<bool> asking(asking_, true);
+    // The answers are carried out by the caller, in order: the line moved
+    // first, then the movements written or taken back.
+    CloseAnswer line = true;
+    bool lineAdded = false, lineTakenOut = false;
     if (LineTyped()) {
         // Added or taken out: the user says which, never a plain Yes.
         const QString question = StockText(kMsgStockLineNotMoved).arg(LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}));
@@ -252,27 +256,30 @@ bool TF_Stocks::AskAboutUnsavedInput() {
                               QCoreApplication::translate("QPlatformTheme", "Cancel"));
         switch (Dialogs().AskChoice(question, windowTitle(), choices)) {
             case 0:
-                if (!MyButton1Click(false)) return false;
+                line = CloseAnswer::After([this] { return MyButton1Click(false); });
+                lineAdded = true;
                 break;
             case 1:
-                if (!MyButton1Click(true)) return false;
+                line = CloseAnswer::After([this] { return MyButton1Click(true); });
+                lineTakenOut = true;
                 break;
             case 2: break;
             default: return false;
         }
     }
-    if (Movements.empty()) return true;
-    if (closingItself_) return WriteStockDocument();
+    const bool lineMoves = line.CarriesOutSomething();
+    if (Movements.empty() && !lineMoves) return line;
+    if (closingItself_) return line.Then(CloseAnswer::After([this] { return Movements.empty() || WriteStockDocument(); }));
     // The program's end: written, taken back, or kept with the form.
-    // What No does, for the kinds of movement made.
-    bool added = false, takenOut = false;
+    // What No does, for the kinds of movement made (the line's among them).
+    bool added = lineAdded, takenOut = lineTakenOut;
     for (const stock_details& d : Movements) (MadeOf(d).takenOut ? takenOut : added) = true;
     const int question = !takenOut ? kMsgStockMovesNotWritten
                          : added   ? kMsgStockMovesNotWrittenBoth
                                    : kMsgStockMovesNotWrittenTakenOut;
     switch (Dialogs().AskYesNoCancel(StockText(question), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return WriteStockDocument();
-        case Answer::No: return TakeBackMovements();
+        case Answer::Yes: return line.Then(CloseAnswer::After([this] { return WriteStockDocument(); }));
+        case Answer::No: return line.Then(CloseAnswer::After([this] { return TakeBackMovements(); }));
         case Answer::Cancel: break;
     }
     return false;

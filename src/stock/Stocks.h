@@ -103,7 +103,7 @@ public:
     // the user is asked first whether to write it or take the movements
     // back. The stock never stays moved without its document: false (the
     // form stays, the movements pending) when neither was done.
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
     QSize sizeHint() const override { return {620, 460}; }

@@ -2,6 +2,7 @@
 // there becomes the position's, "Close" changes nothing, and on a curtain-wall
 // layer the editor offers its clearing buttons instead of the size tools.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,44 +62,50 @@ TEST_F(GridEditorModal, SaveTakesTheDrawnGridAndCloseChangesNothing) {
     ASSERT_GE(rows, 2);
     const GridLines lines = p.Lines;
 
-    // Drawn, then closed, and the question's No: the position keeps its grid.
+    // Drawn (Rows 3, Cols 2), then Close, Escape (and Enter after it) or the
+    // close box: nothing asked, the position keeps its grid.
+    const std::pair<const char*, std::function<void(TF_Grid*)>> ways[] = {
+        {"Close", [](TF_Grid* g) { g->MyButton2->click(); }},
+        {"Escape, then Enter",
+         [](TF_Grid* g) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(g, &esc);
+             if (!g->isVisible()) return;
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : g, &enter);
+         }},
+        {"close box", [](TF_Grid* g) { g->close(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::Yes);  // were it asked, Yes would take the grid
+        EXPECT_TRUE(EditStructure([&](TF_Grid* g) {
+            EXPECT_EQ(g->Editor.RowCount, rows);
+            EXPECT_EQ(g->Editor.ColCount, cols);
+            EXPECT_EQ(g->Editor.Lines.NRLINES, lines.NRLINES) << "the editor starts from the position's grid";
+            ExpectSizeTools(g, true);
+            g->Edit1->setText("3");
+            g->Edit2->setText("2");
+            g->Button1Click();
+            leave(g);
+            EXPECT_FALSE(g->isVisible());
+        }));
+        EXPECT_TRUE(dialogs.Log().empty()) << "asked: " << dialogs.Log()[0].text.toStdString();
+        EXPECT_EQ(p.RowProfiles.Count, rows);
+        EXPECT_EQ(p.ColumnProfiles.Count, cols);
+        EXPECT_EQ(p.Lines.NRLINES, lines.NRLINES);
+        EXPECT_FALSE(F_WD->Session->Changed());
+    }
+
+    // Drawn and saved by "Save": 4 x 5 lines, and the drawing shows the new grid.
+    const QImage before = F_WD->Image1->Picture;
     EXPECT_TRUE(EditStructure([&](TF_Grid* g) {
-        EXPECT_EQ(g->Editor.RowCount, rows);
-        EXPECT_EQ(g->Editor.ColCount, cols);
-        EXPECT_EQ(g->Editor.Lines.NRLINES, lines.NRLINES) << "the editor starts from the position's grid";
-        ExpectSizeTools(g, true);
         g->Edit1->setText("4");
         g->Edit2->setText("5");
         g->Button1Click();
-        dialogs.Clear();
-        dialogs.AnswerYesNoCancel(Answer::Cancel);
-        g->MyButton2->click();  // Close: Cancel stays
-        EXPECT_TRUE(g->isVisible());
-        dialogs.AnswerYesNoCancel(Answer::No);
-        g->MyButton2->click();  // Close: No drops the drawn grid
-        EXPECT_EQ(dialogs.Log().size(), 2u);
+        g->Button2->click();  // Save
     }));
-    EXPECT_EQ(p.RowProfiles.Count, rows);
-    EXPECT_EQ(p.Lines.NRLINES, lines.NRLINES);
-    EXPECT_FALSE(F_WD->Session->Changed());
-
-    // Drawn and saved (by "Save", or by the Yes of the close box's
-    // question): 4 x 5 lines, and the drawing shows the new grid.
-    const QImage before = F_WD->Image1->Picture;
-    for (const bool byQuestion : {false, true}) {
-        EXPECT_TRUE(EditStructure([&](TF_Grid* g) {
-            g->Edit1->setText(byQuestion ? "4" : "3");
-            g->Edit2->setText(byQuestion ? "5" : "3");
-            g->Button1Click();
-            if (!byQuestion) {
-                g->Button2->click();  // Save
-                return;
-            }
-            dialogs.AnswerYesNoCancel(Answer::Yes);
-            g->close();
-        }));
-        EXPECT_EQ(p.RowProfiles.Count, byQuestion ? 4 : 3);
-    }
     EXPECT_EQ(p.RowProfiles.Count, 4);
     EXPECT_EQ(p.ColumnProfiles.Count, 5);
     EXPECT_EQ(p.GridDefined, 1);

@@ -133,7 +133,8 @@ protected:
 
 // Close, Escape and the close box with a drawn grid ask first: Cancel keeps
 // the window and the grid, No drops it, Yes saves it as a structure (a
-// refused number keeps the window) or, for the designer, takes it over.
+// refused number keeps the window). Opened from the designer they leave the
+// position's grid as it was (Tag 0), unasked: only "Save" takes the grid.
 TEST_F(GridFormClosing, ADrawnGridIsAskedAboutOnEveryWayOut) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Close", [&] { g->MyButton2->click(); }},
@@ -146,34 +147,36 @@ TEST_F(GridFormClosing, ADrawnGridIsAskedAboutOnEveryWayOut) {
     };
     struct Case {
         bool forDesigner;
-        Answer answer;
+        std::optional<Answer> answer;   // none: nothing is asked
         std::optional<QString> number;  // typed for Save Structure after Yes
         bool open;
         int tag;
         int stored;  // structures added
     } cases[] = {
-        {false, Answer::Cancel, std::nullopt, true, 0, 0},   {false, Answer::No, std::nullopt, false, 0, 0},
-        {false, Answer::Yes, QString("abc"), true, 0, 0},   {false, Answer::Yes, QString("-1"), true, 0, 0},
-        {false, Answer::Yes, std::nullopt, true, 0, 0},     {false, Answer::Yes, QString("77"), false, 0, 1},
-        {true, Answer::Cancel, std::nullopt, true, 0, 0},    {true, Answer::No, std::nullopt, false, 0, 0},
-        {true, Answer::Yes, std::nullopt, false, 1, 0},
+        {false, Answer::Cancel, std::nullopt, true, 0, 0}, {false, Answer::No, std::nullopt, false, 0, 0},
+        {false, Answer::Yes, QString("abc"), true, 0, 0}, {false, Answer::Yes, QString("-1"), true, 0, 0},
+        {false, Answer::Yes, std::nullopt, true, 0, 0},   {false, Answer::Yes, QString("77"), false, 0, 1},
+        {true, std::nullopt, std::nullopt, false, 0, 0},
     };
     for (const auto& [way, leave] : ways) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(way) + (c.forDesigner ? " (designer) " : " ") +
-                         std::to_string(int(c.answer)) + " " + c.number.value_or("-").toStdString());
+                         std::to_string(c.answer ? int(*c.answer) : -1) + " " + c.number.value_or("-").toStdString());
             ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM WDStructures WHERE ID = 77"));
             const qlonglong before = Structures();
             DrawAndClickALineAway(c.forDesigner);
             dialogs.Clear();
-            dialogs.AnswerYesNoCancel(c.answer);
-            if (c.answer == Answer::Yes && !c.forDesigner) dialogs.AnswerText(c.number);
+            if (c.answer) dialogs.AnswerYesNoCancel(*c.answer);
+            if (c.answer == Answer::Yes) dialogs.AnswerText(c.number);
             leave();
             QCoreApplication::processEvents();
-            ASSERT_FALSE(dialogs.Log().empty());
-            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
-            EXPECT_EQ(dialogs.Log()[0].text,
-                      GetMessage(c.forDesigner ? kMsgTakeDrawnGrid : kMsgSaveDrawnStructure));
+            if (c.answer) {
+                ASSERT_FALSE(dialogs.Log().empty());
+                EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+                EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveDrawnStructure));
+            } else {
+                EXPECT_TRUE(dialogs.Log().empty()) << "asked: " << dialogs.Log()[0].text.toStdString();
+            }
             EXPECT_EQ(g->isVisible(), c.open);
             EXPECT_EQ(Structures(), before + c.stored);
             if (c.open) {
@@ -187,6 +190,102 @@ TEST_F(GridFormClosing, ADrawnGridIsAskedAboutOnEveryWayOut) {
                 EXPECT_TRUE(dialogs.Messages().join(' ').contains(*c.number)) << "the refused number is named";
             dialogs.AnswerYesNoCancel(Answer::No);
             g->hide();
+        }
+    }
+}
+
+// Opened from the designer, "Save" (or Enter) takes the drawn grid (Tag 1),
+// unasked.
+TEST_F(GridFormClosing, SaveTakesTheGridForTheDesigner) {
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "Save");
+        DrawAndClickALineAway(true);
+        dialogs.Clear();
+        if (byEnter) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(g, &press);
+        } else {
+            g->Button2->click();
+        }
+        EXPECT_FALSE(g->isVisible());
+        EXPECT_EQ(g->Tag, 1);
+        EXPECT_EQ(DeletedLines(), 1);
+        EXPECT_TRUE(dialogs.Log().empty());
+    }
+}
+
+// Opened from Program data with a grid (a stored structure loaded, or the
+// grid it is shown with), then a line clicked away or a bulk button pressed:
+// every way out asks; Cancel keeps the window with the edited grid, No lets
+// it go.
+TEST_F(GridFormClosing, AnEditedStoredGridIsAskedAboutOnEveryWayOut) {
+    // A stored structure to load: 3 columns, 2 rows.
+    DrawAndClickALineAway(false);
+    g->Editor.ClearGrid();
+    g->Editor.Draw("2", "3", DialogsSink());
+    dialogs.AnswerText(QString("79"));
+    g->MyButton1->click();
+    ASSERT_FALSE(g->GridChanged());
+    g->hide();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Close", [&] { g->MyButton2->click(); }},
+        {"Escape",
+         [&] {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(g, &press);
+         }},
+        {"close box", [&] { g->close(); }},
+    };
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"a line clicked away",
+         [&] {
+             QWidget* canvas = g->ScrollBox1->widget();
+             const QPoint a = g->Editor.NodePixel(1, 0), b = g->Editor.NodePixel(1, 1);
+             const QPoint mid(a.x(), (a.y() + b.y()) / 2);
+             for (QEvent::Type t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                 const Qt::MouseButton button = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+                 QMouseEvent e(t, QPointF(mid), QPointF(canvas->mapToGlobal(mid)), button,
+                               t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                 QApplication::sendEvent(canvas, &e);
+             }
+         }},
+        {"verticals cleared", [&] { g->b4->click(); }},
+        {"horizontals cleared", [&] { g->b5->click(); }},
+        {"all cleared", [&] { g->b6->click(); }},
+        {"the perimeter only", [&] { g->b7->click(); }},
+    };
+    for (const bool loaded : {true, false}) {
+        for (const auto& [edit, make] : edits) {
+            for (const auto& [way, leave] : ways) {
+                SCOPED_TRACE(std::string(loaded ? "loaded, " : "shown with it, ") + edit + ", " + way);
+                g->Button2->hide();
+                g->Editor.ClearGrid();
+                if (!loaded) g->Editor.Draw("2", "3", DialogsSink());
+                g->show();
+                QApplication::setActiveWindow(g);
+                if (loaded) {
+                    g->PresetStructure = 79;
+                    g->Button3->click();
+                }
+                ASSERT_EQ(g->Editor.ColCount, 3);
+                ASSERT_FALSE(g->GridChanged());
+                make();
+                ASSERT_TRUE(g->GridChanged());
+                const int deleted = DeletedLines();
+                dialogs.Clear();
+                dialogs.AnswerYesNoCancel(Answer::Cancel);
+                leave();
+                ASSERT_EQ(dialogs.Log().size(), 1u);
+                EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveDrawnStructure));
+                EXPECT_TRUE(g->isVisible());
+                EXPECT_EQ(DeletedLines(), deleted) << "the edited grid is kept";
+                dialogs.AnswerYesNoCancel(Answer::No);
+                leave();
+                EXPECT_EQ(dialogs.Log().size(), 2u);
+                EXPECT_FALSE(g->isVisible());
+                EXPECT_EQ(g->Tag, 0);
+                g->hide();
+            }
         }
     }
 }

@@ -218,21 +218,16 @@ TEST_F(Designer, TheListOpensSavesOnlyForAnAdministratorAndCopiesAfterAsking) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Set_Help WHERE Code = 'DKP-OPT'"), 10);
 }
 
-// A code typed that no dialog has yet is asked about on every way out of the
-// list: Cancel keeps the window and the code, No drops the code, Yes opens it
-// in the designer and the window closes once the new dialog is saved there.
-// A code of the list is a choice: it is kept unasked for the next showing.
-TEST_F(Designer, ANewCodeTypedIsAskedAboutOnEveryWayOut) {
+// Every way out of the list, the program's end among them, closes it unasked
+// with the code in its box: a new code typed and not opened is no work yet,
+// and the list shows it again the next time. Nothing is stored, the designer
+// not opened.
+TEST_F(Designer, EveryWayOutOfTheListKeepsTheTypedCodeUnasked) {
     F_SetHelp = new TF_SetHelp();
     TF_SetHelp& list = *F_SetHelp;
     state.AdministratorMode = true;
-    bool saveInDesigner = false;
     int runs = 0;
-    list.RunEditor = [&](TEditorResurse& ed) {
-        ++runs;
-        if (saveInDesigner) ed.AddControl(TIP_CHECKBOX);
-        (saveInDesigner ? ed.MyButton8 : ed.MyButton9)->click();
-    };
+    list.RunEditor = [&](TEditorResurse&) { ++runs; };
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Close", [&] { list.MyButton3->click(); }},
         {"Escape",
@@ -241,50 +236,36 @@ TEST_F(Designer, ANewCodeTypedIsAskedAboutOnEveryWayOut) {
              QApplication::sendEvent(list.Edit1, &press);
          }},
         {"close box", [&] { list.close(); }},
-        {"program's end", [&] { CloseFormsAsking({&list}); }},
+        {"program's end", [&] { EXPECT_TRUE(CloseFormsAsking({&list})); }},
     };
-    struct Case {
-        Answer answer;
-        bool saved;  // the designer's Save after Yes
-        bool open;
-    } cases[] = {{Answer::Cancel, false, true}, {Answer::No, false, false}, {Answer::Yes, false, true},
-                 {Answer::Yes, true, false}};
     int n = 0;
     for (const auto& [way, leave] : ways) {
-        for (const Case& c : cases) {
-            const QString code = QStringLiteral("NEW-%1").arg(++n);
-            SCOPED_TRACE(std::string(way) + " " + code.toStdString());
+        for (const bool fromTheList : {false, true}) {
+            SCOPED_TRACE(std::string(way) + (fromTheList ? " a code of the list" : " a new code"));
             list.show();
             QApplication::setActiveWindow(&list);
             list.Edit1->setFocus();
             list.Edit1->clear();
-            Type(list.Edit1, code);
+            QString code = QStringLiteral("NEW-%1").arg(++n);
+            if (fromTheList) {
+                list.GridClick(0);
+                code = list.Edit1->text();
+                ASSERT_FALSE(code.isEmpty());
+            } else {
+                Type(list.Edit1, code);
+            }
             dialogs.Clear();
-            dialogs.AnswerYesNoCancel(c.answer);
-            saveInDesigner = c.saved;
             runs = 0;
             leave();
-            ASSERT_EQ(dialogs.Log().size(), 1u);
-            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
-            EXPECT_TRUE(dialogs.Log()[0].text.contains(code));
-            EXPECT_EQ(runs, c.answer == Answer::Yes ? 1 : 0);
-            EXPECT_EQ(list.isVisible(), c.open);
-            EXPECT_EQ(Count("SELECT COUNT(*) FROM Set_Help WHERE Code = ?", {code}) > 0, c.saved);
-            EXPECT_EQ(list.Edit1->text(), c.answer == Answer::No ? QString() : code);
+            EXPECT_TRUE(dialogs.Log().empty()) << dialogs.Log()[0].text.toStdString();
+            EXPECT_FALSE(list.isVisible());
+            EXPECT_EQ(runs, 0);
+            if (!fromTheList) EXPECT_EQ(Count("SELECT COUNT(*) FROM Set_Help WHERE Code = ?", {code}), 0);
+            list.show();
+            EXPECT_EQ(list.Edit1->text(), code) << "the code is kept for the next showing";
             list.hide();
         }
     }
-    // A code of the list: nothing asked, kept for the next showing.
-    list.show();
-    list.GridClick(0);
-    const QString chosen = list.Edit1->text();
-    ASSERT_FALSE(chosen.isEmpty());
-    dialogs.Clear();
-    list.MyButton3->click();
-    EXPECT_TRUE(dialogs.Log().empty());
-    EXPECT_FALSE(list.isVisible());
-    list.show();
-    EXPECT_EQ(list.Edit1->text(), chosen);
 }
 
 }  // namespace

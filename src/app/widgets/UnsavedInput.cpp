@@ -1,5 +1,6 @@
 #include "app/widgets/UnsavedInput.h"
 
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
 
@@ -8,8 +9,21 @@
 
 namespace kesto {
 
+CloseAnswer CloseAnswer::After(std::function<bool()> act) {
+    CloseAnswer a(true);
+    a.act_ = std::move(act);
+    return a;
+}
+
+CloseAnswer CloseAnswer::Then(const CloseAnswer& next) const {
+    if (stays_ || next.stays_) return CloseAnswer(false);
+    if (!act_) return next;
+    if (!next.act_) return *this;
+    return After([first = act_, second = next.act_] { return first() && second(); });
+}
+
 bool AsksBeforeClosing::MayClose() {
-    if (!answered_) answered_ = AskAboutUnsavedInput();
+    if (!answered_) answered_ = AskAboutUnsavedInput().CarryOut();
     return answered_;
 }
 
@@ -26,6 +40,19 @@ bool AskToStoreUnsavedInput(const QWidget* form, const QString& question, const 
     return false;
 }
 
+CloseAnswer AskToStoreOnClosing(const QWidget* form, const std::function<bool()>& store) {
+    return AskToStoreOnClosing(form, GetMessage(kMsgSaveRecordOnExit), store);
+}
+
+CloseAnswer AskToStoreOnClosing(const QWidget* form, const QString& question, const std::function<bool()>& store) {
+    switch (Dialogs().AskYesNoCancel(question, form->windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes: return CloseAnswer::After(store);
+        case Answer::No: return true;
+        case Answer::Cancel: break;
+    }
+    return false;
+}
+
 bool CloseFormsAsking(const QList<QWidget*>& forms) {
     QList<QPointer<QWidget>> shown;
     for (QWidget* w : forms)
@@ -34,13 +61,27 @@ bool CloseFormsAsking(const QList<QWidget*>& forms) {
         for (const QPointer<QWidget>& w : shown)
             if (auto* asks = dynamic_cast<AsksBeforeClosing*>(w.data())) asks->ForgetCloseAnswer();
     };
-    // Every question first: no window closes before the user has answered them all.
+    // Every question first: nothing is stored, dropped or closed before the
+    // user has answered them all, so that a Cancel keeps every form as it was.
+    QList<QPair<QPointer<QWidget>, CloseAnswer>> answers;
     for (const QPointer<QWidget>& w : shown) {
         auto* asks = dynamic_cast<AsksBeforeClosing*>(w.data());
-        if (asks && w && w->isVisible() && !asks->MayClose()) {
+        if (!asks || !w || !w->isVisible() || asks->answered_) continue;
+        CloseAnswer a = asks->AskAboutUnsavedInput();
+        if (a.Stays()) {
             forget();
             return false;
         }
+        answers.append({w, std::move(a)});
+    }
+    // Then what the answers need done, in the forms' order.
+    for (const auto& [w, a] : answers) {
+        if (!w) continue;
+        if (!a.CarryOut()) {
+            forget();
+            return false;
+        }
+        if (w) dynamic_cast<AsksBeforeClosing*>(w.data())->answered_ = true;
     }
     for (const QPointer<QWidget>& w : shown) {
         if (!w || !w->isVisible()) continue;

@@ -10,25 +10,59 @@
 // refusal such as a copy under way that cannot stop at once) and is made by
 // EnsureForm (or recorded with RegisterForm); its own close (closeEvent, or
 // reject for a dialog) asks through TakeCloseAnswer, so that a form already
-// answered at the end is not asked twice. The end closes only forms that all
-// let go, and stops when one of them is still shown after its close.
+// answered at the end is not asked twice. AskAboutUnsavedInput only asks: what
+// its answer needs done (a store, a drop the close itself does not make) it
+// returns, undone, in a CloseAnswer. Its own close carries that out at once;
+// the end carries out the answers only once every form has answered and none
+// kept its input, in the forms' order, and stops at a store that is refused
+// (that form, and every form not closed yet, stays). The end closes only
+// forms that all let go, and stops when one of them is still shown after its
+// close.
 
 #include <QList>
+#include <QString>
 #include <functional>
 
 class QWidget;
 
 namespace kesto {
 
+// A form's answer about its unsaved input, not yet carried out: the form
+// stays with its input (Cancel, or a refusal), may go as it is (nothing
+// unsaved, or No where the close drops the input), or may go once `act` has
+// run (Yes's store, or a drop the form makes itself), `act` answering whether
+// it went through (false: refused, the form stays).
+class CloseAnswer {
+public:
+    // true: the form may go as it is; false: it stays.
+    CloseAnswer(bool mayGo) : stays_(!mayGo) {}  // NOLINT(google-explicit-constructor)
+    // The form may go once `act` has run and answered true.
+    static CloseAnswer After(std::function<bool()> act);
+
+    bool Stays() const { return stays_; }
+    // Whether carrying it out does more than letting the form go.
+    bool CarriesOutSomething() const { return !stays_ && act_ != nullptr; }
+    // This answer, then `next`: the form stays when either says so; `next`'s
+    // act runs after this one's, and only when it went through.
+    CloseAnswer Then(const CloseAnswer& next) const;
+    // Carries the answer out: whether the form may go now.
+    bool CarryOut() const { return !stays_ && (!act_ || act_()); }
+
+private:
+    bool stays_ = false;
+    std::function<bool()> act_;
+};
+
 class AsksBeforeClosing {
 public:
     virtual ~AsksBeforeClosing() = default;
 
     // Whether the form may close: asks its own question about its unsaved
-    // input once, until the form closes or the closing is given up. Yes
-    // stores the input at once; No lets the form close, which then drops the
-    // input; Cancel, or a store that is refused, keeps the form with its
-    // input (false). With nothing unsaved nothing is asked.
+    // input once, until the form closes or the closing is given up, and
+    // carries the answer out at once. Yes stores the input; No lets the form
+    // close, which then drops the input; Cancel, or a store that is refused,
+    // keeps the form with its input (false). With nothing unsaved nothing is
+    // asked.
     bool MayClose();
     // The closing was given up (or done): the next close asks again.
     void ForgetCloseAnswer() { answered_ = false; }
@@ -41,10 +75,12 @@ public:
     }
 
 protected:
-    // The form's own question (see MayClose); true when it may close.
-    virtual bool AskAboutUnsavedInput() = 0;
+    // The form's own question (see MayClose) and what its answer needs done,
+    // not done yet.
+    virtual CloseAnswer AskAboutUnsavedInput() = 0;
 
 private:
+    friend bool CloseFormsAsking(const QList<QWidget*>& forms);
     bool answered_ = false;
 };
 
@@ -56,10 +92,19 @@ bool AskToStoreUnsavedInput(const QWidget* form, const std::function<bool()>& st
 // The same, with a form's own question for input that is no record.
 bool AskToStoreUnsavedInput(const QWidget* form, const QString& question, const std::function<bool()>& store);
 
+// The same question for a close whose answer is carried out later (a form's
+// AskAboutUnsavedInput): Yes answers that the form may go once `store` has
+// stored; No that it may go; Cancel that it stays.
+CloseAnswer AskToStoreOnClosing(const QWidget* form, const std::function<bool()>& store);
+CloseAnswer AskToStoreOnClosing(const QWidget* form, const QString& question, const std::function<bool()>& store);
+
 // Closes the visible forms of `forms` (in their order) once every one that
-// holds unsaved input has been asked and let go of it. When one keeps its
-// input, or one still refuses to close, the forms asked forget their answers
-// and false is returned; nothing was closed before the last answer.
+// holds unsaved input has been asked and let go of it. Every form is asked
+// first; when one keeps its input nothing is done. Then the answers are
+// carried out in the forms' order; a store that is refused stops there.
+// When the end stops (a form keeps its input, a store is refused, a form
+// still refuses to close) the forms asked forget their answers and false is
+// returned; nothing was closed or carried out before the last answer.
 bool CloseFormsAsking(const QList<QWidget*>& forms);
 
 }  // namespace kesto

@@ -679,6 +679,10 @@ public:
         }
         KeepInFront(w);
         if (qobject_cast<QMessageBox*>(w)) {
+            // A question or a message is a modal window too: transient for
+            // the window it belongs to alone, the window manager would stack
+            // it just above that one, under the windows in front of it.
+            if (w->isModal()) KeepAboveTheProgram(w);
             QPointer<QWidget> box(w);
             QTimer::singleShot(0, w, [box] {
                 if (!box || !box->isVisible()) return;

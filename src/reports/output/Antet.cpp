@@ -215,10 +215,10 @@ bool TF_Antet::Changed() const {
     return now.Html != written_.Html || now.Logo != written_.Logo || now.Fields != written_.Fields;
 }
 
-bool TF_Antet::AskAboutUnsavedInput() {
-    return !Changed() || AskToStoreUnsavedInput(
-                              this, GetMessageOr(kMsgSaveLetterhead, QStringLiteral("Save the changes to the letterhead?")),
-                              [this] { return Store(); });
+CloseAnswer TF_Antet::AskAboutUnsavedInput() {
+    if (!Changed()) return true;
+    return AskToStoreOnClosing(this, GetMessageOr(kMsgSaveLetterhead, QStringLiteral("Save the changes to the letterhead?")),
+                               [this] { return Store(); });
 }
 
 void TF_Antet::closeEvent(QCloseEvent* e) {

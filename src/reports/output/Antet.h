@@ -77,7 +77,7 @@ protected:
     // With a change not written: Yes writes the letterhead (a missing field
     // or a file not written keeps the form), No lets the change go, Cancel
     // keeps the form with it.
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

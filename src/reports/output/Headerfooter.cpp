@@ -130,10 +130,11 @@ bool TF_HeaderFooter::Changed() const {
     return false;
 }
 
-bool TF_HeaderFooter::AskAboutUnsavedInput() {
-    return !Changed() || AskToStoreUnsavedInput(
-                              this, GetMessageOr(kMsgSaveHeaderTrailer, QStringLiteral("Save the changes to the title and description of the report?")),
-                              [this] { return SaveAll(); });
+CloseAnswer TF_HeaderFooter::AskAboutUnsavedInput() {
+    if (!Changed()) return true;
+    return AskToStoreOnClosing(
+        this, GetMessageOr(kMsgSaveHeaderTrailer, QStringLiteral("Save the changes to the title and description of the report?")),
+        [this] { return SaveAll(); });
 }
 
 void TF_HeaderFooter::FormShow() {

@@ -56,7 +56,7 @@ protected:
     // With a text typed and not written: Yes writes every tab ("Save All";
     // a file not written keeps the form), No lets the texts go, Cancel keeps
     // the form with them.
-    bool AskAboutUnsavedInput() override;
+    CloseAnswer AskAboutUnsavedInput() override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
