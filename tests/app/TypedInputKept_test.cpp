@@ -107,6 +107,7 @@ const NotStored kNotStored[] = {
     {"F_TranslateMessages", "ComboBox2", "the language the messages are translated into"},
     {"F_ExpImp", "ComboBox1", "the language of the texts Export takes out and Import takes in"},
     {"F_OpCosts", "op", "a search box: it filters the operations shown"},
+    {"F_SetHelp", "Edit1", "the code of the set help Open opens in the dialog designer: a choice, kept in the box between uses"},
     {"F_Antet", "Font", "the font of the text chosen in the letterhead, or of what is typed next: the text is stored"},
     {"F_Antet", "FontSize",
      "the size of the text chosen in the letterhead, or of what is typed next: the text is stored"},
