@@ -2873,6 +2873,12 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5982, 1, 'The text typed is not w
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5982, 2, 'Textul scris nu este salvat. Il scrieti in %1, limba %2?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5983, 1, 'The text typed is not written: no string of %1 is chosen to write it into. Drop the text?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5983, 2, 'Textul scris nu este salvat: nu este ales niciun text din limba %1 in care sa fie scris. Renuntati la el?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5990, 1, 'Updates');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5990, 2, 'Actualizari');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5991, 1, 'Help');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5991, 2, 'Ajutor');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5992, 1, 'The changes of %1 are not saved. Save them?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (5992, 2, 'Modificarile din %1 nu sunt salvate. Le salvati?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 1, 'The code %1 is not opened yet. Open it in the dialog designer?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 2, 'Codul %1 nu este deschis inca. Il deschideti in editorul de dialoguri?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5920, 1, 'Row %1, %2: the position has no surface "%3"; its surfaces are numbered 1 to %4.');

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/Main.h"
 #include "platform/Files.h"
@@ -137,7 +138,7 @@ TF_Help::TF_Help(QWidget* parent) : QDialog(parent) {
     connect(MyButton1, &QPushButton::clicked, this, &TF_Help::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_Help::MyButton2Click);
     connect(MyButton3, &QPushButton::clicked, this, &TF_Help::MyButton3Click);
-    SetFormKeys(this, MyButton2, nullptr);
+    SetFormKeys(this, MyButton2, MyButton3);
     // Memo1KeyDown: while the text is editable, any change enables "Save".
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (!Memo1->isReadOnly()) MyButton2->setEnabled(true);
@@ -151,20 +152,38 @@ void TF_Help::MyButton1Click() {
 
 bool TF_Help::MyButton2Click() {
     if (!WriteFileAtomically(HelpFilePath, Memo1->toPlainText().toUtf8(), DialogsSink())) return false;
+    Memo1->document()->setModified(false);
     if (!Memo1->isReadOnly()) MyButton2->setEnabled(false);
     return true;
 }
 
-void TF_Help::MyButton3Click() { accept(); }
+void TF_Help::MyButton3Click() {
+    if (!TakeCloseAnswer()) return;
+    accept();
+}
+
+void TF_Help::reject() {
+    if (!TakeCloseAnswer()) return;
+    QDialog::reject();
+}
+
+CloseAnswer TF_Help::AskAboutUnsavedInput() {
+    if (!isVisible() || !Memo1->document()->isModified()) return true;
+    const QString question = GetMessageOr(kMsgSaveTextFileChanges, QStringLiteral("The changes of %1 are not saved. Save them?"))
+                                 .arg(QFileInfo(HelpFilePath).fileName());
+    return AskToStoreOnClosing(this, question, [this] { return MyButton2Click(); });
+}
 
 void PrepareTextFile(TF_Help* viewer, const QString& fileName, bool updatesMode) {
-    viewer->setWindowTitle(updatesMode ? QStringLiteral("Updates") : QStringLiteral("Help"));
+    viewer->setWindowTitle(updatesMode ? GetMessageOr(kMsgTextViewerUpdates, QStringLiteral("Updates"))
+                                       : GetMessageOr(kMsgTextViewerHelp, QStringLiteral("Help")));
     viewer->HelpFilePath = App().AppDir + fileName;
     viewer->Memo1->setReadOnly(true);
     viewer->Memo1->clear();
     QByteArray data;
     if (QFile::exists(viewer->HelpFilePath) && ReadWholeFile(viewer->HelpFilePath, data))
         viewer->Memo1->setPlainText(QString::fromUtf8(data));
+    viewer->Memo1->document()->setModified(false);
     viewer->MyButton2->setEnabled(false);
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/widgets/UnsavedInput.h"
+
 class QKeyEvent;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,7 +42,9 @@ QString HelpStartPage(QString* lastTried = nullptr);
 // "File <path> not found!".
 bool OpenHelp();
 
-class TF_Help : public QDialog {
+// Every way out (Close, Escape, the close box) asks first about a text
+// changed and not saved.
+class TF_Help : public QDialog, public AsksBeforeClosing {
     Q_OBJECT
 public:
     explicit TF_Help(QWidget* parent = nullptr);
@@ -54,12 +58,16 @@ public:
     // Writes the text back; false (and the error shown) when it cannot.
     bool MyButton2Click();
     void MyButton3Click();
+    void reject() override;
+
+protected:
+    CloseAnswer AskAboutUnsavedInput() override;
 };
 
 extern TF_Help* F_Help;
 
 // Fills the viewer with `fileName` of the program folder (read-only, "Save"
-// off; caption "Updates" or "Help") without showing it.
+// off; titled "Updates" or "Help" in the user's language) without showing it.
 void PrepareTextFile(TF_Help* viewer, const QString& fileName, bool updatesMode);
 // PrepareTextFile, then the viewer shown modal until it is closed.
 void LoadTextFile(TF_Help* viewer, const QString& fileName, bool updatesMode);

@@ -258,14 +258,22 @@ CloseAnswer TF_Input_mat::AskAboutUnsavedInput() {
     const QString question =
         line ? StockText(header ? kMsgSaveDocumentAndAddLine : kMsgAddLineToDocument).arg(TypedLineName())
              : GetMessage(kMsgSaveRecordOnExit);
-    return AskToStoreOnClosing(this, question, [this, line, header] {
-        // The header is checked before anything is stored: refused, the line
-        // stays out of the document and the stock too.
-        if (header && !HeaderMayBeStored()) return false;
-        // The line next: storing the header empties the line boxes.
-        if (line && !MyButton1Click(false)) return false;
-        return !header || StoreHeader();
-    });
+    switch (Dialogs().AskYesNoCancel(question, windowTitle(), MsgIcon::Question)) {
+        case Answer::Yes:
+            // The header is checked as Yes is given, before anything is
+            // stored and before another form is asked (the program's end):
+            // refused, the line stays out of the document and the stock too,
+            // and the form stays.
+            if (header && !HeaderMayBeStored()) return false;
+            return CloseAnswer::After([this, line, header] {
+                // The line first: storing the header empties the line boxes.
+                if (line && !MyButton1Click(false)) return false;
+                return !header || StoreHeader();
+            });
+        case Answer::No: return true;
+        case Answer::Cancel: break;
+    }
+    return false;
 }
 
 QString TF_Input_mat::TypedLineName() const { return LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}); }

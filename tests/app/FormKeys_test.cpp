@@ -139,7 +139,7 @@ std::vector<FormCase> Forms() {
         Case("login", F_Login, "BitBtn1", "BitBtn2"),
         Case("password", F_ChangePass, "BitBtn1", "BitBtn2"),
         Case("about", F_About, "MyButton1", "MyButton1"),
-        Case("help text", F_Help, "MyButton2", nullptr),
+        Case("help text", F_Help, "MyButton2", "MyButton3"),
         Case("print range", F_PrintRange, "BitBtn1", "BitBtn2"),
         Case("report configuration", F_RConfig, "Button1", "Button2"),
         Case("report titles", F_HeaderFooter, nullptr, "MyButton2"),

@@ -36,7 +36,6 @@ namespace {
 const std::set<QString> kWithoutCancelButton{
     "F_Main",          // the main window
     "F_WD",            // the designer: its close button is a speed button of its toolbar
-    "F_Help",          // Change, Save, Close; none answers Escape
     "F_Calculator",    // Escape is the calculator's own "C" key
     "F_ItemInfo",      // Escape closes the window itself
     "F_Confirm",       // none of the answers

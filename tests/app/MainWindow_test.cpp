@@ -403,6 +403,70 @@ TEST_F(MainFixture, TextViewerShowsTheLogReadOnlyAndSavesAfterChange) {
     EXPECT_EQ(data, "DELETE FROM U;\n");
 }
 
+// A text changed and not saved is asked about on every way out: Yes saves it
+// and closes, No closes leaving the file as it was, Cancel keeps the window
+// with the text; an unchanged text closes unasked. The titles and the
+// question speak the user's language.
+TEST_F(MainFixture, TheTextViewerAsksAboutAChangedTextOnEveryWayOut) {
+    const std::pair<const char*, std::function<void(TF_Help&)>> waysOut[] = {
+        {"Close", [](TF_Help& v) { v.MyButton3->click(); }},
+        {"Escape", [](TF_Help& v) { QTest::keyClick(v.Memo1, Qt::Key_Escape); }},
+        {"the close box", [](TF_Help& v) { v.close(); }},
+    };
+    for (const int lang : {1, 2}) {
+        state.LangId = lang;
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, notes));
+        for (const auto& [way, leave] : waysOut) {
+            for (const Answer answer : {Answer::Cancel, Answer::No, Answer::Yes}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2, answer %3").arg(lang).arg(way).arg(int(answer)).toStdString());
+                Touch(dir.File("update.log"), "DELETE FROM T;\n");
+                TF_Help viewer;
+                PrepareTextFile(&viewer, "update.log", true);
+                EXPECT_EQ(viewer.windowTitle(), lang == 1 ? "Updates" : "Actualizari");
+                viewer.show();
+                // Unchanged, or changed to be seen only: it closes unasked.
+                viewer.MyButton1Click();
+                dialogs.Clear();
+                leave(viewer);
+                EXPECT_FALSE(viewer.isVisible());
+                EXPECT_TRUE(dialogs.Log().empty());
+
+                viewer.show();
+                viewer.MyButton1Click();
+                viewer.Memo1->setFocus();
+                QTest::keyClicks(viewer.Memo1, "x");
+                dialogs.AnswerYesNoCancel(answer);
+                leave(viewer);
+                ASSERT_EQ(dialogs.Log().size(), 1u);
+                EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+                EXPECT_EQ(dialogs.Log()[0].caption, viewer.windowTitle());
+                EXPECT_TRUE(dialogs.Log()[0].text.contains("update.log")) << qPrintable(dialogs.Log()[0].text);
+                EXPECT_TRUE(dialogs.Log()[0].text.startsWith(lang == 1 ? "The changes" : "Modificarile"));
+                QByteArray data;
+                ASSERT_TRUE(ReadWholeFile(dir.File("update.log"), data));
+                EXPECT_EQ(viewer.isVisible(), answer == Answer::Cancel);
+                EXPECT_EQ(data.contains('x'), answer == Answer::Yes) << data.constData();
+                if (answer == Answer::Cancel) EXPECT_TRUE(viewer.Memo1->toPlainText().contains('x'));
+                // Saved, it closes unasked.
+                if (answer == Answer::Cancel) {
+                    ASSERT_TRUE(viewer.MyButton2Click());
+                    dialogs.Clear();
+                    leave(viewer);
+                    EXPECT_FALSE(viewer.isVisible());
+                    EXPECT_TRUE(dialogs.Log().empty());
+                }
+                dialogs.Clear();
+            }
+        }
+        TF_Help viewer;
+        PrepareTextFile(&viewer, "help.txt", false);
+        EXPECT_EQ(viewer.windowTitle(), lang == 1 ? "Help" : "Ajutor");
+    }
+    CollectedMessages notes;
+    EXPECT_TRUE(LoadMessages(state.ADOConnection2, 1, notes));
+}
+
 TEST(ItemInfo, PictureScaling) {
     EXPECT_EQ(ScaledPictureSize(100, 200, 225), QSize(112, 225));
     EXPECT_EQ(ScaledPictureSize(100, 200, 100), QSize(50, 100));

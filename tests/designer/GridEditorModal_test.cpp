@@ -90,6 +90,7 @@ TEST_F(GridEditorModal, SaveTakesTheDrawnGridAndCloseChangesNothing) {
             g->Button1Click();
             leave(g);
             EXPECT_FALSE(g->isVisible());
+            if (g->isVisible()) g->done(QDialog::Rejected);  // kept by a question: the test goes on
         }));
         EXPECT_TRUE(dialogs.Log().empty()) << "asked: " << dialogs.Log()[0].text.toStdString();
         EXPECT_EQ(p.RowProfiles.Count, rows);

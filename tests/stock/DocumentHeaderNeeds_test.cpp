@@ -9,18 +9,21 @@
 // the line goes in. "Stock Operation" names what its header lacks and asks
 // about a name and number of the own company's likewise.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/UnsavedInput.h"
 #include "platform/Database.h"
+#include "platform/UserDialogs.h"
 #include "stock/StockFixture.h"
 #include "stock/StockFormParts.h"
 #include "support/Keyboard.h"
@@ -87,7 +90,73 @@ struct DocumentHeaderNeeds : test::StockFixture {
     }
 };
 
+// Another form at the program's end, asked after "Input materials": what it
+// is asked, and how many documents were stored by then.
+class NextForm : public QWidget, public AsksBeforeClosing {
+public:
+    explicit NextForm(std::function<qint64()> documents) : documents_(std::move(documents)) {}
+    qint64 storedWhenAsked = -1;
+
+protected:
+    CloseAnswer AskAboutUnsavedInput() override {
+        storedWhenAsked = documents_();
+        return Dialogs().AskYesNoCancel(QStringLiteral("next"), QStringLiteral("Next"), MsgIcon::Question) !=
+               Answer::Cancel;
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (!TakeCloseAnswer()) {
+            e->ignore();
+            return;
+        }
+        QWidget::closeEvent(e);
+    }
+
+private:
+    std::function<qint64()> documents_;
+};
+
 }  // namespace
+
+// At the program's end a header answered Yes is checked then, before the
+// next form is asked: a name and number of the same supplier's document not
+// taken keeps the form and stops the end with the next form unasked; taken,
+// the next form is asked, and the header is stored only once it answered.
+TEST_F(DocumentHeaderNeeds, AtTheProgramsEndTheHeaderIsCheckedBeforeTheNextFormIsAsked) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "the same name and number taken" : "not taken");
+        const qint64 documents = Documents();
+        TF_Input_mat* f = Insert();
+        TypeInto(f->DBEdit5, QStringLiteral("NIR"));
+        TypeInto(f->DBEdit1, QStringLiteral("101"));
+        f->ChooseSupplier(QStringLiteral("Alu Profile SRL"));
+        NextForm next([this] { return Documents(); });
+        next.show();
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::Yes);  // store the header
+        dialogs.AnswerYes(taken);                // another document has its name and number
+        dialogs.AnswerYesNoCancel(Answer::No);   // the next form
+        EXPECT_EQ(CloseFormsAsking({f, &next}), taken);
+        std::vector<std::string> asked;
+        for (const auto& a : dialogs.Log()) asked.push_back((a.kind + " " + a.caption).toStdString());
+        const std::string input = "yesnocancel " + f->windowTitle().toStdString();
+        const std::string same = "yesno " + f->windowTitle().toStdString();
+        const std::vector<std::string> expected =
+            taken ? std::vector<std::string>{input, same, "yesnocancel Next"} : std::vector<std::string>{input, same};
+        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(next.storedWhenAsked, taken ? documents : -1);
+        EXPECT_EQ(Documents(), documents + (taken ? 1 : 0));
+        EXPECT_EQ(f->isVisible(), !taken);
+        EXPECT_TRUE(next.isVisible() != taken);
+        if (taken) {
+            ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions WHERE Id = ?", {f->Documents().back().id}));
+        } else {
+            EXPECT_TRUE(f->Inserting());
+            EXPECT_EQ(f->DBEdit5->text(), "NIR");
+        }
+        next.ForgetCloseAnswer();
+        Leave(f);
+    }
+}
 
 TEST_F(DocumentHeaderNeeds, ANewHeaderLeftUntouchedGoesUnasked) {
     for (Way way : {Way::Exit, Way::Escape, Way::CloseBox, Way::ProgramEnd}) {

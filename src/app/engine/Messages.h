@@ -194,6 +194,11 @@ inline constexpr int kMsgNoTextToWrite = 5980;
 inline constexpr int kMsgNoStringToWriteInto = 5981;
 inline constexpr int kMsgWriteTypedStringInto = 5982;
 inline constexpr int kMsgDropTypedString = 5983;
+// The text viewer: its titles for the change log and for a help text, and
+// its question when it is left with changes not saved (%1 the file's name).
+inline constexpr int kMsgTextViewerUpdates = 5990;
+inline constexpr int kMsgTextViewerHelp = 5991;
+inline constexpr int kMsgSaveTextFileChanges = 5992;
 // "Set Help" left with a new code typed and not opened (%1 the code).
 inline constexpr int kMsgOpenTypedSetHelpCode = 5904;
 // The fields refuse at Save a surface number the position does not have (%1

@@ -170,6 +170,19 @@ QSqlRecord RecordEditor::AsRecord(const QVariantList& values) const {
     return rec;
 }
 
+namespace {
+
+// The refusals of a record's key, in the user's language (%1 the field, or
+// the field and its value).
+QString KeyNeedsValue() {
+    return GetMessageOr(kMsgRowKeyNeedsValue, QStringLiteral("The field %1 needs a value; the record is not saved."));
+}
+QString RecordExists() {
+    return GetMessageOr(kMsgRowExists, QStringLiteral("A record with %1 exists already; the record is not saved."));
+}
+
+}  // namespace
+
 bool RecordEditor::PostEdited() {
     QString refusal;
     if (PostEdited(refusal)) return true;
@@ -188,7 +201,7 @@ bool RecordEditor::PostEdited(QString& refusal) {
         const QString name = data_.FieldName(k);
         const QString caption = data_.FieldCaptionOf(k);
         if (key.typeId() == QMetaType::QString && key.toString().trimmed().isEmpty()) {
-            refusal = QStringLiteral("The field %1 needs a value; the record is not saved.").arg(caption);
+            refusal = KeyNeedsValue().arg(caption);
             return false;
         }
         // A new key (a new record, or one whose key was changed) that another
@@ -198,8 +211,7 @@ bool RecordEditor::PostEdited(QString& refusal) {
         const bool newKey = data_.GetState() == TableDataset::State::Insert ||
                             KeyOf(key).compare(currentKey_, Qt::CaseInsensitive) != 0;
         if (!key.isNull() && newKey && KeyExists(db_, data_.Table(), name, key)) {
-            refusal = QStringLiteral("A record with %1 = %2 exists already; the record is not saved.")
-                          .arg(caption, key.toString());
+            refusal = RecordExists().arg(caption + QStringLiteral(" = ") + key.toString());
             return false;
         }
     }
@@ -210,16 +222,14 @@ bool RecordEditor::PostEdited(QString& refusal) {
     static const QRegularExpression unique(QStringLiteral("UNIQUE constraint failed: ([\\w.]+(?:, [\\w.]+)*)"));
     const QString error = data_.LastError();
     if (const auto m = notNull.match(error); m.hasMatch()) {
-        refusal = QStringLiteral("The field %1 needs a value; the record is not saved.")
-                      .arg(data_.FieldCaptionOf(m.captured(1)));
+        refusal = KeyNeedsValue().arg(data_.FieldCaptionOf(m.captured(1)));
     } else if (const auto u = unique.match(error); u.hasMatch()) {
         QStringList parts;
         for (const QString& qualified : u.captured(1).split(QStringLiteral(", "))) {
             const QString column = qualified.section(QLatin1Char('.'), -1);
             parts << data_.FieldCaptionOf(column) + QStringLiteral(" = ") + data_.Text(column);
         }
-        refusal = QStringLiteral("A record with %1 exists already; the record is not saved.")
-                      .arg(parts.join(QStringLiteral(", ")));
+        refusal = RecordExists().arg(parts.join(QStringLiteral(", ")));
     } else {
         refusal = error;
     }
@@ -237,7 +247,7 @@ QString RecordEditor::RowKeyRefusal() const {
     for (const QString& column : columns) {
         const QString value = data_.Text(column).trimmed();
         if (value.isEmpty())
-            return GetMessage(kMsgRowKeyNeedsValue).arg(data_.FieldCaptionOf(column));
+            return KeyNeedsValue().arg(data_.FieldCaptionOf(column));
         where << QStringLiteral("TRIM(%1) = ? COLLATE NOCASE").arg(SqlIdentifier(data_.FieldName(data_.FieldIndex(column))));
         values << value;
         named << data_.FieldCaptionOf(column) + QStringLiteral(" = ") + value;
@@ -249,7 +259,7 @@ QString RecordEditor::RowKeyRefusal() const {
         values << self;
     }
     if (!db_.Scalar(sql + QStringLiteral(" LIMIT 1"), values).has_value()) return {};
-    return GetMessage(kMsgRowExists).arg(named.join(QStringLiteral(", ")));
+    return RecordExists().arg(named.join(QStringLiteral(", ")));
 }
 
 void RecordEditor::AfterPost() {

@@ -116,6 +116,47 @@ TEST_F(RecordRules, ASeriesRowNeedsItsWholeKeyAndIsStoredOnce) {
     }
 }
 
+// A catalog editor's own key left empty, or typed as another record's, is
+// refused in the user's language, naming the field (and the key); nothing
+// is stored.
+TEST_F(RecordRules, TheKeysRefusalsSpeakTheUsersLanguage) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, notes));
+        RecordEditor e(Db(), ItemsEditorSetup(), DialogsSink());
+        ASSERT_TRUE(e.Open());
+        const QStringList before = All(QStringLiteral("Items"));
+        const QString caption = e.Data().FieldCaptionOf(QStringLiteral("ITEM_NO"));
+        const struct {
+            QString typed;
+            QString refusal;
+        } cases[] = {
+            {QStringLiteral(" "), (lang == 1 ? QStringLiteral("The field %1 needs a value; the record is not saved.")
+                                             : QStringLiteral("Campul %1 trebuie completat; inregistrarea nu este salvata."))
+                                      .arg(caption)},
+            {QStringLiteral("C50-01"),
+             (lang == 1 ? QStringLiteral("A record with %1 exists already; the record is not saved.")
+                        : QStringLiteral("Exista deja o inregistrare cu %1; inregistrarea nu este salvata."))
+                 .arg(caption + QStringLiteral(" = C50-01"))},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString());
+            ASSERT_TRUE(e.Press(Button::Insert));
+            e.Data().SetText(QStringLiteral("ITEM_NO"), c.typed);
+            dialogs.Clear();
+            EXPECT_FALSE(e.Press(Button::Post));
+            EXPECT_EQ(dialogs.Messages(), QStringList{c.refusal});
+            EXPECT_TRUE(e.Data().IsEditing());
+            EXPECT_EQ(All(QStringLiteral("Items")), before);
+            e.Press(Button::Cancel);
+        }
+    }
+    CollectedMessages notes;
+    EXPECT_TRUE(LoadMessages(Db(), 1, notes));
+}
+
 // A series row stored with blanks at the ends of its key (as an import or an
 // older program wrote it) is the same row as the key typed without them, in
 // any letter case: a new row of that key is refused and nothing is stored.
