@@ -2863,8 +2863,6 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5900, 1, '"%1" is not a structure
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5900, 2, '"%1" nu este un numar de structura: scrieti un numar intreg de 0 sau mai mare.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5901, 1, 'The structure drawn here is not saved. Save it as a predefined structure?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5901, 2, 'Structura desenata aici nu este salvata. O salvati ca structura predefinita?');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5902, 1, 'The grid drawn here is not taken into the position. Take it over?');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5902, 2, 'Grila desenata aici nu este preluata in pozitie. O preluati?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5980, 1, 'Nothing is written: the box is empty. Type the whole new text of the chosen string, then press OK.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5980, 2, 'Nu s-a scris nimic: caseta este goala. Scrieti tot textul nou al textului ales, apoi apasati OK.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5981, 1, 'Nothing is written: no string of %1 is chosen to write the text into.');
@@ -2879,8 +2877,6 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5991, 1, 'Help');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5991, 2, 'Ajutor');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5992, 1, 'The changes of %1 are not saved. Save them?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5992, 2, 'Modificarile din %1 nu sunt salvate. Le salvati?');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 1, 'The code %1 is not opened yet. Open it in the dialog designer?');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5904, 2, 'Codul %1 nu este deschis inca. Il deschideti in editorul de dialoguri?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5920, 1, 'Row %1, %2: the position has no surface "%3"; its surfaces are numbered 1 to %4.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5920, 2, 'Randul %1, %2: pozitia nu are suprafata "%3"; suprafetele ei sunt numerotate de la 1 la %4.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5921, 1, 'Row %1, %2: the position has no surface "%3"; it has no surfaces yet.');

@@ -182,10 +182,9 @@ inline constexpr int kMsgQueriesIgnored = 5881;
 // A structure number typed for "Save Structure" that is not a whole number
 // of 0 or more (%1 what was typed).
 inline constexpr int kMsgNotAStructureNumber = 5900;
-// The grid editor left with a grid drawn and not saved: as a predefined
-// structure, or (opened from the designer) not taken into the position.
+// The grid editor (opened from Program data) left with a grid drawn and not
+// saved as a predefined structure.
 inline constexpr int kMsgSaveDrawnStructure = 5901;
-inline constexpr int kMsgTakeDrawnGrid = 5902;
 // "Edit Strings": OK with an empty box; OK with no row to write into (%1
 // the language shown); a way out with a text typed and not written (%1 the
 // current row: form / component / field, %2 its language), and the same
@@ -199,8 +198,6 @@ inline constexpr int kMsgDropTypedString = 5983;
 inline constexpr int kMsgTextViewerUpdates = 5990;
 inline constexpr int kMsgTextViewerHelp = 5991;
 inline constexpr int kMsgSaveTextFileChanges = 5992;
-// "Set Help" left with a new code typed and not opened (%1 the code).
-inline constexpr int kMsgOpenTypedSetHelpCode = 5904;
 // The fields refuse at Save a surface number the position does not have (%1
 // the row, %2 the column, %3 the number, %4 how many surfaces it has; the
 // second text for a position without surfaces) and a part width that is no
