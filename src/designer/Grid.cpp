@@ -239,16 +239,10 @@ CloseAnswer TF_Grid::AskAboutUnsavedInput() {
     // was, unasked: "Save" takes the grid. Else a drawn grid is saved as a
     // predefined structure under a number asked for, or let go.
     if (!isVisible() || !changed_ || Button2->isVisibleTo(this)) return true;
-    switch (Dialogs().AskYesNoCancel(GetMessage(kMsgSaveDrawnStructure), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes:
-            return CloseAnswer::After([this] {
-                MyButton1Click();
-                return !changed_;
-            });
-        case Answer::No: return true;
-        case Answer::Cancel: break;
-    }
-    return false;
+    return AskToStoreOnClosing(this, GetMessage(kMsgSaveDrawnStructure), [this] {
+        MyButton1Click();
+        return !changed_;
+    });
 }
 
 void TF_Grid::reject() {

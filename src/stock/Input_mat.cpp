@@ -258,22 +258,17 @@ CloseAnswer TF_Input_mat::AskAboutUnsavedInput() {
     const QString question =
         line ? StockText(header ? kMsgSaveDocumentAndAddLine : kMsgAddLineToDocument).arg(TypedLineName())
              : GetMessage(kMsgSaveRecordOnExit);
-    switch (Dialogs().AskYesNoCancel(question, windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes:
-            // The header is checked as Yes is given, before anything is
-            // stored and before another form is asked (the program's end):
-            // refused, the line stays out of the document and the stock too,
-            // and the form stays.
-            if (header && !HeaderMayBeStored()) return false;
-            return CloseAnswer::After([this, line, header] {
-                // The line first: storing the header empties the line boxes.
-                if (line && !MyButton1Click(false)) return false;
-                return !header || StoreHeader();
-            });
-        case Answer::No: return true;
-        case Answer::Cancel: break;
-    }
-    return false;
+    const CloseAnswer answer = AskToStoreOnClosing(this, question, [this, line, header] {
+        // The line first: storing the header empties the line boxes.
+        if (line && !MyButton1Click(false)) return false;
+        return !header || StoreHeader();
+    });
+    // Yes (the answer that stores) checks the header as it is given, before
+    // anything is stored and before another form is asked (the program's
+    // end): refused, the line stays out of the document and the stock too,
+    // and the form stays.
+    if (answer.CarriesOutSomething() && header && !HeaderMayBeStored()) return false;
+    return answer;
 }
 
 QString TF_Input_mat::TypedLineName() const { return LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}); }
@@ -296,7 +291,8 @@ void TF_Input_mat::KeepLineAsShown() { lineShown_ = TextsOf({Edit1, Edit6, Edit2
 bool TF_Input_mat::MayLeaveLine(bool header) {
     // Yes adds the line to the document it was typed for, before anything moves.
     const bool may = header ? AskAboutUnsavedInput().CarryOut()
-                            : !LineTyped() || AskToStore(this, StockText(kMsgAddLineToDocument).arg(TypedLineName()),
+                            : !LineTyped() ||
+                                  AskToStoreUnsavedInput(this, StockText(kMsgAddLineToDocument).arg(TypedLineName()),
                                                          [this] { return MyButton1Click(false); });
     if (!may) return false;
     // Answered No: the line goes now, not with the next document.

@@ -93,15 +93,6 @@ QString LineNamed(const StockLineBoxes& boxes) {
     return parts.join(QStringLiteral(", "));
 }
 
-bool AskToStore(const QWidget* form, const QString& question, const std::function<bool()>& store) {
-    switch (Dialogs().AskYesNoCancel(question, form->windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return store();
-        case Answer::No: return true;
-        case Answer::Cancel: break;
-    }
-    return false;
-}
-
 bool MayStoreDocumentNamed(const QWidget* form, Database& projects, const QString& doc, qint64 nr,
                            const QVariant& custId, const QString& company, qint64 exceptId) {
     std::optional<StockDocumentRow> other;

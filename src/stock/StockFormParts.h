@@ -60,10 +60,6 @@ QStringList TextsOf(const StockLineBoxes& boxes);
 // pieces (PiecesNamed), the length and the colour typed ("C50-01, 5 pieces"); a box left
 // empty (or a count of "0") is not named.
 QString LineNamed(const StockLineBoxes& boxes);
-// A Yes/No/Cancel question `question` about unsaved input of `form`, under
-// its title: Yes runs `store` and answers whether it stored; No answers true
-// (the input may go); Cancel answers false (the form stays with its input).
-bool AskToStore(const QWidget* form, const QString& question, const std::function<bool()>& store);
 
 // Before a document header is stored under the name `doc` and the number
 // `nr` for the company `custId` (its name `company`, empty for none): whether

@@ -32,12 +32,7 @@ bool AskToStoreUnsavedInput(const QWidget* form, const std::function<bool()>& st
 }
 
 bool AskToStoreUnsavedInput(const QWidget* form, const QString& question, const std::function<bool()>& store) {
-    switch (Dialogs().AskYesNoCancel(question, form->windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return store();
-        case Answer::No: return true;
-        case Answer::Cancel: break;
-    }
-    return false;
+    return AskToStoreOnClosing(form, question, store).CarryOut();
 }
 
 CloseAnswer AskToStoreOnClosing(const QWidget* form, const std::function<bool()>& store) {
