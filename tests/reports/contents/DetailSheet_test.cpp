@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/engine/CatalogCache.h"
@@ -256,9 +257,8 @@ TEST_F(DetailSheetTest, OperationTimesOneRecordPerItem) {
         auto p = std::make_unique<WDPosition>();
         for (const auto& [item, group, q, len, kind, dim] : c.lines)
             AddLine(*p, item, group, q, len, kind, QString(), QString::fromLatin1(dim));
-        SheetContext ctx = Context();
-        ctx.Options.CostPerPiece = c.costPerPiece;
-        const std::vector<OperationRecord> records = CollectOperationTimes(ctx, *p, 3);
+        const std::vector<OperationRecord> records =
+            CollectOperationTimes(state.ADOConnection2, messages, *p, 3, c.costPerPiece);
         ASSERT_EQ(records.size(), c.records.size());
         for (size_t i = 0; i < records.size(); ++i) {
             EXPECT_EQ(records[i].Item, QString::fromLatin1(c.records[i].first));
@@ -339,9 +339,17 @@ TEST_F(DetailSheetTest, CostBuildUpByExecutionMode) {
     auto p = std::make_unique<WDPosition>();
     p->POS_PIECES = 2;
     const auto none = [](int) { return 0.0; };
+    // The build-up with the execution of `pieces` pieces and these operation
+    // records, operation-2 time and operation costs.
+    const auto buildUp = [&](const CostCase& c, int32_t pieces, const std::vector<OperationRecord>& ops, bool detailed,
+                             double operation2Time, const std::function<double(int)>& operationCost) {
+        return ComputeCostBuildUp(c.m, c.cp,
+                                  PieceExecutionCost(c.cp, *p, c.m.MaterialPriceTotal, pieces, ops, detailed,
+                                                     operation2Time, operationCost));
+    };
     {
         const CostCase c = HandWorked();
-        const CostBuildUp r = ComputeCostBuildUp(c.m, c.cp, *p, 2, {}, false, 0, none);
+        const CostBuildUp r = buildUp(c, 2, {}, false, 0, none);
         const std::pair<double, double> values[] = {{r.wP, 60},  {r.wA, 15},      {r.wG, 2},       {r.B, 1077},
                                                     {r.C, 107.7}, {r.E, 200},     {r.S, 1384.7},   {r.X, 138.47},
                                                     {r.T, 1523.17}, {r.V, 1812.5723}, {r.R1, 0},   {r.Tm, 0}};
@@ -355,7 +363,7 @@ TEST_F(DetailSheetTest, CostBuildUpByExecutionMode) {
         c.cp.pp_c_montaj = 40.0 / 60;
         p->POS_t_manufactura = 90;
         p->POS_t_montaj = 30;
-        const CostBuildUp r = ComputeCostBuildUp(c.m, c.cp, *p, 2, {}, false, 0, none);
+        const CostBuildUp r = buildUp(c, 2, {}, false, 0, none);
         EXPECT_NEAR(r.E, 110, 1e-9);
         EXPECT_NEAR(r.Tm, 90, 1e-9);
         p->POS_t_manufactura = p->POS_t_montaj = 0;
@@ -367,29 +375,29 @@ TEST_F(DetailSheetTest, CostBuildUpByExecutionMode) {
         c.cp.pp_cost_exec = 3;
         c.cp.pp_c_manufactura = 1;
         const std::vector<OperationRecord> ops = {{"A", {1, 5, 2, 0, 0, 0, 0, 0, 0, 0}, 15}, {"B", {}, 4}};
-        const CostBuildUp plain = ComputeCostBuildUp(c.m, c.cp, *p, 3, ops, false, 4, none);
+        const CostBuildUp plain = buildUp(c, 3, ops, false, 4, none);
         EXPECT_NEAR(plain.Tm, 19, 1e-9);
         EXPECT_NEAR(plain.E, 19, 1e-9);
         // Detailed: operation k costs k x 0.1 a minute: 15 x (0.1 + 0.6) / 3 + 4 x 0.2.
-        const CostBuildUp detailed = ComputeCostBuildUp(c.m, c.cp, *p, 3, ops, true, 4, [](int k) { return k * 0.1; });
+        const CostBuildUp detailed = buildUp(c, 3, ops, true, 4, [](int k) { return k * 0.1; });
         EXPECT_NEAR(detailed.Tm, 19, 1e-9);
         EXPECT_NEAR(detailed.E, 4.3, 1e-9);
         // No records: the operation-2 time alone.
-        EXPECT_NEAR(ComputeCostBuildUp(c.m, c.cp, *p, 3, {}, false, 4, none).Tm, 4, 1e-9);
+        EXPECT_NEAR(buildUp(c, 3, {}, false, 4, none).Tm, 4, 1e-9);
     }
     {
         CostCase c = HandWorked();
         c.cp.pp_cost_exec = 0;
-        EXPECT_EQ(ComputeCostBuildUp(c.m, c.cp, *p, 2, {}, false, 0, none).E, 0);
+        EXPECT_EQ(buildUp(c, 2, {}, false, 0, none).E, 0);
         // Discounts: type 2 takes the groups' discounts off the price the client
         // pays for them, with the price addition of 10 %; another type its percent.
         c.m.DiscountType = 2;
         c.m.DiscountedPriceTotal = 900;
-        CostBuildUp r = ComputeCostBuildUp(c.m, c.cp, *p, 2, {}, false, 0, none);
+        CostBuildUp r = buildUp(c, 2, {}, false, 0, none);
         EXPECT_NEAR(r.T, r.TBeforeDiscount - 110, 1e-9);
         c.m.DiscountType = 0;
         c.m.DiscountPercent = 10;
-        r = ComputeCostBuildUp(c.m, c.cp, *p, 2, {}, false, 0, none);
+        r = buildUp(c, 2, {}, false, 0, none);
         EXPECT_NEAR(r.T, r.TBeforeDiscount * 0.9, 1e-9);
     }
 }
@@ -405,7 +413,7 @@ TEST_F(DetailSheetTest, SummaryRowsOfTheHandWorkedPosition) {
     SheetContext ctx = Context();
     ctx.Project = 9;
     const CostCase c = HandWorked();
-    WriteTimeAndCostSummary(ctx, *p, 2, {}, c.m);
+    WriteTimeAndCostSummary(ctx, *p, 2, c.m);
     const QStringList expected = {
         "Working times",
         "      Manufacturing 0h 0min",
@@ -438,7 +446,7 @@ TEST_F(DetailSheetTest, SummaryRowsOfTheHandWorkedPosition) {
     canvas.StartReport(kSheetCost);
     CostCase d = HandWorked();
     d.m.DiscountType = 2;
-    WriteTimeAndCostSummary(ctx, *p, 2, {}, d.m);
+    WriteTimeAndCostSummary(ctx, *p, 2, d.m);
     const QStringList labels = Labels();
     const qsizetype total = labels.indexOf(QStringLiteral("     Total : 1523.17 EUR"));
     ASSERT_GE(total, 0);
@@ -447,7 +455,7 @@ TEST_F(DetailSheetTest, SummaryRowsOfTheHandWorkedPosition) {
     // Preferences that cannot be read: message 17, no rows.
     ASSERT_TRUE(state.ADOConnection1.Exec(QStringLiteral("UPDATE PROJ_PREFERENCES SET PP_CHARGE = 'x' WHERE PG_NR = 9")));
     canvas.StartReport(kSheetCost);
-    WriteTimeAndCostSummary(ctx, *p, 2, {}, c.m);
+    WriteTimeAndCostSummary(ctx, *p, 2, c.m);
     EXPECT_TRUE(Labels().isEmpty());
     EXPECT_EQ(messages.Texts, QStringList{GetMessage(kMsgCostsNotComputed)});
 }

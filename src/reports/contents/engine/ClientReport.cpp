@@ -1,6 +1,5 @@
 #include "reports/contents/engine/ClientReport.h"
 
-#include <QSqlQuery>
 #include <cmath>
 #include <memory>
 
@@ -40,22 +39,6 @@ const tagITEM_GROUP* GroupOf(const tagITEM& item) {
     return g < 0 ? nullptr : &ItemGroupCache[size_t(g)];
 }
 
-// The colour surcharge of one unit in the offer, always in the position's
-// colour: of two colours joined by "#" the column of wood effects (7) when
-// either is "WOOD.EFFECT", else column 3, whatever the two colours are; of one
-// colour the column of its price group when the colour is known and has one;
-// none without a colour.
-double OfferSurcharge(const tagITEM& item, const QString& colour) {
-    if (colour.isEmpty()) return 0;
-    const qsizetype hash = colour.indexOf(QLatin1Char('#'));
-    if (hash >= 0) {
-        const QLatin1String wood("WOOD.EFFECT");
-        const bool woodEffect = colour.left(hash) == wood || colour.mid(hash + 1) == wood;
-        return item.item_price_surf[woodEffect ? 7 : 3];
-    }
-    return SurfacePrice(item, colour);
-}
-
 QString Money(const ClientReportContext& ctx, double v) {
     const SheetOptions& o = ctx.Options.Sheet;
     return FormatPrice(v, PriceFormat{o.PricesIn, o.DefaultCurrency, o.SecondCurrency, o.ExchangeRate});
@@ -81,67 +64,6 @@ ClientReportAmounts& ClientReportAmounts::operator+=(const ClientReportAmounts& 
     SheetMetalValue += o.SheetMetalValue;
     SheetMetalDiscounted += o.SheetMetalDiscounted;
     return *this;
-}
-
-QList<OperationRun> CollectOperationRuns(const WDPosition& position, Database& settings, bool costPerPiece) {
-    QList<OperationRun> runs;
-    const MyNewLines& list = position.Materials;
-    const int32_t pieces = std::max(1, position.POS_PIECES);
-    int i = 0;
-    while (i < list.Count) {
-        const MyNewLine& first = list.Line.Get(i);
-        if (LeftOut(first)) {
-            ++i;
-            continue;
-        }
-        const QString code = first.Item.toUpper();
-        OperationRun run;
-        QSqlQuery q = settings.Query(
-            QStringLiteral("SELECT item_op1, item_op2, item_op3, item_op4, item_op5, item_op6, item_op7, item_op8, "
-                           "item_op9, item_op10 FROM items WHERE item_no = ?"),
-            {ItemKey(code)});
-        if (q.next())
-            for (int t = 0; t < 10; ++t) run.times[size_t(t)] = q.value(t).toFloat();
-        const tagITEM* item = ItemOf(code);
-        const tagITEM_GROUP* group = item ? GroupOf(*item) : nullptr;
-        double quantity = 0;
-        bool any = false;
-        while (i < list.Count && !LeftOut(list.Line.Get(i)) && list.Line.Get(i).Item.toUpper() == code) {
-            const MyNewLine& l = list.Line.Get(i);
-            double qn = 0;
-            int next = i + 1;
-            if (group && group->MatType == 1) {
-                qn = l.Quantity;
-            } else if (!l.DimText.isEmpty()) {
-                qn = l.DimText == QLatin1String(" ") ? 1 : l.Quantity;
-                if (!costPerPiece) qn = l.Length;
-            } else {
-                double length = 0, count = 0;
-                while (next < list.Count && !LeftOut(list.Line.Get(next)) &&
-                       ItemKey(list.Line.Get(next).Item) == ItemKey(l.Item))
-                    ++next;
-                for (int k = i; k < next; ++k) {
-                    length += double(list.Line.Get(k).Quantity) * list.Line.Get(k).Length;
-                    count += list.Line.Get(k).Quantity;
-                }
-                if (l.Length > 0) qn = costPerPiece ? 0 : length * 0.001;
-                else {
-                    qn = count;
-                    length = 0;
-                }
-                if (l.Kind == 5) qn = std::ceil(length * 0.001);
-            }
-            if (group && qn > 0) {
-                quantity += pieces * qn;
-                any = true;
-            }
-            i = next;
-        }
-        if (!item || !group) continue;
-        run.quantity = float(any ? quantity : pieces);
-        runs.append(run);
-    }
-    return runs;
 }
 
 DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows) {
@@ -189,11 +111,13 @@ MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRu
         const int discount = rule.type == 2 ? CategoryDiscount(item->item_matchcode, rows) : 0;
         const QString code = l.Item.toUpper();
         const int itemIndex = FindItem(ItemKey(l.Item));
-        // The run's amount, in the unit its first line gives it.
+        // The run of the item in one colour, its amount in the unit its first
+        // line gives it.
         double amount = 0;
         bool inMetres = false;
         int next = i;
-        while (next < list.Count && !LeftOut(list.Line.Get(next)) && list.Line.Get(next).Item.toUpper() == code) {
+        while (next < list.Count && !LeftOut(list.Line.Get(next)) && list.Line.Get(next).Item.toUpper() == code &&
+               list.Line.Get(next).Colour == l.Colour) {
             const MyNewLine& m = list.Line.Get(next);
             if (!l.DimText.isEmpty()) {
                 amount += m.Quantity * m.Length;
@@ -205,9 +129,9 @@ MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRu
             }
             ++next;
         }
-        // Priced in the position's colour, whatever the colours of its lines.
-        const double price = PriceWithSurcharge(itemIndex, OfferSurcharge(*item, surf));
-        const double value = MaterialValueAtPrice(itemIndex, price, amount, inMetres);
+        // Priced as the sheets price it: in the line's colour, the position's
+        // when the line has none.
+        const double value = MaterialLineValue(itemIndex, l.Colour.isEmpty() ? surf : l.Colour, amount, inMetres);
         const tagITEM_GROUP* group = GroupOf(*item);
         const int type = group ? group->MatType : 0;
         const double discounted = value * (1 - discount * 0.01);
@@ -311,29 +235,6 @@ QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
     return out;
 }
 
-double ExecutionCost(ClientReportContext& ctx, const WDPosition& p, const CostParameters& c, double m) {
-    return PieceExecutionCost(c, p, m, [&] {
-        const bool detailed = ctx.Options.Sheet.DetailedOpCosts;
-        double costs[11] = {};
-        for (int op = 1; op <= 10; ++op) costs[op] = detailed ? GetOperationCost(ctx.Settings, op) : 1.0;
-        const QList<OperationRun> runs = CollectOperationRuns(p, ctx.Settings, ctx.Options.Sheet.CostPerPiece);
-        double sum = 0;
-        for (int r = int(runs.size()) - 1; r >= 0; --r) {
-            double t = 0;
-            for (int op = 1; op <= 10; ++op)
-                if (op != 2) t += runs[r].times[size_t(op - 1)] * costs[op];
-            sum += runs[r].quantity * t;
-        }
-        sum /= std::max(1, p.POS_PIECES);
-        CalcContext calc = ctx.Calc;
-        calc.DetailedOpCosts = detailed;
-        sum += SumOperation2Cost(p, calc);
-        if (!detailed) sum *= c.pp_c_manufactura;
-        sum += p.POS_t_montaj * c.pp_c_montaj + p.POS_t_op_sup * c.pp_c_op_sup;
-        return RoundTo2(sum);
-    });
-}
-
 }  // namespace
 
 ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, const QImage& picture) {
@@ -359,7 +260,9 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
     // The execution's percentage is of the materials before the price addition,
     // which then comes on the execution with the rest.
     const double m = values.profiles + values.accessories + values.sheetMetal + values.glass;
-    const double e = ExecutionCost(ctx, p, ctx.Costs, m);
+    const ExecutionSources sources{ctx.Settings, ctx.Messages, ctx.Options.Sheet.CostPerPiece,
+                                   ctx.Options.Sheet.DetailedOpCosts};
+    const double e = PieceExecutionCost(ctx.Costs, p, m, pieces, sources).Cost;
     double t = 0, d = 0;
     const ClientReportAmounts amounts = ClientAmounts(values, rule, ctx.Costs, e, pieces, &t, &d);
 

@@ -19,12 +19,6 @@ class ReportCanvas;
 class WDPosition;
 struct ReportedPosition;
 
-// One run of one item in the position's material list and its operation times.
-struct OperationRun {
-    float quantity = 0;
-    std::array<float, 10> times{};
-};
-
 // The project's discount rule: type -1 without discount rows, 2 discounts per
 // item category, 11 a fixed amount, any other a percentage of the total.
 struct DiscountRule {
@@ -71,11 +65,13 @@ struct ClientReportContext {
 };
 
 // --- the material passes ---
-QList<OperationRun> CollectOperationRuns(const WDPosition& position, Database& settings, bool costPerPiece);
 // The project's discount rows (first row's type; the rows go to `rows` as MatType -> Discount).
 DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows = nullptr);
 // The discount of an item category: its match code, then the code cut at its last "." in turn.
 int CategoryDiscount(const QString& matchCode, const QList<QPair<QString, int>>& rows);
+// The values of one piece's materials, each run of an item in one colour
+// priced as the sheets price it (in the line's colour, the position's when
+// the line has none).
 MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRule& rule,
                                     const QList<QPair<QString, int>>& rows, MessageSink& messages);
 

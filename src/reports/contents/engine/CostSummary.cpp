@@ -3,12 +3,7 @@
 // charge, transport, execution, addition, discount, general percentage), for
 // one piece and for all pieces.
 
-#include <array>
-#include <optional>
-
 #include "app/engine/Messages.h"
-#include "calc/CalcContext.h"
-#include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
@@ -18,51 +13,22 @@
 
 namespace kesto {
 
-namespace {
-
-// Operation times of a record added up, operation 2 left out (it is counted
-// at the bar ends of the position), each time weighted by `factor(k)`.
-template <class Factor>
-double RecordTime(const OperationRecord& r, Factor&& factor) {
-    double sum = 0;
-    for (size_t k = 1; k <= r.Times.size() && k <= 10; ++k)
-        if (k != 2) sum += double(r.Times[k - 1]) * factor(int(k));
-    return sum;
-}
-
-}  // namespace
-
 int32_t SheetPieces(SheetContext& c, const WDPosition& p) {
     if (p.POS_PIECES > 0) return p.POS_PIECES;
     c.Messages.Message(GetMessage(kMsgPiecesCountedAsOne) + QLatin1Char(' ') + p.POS_NAME, MsgIcon::Warning);
     return 1;
 }
 
-CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp, const WDPosition& p,
-                               int32_t pieces, const std::vector<OperationRecord>& operations, bool detailedOpCosts,
-                               double operation2Time, const std::function<double(int)>& operationCost) {
+CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp, const PieceExecution& execution) {
     CostBuildUp r;
-    const double mounting = double(p.POS_t_montaj) * cp.pp_c_montaj;
-    const double supplementary = double(p.POS_t_op_sup) * cp.pp_c_op_sup;
-    if (cp.pp_cost_exec == 1 || cp.pp_cost_exec == 2) r.Tm = double(p.POS_t_manufactura);
-    const auto byOperations = [&] {
-        double work = 0;
-        for (const OperationRecord& o : operations) work += double(o.Quantity) * RecordTime(o, [](int) { return 1.0; });
-        r.Tm = work / pieces + operation2Time;
-        if (!detailedOpCosts) return RoundTo2(r.Tm * cp.pp_c_manufactura + mounting + supplementary);
-        double cost = 0;
-        for (const OperationRecord& o : operations) cost += double(o.Quantity) * RecordTime(o, operationCost);
-        return RoundTo2(cost / pieces + operation2Time * operationCost(2) + mounting + supplementary);
-    };
-    const double E = PieceExecutionCost(cp, p, m.MaterialPriceTotal, byOperations);
-
+    r.Tm = execution.ManufacturingTime;
     PieceMaterials materials;
     materials.Total = m.MaterialPriceTotal;
     materials.Profiles = m.ProfilesTotal;
     materials.Accessories = m.AccessoriesTotal;
     materials.Glass = m.GlassTotal;
     materials.Discounted = m.DiscountType == kDiscountByMaterialType ? m.DiscountedPriceTotal : m.MaterialPriceTotal;
-    const PiecePrice price = PriceOnePiece(materials, cp, E, m.DiscountType, m.DiscountPercent);
+    const PiecePrice price = PriceOnePiece(materials, cp, execution.Cost, m.DiscountType, m.DiscountPercent);
     r.wP = price.wP;
     r.wA = price.wA;
     r.wG = price.wG;
@@ -79,29 +45,16 @@ CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp
     return r;
 }
 
-void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t pieces,
-                             const std::vector<OperationRecord>& operations, const MaterialTotals& m) {
+void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t pieces, const MaterialTotals& m) {
     ReportCanvas& f = c.Canvas;
     CostParameters cp;
     if (!LoadCostParameters(c.Projects, c.Project, cp, c.Messages)) {
         f.AddTextLines(QString());
         return;
     }
-    // Operation costs asked once per operation for this sheet.
-    std::array<std::optional<double>, 11> costs;
-    const auto operationCost = [&](int k) {
-        auto& slot = costs[size_t(k)];
-        if (!slot) slot = GetOperationCost(c.Settings, k);
-        return *slot;
-    };
-    // The operation-2 time of the bar ends, counted as time.
-    CalcContext calc;
-    calc.Settings = &c.Settings;
-    calc.Projects = &c.Projects;
-    calc.DetailedOpCosts = false;
-    calc.Messages = &c.Messages;
-    const CostBuildUp r = ComputeCostBuildUp(m, cp, p, pieces, operations, c.Options.DetailedOpCosts,
-                                             SumOperation2(p, calc), operationCost);
+    const ExecutionSources sources{c.Settings, c.Messages, c.Options.CostPerPiece, c.Options.DetailedOpCosts};
+    const CostBuildUp r =
+        ComputeCostBuildUp(m, cp, PieceExecutionCost(cp, p, m.MaterialPriceTotal, pieces, sources));
 
     const float tm = float(r.Tm);
     if (tm != 0 || p.POS_t_montaj != 0 || p.POS_t_op_sup != 0) {
@@ -148,9 +101,8 @@ void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t piece
 
 void WriteDetailSheet(SheetContext& c, int kind, const WDPosition& p) {
     const int32_t pieces = SheetPieces(c, p);
-    const std::vector<OperationRecord> operations = CollectOperationTimes(c, p, pieces);
     const MaterialTotals totals = WriteMaterialTable(c, kind, p, pieces);
-    WriteTimeAndCostSummary(c, p, pieces, operations, totals);
+    WriteTimeAndCostSummary(c, p, pieces, totals);
 }
 
 }  // namespace kesto

@@ -1,17 +1,17 @@
 #pragma once
 // The Detail and Cost sheets of a position: after the header of the
-// computation sheet, the operation times of its items, its materials valued
+// computation sheet, its materials valued
 // per unit (Detail: a table per material group; Cost: only the summary of the
 // groups), and the build-up of its price from the value of the materials.
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "app/engine/DiscountStore.h"
 #include "reports/contents/engine/ComputationSheet.h"
 #include "reports/contents/engine/CostParameters.h"
+#include "reports/contents/engine/PiecePrice.h"
 #include "reports/contents/engine/PriceFormat.h"
 
 namespace kesto {
@@ -24,22 +24,6 @@ PriceFormat PriceFormatOf(const SheetOptions& options);
 // The pieces the sheet counts with: POS_PIECES, or 1 (the user told) when
 // the position has 0 or fewer pieces.
 int32_t SheetPieces(SheetContext& context, const WDPosition& position);
-
-// --- operation times ---
-// One item of the material list with its ten operation times (ITEM_OP1 ..
-// ITEM_OP10 of its ITEMS row; none when the catalog has no row) and the
-// quantity its times count with: the pieces times its bars, pieces, metres
-// (whole metres for materials counted so) or lines, or the pieces alone for a
-// material without an amount.
-struct OperationRecord {
-    QString Item;
-    std::vector<float> Times;  // empty, or 10 times (minutes)
-    float Quantity = 0;
-};
-
-// One record per item, in the order of the (sorted) material list.
-std::vector<OperationRecord> CollectOperationTimes(SheetContext& context, const WDPosition& position,
-                                                  int32_t pieces);
 
 // --- material table ---
 struct GroupSubtotal {
@@ -88,16 +72,13 @@ struct CostBuildUp {
     double V = 0;                   // total with the general percentage
 };
 
-// The build-up of one piece's price. `operationCost(k)` is the cost factor of
-// operation k (mode 3 with detailed operation costs); `operation2Time` the
-// operation-2 time of the position's bar ends.
-CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp, const WDPosition& position,
-                               int32_t pieces, const std::vector<OperationRecord>& operations, bool detailedOpCosts,
-                               double operation2Time, const std::function<double(int)>& operationCost);
+// The build-up of one piece's price from the material totals and the
+// execution of one piece (PieceExecutionCost).
+CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp, const PieceExecution& execution);
 
 // Writes the working times and the 22 cost rows.
 void WriteTimeAndCostSummary(SheetContext& context, const WDPosition& position, int32_t pieces,
-                             const std::vector<OperationRecord>& operations, const MaterialTotals& totals);
+                             const MaterialTotals& totals);
 
 // The sheet of kind 1 (Detail) or 2 (Cost) after its header.
 void WriteDetailSheet(SheetContext& context, int kind, const WDPosition& position);

@@ -1,6 +1,7 @@
-// The operation times of the Detail and Cost sheets: one record per item of
-// the material list with the item's ten operation times and the quantity by
-// which they count. Nothing is printed here; the cost summary prices them.
+// The operation times of a position's items: one record per item of the
+// material list with the item's ten operation times and the quantity by which
+// they count. Nothing is printed here; the execution cost of the cost sheets
+// and of the client offer (mode 3) prices them.
 
 #include <QHash>
 #include <QSqlQuery>
@@ -12,7 +13,8 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
-#include "reports/contents/engine/DetailSheet.h"
+#include "reports/contents/engine/ComputationSheet.h"
+#include "reports/contents/engine/PiecePrice.h"
 
 namespace kesto {
 
@@ -53,9 +55,10 @@ private:
 
 }  // namespace
 
-std::vector<OperationRecord> CollectOperationTimes(SheetContext& c, const WDPosition& p, int32_t pieces) {
+std::vector<OperationRecord> CollectOperationTimes(Database& settings, MessageSink& messages, const WDPosition& p,
+                                                  int32_t pieces, bool costPerPiece) {
     std::vector<OperationRecord> out;
-    OperationTimesOf times(c.Settings, c.Messages);
+    OperationTimesOf times(settings, messages);
     const int32_t n = p.Materials.Count;
     for (int32_t i = 0; i < n; ++i) {
         const MyNewLine& l = p.Materials.Line.Get(i);
@@ -73,7 +76,7 @@ std::vector<OperationRecord> CollectOperationTimes(SheetContext& c, const WDPosi
         if (ItemGroupCache[size_t(group)].MatType == 1) {
             amount = float(l.Quantity);
         } else if (!l.DimText.isEmpty()) {
-            if (!c.Options.CostPerPiece) amount = float(l.Length);
+            if (!costPerPiece) amount = float(l.Length);
             else amount = l.DimText == QLatin1String(" ") ? 1.0f : float(l.Quantity);
         } else {
             // A run of lines of the item, whatever their colours.
@@ -85,7 +88,7 @@ std::vector<OperationRecord> CollectOperationTimes(SheetContext& c, const WDPosi
                     const MyNewLine& r = p.Materials.Line.Get(j);
                     length += double(r.Quantity) * r.Length;
                 }
-                amount = c.Options.CostPerPiece ? 0.0f : float(0.001 * length);
+                amount = costPerPiece ? 0.0f : float(0.001 * length);
             } else {
                 for (int32_t j = i; j <= last; ++j) amount += float(p.Materials.Line.Get(j).Quantity);
             }

@@ -1,22 +1,84 @@
 #include "reports/contents/engine/PiecePrice.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "calc/CalcContext.h"
+#include "calc/Calculate.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 
 namespace kesto {
 
-double PieceExecutionCost(const CostParameters& cp, const WDPosition& p, double materials,
-                          const std::function<double()>& byOperations) {
+namespace {
+
+// The operation times of a record added up, operation 2 left out (it is
+// counted at the bar ends of the position), each time weighted by `factor(k)`.
+template <class Factor>
+double RecordTime(const OperationRecord& r, Factor&& factor) {
+    double sum = 0;
+    for (size_t k = 1; k <= r.Times.size() && k <= 10; ++k)
+        if (k != 2) sum += double(r.Times[k - 1]) * factor(int(k));
+    return sum;
+}
+
+}  // namespace
+
+PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& p, double materials, int32_t pieces,
+                                  const std::vector<OperationRecord>& operations, bool detailedOpCosts,
+                                  double operation2Time, const std::function<double(int)>& operationCost) {
+    PieceExecution r;
+    const double mounting = double(p.POS_t_montaj) * cp.pp_c_montaj;
+    const double supplementary = double(p.POS_t_op_sup) * cp.pp_c_op_sup;
     switch (cp.pp_cost_exec) {
     case 1:
-        return materials * cp.pp_cost_exec_val * 0.01;
+        r.ManufacturingTime = double(p.POS_t_manufactura);
+        r.Cost = materials * cp.pp_cost_exec_val * 0.01;
+        break;
     case 2:
-        return double(p.POS_t_manufactura) * cp.pp_c_manufactura + double(p.POS_t_montaj) * cp.pp_c_montaj +
-               double(p.POS_t_op_sup) * cp.pp_c_op_sup;
-    case 3:
-        return byOperations ? byOperations() : 0;
-    default:
-        return 0;
+        r.ManufacturingTime = double(p.POS_t_manufactura);
+        r.Cost = double(p.POS_t_manufactura) * cp.pp_c_manufactura + mounting + supplementary;
+        break;
+    case 3: {
+        // The records hold the times of all pieces.
+        const double n = double(std::max<int32_t>(1, pieces));
+        double work = 0;
+        for (const OperationRecord& o : operations) work += double(o.Quantity) * RecordTime(o, [](int) { return 1.0; });
+        r.ManufacturingTime = work / n + operation2Time;
+        if (!detailedOpCosts || !operationCost) {
+            r.Cost = RoundTo2(r.ManufacturingTime * cp.pp_c_manufactura + mounting + supplementary);
+        } else {
+            double cost = 0;
+            for (const OperationRecord& o : operations) cost += double(o.Quantity) * RecordTime(o, operationCost);
+            r.Cost = RoundTo2(cost / n + operation2Time * operationCost(2) + mounting + supplementary);
+        }
+        break;
     }
+    default: break;
+    }
+    return r;
+}
+
+PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& p, double materials, int32_t pieces,
+                                  const ExecutionSources& from) {
+    if (cp.pp_cost_exec != 3) return PieceExecutionCost(cp, p, materials, pieces, {}, false, 0, {});
+    const std::vector<OperationRecord> operations =
+        CollectOperationTimes(from.Settings, from.Messages, p, pieces, from.CostPerPiece);
+    // The operation-2 time of the bar ends, counted as time.
+    CalcContext calc;
+    calc.Settings = &from.Settings;
+    calc.Messages = &from.Messages;
+    calc.DetailedOpCosts = false;
+    // Each operation's cost asked once.
+    std::array<std::optional<double>, 11> costs;
+    const auto operationCost = [&](int k) {
+        auto& slot = costs[size_t(k)];
+        if (!slot) slot = GetOperationCost(from.Settings, k);
+        return *slot;
+    };
+    return PieceExecutionCost(cp, p, materials, pieces, operations, from.DetailedOpCosts, SumOperation2(p, calc),
+                              operationCost);
 }
 
 PiecePrice PriceOnePiece(const PieceMaterials& m, const CostParameters& cp, double executionCost,

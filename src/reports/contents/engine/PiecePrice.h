@@ -5,13 +5,17 @@
 // the client offer its amounts; both take them from here, so that a
 // position's offer and its cost sheet show the same price.
 
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "reports/contents/engine/CostParameters.h"
 
 namespace kesto {
 
+class Database;
+class MessageSink;
 class WDPosition;
 
 // The kinds of a project's discount (the Type of its first Discounts row).
@@ -41,12 +45,58 @@ struct PiecePrice {
     double T = 0;                   // after the discount
 };
 
+// --- execution cost ---
+// One item of the material list with its ten operation times (ITEM_OP1 ..
+// ITEM_OP10 of its ITEMS row, found in any letter case; none when the catalog
+// has no row) and the quantity its times count with, for all pieces: the
+// pieces times its bars, pieces, metres (whole metres for materials counted
+// so) or lines; a line, or a run of lines taken together, without an amount
+// counts once per piece.
+struct OperationRecord {
+    QString Item;
+    std::vector<float> Times;  // empty, or 10 times (minutes)
+    float Quantity = 0;
+};
+
+// One record per item, in the order of the (sorted) material list of
+// `position`, which has `pieces` pieces. `costPerPiece` is the option "Cost
+// per piece" (off: "Cost per unit"). A failed read of the times is told once.
+std::vector<OperationRecord> CollectOperationTimes(Database& settings, MessageSink& messages,
+                                                  const WDPosition& position, int32_t pieces, bool costPerPiece);
+
+// The execution cost of one piece and the manufacturing time it counts with.
+struct PieceExecution {
+    double Cost = 0;               // E
+    double ManufacturingTime = 0;  // Tm, minutes
+};
+
 // The execution cost of one piece by the project's mode: 1 a percentage of
 // `materials` (the value of the piece's materials), 2 the position's work
-// times at the labour costs, 3 what `byOperations` gives (the operation times
-// of its items); 0 in any other mode.
-double PieceExecutionCost(const CostParameters& cp, const WDPosition& position, double materials,
-                          const std::function<double()>& byOperations);
+// times at the labour costs, 3 the operation times of `operations` over the
+// position's `pieces`, the operation-2 time `operation2Time` of its bar ends,
+// then its mounting and supplementary times at their labour costs; 0 in any
+// other mode. With `detailedOpCosts` each operation's time is priced by
+// `operationCost(k)` (a cost per minute) in place of the manufacturing labour
+// cost. Mode 3 is rounded to two decimals.
+PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& position, double materials,
+                                  int32_t pieces, const std::vector<OperationRecord>& operations,
+                                  bool detailedOpCosts, double operation2Time,
+                                  const std::function<double(int)>& operationCost);
+
+// Where the execution cost of mode 3 reads from, and the options it follows.
+struct ExecutionSources {
+    Database& Settings;     // the items' operation times and the operations' costs
+    MessageSink& Messages;  // a failed read is told here
+    bool CostPerPiece = true;
+    bool DetailedOpCosts = false;
+};
+
+// The execution cost of one piece of `position` (its material list
+// calculated and sorted) with `pieces` pieces: the one computation the cost
+// sheets and the client offer take it from. The operation times and costs
+// are read only in mode 3.
+PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& position, double materials,
+                                  int32_t pieces, const ExecutionSources& from);
 
 // The build-up of one piece's price. The price addition is taken on the whole
 // subtotal, the execution included. The discount: none without discount rows;

@@ -230,12 +230,13 @@ void OneProfileLine(WDPosition& q, const char* item, const char* positionColour,
 
 }  // namespace
 
-// The offer prices every material in the position's colour. Of two colours
-// joined by "#" the surcharge is column 7 when either is WOOD.EFFECT, else
-// column 3, whatever groups the colours have; of one colour the column of its
-// price group when it is known and has one, else none. A price per kilogram
-// keeps its sign and takes the surcharge into its size.
-TEST_F(ClientReport, TheOfferPricesInThePositionColour) {
+// The offer prices every line as the sheets price it: in the line's own
+// colour, the position's when the line has none. Of two colours joined by "#"
+// the surcharge of the side whose surcharge has the larger whole part; of one
+// colour the column of its price group when it is known and has one, else
+// none. A price per kilogram keeps its sign and takes the surcharge into its
+// size. The Cost sheet values each case alike.
+TEST_F(ClientReport, TheOfferPricesEachLineInItsColourAsTheSheetsDo) {
     catalog->Colour("GREY", 5);
     catalog->Colour("WOOD.EFFECT", 6);
     catalog->Colour("NOGROUP", 0);
@@ -253,25 +254,35 @@ TEST_F(ClientReport, TheOfferPricesInThePositionColour) {
         const char* lineColour;
         double value;  // of 4 m, worked by hand
     } cases[] = {
-        {"two codes, the second WOOD.EFFECT: column 7", "P1", "RAL#WOOD.EFFECT", "", 4 * (10 + 300 * 0.2)},
-        {"two codes, the first WOOD.EFFECT: column 7", "P1", "WOOD.EFFECT#GREY", "", 4 * (10 + 300 * 0.2)},
-        {"two codes with groups of their own: column 3", "P1", "RAL#GREY", "", 4 * (10 + 100 * 0.2)},
-        {"two codes not in the catalog: column 3", "P1", "X1#X2", "", 4 * (10 + 100 * 0.2)},
+        {"two codes, the second's surcharge larger", "P1", "RAL#WOOD.EFFECT", "", 4 * (10 + 600 * 0.2)},
+        {"two codes, the first's surcharge larger", "P1", "WOOD.EFFECT#GREY", "", 4 * (10 + 600 * 0.2)},
+        {"two codes with groups of their own", "P1", "RAL#GREY", "", 4 * (10 + 500 * 0.2)},
+        {"two codes not in the catalog: none", "P1", "X1#X2", "", 40},
         {"one code: its group's column", "P1", "GREY", "", 4 * (10 + 500 * 0.2)},
         {"one code without a group: none", "P1", "NOGROUP", "", 40},
         {"one code not in the catalog: none", "P1", "X1", "", 40},
-        {"the line's own colour is not used", "P1", "RAL", "GREY", 4 * (10 + 50 * 0.2)},
-        {"a line's colour without a position colour: none", "P1", "", "GREY", 40},
+        {"the line's own colour, not the position's", "P1", "RAL", "GREY", 4 * (10 + 500 * 0.2)},
+        {"one side of a two-colour position", "P1", "RAL#GREY", "RAL", 4 * (10 + 50 * 0.2)},
+        {"a line's colour without a position colour", "P1", "", "GREY", 4 * (10 + 500 * 0.2)},
         {"per kg, no colour: 4 m x 2.5 x 1.2", "PK", "", "", 12},
         {"per kg, two codes: (2.5 + 1) per kg", "PK", "RAL#OAK", "", 4 * 3.5 * 1.2},
-        {"per kg, wood effect: (2.5 + 2) per kg", "PK", "OAK#WOOD.EFFECT", "", 4 * 4.5 * 1.2},
+        {"per kg, the line's colour: (2.5 + 1) per kg", "PK", "RAL", "OAK", 4 * 3.5 * 1.2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WDPosition q;
         OneProfileLine(q, c.item, c.positionColour, c.lineColour);
         EXPECT_NEAR(ValueClientMaterials(q, DiscountRule{}, {}, messages).profiles, c.value, 1e-9);
+        canvas.StartReport(kSheetCost);
+        SheetContext sheet{canvas, state.ADOConnection1, state.ADOConnection2, messages};
+        EXPECT_NEAR(WriteMaterialTable(sheet, kSheetCost, q, 1).ProfilesTotal, c.value, 1e-9);
     }
+    // Lines of one item in two colours, one after the other: each in its own.
+    WDPosition q;
+    OneProfileLine(q, "P1", "RAL", "");
+    OneProfileLine(q, "P1", "RAL", "GREY");
+    EXPECT_NEAR(ValueClientMaterials(q, DiscountRule{}, {}, messages).profiles,
+                4 * (10 + 50 * 0.2) + 4 * (10 + 500 * 0.2), 1e-9);
     EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
 }
 
@@ -516,5 +527,126 @@ TEST_F(ClientReport, TheOfferShowsTheCostSheetsPriceInEveryModeAndDiscount) {
                                 1e-9);
                 EXPECT_NEAR(a.TotalAfterDiscount, a.Total - a.DiscountAmount, 1e-9);
             }
+    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+}
+
+// The execution cost of a piece is one computation for the offer and the
+// cost sheet. A position of 2 pieces whose items have operation times: a
+// profile with a line in the position's colour and one in another, an
+// accessory whose catalog number is written in other letter case, and an
+// item with a line that has an amount and one that has none (each counts, the
+// one without once per piece); "other operations" time and cost set. In each
+// execution mode, with the option "Cost per piece" on and off and with plain
+// and detailed operation costs, the offer's price per piece is the cost
+// sheet's Total and both take the execution cost worked by hand.
+TEST_F(ClientReport, TheOfferAndTheCostSheetTakeOneExecutionCost) {
+    tagITEM& gs = catalog->Item("GS", "20", "P");
+    gs.item_price_unit = 0.01;
+    // Minutes per unit: P1 3 (op. 1) + 1 (op. 3), its 5 of op. 2 counted at
+    // the bar ends only; "ac" 2 (op. 1) + 0.5 (op. 4); GS 1.5 (op. 1).
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "INSERT INTO ITEMS (ITEM_NO, ITEM_OP1, ITEM_OP2, ITEM_OP3, ITEM_OP4) VALUES ('P1', 3, 5, 1, 0), "
+        "('ac', 2, 0, 0, 0.5), ('GS', 1.5, 0, 0, 0)"));
+    // Detailed costs an hour: op. 1 60, op. 3 120, op. 4 30 (1, 2 and 0.5 a minute).
+    ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM OpCost"));
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (1, 'Labour', 60), (3, 'Labour', 120), (4, 'Labour', 30)"));
+
+    WDPosition q;
+    q.POS_NAME = "E1";
+    q.POS_PIECES = 2;
+    q.POS_SURF = "RAL";
+    q.Width = 1000;
+    q.Height = 1500;
+    q.POS_t_manufactura = 60;
+    q.POS_t_montaj = 30;
+    q.POS_t_op_sup = 20;
+    // Sorted as the reports sort it: by group, colour, item.
+    const auto line = [&q](const char* item, const char* group, const char* colour, int kind, double length,
+                           int quantity, const char* dim = "") {
+        MyNewLine* l = q.Materials.Append();
+        l->Item = item;
+        l->ItemGroup = group;
+        l->Colour = colour;
+        l->Kind = kind;
+        l->Length = length;
+        l->Quantity = quantity;
+        l->DimText = dim;
+    };
+    line("P1", "10", "", 0, 1500, 2);     // 3 m at 10 + 50 x 0.2 (RAL): 60
+    line("P1", "10", "OAK", 0, 1000, 1);  // 1 m at 10 + 100 x 0.2 (OAK): 30
+    line("AC", "20", "", 2, 0, 4);        // 4 at 5: 20
+    line("GS", "20", "", 2, 0, 3, " ");   // a piece per line: 1 per piece; per unit its area, 0: none
+    line("GS", "20", "", 2, 800, 2);      // 1.6 m: none per piece; 1.6 per unit
+    // GS: 3 x 0 + 2 x 800 = 1600 units (its first line sets the unit) at 0.01: 16.
+
+    const struct {
+        const char* what;
+        int mode;
+        bool costPerPiece;
+        bool detailed;
+        double execution;  // of one piece, worked by hand
+    } cases[] = {
+        {"no execution cost", 0, true, false, 0},
+        // 20 % of the materials, 126.
+        {"a percentage of the materials", 1, true, false, 25.2},
+        // 60 x 0.5 + 30 x 40 / 60 + 20 x 1.5.
+        {"the position's times", 2, true, false, 80},
+        // Records of all pieces: P1 2 x 3 bars = 6, AC 2 x 4 = 8, GS 2 x 1 for
+        // its piece + 2 for its line without an amount = 4; (6 x 4 + 8 x 2.5 +
+        // 4 x 1.5) / 2 = 25 minutes at 0.5, + 30 x 40 / 60 + 20 x 1.5.
+        {"operation times, per piece", 3, true, false, 62.5},
+        // GS: 2 for its line without an amount + 2 x 1.6 m = 5.2; 51.8 / 2 = 25.9 minutes.
+        {"operation times, per unit", 3, false, false, 62.95},
+        // (6 x (3 + 1 x 2) + 8 x (2 + 0.5 x 0.5) + 4 x 1.5) / 2 = 27, + 50.
+        {"detailed operation costs, per piece", 3, true, true, 77},
+        // (30 + 18 + 5.2 x 1.5) / 2 = 27.9, + 50.
+        {"detailed operation costs, per unit", 3, false, true, 77.9},
+    };
+    int project = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++project;
+        q.PG_NR = project;
+        // Labour 30 an hour, mounting 40, other operations 90; addition 10 %.
+        ASSERT_TRUE(state.ADOConnection1.Exec(
+            "INSERT INTO PROJ_PREFERENCES (PG_NR, PP_CUT_P, PP_CUT_A, PP_CUT_G, PP_CHARGE, PP_TRANSP_MP, PP_TRANSP_PR, "
+            "PP_COST_EXEC, PP_COST_EXEC_VAL, PP_PR, PP_GEN, PP_c_manufactura, PP_c_montaj, PP_c_op_sup) "
+            "VALUES (?, 5, 3, 2, 10, 2, 1, ?, 20, 10, 19, 30, 40, 90)",
+            {project, c.mode}));
+
+        canvas.StartReport(kSheetCost);
+        SheetContext sheet{canvas, state.ADOConnection1, state.ADOConnection2, messages};
+        sheet.Project = project;
+        sheet.Options.DefaultCurrency = "EUR";
+        sheet.Options.CostPerPiece = c.costPerPiece;
+        sheet.Options.DetailedOpCosts = c.detailed;
+        WriteDetailSheet(sheet, kSheetCost, q);
+        const QStringList sheetLines = Labels();
+        const QString b5(5, QLatin1Char(' '));
+        const auto sheetLine = [&](const QString& label) {
+            for (const QString& l : sheetLines)
+                if (l.startsWith(b5 + label)) return l.mid(b5.size() + label.size());
+            return QStringLiteral("(none)");
+        };
+
+        canvas.StartReport(5);
+        ClientReportContext ctx = Context();
+        ctx.Project = project;
+        ctx.Options.Sheet.CostPerPiece = c.costPerPiece;
+        ctx.Options.Sheet.DetailedOpCosts = c.detailed;
+        ASSERT_TRUE(LoadCostParameters(state.ADOConnection1, project, ctx.Costs, messages));
+        const ClientReportAmounts a = ReportClient(ctx, q, QImage());
+        const ReportTable& block = canvas.Tables.back();
+        ASSERT_EQ(block.RowCount, 10);
+
+        EXPECT_EQ(sheetLine(GetMessage(124)).toStdString(), (" " + block.Text(8, 1)).toStdString())
+            << qPrintable(sheetLines.join('\n'));
+        const PriceFormat euro{0, "EUR", {}, 0};
+        EXPECT_EQ(sheetLine(GetMessage(287)).toStdString(), (" " + FormatPrice(c.execution, euro)).toStdString())
+            << qPrintable(sheetLines.join('\n'));
+        // Both pieces, with the price addition.
+        EXPECT_NEAR(a.ExecutionCost, 2 * 1.1 * c.execution, 1e-9);
+    }
     EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
 }
