@@ -57,13 +57,16 @@ struct StockDocumentPending : test::StockFixture {
     Leave leave = Leave::CloseBox;
     int shown = 0;
     int numbered = 0;  // the numbers given, each of its own: a repeated one is asked about
-    // What its boxes showed when it came, and what is typed into them before it is left.
-    QStringList boxesShown;
+    // What its boxes showed when it came ("document|number|remarks"), and
+    // what is typed into them before it is left.
+    std::string boxesShown;
     QStringList typeIn;  // document, number, remarks; none when empty
     test::Poller answerTheHeader{[this] {
         if (!F_Stocks_op || !F_Stocks_op->isVisible()) return false;
         ++shown;
-        boxesShown = QStringList{F_Stocks_op->Edit1->text(), F_Stocks_op->Edit2->text(), F_Stocks_op->Edit5->text()};
+        boxesShown = QStringList{F_Stocks_op->Edit1->text(), F_Stocks_op->Edit2->text(), F_Stocks_op->Edit5->text()}
+                         .join('|')
+                         .toStdString();
         if (!typeIn.isEmpty()) {
             F_Stocks_op->Edit1->setText(typeIn[0]);
             F_Stocks_op->Edit2->setText(typeIn[1]);
@@ -411,7 +414,7 @@ TEST_F(StockDocumentPending, ALineAnsweredOnTheWayOutIsWrittenInTheDocument) {
                     EXPECT_EQ(Projects().Scalar("SELECT Tip FROM Transactions WHERE Id = ?", {id})->toInt(), 2);
                     EXPECT_EQ(Projects().Scalar("SELECT Nr FROM Transactions WHERE Id = ?", {id})->toLongLong(),
                               700 + numbered);
-                    EXPECT_EQ(LinesOf(id), c.lines);
+                    EXPECT_EQ(LinesOf(id).join(' ').toStdString(), c.lines.join(' ').toStdString());
                 }
                 EXPECT_EQ(Screws() - screws, c.screws);
                 ASSERT_TRUE(Projects().Exec("DELETE FROM Stocks WHERE Item_No = 'K50-401' AND Length = 2000"));
@@ -426,7 +429,7 @@ TEST_F(StockDocumentPending, ALineAnsweredOnTheWayOutIsWrittenInTheDocument) {
 // document with it, and the next document starts empty.
 TEST_F(StockDocumentPending, StockOperationKeepsWhatWasTypedUntilItsDocumentIsWritten) {
     const QStringList typed{QStringLiteral("BONX"), QStringLiteral("12"), QStringLiteral("counted twice")};
-    const QStringList empty{QString(), QString(), QString()};
+    const std::string typedShown = typed.join('|').toStdString(), empty = "||";
     for (Way way : {Way::Exit, Way::Escape, Way::CloseBox})
         for (Leave l : {Leave::CloseBox, Leave::Reject}) {
             SCOPED_TRACE(std::string(NameOf(way)) + ", then Stock Operation left by " + NameOf(l));
@@ -443,14 +446,14 @@ TEST_F(StockDocumentPending, StockOperationKeepsWhatWasTypedUntilItsDocumentIsWr
             typeIn.clear();
             TakeWay(f, way);
             EXPECT_EQ(shown, 2);
-            EXPECT_EQ(boxesShown, typed) << "what was typed in Stock Operation is gone";
+            EXPECT_EQ(boxesShown, typedShown) << "what was typed in Stock Operation is gone";
             ASSERT_TRUE(f->isVisible());
             // Ok takes it as it stands.
             leave = Leave::Ok;
             f->MyButton3->click();
             QCoreApplication::processEvents();
             EXPECT_EQ(shown, 3);
-            EXPECT_EQ(boxesShown, typed) << "what was typed in Stock Operation is gone";
+            EXPECT_EQ(boxesShown, typedShown) << "what was typed in Stock Operation is gone";
             ASSERT_FALSE(f->isVisible());
             ASSERT_EQ(Documents(), documents + 1);
             const qint64 id = LastDocument();

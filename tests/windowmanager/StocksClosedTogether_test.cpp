@@ -178,11 +178,14 @@ TEST_F(StocksClosedTogether, StocksStaysWithItsMovementAndOpensAgain) {
         EXPECT_TRUE(F_Stocks->Movements.empty());
         EXPECT_EQ(Documents(), documents + 1);
         EXPECT_EQ(Screws(), screws + 3);
-        EXPECT_EQ(kept, QStringList({QStringLiteral("BONX"), remarks})) << "what was typed in Stock Operation is gone";
-        EXPECT_EQ(state.ADOConnection1.Scalar("SELECT Doc || '/' || Observatii FROM Transactions WHERE Id = "
-                                              "(SELECT MAX(Id) FROM Transactions)")
-                      ->toString(),
-                  QStringLiteral("BONX/") + remarks);
+        EXPECT_EQ(kept.join('|').toStdString(), ("BONX|" + remarks).toStdString())
+            << "what was typed in Stock Operation is gone";
+        EXPECT_EQ(state.ADOConnection1
+                      .Scalar("SELECT Doc || '/' || Observatii FROM Transactions WHERE Id = "
+                              "(SELECT MAX(Id) FROM Transactions)")
+                      ->toString()
+                      .toStdString(),
+                  ("BONX/" + remarks).toStdString());
 
         // And it opens again.
         OpenStocks();
