@@ -99,7 +99,8 @@ bool MayStoreDocumentNamed(const QWidget* form, Database& projects, const QStrin
     if (!FindCompanyDocumentNamed(projects, doc, nr, custId, exceptId, other, DialogsSink())) return false;
     if (!other) return true;
     const QString date = other->date.isValid() ? StockDateText(other->date) : QStringLiteral("-");
-    const QString name = doc.trimmed(), number = QString::number(nr);
+    // The other document named as it is stored, not as this one was typed.
+    const QString name = other->doc.trimmed(), number = QString::number(nr);
     const QString question =
         company.trimmed().isEmpty()
             ? StockText(kMsgDocumentNamedExists).arg(name, number, date)

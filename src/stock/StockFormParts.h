@@ -64,9 +64,9 @@ QString LineNamed(const StockLineBoxes& boxes);
 // Before a document header is stored under the name `doc` and the number
 // `nr` for the company `custId` (its name `company`, empty for none): whether
 // it may be. When that company has another document (not `exceptId`) of this
-// name and number, the user is asked, the other's date named: Yes lets it be
-// stored, No (the default) keeps it to be changed. False too when the check
-// failed (said).
+// name and number, the user is asked, the other named as it is stored, with
+// its date: Yes lets it be stored, No (the default) keeps it to be changed.
+// False too when the check failed (said).
 bool MayStoreDocumentNamed(const QWidget* form, Database& projects, const QString& doc, qint64 nr,
                            const QVariant& custId, const QString& company, qint64 exceptId);
 

@@ -475,6 +475,7 @@ bool TF_Stocks::WriteStockDocument() {
     std::vector<StockLine> lines;
     for (const stock_details& m : Movements) lines.push_back({m.itemNo, m.newCode, m.pieces, m.length, m.colour});
     if (kesto::WriteStockDocument(s.ADOConnection1, doc, lines, DialogsSink()) < 0) return false;
+    dialog->DocumentWritten();
     Movements.clear();
     return true;
 }

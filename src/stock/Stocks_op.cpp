@@ -61,9 +61,8 @@ void TF_Stocks_op::showEvent(QShowEvent* e) {
 }
 
 void TF_Stocks_op::FormShow() {
-    Edit1->clear();
-    Edit2->clear();
-    Edit5->clear();
+    // The document, number and remarks typed for a document not written yet
+    // (the dialog closed without Ok, or its writing refused) are kept.
     Edit3->setText(StockDateText(QDate::currentDate()));
     Edit4->clear();
     if (const std::optional<QString> name = CompanyName(App().ADOConnection2, CustId)) Edit4->setText(*name);
@@ -96,6 +95,12 @@ void TF_Stocks_op::SpeedButton1Click() {
     Nr = Edit2->text();
     Observatii = Edit5->text();
     accept();
+}
+
+void TF_Stocks_op::DocumentWritten() {
+    Edit1->clear();
+    Edit2->clear();
+    Edit5->clear();
 }
 
 }  // namespace kesto

@@ -2,7 +2,9 @@
 // "Stock Operation": the header of the inventory-operation document that the
 // Stocks form writes when it closes: document name and number (both needed),
 // today's date and the own company (shown only), remarks. A name and number
-// the own company has on another document already are asked about.
+// the own company has on another document already are asked about. What was
+// typed stays in the boxes, whichever way the dialog was left, until its
+// document is written: the next document starts empty.
 
 #include <QDialog>
 #include <QString>
@@ -33,6 +35,9 @@ public:
     // names what is missing) and, when the own company has a document of
     // this name and number already, the user says to store this one too.
     void SpeedButton1Click();
+    // The document of what Ok accepted is written: the next one starts with
+    // empty document, number and remarks boxes.
+    void DocumentWritten();
 
 protected:
     void showEvent(QShowEvent* e) override;

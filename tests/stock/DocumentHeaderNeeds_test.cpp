@@ -258,9 +258,9 @@ TEST_F(DocumentHeaderNeeds, ANameAndNumberOfTheSameSuppliersDocumentAreAskedAbou
             ASSERT_EQ(dialogs.Log().size(), 1u);
             EXPECT_EQ(dialogs.Log().front().kind, "yesno");
             EXPECT_EQ(dialogs.Log().front().byDefault, Answer::No);
+            // The other document named as it is stored.
             EXPECT_EQ(dialogs.Log().front().text,
-                      StockText(kMsgCompanyHasDocument)
-                          .arg(QString::fromLatin1(c.doc).trimmed(), "101", "Alu Profile SRL", "2015-03-02"));
+                      StockText(kMsgCompanyHasDocument).arg("NIR", "101", "Alu Profile SRL", "2015-03-02"));
         } else {
             EXPECT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Log().front().text);
         }
@@ -285,6 +285,50 @@ TEST_F(DocumentHeaderNeeds, ANameAndNumberOfTheSameSuppliersDocumentAreAskedAbou
     f->NavButtons[int(Nav::Post)]->click();
     EXPECT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Log().front().text);
     EXPECT_FALSE(f->Editing());
+}
+
+// A document stored on Yes beside another of its company's with that name
+// and number, then changed only in its remarks, is stored again by every way
+// that stores it without the question: its name and number are not new.
+TEST_F(DocumentHeaderNeeds, ADuplicateStoredOnYesIsNotAskedAboutAgain) {
+    const qint64 documents = Documents();
+    TF_Input_mat* f = Insert();
+    TypeInto(f->DBEdit5, QStringLiteral("nir"));
+    TypeInto(f->DBEdit1, QStringLiteral("101"));
+    f->ChooseSupplier(QStringLiteral("Alu Profile SRL"));
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    f->NavButtons[int(Nav::Post)]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    ASSERT_EQ(dialogs.Log().front().kind, "yesno");
+    ASSERT_FALSE(f->Editing());
+    ASSERT_EQ(Documents(), documents + 1);
+    const qint64 id = f->Documents().back().id;
+    for (Way way : kWays) {
+        SCOPED_TRACE(NameOf(way));
+        f = ShowForm(F_Input_mat);
+        QApplication::setActiveWindow(f);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f->DocumentId, QString::number(id));
+        ASSERT_EQ(f->DBEdit5->text(), "nir");
+        const QString remarks = QStringLiteral("delivery ") + QString::fromLatin1(NameOf(way));
+        f->DBEdit3->setFocus(Qt::TabFocusReason);
+        f->DBEdit3->selectAll();
+        ASSERT_TRUE(test::TypeText(remarks));
+        ASSERT_TRUE(f->Editing());
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::Yes);  // a way out: store the changes
+        dialogs.AnswerYes(false);                // asked again, No would keep the header
+        TakeWay(f, way);
+        for (const auto& a : dialogs.Log()) EXPECT_NE(a.kind, "yesno") << "asked again: " << qPrintable(a.text);
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_FALSE(f->Editing());
+        EXPECT_EQ(f->isVisible(), way == Way::Post);
+        EXPECT_EQ(Projects().Scalar("SELECT Observatii FROM Transactions WHERE Id = ?", {id})->toString(), remarks);
+        EXPECT_EQ(Documents(), documents + 1);
+        Leave(f);
+    }
 }
 
 TEST_F(DocumentHeaderNeeds, ADocumentWithoutACompanyOtherThanAReceiptIsStored) {
@@ -477,8 +521,7 @@ TEST_P(DocumentHeaderChecks, StockOperationNamesWhatItsHeaderLacksAndAsksAboutTh
             EXPECT_EQ(dialogs.Log().front().kind, "yesno");
             EXPECT_EQ(dialogs.Log().front().byDefault, Answer::No);
             EXPECT_EQ(dialogs.Log().front().text,
-                      StockText(kMsgCompanyHasDocument)
-                          .arg(QString::fromLatin1(c.doc).trimmed(), "5", own->Company, "2016-02-03"));
+                      StockText(kMsgCompanyHasDocument).arg("Counted", "5", own->Company, "2016-02-03"));
             if (!c.yes) EXPECT_EQ(QApplication::focusWidget(), op->Edit1);
         } else if (!c.missing) {
             EXPECT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Log().front().text);
@@ -519,7 +562,7 @@ TEST_F(DocumentHeaderNeeds, QuestionsOfASettingsDatabaseWithoutTheirMessagesAreI
     g->NavButtons[int(Nav::Post)]->click();
     ASSERT_EQ(dialogs.Log().size(), 1u);
     EXPECT_EQ(dialogs.Log().front().text,
-              "Alu Profile SRL already has a document nir 101, dated 2015-03-02. Save this document under the same "
+              "Alu Profile SRL already has a document NIR 101, dated 2015-03-02. Save this document under the same "
               "name and number too?");
     Leave(g);
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -56,13 +57,28 @@ struct StockDocumentPending : test::StockFixture {
     Leave leave = Leave::CloseBox;
     int shown = 0;
     int numbered = 0;  // the numbers given, each of its own: a repeated one is asked about
+    // What its boxes showed when it came ("document|number|remarks"), and
+    // what is typed into them before it is left.
+    std::string boxesShown;
+    QStringList typeIn;  // document, number, remarks; none when empty
     test::Poller answerTheHeader{[this] {
         if (!F_Stocks_op || !F_Stocks_op->isVisible()) return false;
         ++shown;
+        boxesShown = QStringList{F_Stocks_op->Edit1->text(), F_Stocks_op->Edit2->text(), F_Stocks_op->Edit5->text()}
+                         .join('|')
+                         .toStdString();
+        if (!typeIn.isEmpty()) {
+            F_Stocks_op->Edit1->setText(typeIn[0]);
+            F_Stocks_op->Edit2->setText(typeIn[1]);
+            F_Stocks_op->Edit5->setText(typeIn[2]);
+        }
         switch (leave) {
             case Leave::Ok:
-                F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
-                F_Stocks_op->Edit2->setText(QString::number(700 + ++numbered));
+                // A header of its own, unless one was typed (and kept).
+                if (F_Stocks_op->Edit1->text().isEmpty() && F_Stocks_op->Edit2->text().isEmpty()) {
+                    F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
+                    F_Stocks_op->Edit2->setText(QString::number(700 + ++numbered));
+                }
                 F_Stocks_op->SpeedButton1->click();
                 break;
             case Leave::CloseBox: F_Stocks_op->close(); break;
@@ -82,6 +98,21 @@ struct StockDocumentPending : test::StockFixture {
             ->toLongLong();
     }
     qint64 Documents() { return Projects().Scalar("SELECT COUNT(*) FROM Transactions")->toLongLong(); }
+    qint64 LastDocument() { return Projects().Scalar("SELECT MAX(Id) FROM Transactions")->toLongLong(); }
+    // The lines of document `id` in the order written: item/pieces/length.
+    QStringList LinesOf(qint64 id) {
+        QStringList out;
+        QSqlQuery q = Projects().Query("SELECT Item_No, Qty, Length FROM Trans_Details WHERE ID = ? ORDER BY rowid",
+                                       {id});
+        while (q.next())
+            out << QStringLiteral("%1/%2/%3").arg(q.value(0).toString()).arg(q.value(1).toLongLong()).arg(
+                       q.value(2).toLongLong());
+        return out;
+    }
+    // The screws in stock (a pieces item).
+    qint64 Screws() {
+        return Projects().Scalar("SELECT TOTAL(Pieces) FROM Stocks WHERE Item_No = 'C50-01'")->toLongLong();
+    }
 
     // Stocks shown, three bars of 2000 mm added.
     TF_Stocks* AddBars() {
@@ -304,4 +335,145 @@ TEST_F(StockDocumentPending, TheProgramsEndSaysWhatNoDoesAndNoDoesIt) {
         EXPECT_EQ(balances(), start);
         EXPECT_EQ(Documents(), documents);
     }
+}
+
+// Stocks' own way out with a line typed and not moved: the line answered Add
+// or Take Out moves the stock and brings Stock Operation, whose Ok writes the
+// document with the line after the movements made before; a dropped line is
+// not in it, and with nothing else moved nothing is asked or written. Stock
+// Operation left without Ok keeps Stocks with every movement pending and the
+// stock as moved, until its next Exit writes them.
+TEST_F(StockDocumentPending, ALineAnsweredOnTheWayOutIsWrittenInTheDocument) {
+    enum Choice { kAdd = 0, kTakeOut = 1, kDrop = 2 };
+    const struct {
+        bool barsFirst;  // three bars of 2000 mm added before the line is typed
+        int choice;
+        QStringList lines;  // of the document written
+        qint64 screws;      // the screws the stock gained
+        const char* what;
+    } cases[] = {
+        {false, kAdd, {"C50-01/5/0"}, 5, "the line added"},
+        {false, kTakeOut, {"C50-01/-5/0"}, -5, "the line taken out"},
+        {true, kTakeOut, {"K50-401/3/2000", "C50-01/-5/0"}, -5, "bars added, then the line taken out"},
+        {true, kDrop, {"K50-401/3/2000"}, 0, "bars added, then the line dropped"},
+        {false, kDrop, {}, 0, "the line dropped, nothing moved"},
+    };
+    for (Way way : {Way::Exit, Way::Escape, Way::CloseBox})
+        for (const auto& c : cases)
+            for (Leave l : {Leave::Ok, Leave::CloseBox}) {
+                SCOPED_TRACE(std::string(NameOf(way)) + ", " + c.what + ", Stock Operation left by " + NameOf(l));
+                const qint64 documents = Documents(), screws = Screws();
+                TF_Stocks* f = c.barsFirst ? AddBars() : ShowForm(F_Stocks);
+                QApplication::setActiveWindow(f);
+                f->activateWindow();
+                QCoreApplication::processEvents();
+                f->Edit1->setText(QStringLiteral("C50-01"));
+                f->Edit6->clear();
+                f->Edit2->setText(QStringLiteral("5"));
+                f->Edit3->clear();
+                f->Edit5->clear();
+                ASSERT_TRUE(f->LineTyped());
+                dialogs.Clear();
+                dialogs.AnswerChoice(c.choice);
+                leave = l;
+                shown = 0;
+                TakeWay(f, way);
+
+                std::vector<ScriptedDialogs::Asked> questions;
+                for (const auto& a : dialogs.Log())
+                    if (a.kind == "choice") questions.push_back(a);
+                EXPECT_EQ(questions.size(), 1u) << "the typed line was not asked about";
+                EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+                const bool moved = !c.lines.isEmpty();
+                EXPECT_EQ(shown, moved ? 1 : 0) << "Stock Operation came or did not come";
+                EXPECT_EQ(Screws() - screws, c.screws) << "the stock did not move as answered";
+                EXPECT_EQ(Bars(), c.barsFirst ? 3 : 0);
+                if (moved && l == Leave::CloseBox) {
+                    // Kept: Stocks with every movement, nothing written.
+                    EXPECT_TRUE(f->isVisible()) << "Stocks closed with its movements unwritten";
+                    EXPECT_EQ(f->Movements.size(), std::size_t(c.lines.size()));
+                    EXPECT_EQ(Documents(), documents);
+                    // A line moved is no longer a typed one; a dropped line
+                    // stays in the boxes with the form, to be asked about again.
+                    EXPECT_EQ(f->LineTyped(), c.choice == kDrop);
+                    // Its Exit again, Ok this time.
+                    leave = Leave::Ok;
+                    shown = 0;
+                    dialogs.Clear();
+                    dialogs.AnswerChoice(kDrop);
+                    f->MyButton3->click();
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(dialogs.Log().size(), c.choice == kDrop ? 1u : 0u);
+                    EXPECT_EQ(shown, 1);
+                }
+                EXPECT_FALSE(f->isVisible());
+                EXPECT_TRUE(f->Movements.empty());
+                EXPECT_EQ(Documents(), documents + (moved ? 1 : 0)) << "the stock moved without its document";
+                if (moved) {
+                    const qint64 id = LastDocument();
+                    EXPECT_EQ(Projects().Scalar("SELECT Tip FROM Transactions WHERE Id = ?", {id})->toInt(), 2);
+                    EXPECT_EQ(Projects().Scalar("SELECT Nr FROM Transactions WHERE Id = ?", {id})->toLongLong(),
+                              700 + numbered);
+                    EXPECT_EQ(LinesOf(id).join(' ').toStdString(), c.lines.join(' ').toStdString());
+                }
+                EXPECT_EQ(Screws() - screws, c.screws);
+                ASSERT_TRUE(Projects().Exec("DELETE FROM Stocks WHERE Item_No = 'K50-401' AND Length = 2000"));
+                ASSERT_TRUE(Projects().Exec("DELETE FROM Trans_Details WHERE Item_No = 'K50-401' AND Length = 2000"));
+                dialogs.Clear();
+            }
+}
+
+// What is typed into Stock Operation stays in its boxes whichever way it is
+// left without its document written (its close box, the window manager's
+// close), and comes back with it at Stocks' next way out; Ok writes the
+// document with it, and the next document starts empty.
+TEST_F(StockDocumentPending, StockOperationKeepsWhatWasTypedUntilItsDocumentIsWritten) {
+    const QStringList typed{QStringLiteral("BONX"), QStringLiteral("12"), QStringLiteral("counted twice")};
+    const std::string typedShown = typed.join('|').toStdString(), empty = "||";
+    for (Way way : {Way::Exit, Way::Escape, Way::CloseBox})
+        for (Leave l : {Leave::CloseBox, Leave::Reject}) {
+            SCOPED_TRACE(std::string(NameOf(way)) + ", then Stock Operation left by " + NameOf(l));
+            const qint64 documents = Documents();
+            TF_Stocks* f = AddBars();
+            leave = l;
+            shown = 0;
+            typeIn = typed;
+            TakeWay(f, way);
+            ASSERT_EQ(shown, 1);
+            EXPECT_EQ(boxesShown, empty);
+            ASSERT_TRUE(f->isVisible());
+            // A second time, typed no further: left again, still there.
+            typeIn.clear();
+            TakeWay(f, way);
+            EXPECT_EQ(shown, 2);
+            EXPECT_EQ(boxesShown, typedShown) << "what was typed in Stock Operation is gone";
+            ASSERT_TRUE(f->isVisible());
+            // Ok takes it as it stands.
+            leave = Leave::Ok;
+            f->MyButton3->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shown, 3);
+            EXPECT_EQ(boxesShown, typedShown) << "what was typed in Stock Operation is gone";
+            ASSERT_FALSE(f->isVisible());
+            ASSERT_EQ(Documents(), documents + 1);
+            const qint64 id = LastDocument();
+            EXPECT_EQ(Projects().Scalar("SELECT Doc FROM Transactions WHERE Id = ?", {id})->toString(), typed[0]);
+            EXPECT_EQ(Projects().Scalar("SELECT Nr FROM Transactions WHERE Id = ?", {id})->toLongLong(), 12);
+            EXPECT_EQ(Projects().Scalar("SELECT Observatii FROM Transactions WHERE Id = ?", {id})->toString(),
+                      typed[2]);
+            // The next document starts empty.
+            f = AddBars();
+            leave = Leave::CloseBox;
+            TakeWay(f, way);
+            EXPECT_EQ(shown, 4);
+            EXPECT_EQ(boxesShown, empty) << "the document written is offered again";
+            // Back to no bars and no such document for the next case.
+            f->Movements.clear();
+            f->close();
+            ASSERT_FALSE(f->isVisible());
+            ASSERT_TRUE(Projects().Exec("DELETE FROM Stocks WHERE Item_No = 'K50-401' AND Length = 2000"));
+            ASSERT_TRUE(Projects().Exec("DELETE FROM Trans_Details WHERE Item_No = 'K50-401' AND Length = 2000"));
+            ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions WHERE Id = ?", {id}));
+            dialogs.Clear();
+        }
 }

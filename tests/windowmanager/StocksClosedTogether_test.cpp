@@ -3,7 +3,8 @@
 // comes to both while Stocks' Exit waits for the document's header. Stocks
 // stays on the screen with its movement pending (nothing written, the stock
 // as moved), opens again from the menu, and its movement ends written in its
-// document.
+// document, under the name and remarks typed into Stock Operation before the
+// close: they wait in its boxes.
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -109,6 +110,7 @@ TEST_F(StocksClosedTogether, StocksStaysWithItsMovementAndOpensAgain) {
         CloseRequests requests;
         F_Stocks->windowHandle()->installEventFilter(&requests);
         const WId stocks = Id(F_Stocks);
+        const QString remarks = QStringLiteral("counted at the door %1").arg(number);
         bool asked = false, stocksAsked = false;
         int shown = 0;
         QMetaObject::Connection whileGoing;
@@ -126,6 +128,8 @@ TEST_F(StocksClosedTogether, StocksStaysWithItsMovementAndOpensAgain) {
                     return true;
                 }
                 const WId op = Id(F_Stocks_op);
+                F_Stocks_op->Edit1->setText(QStringLiteral("BONX"));
+                F_Stocks_op->Edit5->setText(remarks);
                 requests.count = 0;  // Exit's own close came before
                 if (!stocksFirst) {
                     // Stock Operation has left the screen, its answer not yet
@@ -158,9 +162,12 @@ TEST_F(StocksClosedTogether, StocksStaysWithItsMovementAndOpensAgain) {
         OpenStocks();
         if (HasFatalFailure()) return;
         const QString nr = QString::number(number++);
+        QStringList kept;
         Poller ok([&] {
             if (!F_Stocks_op || !F_Stocks_op->isVisible()) return false;
-            F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
+            kept = QStringList{F_Stocks_op->Edit1->text(), F_Stocks_op->Edit5->text()};
+            // Not to wait on a refusal when the name is gone (a failure above).
+            if (F_Stocks_op->Edit1->text().isEmpty()) F_Stocks_op->Edit1->setText(QStringLiteral("Counted"));
             F_Stocks_op->Edit2->setText(nr);
             F_Stocks_op->SpeedButton1->click();
             return true;
@@ -171,6 +178,14 @@ TEST_F(StocksClosedTogether, StocksStaysWithItsMovementAndOpensAgain) {
         EXPECT_TRUE(F_Stocks->Movements.empty());
         EXPECT_EQ(Documents(), documents + 1);
         EXPECT_EQ(Screws(), screws + 3);
+        EXPECT_EQ(kept.join('|').toStdString(), ("BONX|" + remarks).toStdString())
+            << "what was typed in Stock Operation is gone";
+        EXPECT_EQ(state.ADOConnection1
+                      .Scalar("SELECT Doc || '/' || Observatii FROM Transactions WHERE Id = "
+                              "(SELECT MAX(Id) FROM Transactions)")
+                      ->toString()
+                      .toStdString(),
+                  ("BONX/" + remarks).toStdString());
 
         // And it opens again.
         OpenStocks();
