@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -57,7 +56,7 @@ struct ProgramsEndRefusals : test::StockFixture {
         e->DBGrid1->setCurrentCell(1, 1);
         e->Edit1->setFocus();
         e->Edit1->selectAll();
-        QTest::keyClicks(e->Edit1, typed);
+        e->Edit1->insert(typed);
         EXPECT_TRUE(e->TextTyped());
         return e;
     }
@@ -163,10 +162,8 @@ TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCa
         }
         if (F_Operations && F_Operations->isVisible()) F_Operations->close();
         if (F_Stocks && F_Stocks->isVisible()) {
-            F_Stocks->Edit1->clear();
-            F_Stocks->Edit2->clear();
-            F_Stocks->Edit3->clear();
-            dialogs.AnswerYesNoCancel(Answer::No);
+            dialogs.AnswerChoice(2);                 // a typed line dropped
+            dialogs.AnswerYesNoCancel(Answer::No);  // a movement taken back
             EXPECT_TRUE(CloseFormsAsking({F_Stocks}));
         }
         QCoreApplication::processEvents();

@@ -384,9 +384,22 @@ TEST_F(StockDocumentPending, TheProgramsEndMovesATypedLineAsAnsweredWithTheDocum
 // While the program's end carries out Stocks' Yes (Stock Operation shown), a
 // close request of the window system for Stocks is that same close: Stocks
 // stays on the screen until the document is written, and Stock Operation
-// comes once. The request is sent to Stocks' window itself, past the modal
-// blocking of Stock Operation.
+// comes once, never asked for again while it shows. The request is sent to
+// Stocks' window itself, past the modal blocking of Stock Operation.
+namespace {
+
+// The warnings Qt gives while it lives (a dialog shown again while it is shown).
+QStringList* qtWarnings = nullptr;
+void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (qtWarnings && type == QtWarningMsg) qtWarnings->append(text);
+}
+
+}  // namespace
+
 TEST_F(StockDocumentPending, AWindowSystemCloseWhileTheEndWritesTheDocumentKeepsStocks) {
+    QStringList warnings;
+    qtWarnings = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(NoteWarning);
     TF_Stocks* f = AddBars();
     ASSERT_TRUE(f->windowHandle());
     const qint64 documents = Documents();
@@ -404,6 +417,11 @@ TEST_F(StockDocumentPending, AWindowSystemCloseWhileTheEndWritesTheDocumentKeeps
     EXPECT_TRUE(CloseFormsAsking({f}));
     QCoreApplication::processEvents();
     whenShown = nullptr;
+    qInstallMessageHandler(before);
+    qtWarnings = nullptr;
+    // The request did not start Stocks' own close, which would ask for the
+    // document a second time.
+    EXPECT_FALSE(warnings.join('|').contains(QStringLiteral("Recursive"))) << qPrintable(warnings.join('|'));
     EXPECT_TRUE(shownWhenAsked) << "Stocks left the screen while its document was asked for";
     EXPECT_EQ(shown, 1) << "Stock Operation came again";
     EXPECT_EQ(Documents(), documents + 1);
