@@ -2877,6 +2877,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5991, 1, 'Help');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5991, 2, 'Ajutor');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5992, 1, 'The changes of %1 are not saved. Save them?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5992, 2, 'Modificarile din %1 nu sunt salvate. Le salvati?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6000, 1, 'Save the name "%3" typed for operation %1 "%2"?');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6000, 2, 'Salvati numele "%3" scris pentru operatia %1 "%2"?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5920, 1, 'Row %1, %2: the position has no surface "%3"; its surfaces are numbered 1 to %4.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5920, 2, 'Randul %1, %2: pozitia nu are suprafata "%3"; suprafetele ei sunt numerotate de la 1 la %4.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5921, 1, 'Row %1, %2: the position has no surface "%3"; it has no surfaces yet.');

@@ -272,9 +272,29 @@ CloseAnswer TF_CatalogEditor::AskAboutUnsavedInput() {
     // A change that could be saved is not dropped unasked: Yes saves (and stays
     // open when the save is refused), No drops it, Cancel (Escape, the close
     // box of the question) keeps the editor open with the change.
+    // Yes is checked as it is given: at the program's end a refused record
+    // stops the end before any form's answer is carried out.
     if (Data().IsEditing() && !NavButton(Button::Post)->isHidden())
-        return AskToStoreOnClosing(this, [this] { return PressButton(Button::Post); });
+        return AskToStoreOnClosing(this, GetMessage(kMsgSaveRecordOnExit), [this] { return PressButton(Button::Post); },
+                                   [this] { return RecordMayBePosted(); });
     return true;
+}
+
+bool TF_CatalogEditor::RecordMayBePosted() {
+    const QString refusal = editor_->PostRefusal();
+    if (refusal.isEmpty()) return true;
+    messages_.Message(refusal);
+    // The focus on the key's box, where the refusal is mended.
+    if (QLineEdit* key = EditFor(editor_->Setup().keyColumn); key && key->isVisible()) {
+        key->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    for (const QString& column : editor_->Setup().rowKeyColumns)
+        if (QLineEdit* box = EditFor(column); box && box->isVisible()) {
+            box->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    return false;
 }
 
 void TF_CatalogEditor::closeEvent(QCloseEvent* e) {

@@ -136,6 +136,9 @@ protected:
 
 private:
     void UpdateButtons();
+    // Whether the record being edited may be posted, checked without posting;
+    // a refusal is shown and the focus put on the key's box.
+    bool RecordMayBePosted();
 
     // Refusals and errors of the record, titled with the form's name.
     FormMessageSink messages_{this};

@@ -118,19 +118,25 @@ void TF_EditStrings::ComboBox1Change() {
     if (ShownLanguage() != gridLang_) FillGrid();
 }
 
-bool TF_EditStrings::Button1Click() {
-    const QStringList key = CurrentKey();
-    if (key.size() != 3) {
+bool TF_EditStrings::TextMayBeWritten() {
+    if (CurrentKey().size() != 3) {
         Dialogs().Message(GetMessage(kMsgNoStringToWriteInto).arg(ComboBox1->currentText()), windowTitle(),
                           MsgIcon::Warning);
         return false;
     }
-    const QString text = Edit1->text();
     // A label left with no text would vanish from its form.
-    if (text.trimmed().isEmpty()) {
+    if (Edit1->text().trimmed().isEmpty()) {
         Dialogs().Message(GetMessage(kMsgNoTextToWrite), windowTitle(), MsgIcon::Warning);
+        Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    return true;
+}
+
+bool TF_EditStrings::Button1Click() {
+    if (!TextMayBeWritten()) return false;
+    const QStringList key = CurrentKey();
+    const QString text = Edit1->text();
     if (!UpdateStringText(App().ADOConnection2, key[0], key[1], key[2], ShownLanguage(), text, DialogsSink()))
         return false;
     cleanText_ = text;
@@ -168,6 +174,9 @@ CloseAnswer TF_EditStrings::AskAboutUnsavedInput() {
     const Answer answer = AskAboutTypedText();
     if (answer == Answer::Cancel) return false;
     if (!TextTyped()) return true;
+    // Yes is checked as it is given: at the program's end a refused text
+    // stops the end before any form's answer is carried out.
+    if (answer == Answer::Yes && !TextMayBeWritten()) return false;
     return CloseAnswer::After([this, answer] { return ActOnTypedText(answer); });
 }
 

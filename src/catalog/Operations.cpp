@@ -75,8 +75,8 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
             });
 }
 
-bool TF_Operations::BitBtn1Click() {
-    TableDataset& d = editor_->Data();
+bool TF_Operations::NameMayBeStored() {
+    const TableDataset& d = editor_->Data();
     if (!d.IsOpen() || d.CurrentRow() < 0) return false;
     // An operation without a name could not be told apart on any list: the
     // stored name is shown again, and whoever asked for the store (Update, or
@@ -85,8 +85,15 @@ bool TF_Operations::BitBtn1Click() {
         Dialogs().Message(GetMessageOr(kMsgOperationNeedsName, QStringLiteral("The operation needs a name.")),
                           windowTitle(), MsgIcon::Warning);
         Edit1->setText(d.Text(QStringLiteral("Operatie")));
+        Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    return true;
+}
+
+bool TF_Operations::BitBtn1Click() {
+    if (!NameMayBeStored()) return false;
+    TableDataset& d = editor_->Data();
     d.SetValue(QStringLiteral("Operatie"), Edit1->text());
     const bool stored = editor_->Press(RecordEditor::Button::Post);
     DBGrid1->viewport()->update();
@@ -142,7 +149,17 @@ CloseAnswer TF_Operations::AskAboutUnsavedInput() {
     // A name typed and not stored is not dropped unasked: Yes stores it (and
     // stays open when it is refused), No drops it, Cancel stays.
     if (!isVisible() || !NameTyped()) return true;
-    return AskToStoreOnClosing(this, [this] { return BitBtn1Click() && !NameTyped(); });
+    // Yes is checked as it is given: at the program's end a refused name
+    // stops the end before any form's answer is carried out.
+    return AskToStoreOnClosing(
+        this, TypedNameQuestion(), [this] { return BitBtn1Click() && !NameTyped(); },
+        [this] { return NameMayBeStored(); });
+}
+
+QString TF_Operations::TypedNameQuestion() const {
+    const TableDataset& d = editor_->Data();
+    return GetMessageOr(kMsgSaveOperationName, QStringLiteral("Save the name \"%3\" typed for operation %1 \"%2\"?"))
+        .arg(d.Text(QStringLiteral("IdOp")), d.Text(QStringLiteral("Operatie")), Edit1->text());
 }
 
 void TF_Operations::closeEvent(QCloseEvent* e) {
@@ -157,7 +174,8 @@ void TF_Operations::closeEvent(QCloseEvent* e) {
 
 bool TF_Operations::MayLeaveTypedName() {
     if (!NameTyped()) return true;
-    if (!AskToStoreUnsavedInput(this, [this] { return BitBtn1Click() && !NameTyped(); })) return false;
+    if (!AskToStoreUnsavedInput(this, TypedNameQuestion(), [this] { return BitBtn1Click() && !NameTyped(); }))
+        return false;
     // No: the typed name goes.
     if (NameTyped()) Edit1->setText(editor_->Data().Text(QStringLiteral("Operatie")));
     return true;

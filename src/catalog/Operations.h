@@ -41,6 +41,11 @@ protected:
 private:
     // Whether Edit1 holds a name not stored with "Update".
     bool NameTyped() const;
+    // Whether the name in Edit1 may be stored, checked without storing; a
+    // refusal is shown, the stored name shown again and the focus put in Edit1.
+    bool NameMayBeStored();
+    // The question about a typed name: the operation and the name typed for it.
+    QString TypedNameQuestion() const;
     // Before another operation becomes current: a name typed and not stored
     // asks as closing does; Yes stores it in its own row, No drops it. False
     // (Cancel, or a name refused) when the current row stays.

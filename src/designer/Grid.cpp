@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <memory>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
@@ -239,10 +240,17 @@ CloseAnswer TF_Grid::AskAboutUnsavedInput() {
     // was, unasked: "Save" takes the grid. Else a drawn grid is saved as a
     // predefined structure under a number asked for, or let go.
     if (!isVisible() || !changed_ || Button2->isVisibleTo(this)) return true;
-    return AskToStoreOnClosing(this, GetMessage(kMsgSaveDrawnStructure), [this] {
-        MyButton1Click();
-        return !changed_;
-    });
+    // The number is asked (and a structure refused) as Yes is given; the
+    // grid is stored under it when the answer is carried out.
+    auto id = std::make_shared<int32_t>(-1);
+    return AskToStoreOnClosing(
+        this, GetMessage(kMsgSaveDrawnStructure),
+        [this, id] {
+            if (!SaveGridStructure(*id, Editor, App().ADOConnection2, App().AppDir, DialogsSink())) return false;
+            changed_ = false;
+            return true;
+        },
+        [this, id] { return AskGridStructureNumber(Editor, App().ADOConnection2, *id) == StructureSave::Saved; });
 }
 
 void TF_Grid::reject() {
@@ -251,7 +259,7 @@ void TF_Grid::reject() {
     QDialog::reject();
 }
 
-StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir) {
+StructureSave AskGridStructureNumber(GridEditor& editor, Database& settings, int32_t& id) {
     const QString refusal = StructureSaveRefusal(editor);
     if (!refusal.isEmpty()) {
         Dialogs().Message(refusal);
@@ -259,19 +267,27 @@ StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, co
     }
     const std::optional<QString> typed = Dialogs().InputText(GetMessage(226), GetMessage(227), QString());
     if (!typed) return StructureSave::Cancelled;
-    const std::optional<int32_t> id = StructureNumber(*typed);
-    if (!id) {
+    const std::optional<int32_t> number = StructureNumber(*typed);
+    if (!number) {
         Dialogs().Message(GetMessage(kMsgNotAStructureNumber).arg(typed->trimmed()), GetMessage(226),
                           MsgIcon::Warning);
         return StructureSave::Cancelled;
     }
-    const std::optional<bool> exists = GridStructureExists(*id, settings, DialogsSink());
+    const std::optional<bool> exists = GridStructureExists(*number, settings, DialogsSink());
     if (!exists) return StructureSave::Failed;
     if (*exists &&
         !Dialogs().AskYesNo(*typed + QLatin1Char(' ') + GetMessage(72), QString(), MsgIcon::Question, Answer::No))
         return StructureSave::Cancelled;
-    return SaveGridStructure(*id, editor, settings, appDir, DialogsSink()) ? StructureSave::Saved
-                                                                            : StructureSave::Failed;
+    id = *number;
+    return StructureSave::Saved;
+}
+
+StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir) {
+    int32_t id = -1;
+    if (const StructureSave asked = AskGridStructureNumber(editor, settings, id); asked != StructureSave::Saved)
+        return asked;
+    return SaveGridStructure(id, editor, settings, appDir, DialogsSink()) ? StructureSave::Saved
+                                                                           : StructureSave::Failed;
 }
 
 void TF_Grid::AfterBulk() {

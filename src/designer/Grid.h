@@ -87,5 +87,8 @@ extern TF_Grid* F_Grid;
 // with a message naming it, and a No ends it (Cancelled); a failure is shown
 // (Failed).
 StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, const QString& appDir);
+// Its questions alone, nothing stored: Saved when the grid may be stored
+// under `id` (set then), else why not (Cancelled, Failed).
+StructureSave AskGridStructureNumber(GridEditor& editor, Database& settings, int32_t& id);
 
 }  // namespace kesto

@@ -913,7 +913,15 @@ CloseAnswer TF_WD::AskToSaveOrDrop(int32_t message) {
     e->hide();
     f->hide();
     switch (Dialogs().AskYesNoCancel(GetMessage(message), QString(), MsgIcon::Question)) {
-        case Answer::Yes: return nested.Then(CloseAnswer::After([this] { return Button18Click(); }));
+        case Answer::Yes: {
+            // Checked as Yes is given (and the question about another
+            // position of its name asked): a save that would be refused, or
+            // another position kept, keeps the window, and at the program's
+            // end stops the end before any answer is carried out.
+            const SaveWay way = CheckSave();
+            if (way == SaveWay::Refused || way == SaveWay::KeepsTheOther) return false;
+            return nested.Then(CloseAnswer::After([this, way] { return SaveAs(way); }));
+        }
         case Answer::No: return nested;
         case Answer::Cancel: break;
     }
@@ -1219,19 +1227,42 @@ void TF_WD::Button21Click() {
     QCoreApplication::processEvents();
 }
 bool TF_WD::Button18Click() {
-    if (e->isVisible() || f->isVisible()) return false;
-    AppState& s = App();
-    if (s.ProjectExecuted) return false;  // an executed project is not changed
-    DesignerSaveState state = SaveState();
+    const SaveWay way = CheckSave();
+    return way != SaveWay::Refused && SaveAs(way);
+}
+
+SaveCheck TF_WD::RunSaveChecks(DesignerSaveState& state) {
+    // An open in-place editor holds the save back; an executed project is not changed.
+    if (e->isVisible() || f->isVisible() || App().ProjectExecuted) return SaveCheck{};
+    state = SaveState();
     const SaveCheck check =
-        CheckBeforeSave(*Session, state, s.ADOConnection1, DialogsSink(), SaveTexts{GetMessage(181)});
+        CheckBeforeSave(*Session, state, App().ADOConnection1, DialogsSink(), SaveTexts{GetMessage(181)});
     KeepSaveState(state);
-    if (!check.Ok) return false;
+    return check;
+}
+
+TF_WD::SaveWay TF_WD::CheckSave() {
+    DesignerSaveState state;
+    const SaveCheck check = RunSaveChecks(state);
+    if (!check.Ok) return SaveWay::Refused;
+    if (check.Clash < 0) return SaveWay::Saves;
     // Another position of that name: the user says whether it is replaced.
-    const bool replace =
-        check.Clash >= 0 && Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + EditedPosition().POS_NAME +
-                                                   QLatin1Char(' ') + GetMessage(72),
-                                               QStringLiteral("Confirmation"), MsgIcon::Question, Answer::No);
+    return Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + EditedPosition().POS_NAME + QLatin1Char(' ') +
+                                  GetMessage(72),
+                              QStringLiteral("Confirmation"), MsgIcon::Question, Answer::No)
+               ? SaveWay::Replaces
+               : SaveWay::KeepsTheOther;
+}
+
+bool TF_WD::SaveAs(SaveWay way) {
+    if (way == SaveWay::Refused) return false;
+    // Checked again (what was carried out since may have changed what it
+    // checks); the answer about another position of its name stands.
+    DesignerSaveState state;
+    const SaveCheck check = RunSaveChecks(state);
+    if (!check.Ok) return false;
+    AppState& s = App();
+    const bool replace = way == SaveWay::Replaces;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     const DesignerRedraw redraw = SaveChecked(*Session, state, s.ADOConnection1, PositionFiles(), check, replace);

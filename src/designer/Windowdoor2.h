@@ -297,6 +297,16 @@ public:
     void Button21Click();  // delete the position
     // Saves the position; false when it was not saved.
     bool Button18Click();
+    // How a save of the position would go, checked without saving: refused
+    // (the user was told why), kept from replacing the stored position of its
+    // name (the user said No), saved, or replacing that position (Yes).
+    enum class SaveWay { Refused, KeepsTheOther, Saves, Replaces };
+    SaveWay CheckSave();
+    // The checks before a save (CheckBeforeSave), `state` the save state they
+    // leave; not Ok while an in-place editor is open or the project is executed.
+    SaveCheck RunSaveChecks(DesignerSaveState& state);
+    // The save after CheckSave, as `way` says; false when it was not saved.
+    bool SaveAs(SaveWay way);
     void Button19Click();  // save and close
     void ToggleButtonClick();
     void zoomInClick();

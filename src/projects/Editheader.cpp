@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "app/widgets/UnsavedInput.h"
 #include "platform/UserDialogs.h"
@@ -152,14 +153,18 @@ QList<HeaderDefault> TF_EditHeader::Rows() const {
 
 bool TF_EditHeader::Changed() const { return Rows() != shown_; }
 
-bool TF_EditHeader::Store() {
+QHash<QString, QString> TF_EditHeader::Captions() const {
     // A refused value is named by the label beside its box.
     QHash<QString, QString> captions;
     for (QWidget* w : inputs_)
         if (const auto* l = findChild<QLabel*>(QStringLiteral("L") + w->objectName()))
             captions.insert(w->objectName(), l->text().remove(QLatin1Char('&')));
+    return captions;
+}
+
+bool TF_EditHeader::Store() {
     FormMessageSink messages(this);
-    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), messages, captions)) return false;
+    if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), messages, Captions())) return false;
     shown_ = Rows();
     return true;
 }
@@ -173,7 +178,13 @@ void TF_EditHeader::MyButton2Click() { reject(); }
 
 CloseAnswer TF_EditHeader::AskAboutUnsavedInput() {
     if (!isVisible() || !Changed()) return true;
-    return AskToStoreOnClosing(this, [this] { return Store(); });
+    // Yes is checked as it is given: at the program's end a refused value
+    // stops the end before any form's answer is carried out.
+    return AskToStoreOnClosing(this, GetMessage(kMsgSaveRecordOnExit), [this] { return Store(); }, [this] {
+        const QString refused = RefusedHeaderDefault(Rows(), Captions());
+        if (!refused.isEmpty()) FormMessageSink(this).Message(refused, MsgIcon::Warning);
+        return refused.isEmpty();
+    });
 }
 
 // Every way out (Close, Escape, the close box) asks first about values

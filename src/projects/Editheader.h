@@ -4,6 +4,7 @@
 // of the project header window it applies to.
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
 #include "app/widgets/UnsavedInput.h"
@@ -43,6 +44,8 @@ public:
     // Stores the rows; false (the refused value or the failure told, nothing
     // stored) when they are not taken.
     bool Store();
+    // The boxes' names, by the labels beside them, for a refusal to name.
+    QHash<QString, QString> Captions() const;
 
     void MyButton1Click();
     void MyButton2Click();

@@ -358,7 +358,12 @@ bool TF_ProjectHeader::InputChanged() const { return isVisible() && InputState()
 
 CloseAnswer TF_ProjectHeader::AskAboutUnsavedInput() {
     if (!InputChanged()) return true;
-    return AskToStoreOnClosing(this, [this] { return Store(); });
+    // Yes is checked as it is given: at the program's end a refused header
+    // stops the end before any form's answer is carried out.
+    return AskToStoreOnClosing(this, GetMessage(kMsgSaveRecordOnExit), [this] { return Store(); }, [this] {
+        FormMessageSink messages(this);
+        return ProjectHeaderMayBeSaved(App(), Values(), messages);
+    });
 }
 
 void TF_ProjectHeader::FormShow() {

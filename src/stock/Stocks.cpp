@@ -254,12 +254,17 @@ CloseAnswer TF_Stocks::AskAboutUnsavedInput() {
         const QStringList choices =
             WithAccessLetters({MyButton1->text(), MyButton2->text(), StockText(kMsgDropLine)},
                               QCoreApplication::translate("QPlatformTheme", "Cancel"));
+        // Add and Take Out are checked as they are chosen: a line refused
+        // keeps the form before anything is moved (at the program's end,
+        // before any form's answer is carried out).
         switch (Dialogs().AskChoice(question, windowTitle(), choices)) {
             case 0:
+                if (!LineMayMove(false)) return false;
                 line = CloseAnswer::After([this] { return MyButton1Click(false); });
                 lineAdded = true;
                 break;
             case 1:
+                if (!LineMayMove(true)) return false;
                 line = CloseAnswer::After([this] { return MyButton1Click(true); });
                 lineTakenOut = true;
                 break;
@@ -277,9 +282,18 @@ CloseAnswer TF_Stocks::AskAboutUnsavedInput() {
     const int question = !takenOut ? kMsgStockMovesNotWritten
                          : added   ? kMsgStockMovesNotWrittenBoth
                                    : kMsgStockMovesNotWrittenTakenOut;
+    // Carried out once every form has answered: while it is (Stock Operation
+    // shown), a close request of the window system is this close again, and
+    // the form stays until the answer is carried out.
+    const auto asWhileAsking = [this](const CloseAnswer& answer) {
+        return CloseAnswer::After([this, answer] {
+            const QScopedValueRollback<bool> carrying(asking_, true);
+            return answer.CarryOut();
+        });
+    };
     switch (Dialogs().AskYesNoCancel(StockText(question), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return line.Then(CloseAnswer::After([this] { return WriteStockDocument(); }));
-        case Answer::No: return line.Then(CloseAnswer::After([this] { return TakeBackMovements(); }));
+        case Answer::Yes: return asWhileAsking(line.Then(CloseAnswer::After([this] { return WriteStockDocument(); })));
+        case Answer::No: return asWhileAsking(line.Then(CloseAnswer::After([this] { return TakeBackMovements(); })));
         case Answer::Cancel: break;
     }
     return false;
@@ -388,29 +402,55 @@ void TF_Stocks::MyButton5Click() {
     PickerActive = false;
 }
 
-bool TF_Stocks::MyButton1Click(bool takeOut) {
-    AppState& s = App();
-    const auto refuse = [](int message) {
+std::optional<StockMove> TF_Stocks::TypedMove(int* refusal) {
+    const auto refuse = [refusal](int message) -> std::optional<StockMove> {
         Say(message);
-        return false;
+        if (refusal) *refusal = message;
+        return std::nullopt;
     };
     const QString typed = Edit1->text();
     if (typed.isEmpty()) return refuse(45);
     const int i = FindItem(typed);
     if (i < 0) return refuse(46);
     const tagITEM& item = ItemCache[i];
-    const QString itemNo = item.item_no;
-    const std::optional<StockKind> itemKind = ItemStockKind(s.ADOConnection2, itemNo, item.item_unit, DialogsSink());
-    if (!itemKind) return false;
-    const StockKind kind = *itemKind;
-
-    const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
+    const std::optional<StockKind> kind =
+        ItemStockKind(App().ADOConnection2, item.item_no, item.item_unit, DialogsSink());
+    if (!kind) return std::nullopt;
+    const TypedCounts counts = ReadTypedCounts(*kind, Edit2->text(), Edit3->text());
     if (counts.messageId) return refuse(counts.messageId);
-    const qint64 p = counts.pieces, l = counts.length;
+    return StockMove{*kind, item.item_no, Edit5->text(), Edit6->text(), counts.pieces, counts.length};
+}
 
-    const StockMove m{kind, itemNo, Edit5->text(), Edit6->text(), p, l};
+bool TF_Stocks::LineMayMove(bool takeOut) {
+    int refusal = 0;
+    std::optional<StockMove> m = TypedMove(&refusal);
+    if (m) {
+        const StockResult r = TryStockMove(App().ADOConnection1, *m, takeOut);
+        if (r.ok) return true;
+        if (r.messageId) Say(refusal = r.messageId);
+        else Dialogs().Message(r.error, QString(), MsgIcon::Error);
+    }
+    // The focus on the box refused: the item, the length, else the pieces.
+    const bool item = refusal == 45 || refusal == 46;
+    const bool length = refusal == 50 || refusal == 51 || refusal == 52 || refusal == kMsgLengthBelowOne ||
+                        refusal == kMsgLengthTooLarge;
+    (item ? Edit1 : length ? Edit3 : Edit2)->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool TF_Stocks::MyButton1Click(bool takeOut) {
+    AppState& s = App();
+    const std::optional<StockMove> typed = TypedMove(nullptr);
+    if (!typed) return false;
+    const StockMove& m = *typed;
+    const StockKind kind = m.kind;
+    const QString itemNo = m.itemNo;
+    const qint64 p = m.pieces, l = m.length;
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
-    if (r.messageId) return refuse(r.messageId);
+    if (r.messageId) {
+        Say(r.messageId);
+        return false;
+    }
     if (!r.ok) {
         Dialogs().Message(r.error, QString(), MsgIcon::Error);
         return false;

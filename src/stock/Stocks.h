@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "app/widgets/UnsavedInput.h"
@@ -77,6 +78,10 @@ public:
     // Add (takeOut false) or Take Out (true) with the boxes' values; false
     // when refused (its message shown) and nothing moved.
     bool MyButton1Click(bool takeOut);
+    // Whether the typed line may be added (takeOut false) or taken out,
+    // checked without moving anything; a refusal is shown and the focus put
+    // on the box refused.
+    bool LineMayMove(bool takeOut);
     void MyButton4Click();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -115,6 +120,10 @@ protected:
 
 private:
     void FormShow();
+    // The movement the line boxes ask for, checked as Add and Take Out check
+    // the boxes; none when refused (its message shown, its number put in
+    // `refusal` when given).
+    std::optional<StockMove> TypedMove(int* refusal);
     // The line boxes' texts as the form last put them.
     void KeepLineAsShown();
     std::vector<StockRow> rows_;

@@ -31,6 +31,7 @@
 #include "catalog/Series_Sets.h"
 #include "catalog/DataSets.h"
 #include "catalog/engine/GlassItems.h"
+#include "platform/widgets/WidgetDialogs.h"
 
 using namespace kesto;
 using Button = RecordEditor::Button;
@@ -364,6 +365,68 @@ TEST_F(FormTest, AnOperationsEmptiedNameRefusedOnClosingKeepsTheFormOpen) {
     dialogs.Clear();
     EXPECT_TRUE(f->close());
     EXPECT_TRUE(dialogs.Log().empty());
+}
+
+namespace {
+
+// Scripted answers that note, for each Yes/No/Cancel question, the window it
+// would open over.
+struct NotingParents : ScriptedDialogs {
+    std::vector<QWidget*> parents;
+    Answer AskYesNoCancel(const QString& text, const QString& caption, MsgIcon icon) override {
+        parents.push_back(DialogParent());
+        return ScriptedDialogs::AskYesNoCancel(text, caption, icon);
+    }
+};
+
+}  // namespace
+
+// Operations' question about a typed name names the operation (its number and
+// stored name) and the name typed, in each language, on every way out; at the
+// program's end it opens over Operations, also when another window is the one
+// the user worked in last (its own close is Operations').
+TEST_F(FormTest, OperationsQuestionNamesTheOperationAndTheTypedNameOverTheForm) {
+    for (const int32_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        TF_Operations* f = ShowForm(F_Operations);
+        TableDataset& d = f->Editor().Data();
+        f->DBGrid1->setCurrentIndex(d.index(1, 1));
+        const QString id = d.Text(QStringLiteral("IdOp"));
+        const QString stored = f->Edit1->text();
+        ASSERT_FALSE(stored.isEmpty());
+        f->Edit1->setText(QStringLiteral("Cut and weld"));
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Other"));
+        other.show();
+        QApplication::setActiveWindow(&other);
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(DialogParent(), &other);
+        const QString expected = GetMessage(kMsgSaveOperationName).arg(id, stored, QStringLiteral("Cut and weld"));
+        EXPECT_TRUE(expected.contains(stored) && expected.contains(QStringLiteral("Cut and weld")));
+        NotingParents noting;
+        ScopedDialogs scope(noting);
+        noting.AnswerYesNoCancel(Answer::Cancel);
+        EXPECT_FALSE(CloseFormsAsking({f}));
+        noting.AnswerYesNoCancel(Answer::Cancel);
+        EXPECT_FALSE(f->close());
+        ASSERT_EQ(noting.Log().size(), 2u);
+        for (const auto& asked : noting.Log()) {
+            EXPECT_EQ(asked.kind, "yesnocancel");
+            EXPECT_EQ(asked.text, expected);
+            EXPECT_EQ(asked.caption, f->windowTitle());
+        }
+        ASSERT_EQ(noting.parents.size(), 2u);
+        EXPECT_EQ(noting.parents[0], f) << "the program's end asked over another window";
+        EXPECT_EQ(f->Edit1->text(), "Cut and weld");
+        // Let go for the next language.
+        noting.AnswerYesNoCancel(Answer::No);
+        EXPECT_TRUE(f->close());
+        delete F_Operations;
+    }
 }
 
 // Profiles: the width and the depth have boxes of the same captions (Int.,

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QSqlQuery>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/UnsavedInput.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/NestedPositions.h"
 #include "designer/engine/PositionDrawing.h"
@@ -489,4 +492,99 @@ TEST_F(DesignerNested, TheStaticCheckWindowGoesWithTheDesignersPosition) {
         EXPECT_EQ(F_WD->EditedPosition().POS_L, "8");
     }
     delete calcstatic;
+}
+
+// --- the program's end ---
+
+namespace {
+
+// A form closed after the designer at the program's end, whose question is
+// answered as the script says.
+class LaterForm : public QWidget, public AsksBeforeClosing {
+protected:
+    CloseAnswer AskAboutUnsavedInput() override {
+        return AskToStoreOnClosing(this, QStringLiteral("Later"), [] { return true; });
+    }
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// A changed position answered Yes, then Cancel in a form asked after it: the
+// end stops before the save, so the position's row and file are as stored
+// and the designer keeps its change.
+TEST_F(DesignerNested, AtTheProgramsEndAYesIsNotCarriedOutWhenALaterFormCancels) {
+    Open("W2");
+    const int32_t w2 = PosNr("W2");
+    const QString file = state.PositionFilesFolder() + "/W2.prj";
+    ASSERT_TRUE(QFile::exists(file));
+    const QByteArray fileBefore = FileBytes(file);
+    const auto pieces = [&] {
+        return state.ADOConnection1.Scalar("SELECT POS_PIECES FROM POSITIONS WHERE POS_NR = ?", {w2})->toInt();
+    };
+    const int piecesBefore = pieces();
+    F_WD->EditedPosition().POS_PIECES = piecesBefore + 7;
+    F_WD->Session->SetChanged(true);
+    LaterForm later;
+    later.show();
+    dialogs.Clear();
+    dialogs.AnswerYesNoCancel(Answer::Yes);     // the designer: save
+    dialogs.AnswerYesNoCancel(Answer::Cancel);  // the later form: keep everything
+    EXPECT_FALSE(CloseFormsAsking({F_WD, &later}));
+    ASSERT_EQ(dialogs.Log().size(), 2u);
+    EXPECT_EQ(dialogs.Log()[0].text, GetMessage(235));
+    EXPECT_EQ(pieces(), piecesBefore) << "the position was saved";
+    EXPECT_EQ(FileBytes(file), fileBefore) << "the position's file was written";
+    EXPECT_TRUE(F_WD->isVisible());
+    EXPECT_TRUE(F_WD->Session->Changed());
+    EXPECT_EQ(F_WD->EditedPosition().POS_PIECES, piecesBefore + 7);
+    EXPECT_TRUE(later.isVisible());
+}
+
+// A nested position open over its holder, both changed and both answered Yes
+// at the program's end: both are saved, the nested one first (the holder's
+// save then takes the nested position as saved).
+TEST_F(DesignerNested, AtTheProgramsEndANestedPositionAndItsHolderAreSavedTheNestedFirst) {
+    Open("W3");
+    const int32_t w3 = PosNr("W3");
+    const int32_t a = PosNr("A", w3);
+    ASSERT_NE(a, -1);
+    const auto pieces = [&](int32_t nr) {
+        return state.ADOConnection1.Scalar("SELECT POS_PIECES FROM POSITIONS WHERE POS_NR = ?", {nr})->toInt();
+    };
+    // Every position row written, in order.
+    ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TEMP TABLE written (name TEXT)"));
+    for (const char* when : {"INSERT", "UPDATE"})
+        ASSERT_TRUE(state.ADOConnection1.Exec(
+            QStringLiteral("CREATE TEMP TRIGGER written_%1 AFTER %1 ON main.POSITIONS "
+                           "BEGIN INSERT INTO written VALUES (NEW.POS_NAME); END")
+                .arg(QLatin1String(when))));
+    F_WD->EditedPosition().POS_PIECES = 11;
+    F_WD->Session->SetChanged(true);
+    Mark(1);
+    dialogs.AnswerYes(false);  // keep "#A"
+    bool ended = false;
+    WithChild([] { F_WD->Button22->click(); }, [&](TF_WD& child) {
+        ASSERT_EQ(child.EditedPosition().POS_NR, a);
+        child.EditedPosition().POS_PIECES = 13;
+        child.Session->SetChanged(true);
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::Yes);  // the nested position
+        dialogs.AnswerYesNoCancel(Answer::Yes);  // its holder
+        ended = CloseFormsAsking({F_WD});
+        EXPECT_EQ(dialogs.Log().size(), 2u) << qPrintable(dialogs.Messages().join('|'));
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(pieces(a), 13) << "the nested position was not saved";
+    EXPECT_EQ(pieces(w3), 11) << "the holder was not saved";
+    QStringList written;
+    QSqlQuery q = state.ADOConnection1.Query("SELECT name FROM written ORDER BY rowid");
+    while (q.next()) written << q.value(0).toString();
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(written.first(), "A") << qPrintable(written.join(','));
+    EXPECT_TRUE(written.contains("W3")) << qPrintable(written.join(','));
 }

@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <QSqlQuery>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -61,6 +64,8 @@ struct StockDocumentPending : test::StockFixture {
     // what is typed into them before it is left.
     std::string boxesShown;
     QStringList typeIn;  // document, number, remarks; none when empty
+    // Run when Stock Operation shows, before it is left.
+    std::function<void()> whenShown;
     test::Poller answerTheHeader{[this] {
         if (!F_Stocks_op || !F_Stocks_op->isVisible()) return false;
         ++shown;
@@ -72,6 +77,7 @@ struct StockDocumentPending : test::StockFixture {
             F_Stocks_op->Edit2->setText(typeIn[1]);
             F_Stocks_op->Edit5->setText(typeIn[2]);
         }
+        if (whenShown) whenShown();
         switch (leave) {
             case Leave::Ok:
                 // A header of its own, unless one was typed (and kept).
@@ -476,4 +482,119 @@ TEST_F(StockDocumentPending, StockOperationKeepsWhatWasTypedUntilItsDocumentIsWr
             ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions WHERE Id = ?", {id}));
             dialogs.Clear();
         }
+// Stocks with only a line typed, at the program's end: the line is added or
+// taken out as answered, and then Yes writes the document with it (Ok in Stock
+// Operation) while No leaves the stock as the form started and writes no
+// document. The question says what No does for the line's kind of movement,
+// with the movements made before it.
+TEST_F(StockDocumentPending, TheProgramsEndMovesATypedLineAsAnsweredWithTheDocument) {
+    const struct {
+        const char* what;
+        bool addedBefore;  // one bar added by Add before the line was typed
+        int choice;        // 0 Add, 1 Take Out
+        Answer answer;
+        int question;
+        qint64 bars;        // in stock afterwards (5 stored before the form)
+        QStringList lines;  // of the document written (none: not written)
+    } cases[] = {
+        {"Add, Yes", false, 0, Answer::Yes, kMsgStockMovesNotWritten, 7, {"K50-401|2|2000"}},
+        {"Take Out, Yes", false, 1, Answer::Yes, kMsgStockMovesNotWrittenTakenOut, 3, {"K50-401|-2|2000"}},
+        {"Add, No", false, 0, Answer::No, kMsgStockMovesNotWritten, 5, {}},
+        {"Take Out, No", false, 1, Answer::No, kMsgStockMovesNotWrittenTakenOut, 5, {}},
+        {"an addition, then Take Out, Yes", true, 1, Answer::Yes, kMsgStockMovesNotWrittenBoth, 4,
+         {"K50-401|1|2000", "K50-401|-2|2000"}},
+        {"an addition, then Take Out, No", true, 1, Answer::No, kMsgStockMovesNotWrittenBoth, 5, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Projects().Exec("DELETE FROM Stocks WHERE Item_No = 'K50-401' AND Length = 2000"));
+        ASSERT_TRUE(Projects().Exec(
+            "INSERT INTO Stocks (Item_No, ITEM_COD_FABRICA, Pieces, Length, cod_culoare) VALUES ('K50-401', '', 5, 2000, '')"));
+        const qint64 documents = Documents();
+        TF_Stocks* f = ShowForm(F_Stocks);
+        f->Edit1->setText(QStringLiteral("K50-401"));
+        f->Edit3->setText(QStringLiteral("2000"));
+        if (c.addedBefore) {
+            f->Edit2->setText(QStringLiteral("1"));
+            ASSERT_TRUE(f->MyButton1Click(false)) << qPrintable(dialogs.Messages().join('|'));
+        }
+        f->Edit2->setText(QStringLiteral("2"));
+        ASSERT_TRUE(f->LineTyped());
+        dialogs.Clear();
+        leave = Leave::Ok;
+        shown = 0;
+        dialogs.AnswerChoice(c.choice);
+        dialogs.AnswerYesNoCancel(c.answer);
+        EXPECT_TRUE(CloseFormsAsking({f}));
+        QCoreApplication::processEvents();
+        std::vector<std::string> asked;
+        for (const auto& a : dialogs.Log()) asked.push_back((a.kind + " " + a.text).toStdString());
+        ASSERT_EQ(asked.size(), 2u) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_EQ(dialogs.Log()[0].kind, "choice");
+        EXPECT_EQ(dialogs.Log()[1].kind, "yesnocancel");
+        EXPECT_EQ(dialogs.Log()[1].text, StockText(c.question));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(f->Movements.empty());
+        EXPECT_EQ(Bars(), c.bars);
+        EXPECT_EQ(shown, c.lines.isEmpty() ? 0 : 1);
+        EXPECT_EQ(Documents(), documents + (c.lines.isEmpty() ? 0 : 1));
+        if (!c.lines.isEmpty()) {
+            QStringList lines;
+            QSqlQuery q = Projects().Query(
+                "SELECT Item_No, Qty, Length FROM Trans_Details WHERE ID = (SELECT MAX(Id) FROM Transactions) "
+                "ORDER BY rowid");
+            while (q.next())
+                lines << QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+            EXPECT_EQ(lines, c.lines);
+        }
+    }
+}
+
+// While the program's end carries out Stocks' Yes (Stock Operation shown), a
+// close request of the window system for Stocks is that same close: Stocks
+// stays on the screen until the document is written, and Stock Operation
+// comes once, never asked for again while it shows. The request is sent to
+// Stocks' window itself, past the modal blocking of Stock Operation.
+namespace {
+
+// The warnings Qt gives while it lives (a dialog shown again while it is shown).
+QStringList* qtWarnings = nullptr;
+void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (qtWarnings && type == QtWarningMsg) qtWarnings->append(text);
+}
+
+}  // namespace
+
+TEST_F(StockDocumentPending, AWindowSystemCloseWhileTheEndWritesTheDocumentKeepsStocks) {
+    QStringList warnings;
+    qtWarnings = &warnings;
+    const QtMessageHandler before = qInstallMessageHandler(NoteWarning);
+    TF_Stocks* f = AddBars();
+    ASSERT_TRUE(f->windowHandle());
+    const qint64 documents = Documents();
+    bool shownWhenAsked = false;
+    whenShown = [&] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(f->windowHandle(), &close);
+        QCoreApplication::processEvents();
+        shownWhenAsked = f->isVisible() && F_Stocks_op->isVisible();
+    };
+    leave = Leave::Ok;
+    shown = 0;
+    dialogs.Clear();
+    dialogs.AnswerYesNoCancel(Answer::Yes);
+    EXPECT_TRUE(CloseFormsAsking({f}));
+    QCoreApplication::processEvents();
+    whenShown = nullptr;
+    qInstallMessageHandler(before);
+    qtWarnings = nullptr;
+    // The request did not start Stocks' own close, which would ask for the
+    // document a second time.
+    EXPECT_FALSE(warnings.join('|').contains(QStringLiteral("Recursive"))) << qPrintable(warnings.join('|'));
+    EXPECT_TRUE(shownWhenAsked) << "Stocks left the screen while its document was asked for";
+    EXPECT_EQ(shown, 1) << "Stock Operation came again";
+    EXPECT_EQ(Documents(), documents + 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(f->Movements.empty());
+    ExpectTheStockMatchesItsDocuments("written at the end");
 }

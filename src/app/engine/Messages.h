@@ -198,6 +198,9 @@ inline constexpr int kMsgDropTypedString = 5983;
 inline constexpr int kMsgTextViewerUpdates = 5990;
 inline constexpr int kMsgTextViewerHelp = 5991;
 inline constexpr int kMsgSaveTextFileChanges = 5992;
+// Operations' question about a name typed and not stored (%1 the operation's
+// number, %2 its stored name, %3 the name typed).
+inline constexpr int kMsgSaveOperationName = 6000;
 // The fields refuse at Save a surface number the position does not have (%1
 // the row, %2 the column, %3 the number, %4 how many surfaces it has; the
 // second text for a position without surfaces) and a part width that is no

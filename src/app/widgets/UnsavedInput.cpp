@@ -6,6 +6,7 @@
 
 #include "app/engine/Messages.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/WidgetDialogs.h"
 
 namespace kesto {
 
@@ -39,9 +40,13 @@ CloseAnswer AskToStoreOnClosing(const QWidget* form, const std::function<bool()>
     return AskToStoreOnClosing(form, GetMessage(kMsgSaveRecordOnExit), store);
 }
 
-CloseAnswer AskToStoreOnClosing(const QWidget* form, const QString& question, const std::function<bool()>& store) {
+CloseAnswer AskToStoreOnClosing(const QWidget* form, const QString& question, const std::function<bool()>& store,
+                                const std::function<bool()>& mayStore) {
     switch (Dialogs().AskYesNoCancel(question, form->windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return CloseAnswer::After(store);
+        case Answer::Yes:
+            // What would be refused is refused now, before anything is done.
+            if (mayStore && !mayStore()) return false;
+            return CloseAnswer::After(store);
         case Answer::No: return true;
         case Answer::Cancel: break;
     }
@@ -62,6 +67,8 @@ bool CloseFormsAsking(const QList<QWidget*>& forms) {
     for (const QPointer<QWidget>& w : shown) {
         auto* asks = dynamic_cast<AsksBeforeClosing*>(w.data());
         if (!asks || !w || !w->isVisible() || asks->answered_) continue;
+        // Its question (and a refusal of its Yes) over the form it is about.
+        const DialogsServe over(w);
         CloseAnswer a = asks->AskAboutUnsavedInput();
         if (a.Stays()) {
             forget();

@@ -94,13 +94,18 @@ bool AskToStoreUnsavedInput(const QWidget* form, const QString& question, const 
 
 // The same question for a close whose answer is carried out later (a form's
 // AskAboutUnsavedInput): Yes answers that the form may go once `store` has
-// stored; No that it may go; Cancel that it stays.
+// stored; No that it may go; Cancel that it stays. `mayStore`, when given,
+// checks at the Yes what `store` would store, without storing: a refusal
+// (shown by `mayStore`, which puts the focus on what it refused) keeps the
+// form, so that at the program's end nothing is carried out.
 CloseAnswer AskToStoreOnClosing(const QWidget* form, const std::function<bool()>& store);
-CloseAnswer AskToStoreOnClosing(const QWidget* form, const QString& question, const std::function<bool()>& store);
+CloseAnswer AskToStoreOnClosing(const QWidget* form, const QString& question, const std::function<bool()>& store,
+                                const std::function<bool()>& mayStore = nullptr);
 
 // Closes the visible forms of `forms` (in their order) once every one that
 // holds unsaved input has been asked and let go of it. Every form is asked
-// first; when one keeps its input nothing is done. Then the answers are
+// first, its question over it; when one keeps its input (Cancel, or a Yes
+// whose store its form refuses as it is given) nothing is done. Then the answers are
 // carried out in the forms' order; a store that is refused stops there.
 // When the end stops (a form keeps its input, a store is refused, a form
 // still refuses to close) the forms asked forget their answers and false is

@@ -190,7 +190,13 @@ bool RecordEditor::PostEdited() {
     return false;
 }
 
-bool RecordEditor::PostEdited(QString& refusal) {
+QString RecordEditor::PostRefusal() {
+    QString refusal;
+    PostEdited(refusal, false);
+    return refusal;
+}
+
+bool RecordEditor::PostEdited(QString& refusal, bool post) {
     refusal.clear();
     if (!data_.IsEditing()) return true;
     const int k = KeyField();
@@ -216,6 +222,7 @@ bool RecordEditor::PostEdited(QString& refusal) {
         }
     }
     if (refusal = RowKeyRefusal(); !refusal.isEmpty()) return false;
+    if (!post) return true;
     if (data_.Post()) return true;
     // What the database refused, in the editor's words.
     static const QRegularExpression notNull(QStringLiteral("NOT NULL constraint failed: \\w+\\.(\\w+)"));

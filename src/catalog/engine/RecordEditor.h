@@ -111,7 +111,12 @@ public:
     // reaches the user); the record then stays in edit.
     bool PostEdited();
     // The same, but a refusal is not shown: its message is put in `refusal`.
-    bool PostEdited(QString& refusal);
+    // With `post` false the record is only checked, nothing stored.
+    bool PostEdited(QString& refusal, bool post = true);
+    // What a post of the record being edited would be refused for (its key
+    // missing or another record's), checked without posting; empty when
+    // those checks pass (the database may still refuse the post).
+    QString PostRefusal();
 
     // A new record that nobody typed into: it still holds what it was
     // started with (empty fields, or the defaults an editor gave it and

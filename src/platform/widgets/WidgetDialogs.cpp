@@ -27,6 +27,12 @@ void TrackActivation() { WatchWindowsShowing(); }
 
 QWidget* Parent() { return DialogParent(); }
 
+// The form the dialogs serve for now (DialogsServe), when one is set.
+QPointer<QWidget>& Served() {
+    static QPointer<QWidget> served;
+    return served;
+}
+
 // A message box as wide as its title needs: it sizes itself by its text and
 // buttons alone, so a short question under a longer caption would have its
 // caption cut in the title bar.
@@ -141,6 +147,7 @@ int WidthForTitle(const QWidget* dialog, const QString& title) {
 QWidget* DialogParent() {
     TrackActivation();
     if (QWidget* m = QApplication::activeModalWidget()) return m;
+    if (QWidget* served = Served(); served && served->isVisible()) return served->window();
     if (QWidget* working = WorkingWindow()) return working;
     if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -150,6 +157,10 @@ QWidget* DialogParent() {
     // manager puts a window of its own.
     return ShownMainWindow();
 }
+
+DialogsServe::DialogsServe(QWidget* form) : before_(Served()) { Served() = form; }
+
+DialogsServe::~DialogsServe() { Served() = before_; }
 
 int ExecModal(QDialog* dialog, QWidget* served) {
     TrackActivation();

@@ -2,6 +2,8 @@
 // The user dialogs as real message boxes and file dialogs, parented to the
 // active window: what the program installs.
 
+#include <QPointer>
+
 #include "platform/UserDialogs.h"
 
 class QDialog;
@@ -15,6 +17,22 @@ namespace kesto {
 // opened last); else the active window; else a window that stays on top;
 // else the main window.
 QWidget* DialogParent();
+
+// While it lives, the questions and messages of the program belong to `form`
+// (its window) rather than to the window the user works in, unless a modal
+// window is open: for questions about a form that is not the one in front
+// (the program's end asks every form in turn), so that each opens over the
+// form it is about and the keys go back to that form once it closes.
+class DialogsServe {
+public:
+    explicit DialogsServe(QWidget* form);
+    ~DialogsServe();
+    DialogsServe(const DialogsServe&) = delete;
+    DialogsServe& operator=(const DialogsServe&) = delete;
+
+private:
+    QPointer<QWidget> before_;
+};
 // Runs `dialog` modally as a window of `served` (DialogParent() when null),
 // keeping its window flags: it opens over that window, which is active again
 // once it closes; the window manager keeps it in front of every window of the

@@ -560,7 +560,10 @@ QByteArray EncodePreferencesFile(int32_t pgNr, const ProjectPreferences& p, cons
     return out;
 }
 
-int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages) {
+namespace {
+
+// SaveProjectHeader; with `store` false only its checks (0 when they pass).
+int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages, bool store) {
     Database& db = s.ADOConnection1;
     const ProjectRow& g = h.general;
     const ProjectPreferences& p = h.prefs;
@@ -621,6 +624,7 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
                  .arg(s.CurrentProject));
         return -1;
     }
+    if (!store) return 0;
     const bool executed = isNew ? false : g.Executed;
     const QString name = isNew ? s.ProjectDirName : g.PG_NAME;
 
@@ -733,6 +737,16 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
     s.ProjectExchangeRate = p.PP_CRRV.toDouble();
     s.ProjectCornerType = p.PP_CORNER;
     return nr;
+}
+
+}  // namespace
+
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages) {
+    return CheckAndSaveProjectHeader(s, h, messages, true);
+}
+
+bool ProjectHeaderMayBeSaved(AppState& s, const ProjectHeader& h, MessageSink& messages) {
+    return CheckAndSaveProjectHeader(s, h, messages, false) >= 0;
 }
 
 // ---------------------------------------------------------------------------

@@ -147,6 +147,9 @@ std::optional<ProjectHeader> LoadProjectHeader(AppState& s);
 // cannot be written does not stop the save: `messages` is told, and the
 // project's number returned all the same. Returns the project's number, or -1.
 int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages);
+// Whether SaveProjectHeader would take `h`: its refusals checked (and
+// `messages` told), nothing written.
+bool ProjectHeaderMayBeSaved(AppState& s, const ProjectHeader& h, MessageSink& messages);
 
 // The preferences file's bytes: records of a 32-bit little-endian byte count
 // and that many bytes of text.

@@ -217,8 +217,10 @@ bool TF_Antet::Changed() const {
 
 CloseAnswer TF_Antet::AskAboutUnsavedInput() {
     if (!Changed()) return true;
+    // Yes is checked as it is given: at the program's end a company field
+    // missing stops the end before any form's answer is carried out.
     return AskToStoreOnClosing(this, GetMessageOr(kMsgSaveLetterhead, QStringLiteral("Save the changes to the letterhead?")),
-                               [this] { return Store(); });
+                               [this] { return Store(); }, [this] { return FieldsMayBeStored(); });
 }
 
 void TF_Antet::closeEvent(QCloseEvent* e) {
@@ -313,12 +315,17 @@ QImage TF_Antet::EditorPixels() {
     return shot;
 }
 
+bool TF_Antet::FieldsMayBeStored() {
+    const int missing = FirstMissingCompanyField(Fields());
+    if (missing < 0) return true;
+    Dialogs().Message(GetMessage(300), GetMessage(303), MsgIcon::Error);
+    Edit[size_t(missing + 1)]->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool TF_Antet::Store() {
+    if (!FieldsMayBeStored()) return false;
     const QStringList fields = Fields();
-    if (FirstMissingCompanyField(fields) >= 0) {
-        Dialogs().Message(GetMessage(300), GetMessage(303), MsgIcon::Error);
-        return false;
-    }
     LetterheadFiles files;
     files.Html = re->toHtml();
     files.Logo = MakeLogoBitmap(logo_);

@@ -66,6 +66,9 @@ public:
     // Writes the letterhead files, the form left open; false (the user told
     // why, nothing written for a missing field) when they are not written.
     bool Store();
+    // Whether every mandatory company field is filled, checked without
+    // writing; else the user is told and the focus put on the first one empty.
+    bool FieldsMayBeStored();
     // The text, the logo or a company field changed since shown or written.
     bool Changed() const;
     void BitBtn1Click();

@@ -285,6 +285,13 @@ StockResult TakeFromStock(Database& projects, const StockMove& m) {
     return Lower(projects, *row, m, amount);
 }
 
+StockResult TryStockMove(Database& projects, const StockMove& m, bool takeOut) {
+    // Rolled back as it goes.
+    Transaction trial(projects);
+    if (!trial.Ok()) return StockResult::Failed(projects.LastError());
+    return takeOut ? TakeFromStock(projects, m) : AddToStock(projects, m);
+}
+
 StockResult TakeBackStockMoves(Database& projects, const std::vector<StockMoveMade>& made) {
     Transaction t(projects);
     if (!t.Ok()) return StockResult::Failed(projects.LastError());

@@ -161,6 +161,10 @@ StockResult AddToStock(Database& projects, const StockMove& m);
 // 54; equal: the row is deleted; greater: lowered.
 StockResult TakeFromStock(Database& projects, const StockMove& m);
 
+// What AddToStock (takeOut false) or TakeFromStock would answer for `m`,
+// nothing written: the move is made and taken back.
+StockResult TryStockMove(Database& projects, const StockMove& m, bool takeOut);
+
 // A movement made on the balances: an addition, or a take-out.
 struct StockMoveMade {
     StockMove move;  // its amounts as typed (above zero)
