@@ -841,16 +841,21 @@ TEST_F(EditStringsRows, ARowDeletedBehindTheFormIsRefusedNamingItsLanguage) {
 // sides, so that it stays centred on the screen as it opened, wholly on it.
 TEST_F(EditStringsRows, AWiderLanguageKeepsTheWindowCentredOnTheScreen) {
     StartLangId = 1;
+    // A language with the English texts and one row of a longer form name.
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Languages (ID, Language) VALUES (9, 'Deutsch')"));
     ASSERT_TRUE(state.ADOConnection2.Exec(
-        "UPDATE Strings SET Text = ? WHERE Form='F_Main' AND Component='File1' AND Field='Caption' AND LangID=2",
-        {QStringLiteral("Un text romanesc mult mai lung decat oricare altul din lista")}));
+        "INSERT INTO Strings (Form, Component, LangID, Field, Text) SELECT Form, Component, 9, Field, Text "
+        "FROM Strings WHERE LangID = 1"));
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AFormOfALongerName', 'Label1', 9, "
+        "'Caption', 'Text')"));
     e = ShowForm(F_EditStrings);
     QCoreApplication::processEvents();
     ASSERT_EQ(e->ShownLanguage(), 1);
     const QRect avail = e->screen()->availableGeometry();
     const QRect before = e->geometry();
     EXPECT_LE(std::abs(before.center().x() - avail.center().x()), 2) << "opens centred";
-    ChooseLanguage(2);
+    ChooseLanguage(9);
     QCoreApplication::processEvents();
     const QRect after = e->geometry();
     ASSERT_GT(after.width(), before.width()) << "the longer texts widen the window";
