@@ -750,6 +750,7 @@ INSERT INTO MatType (MatType, Description) VALUES ('2.1', 'Fittings');
 INSERT INTO MatType (MatType, Description) VALUES ('2.1.1', 'Hinges');
 INSERT INTO MatType (MatType, Description) VALUES ('2.2', 'Gaskets');
 INSERT INTO MatType (MatType, Description) VALUES ('2.3', 'Connectors');
+INSERT INTO MatType (MatType, Description) VALUES ('3', 'Sheet metal');
 INSERT INTO MatType (MatType, Description) VALUES ('4', 'Glass');
 
 INSERT INTO ProjectHeader (Component, Value) VALUES ('Edit12', '19');
@@ -916,6 +917,7 @@ INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '1D1
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3A', 'DD-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '3B', 'DD-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4C100', 'FIX-50', '');
+INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('K50', '4A100', 'DOOR-50', '');
 INSERT INTO Series_Sets (Series, Coords, Sets_Nr, Prof_Code) VALUES ('X60', '1D', 'DK-50', '');
 
 -- Messages of the sets and profiles editors
@@ -2871,6 +2873,12 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5982, 1, 'The text typed is not w
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5982, 2, 'Textul scris nu este salvat. Il scrieti in %1, limba %2?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5983, 1, 'The text typed is not written: no string of %1 is chosen to write it into. Drop the text?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5983, 2, 'Textul scris nu este salvat: nu este ales niciun text din limba %1 in care sa fie scris. Renuntati la el?');
+-- A text or a message whose row is no longer there (deleted behind the form):
+-- %1 .. %3 the row (form / component / field, or the message number), %4 or %2 the language's name.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6060, 1, 'The text %1 / %2 / %3 of the language %4 does not exist (any more); nothing is written.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6060, 2, 'Textul %1 / %2 / %3 al limbii %4 nu (mai) exista; nu s-a scris nimic.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6061, 1, 'The message %1 of the language %2 does not exist (any more); nothing is written.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6061, 2, 'Mesajul %1 al limbii %2 nu (mai) exista; nu s-a scris nimic.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5990, 1, 'Updates');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5990, 2, 'Actualizari');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5991, 1, 'Help');
@@ -3008,6 +3016,9 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5810, 1, '%1: a percentage must b
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5810, 2, '%1: procentul trebuie sa fie un numar de la -100 pana la %3; ''%2'' nu este. Nu s-a modificat nimic.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5811, 1, 'The multiple to round to must be a number greater than 0 and not greater than %2; ''%1'' is not. Nothing is changed.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5811, 2, 'Multiplul de rotunjire trebuie sa fie un numar mai mare decat 0 si cel mult %2; ''%1'' nu este. Nu s-a modificat nimic.');
+-- Modify Price with every percentage 0 and no rounding: no price would change.
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6062, 1, 'Every percentage is 0 and no rounding is chosen: no price would change. Nothing is changed.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6062, 2, 'Toate procentele sunt 0 si nu este aleasa nicio rotunjire: niciun pret nu s-ar schimba. Nu s-a modificat nimic.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5812, 1, 'The field %1 needs a value; the record is not saved.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5812, 2, 'Campul %1 trebuie completat; inregistrarea nu este salvata.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5813, 1, 'A record with %1 exists already; the record is not saved.');

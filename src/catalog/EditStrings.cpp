@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,6 +18,7 @@
 #include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/FormMessages.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -113,9 +116,23 @@ bool TF_EditStrings::TextTyped() const {
     return !text.trimmed().isEmpty() && text != cleanText_;
 }
 
-// Another language shows its rows; the box keeps what it holds.
+// Another language shows its rows; the box keeps what it holds. Made wider
+// for the language's longer texts, the window grows evenly to both sides, so
+// that it stays centred where it stood, wholly on the screen.
 void TF_EditStrings::ComboBox1Change() {
-    if (ShownLanguage() != gridLang_) FillGrid();
+    if (ShownLanguage() == gridLang_) return;
+    const QRect before = geometry();
+    FillGrid();
+    if (!isVisible() || size() == before.size()) return;
+    QRect now(QPoint(), size());
+    now.moveCenter(before.center());
+    if (const QScreen* s = screen()) {
+        const QMargins frame = FrameMargins({this, static_cast<const QWidget*>(ShownMainWindow())});
+        const QRect avail = s->availableGeometry().marginsRemoved(frame);
+        if (now.right() > avail.right()) now.moveRight(avail.right());
+        if (now.left() < avail.left()) now.moveLeft(avail.left());
+    }
+    move(pos() + now.topLeft() - geometry().topLeft());
 }
 
 bool TF_EditStrings::TextMayBeWritten() {
@@ -137,7 +154,8 @@ bool TF_EditStrings::Button1Click() {
     if (!TextMayBeWritten()) return false;
     const QStringList key = CurrentKey();
     const QString text = Edit1->text();
-    if (!UpdateStringText(App().ADOConnection2, key[0], key[1], key[2], ShownLanguage(), text, DialogsSink()))
+    FormMessageSink messages(this);
+    if (!UpdateStringText(App().ADOConnection2, key[0], key[1], key[2], ShownLanguage(), text, messages))
         return false;
     cleanText_ = text;
     DBGrid1->item(DBGrid1->currentRow(), 3)->setText(text);

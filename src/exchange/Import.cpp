@@ -145,7 +145,7 @@ std::optional<QString> TF_Import::SettleName(QString name, const QStringList& ch
                 Dialogs().Message(App().ADOConnection1.LastError(), windowTitle(), MsgIcon::Error);
                 return std::nullopt;
             }
-            if (!*taken && !chosenBefore.contains(name)) return name;
+            if (!*taken && !chosenBefore.contains(name.trimmed(), Qt::CaseInsensitive)) return name;
             if (!Dialogs().AskYesNo(GetMessage(236))) return std::nullopt;
         }
         const std::optional<QString> other = Dialogs().InputText(GetMessage(230), ask, name);

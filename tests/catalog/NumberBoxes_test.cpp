@@ -340,6 +340,49 @@ TEST_F(NumberBoxes, ModifyPriceTakesOnlyPercentagesThatChangeAPrice) {
     }
 }
 
+// Modify Price with every percentage 0 and no rounding would change no
+// price: it says so in the user's language, titled with the form's name,
+// stays open, and neither changes nor logs anything. With a rounding chosen
+// the same percentages round the prices, and the change is logged.
+TEST_F(NumberBoxes, ModifyPriceWithEveryBoxZeroChangesAndLogsNothing) {
+    state.AdministratorMode = false;  // an ordinary user's changes are logged
+    for (const int32_t lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        TF_ModifyPrice form;
+        TranslateForm(&form, lang);
+        form.show();
+        dialogs.Clear();
+        const QStringList before = test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS"));
+        const QStringList logged = LogLines();
+        form.MyButton1->click();
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgPriceChangeChangesNothing));
+        EXPECT_TRUE(dialogs.Log()[0].text.contains(lang == 1 ? "no price would change" : "niciun pret nu s-ar schimba"))
+            << qPrintable(dialogs.Log()[0].text);
+        EXPECT_EQ(dialogs.Log()[0].caption, form.windowTitle());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(test::Rows(Db(), QStringLiteral("SELECT * FROM ITEMS")), before);
+        EXPECT_EQ(LogLines(), logged);
+    }
+    TF_ModifyPrice form;
+    form.ComboBox1->setCurrentIndex(3);  // Nearest
+    form.Edit1->setText("0.1");
+    form.show();
+    dialogs.Clear();
+    const QStringList logged = LogLines();
+    form.MyButton1->click();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('\n'));
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(LogLines().size(), logged.size() + 1);
+    EXPECT_TRUE(LogLines().back().contains("round(item_price*1/0.1)*0.1")) << qPrintable(LogLines().back());
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    LoadMessages(Db(), 1, loadNotes);
+}
+
 // Modify Price in each language: a percentage refused in any of its boxes is
 // named by the box's caption as the form shows it (the unit price, each
 // surface price with its number, the price), and nothing changes; -100 in

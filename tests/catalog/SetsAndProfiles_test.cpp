@@ -358,6 +358,19 @@ TEST_F(SetsTest, ChooserListsTheSetsOfAnOpeningTypeBySeriesAndLevel) {
     EXPECT_EQ(designations[0].designation, "Double casement with meeting rail");
 }
 
+// The demo's series K50 offers its door set for the door opening type, so a
+// newcomer draws a door without adding a Series-sets row first.
+TEST_F(SetsTest, TheDemoSeriesOffersItsDoorSetForTheDoorOpeningType) {
+    std::vector<SetChoice> out;
+    CollectedMessages error;
+    ASSERT_TRUE(SetsForOpeningType(Db(), OpeningTypeCode(12), QStringLiteral("K50"), 0, out, error))
+        << qPrintable(error.Texts.join('\n'));
+    EXPECT_EQ(OpeningTypeCode(12), QStringLiteral("4A"));
+    QStringList sets;
+    for (const SetChoice& c : out) sets << c.setNr;
+    EXPECT_TRUE(sets.contains(QStringLiteral("DOOR-50"))) << qPrintable(sets.join(' '));
+}
+
 TEST_F(SetsTest, DemoPicturesAreDrawnWideTallAndSquare) {
     auto size = [](const char* set) {
         return LoadWmf(QStringLiteral(KESTO_SOURCE_DIR "/data/SETS/") + QLatin1String(set) + QStringLiteral(".wmf")).size();

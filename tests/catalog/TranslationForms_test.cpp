@@ -788,3 +788,80 @@ TEST_F(EditStringsRows, OkWritesNothingWithAnEmptyBoxOrNoRow) {
     EXPECT_FALSE(Log().contains("Adresse"));
     e->hide();
 }
+
+// A row deleted behind the form: OK, and Yes on the way out, say that the
+// text of the shown language, named by its name, is not there, in the
+// user's language and titled with the form's name; nothing is written and
+// the form stays with the typed text.
+TEST_F(EditStringsRows, ARowDeletedBehindTheFormIsRefusedNamingItsLanguage) {
+    for (const int lang : {2, 1}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        TypeOnRow1(QStringLiteral("Scris"));
+        ASSERT_EQ(e->ShownLanguage(), 2);
+        const Key k = KeyOf(1);
+        const QString stored = Stored(k);
+        ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM Strings WHERE Form=? AND Component=? AND Field=? AND LangID=2",
+                                              {k[0], k[1], k[2]}));
+        const QStringList before = AllTexts();
+        const QByteArray logBefore = Log();
+        const QString refusal = GetMessage(kMsgStringRowMissing).arg(k[0], k[1], k[2], QStringLiteral("Romana"));
+        EXPECT_TRUE(refusal.contains(lang == 1 ? "does not exist" : "nu (mai) exista")) << qPrintable(refusal);
+        for (const bool wayOut : {false, true}) {
+            SCOPED_TRACE(wayOut ? "Yes on the way out" : "OK");
+            dialogs.Clear();
+            if (wayOut) {
+                dialogs.AnswerYesNoCancel(Answer::Yes);
+                e->close();
+            } else {
+                e->Button1->click();
+            }
+            const auto& said = dialogs.Log();
+            ASSERT_EQ(said.size(), wayOut ? 2u : 1u);
+            EXPECT_EQ(said.back().kind, "message");
+            EXPECT_EQ(said.back().text, refusal);
+            EXPECT_EQ(said.back().caption, e->windowTitle());
+            EXPECT_TRUE(e->isVisible()) << "a refusal keeps its window";
+            EXPECT_TRUE(e->TextTyped());
+            EXPECT_EQ(AllTexts(), before);
+            EXPECT_EQ(Log(), logBefore);
+        }
+        ASSERT_TRUE(state.ADOConnection2.Exec(
+            "INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES (?, ?, 2, ?, ?)", {k[0], k[1], k[2], stored}));
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::No);
+        e->close();
+        ASSERT_FALSE(e->isVisible());
+    }
+}
+
+// A language whose texts are longer makes the window wider: it grows to both
+// sides, so that it stays centred on the screen as it opened, wholly on it.
+TEST_F(EditStringsRows, AWiderLanguageKeepsTheWindowCentredOnTheScreen) {
+    StartLangId = 1;
+    // A language with the English texts and one row of a longer form name.
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Languages (ID, Language) VALUES (9, 'Deutsch')"));
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "INSERT INTO Strings (Form, Component, LangID, Field, Text) SELECT Form, Component, 9, Field, Text "
+        "FROM Strings WHERE LangID = 1"));
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('F_AFormOfALongerName', 'Label1', 9, "
+        "'Caption', 'Text')"));
+    e = ShowForm(F_EditStrings);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(e->ShownLanguage(), 1);
+    const QRect avail = e->screen()->availableGeometry();
+    const QRect before = e->geometry();
+    EXPECT_LE(std::abs(before.center().x() - avail.center().x()), 2) << "opens centred";
+    ChooseLanguage(9);
+    QCoreApplication::processEvents();
+    const QRect after = e->geometry();
+    ASSERT_GT(after.width(), before.width()) << "the longer texts widen the window";
+    EXPECT_LE(std::abs(after.center().x() - avail.center().x()), 2) << "centred again";
+    EXPECT_EQ(after.center().y(), before.center().y());
+    EXPECT_GE(after.left(), avail.left());
+    EXPECT_LE(after.right(), avail.right());
+    e->hide();
+}

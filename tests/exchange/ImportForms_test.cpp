@@ -87,10 +87,14 @@ TEST_F(ImportFormsTest, ANameThatIsTakenAsksUntilItIsFreeThenTheCatalogWindowsFo
     EXPECT_EQ(form.DBGrid1->item(0, 1)->text(), "Office");
     form.Select({form.DBGrid1->item(0, 0)->text().toInt()});
 
-    // "Office" is taken; so is the first new name; the second is free.
+    // "Office" is taken; so are the first new names, also where they differ
+    // from a stored name only by letter case or blanks at their ends; the
+    // last is free.
     dialogs.AnswerYes(true);
-    dialogs.AnswerText(QString("Office"));
-    dialogs.AnswerYes(true);
+    for (const char* taken : {"Office", "office", " DEMO "}) {
+        dialogs.AnswerText(QString(taken));
+        dialogs.AnswerYes(true);
+    }
     dialogs.AnswerText(QString("Office copy"));
     const int before = Projects();
     form.MyButton1Click();
@@ -105,7 +109,7 @@ TEST_F(ImportFormsTest, ANameThatIsTakenAsksUntilItIsFreeThenTheCatalogWindowsFo
         if (a.kind == "input") EXPECT_EQ(a.caption, GetMessage(230));
         asked += a.kind == "yesno";
     }
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, 4);
     // The windows of the file's non-empty catalog tables, in order.
     EXPECT_EQ(shown, QStringList({"F_ImportItems", "F_ImportSets"}));
     // The rows are in, and the item cache holds them.

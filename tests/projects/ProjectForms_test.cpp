@@ -88,7 +88,15 @@ TEST_F(ProjectForms, NewProjectThroughItsHeader) {
     form->Button1->click();
     EXPECT_EQ(dialogs.Messages(), QStringList({GetMessage(179)}));
     EXPECT_TRUE(form->isVisible());
+    // "Demo" in other letters is the demo project's name.
+    dialogs.Clear();
+    form->Edit1->setText("dEMO");
+    form->Button1->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList({GetMessage(61)}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME = 'dEMO'"), 0);
 
+    dialogs.Clear();
     form->Edit1->setText("Villa");
     form->Button1->click();
     EXPECT_FALSE(form->isVisible());
@@ -115,8 +123,9 @@ TEST_F(ProjectForms, NewProjectThroughItsHeader) {
 }
 
 // File > New's OK with no name says that the name is needed, in the chosen
-// language and titled with the form's name; the form stays, nothing opens,
-// and the open project is left as it was.
+// language and titled with the form's name; the form stays with the focus
+// back on the name box, nothing opens, and the open project is left as it
+// was.
 TEST_F(ProjectForms, NewProjectWithoutANameSaysTheNameIsNeeded) {
     for (const int lang : {1, 2}) {
         SCOPED_TRACE(lang);
@@ -129,8 +138,10 @@ TEST_F(ProjectForms, NewProjectWithoutANameSaysTheNameIsNeeded) {
         for (const bool copy : {false, true}) {
             form->CheckBox1->setChecked(copy);
             form->Edit1->clear();
+            form->Button1->setFocus();  // as Tab to OK leaves it
             dialogs.Clear();
             form->Button1->click();
+            EXPECT_EQ(form->focusWidget(), form->Edit1) << "the name is typed where the focus is";
             ASSERT_EQ(dialogs.Log().size(), 1u);
             EXPECT_EQ(dialogs.Log()[0].kind, "message");
             EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgProjectNeedsName));

@@ -127,6 +127,8 @@ inline constexpr int kMsgNotItemGroupList = 5673;
 // typed, %2 the largest).
 inline constexpr int kMsgPricePercentageRefused = 5810;
 inline constexpr int kMsgRoundingMultipleTooLarge = 5811;
+// Modify Price with every percentage 0 and no rounding: nothing to change.
+inline constexpr int kMsgPriceChangeChangesNothing = 6062;
 // A row of a table without a key of its own: a part of its key left empty
 // (%1 the box), or a row with the same key that exists already (%1 the
 // boxes and their values).
@@ -193,6 +195,11 @@ inline constexpr int kMsgNoTextToWrite = 5980;
 inline constexpr int kMsgNoStringToWriteInto = 5981;
 inline constexpr int kMsgWriteTypedStringInto = 5982;
 inline constexpr int kMsgDropTypedString = 5983;
+// A text or a message whose row is not there (deleted behind the form): %1
+// .. %3 the text's form / component / field and %4 its language's name; %1
+// the message's number and %2 its language's name.
+inline constexpr int kMsgStringRowMissing = 6060;
+inline constexpr int kMsgMessageRowMissing = 6061;
 // The text viewer: its titles for the change log and for a help text, and
 // its question when it is left with changes not saved (%1 the file's name).
 inline constexpr int kMsgTextViewerUpdates = 5990;

@@ -11,6 +11,18 @@
 
 namespace kesto {
 
+std::optional<QString> StoredProjectName(Database& db, const QString& name) {
+    QSqlQuery q = db.Query(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL ORDER BY PG_NR"));
+    if (!q.isActive()) return std::nullopt;
+    const QString wanted = name.trimmed();
+    while (q.next()) {
+        const QString stored = q.value(0).toString();
+        if (stored.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return stored;
+    }
+    if (q.lastError().isValid()) return std::nullopt;
+    return QString(QLatin1String(""));
+}
+
 void ResetClosedProject(AppState& s) {
     s.CurrentProject = -1;
     s.ProjectDesign.clear();

@@ -13,6 +13,12 @@ class MessageSink;
 struct AppState;
 class Database;
 
+// The stored name of the project of `db` (the library of predefined
+// structures included) that `name` names: project names are one when they
+// differ only by blanks at their ends or by letter case. An empty string
+// when no project has it; nothing when the database cannot say.
+std::optional<QString> StoredProjectName(Database& db, const QString& name);
+
 // Forgets the open project: no current project, empty project texts and last
 // position, not executed.
 void ResetClosedProject(AppState& s);

@@ -68,6 +68,7 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
     }
     QString sql = QStringLiteral("update ITEMS set item_group=item_group");
     const QStringList& columns = PriceColumns();
+    bool changesAPrice = r.rounding != PriceRounding::None;
     for (int i = 0; i < columns.size(); ++i) {
         bool ok = false;
         const QString typed = r.percentages[size_t(i)].trimmed();
@@ -85,6 +86,7 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
                             .arg(name, typed, QLocale::c().toString(kMaxPricePercentage, 'g', 15));
             return s;
         }
+        if (p != 0) changesAPrice = true;
         const QString operand = columns[i] + QStringLiteral("*") + QString::number(p * 0.01 + 1, 'g', 15);
         sql += QStringLiteral(", ") + columns[i] + QStringLiteral("=") + QString(tpl).replace(QStringLiteral("%s"), operand);
     }
@@ -92,6 +94,14 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
     const QStringList groups = ParseItemGroups(r.groups, &ok);
     if (!ok) {
         s.refusal = GetMessage(kMsgNotItemGroupList).arg(r.groups);
+        return s;
+    }
+    // Every price times 1, none rounded: a statement that changes nothing is
+    // neither run nor written to the change log.
+    if (!changesAPrice) {
+        s.refusal = GetMessageOr(kMsgPriceChangeChangesNothing,
+                                 QStringLiteral("Every percentage is 0 and no rounding is chosen: no price would "
+                                                "change. Nothing is changed."));
         return s;
     }
     s.logLine = sql;

@@ -39,7 +39,8 @@ struct PriceStatement {
     QVariantList params;   // the item groups
     QString logLine;       // the same statement with the groups written as literals
     int messageId = 0;     // not 0: refused with this message (35); nothing to run
-    QString refusal;       // refused for another reason: what to tell the user
+    QString refusal;       // refused for another reason (a change that would change
+                           // no price among them): what to tell the user
 };
 
 // The twelve price columns in statement order.

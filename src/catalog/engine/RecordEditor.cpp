@@ -210,14 +210,11 @@ bool RecordEditor::PostEdited(QString& refusal, bool post) {
             refusal = KeyNeedsValue().arg(caption);
             return false;
         }
-        // A new key (a new record, or one whose key was changed) that another
-        // record has already.
-        // (A change of letter case only is left to the table, whose key may
-        // ignore case.)
-        const bool newKey = data_.GetState() == TableDataset::State::Insert ||
-                            KeyOf(key).compare(currentKey_, Qt::CaseInsensitive) != 0;
-        if (!key.isNull() && newKey && KeyExists(db_, data_.Table(), name, key)) {
-            refusal = RecordExists().arg(caption + QStringLiteral(" = ") + key.toString());
+        // A key another record has already; a code is the same code with
+        // blanks at its ends and in any letter case. The refusal names the
+        // stored key.
+        if (const QString stored = KeyOfOtherRecord(key); !stored.isNull()) {
+            refusal = RecordExists().arg(caption + QStringLiteral(" = ") + stored);
             return false;
         }
     }
@@ -241,6 +238,31 @@ bool RecordEditor::PostEdited(QString& refusal, bool post) {
         refusal = error;
     }
     return false;
+}
+
+QString RecordEditor::KeyOfOtherRecord(const QVariant& key) const {
+    if (key.isNull()) return {};
+    const QString column = SqlIdentifier(data_.FieldName(KeyField()));
+    QString sql;
+    QVariantList values;
+    if (key.typeId() == QMetaType::QString) {
+        sql = QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%1) = ? COLLATE NOCASE");
+        values << key.toString().trimmed();
+    } else {
+        sql = QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?");
+        values << key;
+    }
+    sql = sql.arg(column, SqlIdentifier(data_.Table()));
+    // The record being edited is no other record.
+    if (data_.GetState() != TableDataset::State::Insert) {
+        if (const qint64 self = data_.CurrentRowId(); self >= 0) {
+            sql += QStringLiteral(" AND rowid <> ?");
+            values << self;
+        }
+    }
+    const auto stored = db_.Scalar(sql + QStringLiteral(" LIMIT 1"), values);
+    if (!stored.has_value()) return {};
+    return stored->isNull() ? QStringLiteral("") : stored->toString();
 }
 
 QString RecordEditor::RowKeyRefusal() const {

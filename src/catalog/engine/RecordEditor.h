@@ -135,6 +135,10 @@ signals:
 
 private:
     QString KeyOf(const QVariant& v) const;
+    // The key, as stored, of another record whose key is `key` (a text
+    // compared without its end blanks and in any letter case); a null
+    // string when no other record has it.
+    QString KeyOfOtherRecord(const QVariant& key) const;
     // The refusal of the row key columns' values; empty when they are taken.
     QString RowKeyRefusal() const;
     int KeyField() const;

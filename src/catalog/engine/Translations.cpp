@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "app/engine/ChangeLog.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "reports/output/engine/Csvdoc.h"
 
@@ -24,10 +25,22 @@ QString LanguageByName(const QString& name, const char* pick) {
 
 // How a log line names language `id`: by its name, so that the line replays
 // on a catalog that numbered its languages otherwise; by number when it has none.
-QString LanguageRef(Database& db, int32_t id) {
+QString StoredLanguageName(Database& db, int32_t id) {
     const auto name = db.Scalar(QStringLiteral("SELECT [Language] FROM Languages WHERE ID = ?"), {id});
-    if (!name || name->toString().isEmpty()) return QString::number(id);
-    return LanguageByName(name->toString(), "min");
+    return name ? name->toString() : QString();
+}
+
+QString LanguageRef(Database& db, int32_t id) {
+    const QString name = StoredLanguageName(db, id);
+    if (name.isEmpty()) return QString::number(id);
+    return LanguageByName(name, "min");
+}
+
+// How a message to the user names language `id`: by its name; by number
+// when it has none.
+QString LanguageName(Database& db, int32_t id) {
+    const QString name = StoredLanguageName(db, id).trimmed();
+    return name.isEmpty() ? QString::number(id) : name;
 }
 
 bool ChangedARow(Database& db) {
@@ -56,8 +69,11 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
                        {text, form, component, langId, field}))
         return Fail(settings, messages);
     if (!ChangedARow(settings)) {
-        messages.Message(QStringLiteral("The text %1 / %2 / %3 of language %4 does not exist.")
-                                .arg(form, component, field).arg(langId), MsgIcon::Error);
+        messages.Message(GetMessageOr(kMsgStringRowMissing,
+                                      QStringLiteral("The text %1 / %2 / %3 of the language %4 does not exist (any "
+                                                     "more); nothing is written."))
+                             .arg(form, component, field, LanguageName(settings, langId)),
+                         MsgIcon::Error);
         return false;
     }
     AppendChangeLog(QStringLiteral("update STRINGS set [Text] = %1 where Form = %2 and Component = %3 and "
@@ -71,7 +87,11 @@ bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QSt
     if (!settings.Exec(QStringLiteral("UPDATE Messages SET Msg = ? WHERE ID = ? AND LangID = ?"), {text, id, langId}))
         return Fail(settings, messages);
     if (!ChangedARow(settings)) {
-        messages.Message(QStringLiteral("Message %1 of language %2 does not exist.").arg(id).arg(langId), MsgIcon::Error);
+        messages.Message(GetMessageOr(kMsgMessageRowMissing,
+                                      QStringLiteral("The message %1 of the language %2 does not exist (any more); "
+                                                     "nothing is written."))
+                             .arg(QString::number(id), LanguageName(settings, langId)),
+                         MsgIcon::Error);
         return false;
     }
     AppendChangeLog(QStringLiteral("update MESSAGES set msg = %1 where id = %2 and LangID = %3")

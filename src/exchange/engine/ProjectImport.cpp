@@ -1,14 +1,15 @@
 #include "exchange/engine/ProjectImport.h"
 
+#include "app/engine/ProjectCommands.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "platform/Database.h"
 
 namespace kesto {
 
 std::optional<bool> ProjectNameTaken(Database& projects, const QString& name) {
-    const auto n = projects.Scalar(QStringLiteral("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME = ?"), {name});
-    if (!n) return std::nullopt;
-    return n->toInt() > 0;
+    const std::optional<QString> stored = StoredProjectName(projects, name);
+    if (!stored) return std::nullopt;
+    return !stored->isEmpty();
 }
 
 bool ImportProjects(Database& file, Database& projects, const std::vector<ProjectToImport>& chosen,

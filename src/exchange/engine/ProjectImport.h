@@ -25,7 +25,8 @@ struct ProjectToImport {
 };
 
 // Whether a project of `projects` (the library of predefined structures
-// included) has exactly this name; nothing when the database cannot say.
+// included) has this name, in any letter case and without the blanks at its
+// ends; nothing when the database cannot say.
 std::optional<bool> ProjectNameTaken(Database& projects, const QString& name);
 
 // Imports `chosen` from `file`, in order. A name that is taken is refused

@@ -249,12 +249,14 @@ QString ProjectCaption(const AppState& s) {
 
 ProjectNameCheck CheckNewProjectName(Database& db, const QString& name) {
     if (name.trimmed().isEmpty()) return ProjectNameCheck::Empty;
+    // A stored name in other letters or with blanks at its ends is that
+    // project's: the search for projects could not tell the two apart.
+    if (const auto stored = StoredProjectName(db, name); stored && !stored->isEmpty())
+        return ProjectNameCheck::Exists;
     // "_" joins a nested position's name to its holder's; the rest would take
     // the project's folder or preferences file somewhere else.
     if (name.contains(QLatin1Char('_')) || !IsUsableFileName(name) || name.trimmed() != name)
         return ProjectNameCheck::Refused;
-    const auto n = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME = ?"), {name});
-    if (n && n->toInt() > 0) return ProjectNameCheck::Exists;
     return ProjectNameCheck::Ok;
 }
 

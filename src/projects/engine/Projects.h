@@ -67,7 +67,8 @@ QString ProjectCaption(const AppState& s);
 enum class ProjectNameCheck { Empty, Refused, Exists, Ok };
 // Empty (no name, or blanks alone): the name is needed. Refused (message 179): "_", path separators, "." or
 // "..", control or reserved characters, a name that could not name a folder.
-// Exists (message 61): a project of that name is there.
+// Exists (message 61, asked first): a project of that name is there, also
+// when the names differ only by letter case or blanks at their ends.
 ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
 
 // Copies the project `sourceName` whole as the new project `newName`: its

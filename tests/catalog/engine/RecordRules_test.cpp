@@ -157,6 +157,73 @@ TEST_F(RecordRules, TheKeysRefusalsSpeakTheUsersLanguage) {
     EXPECT_TRUE(LoadMessages(Db(), 1, notes));
 }
 
+// A Series-profiles row that repeats a stored one, and what the database
+// itself refuses (a value a NOT NULL column lacks, one a UNIQUE column holds
+// already), are refused in the user's language in the editor's words.
+TEST_F(RecordRules, ARepeatedRowAndTheDatabasesRefusalsSpeakTheUsersLanguage) {
+    // A table of the catalog whose description is needed and is not stored
+    // twice.
+    ASSERT_TRUE(Db().Exec(QStringLiteral("DROP TABLE Opt_Params")));
+    ASSERT_TRUE(Db().Exec(QStringLiteral(
+        "CREATE TABLE Opt_Params (OptNr TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, Description TEXT NOT NULL UNIQUE, "
+        "Min REAL, Max REAL, Step REAL, MinRest REAL, Add45 REAL, Add90 REAL, Other REAL)")));
+    ASSERT_TRUE(Db().Exec(QStringLiteral("INSERT INTO Opt_Params (OptNr, Description) VALUES ('1', 'Bars')")));
+    EditorSetup fixture;
+    fixture.table = QStringLiteral("Opt_Params");
+    fixture.keyColumn = QStringLiteral("OptNr");
+    const auto exists = [](int lang) {
+        return lang == 1 ? QStringLiteral("A record with %1 exists already; the record is not saved.")
+                         : QStringLiteral("Exista deja o inregistrare cu %1; inregistrarea nu este salvata.");
+    };
+    const auto needsValue = [](int lang) {
+        return lang == 1 ? QStringLiteral("The field %1 needs a value; the record is not saved.")
+                         : QStringLiteral("Campul %1 trebuie completat; inregistrarea nu este salvata.");
+    };
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, notes));
+        const auto refused = [&](RecordEditor& e, const QString& table, const QString& said) {
+            const QStringList before = All(table);
+            dialogs.Clear();
+            EXPECT_FALSE(e.Press(Button::Post));
+            EXPECT_EQ(dialogs.Messages(), QStringList{said});
+            EXPECT_TRUE(e.Data().IsEditing());
+            EXPECT_EQ(All(table), before);
+            e.Press(Button::Cancel);
+        };
+        {
+            RecordEditor e(Db(), SeriesProfilesEditorSetup(), DialogsSink());
+            ASSERT_TRUE(e.Open());
+            TableDataset& d = e.Data();
+            ASSERT_TRUE(e.Press(Button::Insert));
+            d.SetText(QStringLiteral("Series"), QStringLiteral("K50"));
+            d.SetText(QStringLiteral("Prof_Nr"), QStringLiteral("K50-101"));
+            refused(e, QStringLiteral("Series_Profiles"),
+                    exists(lang).arg(d.FieldCaptionOf(QStringLiteral("Series")) + QStringLiteral(" = K50, ") +
+                                     d.FieldCaptionOf(QStringLiteral("Prof_Nr")) + QStringLiteral(" = K50-101")));
+        }
+        RecordEditor e(Db(), fixture, DialogsSink());
+        ASSERT_TRUE(e.Open());
+        TableDataset& d = e.Data();
+        // NOT NULL: a new record without a description.
+        ASSERT_TRUE(e.Press(Button::Insert));
+        d.SetText(QStringLiteral("OptNr"), QStringLiteral("9"));
+        refused(e, QStringLiteral("Opt_Params"),
+                needsValue(lang).arg(d.FieldCaptionOf(QStringLiteral("Description"))));
+        // UNIQUE: a new record with a stored description.
+        ASSERT_TRUE(e.Press(Button::Insert));
+        d.SetText(QStringLiteral("OptNr"), QStringLiteral("9"));
+        d.SetText(QStringLiteral("Description"), QStringLiteral("Bars"));
+        refused(e, QStringLiteral("Opt_Params"),
+                exists(lang).arg(d.FieldCaptionOf(QStringLiteral("Description")) + QStringLiteral(" = Bars")));
+    }
+    state.LangId = 1;
+    CollectedMessages notes;
+    EXPECT_TRUE(LoadMessages(Db(), 1, notes));
+}
+
 // A series row stored with blanks at the ends of its key (as an import or an
 // older program wrote it) is the same row as the key typed without them, in
 // any letter case: a new row of that key is refused and nothing is stored.
@@ -208,6 +275,63 @@ TEST_F(RecordRules, AStoredSeriesKeyWithBlanksAtItsEndsIsTheSameKey) {
         EXPECT_TRUE(dialogs.Messages()[0].contains(QStringLiteral("exists already"))) << qPrintable(dialogs.Messages()[0]);
         EXPECT_TRUE(e.Data().IsEditing());
         EXPECT_EQ(All(QLatin1String(t.table)), before);
+    }
+}
+
+// Every catalog editor whose key is a code takes no second record of a
+// stored code typed in other letters or with blanks at its ends, as a new
+// record or as another record's new key: the refusal names the stored code
+// and nothing is stored. A record's own code retyped in other letters is
+// still its own.
+TEST_F(RecordRules, ACodeKeyIsOneInAnyLetterCaseAndWithoutItsEndBlanks) {
+    struct Editor {
+        EditorSetup (*setup)();
+        const char* table;
+        const char* key;
+        const char* stored;  // a demo record's code
+        const char* other;   // another demo record's code
+    } editors[] = {
+        {&ItemsEditorSetup, "ITEMS", "ITEM_NO", "K50-101", "K50-201"},
+        {&ProfilesEditorSetup, "PROFILES", "PROF_NR", "K50-101", "K50-201"},
+        {&SetsEditorSetup, "SETS", "SETS_NR", "DK-50", "FIX-50"},
+        {&ItemGroupsEditorSetup, "Item_Groups", "GroupNr", "20", "10"},
+        {&ColoursEditorSetup, "culori", "cod_culoare", "RAL9005", "RAL8017"},
+        {&SeriiEditorSetup, "Serii", "Seria", "K50", "T50"},
+        {&OptParamsEditorSetup, "Opt_Params", "OptNr", "1", "2"},
+    };
+    for (const Editor& t : editors) {
+        SCOPED_TRACE(t.table);
+        RecordEditor e(Db(), t.setup(), DialogsSink());
+        ASSERT_TRUE(e.Open());
+        TableDataset& d = e.Data();
+        const QString stored = QString::fromLatin1(t.stored);
+        const QString caption = d.FieldCaptionOf(QLatin1String(t.key));
+        const QStringList before = All(QLatin1String(t.table));
+        const auto refused = [&] {
+            dialogs.Clear();
+            EXPECT_FALSE(e.Press(Button::Post));
+            EXPECT_EQ(dialogs.Messages(),
+                      QStringList{GetMessage(kMsgRowExists).arg(caption + QStringLiteral(" = ") + stored)});
+            EXPECT_TRUE(d.IsEditing()) << "the record stays for the user to mend";
+            EXPECT_EQ(All(QLatin1String(t.table)), before);
+        };
+        for (const QString& typed : {stored.toLower() + QStringLiteral(" "), QStringLiteral(" ") + stored,
+                                     QStringLiteral(" ") + stored.toLower() + QStringLiteral("  ")}) {
+            SCOPED_TRACE(typed.toStdString());
+            ASSERT_TRUE(e.Press(Button::Insert));
+            d.SetText(QLatin1String(t.key), typed);
+            refused();
+            e.Press(Button::Cancel);
+            // Another record renamed to it.
+            ASSERT_TRUE(Locate(e, t.key, QLatin1String(t.other)));
+            d.SetText(QLatin1String(t.key), typed);
+            refused();
+            e.Press(Button::Cancel);
+        }
+        ASSERT_TRUE(Locate(e, t.key, stored));
+        d.SetText(QLatin1String(t.key), stored.toLower());
+        dialogs.Clear();
+        EXPECT_TRUE(e.Press(Button::Post)) << qPrintable(dialogs.Messages().join('\n'));
     }
 }
 

@@ -244,7 +244,7 @@ TEST_F(TranslationFixture, PriceChangeRefusals) {
     };
     const Case cases[] = {
         {PriceRounding::Up, "abc", "0", "", 35, true},
-        {PriceRounding::None, "abc", "0", "", 0, false},
+        {PriceRounding::None, "abc", "5", "", 0, false},
         {PriceRounding::Nearest, "0", "0", "", 35, true},
         {PriceRounding::None, "0.01", "", "", 0, true},
         {PriceRounding::None, "0.01", "x", "", 0, true},
@@ -252,6 +252,13 @@ TEST_F(TranslationFixture, PriceChangeRefusals) {
         {PriceRounding::None, "0.01", "5", "1,2;;", 0, true},
         {PriceRounding::None, "0.01", "5", "1, 2;", 0, false},
         {PriceRounding::Down, "0.05); drop table ITEMS; --", "5", "", 35, true},
+        // -100 makes the price 0; below it a price would change its sign.
+        {PriceRounding::None, "0.01", "-100", "", 0, false},
+        {PriceRounding::None, "0.01", "-100.5", "", 0, true},
+        // Every percentage 0: nothing changes unless the prices are rounded.
+        {PriceRounding::None, "0.01", "0", "", 0, true},
+        {PriceRounding::None, "0.01", " -0 ", "", 0, true},
+        {PriceRounding::Nearest, "0.1", "0", "", 0, false},
     };
     for (const Case& c : cases) {
         PriceChangeRequest r;
@@ -264,7 +271,17 @@ TEST_F(TranslationFixture, PriceChangeRefusals) {
         EXPECT_EQ(s.messageId, c.message) << qPrintable(c.multiple + " " + c.percentage + " " + c.groups);
         EXPECT_EQ(s.messageId != 0 || !s.refusal.isEmpty(), c.refused)
             << qPrintable(c.multiple + " " + c.percentage + " " + c.groups);
+        EXPECT_EQ(s.sql.isEmpty(), c.refused) << "a refused change has no statement to run";
+        EXPECT_EQ(s.logLine.isEmpty(), c.refused) << "nor one to log";
     }
+    // -100 for the price: the factor 0.
+    PriceChangeRequest r;
+    r.percentages.fill("0");
+    r.percentages[11] = "-100";
+    EXPECT_TRUE(BuildPriceStatement(r).sql.endsWith(", item_price=item_price*0")) << qPrintable(BuildPriceStatement(r).sql);
+    // Every box 0 and no rounding: the refusal says that nothing would change.
+    r.percentages[11] = "0";
+    EXPECT_TRUE(BuildPriceStatement(r).refusal.contains("no price would change")) << qPrintable(BuildPriceStatement(r).refusal);
     EXPECT_EQ(Count(db(), "SELECT COUNT(*) FROM sqlite_master WHERE name='ITEMS'"), 1);
 }
 

@@ -106,7 +106,10 @@ TEST_F(ImportTest, TheExportedDemoProjectComesBackRowForRow) {
 TEST_F(ImportTest, ANameThatIsTakenIsRefusedAndSeveralProjectsGetTheirOwnNumbers) {
     ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, told)) << qPrintable(Told());
     EXPECT_EQ(ProjectNameTaken(targetProjects, "Demo"), std::optional<bool>(true));
-    EXPECT_EQ(ProjectNameTaken(targetProjects, "demo"), std::optional<bool>(false));
+    // A name in other letters or with blanks at its ends is the same name.
+    for (const char* same : {"demo", " DEMO ", "dEmO\t"})
+        EXPECT_EQ(ProjectNameTaken(targetProjects, same), std::optional<bool>(true)) << same;
+    EXPECT_EQ(ProjectNameTaken(targetProjects, "Demo 2"), std::optional<bool>(false));
     const QStringList before = Everything(targetProjects);
     EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, told));
     EXPECT_TRUE(Told().contains("Demo")) << qPrintable(Told());

@@ -158,9 +158,15 @@ TEST_F(ProjectsFixture, NewProjectNamesAreChecked) {
         {".", ProjectNameCheck::Refused},       {"a/b", ProjectNameCheck::Refused},
         {"a\\b", ProjectNameCheck::Refused},    {"a\nb", ProjectNameCheck::Refused},
         {" lead", ProjectNameCheck::Refused},   {"O'Neil house", ProjectNameCheck::Ok},
-        {"demo", ProjectNameCheck::Ok},         {"   ", ProjectNameCheck::Empty},
-        {"\t", ProjectNameCheck::Empty},
+        {"   ", ProjectNameCheck::Empty},       {"\t", ProjectNameCheck::Empty},
+        // A stored name in other letters or with blanks at its ends is taken
+        // (the search for projects could not tell the two apart), also one
+        // stored with blanks of its own.
+        {"demo", ProjectNameCheck::Exists},     {"DEMO", ProjectNameCheck::Exists},
+        {"Demo ", ProjectNameCheck::Exists},    {" dEmo\t", ProjectNameCheck::Exists},
+        {"old villa", ProjectNameCheck::Exists}, {"Old villa 2", ProjectNameCheck::Ok},
     };
+    ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NAME) VALUES (' Old Villa ')"));
     for (const Case& c : cases)
         EXPECT_EQ(CheckNewProjectName(db(), c.name), c.expected) << qPrintable(c.name);
 }
@@ -375,7 +381,8 @@ TEST_F(ProjectsFixture, DiscountTreeAndExplicitDiscountsSavedWithoutVisitingTheP
 TEST_F(ProjectsFixture, DiscountTabOffersTheDemoMaterialTypesThatHaveItems) {
     // The demo project with explicit discounts: every material type its
     // discount tab offers covers items of the demo catalog that the client
-    // offer prices (profiles, accessories, glass), by their match codes.
+    // offer prices (profiles, accessories, sheet metal, glass), by their
+    // match codes; each of the four can be given a discount.
     state.CurrentProject = 2;
     const auto h = LoadProjectHeader(state);
     ASSERT_TRUE(h);
@@ -385,11 +392,12 @@ TEST_F(ProjectsFixture, DiscountTabOffersTheDemoMaterialTypesThatHaveItems) {
         shown[n.code] = n.discount;
         const auto items = state.ADOConnection2.Scalar(
             "SELECT COUNT(*) FROM ITEMS JOIN Item_Groups ON ITEMS.ITEM_GROUP = Item_Groups.GroupNr "
-            "WHERE Item_Groups.MatType IN (1, 2, 4) AND (ITEM_MATCHCODE = ? OR ITEM_MATCHCODE LIKE ? || '.%')",
+            "WHERE Item_Groups.MatType IN (1, 2, 3, 4) AND (ITEM_MATCHCODE = ? OR ITEM_MATCHCODE LIKE ? || '.%')",
             {n.code, n.code});
         ASSERT_TRUE(items.has_value()) << qPrintable(state.ADOConnection2.LastError());
         EXPECT_GT(items->toInt(), 0) << n.code.toStdString() << " has no item";
     }
+    for (const char* type : {"1", "2", "3", "4"}) EXPECT_TRUE(shown.contains(type)) << type;
     EXPECT_EQ(shown.value("1"), 10);
     EXPECT_EQ(shown.value("2.1"), 15);
     EXPECT_EQ(shown.value("1.1", -1), 0);
