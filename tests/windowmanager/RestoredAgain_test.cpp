@@ -12,7 +12,10 @@
 
 #include "app/Options.h"
 #include "catalog/Culori.h"
+#include "catalog/DataItems.h"
+#include "catalog/DataSets.h"
 #include "exchange/ProjItems.h"
+#include "stock/Stocks.h"
 #include "windowmanager/OnTheDesktop.h"
 
 using namespace kesto;
@@ -199,4 +202,57 @@ TEST_F(RestoredAgain, OptionsBroughtBackWithTheMainWindowCancelGivesBackWhatItOp
     EXPECT_FALSE(options->isVisible());
     EXPECT_FALSE(state.DetailedPrice) << "Cancel gives back what the dialog opened with";
     EXPECT_FALSE(state.SimpleMode);
+}
+
+// Sets, Items and Stocks, each opened before Options, which opens in front of
+// it; the main window minimised by the window manager (which hides Options
+// with it) and brought back by an activation request, as a task bar does:
+// Options comes back in front of the form, twice in a row.
+TEST_F(RestoredAgain, OptionsComesBackInFrontOfAFormOpenedBeforeIt) {
+    const struct {
+        const char* what;
+        const char* menu;
+        std::function<QWidget*()> form;
+    } forms[] = {
+        {"Sets", "Sets1", [] { return static_cast<QWidget*>(F_DataSets); }},
+        {"Items", "Items1", [] { return static_cast<QWidget*>(F_DataItems); }},
+        {"Stocks", "Stocks1", [] { return static_cast<QWidget*>(F_Stocks); }},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.what);
+        Menu(f.menu);
+        QWidget* form = f.form();
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form) && InFront(form) && KeptAbove(Id(form)); }))
+            << Stack();
+        Menu("Options1");
+        TF_Options* options = F_Options;
+        ASSERT_TRUE(options);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(options) && InFront(options); }))
+            << "Options does not open in front: " << Stack();
+        for (int time = 0; time < 2; ++time) {
+            SCOPED_TRACE(time);
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            MinimiseXWindow(Id(main.get()));
+            ASSERT_TRUE(WaitUntil([&] { return main->isMinimized() && MinimisedX(Id(main.get())); })) << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            ActivateXWindow(Id(main.get()));
+            ASSERT_TRUE(WaitUntil([&] {
+                return !main->isMinimized() && !MinimisedX(Id(main.get())) && !MinimisedX(Id(options)) &&
+                       Mapped(options) && Mapped(form);
+            })) << "not restored: "
+                << Stack();
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return StackIndex(Id(options)) > StackIndex(Id(form)); }))
+                << "Options lies behind " << f.what << ": " << Stack();
+            // And stays so.
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_GT(StackIndex(Id(options)), StackIndex(Id(form)))
+                << "Options fell behind " << f.what << ": " << Stack();
+            if (HasNonfatalFailure()) break;
+        }
+        options->MyButton2->click();
+        form->hide();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(options) && !Mapped(form); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+    }
 }
