@@ -645,6 +645,11 @@ public:
                 w->setProperty(kRestored, QVariant());
                 BackInTheOrder(w);
             }
+            // A window restored with another one (a dialog brought back with
+            // the window it belongs to) was not activated as it came back: a
+            // later activation of it is the user's own, as for any window.
+            for (QWidget* other : QApplication::topLevelWidgets())
+                if (other != w && other->property(kRestored).isValid()) other->setProperty(kRestored, QVariant());
             if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w, !restored && !again);
             return false;
         }
