@@ -2694,7 +2694,7 @@ INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatf
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatformTheme', 2, 'Retry', 'Reincearca');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatformTheme', 2, 'Ignore', 'Ignora');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatformTheme', 2, 'Close', 'Inchide');
-INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatformTheme', 2, 'Cancel', 'Renunta');
+INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatformTheme', 2, 'Cancel', '&Renunta');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatformTheme', 2, 'Discard', 'Renunta la modificari');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatformTheme', 2, 'Help', 'Ajutor');
 INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES ('Qt', 'QPlatformTheme', 2, 'Apply', 'Aplica');

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -388,7 +389,7 @@ using QtTexts = test::DemoStateFixture;
 // question, the page setup; back in English when English is chosen again.
 TEST_F(QtTexts, QtsOwnDialogsFollowTheChosenLanguage) {
     UseQtTexts(2);
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Renunta");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "&Renunta");
     {
         QMessageBox box(QMessageBox::Question, "t", "?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QStringList buttons;
@@ -424,4 +425,24 @@ TEST_F(QtTexts, QtsOwnDialogsFollowTheChosenLanguage) {
     QPageSetupDialog setup(&printer);
     EXPECT_TRUE(ShownTexts(&setup).contains("Orientation"));
     EXPECT_TRUE(ListItems(&setup).contains("Left to Right, Top to Bottom"));
+}
+
+// In Romanian every button of a question has an Alt letter of its own, Cancel
+// ("Renunta") as well as Yes and No.
+TEST_F(QtTexts, EveryButtonOfARomanianQuestionHasALetterOfItsOwn) {
+    UseQtTexts(2);
+    const QMessageBox::StandardButtons questions[] = {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                      QMessageBox::Yes | QMessageBox::No};
+    for (const QMessageBox::StandardButtons buttons : questions) {
+        QMessageBox box(QMessageBox::Question, "t", "?", buttons);
+        QList<QKeySequence> letters;
+        for (QAbstractButton* b : box.buttons()) {
+            const QKeySequence letter = QKeySequence::mnemonic(b->text());
+            EXPECT_FALSE(letter.isEmpty()) << qPrintable(b->text()) << " has no Alt letter";
+            EXPECT_FALSE(letters.contains(letter)) << qPrintable(b->text()) << " takes a letter already taken";
+            letters << letter;
+        }
+        EXPECT_EQ(letters.size(), buttons.testFlag(QMessageBox::Cancel) ? 3 : 2);
+    }
+    UseQtTexts(1);
 }

@@ -277,7 +277,9 @@ TEST_F(StocksLineQuestion, EachAnswerHasALetterOfItsOwnInEveryLanguage) {
         ASSERT_EQ(dialogs.Log().size(), 1u);
         const QStringList choices = dialogs.Log().front().choices;
         ASSERT_EQ(choices.size(), 3);
-        QString letters = QCoreApplication::translate("QPlatformTheme", "Cancel").left(1).toLower();
+        // Cancel's letter: the one its text marks, else its first.
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QString letters = cancel.mid(cancel.contains('&') ? cancel.indexOf('&') + 1 : 0, 1).toLower();
         for (const QString& c : choices) {
             ASSERT_EQ(c.count('&'), 1) << qPrintable(c);
             const QChar letter = c[c.indexOf('&') + 1].toLower();

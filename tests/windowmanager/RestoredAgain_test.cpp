@@ -12,13 +12,31 @@
 
 #include "app/Options.h"
 #include "catalog/Culori.h"
+#include "catalog/DataItems.h"
+#include "catalog/DataSets.h"
 #include "exchange/ProjItems.h"
+#include "stock/Stocks.h"
 #include "windowmanager/OnTheDesktop.h"
 
 using namespace kesto;
 using namespace kesto::test;
 
 namespace {
+
+// A point of the frame of `w` that no window above it covers (null when
+// there is none).
+QPoint PointShown(WId w) {
+    const QList<WId> order = StackingOrder();
+    const QRect frame = FrameOnScreen(w);
+    for (int y = frame.bottom() - 2; y > frame.top(); y -= 5)
+        for (int x = frame.left() + 10; x < frame.right() - 10; x += 10) {
+            bool covered = false;
+            for (qsizetype i = order.indexOf(w) + 1; i < order.size() && !covered; ++i)
+                covered = FrameOnScreen(order[i]).contains(QPoint(x, y));
+            if (!covered) return QPoint(x, y);
+        }
+    return QPoint();
+}
 
 struct RestoredAgain : WithRealDialogs {
     // A command of the main window's menus chosen with the mouse: a click on
@@ -199,4 +217,73 @@ TEST_F(RestoredAgain, OptionsBroughtBackWithTheMainWindowCancelGivesBackWhatItOp
     EXPECT_FALSE(options->isVisible());
     EXPECT_FALSE(state.DetailedPrice) << "Cancel gives back what the dialog opened with";
     EXPECT_FALSE(state.SimpleMode);
+}
+
+// Sets, Items and Stocks, each opened before Options, which opens in front of
+// it; the main window minimised by the window manager (which hides Options
+// with it) and brought back by an activation request, as a task bar does:
+// Options comes back in front of the form, twice in a row; the form clicked
+// then comes in front of it, and Options clicked comes in front again.
+TEST_F(RestoredAgain, OptionsComesBackInFrontOfAFormOpenedBeforeIt) {
+    const struct {
+        const char* what;
+        const char* menu;
+        std::function<QWidget*()> form;
+    } forms[] = {
+        {"Sets", "Sets1", [] { return static_cast<QWidget*>(F_DataSets); }},
+        {"Items", "Items1", [] { return static_cast<QWidget*>(F_DataItems); }},
+        {"Stocks", "Stocks1", [] { return static_cast<QWidget*>(F_Stocks); }},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.what);
+        Menu(f.menu);
+        QWidget* form = f.form();
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form) && InFront(form) && KeptAbove(Id(form)); }))
+            << Stack();
+        Menu("Options1");
+        TF_Options* options = F_Options;
+        ASSERT_TRUE(options);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(options) && InFront(options); }))
+            << "Options does not open in front: " << Stack();
+        for (int time = 0; time < 2; ++time) {
+            SCOPED_TRACE(time);
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            MinimiseXWindow(Id(main.get()));
+            ASSERT_TRUE(WaitUntil([&] { return main->isMinimized() && MinimisedX(Id(main.get())); })) << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            ActivateXWindow(Id(main.get()));
+            ASSERT_TRUE(WaitUntil([&] {
+                return !main->isMinimized() && !MinimisedX(Id(main.get())) && !MinimisedX(Id(options)) &&
+                       Mapped(options) && Mapped(form);
+            })) << "not restored: "
+                << Stack();
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return StackIndex(Id(options)) > StackIndex(Id(form)); }))
+                << "Options lies behind " << f.what << ": " << Stack();
+            // And stays so.
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_GT(StackIndex(Id(options)), StackIndex(Id(form)))
+                << "Options fell behind " << f.what << ": " << Stack();
+            if (HasNonfatalFailure()) break;
+        }
+        // The form clicked comes in front of Options, and Options clicked
+        // where it shows comes in front again.
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        const QPoint formTitle = TitleBarPointShown(Id(form));
+        ASSERT_FALSE(formTitle.isNull()) << "the title bar of " << f.what << " is covered: " << Stack();
+        ASSERT_TRUE(ClickAt(formTitle)) << "no click (xdotool)";
+        ASSERT_TRUE(WaitUntil([&] { return InFront(form) && ActiveXWindow() == Id(form); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        const QPoint optionsShown = PointShown(Id(options));
+        ASSERT_FALSE(optionsShown.isNull()) << "Options is wholly covered: " << Stack();
+        ASSERT_TRUE(ClickAt(optionsShown)) << "no click (xdotool)";
+        EXPECT_TRUE(WaitUntilUnlessSettled([&] { return InFront(options) && ActiveXWindow() == Id(options); }))
+            << "Options clicked stays behind " << f.what << ": " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        EXPECT_TRUE(InFront(options)) << "Options fell behind " << f.what << ": " << Stack();
+        options->MyButton2->click();
+        form->hide();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(options) && !Mapped(form); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+    }
 }

@@ -246,16 +246,24 @@ void NoLongerInFrontOfNothing() {
 // on top only for it on top again. None of them is activated. They stay in
 // front of it when it is minimised and restored again, whichever window the
 // window manager activates meanwhile.
+// A restored window that does not stay on top (the main window) lies behind
+// every window that does by the window manager's own rules, which keeps those
+// in their order: they are left where they are. Raised by hand, they would
+// come in front of the windows brought back with the restored one (a dialog
+// it owns), which the program learns of only after it.
 void BackInTheOrder(QWidget* restored) {
     QWidgetList front;
     if (restored->isVisible() && !restored->isMinimized() && AWindowStaysOnTopOfItsOwn()) {
+        const bool restoredOnTop = StaysOnTop(restored);
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
-            if (w->property(kOnTopWithItsWindow).toBool()) {
+            const bool onTopAgain = w->property(kOnTopWithItsWindow).toBool();
+            if (onTopAgain) {
                 w->setProperty(kOnTopWithItsWindow, QVariant());
                 w->setProperty(kOnTopWhileShown, true);
                 SetStaysOnTop(w, true);
             }
+            if (!restoredOnTop && !onTopAgain) continue;
             if (StaysOnTop(w) && InFrontAs(w) > InFrontAs(restored)) front << w;
         }
         std::sort(front.begin(), front.end(),
@@ -637,6 +645,11 @@ public:
                 w->setProperty(kRestored, QVariant());
                 BackInTheOrder(w);
             }
+            // A window restored with another one (a dialog brought back with
+            // the window it belongs to) was not activated as it came back: a
+            // later activation of it is the user's own, as for any window.
+            for (QWidget* other : QApplication::topLevelWidgets())
+                if (other != w && other->property(kRestored).isValid()) other->setProperty(kRestored, QVariant());
             if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w, !restored && !again);
             return false;
         }
