@@ -403,7 +403,11 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                 QTest::keyClicks(ops->Edit1, QStringLiteral(" typed"));
                 dialogs.AnswerYesNoCancel(Answer::No);
                 EXPECT_TRUE(ops->close());
-                EXPECT_EQ(Asked(), "yesnocancel: " + GetMessage(5404).toStdString());
+                // The question names the operation and the name typed.
+                EXPECT_EQ(Asked(), "yesnocancel: " + GetMessage(kMsgSaveOperationName)
+                                                        .arg(ops->Editor().Data().Text(QStringLiteral("IdOp")), name,
+                                                             name + QStringLiteral(" typed"))
+                                                        .toStdString());
                 nothingChanged("a typed name dropped");
             }
 

@@ -240,7 +240,8 @@ TEST_F(FormTest, ClosingOperationsWithATypedNameDoesWhatTheAnswerSays) {
         EXPECT_EQ(f->close(), c.closes);
         ASSERT_EQ(dialogs.Log().size(), 1u);
         EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
-        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+        EXPECT_EQ(dialogs.Log()[0].text,
+                  GetMessage(kMsgSaveOperationName).arg(QString::number(id), name, name + " typed"));
         EXPECT_EQ(f->isVisible(), !c.closes);
         EXPECT_EQ(storedName(), c.stores ? name + " typed" : name);
         EXPECT_EQ(LogLines().size(), c.stores ? 1 : 0);
@@ -297,7 +298,7 @@ TEST_F(FormTest, MovingToAnotherOperationWithATypedNameAsksFirst) {
         if (c.typed) {
             ASSERT_EQ(dialogs.Log().size(), 1u);
             EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
-            EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+            EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveOperationName).arg(QString::number(id), name, name + " X"));
             EXPECT_EQ(dialogs.Log()[0].caption, f->windowTitle());
         } else {
             EXPECT_TRUE(dialogs.Log().empty());
