@@ -239,7 +239,10 @@ CloseAnswer TF_Grid::AskAboutUnsavedInput() {
     // was, unasked: "Save" takes the grid. Else a drawn grid is saved as a
     // predefined structure under a number asked for, or let go.
     if (!isVisible() || !changed_ || Button2->isVisibleTo(this)) return true;
-    return AskToStoreOnClosing(this, GetMessage(kMsgSaveDrawnStructure), [this] {
+    const QString question = GetMessageOr(
+        kMsgSaveDrawnStructure,
+        QStringLiteral("The structure drawn here is not saved. Save it as a predefined structure?"));
+    return AskToStoreOnClosing(this, question, [this] {
         MyButton1Click();
         return !changed_;
     });
@@ -261,7 +264,11 @@ StructureSave AskAndSaveGridStructure(GridEditor& editor, Database& settings, co
     if (!typed) return StructureSave::Cancelled;
     const std::optional<int32_t> id = StructureNumber(*typed);
     if (!id) {
-        Dialogs().Message(GetMessage(kMsgNotAStructureNumber).arg(typed->trimmed()), GetMessage(226),
+        Dialogs().Message(GetMessageOr(kMsgNotAStructureNumber,
+                                       QStringLiteral("\"%1\" is not a structure number: type a whole number of 0 "
+                                                      "or more."))
+                              .arg(typed->trimmed()),
+                          GetMessage(226),
                           MsgIcon::Warning);
         return StructureSave::Cancelled;
     }
