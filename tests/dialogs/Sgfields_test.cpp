@@ -946,6 +946,13 @@ TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
          "la 3."},
         {2, kFieldPartWidth, "abc", "Error! Row 3, Part widths: \"abc\" is not a width in millimetres.",
          "Eroare! Randul 3, Latimi parti: \"abc\" nu este o latime in milimetri."},
+        // Cells the row's set passes over (a single casement has no meeting
+        // rail and one part): the refused one still becomes the current cell,
+        // with what was typed in it.
+        {1, kFieldMeetingRail, "QQ-999", "Error! Row 2, Meeting rail: the catalog has no profile \"QQ-999\".",
+         "Eroare! Randul 2, Montant mobil: catalogul nu are profilul \"QQ-999\"."},
+        {1, kFieldPartWidth, "x", "Error! Row 2, Part widths: \"x\" is not a width in millimetres.",
+         "Eroare! Randul 2, Latimi parti: \"x\" nu este o latime in milimetri."},
     };
     for (const int lang : {1, 2}) {
         SCOPED_TRACE(lang);
