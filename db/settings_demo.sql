@@ -2897,6 +2897,14 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5924, 1, 'The catalog has no prof
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5924, 2, 'Catalogul nu are niciun profil pentru "%1" in seria %2, deci nu este nimic de ales.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5925, 1, 'The catalog has no profile for "%1", so there is nothing to choose from.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5925, 2, 'Catalogul nu are niciun profil pentru "%1", deci nu este nimic de ales.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6080, 1, 'The position has no series: choose one under Series in the designer''s General.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6080, 2, 'Pozitia nu are serie: alegeti una la Serie, in General din fereastra pozitiei.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6081, 1, 'The project has no series: choose one under Series in this header.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6081, 2, 'Proiectul nu are serie: alegeti una la Seria, in acest antet.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6082, 1, 'Row %1, %2: "%3" has a comma with no surface number before it.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6082, 2, 'Randul %1, %2: "%3" are o virgula fara numar de suprafata inaintea ei.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6083, 1, 'Row %1, %2: the catalog has no profile "%3".');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6083, 2, 'Randul %1, %2: catalogul nu are profilul "%3".');
 -- The colours the options offer for the background of the drawings.
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5541, 1, 'Black');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5541, 2, 'Negru');

@@ -135,15 +135,28 @@ void TF_EditStrings::ComboBox1Change() {
     move(pos() + now.topLeft() - geometry().topLeft());
 }
 
+namespace {
+// The form's own messages, in English where the settings database has none.
+QString EditStringsText(int id) {
+    return GetMessageOr(
+        id, {{kMsgNoTextToWrite, "Nothing is written: the box is empty. Type the whole new text of the chosen string, "
+                                 "then press OK."},
+             {kMsgNoStringToWriteInto, "Nothing is written: no string of %1 is chosen to write the text into."},
+             {kMsgWriteTypedStringInto, "The text typed is not written. Write it into %1 in %2?"},
+             {kMsgDropTypedString,
+              "The text typed is not written: no string of %1 is chosen to write it into. Drop the text?"}});
+}
+}  // namespace
+
 bool TF_EditStrings::TextMayBeWritten() {
     if (CurrentKey().size() != 3) {
-        Dialogs().Message(GetMessage(kMsgNoStringToWriteInto).arg(ComboBox1->currentText()), windowTitle(),
+        Dialogs().Message(EditStringsText(kMsgNoStringToWriteInto).arg(ComboBox1->currentText()), windowTitle(),
                           MsgIcon::Warning);
         return false;
     }
     // A label left with no text would vanish from its form.
     if (Edit1->text().trimmed().isEmpty()) {
-        Dialogs().Message(GetMessage(kMsgNoTextToWrite), windowTitle(), MsgIcon::Warning);
+        Dialogs().Message(EditStringsText(kMsgNoTextToWrite), windowTitle(), MsgIcon::Warning);
         Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -166,12 +179,12 @@ Answer TF_EditStrings::AskAboutTypedText() {
     if (!TextTyped()) return Answer::No;
     const QStringList key = CurrentKey();
     if (key.size() != 3)
-        return Dialogs().AskYesNo(GetMessage(kMsgDropTypedString).arg(ComboBox1->currentText()), windowTitle(),
+        return Dialogs().AskYesNo(EditStringsText(kMsgDropTypedString).arg(ComboBox1->currentText()), windowTitle(),
                                   MsgIcon::Question, Answer::No)
                    ? Answer::No
                    : Answer::Cancel;
     return Dialogs().AskYesNoCancel(
-        GetMessage(kMsgWriteTypedStringInto).arg(key.join(QStringLiteral(" / ")), ComboBox1->currentText()),
+        EditStringsText(kMsgWriteTypedStringInto).arg(key.join(QStringLiteral(" / ")), ComboBox1->currentText()),
         windowTitle(), MsgIcon::Question);
 }
 

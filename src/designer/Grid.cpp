@@ -244,7 +244,9 @@ CloseAnswer TF_Grid::AskAboutUnsavedInput() {
     // grid is stored under it when the answer is carried out.
     auto id = std::make_shared<int32_t>(-1);
     return AskToStoreOnClosing(
-        this, GetMessage(kMsgSaveDrawnStructure),
+        this,
+        GetMessageOr(kMsgSaveDrawnStructure,
+                     QStringLiteral("The structure drawn here is not saved. Save it as a predefined structure?")),
         [this, id] {
             if (!SaveGridStructure(*id, Editor, App().ADOConnection2, App().AppDir, DialogsSink())) return false;
             changed_ = false;
@@ -269,7 +271,10 @@ StructureSave AskGridStructureNumber(GridEditor& editor, Database& settings, int
     if (!typed) return StructureSave::Cancelled;
     const std::optional<int32_t> number = StructureNumber(*typed);
     if (!number) {
-        Dialogs().Message(GetMessage(kMsgNotAStructureNumber).arg(typed->trimmed()), GetMessage(226),
+        Dialogs().Message(GetMessageOr(kMsgNotAStructureNumber,
+                                       QStringLiteral("\"%1\" is not a structure number: type a whole number of 0 "
+                                                      "or more."))
+                              .arg(typed->trimmed()), GetMessage(226),
                           MsgIcon::Warning);
         return StructureSave::Cancelled;
     }

@@ -1539,7 +1539,10 @@ void TF_WD::BitBtn1Click(int tag) {
     const int32_t n = f->text().toInt();
     if (n <= 0) return;
     if (EditedPosition().POS_SERIES.trimmed().isEmpty()) {
-        Dialogs().Message(GetMessage(55));
+        Dialogs().Message(GetMessageOr(kMsgPositionHasNoSeries,
+                                       QStringLiteral("The position has no series: choose one under Series in the "
+                                                      "designer's General.")),
+                          QString(), MsgIcon::Information);
         return;
     }
     TF_Setare& picker = SetPicker();

@@ -28,6 +28,7 @@
 #include "platform/widgets/WidgetDialogs.h"
 #include "calc/MaterialOrder.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/FormMessages.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -103,8 +104,10 @@ TF_General::TF_General(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit6, Edit8, Edit9, Edit10}) e->installEventFilter(this);
+    // An emptied box takes its least value once it is left, never while
+    // the user types into it.
     for (QLineEdit* e : {Edit2, Edit9, Edit10})
-        connect(e, &QLineEdit::textChanged, this, [this, e] { VerifcaNr(e); });
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { VerifcaNr(e); });
     connect(cbox, &QComboBox::activated, this, [this] { cboxClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -151,6 +154,7 @@ void TF_General::FormShow() {
     Edit6->setText(p.POS_DESIGN);
     Edit9->setText(TimeText(p.POS_t_montaj));
     Edit10->setText(TimeText(p.POS_t_op_sup));
+    for (QLineEdit* e : {Edit2, Edit9, Edit10}) VerifcaNr(e);  // a stored 0 pieces shows as 1
     SavedSeries = p.POS_SERIES;
 
     // The series list: an empty entry first, then the series of the
@@ -175,7 +179,8 @@ void TF_General::cboxClick() {
 
 void TF_General::VerifcaNr(QLineEdit* edit) {
     // An emptied box or a 0 takes the least the box means; anything else
-    // typed stays as typed, and Save refuses what is not a number.
+    // stays as typed, and Save refuses what is not a number or is below
+    // the least.
     bool ok = false;
     const double v = edit->text().toDouble(&ok);
     if (edit->text().trimmed().isEmpty() || (ok && v == 0)) {
@@ -186,6 +191,7 @@ void TF_General::VerifcaNr(QLineEdit* edit) {
 
 void TF_General::Button1Click() {
     if (!Session) return;
+    for (QLineEdit* e : {Edit2, Edit9, Edit10}) VerifcaNr(e);
     const GeneralDataTexts texts{GetMessage(180), GetMessage(181), GetMessage(22), Label2->text(), Label7->text(),
                                  Label8->text(), Label9->text()};
     const GeneralDataInput in{Edit1->text(), Edit2->text(), Edit3->text(), Edit6->text(),
@@ -193,7 +199,8 @@ void TF_General::Button1Click() {
     bool changed = false;
     GeneralBox refused = GeneralBox::None;
     // A box that is not good keeps the dialog open, on that box, and stores nothing.
-    if (!ApplyGeneralData(Session->EditedPosition(), in, texts, DialogsSink(), changed, &refused)) {
+    FormMessageSink messages(this);
+    if (!ApplyGeneralData(Session->EditedPosition(), in, texts, messages, changed, &refused)) {
         QLineEdit* box = nullptr;
         switch (refused) {
             case GeneralBox::Name: box = Edit1; break;

@@ -497,8 +497,15 @@ void TF_SgFields::Button3Click() {
                                column == kFieldMeetingRail;
     if (profileColumn && ComboBox1->count() == 0) {
         const QString kind = GetMessage(kFieldHeaderMessages[size_t(column)]);
-        Dialogs().Message(series.isEmpty() ? GetMessage(kMsgNoProfileOfKind).arg(kind)
-                                           : GetMessage(kMsgNoProfileOfKindInSeries).arg(kind, series));
+        Dialogs().Message(
+            series.isEmpty()
+                ? GetMessageOr(kMsgNoProfileOfKind,
+                               QStringLiteral("The catalog has no profile for \"%1\", so there is nothing to choose from."))
+                      .arg(kind)
+                : GetMessageOr(kMsgNoProfileOfKindInSeries,
+                               QStringLiteral("The catalog has no profile for \"%1\" in the series %2, so there is "
+                                              "nothing to choose from."))
+                      .arg(kind, series));
         FocusCurrentCell();
         return;
     }
@@ -583,7 +590,7 @@ bool TF_SgFields::SaveFields() {
     const std::vector<FieldRow> fields(Rows.begin(), Rows.empty() ? Rows.end() : Rows.end() - 1);
     const std::optional<FieldCheckFault> fault =
         CheckFieldRows(*settings, Series(), Session->EditedPosition().Surfaces.Count, fields,
-                       [](int n) { return GetMessage(n); });
+                       &FieldsMessage);
     if (fault) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         Dialogs().Message(fault->Text);

@@ -327,6 +327,13 @@ void TF_EditPositions::FormShow() {
             SelectedPosNr = nr;
         }
     }
+    ShowHeader();
+    // 8.
+    ClosesProject = true;
+}
+
+void TF_EditPositions::ShowHeader() {
+    AppState& s = App();
     // 6. The project's header data.
     Label8->setText(QString::number(s.CurrentProject));
     Label10->setText(s.ProjectDesign);
@@ -340,8 +347,6 @@ void TF_EditPositions::FormShow() {
     CheckBox1->setChecked(s.ProjectExecuted);
     CheckBox1->setEnabled(!s.ProjectExecuted);
     if (s.ProjectExecuted) Main().SetCommandEnabled(QStringLiteral("Delete1"), false);
-    // 8.
-    ClosesProject = true;
 }
 
 void TF_EditPositions::Fill() {

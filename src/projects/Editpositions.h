@@ -67,6 +67,9 @@ public:
     QList<PositionRow> SelectedRows() const;
 
     void FormShow();
+    // Shows the open project's header as stored (designation, date, customer,
+    // system, series, colour, glass, executed).
+    void ShowHeader();
     // Closes the project when ClosesProject is set (the window is hidden).
     void FormClose();
     // Before the window closes the project: the designer closes first

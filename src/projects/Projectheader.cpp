@@ -34,6 +34,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/FormMessages.h"
+#include "projects/Editpositions.h"
 #include "projects/Searchname.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/DateBoxKeys.h"
@@ -58,6 +59,12 @@ const QStringList& CornerItems() {
         QStringLiteral("Bolt                (740.xx.xxx.xx)"), QStringLiteral("Bolt                (???.xx.xxx.xx)"),
         QStringLiteral("Mecanic        (730.xx.xxx.xx)"),   QStringLiteral("Mecanic        (735.xx.xxx.xx)")};
     return items;
+}
+
+// The glass and glazing-bead pickers offer what the project's series has.
+QString NoSeriesText() {
+    return GetMessageOr(kMsgProjectHasNoSeries,
+                        QStringLiteral("The project has no series: choose one under Series in this header."));
 }
 
 }  // namespace
@@ -547,7 +554,7 @@ void TF_ProjectHeader::Button6Click() {
         if (!picker->ChosenColour.isEmpty()) Edit3->setText(picker->ChosenColour);
     } else if (PickTarget == Edit5) {
         if (SeriesCode.isEmpty()) {
-            Dialogs().Message(GetMessage(55), windowTitle());
+            Dialogs().Message(NoSeriesText(), windowTitle());
             return;
         }
         TF_SelectGlass* picker = EnsureForm(F_SelectGlass);
@@ -556,7 +563,7 @@ void TF_ProjectHeader::Button6Click() {
         if (!picker->ChosenGlass.isEmpty()) Edit5->setText(picker->ChosenGlass);
     } else if (PickTarget == Edit26) {
         if (SeriesCode.isEmpty()) {
-            Dialogs().Message(GetMessage(55), windowTitle());
+            Dialogs().Message(NoSeriesText(), windowTitle());
             return;
         }
         if (Edit5->text().isEmpty()) {
@@ -710,6 +717,8 @@ bool TF_ProjectHeader::Store() {
     shownState_ = InputState();
     Main().SetCommandEnabled(QStringLiteral("Delete1"), true);
     Main().SetCommandEnabled(QStringLiteral("Close1"), true);
+    // The positions list of the project shows the header as stored.
+    if (F_EditPositions && F_EditPositions->ShownProject() == App().CurrentProject) F_EditPositions->ShowHeader();
     return true;
 }
 

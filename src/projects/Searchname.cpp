@@ -29,6 +29,7 @@ void ShowPositionsList() {
     TF_EditPositions* list = ShowForm(F_EditPositions);
     // A list still open on another project is filled again for the open one.
     if (list->ShownProject() != App().CurrentProject) list->FormShow();
+    else list->ShowHeader();
 }
 
 namespace {

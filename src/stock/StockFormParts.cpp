@@ -47,7 +47,7 @@ QStringList TextsOf(const StockLineBoxes& boxes) {
 }
 
 QString StockText(int id) {
-    static const std::pair<int, const char*> english[] = {
+    return GetMessageOr(id, {
         {kMsgAddLineToDocument, "Add the line %1 to the document?"},
         {kMsgSaveDocumentAndAddLine, "Save the changes of the document and add the line %1 to it?"},
         {kMsgStockLineNotMoved, "The line %1 was neither added to the stock nor taken out of it."},
@@ -57,6 +57,11 @@ QString StockText(int id) {
         {kMsgLineColour, "colour %1"},
         {kMsgStockMovesNotWritten, "The stock movements made here are not written in a document yet. Yes writes "
                                    "their document, No takes them back out of the stock."},
+        {kMsgStockMovesNotWrittenTakenOut, "The stock movements made here are not written in a document yet. Yes "
+                                           "writes their document, No puts what was taken out back into the stock."},
+        {kMsgStockMovesNotWrittenBoth, "The stock movements made here are not written in a document yet. Yes writes "
+                                       "their document, No takes what was added back out of the stock and puts what "
+                                       "was taken out back in."},
         {kMsgStockMovesNotTakenBack, "The stock movements cannot be taken back (%1): write their document."},
         {kMsgDocumentNeeds, "The document is not saved: fill in %1."},
         {kMsgLinePiece, "%1 piece"},
@@ -65,10 +70,7 @@ QString StockText(int id) {
          "%3 already has a document %1 %2, dated %4. Save this document under the same name and number too?"},
         {kMsgDocumentNamedExists,
          "A document %1 %2, dated %3, exists already. Save this document under the same name and number too?"},
-    };
-    for (const auto& [n, text] : english)
-        if (n == id) return GetMessageOr(id, QString::fromUtf8(text));
-    return GetMessage(id);
+    });
 }
 
 QString PiecesNamed(const QString& count) {

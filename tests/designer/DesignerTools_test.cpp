@@ -11,6 +11,7 @@
 #include "designer/Windowdoor2.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/PositionSave.h"
+#include "platform/MessageSink.h"
 #include "support/DesignerOnDemo.h"
 
 using namespace kesto;
@@ -50,6 +51,31 @@ TEST_F(DesignerTools, PropertiesAndOpeningTypesSayWhyNothingOpens) {
         EXPECT_EQ(dialogs.Messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
         EXPECT_EQ(p.Fields.Field[0].Properties, before);
         EXPECT_EQ(p.Fields.Field[0].Sets_nr, "FIX-50");
+    }
+}
+
+// An opening type on a position without a series (a new project's first
+// position, its header's series left empty) says what is missing and where
+// it is chosen, in the language chosen; nothing opens and nothing changes.
+TEST_F(DesignerTools, AnOpeningTypeOnAPositionWithoutASeriesSaysWhereToChooseOne) {
+    Open("F1");
+    WDPosition& p = F_WD->EditedPosition();
+    p.POS_SERIES.clear();
+    for (const int lang : {2, 1}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, notes));
+        for (const int tag : {1, 4}) {
+            dialogs.Clear();
+            F_WD->f->setText("1");
+            F_WD->BitBtn1Click(tag);
+            EXPECT_EQ(dialogs.Messages(),
+                      QStringList{lang == 1 ? "The position has no series: choose one under Series in the designer's "
+                                              "General."
+                                            : "Pozitia nu are serie: alegeti una la Serie, in General din fereastra "
+                                              "pozitiei."});
+            EXPECT_EQ(p.Fields.Field[0].Sets_nr, "FIX-50");
+        }
     }
 }
 

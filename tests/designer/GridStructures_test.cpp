@@ -165,6 +165,13 @@ TEST_F(GridStructuresTest, EntriesThatAreNoNumberAreRefusedAndANoChangesNothing)
         EXPECT_EQ(dialogs.Messages()[0], GetMessage(kMsgNotAStructureNumber).arg(text)) << text;
         EXPECT_TRUE(dialogs.Messages()[0].contains(QStringLiteral("\"%1\"").arg(text))) << "names it";
     }
+    // A settings database made before the refusal: told in English.
+    ASSERT_TRUE(db().Exec(QStringLiteral("DELETE FROM Messages WHERE ID = %1").arg(kMsgNotAStructureNumber)));
+    ASSERT_TRUE(LoadMessages(loadNotes));
+    dialogs.Clear();
+    EXPECT_EQ(SaveAs("abc"), StructureSave::Cancelled);
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{"\"abc\" is not a structure number: type a whole number of 0 or more."});
     dialogs.Clear();
     dialogs.AnswerText(std::nullopt);
     EXPECT_EQ(AskAndSaveGridStructure(ed, db(), state.AppDir), StructureSave::Cancelled);

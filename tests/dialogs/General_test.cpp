@@ -10,12 +10,14 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "app/widgets/Translate.h"
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/General.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
+#include "support/Keyboard.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -42,7 +44,7 @@ TEST_F(GeneralDialog, BadBoxesStoreNothingAndCancelPutsTheSeriesBack) {
     EXPECT_EQ(d.Edit2->text(), "1");  // a stored 0 shows as 1
     EXPECT_EQ(d.cbox->currentData().toString(), "K50");
     d.Edit9->setText("");
-    EXPECT_EQ(d.Edit9->text(), "0");
+    EXPECT_EQ(d.Edit9->text(), "") << "an emptied box is not filled while it is typed into";
 
     d.Edit1->setText("W2");
     d.Edit8->setText("x1");  // the manufacturing box has no guard
@@ -128,7 +130,7 @@ TEST_F(GeneralDialog, TheStoredSeriesIsShownAndKeptWhereTheListWouldNotOfferIt) 
 
 // A letter typed into Pieces or a time box stays as typed; Save refuses it
 // naming the box, in the language chosen, stores nothing and leaves the
-// focus on that box. Emptied, a box still takes its least value.
+// focus on that box. Emptied, a box takes its least value at Save.
 TEST_F(GeneralDialog, ALetterTypedInANumberBoxIsKeptAndRefusedNamingTheBox) {
     state.CurrentProject = 1;
     for (const int lang : {1, 2}) {
@@ -176,15 +178,103 @@ TEST_F(GeneralDialog, ALetterTypedInANumberBoxIsKeptAndRefusedNamingTheBox) {
                 b.box->setText(before);
             }
         }
+        // Emptied, a box takes its least value at Save.
         d.Edit2->clear();
-        EXPECT_EQ(d.Edit2->text(), "1");
+        EXPECT_EQ(d.Edit2->text(), "");
         d.Edit10->setText("0.0");
-        EXPECT_EQ(d.Edit10->text(), "0");
-        d.Edit9->setText("-5");
+        d.Edit9->setText("0.5");
         d.Button1Click();
         EXPECT_TRUE(d.Saved);
+        EXPECT_EQ(d.Edit2->text(), "1");
         EXPECT_EQ(p.POS_PIECES, 1);
-        EXPECT_EQ(p.POS_t_montaj, -5.0f);
+        EXPECT_EQ(p.POS_t_montaj, 0.5f);
+        EXPECT_EQ(p.POS_t_op_sup, 0.0f);
+    }
+    MessageTable.clear();
+}
+
+// Keys typed into Pieces and the times are never rewritten as they come:
+// End, Backspace and 3 make 3 pieces, not 13. An emptied box takes its least
+// value when it is left. A count below one piece and a negative time are
+// refused at Save as a letter is, naming the box in the window's own title,
+// with nothing stored and the focus on that box.
+TEST_F(GeneralDialog, TypedCountsAndTimesAreKeptAsTypedAndBelowTheLeastRefused) {
+    state.CurrentProject = 1;
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        DesignerSession session{CalcContext()};
+        WDPosition& p = session.EditedPosition();
+        p.POS_NAME = "W2";
+        p.POS_PIECES = 2;
+        p.POS_t_manufactura = 7;
+        p.POS_t_montaj = 4;
+        p.POS_t_op_sup = 5;
+        TF_General d;
+        TranslateForm(&d, lang, state.ADOConnection2);
+        d.Session = &session;
+        RegisterForm(&d);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(d.Edit8->isEnabled());
+
+        d.Edit2->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(d.Edit2));
+        ASSERT_TRUE(test::TypeKey(Qt::Key_End));
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Backspace));
+        EXPECT_EQ(d.Edit2->text(), "");
+        ASSERT_TRUE(test::TypeText("3"));
+        EXPECT_EQ(d.Edit2->text(), "3");
+
+        // Left empty, a time box shows 0.
+        d.Edit9->setFocus();
+        QCoreApplication::processEvents();
+        d.Edit9->selectAll();
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Backspace));
+        EXPECT_EQ(d.Edit9->text(), "");
+        ASSERT_TRUE(test::TypeTab());
+        EXPECT_EQ(d.Edit9->text(), "0");
+        d.Edit9->setText("4");
+
+        const struct {
+            QLineEdit* box;
+            const char* typed;
+            const char* english;
+            const char* romanian;
+        } refused[] = {{d.Edit2, "-3", "Pieces is not valid!", "Bucati nu este valid!"},
+                       {d.Edit8, "-5", "Manufacturing is not valid!", "Fabricatie nu este valid!"},
+                       {d.Edit9, "-5", "Fitting is not valid!", "Montaj nu este valid!"},
+                       {d.Edit10, "-0.5", "Other operations is not valid!", "Alte operatii nu este valid!"}};
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.english);
+            dialogs.Clear();
+            const QString before = r.box->text();
+            r.box->setFocus();
+            r.box->selectAll();
+            ASSERT_TRUE(test::TypeText(r.typed));
+            EXPECT_EQ(r.box->text(), r.typed);
+            d.Button1Click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_FALSE(d.Saved);
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log().front().text, lang == 1 ? r.english : r.romanian);
+            EXPECT_EQ(dialogs.Log().front().caption, d.windowTitle());
+            EXPECT_EQ(d.focusWidget(), r.box);
+            EXPECT_EQ(r.box->text(), r.typed);
+            EXPECT_EQ(p.POS_PIECES, 2);
+            EXPECT_EQ(p.POS_t_manufactura, 7.0f);
+            EXPECT_EQ(p.POS_t_montaj, 4.0f);
+            EXPECT_EQ(p.POS_t_op_sup, 5.0f);
+            r.box->setText(before);
+        }
+        d.Button1Click();
+        EXPECT_TRUE(d.Saved);
+        EXPECT_EQ(p.POS_PIECES, 3);
+        EXPECT_EQ(p.POS_t_montaj, 4.0f);
     }
     MessageTable.clear();
 }

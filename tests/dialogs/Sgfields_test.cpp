@@ -935,10 +935,24 @@ TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
          "Error! Row 2, Field numbers: the position has no surface \"0\"; its surfaces are numbered 1 to 3.",
          "Eroare! Randul 2, Numere campuri: pozitia nu are suprafata \"0\"; suprafetele ei sunt numerotate de la 1 la "
          "3."},
-        {2, kFieldMeetingRail, "QQ-999", "Error! Meeting rail: Unknown code: QQ-999",
-         "Eroare! Montant mobil: Cod necunoscut: QQ-999"},
+        {2, kFieldMeetingRail, "QQ-999", "Error! Row 3, Meeting rail: the catalog has no profile \"QQ-999\".",
+         "Eroare! Randul 3, Montant mobil: catalogul nu are profilul \"QQ-999\"."},
+        {1, kFieldNumbers, "2,,3",
+         "Error! Row 2, Field numbers: \"2,,3\" has a comma with no surface number before it.",
+         "Eroare! Randul 2, Numere campuri: \"2,,3\" are o virgula fara numar de suprafata inaintea ei."},
+        {1, kFieldNumbers, "2,7,",
+         "Error! Row 2, Field numbers: the position has no surface \"7\"; its surfaces are numbered 1 to 3.",
+         "Eroare! Randul 2, Numere campuri: pozitia nu are suprafata \"7\"; suprafetele ei sunt numerotate de la 1 "
+         "la 3."},
         {2, kFieldPartWidth, "abc", "Error! Row 3, Part widths: \"abc\" is not a width in millimetres.",
          "Eroare! Randul 3, Latimi parti: \"abc\" nu este o latime in milimetri."},
+        // Cells the row's set passes over (a single casement has no meeting
+        // rail and one part): the refused one still becomes the current cell,
+        // with what was typed in it.
+        {1, kFieldMeetingRail, "QQ-999", "Error! Row 2, Meeting rail: the catalog has no profile \"QQ-999\".",
+         "Eroare! Randul 2, Montant mobil: catalogul nu are profilul \"QQ-999\"."},
+        {1, kFieldPartWidth, "x", "Error! Row 2, Part widths: \"x\" is not a width in millimetres.",
+         "Eroare! Randul 2, Latimi parti: \"x\" nu este o latime in milimetri."},
     };
     for (const int lang : {1, 2}) {
         SCOPED_TRACE(lang);
@@ -965,15 +979,85 @@ TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
             Type(c.row, c.column, was);
         }
         dialogs.Clear();
+        // A list with a closing comma is the numbers before it.
+        Type(0, kFieldNumbers, "1,");
+        Type(1, kFieldNumbers, "2,3,");
         Type(2, kFieldNumbers, "1-3");
         Type(2, kFieldMeetingRail, "K50-201");
         Type(2, kFieldPartWidth, "700.5");
         d.Button1Click();
         EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
         EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(position->Fields.Field.Get(0).Field_nr, "1,");
+        EXPECT_EQ(position->Fields.Field.Get(1).Field_nr, "2,3,");
         EXPECT_EQ(position->Fields.Field.Get(2).Field_nr, "1-3");
         EXPECT_EQ(position->Fields.Field.Get(2).MeetingRail, "K50-201");
         EXPECT_EQ(position->Fields.Field.Get(2).PartWidth, "700.5");
+    }
+}
+
+// A settings database made before the fields' own refusals: they are told
+// in English (the captions and the lead-in in the language chosen), never as
+// an unknown message; so is F4's word about a cell with nothing to offer.
+TEST_F(FieldsDialog, ASettingsDatabaseWithoutTheFieldsMessagesTellsThemInEnglish) {
+    ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM Messages WHERE ID BETWEEN 5920 AND 5925 OR ID BETWEEN 6080 AND "
+                                          "6099"));
+    RegisterForm(&d);
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, lang, {}, loadNotes));
+        NewPosition();
+        position->Surfaces.Count = 3;
+        const QString error = GetMessage(15) + ' ';
+        const struct {
+            int row, column;
+            const char* typed;
+            QString told;
+        } cases[] = {
+            {0, kFieldNumbers, "5",
+             QStringLiteral("Row 1, %1: the position has no surface \"5\"; its surfaces are numbered 1 to 3.")
+                 .arg(GetMessage(257))},
+            {0, kFieldNumbers, "1,,2",
+             QStringLiteral("Row 1, %1: \"1,,2\" has a comma with no surface number before it.").arg(GetMessage(257))},
+            {2, kFieldMeetingRail, "QQ-999",
+             QStringLiteral("Row 3, %1: the catalog has no profile \"QQ-999\".").arg(GetMessage(258))},
+            {2, kFieldPartWidth, "abc",
+             QStringLiteral("Row 3, %1: \"abc\" is not a width in millimetres.").arg(GetMessage(256))},
+        };
+        d.show();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            dialogs.Clear();
+            const QString was = d.CellText(c.row, c.column);
+            Type(c.row, c.column, c.typed);
+            d.Button1Click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(dialogs.Messages(), QStringList{error + c.told});
+            Type(c.row, c.column, was);
+        }
+        position->Surfaces.Count = 0;
+        dialogs.Clear();
+        Type(0, kFieldNumbers, "2");
+        d.Button1Click();
+        EXPECT_EQ(dialogs.Messages(),
+                  QStringList{error + QStringLiteral("Row 1, %1: the position has no surface \"2\"; it has no surfaces "
+                                                     "yet.")
+                                          .arg(GetMessage(257))});
+        Type(0, kFieldNumbers, "1");
+
+        QApplication::setActiveWindow(&d);
+        d.activateWindow();
+        dialogs.Clear();
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(2, kFieldMeetingRail);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::TypeKey(Qt::Key_F4));
+        EXPECT_EQ(dialogs.Messages(),
+                  QStringList{QStringLiteral("The catalog has no profile for \"%1\" in the series K50, so there is "
+                                             "nothing to choose from.")
+                                  .arg(GetMessage(258))});
+        d.Button2Click();
     }
 }
 

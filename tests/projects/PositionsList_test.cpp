@@ -854,6 +854,36 @@ TEST_F(PositionsList, TheProjectsWindowsCloseWithIt) {
     }
 }
 
+// Edit > Header over the open list: what the header stores (designation,
+// colour, series, glass, executed) shows in the list as soon as it is stored,
+// and again on Edit > Positions.
+TEST_F(PositionsList, AHeaderStoredOverTheListShowsInItAtOnce) {
+    TF_EditPositions* list = List();
+    ASSERT_EQ(list->Label16->text(), "RAL9016");
+    TF_ProjectHeader* header = ShowForm(F_ProjectHeader);  // Edit > Header
+    header->Edit1->setText("Renamed A");
+    header->Edit3->setText("RAL7016");
+    header->Edit5->setText("GL4-20-4");
+    header->CheckBox1->setChecked(true);
+    header->Button1Click();
+    ASSERT_FALSE(header->isVisible()) << qPrintable(dialogs.Messages().join("\n"));
+    ASSERT_EQ(state.ADOConnection1.Scalar("SELECT PG_DESIGN FROM PROJ_GENERAL WHERE PG_NR = 1")->toString(),
+              "Renamed A");
+    for (const char* shown : {"at once", "after Edit > Positions"}) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->Label8->text(), "1");
+        EXPECT_EQ(list->Label10->text(), "Renamed A");
+        EXPECT_EQ(list->Label14->text(), "K50");
+        EXPECT_EQ(list->Label16->text(), "RAL7016");
+        EXPECT_EQ(list->Label18->text(), "GL4-20-4");
+        EXPECT_TRUE(list->CheckBox1->isChecked());
+        EXPECT_FALSE(list->CheckBox1->isEnabled()) << "an executed project stays executed";
+        ShowPositionsList();
+    }
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"CW1", "F1", "W2", "W3"}));
+}
+
 // File > New, then Edit > Positions while the new header is not saved yet (no
 // project is open: the list is empty), then the header saved: the list shown
 // meanwhile is filled again for the new project.

@@ -573,6 +573,33 @@ TEST_F(ProjectForms, HeaderGlazingBeadThroughThePickersJoiningMode) {
     EXPECT_EQ(dialogs.Messages().last(), GetMessage(307));
 }
 
+// A header without a series: its glass and glazing-bead pickers say that the
+// project has no series and where to choose it, in the language chosen,
+// titled with the header's name; no picker opens.
+TEST_F(ProjectForms, TheHeadersGlassAndBeadPickersAskForTheSeriesFirst) {
+    state.CurrentProject = 2;
+    for (const int lang : {2, 1}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, notes));
+        TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+        h->SeriesCode.clear();
+        h->Edit5->setText("G.GL4-16-4");
+        for (QLineEdit* box : {h->Edit5, h->Edit26}) {
+            dialogs.Clear();
+            h->PickTarget = box;
+            h->Button6Click();
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log().front().text,
+                      lang == 1 ? "The project has no series: choose one under Series in this header."
+                                : "Proiectul nu are serie: alegeti una la Seria, in acest antet.");
+            EXPECT_EQ(dialogs.Log().front().caption, h->windowTitle());
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+        h->Button2Click();
+    }
+}
+
 // F4, Alt+Down and Alt+Up in the colour, glass and bead boxes open that
 // box's own picker, whichever box the Help button would pick for; the
 // customer list opens on the customer the box shows.

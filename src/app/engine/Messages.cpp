@@ -74,6 +74,12 @@ QString GetMessageOr(int id, const QString& otherwise) {
     return text ? *text : otherwise;
 }
 
+QString GetMessageOr(int id, std::initializer_list<EnglishMessage> english) {
+    for (const EnglishMessage& m : english)
+        if (m.id == id) return GetMessageOr(id, QString::fromUtf8(m.text));
+    return GetMessage(id);
+}
+
 int32_t FindMessageId(const QString& text) { return FindMessageId(App().ADOConnection2, text); }
 
 int32_t FindMessageId(Database& settings, const QString& text) {

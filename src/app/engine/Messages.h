@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/MessageSink.h"
@@ -39,6 +40,14 @@ QString GetMessage(int id);
 // The text of message `id` in the loaded language, or `otherwise` when the
 // table has no such number (not loaded yet, or a database without it).
 QString GetMessageOr(int id, const QString& otherwise);
+// A message's English text, kept with the code that shows it.
+struct EnglishMessage {
+    int id;
+    const char* text;
+};
+// GetMessageOr with the English text of `id` in `english`; GetMessage where
+// `english` has no text of `id`.
+QString GetMessageOr(int id, std::initializer_list<EnglishMessage> english);
 
 // The ID of a Messages row whose text is exactly `text`, in any language (the
 // first the database returns), or -1. The text is a bound parameter.
@@ -219,5 +228,15 @@ inline constexpr int kMsgFieldPartWidthNotANumber = 5922;
 // of its kind (%1 the column) in the series (%2), or in any series.
 inline constexpr int kMsgNoProfileOfKindInSeries = 5924;
 inline constexpr int kMsgNoProfileOfKind = 5925;
+// The fields refuse at Save a surface list with a comma that no number comes
+// before (%1 the row, %2 the column, %3 the list) and a meeting rail the
+// catalog has no profile of (%1 the row, %2 the column, %3 the code).
+inline constexpr int kMsgFieldEmptySurfaceItem = 6082;
+inline constexpr int kMsgFieldUnknownProfile = 6083;
+// A position without a series, where a tool needs one: chosen in the
+// designer's General; and a project header without one, for its glass and
+// glazing-bead pickers: chosen in the header's Series.
+inline constexpr int kMsgPositionHasNoSeries = 6080;
+inline constexpr int kMsgProjectHasNoSeries = 6081;
 
 }  // namespace kesto

@@ -53,7 +53,9 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
         // Rounded to a multiple past every price, each price would become 0
         // or the multiple itself.
         if (!(d <= kMaxRoundingMultiple)) {
-            s.refusal = GetMessage(kMsgRoundingMultipleTooLarge)
+            s.refusal = GetMessageOr(kMsgRoundingMultipleTooLarge,
+                                     QStringLiteral("The multiple to round to must be a number greater than 0 and "
+                                                    "not greater than %2; '%1' is not. Nothing is changed."))
                             .arg(r.multiple.trimmed(), QLocale::c().toString(kMaxRoundingMultiple, 'g', 15));
             return s;
         }
@@ -82,7 +84,9 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
                 name = i == 0                    ? QStringLiteral("Unit price")
                        : i == columns.size() - 1 ? QStringLiteral("Price")
                                                  : QStringLiteral("Surface prices %1").arg(i);
-            s.refusal = GetMessage(kMsgPricePercentageRefused)
+            s.refusal = GetMessageOr(kMsgPricePercentageRefused,
+                                     QStringLiteral("%1: a percentage must be a number from -100 to %3; '%2' is "
+                                                    "not. Nothing is changed."))
                             .arg(name, typed, QLocale::c().toString(kMaxPricePercentage, 'g', 15));
             return s;
         }

@@ -28,8 +28,9 @@ void AttachSetHeaderCheck(RecordEditor& editor) {
         },
         [&d](const QVariant& v) {
             const QString caption = d.FieldCaptionOf(QStringLiteral("SETS_NUMCA"));
-            if (v.toString().trimmed().isEmpty()) return GetMessage(kMsgRowKeyNeedsValue).arg(caption);
-            return GetMessage(kMsgValueNotAmongMeanings)
+            if (v.toString().trimmed().isEmpty()) return GetMessageOr(kMsgRowKeyNeedsValue, QStringLiteral("The field %1 needs a value; the record is not saved."))
+                    .arg(caption);
+            return RefusalMessage(kMsgValueNotAmongMeanings)
                 .arg(v.toString(), caption, QStringLiteral("0 ... %1").arg(kMaxCasementParts));
         });
     // The flags: "Y" is yes, "N" (or nothing) no.

@@ -27,6 +27,17 @@ constexpr double kTypedNumberLimit = 1e15;
 
 }  // namespace
 
+QString RefusalMessage(int id) {
+    return GetMessageOr(id, {{kMsgValueNotAmongMeanings, "'%1' is not a valid value for the field %2: it takes %3."},
+                             {kMsgTakesNumber, "a number"},
+                             {kMsgTakesNumberNotBelowZero, "a number of 0 or more"},
+                             {kMsgTakesNumberFromTo, "a number from %1 to %2"},
+                             {kMsgTakesWholeNumber, "a whole number"},
+                             {kMsgTakesWholeNumberFromTo, "a whole number from %1 to %2"},
+                             {kMsgTakesWholeNumberFrom, "a whole number of %1 or more"},
+                             {kMsgTakesAtMost15Digits, "%1, of at most 15 digits before the point"}});
+}
+
 const QStringList& EditableSettingsTables() {
     static const QStringList tables{
         QStringLiteral("ITEMS"),           QStringLiteral("Item_Groups"),     QStringLiteral("PROFILES"),
@@ -127,7 +138,7 @@ QString TableDataset::TakesTextOf(int i) const {
     if (const auto t = takesTexts_.find(fields_[size_t(i)].name.toLower()); t != takesTexts_.end()) return t->second();
     if (!IsNumberField(i)) return {};
     const auto type = fields_[size_t(i)].type;
-    return GetMessage(type == QMetaType::Int || type == QMetaType::LongLong ? kMsgTakesWholeNumber : kMsgTakesNumber);
+    return RefusalMessage(type == QMetaType::Int || type == QMetaType::LongLong ? kMsgTakesWholeNumber : kMsgTakesNumber);
 }
 
 QString TableDataset::InvalidValueMessage(int i) const {
@@ -135,15 +146,15 @@ QString TableDataset::InvalidValueMessage(int i) const {
     if (takes.isEmpty()) return GetMessage(kMsgNotAValidValue).arg(Text(i), FieldCaptionOf(i));
     // A number past what a box shows, where what the field takes names no
     // largest number: the size is what was wrong with it.
-    const bool unbounded = takes == GetMessage(kMsgTakesNumber) || takes == GetMessage(kMsgTakesNumberNotBelowZero);
+    const bool unbounded = takes == RefusalMessage(kMsgTakesNumber) || takes == RefusalMessage(kMsgTakesNumberNotBelowZero);
     if (unbounded && IsNumberField(i) && !badNumber_.empty() && badNumber_[size_t(i)]) {
         const auto type = fields_[size_t(i)].type;
         bool number = false;
         QLocale::c().toDouble(Text(i).trimmed(), &number);
         if (number && type != QMetaType::Int && type != QMetaType::LongLong)
-            takes = GetMessage(kMsgTakesAtMost15Digits).arg(takes);
+            takes = RefusalMessage(kMsgTakesAtMost15Digits).arg(takes);
     }
-    return GetMessage(kMsgValueNotAmongMeanings).arg(Text(i), FieldCaptionOf(i), takes);
+    return RefusalMessage(kMsgValueNotAmongMeanings).arg(Text(i), FieldCaptionOf(i), takes);
 }
 
 bool TableDataset::Open() {
@@ -375,8 +386,8 @@ void TableDataset::SetTakesText(const QString& field, TakesText text) {
 
 TableDataset::TakesText WholeNumberFromToText(qint64 min, qint64 max) {
     return [min, max] {
-        if (max >= std::numeric_limits<qint32>::max()) return GetMessage(kMsgTakesWholeNumberFrom).arg(min);
-        return GetMessage(kMsgTakesWholeNumberFromTo).arg(min).arg(max);
+        if (max >= std::numeric_limits<qint32>::max()) return RefusalMessage(kMsgTakesWholeNumberFrom).arg(min);
+        return RefusalMessage(kMsgTakesWholeNumberFromTo).arg(min).arg(max);
     };
 }
 
@@ -385,13 +396,13 @@ TableDataset::ValueRule NotBelowZero() {
 }
 
 TableDataset::TakesText NotBelowZeroText() {
-    return [] { return GetMessage(kMsgTakesNumberNotBelowZero); };
+    return [] { return RefusalMessage(kMsgTakesNumberNotBelowZero); };
 }
 
 TableDataset::TakesText NumberFromToText(double min, double max) {
     return [min, max] {
         const QLocale c = QLocale::c();
-        return GetMessage(kMsgTakesNumberFromTo).arg(c.toString(min, 'g', 15), c.toString(max, 'g', 15));
+        return RefusalMessage(kMsgTakesNumberFromTo).arg(c.toString(min, 'g', 15), c.toString(max, 'g', 15));
     };
 }
 
@@ -414,7 +425,7 @@ void AttachFixedMeanings(TableDataset& data, const QString& column, QStringList 
             return text.isEmpty() || meanings.contains(text);
         },
         [d, column, meanings](const QVariant& v) {
-            return GetMessage(kMsgValueNotAmongMeanings)
+            return RefusalMessage(kMsgValueNotAmongMeanings)
                 .arg(v.toString(), d->FieldCaptionOf(column), meanings.join(QStringLiteral(", ")));
         });
 }

@@ -265,6 +265,11 @@ TableDataset::TakesText NotBelowZeroText();
 // "a number from <min> to <max>".
 TableDataset::TakesText NumberFromToText(double min, double max);
 
+// The text of a value's refusal (kMsgValueNotAmongMeanings) or of what a
+// number box takes (kMsgTakesNumber to kMsgTakesAtMost15Digits), in English
+// where the settings database has none.
+QString RefusalMessage(int id);
+
 // A text column with a fixed set of meanings: it takes one of `meanings` as
 // written (letter case and blanks too: "y" is not read as "Y") or nothing; anything else
 // is refused naming the field and what it takes.

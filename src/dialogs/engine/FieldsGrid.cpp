@@ -308,6 +308,16 @@ bool FieldRowEmpty(const FieldRow& row) {
     return std::all_of(row.Cells.begin(), row.Cells.end(), [](const QString& c) { return c.trimmed().isEmpty(); });
 }
 
+QString FieldsMessage(int id) {
+    return GetMessageOr(
+        id, {{kFieldNoSuchSurfaceMessage,
+              "Row %1, %2: the position has no surface \"%3\"; its surfaces are numbered 1 to %4."},
+             {kFieldNoSurfacesMessage, "Row %1, %2: the position has no surface \"%3\"; it has no surfaces yet."},
+             {kFieldPartWidthNotANumberMessage, "Row %1, %2: \"%3\" is not a width in millimetres."},
+             {kFieldEmptySurfaceItemMessage, "Row %1, %2: \"%3\" has a comma with no surface number before it."},
+             {kFieldUnknownProfileMessage, "Row %1, %2: the catalog has no profile \"%3\"."}});
+}
+
 std::optional<QString> BadSurfaceItem(const QString& list, int32_t surfaceCount) {
     const auto surface = [surfaceCount](const QString& text, int& n) {
         bool ok = false;
@@ -316,7 +326,10 @@ std::optional<QString> BadSurfaceItem(const QString& list, int32_t surfaceCount)
     };
     // As the surfaces take their fields: items from the left, the first bad
     // one ends the list (and would leave the later ones without their field).
-    for (const QString& item : list.split(QLatin1Char(','))) {
+    // A closing comma ends the list as the surfaces read it: "1," is 1.
+    QStringList items = list.split(QLatin1Char(','));
+    if (items.size() > 1 && items.last().trimmed().isEmpty()) items.removeLast();
+    for (const QString& item : items) {
         const qsizetype dash = item.indexOf(QLatin1Char('-'));
         int a = 0, b = 0;
         const bool good = dash < 0 ? surface(item, a)
@@ -376,7 +389,7 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
         };
         const QString rail = c[kFieldMeetingRail].trimmed();
         if (!rail.isEmpty() && typed(kFieldMeetingRail) && FindProfile(rail) < 0)
-            return fault(kFieldMeetingRail, error + message(258) + QStringLiteral(": ") + message(42) + rail);
+            return named(kFieldMeetingRail, rail, kFieldUnknownProfileMessage);
         if (typed(kFieldPartWidth))
             if (const std::optional<QString> bad = BadPartWidthEntry(c[kFieldPartWidth]))
                 return named(kFieldPartWidth, *bad, kFieldPartWidthNotANumberMessage);
@@ -409,11 +422,13 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
         // A surface the position does not have takes the field nowhere, and
         // the surfaces meant lose theirs.
         if (!c[kFieldNumbers].trimmed().isEmpty() && typed(kFieldNumbers))
-            if (const std::optional<QString> bad = BadSurfaceItem(c[kFieldNumbers], surfaceCount))
-                return surfaceCount > 0 ? named(kFieldNumbers, bad->isEmpty() ? c[kFieldNumbers].trimmed() : *bad,
-                                                kFieldNoSuchSurfaceMessage, QString::number(surfaceCount))
-                                        : named(kFieldNumbers, bad->isEmpty() ? c[kFieldNumbers].trimmed() : *bad,
-                                                kFieldNoSurfacesMessage);
+            if (const std::optional<QString> bad = BadSurfaceItem(c[kFieldNumbers], surfaceCount)) {
+                // An empty item has no text of its own: the list is named.
+                if (bad->isEmpty()) return named(kFieldNumbers, c[kFieldNumbers].trimmed(), kFieldEmptySurfaceItemMessage);
+                return surfaceCount > 0
+                           ? named(kFieldNumbers, *bad, kFieldNoSuchSurfaceMessage, QString::number(surfaceCount))
+                           : named(kFieldNumbers, *bad, kFieldNoSurfacesMessage);
+            }
     }
     return std::nullopt;
 }

@@ -52,6 +52,14 @@ inline constexpr int kFieldRowWithoutSetMessage = kMsgFieldRowWithoutSet;
 inline constexpr int kFieldNoSuchSurfaceMessage = kMsgFieldNoSuchSurface;
 inline constexpr int kFieldNoSurfacesMessage = kMsgFieldNoSurfaces;
 inline constexpr int kFieldPartWidthNotANumberMessage = kMsgFieldPartWidthNotANumber;
+// Told at Save for a surface list with a comma that no number comes before
+// (%1 the row, %2 the column, %3 the list), and for a meeting rail the
+// catalog has no profile of (%1 the row, %2 the column, %3 the code).
+inline constexpr int kFieldEmptySurfaceItemMessage = kMsgFieldEmptySurfaceItem;
+inline constexpr int kFieldUnknownProfileMessage = kMsgFieldUnknownProfile;
+// The text of message `id` for the fields' check: the English text of the
+// check's own messages where the settings database has none.
+QString FieldsMessage(int id);
 
 // One row of the grid. `Last` holds the value last taken over for each cell,
 // so that a repeated notification of the same value is no change.
@@ -186,8 +194,8 @@ struct FieldCheckFault {
 
 // The first item of a surface list ("1,3-5") that names no surface of a
 // position of `surfaceCount` surfaces: not a number, 0, past the last
-// surface, a range running backwards, or an empty item. Empty when every
-// item is good.
+// surface, a range running backwards, or an empty item (an empty text). A
+// closing comma ends the list ("1," is 1). None when every item is good.
 std::optional<QString> BadSurfaceItem(const QString& list, int32_t surfaceCount);
 
 // The first entry of a part-width list ("500//700") that is no width: not a

@@ -185,8 +185,9 @@ bool ApplyGeneralData(WDPosition& p, const GeneralDataInput& in, const GeneralDa
     // The name becomes the position file's: refused now, not at the save.
     if (!IsUsableFileName(in.Name.trimmed())) return refuse(GeneralBox::Name, PositionNameRefusal(in.Name.trimmed()));
     bool ok = false;
+    // A count of pieces is one or more; a time is not below 0.
     const int pieces = in.Pieces.trimmed().toInt(&ok);
-    if (!ok)
+    if (!ok || pieces < 1)
         return refuse(GeneralBox::Pieces, texts.NotValid.trimmed().isEmpty() ? texts.PiecesCaption
                                                                              : texts.PiecesCaption + texts.NotValid);
     const QString* boxes[3] = {&in.Manufacturing, &in.Fitting, &in.OtherOperations};
@@ -195,7 +196,7 @@ bool ApplyGeneralData(WDPosition& p, const GeneralDataInput& in, const GeneralDa
     float times[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
         times[k] = boxes[k]->trimmed().toFloat(&ok);
-        if (!ok || !std::isfinite(times[k])) return refuse(named[k], *captions[k] + texts.NotValid);
+        if (!ok || !std::isfinite(times[k]) || times[k] < 0) return refuse(named[k], *captions[k] + texts.NotValid);
     }
     p.POS_PIECES = pieces;
     p.POS_NAME = in.Name.trimmed();

@@ -64,7 +64,8 @@ struct GeneralDataTexts {
 };
 // The boxes of the dialog a refusal names.
 enum class GeneralBox { None, Name, Pieces, Manufacturing, Fitting, OtherOperations };
-// Checks every box first and stores them all into `p` only when each is
+// Checks every box first (pieces a whole number of 1 or more, each time a
+// number of 0 or more) and stores them all into `p` only when each is
 // good; false, with the first fault told to `messages` and `p` unchanged,
 // otherwise (`refused`, when given, tells the box). `surfaceChanged` tells
 // whether the colour changed.

@@ -137,6 +137,41 @@ TEST_F(OpCostValues, ANumberOfNoOperationOrAnImpossibleCostIsRefusedAndNothingIs
 // operation, an empty or negative cost) is the row as it stands: its other
 // values are edited and posted, the stored one kept. Typed, the value is
 // checked; typed back as stored, it is no change.
+// A settings database made before the refusals' texts: a value refused is
+// told in English, never as an unknown message.
+TEST_F(OpCostValues, ASettingsDatabaseWithoutTheRefusalsTextsTellsThemInEnglish) {
+    ASSERT_TRUE(Db().Exec(QStringLiteral("DELETE FROM Messages WHERE ID = 5814 OR ID BETWEEN 5960 AND 5966")));
+    CollectedMessages notes;
+    ASSERT_TRUE(LoadMessages(Db(), 1, notes));
+    RecordEditor e(Db(), OpCostEditorSetup(), DialogsSink());
+    AttachOpCostCheck(e);
+    TableDataset& d = e.Data();
+    d.setHeaderData(0, Qt::Horizontal, QStringLiteral("No."));
+    ASSERT_TRUE(e.Open());
+    const struct {
+        const char* column;
+        const char* typed;
+        QString told;
+    } cases[] = {
+        {"IdOp", "0",
+         QStringLiteral("'0' is not a valid value for the field No.: it takes a whole number from 1 to %1.")
+             .arg(Count(QStringLiteral("SELECT MAX(IdOp) FROM Operatii")))},
+        {"Cost", "-1", QStringLiteral("'-1' is not a valid value for the field Cost: it takes a number of 0 or more.")},
+        {"Cost", "1e15",
+         QStringLiteral("'1e15' is not a valid value for the field Cost: it takes a number of 0 or more, of at most 15 "
+                        "digits before the point.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(d.First());
+        dialogs.Clear();
+        d.SetText(QLatin1String(c.column), QLatin1String(c.typed));
+        EXPECT_FALSE(e.Press(Button::Post));
+        EXPECT_EQ(dialogs.Messages(), QStringList{c.told});
+        d.Cancel();
+    }
+}
+
 TEST_F(OpCostValues, AStoredValueTheCheckRefusesNeverBlocksTheRowsOtherValues) {
     struct Case {
         const char* column;

@@ -59,7 +59,9 @@ protected:
         QString args;
         if (n == kFieldRowWithoutSetMessage) args = QStringLiteral(" row %1");
         if (n == kFieldNoSuchSurfaceMessage) args = QStringLiteral(" %1/%2/%3/%4");
-        if (n == kFieldNoSurfacesMessage || n == kFieldPartWidthNotANumberMessage) args = QStringLiteral(" %1/%2/%3");
+        if (n == kFieldNoSurfacesMessage || n == kFieldPartWidthNotANumberMessage ||
+            n == kFieldEmptySurfaceItemMessage || n == kFieldUnknownProfileMessage)
+            args = QStringLiteral(" %1/%2/%3");
         return QStringLiteral("m") + QString::number(n) + args;
     }
 
@@ -329,8 +331,8 @@ TEST_F(FieldsGrid, TypedMeetingRailPartWidthsAndSurfacesAreChecked) {
         const char* text;  // empty: the check passes
     };
     const std::vector<Case> cases{
-        {kFieldMeetingRail, "QQ-999", 3, "m15 m258: m42QQ-999"},
-        {kFieldMeetingRail, " QQ-999 ", 3, "m15 m258: m42QQ-999"},
+        {kFieldMeetingRail, "QQ-999", 3, "m15 m6083 2/m258/QQ-999"},
+        {kFieldMeetingRail, " QQ-999 ", 3, "m15 m6083 2/m258/QQ-999"},
         {kFieldMeetingRail, "K50-201", 3, ""},
         {kFieldPartWidth, "abc", 3, "m15 m5922 2/m256/abc"},
         {kFieldPartWidth, "500/ab c", 3, "m15 m5922 2/m256/ab c"},
@@ -343,7 +345,17 @@ TEST_F(FieldsGrid, TypedMeetingRailPartWidthsAndSurfacesAreChecked) {
         {kFieldNumbers, "1,x", 3, "m15 m5920 2/m257/x/3"},
         {kFieldNumbers, "2-5", 3, "m15 m5920 2/m257/2-5/3"},
         {kFieldNumbers, "3-1", 3, "m15 m5920 2/m257/3-1/3"},
-        {kFieldNumbers, "1,,3", 3, "m15 m5920 2/m257/1,,3/3"},
+        {kFieldNumbers, "1,,3", 3, "m15 m6082 2/m257/1,,3"},
+        {kFieldNumbers, ",1", 3, "m15 m6082 2/m257/,1"},
+        {kFieldNumbers, "1,,", 3, "m15 m6082 2/m257/1,,"},
+        {kFieldNumbers, ",", 3, "m15 m6082 2/m257/,"},
+        // A closing comma ends the list; the items before it are checked
+        // and a bad one is named alone.
+        {kFieldNumbers, "1,", 3, ""},
+        {kFieldNumbers, "1,2-3, ", 3, ""},
+        {kFieldNumbers, "1,5,", 3, "m15 m5920 2/m257/5/3"},
+        {kFieldNumbers, "2-5,", 3, "m15 m5920 2/m257/2-5/3"},
+        {kFieldNumbers, "0,", 3, "m15 m5920 2/m257/0/3"},
         {kFieldNumbers, "-1", 3, "m15 m5920 2/m257/-1/3"},
         {kFieldNumbers, "1", 0, "m15 m5921 2/m257/1"},
         {kFieldNumbers, " 1 , 2-3 ", 3, ""},

@@ -81,6 +81,12 @@ TEST_F(GeneralData, EveryBoxIsCheckedBeforeAnythingIsStored) {
         {{"W2", "2.5", "X", "D", "1", "2", "3"}, "Pieces is not valid!"},
         {{"W2", "3", "X", "D", "1", "abc", "3"}, "Fitting is not valid!"},
         {{"W2", "3", "X", "D", "1", "2", ""}, "Other is not valid!"},
+        // No count below one piece, no time below 0.
+        {{"W2", "-3", "X", "D", "1", "2", "3"}, "Pieces is not valid!"},
+        {{"W2", "0", "X", "D", "1", "2", "3"}, "Pieces is not valid!"},
+        {{"W2", "3", "X", "D", "-5", "2", "3"}, "Manufacturing is not valid!"},
+        {{"W2", "3", "X", "D", "1", "-5", "3"}, "Fitting is not valid!"},
+        {{"W2", "3", "X", "D", "1", "2", "-0.01"}, "Other is not valid!"},
     };
     for (const Case& c : bad) {
         messages.Texts.clear();
@@ -93,13 +99,13 @@ TEST_F(GeneralData, EveryBoxIsCheckedBeforeAnythingIsStored) {
         EXPECT_EQ(p.POS_t_montaj, 5.0f);
     }
     bool changed = false;
-    ASSERT_TRUE(ApplyGeneralData(p, {" W2 ", "3", "RAL9016 ", " D ", "1.5", "-5", "0"}, texts, messages, changed));
+    ASSERT_TRUE(ApplyGeneralData(p, {" W2 ", "1", "RAL9016 ", " D ", "1.5", "0.25", "0"}, texts, messages, changed));
     EXPECT_FALSE(changed);
     EXPECT_EQ(p.POS_NAME, "W2");
-    EXPECT_EQ(p.POS_PIECES, 3);
+    EXPECT_EQ(p.POS_PIECES, 1);
     EXPECT_EQ(p.POS_DESIGN, "D");
     EXPECT_EQ(p.POS_t_manufactura, 1.5f);
-    EXPECT_EQ(p.POS_t_montaj, -5.0f);
+    EXPECT_EQ(p.POS_t_montaj, 0.25f);
     ASSERT_TRUE(ApplyGeneralData(p, {"W2", "3", "RAL7016", "", "0", "0", "0"}, texts, messages, changed));
     EXPECT_TRUE(changed);
 }
