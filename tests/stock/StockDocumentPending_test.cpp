@@ -482,6 +482,8 @@ TEST_F(StockDocumentPending, StockOperationKeepsWhatWasTypedUntilItsDocumentIsWr
             ASSERT_TRUE(Projects().Exec("DELETE FROM Transactions WHERE Id = ?", {id}));
             dialogs.Clear();
         }
+}
+
 // Stocks with only a line typed, at the program's end: the line is added or
 // taken out as answered, and then Yes writes the document with it (Ok in Stock
 // Operation) while No leaves the stock as the form started and writes no
