@@ -596,10 +596,17 @@ bool TF_SgFields::SaveFields() {
         Dialogs().Message(fault->Text);
         sg->setFocus();
         const int row = std::min(fault->Row, sg->rowCount() - 1);
-        if (sg->currentRow() == row && sg->currentColumn() == fault->Column)
+        // The refused cell becomes the current one with what was typed in it,
+        // even where the row's set passes over it (selecting such a cell by
+        // hand empties it and moves on).
+        const bool was = filling_;
+        filling_ = true;
+        sg->setCurrentCell(row, fault->Column);
+        filling_ = was;
+        const FieldRow& r = Rows[size_t(row)];
+        if (FieldCellSelectable(fault->Column, r.Cells[kFieldSet], r.Cells[kFieldGlass],
+                                ReadFieldSetFlags(*settings, r.Cells[kFieldSet])))
             sgSelectCell(fault->Column, row);
-        else
-            sg->setCurrentCell(row, fault->Column);
         return false;
     }
     return StoreFieldRows(Session->EditedPosition(), Level, fields);

@@ -401,12 +401,13 @@ TEST_F(CatalogEditors, CancelEscapeCloseAndDeleteKeepTheirRules) {
                 reopen();
                 ops = qobject_cast<TF_Operations*>(d.form);
                 QTest::keyClicks(ops->Edit1, QStringLiteral(" typed"));
+                const QString id = ops->Editor().Data().Text(QStringLiteral("IdOp"));
+                ASSERT_FALSE(id.isEmpty());
                 dialogs.AnswerYesNoCancel(Answer::No);
                 EXPECT_TRUE(ops->close());
                 // The question names the operation and the name typed.
                 EXPECT_EQ(Asked(), "yesnocancel: " + GetMessage(kMsgSaveOperationName)
-                                                        .arg(ops->Editor().Data().Text(QStringLiteral("IdOp")), name,
-                                                             name + QStringLiteral(" typed"))
+                                                        .arg(id, name, name + QStringLiteral(" typed"))
                                                         .toStdString());
                 nothingChanged("a typed name dropped");
             }
