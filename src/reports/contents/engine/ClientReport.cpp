@@ -39,6 +39,22 @@ const tagITEM_GROUP* GroupOf(const tagITEM& item) {
     return g < 0 ? nullptr : &ItemGroupCache[size_t(g)];
 }
 
+// The colour surcharge of one unit in the offer, always in the position's
+// colour: of two colours joined by "#" the column of wood effects (7) when
+// either is "WOOD.EFFECT", else column 3, whatever the two colours are; of one
+// colour the column of its price group when the colour is known and has one;
+// none without a colour.
+double OfferSurcharge(const tagITEM& item, const QString& colour) {
+    if (colour.isEmpty()) return 0;
+    const qsizetype hash = colour.indexOf(QLatin1Char('#'));
+    if (hash >= 0) {
+        const QLatin1String wood("WOOD.EFFECT");
+        const bool woodEffect = colour.left(hash) == wood || colour.mid(hash + 1) == wood;
+        return item.item_price_surf[woodEffect ? 7 : 3];
+    }
+    return SurfacePrice(item, colour);
+}
+
 QString Money(const ClientReportContext& ctx, double v) {
     const SheetOptions& o = ctx.Options.Sheet;
     return FormatPrice(v, PriceFormat{o.PricesIn, o.DefaultCurrency, o.SecondCurrency, o.ExchangeRate});
@@ -111,13 +127,12 @@ MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRu
         const int discount = rule.type == 2 ? CategoryDiscount(item->item_matchcode, rows) : 0;
         const QString code = l.Item.toUpper();
         const int itemIndex = FindItem(ItemKey(l.Item));
-        // The run of the item in one colour, its amount in the unit its first
-        // line gives it.
+        // The run of the item, whatever the colours of its lines; its amount in
+        // the unit its first line gives it.
         double amount = 0;
         bool inMetres = false;
         int next = i;
-        while (next < list.Count && !LeftOut(list.Line.Get(next)) && list.Line.Get(next).Item.toUpper() == code &&
-               list.Line.Get(next).Colour == l.Colour) {
+        while (next < list.Count && !LeftOut(list.Line.Get(next)) && list.Line.Get(next).Item.toUpper() == code) {
             const MyNewLine& m = list.Line.Get(next);
             if (!l.DimText.isEmpty()) {
                 amount += m.Quantity * m.Length;
@@ -129,9 +144,9 @@ MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRu
             }
             ++next;
         }
-        // Priced as the sheets price it: in the line's colour, the position's
-        // when the line has none.
-        const double value = MaterialLineValue(itemIndex, l.Colour.isEmpty() ? surf : l.Colour, amount, inMetres);
+        // Priced in the position's colour, whatever the colours of its lines.
+        const double price = PriceWithSurcharge(itemIndex, OfferSurcharge(*item, surf));
+        const double value = MaterialValueAtPrice(itemIndex, price, amount, inMetres);
         const tagITEM_GROUP* group = GroupOf(*item);
         const int type = group ? group->MatType : 0;
         const double discounted = value * (1 - discount * 0.01);

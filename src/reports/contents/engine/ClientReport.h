@@ -69,9 +69,12 @@ struct ClientReportContext {
 DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows = nullptr);
 // The discount of an item category: its match code, then the code cut at its last "." in turn.
 int CategoryDiscount(const QString& matchCode, const QList<QPair<QString, int>>& rows);
-// The values of one piece's materials, each run of an item in one colour
-// priced as the sheets price it (in the line's colour, the position's when
-// the line has none).
+// The values of one piece's materials, each run of an item priced in the
+// position's colour (POS_SURF), whatever the colours of its lines: of two
+// colours joined by "#" the surcharge column 7 when either is WOOD.EFFECT,
+// else column 3; of one colour its price group's column. The cost sheets
+// price each line in its own colour and a two-colour code by the side with
+// the larger surcharge, so the two differ there.
 MaterialValues ValueClientMaterials(const WDPosition& position, const DiscountRule& rule,
                                     const QList<QPair<QString, int>>& rows, MessageSink& messages);
 

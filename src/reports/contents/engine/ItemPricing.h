@@ -24,8 +24,7 @@ double SurfacePrice(const tagITEM& item, const QString& code);
 // becomes the surcharge. 0 for a slot outside the cache.
 double PriceWithSurcharge(int itemIndex, double surcharge);
 
-// Price of one unit of item `itemIndex` in `colour`, as the sheets and the
-// client offer price it.
+// Price of one unit of item `itemIndex` in `colour`, as the sheets price it.
 // An empty colour: the base price item_price_unit. Otherwise the surface price
 // of the colour's price group (0 for a colour not in the cache or a group
 // outside 1..10); of a two-colour code "A#B" the side whose surface price has
@@ -40,8 +39,7 @@ double ProfilePricePerColour(int itemIndex, const QString& colour);
 double MaterialValueAtPrice(int itemIndex, double price, double quantity, bool inMetres);
 
 // The value of `quantity` units of item `itemIndex` in `colour` on the
-// sheets and in the client offer: MaterialValueAtPrice at the price of
-// ProfilePricePerColour.
+// sheets: MaterialValueAtPrice at the price of ProfilePricePerColour.
 double MaterialLineValue(int itemIndex, const QString& colour, double quantity, bool inMetres);
 
 // Appends one weight and one value per entry of `total` (its lists are

@@ -3,7 +3,8 @@
 // materials: waste, charge, transport, execution, the price addition and the
 // project's discount. The Detail and Cost sheets write every step of it and
 // the client offer its amounts; both take them from here, so that a
-// position's offer and its cost sheet show the same price.
+// position's offer and its cost sheet show the same price where they value
+// the materials alike (the offer values every line in the position's colour).
 
 #include <QString>
 #include <cstdint>

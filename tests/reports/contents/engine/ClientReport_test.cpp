@@ -230,13 +230,15 @@ void OneProfileLine(WDPosition& q, const char* item, const char* positionColour,
 
 }  // namespace
 
-// The offer prices every line as the sheets price it: in the line's own
-// colour, the position's when the line has none. Of two colours joined by "#"
-// the surcharge of the side whose surcharge has the larger whole part; of one
-// colour the column of its price group when it is known and has one, else
-// none. A price per kilogram keeps its sign and takes the surcharge into its
-// size. The Cost sheet values each case alike.
-TEST_F(ClientReport, TheOfferPricesEachLineInItsColourAsTheSheetsDo) {
+// The offer prices every material in the position's colour. Of two colours
+// joined by "#" the surcharge is column 7 when either is WOOD.EFFECT, else
+// column 3, whatever groups the colours have; of one colour the column of its
+// price group when it is known and has one, else none; a line's own colour is
+// not used. A price per kilogram keeps its sign and takes the surcharge into
+// its size. The Cost sheet prices each line in its own colour (the position's
+// when it has none) and a two-colour code by its dearer side: its value of the
+// same line is there to show where the two may differ.
+TEST_F(ClientReport, TheOfferPricesInThePositionColour) {
     catalog->Colour("GREY", 5);
     catalog->Colour("WOOD.EFFECT", 6);
     catalog->Colour("NOGROUP", 0);
@@ -252,21 +254,26 @@ TEST_F(ClientReport, TheOfferPricesEachLineInItsColourAsTheSheetsDo) {
         const char* item;
         const char* positionColour;
         const char* lineColour;
-        double value;  // of 4 m, worked by hand
+        double value;  // of 4 m in the offer, worked by hand
+        double sheet;  // the same line on the Cost sheet
     } cases[] = {
-        {"two codes, the second's surcharge larger", "P1", "RAL#WOOD.EFFECT", "", 4 * (10 + 600 * 0.2)},
-        {"two codes, the first's surcharge larger", "P1", "WOOD.EFFECT#GREY", "", 4 * (10 + 600 * 0.2)},
-        {"two codes with groups of their own", "P1", "RAL#GREY", "", 4 * (10 + 500 * 0.2)},
-        {"two codes not in the catalog: none", "P1", "X1#X2", "", 40},
-        {"one code: its group's column", "P1", "GREY", "", 4 * (10 + 500 * 0.2)},
-        {"one code without a group: none", "P1", "NOGROUP", "", 40},
-        {"one code not in the catalog: none", "P1", "X1", "", 40},
-        {"the line's own colour, not the position's", "P1", "RAL", "GREY", 4 * (10 + 500 * 0.2)},
-        {"one side of a two-colour position", "P1", "RAL#GREY", "RAL", 4 * (10 + 50 * 0.2)},
-        {"a line's colour without a position colour", "P1", "", "GREY", 4 * (10 + 500 * 0.2)},
-        {"per kg, no colour: 4 m x 2.5 x 1.2", "PK", "", "", 12},
-        {"per kg, two codes: (2.5 + 1) per kg", "PK", "RAL#OAK", "", 4 * 3.5 * 1.2},
-        {"per kg, the line's colour: (2.5 + 1) per kg", "PK", "RAL", "OAK", 4 * 3.5 * 1.2},
+        {"two codes, the second WOOD.EFFECT: column 7", "P1", "RAL#WOOD.EFFECT", "", 4 * (10 + 300 * 0.2),
+         4 * (10 + 600 * 0.2)},
+        {"two codes, the first WOOD.EFFECT: column 7", "P1", "WOOD.EFFECT#GREY", "", 4 * (10 + 300 * 0.2),
+         4 * (10 + 600 * 0.2)},
+        {"two codes with groups of their own: column 3", "P1", "RAL#GREY", "", 4 * (10 + 100 * 0.2),
+         4 * (10 + 500 * 0.2)},
+        {"two codes not in the catalog: column 3", "P1", "X1#X2", "", 4 * (10 + 100 * 0.2), 40},
+        {"one code: its group's column", "P1", "GREY", "", 4 * (10 + 500 * 0.2), 4 * (10 + 500 * 0.2)},
+        {"one code without a group: none", "P1", "NOGROUP", "", 40, 40},
+        {"one code not in the catalog: none", "P1", "X1", "", 40, 40},
+        {"the line's own colour is not used", "P1", "RAL", "GREY", 4 * (10 + 50 * 0.2), 4 * (10 + 500 * 0.2)},
+        {"a line in one side of two colours: column 3", "P1", "RAL#GREY", "RAL", 4 * (10 + 100 * 0.2),
+         4 * (10 + 50 * 0.2)},
+        {"a line's colour without a position colour: none", "P1", "", "GREY", 40, 4 * (10 + 500 * 0.2)},
+        {"per kg, no colour: 4 m x 2.5 x 1.2", "PK", "", "", 12, 12},
+        {"per kg, two codes: (2.5 + 1) per kg", "PK", "RAL#OAK", "", 4 * 3.5 * 1.2, 4 * 3.5 * 1.2},
+        {"per kg, wood effect: (2.5 + 2) per kg", "PK", "OAK#WOOD.EFFECT", "", 4 * 4.5 * 1.2, 4 * 3.5 * 1.2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,14 +282,14 @@ TEST_F(ClientReport, TheOfferPricesEachLineInItsColourAsTheSheetsDo) {
         EXPECT_NEAR(ValueClientMaterials(q, DiscountRule{}, {}, messages).profiles, c.value, 1e-9);
         canvas.StartReport(kSheetCost);
         SheetContext sheet{canvas, state.ADOConnection1, state.ADOConnection2, messages};
-        EXPECT_NEAR(WriteMaterialTable(sheet, kSheetCost, q, 1).ProfilesTotal, c.value, 1e-9);
+        EXPECT_NEAR(WriteMaterialTable(sheet, kSheetCost, q, 1).ProfilesTotal, c.sheet, 1e-9);
     }
-    // Lines of one item in two colours, one after the other: each in its own.
+    // Lines of one item in two colours, one after the other: one run, all of
+    // it in the position's colour.
     WDPosition q;
     OneProfileLine(q, "P1", "RAL", "");
     OneProfileLine(q, "P1", "RAL", "GREY");
-    EXPECT_NEAR(ValueClientMaterials(q, DiscountRule{}, {}, messages).profiles,
-                4 * (10 + 50 * 0.2) + 4 * (10 + 500 * 0.2), 1e-9);
+    EXPECT_NEAR(ValueClientMaterials(q, DiscountRule{}, {}, messages).profiles, 8 * (10 + 50 * 0.2), 1e-9);
     EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
 }
 
@@ -532,7 +539,7 @@ TEST_F(ClientReport, TheOfferShowsTheCostSheetsPriceInEveryModeAndDiscount) {
 
 // The execution cost of a piece is one computation for the offer and the
 // cost sheet. A position of 2 pieces whose items have operation times: a
-// profile with a line in the position's colour and one in another, an
+// profile with a line without a colour and one in the position's, an
 // accessory whose catalog number is written in other letter case, and an
 // item with a line that has an amount and one that has none (each counts, the
 // one without once per piece); "other operations" time and cost set. In each
@@ -574,7 +581,7 @@ TEST_F(ClientReport, TheOfferAndTheCostSheetTakeOneExecutionCost) {
         l->DimText = dim;
     };
     line("P1", "10", "", 0, 1500, 2);     // 3 m at 10 + 50 x 0.2 (RAL): 60
-    line("P1", "10", "OAK", 0, 1000, 1);  // 1 m at 10 + 100 x 0.2 (OAK): 30
+    line("P1", "10", "RAL", 0, 1500, 1);  // 1.5 m at 20: 30
     line("AC", "20", "", 2, 0, 4);        // 4 at 5: 20
     line("GS", "20", "", 2, 0, 3, " ");   // a piece per line: 1 per piece; per unit its area, 0: none
     line("GS", "20", "", 2, 800, 2);      // 1.6 m: none per piece; 1.6 per unit

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "calc/MaterialOrder.h"
 #include "calc/PositionCalculation.h"
 #include "reports/contents/engine/ClientReport.h"
+#include "reports/contents/engine/CostParameters.h"
+#include "reports/contents/engine/DetailSheet.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/PriceFormat.h"
 #include "reports/contents/engine/ReportSections.h"
@@ -166,6 +169,73 @@ TEST_F(GeneralReport, ClientOfferOverTheDemoProject) {
     EXPECT_EQ(canvas.PageCount(), 2);
     const QString last = canvas.Labels.back().Caption;
     EXPECT_TRUE(last.startsWith(GetMessage(125))) << last.toStdString();
+    EXPECT_TRUE(dialogs.Log().empty());
+}
+
+// Demo window F1 (one piece; its frame lines carry RAL9016#RAL7016, its beads
+// RAL9016, both colours of price group 1) offered in its project: in one
+// colour at the price of its Cost sheet; in two colours every material in the
+// position's colour, at surcharge column 3 (neither is WOOD.EFFECT), so not at
+// the price of white, while the Cost sheet keeps each line's own colour.
+TEST_F(GeneralReport, TheOfferOfADemoWindowInTwoColoursTakesSurchargeColumnThree) {
+    const auto f1 = std::find_if(rows.cbegin(), rows.cend(), [](const ReportedPosition& r) { return r.Name == "F1"; });
+    ASSERT_NE(f1, rows.cend());
+    const auto money = [](double v) { return FormatPrice(v, PriceFormat{0, "EUR", {}, 0}).toStdString(); };
+    // One piece at the demo catalog's prices with the surcharges `frame` of
+    // K50-101 (3.4 m, 6.4 + surcharge x 210 x 0.001) and `bead` of K50-401
+    // (3.12 m, 1.2 + surcharge x 60 x 0.001); project 1: waste 5 / 3 / 2 %,
+    // transports 2 % and 3 %, execution 10 % of the materials, addition 15 %.
+    const auto piece = [](double frame, double bead) {
+        const double profiles = 3.4 * (6.4 + frame * 0.21) + 3.12 * (1.2 + bead * 0.06);
+        const double accessories = 4 * 0.42 + 2 * 5.2 + 6.24 * 0.65;  // P50.S, SIL-300, G-EPDM-4
+        const double glass = 0.710 * 0.910 * 24;                      // GL4-16-4
+        const double m = profiles + accessories + glass;
+        const double b = m + profiles * 0.05 + accessories * 0.03 + glass * 0.02;
+        return (b * 1.05 + m * 0.10) * 1.15;
+    };
+    const double white = piece(1.9, 0.5), column3 = piece(3.4, 0.9);
+    EXPECT_EQ(money(white), "80.08 EUR");
+    EXPECT_EQ(money(column3), "81.66 EUR");  // 81.66498
+    const struct {
+        const char* surf;
+        double offer;  // price of one piece
+        double sheet;  // the Cost sheet's Total
+    } cases[] = {
+        {"RAL9016", white, white},
+        {"RAL9016#RAL7016", column3, white},
+        {"RAL9016#WOOD-OAK", column3, white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.surf);
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(f1->PosNr, QString(), f1->Name, projects));
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        Calculate(*p, calc);
+        SortMaterialLines(p->Materials);
+        p->POS_SURF = c.surf;
+
+        canvas.StartReport(5);
+        ClientReportContext ctx{canvas, projects, settings, messages, calc};
+        ctx.Project = 1;
+        ctx.Options.Sheet.DefaultCurrency = "EUR";
+        ASSERT_TRUE(LoadCostParameters(projects, 1, ctx.Costs, messages));
+        ReportClient(ctx, *p, QImage());
+        const ReportTable& block = canvas.Tables.back();
+        ASSERT_EQ(block.Text(8, 0), GetMessage(133));
+        EXPECT_EQ(block.Text(8, 1).toStdString(), money(c.offer));
+
+        canvas.StartReport(kSheetCost);
+        SheetContext sheet{canvas, projects, settings, messages};
+        sheet.Project = 1;
+        sheet.Options.DefaultCurrency = "EUR";
+        WriteDetailSheet(sheet, kSheetCost, *p);
+        const QStringList sheetLines = Labels();
+        const std::string total = "     " + GetMessage(124).toStdString() + " " + money(c.sheet);
+        EXPECT_TRUE(sheetLines.contains(QString::fromStdString(total)))
+            << total << "\n" << sheetLines.join('\n').toStdString();
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('|').toStdString();
     EXPECT_TRUE(dialogs.Log().empty());
 }
 
