@@ -309,7 +309,7 @@ void TF_SgFields::LoadValueList(int row, int column) {
             sg->setFocus();
             sg->setCurrentCell(row, kFieldSet);
             PickerTargetGrid = sg;
-            Dialogs().Message(GetMessage(42) + glass.Infill);
+            Dialogs().Message(GetMessage(42) + glass.Infill, windowTitle());
             return;
         }
         values = GlazingBeadCandidates(*settings, glass.Code, series, depth.Depth);
@@ -349,7 +349,7 @@ void TF_SgFields::sgSetEditText(int column, int row, const QString& value) {
 void TF_SgFields::TellRefusal() {
     if (!refusalWaits_) return;
     refusalWaits_ = false;
-    Dialogs().Message(GetMessage(kTooManyFieldsMessage), GetMessage(15), MsgIcon::Error);
+    Dialogs().Message(GetMessage(kTooManyFieldsMessage), windowTitle(), MsgIcon::Error);
     FocusCurrentCell();
 }
 
@@ -593,7 +593,7 @@ bool TF_SgFields::SaveFields() {
                        &FieldsMessage);
     if (fault) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
-        Dialogs().Message(fault->Text);
+        Dialogs().Message(fault->Text, windowTitle());
         sg->setFocus();
         const int row = std::min(fault->Row, sg->rowCount() - 1);
         // The refused cell becomes the current one with what was typed in it,
@@ -605,8 +605,14 @@ bool TF_SgFields::SaveFields() {
         filling_ = was;
         const FieldRow& r = Rows[size_t(row)];
         if (FieldCellSelectable(fault->Column, r.Cells[kFieldSet], r.Cells[kFieldGlass],
-                                ReadFieldSetFlags(*settings, r.Cells[kFieldSet])))
+                                ReadFieldSetFlags(*settings, r.Cells[kFieldSet]))) {
             sgSelectCell(fault->Column, row);
+        } else {
+            // "Select Value" follows the cell all the same: what it holds,
+            // with nothing to offer for a cell its set has not.
+            ComboBox1->clear();
+            ShowInValueList(r.Cells[size_t(fault->Column)]);
+        }
         return false;
     }
     return StoreFieldRows(Session->EditedPosition(), Level, fields);

@@ -82,6 +82,8 @@ void TF_FileNew::Button2Click() { close(); }
 void TF_FileNew::Button1Click() {
     AppState& s = App();
     const QString name = Edit1->text();
+    // A name refused goes back to the name box, whichever way OK was
+    // pressed: the mouse on OK left the focus there.
     switch (CheckNewProjectName(s.ADOConnection1, name)) {
     case ProjectNameCheck::Empty:
         Dialogs().Message(GetMessageOr(kMsgProjectNeedsName, QStringLiteral("The project needs a name: type one.")),
@@ -90,9 +92,11 @@ void TF_FileNew::Button1Click() {
         return;
     case ProjectNameCheck::Refused:
         Dialogs().Message(GetMessage(179));
+        Edit1->setFocus();
         return;
     case ProjectNameCheck::Exists:
         Dialogs().Message(GetMessage(61), GetMessage(15), MsgIcon::Error);
+        Edit1->setFocus();
         return;
     case ProjectNameCheck::Ok:
         break;

@@ -31,6 +31,7 @@
 #include "dialogs/pickers/Selectprofile.h"
 #include "model/Structures.h"
 #include "app/widgets/FormRegistry.h"
+#include "app/widgets/Translate.h"
 #include "catalog/pickers/Sets.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -75,6 +76,15 @@ struct FieldsDialog : test::DemoStateFixture {
         d.hide();
         ClearCatalogCaches();
         test::DemoStateFixture::TearDown();
+    }
+    // The position's level filled up with fields (copies of the first).
+    static void TenFields(WDPosition& p) {
+        const MyField fixed = p.Fields.Field[0];
+        for (int i = 3; i < kMaxFieldsPerLevel; ++i) {
+            p.Fields.Field[i] = fixed;
+            p.Fields.Field[i].Field_nr = QString::number(i + 1);
+        }
+        p.Fields.SetFieldCount(0, kMaxFieldsPerLevel);
     }
     void Type(int row, int column, const QString& text) { d.sg->item(row, column)->setText(text); }
     QStringList Offered() const {
@@ -439,14 +449,7 @@ TEST_F(FieldsDialog, AMessageFromACellAnsweredInAnyWayLeavesTheDialogAsItWas) {
         p.ColumnProfiles.Prof_nr[0].clear();
     };
     const auto unknownInfill = [](WDPosition& p) { p.Fields.Field[1].Glass = "XYZ-"; };
-    const auto tenFields = [](WDPosition& p) {
-        const MyField fixed = p.Fields.Field[0];
-        for (int i = 3; i < kMaxFieldsPerLevel; ++i) {
-            p.Fields.Field[i] = fixed;
-            p.Fields.Field[i].Field_nr = QString::number(i + 1);
-        }
-        p.Fields.SetFieldCount(0, kMaxFieldsPerLevel);
-    };
+    const auto tenFields = TenFields;
     const auto setWithDialog = [](WDPosition& p) {
         p.Fields.Field[1].Sets_nr = "DKP-50";
         p.Fields.Field[1].Properties = "DRAIN|*LOCK=|*W=700|*side=L|";
@@ -918,8 +921,10 @@ TEST_F(FieldsDialog, TheKeysOfAnOpenValueListAreTheListsWhereverTheyAreGiven) {
 
 // Save refuses a surface number the position does not have (or 0), a
 // meeting rail the catalog does not know and part widths that are no
-// numbers, in the language chosen: the cell named and selected, the grid
-// keeping the keys, nothing stored; mended, the rows are stored.
+// numbers, in the language chosen and titled with the form's name: the cell
+// named and selected, "Select Value" showing what it holds (coming from
+// another cell), the grid keeping the keys, nothing stored; mended, the rows
+// are stored.
 TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
     const struct {
         int row, column;
@@ -961,17 +966,25 @@ TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
         NewPosition();
         position->Surfaces.Count = 3;  // a position of three surfaces
         const WDPosition before = *position;
+        TranslateForm(&d, lang, state.ADOConnection2);
         d.show();
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed);
+            // The user is on another row's surface numbers.
+            const int otherRow = c.row == 0 ? 1 : 0;
+            d.sg->setCurrentCell(otherRow, kFieldNumbers);
+            ASSERT_EQ(d.ComboBox1->currentText(), d.CellText(otherRow, kFieldNumbers));
             dialogs.Clear();
             const QString was = d.CellText(c.row, c.column);
             Type(c.row, c.column, c.typed);
             d.Button1Click();
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(dialogs.Messages(), QStringList{lang == 1 ? c.english : c.romanian});
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].caption.toStdString(), lang == 1 ? "Fields" : "Campuri");
             EXPECT_EQ(d.sg->currentRow(), c.row);
             EXPECT_EQ(d.sg->currentColumn(), c.column);
+            EXPECT_EQ(d.ComboBox1->currentText().toStdString(), c.typed) << "\"Select Value\" is not the current cell's";
             EXPECT_TRUE(d.focusWidget() && (d.focusWidget() == d.sg || d.sg->isAncestorOf(d.focusWidget())));
             EXPECT_EQ(d.CellText(c.row, c.column), c.typed);
             for (int slot = 0; slot < 3; ++slot)
@@ -993,6 +1006,49 @@ TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
         EXPECT_EQ(position->Fields.Field.Get(2).Field_nr, "1-3");
         EXPECT_EQ(position->Fields.Field.Get(2).MeetingRail, "K50-201");
         EXPECT_EQ(position->Fields.Field.Get(2).PartWidth, "700.5");
+    }
+}
+
+// The refusals a cell meets before Save (an eleventh field, a glass code
+// the catalog does not know when its bead is chosen) are titled with the
+// form's name too, in the language chosen.
+TEST_F(FieldsDialog, TheRefusalsOfTheCellsAreTitledWithTheFormsName) {
+    const auto tenFields = TenFields;
+    const auto unknownInfill = [](WDPosition& p) { p.Fields.Field[1].Glass = "XYZ-"; };
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(ReopenCatalog(state.ADOConnection2, lang, {}, loadNotes));
+        TranslateForm(&d, lang, state.ADOConnection2);
+        const std::string title = lang == 1 ? "Fields" : "Campuri";
+        const struct {
+            const char* what;
+            std::function<void(WDPosition&)> prepare;
+            std::function<void()> act;
+            QString told;
+        } cases[] = {
+            {"an eleventh field", tenFields,
+             [&] {
+                 Type(kMaxFieldsPerLevel, kFieldSet, "FIX-50");
+                 d.Button1Click();
+             },
+             GetMessage(kTooManyFieldsMessage)},
+            {"an unknown infill's bead", unknownInfill, [&] { d.sg->setCurrentCell(1, kFieldBead); },
+             GetMessage(42) + "XYZ"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            NewPosition();
+            c.prepare(*position);
+            d.show();
+            dialogs.Clear();
+            c.act();
+            ASSERT_EQ(dialogs.Log().size(), 1u);
+            EXPECT_EQ(dialogs.Log()[0].text.toStdString(), c.told.toStdString());
+            EXPECT_EQ(dialogs.Log()[0].caption.toStdString(), title);
+            EXPECT_TRUE(d.isVisible());
+            d.hide();
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -154,6 +155,39 @@ TEST_F(ProjectForms, NewProjectWithoutANameSaysTheNameIsNeeded) {
             EXPECT_EQ(state.ProjectDirName, "Office");
         }
         form->CheckBox1->setChecked(false);
+        form->hide();
+    }
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    LoadMessages(loadNotes);
+}
+
+// A name File > New refuses (none, one with "_", one a project has in any
+// letter case), OK clicked with the mouse: after the message the focus is
+// back in the name box with the name as typed, as after Enter typed there,
+// in either language.
+TEST_F(ProjectForms, ANameNewProjectRefusesTakesTheFocusBackToTheNameBox) {
+    const struct {
+        const char* name;
+        int message;
+    } cases[] = {{"", kMsgProjectNeedsName}, {"a_b", 179}, {"dEMO", 61}, {"Demo", 61}};
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        TF_FileNew* form = ShowForm(F_FileNew);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            form->Edit1->setText(c.name);
+            dialogs.Clear();
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(c.message)});
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->focusWidget() ? form->focusWidget()->objectName().toStdString() : "nothing", "Edit1")
+                << "the name is typed where the focus is";
+            EXPECT_EQ(form->Edit1->text().toStdString(), c.name);
+        }
         form->hide();
     }
     state.LangId = 1;
