@@ -1246,8 +1246,9 @@ TF_WD::SaveWay TF_WD::CheckSave() {
     const SaveCheck check = RunSaveChecks(state);
     if (!check.Ok) return SaveWay::Refused;
     if (check.Clash < 0) return SaveWay::Saves;
-    // Another position of that name: the user says whether it is replaced.
-    return Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + EditedPosition().POS_NAME + QLatin1Char(' ') +
+    // Another position of that name, in any letters: the user says whether it
+    // is replaced, asked by the name it is stored under.
+    return Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + check.ClashName + QLatin1Char(' ') +
                                   GetMessage(72),
                               QStringLiteral("Confirmation"), MsgIcon::Question, Answer::No)
                ? SaveWay::Replaces

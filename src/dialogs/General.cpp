@@ -22,6 +22,7 @@
 #include "catalog/pickers/SelCuloare.h"
 #include "dialogs/engine/FrameDialog.h"
 #include "dialogs/engine/GeneralData.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/Named.h"
@@ -34,12 +35,6 @@
 namespace kesto {
 
 TF_General* F_General = nullptr;
-
-namespace {
-
-QString TimeText(float v) { return QString::number(double(v), 'g', 15); }
-
-}  // namespace
 
 TF_General::TF_General(QWidget* parent) : QDialog(parent) {
     SetWindowPlace(this, WindowPlace::CentredOnMainWindow);
@@ -141,19 +136,20 @@ void TF_General::FormShow() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (CostExecMode(s.ADOConnection1, s.CurrentProject) == kCostPerPositionFull) {
         const CalcContext context = ProgramCalcContext();
-        Edit8->setText(TimeText(float(DefaultManufacturingTime(p, context, s.CostPerPiece, SortMaterialLines))));
+        const double minutes = DefaultManufacturingTime(p, context, s.CostPerPiece, SortMaterialLines);
+        Edit8->setText(ShortestFloatText(float(minutes)));
         Edit8->setEnabled(false);
     } else {
         Edit8->setEnabled(true);
-        Edit8->setText(TimeText(p.POS_t_manufactura));
+        Edit8->setText(ShortestFloatText(p.POS_t_manufactura));
     }
     QApplication::restoreOverrideCursor();
     Edit1->setText(p.POS_NAME);
     Edit2->setText(QString::number(p.POS_PIECES));
     Edit3->setText(p.POS_SURF);
     Edit6->setText(p.POS_DESIGN);
-    Edit9->setText(TimeText(p.POS_t_montaj));
-    Edit10->setText(TimeText(p.POS_t_op_sup));
+    Edit9->setText(ShortestFloatText(p.POS_t_montaj));
+    Edit10->setText(ShortestFloatText(p.POS_t_op_sup));
     for (QLineEdit* e : {Edit2, Edit9, Edit10}) VerifcaNr(e);  // a stored 0 pieces shows as 1
     SavedSeries = p.POS_SERIES;
 
@@ -165,7 +161,7 @@ void TF_General::FormShow() {
     const QList<SeriesEntry> series = SeriesChoicesKeeping(s.ADOConnection2, p.CurtainWall == 1, p.POS_SERIES);
     for (const SeriesEntry& e : series) {
         cbox->addItem(e.Text, e.Code);
-        if (e.Code == p.POS_SERIES) selected = cbox->count() - 1;
+        if (selected == 0 && SameNameOrCode(e.Code, p.POS_SERIES)) selected = cbox->count() - 1;
     }
     if (!series.isEmpty()) {
         cbox->setCurrentIndex(selected);

@@ -1,7 +1,9 @@
 #include "model/Helpers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
@@ -32,6 +34,20 @@ double RoundTo2(double x) {
 QString ShortestDecimalText(double x) {
     if (x == 0) return QStringLiteral("0");  // also -0
     return QString::number(x, 'g', 15);
+}
+
+QString ShortestFloatText(float x) {
+    if (x == 0) return QStringLiteral("0");  // also -0
+    if (!std::isfinite(x)) return QString::number(double(x));
+    // The shortest text that reads back as the same float, written out in full.
+    char buffer[64];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+    if (r.ec != std::errc()) return QString::number(double(x), 'g', 9);
+    return QString::fromLatin1(buffer, r.ptr - buffer);
+}
+
+bool SameNameOrCode(const QString& a, const QString& b) {
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 int32_t IntAbs(int32_t n) { return n >= 0 ? n : (n == INT32_MIN ? n : -n); }

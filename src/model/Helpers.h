@@ -24,6 +24,9 @@ int32_t RoundHalfUp(double x);
 double RoundTo2(double x);
 // x in the shortest decimal form, "." as separator: 1.5, 2, 0.36.
 QString ShortestDecimalText(double x);
+// A single-precision x with the digits it holds, never in exponent form:
+// 142.96f is "142.96", not the 142.960006713867 of its double.
+QString ShortestFloatText(float x);
 int32_t IntAbs(int32_t n);
 double FloatAbs(double x);
 
@@ -44,6 +47,10 @@ int32_t SurfaceNumberFromText(const WDPosition& p, const QString& s);
 bool ParseSlashList(std::span<double> out, int32_t& last, const QString& s, double def);
 // The same list doubled, the first number stored plus 1 (mounting values).
 bool ParseMountingList(std::span<double> out, int32_t& last, const QString& s, double def);
+
+// Whether two names or codes are one: they differ at most by letter case or by
+// blanks at their ends.
+bool SameNameOrCode(const QString& a, const QString& b);
 
 // Whether `name` can be used as a file name inside the projects folder.
 bool IsUsableFileName(const QString& name);

@@ -480,13 +480,18 @@ void TF_EditPositions::Button7Click() {
         if (!RunCopy()) return;
         copied = true;
     }
-    // 5. The position for the designer and for the next showing of the list.
+    // 5. The position for the designer and for the next showing of the list,
+    // by the name it is stored under (typed in other letters or with blanks
+    // at its ends it is the same position); a new one by the name typed.
     if (SelectedPosNr == -1) {
         s.LastPositionNr.clear();
         s.ParentPositionName.clear();
+        NameForDesigner = Edit1->text().trimmed();
     } else {
+        const int row = FindPositionRowByNr(rows_, SelectedPosNr);
         s.LastPositionNr = QString::number(SelectedPosNr);
-        s.ParentPositionName = Edit1->text();
+        s.ParentPositionName = row >= 0 ? rows_[row].Name : Edit1->text();
+        NameForDesigner = s.ParentPositionName;
     }
     // 6. A window or door, or a curtain wall, opens in the designer; after a
     // copy only a single one (a list of copies stays in the list).
@@ -566,7 +571,6 @@ void TF_EditPositions::OpenDesigner() {
         wd->hide();
     }
     ClosesProject = false;
-    NameForDesigner = Edit1->text();
     hide();
     wd->CurtainWallMode = RadioButton2->isChecked() ? 1 : 0;
     wd->SetPosition(SelectedPosNr, NameForDesigner, -1, 0.0, 0.0);

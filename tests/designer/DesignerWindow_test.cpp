@@ -9,13 +9,20 @@
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QTimer>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "app/widgets/FormRegistry.h"
+#include "calc/CalcContext.h"
+#include "calc/MaterialOrder.h"
+#include "dialogs/General.h"
+#include "dialogs/engine/GeneralData.h"
+#include "model/Helpers.h"
 #include "designer/Windowdoor2.h"
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
@@ -450,6 +457,79 @@ TEST_F(DesignerWindow, TheCaptionNamesANewPosition) {
     EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W2 >");
     F_WD->Button20Click();
     SetFormOwner(previousOwner);
+}
+
+// A position renamed in General to another's name in other letters or with
+// end blanks takes that name: its save asks about the other, by the name the
+// other is stored under, and No stores nothing beside it. Renamed only in its
+// letters it stays itself.
+TEST_F(DesignerWindow, ARenameToAnotherPositionsNameInOtherLettersAsksAboutIt) {
+    const int32_t w2 = PosNr("W2"), f1 = PosNr("F1");
+    ASSERT_GT(f1, 0);
+    const qlonglong before = Count("SELECT COUNT(*) FROM POSITIONS");
+    const QString folder = state.PositionFilesFolder();
+    const auto rename = [](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            if (!F_General || !F_General->isVisible()) return;
+            F_General->Edit1->setText(name);
+            F_General->Button1Click();
+            if (F_General->isVisible()) F_General->Button2Click();
+        });
+        F_WD->Button9Click();
+    };
+    Open(F_WD, "W2");
+    rename(" f1 ");
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "f1");
+    dialogs.Clear();
+    dialogs.AnswerYes(false);
+    EXPECT_FALSE(F_WD->Button18Click());
+    ASSERT_EQ(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+    EXPECT_TRUE(dialogs.Log()[0].text.contains("F1")) << dialogs.Log()[0].text.toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1 AND UPPER(POS_NAME) = 'F1'"), 1);
+    EXPECT_EQ(PosNr("F1"), f1);
+    EXPECT_FALSE(QFile::exists(folder + "/f1.prj"));
+
+    // Back to its own name in other letters: itself again, saved without a question.
+    rename("w2");
+    dialogs.Clear();
+    EXPECT_TRUE(F_WD->Button18Click());
+    EXPECT_EQ(dialogs.Log().size(), 0u);
+    EXPECT_EQ(F_WD->EditedPosition().POS_NR, w2);
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+    EXPECT_EQ(PosNr("W2"), w2);
+    EXPECT_FALSE(QFile::exists(folder + "/w2.prj"));
+    delete F_General;
+}
+
+// General shows the manufacturing time it computes per position with the
+// digits it holds, to the hundredth (no 142.960006713867).
+TEST_F(DesignerWindow, GeneralShowsTheComputedTimeToTheHundredth) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC=3 WHERE PG_NR=1"));
+    // Minutes with hundredths on every item.
+    ASSERT_TRUE(state.ADOConnection2.Exec("UPDATE ITEMS SET item_op3 = COALESCE(item_op3, 0) + 0.37"));
+    for (const QString name : {"W2", "F1", "W3"}) {
+        SCOPED_TRACE(name.toStdString());
+        Open(F_WD, name);
+        QString shown;
+        bool enabled = true;
+        QTimer::singleShot(0, [&] {
+            if (!F_General || !F_General->isVisible()) return;
+            shown = F_General->Edit8->text();
+            enabled = F_General->Edit8->isEnabled();
+            F_General->Button2Click();
+        });
+        F_WD->Button9Click();
+        EXPECT_FALSE(enabled);
+        const double minutes = DefaultManufacturingTime(F_WD->EditedPosition(), ProgramCalcContext(),
+                                                        state.CostPerPiece, SortMaterialLines);
+        EXPECT_NE(minutes, std::floor(minutes)) << "a time with hundredths";
+        EXPECT_EQ(shown, ShortestDecimalText(minutes)) << minutes;
+        F_WD->Button20Click();
+    }
+    delete F_General;
 }
 
 // A surface numbered 100 or more is chosen whole: the surface tools then work

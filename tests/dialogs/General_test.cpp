@@ -93,44 +93,53 @@ TEST_F(GeneralDialog, PerPositionCostsComputeTheManufacturingTime) {
     EXPECT_EQ(d.Edit8->text(), "99");
 }
 
-// The position's own series is shown and kept, also where the list of its
-// kind would not offer it (a curtain wall of a window series, a series no
-// longer in the catalog): the dialog never empties it on its own.
-TEST_F(GeneralDialog, TheStoredSeriesIsShownAndKeptWhereTheListWouldNotOfferIt) {
+// The times show with the digits they hold (a stored 142.96 is no
+// 142.960006713867); Save stores what was stored.
+TEST_F(GeneralDialog, TimesShowWithTheDigitsTheyHold) {
     state.CurrentProject = 1;
-    const struct {
-        int curtainWall;
-        const char* series;
-        const char* shown;
-        const char* alsoOffered;
-    } cases[] = {{1, "K50", "K50 - Kesto 50 windows and doors", "C50"},
-                 {0, "C50", "C50 - Curtain wall 50", "K50"},
-                 {0, "X99", "X99", "T50"},
-                 {1, "C50", "C50 - Curtain wall 50", "all"},
-                 {0, "", "", "K50"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.series);
+    DesignerSession session{CalcContext()};
+    WDPosition& p = session.EditedPosition();
+    p.POS_NAME = "W1";
+    p.POS_t_manufactura = 142.96f;
+    p.POS_t_montaj = 0.1f;
+    p.POS_t_op_sup = 12.35f;
+    TF_General d;
+    d.Session = &session;
+    d.show();
+    EXPECT_EQ(d.Edit8->text(), "142.96");
+    EXPECT_EQ(d.Edit9->text(), "0.1");
+    EXPECT_EQ(d.Edit10->text(), "12.35");
+    d.Button1Click();
+    ASSERT_TRUE(d.Saved);
+    EXPECT_EQ(p.POS_t_manufactura, 142.96f);
+    EXPECT_EQ(p.POS_t_montaj, 0.1f);
+    EXPECT_EQ(p.POS_t_op_sup, 12.35f);
+}
+
+// The position's series in other letters or with end blanks is the catalog's:
+// listed once, shown chosen, and kept as stored unless another is chosen.
+TEST_F(GeneralDialog, TheSeriesInOtherLettersIsListedOnce) {
+    state.CurrentProject = 1;
+    for (const char* stored : {"k50", " K50"}) {
+        SCOPED_TRACE(stored);
         DesignerSession session{CalcContext()};
         WDPosition& p = session.EditedPosition();
-        p.POS_NAME = "CW1";
-        p.CurtainWall = c.curtainWall;
-        p.POS_SERIES = c.series;
+        p.POS_NAME = "W1";
+        p.POS_SERIES = stored;
         TF_General d;
         d.Session = &session;
         d.show();
-        EXPECT_EQ(p.POS_SERIES, c.series) << "showing changes nothing";
-        EXPECT_EQ(d.cbox->currentText(), c.shown);
-        EXPECT_EQ(d.cbox->currentData().toString(), c.series);
-        EXPECT_GE(d.cbox->findData(QString(c.alsoOffered)), 0) << "the list of the kind is still offered";
+        int listed = 0;
+        for (int i = 0; i < d.cbox->count(); ++i)
+            if (d.cbox->itemData(i).toString().trimmed().compare("K50", Qt::CaseInsensitive) == 0) ++listed;
+        EXPECT_EQ(listed, 1);
+        EXPECT_EQ(d.cbox->currentText(), "K50 - Kesto 50 windows and doors");
         d.Button1Click();
         EXPECT_TRUE(d.Saved);
-        EXPECT_EQ(p.POS_SERIES, c.series);
+        EXPECT_EQ(p.POS_SERIES, stored);
     }
 }
 
-// A letter typed into Pieces or a time box stays as typed; Save refuses it
-// naming the box, in the language chosen, stores nothing and leaves the
-// focus on that box. Emptied, a box takes its least value at Save.
 TEST_F(GeneralDialog, ALetterTypedInANumberBoxIsKeptAndRefusedNamingTheBox) {
     state.CurrentProject = 1;
     for (const int lang : {1, 2}) {

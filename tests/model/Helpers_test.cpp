@@ -45,6 +45,32 @@ TEST(Texts, AfterDotMarkersAndVariants) {
     EXPECT_EQ(TextToVariant("x").toString(), "x");
 }
 
+// A single-precision number is written with the digits it holds, in full,
+// and reads back as the same number.
+TEST(Texts, AFloatIsWrittenWithTheDigitsItHolds) {
+    const struct {
+        float x;
+        const char* text;
+    } cases[] = {{142.96f, "142.96"}, {0.1f, "0.1"},          {2.5f, "2.5"},     {99, "99"},
+                 {0, "0"},            {-0.0f, "0"},           {-3.75f, "-3.75"}, {1e6f, "1000000"},
+                 {0.001f, "0.001"},   {16777217.0f, "16777216"}, {1234.5677f, "1234.5677"}};
+    for (const auto& c : cases) {
+        const QString text = ShortestFloatText(c.x);
+        EXPECT_EQ(text, c.text) << c.x;
+        EXPECT_EQ(text.toFloat(), c.x) << c.text;
+    }
+}
+
+// Names and codes are one in any letter case and without end blanks.
+TEST(Texts, NamesAndCodesAreOneInAnyLetterCase) {
+    const struct {
+        const char *a, *b;
+        bool same;
+    } cases[] = {{"F1", "f1", true},  {" F1 ", "F1", true}, {"k50", "K50\t", true}, {"F1", "F 1", false},
+                 {"F1", "F11", false}, {"", " ", true},      {"W2", "", false}};
+    for (const auto& c : cases) EXPECT_EQ(SameNameOrCode(c.a, c.b), c.same) << c.a << "|" << c.b;
+}
+
 TEST(Texts, ProfileCodeValue) {
     ClearCatalogCaches();
     tagPROF p;

@@ -135,8 +135,20 @@ TEST_F(PositionsList, TopLevelPositionsByNameWithoutNestedOnes) {
     ASSERT_GE(cw, 0);
     EXPECT_EQ(rows[cw].Type, kCurtainWallPosition);
     EXPECT_EQ(rows[FindPositionRow(rows, "W2")].Pieces, 2);
-    EXPECT_EQ(FindPositionRow(rows, "w2"), -1) << "names are matched case and all";
     EXPECT_EQ(Names(ListTopLevelPositions(state.ADOConnection1, 0)), QStringList({"S0", "S1", "S2"}));
+}
+
+// Names are one in any letter case and without end blanks; where rows stored
+// earlier differ only so, the row of the very name comes first.
+TEST(PositionsListNames, ANameInOtherLettersOrWithEndBlanksFindsItsRow) {
+    QList<PositionRow> rows;
+    for (const char* name : {"CW1", "f1", "F1", "W2"}) rows.append({int32_t(rows.size() + 10), name});
+    const struct {
+        const char* typed;
+        int row;
+    } cases[] = {{"W2", 3}, {"w2", 3}, {" w2 ", 3}, {"W2\t", 3}, {"F1", 2}, {"f1", 1}, {" F1", 1},
+                 {"cw1", 0}, {"W", -1}, {"W22", -1}, {"", -1}};
+    for (const auto& c : cases) EXPECT_EQ(FindPositionRow(rows, c.typed), c.row) << c.typed;
 }
 
 TEST(PositionsListSort, EachClickTurnsTheDirectionOfTheLastSort) {
@@ -217,8 +229,10 @@ TEST_F(PositionsList, NameBoxAndRowClickChooseThePosition) {
     TF_EditPositions* list = List();
     list->Edit1->setText("W2");
     EXPECT_EQ(list->SelectedPosNr, PosNr("W2"));
-    list->Edit1->setText("w2");
-    EXPECT_EQ(list->SelectedPosNr, -1) << "another case is a new position";
+    list->Edit1->setText("w2 ");
+    EXPECT_EQ(list->SelectedPosNr, PosNr("W2")) << "a name in other letters is the same position";
+    list->Edit1->setText("w22");
+    EXPECT_EQ(list->SelectedPosNr, -1);
     const int cw = FindPositionRow(list->Rows(), "CW1");
     list->DBGrid1CellClick(cw);
     EXPECT_EQ(list->Edit1->text(), "CW1");
@@ -375,6 +389,46 @@ TEST_F(PositionsList, OpensAPositionDrawnAsTheEngineDrawsItAndCloseReturns) {
     EXPECT_TRUE(F_WD->Button23->isVisibleTo(F_WD));
 }
 
+// "f1" typed while F1 is stored opens F1 under its stored name; its save
+// stores F1 again, never an f1 beside it (neither a row nor a file).
+TEST_F(PositionsList, ANameTypedInOtherLettersOpensAndSavesTheStoredPosition) {
+    const int32_t f1 = PosNr("F1");
+    ASSERT_GT(f1, 0);
+    const QString folder = state.ProjectFolder("Demo");
+    const qlonglong before = Count("SELECT COUNT(*) FROM POSITIONS");
+    TF_EditPositions* list = List();
+    for (const char* typed : {"f1", " F1 "}) {
+        SCOPED_TRACE(typed);
+        list->Edit1->setText(typed);
+        EXPECT_EQ(list->Edit1->text(), typed) << "the box keeps what was typed";
+        list->Button7Click();
+        ASSERT_TRUE(F_WD->isVisible());
+        EXPECT_EQ(F_WD->EditedPosition().POS_NR, f1);
+        EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "F1");
+        EXPECT_EQ(state.ParentPositionName, "F1");
+        EXPECT_EQ(state.LastPositionNr, QString::number(f1));
+        EXPECT_GT(F_WD->EditedPosition().Lines.NRLINES, 0) << "the stored position, not a blank one";
+        ASSERT_TRUE(F_WD->Button18Click());
+        EXPECT_EQ(dialogs.Log().size(), 0u) << "no question about another position of its name";
+        F_WD->Button20Click();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1 AND POS_NAME = 'F1' AND POS_NR = ?", {f1}), 1);
+        EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"CW1", "F1", "W2", "W3"}));
+        EXPECT_TRUE(QFile::exists(folder + "/F1.prj"));
+        EXPECT_FALSE(QFile::exists(folder + "/f1.prj"));
+        EXPECT_FALSE(QFile::exists(folder + "/ F1 .prj"));
+    }
+
+    // A new name with blanks at its ends is the name without them.
+    list->Edit1->setText(" N1 ");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    EXPECT_EQ(F_WD->EditedPosition().POS_NR, -1);
+    EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "N1");
+    F_WD->Button20Click();
+}
+
 TEST_F(PositionsList, ANewPositionStartsFromTheProjectDefaults) {
     TF_EditPositions* list = List();
     list->Edit1->setText("NEW1");
@@ -496,6 +550,8 @@ TEST_F(PositionsList, CopyNameClashesAskAndMissingSourcesAreTold) {
     ASSERT_GT(firstX, 0);
     EXPECT_EQ(ClashingCopyNames(state.ADOConnection1, 2, {{"F1", "X"}, {"W2", "NEW"}, {"W3", "X"}, {"F1", "x"}}),
               QStringList({"X"}));
+    EXPECT_EQ(ClashingCopyNames(state.ADOConnection1, 2, {{"F1", " x "}, {"W2", "X"}}), QStringList({" x "}))
+        << "a name in other letters or with end blanks is taken too";
 
     // X is taken: No keeps it and copies nothing under its name.
     dialogs.Clear();
@@ -514,6 +570,21 @@ TEST_F(PositionsList, CopyNameClashesAskAndMissingSourcesAreTold) {
     EXPECT_EQ(PosNr("Q", 2), -1);
     EXPECT_GT(PosNr("R", 2), 0) << "the pairs after a missing source are still copied";
     EXPECT_EQ(Count("SELECT POS_TYPE FROM POSITIONS WHERE POS_NR = ?", {PosNr("R", 2)}), kCurtainWallPosition);
+
+    // X in other letters is X: asked, and No copies nothing beside it. A
+    // source named in other letters is found, and read from its own file.
+    dialogs.Clear();
+    list->Edit3->setText("W3;w2 ");
+    list->Edit1->setText("x;S");
+    list->Button7Click();
+    ASSERT_GE(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 2 AND UPPER(POS_NAME) = 'X'"), 1);
+    EXPECT_EQ(PosNr("X", 2), firstX);
+    EXPECT_FALSE(QFile::exists(state.ProjectFolder("Office") + "/x.prj"));
+    const int32_t copyOfW2 = PosNr("S", 2);
+    ASSERT_GT(copyOfW2, 0) << dialogs.Messages().join("|").toStdString();
+    EXPECT_EQ(Count("SELECT POS_PIECES FROM POSITIONS WHERE POS_NR = ?", {copyOfW2}), 2) << "W2's";
 
     // Yes replaces it: the old X goes, the new one holds W3's child.
     dialogs.Clear();

@@ -330,7 +330,7 @@ SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Da
     SaveCheck check;
     if (!PrepareSave(session.EditedPosition(), state, projects, messages, texts)) return check;
     check.Ok = true;
-    check.Clash = FindNameClash(session.EditedPosition(), state, projects);
+    check.Clash = FindNameClash(session.EditedPosition(), state, projects, &check.ClashName);
     return check;
 }
 

@@ -195,8 +195,10 @@ DesignerRedraw ApplyTypedDimension(DesignerSession& session, const DimensionLabe
 struct SaveCheck {
     // The position may be stored (else the user was told why, or it has no grid).
     bool Ok = false;
-    // The stored position whose name it would take (FindNameClash), -1 for none.
+    // The stored position whose name it would take (FindNameClash), -1 for none,
+    // and the name that one is stored under (the question names it).
     int32_t Clash = -1;
+    QString ClashName;
 };
 // PrepareSave, then FindNameClash.
 SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Database& projects,

@@ -56,11 +56,13 @@ bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, Me
         p.PartWidth = FixedPartWidthText(p, state.FixedColumn);
         p.PartHeight = FixedPartHeightText(p, state.FixedRow);
     }
-    // Renamed back to the name it is stored under: it is that position again,
-    // not a copy that would replace it.
+    // Renamed back to the name it is stored under, in any letters: it is that
+    // position again, under that name (its files and those of its nested
+    // positions are named so), not a copy that would replace it.
     QString stored;
     if (p.POS_NR == -1 && state.OldPosNr != -1 && StoredName(projects, state.OldPosNr, stored) &&
-        stored == p.POS_NAME) {
+        SameNameOrCode(stored, p.POS_NAME)) {
+        p.POS_NAME = stored;
         p.POS_NR = state.OldPosNr;
         state.OldPosNr = -1;
         p.OldPosNr = -1;
@@ -68,12 +70,30 @@ bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, Me
     return true;
 }
 
-int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects) {
+int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects,
+                      QString* storedName) {
     if (p.POS_NR != -1) return -1;
+    // Names are one in any letter case and without end blanks; one of the
+    // very name first.
     QSqlQuery q = projects.Query(
-        QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE POS_NAME=? AND PG_NR=? AND Parent=? ORDER BY POS_NR"),
-        {p.POS_NAME, p.PG_NR, state.ParentPosNr});
-    return q.next() ? q.value(0).toInt() : -1;
+        QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE PG_NR=? AND Parent=? ORDER BY POS_NR"),
+        {p.PG_NR, state.ParentPosNr});
+    int32_t clash = -1;
+    QString clashName;
+    while (q.next()) {
+        const QString name = q.value(1).toString();
+        if (name == p.POS_NAME) {
+            clash = q.value(0).toInt();
+            clashName = name;
+            break;
+        }
+        if (clash == -1 && SameNameOrCode(name, p.POS_NAME)) {
+            clash = q.value(0).toInt();
+            clashName = name;
+        }
+    }
+    if (storedName) *storedName = clashName;
+    return clash;
 }
 
 SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
@@ -84,13 +104,16 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
             result.PosNr = state.PosNrToOpen;
             return result;
         }
-        // The position of that name goes, with its children and files.
+        // The position of that name goes, with its children and files (named
+        // as it is stored).
+        QString otherName;
+        if (!StoredName(projects, clash, otherName)) otherName = p.POS_NAME;
         auto other = std::make_unique<WDPosition>();
         other->Load(clash, location.Folder,
-                    location.ParentName.isEmpty() ? p.POS_NAME : location.ParentName + QLatin1Char('_') + p.POS_NAME,
+                    location.ParentName.isEmpty() ? otherName : location.ParentName + QLatin1Char('_') + otherName,
                     projects);
         other->POS_NR = clash;
-        other->POS_NAME = p.POS_NAME;
+        other->POS_NAME = otherName;
         other->Parent = state.ParentPosNr;
         if (!other->Delete(projects, location)) {
             result.PosNr = state.PosNrToOpen;
@@ -141,7 +164,12 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
 
 bool ApplyRename(WDPosition& p, DesignerSaveState& state, const QString& nameBefore,
                  const QString& partWidthBefore, const QString& partHeightBefore) {
-    if (p.POS_NAME == nameBefore) return false;
+    // A name that differs only in letter case or end blanks is the same one:
+    // the position keeps the name its files are named by.
+    if (SameNameOrCode(p.POS_NAME, nameBefore)) {
+        p.POS_NAME = nameBefore;
+        return false;
+    }
     // A position renamed twice before a save still copies from the stored one.
     if (p.POS_NR != -1) state.OldPosNr = p.POS_NR;
     p.OldPosNr = state.OldPosNr;

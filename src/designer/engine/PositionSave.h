@@ -58,15 +58,19 @@ QString FixedPartHeightText(const WDPosition& p, const std::array<uint8_t, kMaxP
 // without a grid is refused silently; a profile missing from the catalog is
 // refused (CheckProfiles tells which). Then a top-level position gets the
 // part sizes written back. A position renamed back to the name it is stored
-// under becomes that stored position again (no copy is made of it).
+// under (in any letter case, with or without end blanks) becomes that stored
+// position again, under its stored name (no copy is made of it).
 // False when the position must not be saved; nothing is stored either way.
 bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, MessageSink& messages,
                  const SaveTexts& texts);
 
 // The number of another position of the same project, at the same level,
-// that has the name of a position about to be stored as a new one; -1 when
-// none (and always for a position that is stored already).
-int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects);
+// that has the name of a position about to be stored as a new one (in any
+// letter case, with or without end blanks; one of the very name first); -1
+// when none (and always for a position that is stored already). `storedName`,
+// when given, takes the name the other position is stored under.
+int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects,
+                      QString* storedName = nullptr);
 
 struct SaveResult {
     bool Saved = false;
@@ -89,7 +93,8 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
 // copies the stored one's added materials and children; the part sizes are
 // put back to those from before the dialog. A second rename before a save
 // keeps the first stored number. False (nothing changed) when the name is
-// the same.
+// the same; one that differs only in letter case or end blanks is the same
+// and goes back to `nameBefore`.
 bool ApplyRename(WDPosition& p, DesignerSaveState& state, const QString& nameBefore,
                  const QString& partWidthBefore, const QString& partHeightBefore);
 

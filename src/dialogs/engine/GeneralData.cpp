@@ -158,8 +158,9 @@ QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall) {
 QList<SeriesEntry> SeriesChoicesKeeping(Database& settings, bool curtainWall, const QString& own) {
     QList<SeriesEntry> entries = SeriesChoices(settings, curtainWall);
     if (own.isEmpty()) return entries;
+    // The catalog's code stands for the position's one in other letters.
     for (const SeriesEntry& e : entries)
-        if (e.Code == own) return entries;
+        if (SameNameOrCode(e.Code, own)) return entries;
     QString text = own;
     QSqlQuery q = settings.Query(QStringLiteral("SELECT descriere FROM Serii WHERE seria=?"), {own});
     if (q.next()) text += QStringLiteral(" - ") + q.value(0).toString();

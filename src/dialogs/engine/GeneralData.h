@@ -47,7 +47,8 @@ struct SeriesEntry {
 QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall);
 // The same, and the position's own series `own` where they do not offer it
 // (a series of the other kind, or one no longer in the catalog): the dialog
-// shows what is stored and never empties it on its own.
+// shows what is stored and never empties it on its own. A series whose code
+// differs from `own` only in letter case or end blanks offers it.
 QList<SeriesEntry> SeriesChoicesKeeping(Database& settings, bool curtainWall, const QString& own);
 
 // What the dialog's boxes hold when Save is pressed.

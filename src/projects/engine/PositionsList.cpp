@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/engine/AppState.h"
+#include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 
@@ -18,10 +19,11 @@ QString Text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); 
 const char* const kColumnNames[kPositionColumns] = {"POS_NAME", "POS_SURF", "POS_SERIES", "POS_DESIGN", "Pos_nr",
                                                     "POS_PIECES"};
 
-struct SourcePosition {
-    int32_t nr = -1;
-    int32_t type = kWindowDoorPosition;
-};
+// Whether `names` holds `name` in any letter case, with or without end blanks.
+template <typename Names>
+bool HoldsName(const Names& names, const QString& name) {
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return SameNameOrCode(n, name); });
+}
 
 const QString kCopyAddedMaterials = QStringLiteral(
     "INSERT INTO mat_add (pos_nr, item, diez, designation, dim1, dim2, quantity, angle1, n1, angle2, n2, text) "
@@ -89,9 +91,27 @@ void SortPositionRows(QList<PositionRow>& rows, const QString& sortText) {
 }
 
 int FindPositionRow(const QList<PositionRow>& rows, const QString& text) {
+    // A row of the very name first: rows stored before names were one in any
+    // letter case may differ only so.
     for (int i = 0; i < rows.size(); ++i)
         if (rows[i].Name == text) return i;
+    for (int i = 0; i < rows.size(); ++i)
+        if (SameNameOrCode(rows[i].Name, text)) return i;
     return -1;
+}
+
+QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name) {
+    QList<NamedPosition> found;
+    QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_NAME, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
+                                                "Parent = -1 ORDER BY POS_NR"),
+                                 {pgNr});
+    qsizetype exact = 0;
+    while (q.next()) {
+        const NamedPosition p{q.value(0).toInt(), Text(q.value(1)), q.value(2).toInt()};
+        if (p.Name == name) found.insert(exact++, p);
+        else if (SameNameOrCode(p.Name, name)) found.append(p);
+    }
+    return found;
 }
 
 int FindPositionRowByNr(const QList<PositionRow>& rows, int32_t posNr) {
@@ -120,11 +140,8 @@ QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& tar
 QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs) {
     QStringList clashes;
     for (const PositionCopyPair& p : pairs) {
-        if (clashes.contains(p.Target)) continue;
-        const auto n = projects.Scalar(QStringLiteral("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = ? AND "
-                                                      "POS_NAME = ? AND Parent = -1"),
-                                       {pgNr, p.Target});
-        if (n && n->toLongLong() > 0) clashes.append(p.Target);
+        if (HoldsName(clashes, p.Target)) continue;
+        if (!TopLevelPositionsNamed(projects, pgNr, p.Target).isEmpty()) clashes.append(p.Target);
     }
     return clashes;
 }
@@ -154,31 +171,22 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
     auto position = std::make_unique<WDPosition>();
 
     for (const PositionCopyPair& pair : pairs) {
-        SourcePosition src;
-        {
-            QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
-                                                  "POS_NAME = ? AND Parent = -1 ORDER BY POS_NR"),
-                                   {sourceNr, pair.Source});
-            if (!q.next()) {
-                result.MissingSources.append(pair.Source);
-                continue;
-            }
-            src = {q.value(0).toInt(), q.value(1).toInt()};
+        // Names are one in any letter case and without end blanks; the files
+        // are named as the positions are stored.
+        const QList<NamedPosition> sources = TopLevelPositionsNamed(db, sourceNr, pair.Source);
+        if (sources.isEmpty()) {
+            result.MissingSources.append(pair.Source);
+            continue;
         }
-        if (src.type == kSpecialPosition) continue;  // special positions are not copied
-        if (copiedNames.contains(pair.Target)) {
+        const NamedPosition& src = sources.first();
+        if (src.Type == kSpecialPosition) continue;  // special positions are not copied
+        if (HoldsName(copiedNames, pair.Target)) {
             result.SkippedTargets.append(pair.Target);
             continue;
         }
         // A position of the target name that is there already.
-        QList<int32_t> existing;
-        {
-            QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ? AND POS_NAME = ? "
-                                                  "AND Parent = -1"),
-                                   {target, pair.Target});
-            while (q.next()) existing.append(q.value(0).toInt());
-        }
-        if (!existing.isEmpty() && !replace.contains(pair.Target)) {
+        const QList<NamedPosition> existing = TopLevelPositionsNamed(db, target, pair.Target);
+        if (!existing.isEmpty() && !HoldsName(replace, pair.Target)) {
             result.SkippedTargets.append(pair.Target);
             continue;
         }
@@ -192,7 +200,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         {
             QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent = ? "
                                                   "ORDER BY POS_NR"),
-                                   {src.nr});
+                                   {src.Nr});
             while (q.next()) children.append({q.value(0).toInt(), Text(q.value(1))});
         }
 
@@ -205,10 +213,10 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             Transaction tx(db);
             do {
                 if (!tx.Ok()) break;
-                for (int32_t nr : existing) {
+                for (const NamedPosition& e : existing) {
                     position->Reset();
-                    position->POS_NR = nr;
-                    position->POS_NAME = pair.Target;
+                    position->POS_NR = e.Nr;
+                    position->POS_NAME = e.Name;
                     position->Parent = -1;
                     if (!position->Delete(db, topLevel)) {
                         why = QStringLiteral("the position \"%1\" it replaces could not be deleted").arg(pair.Target);
@@ -219,7 +227,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
 
                 // The holder first, so that its children point at its copy.
                 position->Reset();
-                if (!position->Load(src.nr, sourceFolder, pair.Source, db)) {
+                if (!position->Load(src.Nr, sourceFolder, src.Name, db)) {
                     why = QStringLiteral("\"%1\" could not be read").arg(pair.Source);
                     break;
                 }
@@ -235,7 +243,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 newNr = position->POS_NR;
                 writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(QString()) +
                                     QStringLiteral(".prj");
-                if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {newNr, src.nr})) {
+                if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {newNr, src.Nr})) {
                     why = db.LastError();
                     break;
                 }
@@ -244,7 +252,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 const PositionFileLocation nested{targetFolder, pair.Target, s.ProjectDirName};
                 for (const Child& c : children) {
                     position->Reset();
-                    if (!position->Load(c.nr, sourceFolder, pair.Source + QLatin1Char('_') + c.name, db)) {
+                    if (!position->Load(c.nr, sourceFolder, src.Name + QLatin1Char('_') + c.name, db)) {
                         why = QStringLiteral("\"%1\" in \"%2\" could not be read").arg(c.name, pair.Source);
                         break;
                     }

@@ -45,9 +45,21 @@ QString NextSortText(const QString& current, int column);
 // number); an unknown text sorts by name ascending.
 void SortPositionRows(QList<PositionRow>& rows, const QString& sortText);
 
-// The index of the first row whose name is exactly `text` (case included), -1 none.
+// The index of the row `text` names, -1 none: names are one in any letter case
+// and without end blanks. A row of the very name comes first, then the first
+// of the others.
 int FindPositionRow(const QList<PositionRow>& rows, const QString& text);
 int FindPositionRowByNr(const QList<PositionRow>& rows, int32_t posNr);
+
+// A top-level position found by its name, with the name it is stored under.
+struct NamedPosition {
+    int32_t Nr = -1;
+    QString Name;
+    int32_t Type = kWindowDoorPosition;
+};
+// The top-level positions of project `pgNr` that `name` names (in any letter
+// case, without end blanks): those of the very name first, each group by number.
+QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name);
 
 // One copy: the source position's name and the name of the copy.
 struct PositionCopyPair {
@@ -56,8 +68,8 @@ struct PositionCopyPair {
 // The pairs of a ";" list of source names and a ";" list of new names, taken
 // side by side while both have a next name; the longer list's rest is ignored.
 QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& targets);
-// The target names that are top-level positions of project `pgNr` already,
-// each once, in list order.
+// The target names that name top-level positions of project `pgNr` already
+// (TopLevelPositionsNamed), each once, in list order.
 QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs);
 
 struct PositionCopyResult {
@@ -81,7 +93,9 @@ struct PositionCopyResult {
 // materials of both, under new numbers. Special positions are skipped. A
 // target name that is a top-level position of the open project already is
 // replaced (the old position deleted first) when it is in `replace`, else
-// skipped; a name copied earlier in the same run is skipped. Each pair is one
+// skipped; a name copied earlier in the same run is skipped. Names are one in
+// any letter case and without end blanks (TopLevelPositionsNamed); a source
+// is read under the name it is stored under. Each pair is one
 // unit of work. Every value is bound. The state is only read: the open
 // project's number, its folder and the projects folder.
 PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, const QList<PositionCopyPair>& pairs,

@@ -173,6 +173,84 @@ TEST_F(PositionSave, NewNameClashAnsweredYesOrNo) {
     EXPECT_EQ(other.PosNrToOpen, second.POS_NR);
 }
 
+// A name in other letters or with blanks at its ends is the stored one: a
+// new position of it is asked about, and Yes replaces the other with its
+// files, named as it is stored; one of the very name is found first.
+TEST_F(PositionSave, ANameInOtherLettersClashesWithTheStoredPosition) {
+    DesignerSaveState state;
+    WDPosition first;
+    MakeWindow(first, "Wx");
+    ASSERT_TRUE(Save(first, state, false).Saved);
+    ASSERT_TRUE(QFile::exists(location.Folder + "/Wx.prj"));
+    for (const char* name : {"WX", "wx", " Wx ", "wX\t"}) {
+        SCOPED_TRACE(name);
+        WDPosition other;
+        MakeWindow(other, name);
+        EXPECT_EQ(FindNameClash(other, DesignerSaveState{}, projects), first.POS_NR);
+    }
+    WDPosition unlike;
+    MakeWindow(unlike, "Wx1");
+    EXPECT_EQ(FindNameClash(unlike, DesignerSaveState{}, projects), -1);
+
+    // No: nothing beside it.
+    DesignerSaveState otherState;
+    WDPosition second;
+    MakeWindow(second, "WX");
+    second.Width = 900;
+    EXPECT_FALSE(Save(second, otherState, false).Saved);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE UPPER(POS_NAME)='WX' AND PG_NR=1"), 1);
+    EXPECT_FALSE(QFile::exists(location.Folder + "/WX.prj"));
+
+    // Yes: the stored one goes, its file too.
+    ASSERT_TRUE(Save(second, otherState, true).Saved);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=?", {first.POS_NR}), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE UPPER(POS_NAME)='WX' AND PG_NR=1"), 1);
+    EXPECT_FALSE(QFile::exists(location.Folder + "/Wx.prj")) << "the replaced position's file goes with it";
+    EXPECT_TRUE(QFile::exists(location.Folder + "/WX.prj"));
+
+    // Rows stored before names were one: the very name is the clash.
+    WDPosition lower;
+    MakeWindow(lower, "wx");
+    lower.PG_NR = 1;
+    ASSERT_TRUE(lower.Save(projects, location));
+    WDPosition again;
+    MakeWindow(again, "wx");
+    EXPECT_EQ(FindNameClash(again, DesignerSaveState{}, projects), lower.POS_NR);
+    again.POS_NAME = "WX";
+    EXPECT_EQ(FindNameClash(again, DesignerSaveState{}, projects), second.POS_NR);
+}
+
+// A rename in other letters or end blanks only is no rename: the position
+// keeps the name its files are named by. Renamed away and back in other
+// letters, it is the stored position again, under its stored name.
+TEST_F(PositionSave, ARenameInOtherLettersKeepsTheStoredPosition) {
+    DesignerSaveState state;
+    WDPosition p;
+    MakeWindow(p, "Old");
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    const int32_t nr = p.POS_NR;
+    const qlonglong before = Count("SELECT COUNT(*) FROM POSITIONS");
+    for (const char* typed : {"OLD", " old "}) {
+        SCOPED_TRACE(typed);
+        p.POS_NAME = typed;
+        EXPECT_FALSE(ApplyRename(p, state, "Old", p.PartWidth, p.PartHeight));
+        EXPECT_EQ(p.POS_NAME, "Old");
+        EXPECT_EQ(p.POS_NR, nr);
+    }
+    p.POS_NAME = "Other";
+    ASSERT_TRUE(ApplyRename(p, state, "Old", p.PartWidth, p.PartHeight));
+    p.POS_NAME = "oLD";
+    ASSERT_TRUE(ApplyRename(p, state, "Other", p.PartWidth, p.PartHeight));
+    ASSERT_TRUE(Save(p, state, true).Saved);
+    EXPECT_FALSE(asked) << "no question about itself";
+    EXPECT_EQ(p.POS_NR, nr);
+    EXPECT_EQ(p.POS_NAME, "Old");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=? AND POS_NAME='Old'", {nr}), 1);
+    EXPECT_FALSE(QFile::exists(location.Folder + "/oLD.prj"));
+}
+
 TEST_F(PositionSave, RenameCopiesAddedMaterialsAndChildren) {
     DesignerSaveState state;
     WDPosition p;

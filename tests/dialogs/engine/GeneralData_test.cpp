@@ -121,6 +121,16 @@ TEST_F(GeneralData, SeriesByKindWithTheirWholeCodesAndTheCostMode) {
     EXPECT_TRUE(windows.contains("A-B"));  // kept whole
     EXPECT_TRUE(walls.contains("A-B"));
 
+    // The position's code in other letters or with end blanks is the catalog's.
+    for (const char* own : {"k50", " K50 ", "K50"}) {
+        QStringList codes;
+        for (const SeriesEntry& e : SeriesChoicesKeeping(settings, false, own)) codes << e.Code;
+        EXPECT_EQ(codes, windows) << own;
+    }
+    QStringList kept;
+    for (const SeriesEntry& e : SeriesChoicesKeeping(settings, false, "c50")) kept << e.Code;
+    EXPECT_EQ(kept.size(), windows.size() + 1) << "a series of the other kind is still kept";
+
     ASSERT_TRUE(projects.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC=3 WHERE PG_NR=1"));
     EXPECT_EQ(CostExecMode(projects, 1), 3);
     EXPECT_EQ(CostExecMode(projects, 99999), 0);
