@@ -478,12 +478,12 @@ TEST_F(ImportFormsTest, TwoProjectsOfOneFileNamedAlikeAskForAnotherNameBeforeAny
         if (!c.told.isEmpty()) expected << "message: " + c.told;
         if (!c.asked.isEmpty()) expected << "yesno: " + c.asked;
         expected << "input: " + (c.told.isEmpty() ? GetMessage(231) : GetMessage(kMsgOtherProjectName));
-        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(asked.join('\n').toStdString(), expected.join('\n').toStdString());
         EXPECT_EQ(Projects(), before + 2);
         QStringList names;
         for (const int32_t pg : form.Imported)
             names << state.ADOConnection1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {pg})->toString();
-        EXPECT_EQ(names, QStringList({QLatin1String(c.first), other}));
+        EXPECT_EQ(names.join('|').toStdString(), (QLatin1String(c.first) + '|' + other).toStdString());
         form.close();
     }
 }
