@@ -7,8 +7,10 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QCoreApplication>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/Messages.h"
@@ -411,4 +413,77 @@ TEST_F(ImportFormsTest, ARunningImportRefusesTheProgramsEnd) {
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(Projects(), before);
     EXPECT_TRUE(CloseFormsAsking({&form}));
+}
+
+namespace {
+// The scripted dialogs, also counting the projects when another name is asked.
+struct NameAskedDialogs : ScriptedDialogs {
+    std::function<void()> whenNameAsked;
+    std::optional<QString> InputText(const QString& caption, const QString& prompt, const QString& value) override {
+        if (whenNameAsked) whenNameAsked();
+        return ScriptedDialogs::InputText(caption, prompt, value);
+    }
+};
+}  // namespace
+
+// Two projects of one file whose names differ only by letter case or by
+// blanks at their ends are one name: the second is asked for another name
+// before anything is written, and both are imported, each under its own.
+TEST_F(ImportFormsTest, TwoProjectsOfOneFileNamedAlikeAskForAnotherNameBeforeAnythingIsWritten) {
+    const struct {
+        const char* first;
+        const char* second;
+        QString told;  // the word before the name is asked, if any
+        QString asked; // the question answered Yes before it, if any
+    } cases[] = {
+        {"Annex A", "ANNEX A", QString(), GetMessage(236)},
+        {"Annex B", "annex b", QString(), GetMessage(236)},
+        {"Annex C", "Annex C ", GetMessage(179), QString()},
+        {"Annex D", " annex d", GetMessage(179), QString()},
+    };
+    NameAskedDialogs named;
+    ScopedDialogs scoped(named);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + "|" + c.second);
+        const QString file = dir.File("alike.kpr");
+        QFile::remove(file);
+        CollectedMessages failed;
+        ASSERT_TRUE(ExportProjects(state.ADOConnection1, state.ADOConnection2, {1, 2}, file, {}, failed))
+            << qPrintable(failed.Texts.join('\n'));
+        {
+            Database edit("forms-kpr-alike");
+            ASSERT_TRUE(edit.Open(file));
+            ASSERT_TRUE(edit.Exec("UPDATE PROJ_GENERAL SET PG_NAME = ? WHERE PG_NR = 1", {QString(c.first)}));
+            ASSERT_TRUE(edit.Exec("UPDATE PROJ_GENERAL SET PG_NAME = ? WHERE PG_NR = 2", {QString(c.second)}));
+        }
+        TF_Import form;
+        form.ShowModal = [](QDialog*) {};
+        form.FileName = file;
+        form.show();
+        ASSERT_EQ(form.DBGrid1->rowCount(), 2);
+        form.Select({form.DBGrid1->item(0, 0)->text().toInt(), form.DBGrid1->item(1, 0)->text().toInt()});
+        named.Clear();
+        if (!c.asked.isEmpty()) named.AnswerYes(true);
+        const QString other = QLatin1String(c.first) + QLatin1String(" 2");
+        named.AnswerText(other);
+        const int before = Projects();
+        int whenAsked = -1;
+        named.whenNameAsked = [&] { whenAsked = Projects(); };
+        form.MyButton1Click();
+        named.whenNameAsked = nullptr;
+        EXPECT_EQ(whenAsked, before) << "the name was not asked for, or asked after a project was written";
+        QStringList asked;
+        for (const auto& a : named.Log()) asked << a.kind + ": " + a.text;
+        QStringList expected;
+        if (!c.told.isEmpty()) expected << "message: " + c.told;
+        if (!c.asked.isEmpty()) expected << "yesno: " + c.asked;
+        expected << "input: " + (c.told.isEmpty() ? GetMessage(231) : GetMessage(kMsgOtherProjectName));
+        EXPECT_EQ(asked.join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_EQ(Projects(), before + 2);
+        QStringList names;
+        for (const int32_t pg : form.Imported)
+            names << state.ADOConnection1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {pg})->toString();
+        EXPECT_EQ(names.join('|').toStdString(), (QLatin1String(c.first) + '|' + other).toStdString());
+        form.close();
+    }
 }
