@@ -160,6 +160,12 @@ bool TF_EditStrings::TextMayBeWritten() {
         Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    // A row deleted behind the form.
+    FormMessageSink messages(this);
+    if (!TextRowExists(App().ADOConnection2, TextTable::Strings, CurrentKey(), ShownLanguage(), messages)) {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     return true;
 }
 

@@ -41,8 +41,9 @@ public:
     // false, and the user told why, when nothing was written (an empty box,
     // no row).
     bool Button1Click();
-    // Whether the box's text may be written (a row to write it into, a text
-    // that is not empty), checked without writing; the user told why not.
+    // Whether the box's text may be written (a row to write it into, still
+    // there, and a text that is not empty), checked without writing; the
+    // user told why not.
     bool TextMayBeWritten();
     // A text typed into the box and not written yet (an empty box holds none).
     bool TextTyped() const;

@@ -21,6 +21,7 @@
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/FormMessages.h"
 #include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "reports/output/engine/Csvdoc.h"
@@ -255,11 +256,13 @@ void TF_TranslationEditor::DBGrid1CellClick(int row) {
 
 bool TF_TranslationEditor::MyButton4Click() {
     if (NoRowChosen) return false;
+    // Its refusals titled with the form's name.
+    FormMessageSink messages(this);
     const bool ok = table_ == TextTable::Strings
                         ? UpdateStringText(App().ADOConnection2, chosenKey_.value(0), chosenKey_.value(1),
-                                           chosenKey_.value(2), chosenLang_, Edit1->text(), DialogsSink())
+                                           chosenKey_.value(2), chosenLang_, Edit1->text(), messages)
                         : UpdateMessageText(App().ADOConnection2, chosenKey_.value(0).toInt(), chosenLang_,
-                                            Edit1->text(), DialogsSink());
+                                            Edit1->text(), messages);
     if (!ok) return false;
     storedText_ = Edit1->text();
     FillGrid();  // which stays on the written row, showing its new text
@@ -277,7 +280,17 @@ CloseAnswer TF_TranslationEditor::AskAboutUnsavedInput() {
     // Yes stores the text (and stays when it is refused), No drops it,
     // Cancel stays with the text as typed.
     if (!isVisible() || !TextTyped()) return true;
-    return AskToStoreOnClosing(this, [this] { return MyButton4Click(); });
+    // Yes is checked as it is given: at the program's end a row deleted
+    // behind the form stops the end before any form's answer is carried out.
+    return AskToStoreOnClosing(this, GetMessage(kMsgSaveRecordOnExit), [this] { return MyButton4Click(); },
+                               [this] { return ChosenRowExists(); });
+}
+
+bool TF_TranslationEditor::ChosenRowExists() {
+    FormMessageSink messages(this);
+    if (TextRowExists(App().ADOConnection2, table_, chosenKey_, chosenLang_, messages)) return true;
+    Edit1->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 void TF_TranslationEditor::reject() {

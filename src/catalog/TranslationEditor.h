@@ -88,6 +88,10 @@ private:
     // typed for the chosen row: it is back on that row while asked, and
     // goes on to `row` unless the text is kept.
     void MoveWithTypedText();
+    // Whether the chosen row is still there to be written (not deleted
+    // behind the form); refused, said under the form's name, the focus in
+    // the text box.
+    bool ChosenRowExists();
     // The grid's row of the chosen row; -1 when the grid does not show it.
     int ChosenRow() const;
     // Makes `row` the grid's current row (none for -1) without choosing it.

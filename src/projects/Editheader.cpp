@@ -181,9 +181,12 @@ CloseAnswer TF_EditHeader::AskAboutUnsavedInput() {
     // Yes is checked as it is given: at the program's end a refused value
     // stops the end before any form's answer is carried out.
     return AskToStoreOnClosing(this, GetMessage(kMsgSaveRecordOnExit), [this] { return Store(); }, [this] {
-        const QString refused = RefusedHeaderDefault(Rows(), Captions());
-        if (!refused.isEmpty()) FormMessageSink(this).Message(refused, MsgIcon::Warning);
-        return refused.isEmpty();
+        QString input;
+        const QString refused = RefusedHeaderDefault(Rows(), Captions(), &input);
+        if (refused.isEmpty()) return true;
+        FormMessageSink(this).Message(refused, MsgIcon::Warning);
+        FocusOnBox(input.isEmpty() ? nullptr : findChild<QWidget*>(input));
+        return false;
     });
 }
 

@@ -369,8 +369,20 @@ CloseAnswer TF_ProjectHeader::AskAboutUnsavedInput() {
     // stops the end before any form's answer is carried out.
     return AskToStoreOnClosing(this, GetMessage(kMsgSaveRecordOnExit), [this] { return Store(); }, [this] {
         FormMessageSink messages(this);
-        return ProjectHeaderMayBeSaved(App(), Values(), messages);
+        QString refused;
+        if (ProjectHeaderMayBeSaved(App(), Values(), messages, &refused)) return true;
+        FocusOnBox(BoxShowing(refused));
+        return false;
     });
+}
+
+QWidget* TF_ProjectHeader::BoxShowing(const QString& column) const {
+    if (column == QLatin1String("PG_REF")) return ComboBox6;
+    if (column == QLatin1String("PG_Pv")) return Edit19;
+    if (column == QLatin1String("PG_L")) return Edit20;
+    if (column == QLatin1String("Discount")) return Edit21;
+    const QString input = HeaderNumberInput(column);
+    return input.isEmpty() ? nullptr : findChild<QWidget*>(input);
 }
 
 void TF_ProjectHeader::FormShow() {

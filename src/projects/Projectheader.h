@@ -113,6 +113,9 @@ protected:
     CloseAnswer AskAboutUnsavedInput() override;
 
 private:
+    // The box that shows the header's value `column` (as a refusal names it:
+    // PG_REF, PG_Pv, PG_L, a preferences column, Discount); null for none.
+    QWidget* BoxShowing(const QString& column) const;
     void FormShow();
     // Saves the header as shown; false (told why) when it was refused.
     bool Store();

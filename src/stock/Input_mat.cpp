@@ -258,17 +258,18 @@ CloseAnswer TF_Input_mat::AskAboutUnsavedInput() {
     const QString question =
         line ? StockText(header ? kMsgSaveDocumentAndAddLine : kMsgAddLineToDocument).arg(TypedLineName())
              : GetMessage(kMsgSaveRecordOnExit);
-    const CloseAnswer answer = AskToStoreOnClosing(this, question, [this, line, header] {
-        // The line first: storing the header empties the line boxes.
-        if (line && !MyButton1Click(false)) return false;
-        return !header || StoreHeader();
-    });
-    // Yes (the answer that stores) checks the header as it is given, before
-    // anything is stored and before another form is asked (the program's
-    // end): refused, the line stays out of the document and the stock too,
-    // and the form stays.
-    if (answer.CarriesOutSomething() && header && !HeaderMayBeStored()) return false;
-    return answer;
+    // Yes checks the line and the header as it is given, before anything is
+    // stored and before another form is asked (the program's end): refused,
+    // the line stays out of the document and the stock too, and the form
+    // stays.
+    return AskToStoreOnClosing(
+        this, question,
+        [this, line, header] {
+            // The line first: storing the header empties the line boxes.
+            if (line && !MyButton1Click(false)) return false;
+            return !header || StoreHeader();
+        },
+        [this, line, header] { return (!line || LineMayMove(false)) && (!header || HeaderMayBeStored()); });
 }
 
 QString TF_Input_mat::TypedLineName() const { return LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}); }
@@ -686,32 +687,53 @@ void TF_Input_mat::DBGrid1CellClick(int row) {
 
 void TF_Input_mat::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
 
-bool TF_Input_mat::MyButton1Click(bool takeOut) {
-    if (current_ < 0 || inserting_) return false;
-    AppState& s = App();
-    const auto refuse = [](int message) {
+std::optional<StockMove> TF_Input_mat::TypedMove(int* refusal) {
+    const auto refuse = [refusal](int message) -> std::optional<StockMove> {
         Say(message);
-        return false;
+        if (refusal) *refusal = message;
+        return std::nullopt;
     };
+    Database& settings = App().ADOConnection2;
     const QString typed = Edit1->text();
     if (typed.isEmpty()) return refuse(45);
     std::optional<QString> unit;
-    if (!ItemUnitOf(s.ADOConnection2, typed, unit, DialogsSink())) return false;
+    if (!ItemUnitOf(settings, typed, unit, DialogsSink())) return std::nullopt;
     if (!unit) return refuse(46);
     const int cached = FindItem(typed);
     const QString itemNo = cached >= 0 ? ItemCache[cached].item_no : typed;
-    const std::optional<StockKind> itemKind = ItemStockKind(s.ADOConnection2, itemNo, *unit, DialogsSink());
-    if (!itemKind) return false;
-    const StockKind kind = *itemKind;
-
-    const TypedCounts counts = ReadTypedCounts(kind, Edit2->text(), Edit3->text());
+    const std::optional<StockKind> kind = ItemStockKind(settings, itemNo, *unit, DialogsSink());
+    if (!kind) return std::nullopt;
+    const TypedCounts counts = ReadTypedCounts(*kind, Edit2->text(), Edit3->text());
     if (counts.messageId) return refuse(counts.messageId);
-    const qint64 p = counts.pieces, l = counts.length;
-    const StockMove m{kind, itemNo, Edit5->text(), QString(), p, l};
+    return StockMove{*kind, itemNo, Edit5->text(), QString(), counts.pieces, counts.length};
+}
+
+bool TF_Input_mat::LineMayMove(bool takeOut) {
+    if (current_ < 0 || inserting_) return false;
+    int refusal = 0;
+    if (const std::optional<StockMove> m = TypedMove(&refusal)) {
+        const StockResult r = TryDocumentMovement(App().ADOConnection1, docs_[current_].id, *m, takeOut);
+        if (r.ok) return true;
+        if (r.messageId) Say(refusal = r.messageId);
+        else Dialogs().Message(r.error, QString(), MsgIcon::Error);
+    }
+    RefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5})->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool TF_Input_mat::MyButton1Click(bool takeOut) {
+    if (current_ < 0 || inserting_) return false;
+    AppState& s = App();
+    const std::optional<StockMove> typed = TypedMove(nullptr);
+    if (!typed) return false;
+    const StockMove& m = *typed;
     const qint64 id = docs_[current_].id;
     const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)
                                   : AddDocumentMovement(s.ADOConnection1, id, m);
-    if (r.messageId) return refuse(r.messageId);
+    if (r.messageId) {
+        Say(r.messageId);
+        return false;
+    }
     if (!r.ok) {
         Dialogs().Message(r.error, QString(), MsgIcon::Error);
         return false;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "app/widgets/UnsavedInput.h"
@@ -85,6 +86,10 @@ public:
     // Add (takeOut false) or Take Out (Delete) (true) with the line boxes;
     // false when refused (its message shown) and nothing moved.
     bool MyButton1Click(bool takeOut);
+    // Whether the typed line may be added (takeOut false) or taken out,
+    // checked without moving anything; a refusal is shown and the focus put
+    // on the box refused.
+    bool LineMayMove(bool takeOut);
     void MyButton3Click();
     // Whether the shown document takes lines and its line boxes show other
     // than the form last put in them (emptied, from the grid, or after a
@@ -141,6 +146,10 @@ private:
     bool TakesLines() const;
     // The line boxes' texts as the form last put them.
     void KeepLineAsShown();
+    // The movement the line boxes ask of the shown document, checked as Add
+    // and Take Out check the boxes; none when refused (its message shown,
+    // its number put in `refusal` when given).
+    std::optional<StockMove> TypedMove(int* refusal);
     // Before a way that leaves the typed line (another document, a search, a
     // new header): the question of the close (with `header`, about an
     // unposted header too). Yes adds the line to the document shown (a

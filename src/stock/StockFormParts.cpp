@@ -95,6 +95,13 @@ QString LineNamed(const StockLineBoxes& boxes) {
     return parts.join(QStringLiteral(", "));
 }
 
+QLineEdit* RefusedBox(int refusal, const StockLineBoxes& boxes) {
+    if (refusal == 45 || refusal == 46) return boxes.item;
+    const bool length = refusal == 50 || refusal == 51 || refusal == 52 || refusal == kMsgLengthBelowOne ||
+                        refusal == kMsgLengthTooLarge;
+    return length ? boxes.length : boxes.pieces;
+}
+
 bool MayStoreDocumentNamed(const QWidget* form, Database& projects, const QString& doc, qint64 nr,
                            const QVariant& custId, const QString& company, qint64 exceptId) {
     std::optional<StockDocumentRow> other;

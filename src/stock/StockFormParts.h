@@ -60,6 +60,10 @@ QStringList TextsOf(const StockLineBoxes& boxes);
 // pieces (PiecesNamed), the length and the colour typed ("C50-01, 5 pieces"); a box left
 // empty (or a count of "0") is not named.
 QString LineNamed(const StockLineBoxes& boxes);
+// The box of `boxes` that a typed line's refusal (its message number) is
+// about: the item's (45 none, 46 unknown), the length's (50 to 52 and the
+// length's limits), else the pieces' box.
+QLineEdit* RefusedBox(int refusal, const StockLineBoxes& boxes);
 
 // Before a document header is stored under the name `doc` and the number
 // `nr` for the company `custId` (its name `company`, empty for none): whether

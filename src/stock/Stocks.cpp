@@ -430,11 +430,7 @@ bool TF_Stocks::LineMayMove(bool takeOut) {
         if (r.messageId) Say(refusal = r.messageId);
         else Dialogs().Message(r.error, QString(), MsgIcon::Error);
     }
-    // The focus on the box refused: the item, the length, else the pieces.
-    const bool item = refusal == 45 || refusal == 46;
-    const bool length = refusal == 50 || refusal == 51 || refusal == 52 || refusal == kMsgLengthBelowOne ||
-                        refusal == kMsgLengthTooLarge;
-    (item ? Edit1 : length ? Edit3 : Edit2)->setFocus(Qt::OtherFocusReason);
+    RefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5})->setFocus(Qt::OtherFocusReason);
     return false;
 }
 

@@ -4,6 +4,7 @@
 // and those after it not carried out, no form closed. A form's own close
 // carries its answer out at once.
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/widgets/UnsavedInput.h"
+#include "platform/widgets/WidgetDialogs.h"
 
 using namespace kesto;
 
@@ -23,6 +25,8 @@ class Form : public QWidget, public AsksBeforeClosing {
 public:
     Form(int n, std::vector<std::string>& log) : n_(n), log_(log) {}
     Says says = Says::Nothing;
+    // Where a message would open while its answer is carried out, when given.
+    std::vector<const QWidget*>* openedOver = nullptr;
 
 protected:
     CloseAnswer AskAboutUnsavedInput() override {
@@ -34,6 +38,7 @@ protected:
             case Says::Store:
             case Says::StoreRefused:
                 return CloseAnswer::After([this, me] {
+                    if (openedOver) openedOver->push_back(DialogParent());
                     log_.push_back("store " + me);
                     return says == Says::Store;
                 });
@@ -111,4 +116,26 @@ TEST(ProgramsEnd, AFormsOwnCloseCarriesItsAnswerOutAtOnce) {
     f.says = Says::Store;
     EXPECT_TRUE(f.close());
     EXPECT_EQ(log, (std::vector<std::string>{"ask 1", "store 1", "ask 1", "store 1"}));
+}
+
+// What a form says while its answer is carried out (a refusal of its store, a
+// question the store asks) opens over that form, not over the window the user
+// worked in last.
+TEST(ProgramsEnd, WhatAnAnswerSaysAsItIsCarriedOutOpensOverItsForm) {
+    std::vector<std::string> log;
+    std::vector<const QWidget*> openedOver;
+    Form first(1, log), second(2, log);
+    for (Form* f : {&first, &second}) {
+        f->says = Says::Store;
+        f->openedOver = &openedOver;
+        f->show();
+    }
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(DialogParent(), &other);
+    EXPECT_TRUE(CloseFormsAsking({&first, &second}));
+    EXPECT_EQ(openedOver, (std::vector<const QWidget*>{&first, &second}));
 }

@@ -173,6 +173,51 @@ TEST_F(TranslationForms, ClosingWithATypedTranslationAsksWhetherToStoreIt) {
     }
 }
 
+// A row deleted behind the form: OK, and Yes on the way out (checked as Yes
+// is given, before anything is written), say that the text is not there,
+// titled with the form's name; the form stays with the typed text and the
+// focus in its box.
+TEST_F(TranslationForms, ARowDeletedBehindTranslateIsRefusedUnderTheFormsName) {
+    TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+    for (int i = 0; i < f->Languages.size(); ++i)
+        if (f->Languages[i].id == 2) f->ComboBox1->setCurrentIndex(i);
+    f->ListChange();
+    int row = -1;
+    for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+        if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
+    ASSERT_GE(row, 0);
+    f->DBGrid1CellClick(row);
+    f->Edit1->setText(QStringLiteral("Typed"));
+    ASSERT_TRUE(state.ADOConnection2.Exec(
+        "DELETE FROM Strings WHERE Form='F_Main' AND Component='File1' AND Field='Caption' AND LangID=2"));
+    const QString refusal = GetMessage(kMsgStringRowMissing)
+                                .arg(QStringLiteral("F_Main"), QStringLiteral("File1"), QStringLiteral("Caption"),
+                                     QStringLiteral("Romana"));
+    for (const bool wayOut : {false, true}) {
+        SCOPED_TRACE(wayOut ? "Yes on the way out" : "OK");
+        f->MyButton4->setFocus();
+        dialogs.Clear();
+        if (wayOut) {
+            dialogs.AnswerYesNoCancel(Answer::Yes);
+            f->MyButton1->click();
+        } else {
+            f->MyButton4->click();
+        }
+        const auto& said = dialogs.Log();
+        ASSERT_EQ(said.size(), wayOut ? 2u : 1u);
+        EXPECT_EQ(said.back().kind, "message");
+        EXPECT_EQ(said.back().text, refusal);
+        EXPECT_EQ(said.back().caption, f->windowTitle());
+        EXPECT_TRUE(f->isVisible()) << "a refusal keeps its window";
+        EXPECT_EQ(f->Edit1->text(), QStringLiteral("Typed"));
+        if (wayOut) EXPECT_EQ(f->focusWidget(), f->Edit1);
+    }
+    dialogs.Clear();
+    dialogs.AnswerYesNoCancel(Answer::No);
+    f->MyButton1->click();
+    EXPECT_FALSE(f->isVisible());
+}
+
 // Every way that leaves the row a text was typed for, and does not close the
 // form, asks the close's question first: Yes stores the text and goes on, No
 // drops it and goes on, Cancel stays on the row with the text and the

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,27 +21,62 @@
 #include "catalog/DataItems.h"
 #include "catalog/EditStrings.h"
 #include "catalog/Operations.h"
+#include "catalog/TranslateStrings.h"
+#include "catalog/Companies.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "designer/engine/PositionSave.h"
+#include "exchange/pickers/SelItem.h"
 #include "platform/Database.h"
-#include "stock/StockFixture.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "projects/Editheader.h"
+#include "projects/Projectheader.h"
+#include "reports/output/Antet.h"
+#include "reports/output/R_ListOfParts.h"
+#include "stock/Input_mat.h"
 #include "stock/StockFormParts.h"
+#include "stock/Stocks.h"
+#include "stock/Stocks_op.h"
+#include "stock/Transactions.h"
+#include "stock/engine/StockRules.h"
+#include "support/DesignerOnDemo.h"
+#include "support/Poller.h"
 
 using namespace kesto;
 
 namespace {
 
-struct ProgramsEndRefusals : test::StockFixture {
+// The demo project open, with the catalog, the stock and the designer (not
+// shown until a case opens a position).
+struct ProgramsEndRefusals : test::DesignerOnDemo {
     void SetUp() override {
-        StockFixture::SetUp();
+        DesignerOnDemo::SetUp();
         if (HasFatalFailure()) return;
         StartLangId = 1;
         state.AdministratorMode = true;  // the items editor takes typing
     }
     void TearDown() override {
+        DeleteForms();
+        StartLangId = 0;
+        DesignerOnDemo::TearDown();
+    }
+    // One at a time: a dialog may live inside the form that showed it.
+    static void DeleteForms() {
         delete F_EditStrings;
+        delete F_TranslateStrings;
         delete F_Operations;
         delete F_DataItems;
-        StartLangId = 0;
-        StockFixture::TearDown();
+        delete F_ProjectHeader;
+        delete F_EditHeader;
+        delete F_Antet;
+        delete F_Stocks_op;
+        delete F_Stocks;
+        delete F_Input_mat;
+        delete F_Transactions;
+        delete F_Companies;
+        delete F_SelCuloare;
+        delete F_SelItem;
+        delete FR_ListOfParts;
+        FR_ListOfParts = nullptr;
     }
     Database& Projects() { return state.ADOConnection1; }
     qint64 Bars() {
@@ -48,6 +85,17 @@ struct ProgramsEndRefusals : test::StockFixture {
             ->toLongLong();
     }
     qint64 Documents() { return Projects().Scalar("SELECT COUNT(*) FROM Transactions")->toLongLong(); }
+    // The stored positions of the open project, by name.
+    QString Positions() {
+        QStringList out;
+        QSqlQuery q = Projects().Query("SELECT POS_NR, POS_NAME, POS_PIECES FROM POSITIONS WHERE PG_NR = 1 "
+                                       "ORDER BY POS_NR");
+        while (q.next()) out << q.value(0).toString() + ':' + q.value(1).toString() + ':' + q.value(2).toString();
+        return out.join(',');
+    }
+    QString LanguageName(int id) {
+        return state.ADOConnection2.Scalar("SELECT Language FROM Languages WHERE ID = ?", {id})->toString();
+    }
 
     // Edit Ascii with a text typed on its second row.
     TF_EditStrings* TypeInEditAscii(const QString& typed) {
@@ -70,21 +118,76 @@ struct ProgramsEndRefusals : test::StockFixture {
         EXPECT_EQ(f->Movements.size(), 1u);
         return f;
     }
+    // A line typed into Stocks' boxes.
+    static TF_Stocks* TypeInStocks(const char* item, const char* pieces, const char* length) {
+        TF_Stocks* f = ShowForm(F_Stocks);
+        f->Edit1->setText(QString::fromLatin1(item));
+        f->Edit2->setText(QString::fromLatin1(pieces));
+        f->Edit3->setText(QString::fromLatin1(length));
+        EXPECT_TRUE(f->LineTyped());
+        return f;
+    }
+    // A stock refusal as the stock forms show it.
+    static QString StockRefusal(int id) { return StockMessageText(id, GetMessage(id)); }
+
+    // Deletes the row of key `k` of language `lang` behind the forms; it is put
+    // back once the case is done.
+    void DeleteStringRow(const QStringList& k, int lang) {
+        const auto text = state.ADOConnection2.Scalar(
+            "SELECT Text FROM Strings WHERE Form=? AND Component=? AND Field=? AND LangID=?", {k[0], k[1], k[2], lang});
+        ASSERT_TRUE(text.has_value());
+        ASSERT_TRUE(state.ADOConnection2.Exec(
+            "DELETE FROM Strings WHERE Form=? AND Component=? AND Field=? AND LangID=?", {k[0], k[1], k[2], lang}));
+        putBack = [this, k, lang, stored = text->toString()] {
+            ASSERT_TRUE(state.ADOConnection2.Exec(
+                "INSERT INTO Strings (Form, Component, LangID, Field, Text) VALUES (?, ?, ?, ?, ?)",
+                {k[0], k[1], lang, k[2], stored}));
+        };
+    }
+    std::function<void()> putBack;
+    // The key of the row Translate Ascii writes into.
+    QStringList translated;
+
+    // The designer on W2, its position changed as `change` says.
+    void DesignerWith(const std::function<void(WDPosition&)>& change) {
+        Open(QStringLiteral("W2"));
+        change(F_WD->EditedPosition());
+        F_WD->Session->SetChanged(true);
+    }
 };
 
-// What a refusing form holds and how it is expected to refuse.
+// Puts the focus on a widget of `form` other than `box`: the refusal must put
+// it back on the box.
+void FocusOffTheBox(QWidget* form, QWidget* box) {
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (w == box || w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(form) || !w->isEnabled() ||
+            (box && (box->isAncestorOf(w) || w->isAncestorOf(box))))
+            continue;
+        w->setFocus(Qt::OtherFocusReason);
+        if (form->focusWidget() == w) return;
+    }
+    ADD_FAILURE() << "no other widget takes the focus in " << qPrintable(form->windowTitle());
+}
+
+// How a form refuses at the program's end.
 struct Refusing {
     const char* what;
     std::function<QWidget*()> make;      // the form shown, its input typed
     std::function<void()> answer;        // its question answered as storing
-    std::function<QString()> refusal;    // the refusal's text
-    std::function<QWidget*()> refused;   // the box the focus is put on
+    std::function<QString()> refusal;    // what the last box it shows says (in part)
+    std::function<QWidget*()> refused;   // the box the focus is put on (none for the designer)
+    bool titled = false;                 // the refusal titled with the form's name
+    std::function<bool()> keeps = nullptr;  // whether it still holds its input (nothing stored)
 };
 
 }  // namespace
 
+// Each refusing form asked last, after Edit Ascii answered No (its typed text
+// dropped) and Stocks No (its movement taken back): nothing is carried out.
 TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCarriedOut) {
     QString storedItem;
+    const auto yes = [this] { dialogs.AnswerYesNoCancel(Answer::Yes); };
+    const QString positions = Positions();
     const Refusing cases[] = {
         {"Operations with its name emptied",
          [] {
@@ -93,8 +196,8 @@ TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCa
              f->Edit1->del();
              return static_cast<QWidget*>(f);
          },
-         [this] { dialogs.AnswerYesNoCancel(Answer::Yes); },
-         [] { return GetMessage(kMsgOperationNeedsName); }, [] { return F_Operations->Edit1; }},
+         // Its refusal shows the stored name again.
+         yes, [] { return GetMessage(kMsgOperationNeedsName); }, [] { return F_Operations->Edit1; }},
         {"Items with the item's number emptied",
          [&storedItem] {
              TF_DataItems* f = ShowForm(F_DataItems);
@@ -105,69 +208,254 @@ TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCa
              key->del();
              return static_cast<QWidget*>(f);
          },
-         [this] { dialogs.AnswerYesNoCancel(Answer::Yes); },
-         [] { return QStringLiteral("Item-No (old)"); },
-         [] { return F_DataItems->EditFor(QStringLiteral("ITEM_NO")); }},
-        {"Stocks with a line typed that the stock cannot give",
+         yes, [] { return QStringLiteral("Item-No (old)"); },
+         [] { return F_DataItems->EditFor(QStringLiteral("ITEM_NO")); }, false,
+         [] { return F_DataItems->EditFor(QStringLiteral("ITEM_NO"))->text().isEmpty(); }},
+        {"Stocks with a line typed that the stock cannot give, answered Take Out",
+         [] { return TypeInStocks("K50-401", "99", "3000"); }, [this] { dialogs.AnswerChoice(1); },
+         [] { return StockRefusal(53); }, [] { return F_Stocks->Edit2; }, false,
+         [] { return F_Stocks->LineTyped(); }},
+        {"Stocks with a line of an unknown item, answered Add",
+         [] { return TypeInStocks("NO-SUCH-ITEM", "1", ""); }, [this] { dialogs.AnswerChoice(0); },
+         [] { return StockRefusal(46); }, [] { return F_Stocks->Edit1; }, false,
+         [] { return F_Stocks->LineTyped(); }},
+        {"Stocks with a line of a refused length, answered Add",
+         [] { return TypeInStocks("K50-401", "1", "2x"); }, [this] { dialogs.AnswerChoice(0); },
+         [] { return StockRefusal(51); }, [] { return F_Stocks->Edit3; }, false,
+         [] { return F_Stocks->LineTyped(); }},
+        {"Input materials with a line the check refuses",
          [] {
-             TF_Stocks* f = ShowForm(F_Stocks);
-             f->Edit1->setText(QStringLiteral("K50-401"));
-             f->Edit2->setText(QStringLiteral("99"));
-             f->Edit3->setText(QStringLiteral("2000"));
+             TF_Input_mat* f = ShowForm(F_Input_mat);
+             EXPECT_TRUE(f->LinePanelShown());
+             f->Edit1->setText(QStringLiteral("C50-01"));
+             f->Edit2->setText(QStringLiteral("x"));
+             EXPECT_TRUE(f->LineTyped());
              return static_cast<QWidget*>(f);
          },
-         [this] { dialogs.AnswerChoice(1); },  // Take Out
-         [] { return GetMessage(53); }, [] { return F_Stocks->Edit2; }},
+         yes, [] { return StockRefusal(48); }, [] { return F_Input_mat->Edit2; }, false,
+         [] { return F_Input_mat->LineTyped(); }},
+        {"the project header with a refused value",
+         [] {
+             TF_ProjectHeader* f = ShowForm(F_ProjectHeader);
+             f->PageControl1->setCurrentIndex(0);
+             f->Edit12->setText(QStringLiteral("19x"));
+             return static_cast<QWidget*>(f);
+         },
+         yes, [] { return QStringLiteral("19x"); }, [] { return F_ProjectHeader->Edit12; }, true,
+         [] { return F_ProjectHeader->InputChanged(); }},
+        {"Header defaults with a refused value",
+         [] {
+             TF_EditHeader* f = ShowForm(F_EditHeader);
+             f->PageControl1->setCurrentIndex(0);
+             f->Edit12->setText(QStringLiteral("19x"));
+             return static_cast<QWidget*>(f);
+         },
+         yes, [] { return QStringLiteral("19x"); }, [] { return F_EditHeader->Edit12; }, true,
+         [] { return F_EditHeader->Edit12->text() == QStringLiteral("19x"); }},
+        {"the letterhead with a mandatory field emptied",
+         [] {
+             TF_Antet* f = ShowForm(F_Antet);
+             for (int i = 1; i <= 5; ++i) f->Edit[size_t(i)]->setText(QStringLiteral("Field %1").arg(i));
+             f->Edit[3]->clear();
+             return static_cast<QWidget*>(f);
+         },
+         yes, [] { return GetMessage(300); }, [] { return F_Antet->Edit[3]; }, false,
+         [] { return F_Antet->Edit[1]->text() == QStringLiteral("Field 1"); }},
+        {"the designer whose save is refused",
+         [this] {
+             DesignerWith([](WDPosition& p) { p.POS_NAME.clear(); });
+             return static_cast<QWidget*>(F_WD);
+         },
+         yes, [] { return GetMessage(181); }, [] { return nullptr; }, false,
+         [] { return F_WD->Session->Changed() && F_WD->EditedPosition().POS_NAME.isEmpty(); }},
+        {"the designer with a position renamed as another, Yes and then No to replace it",
+         [this] {
+             DesignerWith([](WDPosition& p) {
+                 DesignerSaveState renamed;
+                 const QString before = p.POS_NAME;
+                 p.POS_NAME = QStringLiteral("W3");
+                 ASSERT_TRUE(ApplyRename(p, renamed, before, p.PartWidth, p.PartHeight));
+                 F_WD->OldPosNr = renamed.OldPosNr;
+             });
+             return static_cast<QWidget*>(F_WD);
+         },
+         [this] {
+             dialogs.AnswerYesNoCancel(Answer::Yes);
+             dialogs.AnswerYes(false);  // the other position is kept
+         },
+         [] { return GetMessage(72); }, [] { return nullptr; }, false,
+         [] { return F_WD->Session->Changed() && F_WD->EditedPosition().POS_NAME == QStringLiteral("W3"); }},
+        {"Edit Ascii's own Yes for a row deleted behind the form",
+         [this] {
+             TF_EditStrings* e = F_EditStrings;
+             DeleteStringRow(e->CurrentKey(), e->ShownLanguage());
+             return static_cast<QWidget*>(e);
+         },
+         yes,
+         [this] {
+             const QStringList k = F_EditStrings->CurrentKey();
+             return GetMessage(kMsgStringRowMissing).arg(k[0], k[1], k[2], LanguageName(1));
+         },
+         [] { return F_EditStrings->Edit1; }, true, [] { return F_EditStrings->TextTyped(); }},
+        {"Translate Ascii with a row deleted behind the form",
+         [this] {
+             TF_TranslateStrings* t = ShowForm(F_TranslateStrings);
+             EXPECT_GT(t->RowCount(), 2);
+             t->DBGrid1CellClick(2);
+             t->Edit1->setText(QStringLiteral("Typed translation"));
+             EXPECT_TRUE(t->TextTyped());
+             const QStringList k{t->DBGrid1->item(2, 0)->text(), t->DBGrid1->item(2, 1)->text(),
+                                 t->DBGrid1->item(2, 2)->text()};
+             DeleteStringRow(k, t->TargetLanguage());
+             translated = k;
+             return static_cast<QWidget*>(t);
+         },
+         yes,
+         [this] {
+             return GetMessage(kMsgStringRowMissing)
+                 .arg(translated.value(0), translated.value(1), translated.value(2), LanguageName(1));
+         },
+         [] { return F_TranslateStrings->Edit1; }, true, [] { return F_TranslateStrings->TextTyped(); }},
     };
     for (const Refusing& c : cases) {
         SCOPED_TRACE(c.what);
-        const bool stocksRefuses = std::string(c.what).rfind("Stocks", 0) == 0;
+        const std::string what = c.what;
+        const bool stocksRefuses = what.rfind("Stocks", 0) == 0;
+        const bool editAsciiRefuses = what.rfind("Edit Ascii", 0) == 0;
         TF_EditStrings* e = TypeInEditAscii(QStringLiteral("Typed and dropped"));
-        // Stocks with its movement, unless it is the form that refuses.
-        TF_Stocks* stocks = stocksRefuses ? nullptr : StocksWithAMovement();
+        // Stocks with its movement; the refusing form's line typed after it.
+        TF_Stocks* stocks = StocksWithAMovement();
         const qint64 bars = Bars(), documents = Documents();
         QWidget* refusing = c.make();
+        ASSERT_FALSE(HasFatalFailure());
+        QWidget* box = c.refused();
+        FocusOffTheBox(refusing, box);
         dialogs.Clear();
-        dialogs.AnswerYesNoCancel(Answer::No);  // Edit Ascii: drop the text
-        if (stocks) dialogs.AnswerYesNoCancel(Answer::No);  // Stocks: take the movement back
+        // Edit Ascii asked first (it drops its text), Stocks next (it takes
+        // its movement back), the refusing form last; Edit Ascii refusing
+        // itself is asked after Stocks.
+        QList<QWidget*> order;
+        if (!editAsciiRefuses) {
+            dialogs.AnswerYesNoCancel(Answer::No);
+            order << e;
+        }
+        if (!stocksRefuses) {
+            dialogs.AnswerYesNoCancel(Answer::No);
+            order << stocks;
+        }
         c.answer();
-        QList<QWidget*> order{e};
-        if (stocks) order << stocks;
         order << refusing;
 
         EXPECT_FALSE(CloseFormsAsking(order));
         QCoreApplication::processEvents();
 
         // Every question up to the refusing form's, then its refusal.
-        ASSERT_FALSE(dialogs.Messages().isEmpty());
-        EXPECT_TRUE(dialogs.Messages().last().contains(c.refusal())) << qPrintable(dialogs.Messages().last());
-        EXPECT_EQ(dialogs.Log().back().kind, "message");
+        ASSERT_FALSE(dialogs.Log().empty());
+        const auto& last = dialogs.Log().back();
+        EXPECT_TRUE(last.text.contains(c.refusal())) << qPrintable(last.text);
+        if (c.titled) EXPECT_EQ(last.caption, refusing->windowTitle()) << "the refusal is not titled with its form";
         // Nothing carried out: the text, the movement and the stock as they were.
-        EXPECT_EQ(e->Edit1->text(), "Typed and dropped") << "Edit Ascii's No was carried out";
-        EXPECT_TRUE(e->TextTyped());
-        if (stocks) EXPECT_EQ(stocks->Movements.size(), 1u) << "Stocks' No was carried out";
+        if (!editAsciiRefuses) {
+            EXPECT_EQ(e->Edit1->text(), "Typed and dropped") << "Edit Ascii's No was carried out";
+            EXPECT_TRUE(e->TextTyped());
+        }
+        EXPECT_EQ(stocks->Movements.size(), 1u) << "Stocks' No was carried out";
         EXPECT_EQ(Bars(), bars);
         EXPECT_EQ(Documents(), documents);
+        EXPECT_EQ(Positions(), positions);
+        if (c.keeps) EXPECT_TRUE(c.keeps()) << "the refusing form lost its input";
         for (QWidget* w : order) EXPECT_TRUE(w->isVisible()) << qPrintable(w->windowTitle());
-        EXPECT_EQ(refusing->focusWidget(), c.refused()) << "the focus is not on the box refused";
+        if (box) {
+            EXPECT_EQ(refusing->focusWidget(), box) << "the focus is not on the box refused";
+            EXPECT_TRUE(box->isVisibleTo(refusing)) << "the box refused is not shown";
+        }
 
         // Everything let go for the next case.
+        if (putBack) putBack();
+        putBack = nullptr;
         dialogs.Clear();
-        dialogs.AnswerYesNoCancel(Answer::No);
-        e->close();
-        if (F_DataItems && F_DataItems->isVisible()) {
-            F_DataItems->EditFor(QStringLiteral("ITEM_NO"))->setText(storedItem);
-            dialogs.AnswerYesNoCancel(Answer::No);
-            F_DataItems->close();
-        }
-        if (F_Operations && F_Operations->isVisible()) F_Operations->close();
         if (F_Stocks && F_Stocks->isVisible()) {
-            dialogs.AnswerChoice(2);                 // a typed line dropped
-            dialogs.AnswerYesNoCancel(Answer::No);  // a movement taken back
+            if (F_Stocks->LineTyped()) dialogs.AnswerChoice(2);  // the typed line dropped
+            dialogs.AnswerYesNoCancel(Answer::No);                // the movement taken back
             EXPECT_TRUE(CloseFormsAsking({F_Stocks}));
         }
+        F_WD->Session->SetChanged(false);
+        F_WD->hide();
+        DeleteForms();
         QCoreApplication::processEvents();
-        for (QWidget* w : order) ASSERT_FALSE(w->isVisible()) << qPrintable(w->windowTitle());
         ASSERT_EQ(Bars(), 0);
+    }
+}
+
+namespace {
+
+// Scripted answers that note, for each message, the window it opens over.
+struct NotingParents : ScriptedDialogs {
+    std::vector<QWidget*> parents;
+    void Message(const QString& text, const QString& caption, MsgIcon icon) override {
+        parents.push_back(DialogParent());
+        ScriptedDialogs::Message(text, caption, icon);
+    }
+};
+
+}  // namespace
+
+// What Stocks says while the end carries out its answer (the movements that
+// can no longer be taken back; no own company to write them for) opens over
+// Stocks, also when another window is the one the user worked in last and
+// Edit Ascii was asked after Stocks.
+TEST_F(ProgramsEndRefusals, WhatStocksSaysAsItsAnswerIsCarriedOutOpensOverStocks) {
+    const struct {
+        const char* what;
+        Answer answer;
+        std::function<void()> behind;  // done behind the form before the end
+        QString said;
+    } cases[] = {
+        {"No, the movement no longer in the stock", Answer::No,
+         [this] {
+             ASSERT_TRUE(Projects().Exec("DELETE FROM Stocks WHERE Item_No = 'K50-401' AND Length = 2000"));
+         },
+         StockText(kMsgStockMovesNotTakenBack)
+             .arg(StockMessageText(53, GetMessage(53)) + QStringLiteral(" K50-401"))},
+        {"Yes, without an own company", Answer::Yes,
+         [this] {
+             ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM Companies WHERE Client = 0 AND Furnizor = 0"));
+         },
+         StockRefusal(204)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TF_Stocks* stocks = StocksWithAMovement();
+        TF_EditStrings* e = TypeInEditAscii(QStringLiteral("Typed and dropped"));
+        c.behind();
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Other"));
+        other.show();
+        QApplication::setActiveWindow(&other);
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        // The companies, opened for the own company to be added, closed without it.
+        test::Poller closeCompanies([] {
+            if (!F_Companies || !F_Companies->isVisible()) return false;
+            F_Companies->close();
+            return true;
+        });
+        NotingParents noting;
+        {
+            ScopedDialogs scope(noting);
+            noting.AnswerYesNoCancel(c.answer);
+            noting.AnswerYesNoCancel(Answer::No);  // Edit Ascii
+            EXPECT_FALSE(CloseFormsAsking({stocks, e}));
+        }
+        ASSERT_FALSE(noting.Messages().isEmpty());
+        EXPECT_EQ(noting.Messages().first(), c.said);
+        ASSERT_FALSE(noting.parents.empty());
+        const QWidget* over = noting.parents.front();
+        EXPECT_EQ(over, stocks) << "opened over " << qPrintable(over ? over->windowTitle() : QStringLiteral("nothing"));
+        EXPECT_TRUE(stocks->isVisible());
+        EXPECT_EQ(stocks->Movements.size(), 1u);
+        // Let go for the next case.
+        stocks->Movements.clear();
+        DeleteForms();
     }
 }

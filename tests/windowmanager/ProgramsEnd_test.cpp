@@ -205,3 +205,77 @@ TEST_F(ProgramsEnd, NoToOneCancelToTheNextKeepsEveryFormsInputAndEveryQuestionIs
         }
     }
 }
+
+namespace {
+
+// Whether the window `box` opens over lies right below it, in front of every
+// other window of the program.
+bool OverItsFormInFront(QWidget* box) {
+    QWidget* form = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    if (!form) return false;
+    const QList<WId> order = StackingOrder();
+    return order.size() >= 2 && order.last() == Id(box) && order[order.size() - 2] == Id(form);
+}
+
+}  // namespace
+
+// Each form is brought in front before its question, so that what was typed
+// in it can be seen: Stocks, Edit Ascii and Operations, asked in that order
+// (the order they were made in) but opened the other way round, so that each
+// form after the first lies behind the one asked before it.
+TEST_F(ProgramsEnd, EachFormComesInFrontBeforeItsQuestion) {
+    EnsureForm(F_Stocks);
+    EnsureForm(F_EditStrings);
+    EnsureForm(F_Operations);
+    const std::vector<Holder> asked = {Stocks(), EditAscii(), Operations()};
+    for (auto h = asked.rbegin(); h != asked.rend(); ++h) {
+        h->make();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(h->keeps());
+    }
+    // The user worked in the main window last; the forms lie in front of it.
+    ClickMain();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(WaitUntilSteady([&] {
+        const QList<WId> order = StackingOrder();
+        return order.size() >= 3 && order.last() == Id(F_Stocks) && order[order.size() - 2] == Id(F_EditStrings);
+    })) << "Stocks is not in front of Edit Ascii: " << Stack();
+
+    // No to every question but the last, Cancel to that one.
+    std::vector<std::string> questions, behind;
+    Poller answer([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || questions.size() > asked.size()) return false;
+        const bool inFront = WaitUntilSteady([&] {
+            return Placed(box) && InFront(box) && ActiveXWindow() == Id(box) && OverItsFormInFront(box);
+        });
+        const QWidget* over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        questions.push_back(over ? over->windowTitle().toStdString() : std::string("nothing"));
+        if (!inFront) behind.push_back(questions.back() + ": " + Stack());
+        QAbstractButton* b = box->button(questions.size() < asked.size() ? QMessageBox::No : QMessageBox::Cancel);
+        if (!b) {
+            box->reject();
+            return false;
+        }
+        b->click();
+        WaitUntil([&] { return !box->isVisible(); }, 5000);
+        return false;
+    });
+    Menu("End1");
+    EXPECT_TRUE(WaitUntil([&] { return questions.size() >= asked.size() && !QApplication::activeModalWidget(); }))
+        << questions.size() << " questions";
+    ASSERT_TRUE(CaughtUp()) << Stack();
+    const std::vector<std::string> titles = {F_Stocks->windowTitle().toStdString(),
+                                             F_EditStrings->windowTitle().toStdString(),
+                                             F_Operations->windowTitle().toStdString()};
+    EXPECT_EQ(questions, titles) << "each question over its form, in the forms' order";
+    EXPECT_TRUE(behind.empty()) << "a form behind another as it is asked about: " << behind.front();
+    for (const Holder& h : asked) EXPECT_TRUE(h.keeps()) << h.what << " lost its input";
+
+    // Back to nothing held.
+    F_EditStrings->Edit1->setText(shownString);
+    F_Operations->Edit1->clear();
+    ASSERT_TRUE(state.ADOConnection1.Exec(
+        "UPDATE Stocks SET Pieces = Pieces - 3 WHERE Item_No = 'K50-401' AND Length = 2000"));
+    F_Stocks->Movements.clear();
+}

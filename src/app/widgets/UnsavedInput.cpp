@@ -67,7 +67,8 @@ bool CloseFormsAsking(const QList<QWidget*>& forms) {
     for (const QPointer<QWidget>& w : shown) {
         auto* asks = dynamic_cast<AsksBeforeClosing*>(w.data());
         if (!asks || !w || !w->isVisible() || asks->answered_) continue;
-        // Its question (and a refusal of its Yes) over the form it is about.
+        // Its question (and a refusal of its Yes) over the form it is about,
+        // brought in front for it.
         const DialogsServe over(w);
         CloseAnswer a = asks->AskAboutUnsavedInput();
         if (a.Stays()) {
@@ -79,6 +80,10 @@ bool CloseFormsAsking(const QList<QWidget*>& forms) {
     // Then what the answers need done, in the forms' order.
     for (const auto& [w, a] : answers) {
         if (!w) continue;
+        // What it says while it is carried out (a refusal, a question of
+        // its store) opens over the form too, not over the window the user
+        // last worked in.
+        const DialogsServe over(w);
         if (!a.CarryOut()) {
             forget();
             return false;

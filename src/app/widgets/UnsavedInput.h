@@ -104,9 +104,11 @@ CloseAnswer AskToStoreOnClosing(const QWidget* form, const QString& question, co
 
 // Closes the visible forms of `forms` (in their order) once every one that
 // holds unsaved input has been asked and let go of it. Every form is asked
-// first, its question over it; when one keeps its input (Cancel, or a Yes
+// first, its question over it and the form brought in front for it (so that
+// what was typed can be seen); when one keeps its input (Cancel, or a Yes
 // whose store its form refuses as it is given) nothing is done. Then the answers are
-// carried out in the forms' order; a store that is refused stops there.
+// carried out in the forms' order, what each says meanwhile over its own
+// form; a store that is refused stops there.
 // When the end stops (a form keeps its input, a store is refused, a form
 // still refuses to close) the forms asked forget their answers and false is
 // returned; nothing was closed or carried out before the last answer.

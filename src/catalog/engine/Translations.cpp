@@ -48,6 +48,24 @@ bool ChangedARow(Database& db) {
     return n && n->toInt() > 0;
 }
 
+// A text's row not there (deleted behind the form): said, naming the text
+// (`key`, as TextRowExists takes it) and its language; false.
+bool RefuseMissingRow(Database& settings, TextTable table, const QStringList& key, int32_t langId,
+                      MessageSink& messages) {
+    const QString language = LanguageName(settings, langId);
+    messages.Message(
+        table == TextTable::Strings
+            ? GetMessageOr(kMsgStringRowMissing, QStringLiteral("The text %1 / %2 / %3 of the language %4 does not "
+                                                                "exist (any more); nothing is written."))
+                  .arg(key.value(0), key.value(1), key.value(2), language)
+            : GetMessageOr(kMsgMessageRowMissing,
+                           QStringLiteral("The message %1 of the language %2 does not exist (any more); nothing is "
+                                          "written."))
+                  .arg(key.value(0), language),
+        MsgIcon::Error);
+    return false;
+}
+
 bool Fail(Database& db, MessageSink& messages) {
     messages.Message(db.LastError(), MsgIcon::Error);
     return false;
@@ -68,14 +86,8 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
                                       "LangID = ? AND Field = ?"),
                        {text, form, component, langId, field}))
         return Fail(settings, messages);
-    if (!ChangedARow(settings)) {
-        messages.Message(GetMessageOr(kMsgStringRowMissing,
-                                      QStringLiteral("The text %1 / %2 / %3 of the language %4 does not exist (any "
-                                                     "more); nothing is written."))
-                             .arg(form, component, field, LanguageName(settings, langId)),
-                         MsgIcon::Error);
-        return false;
-    }
+    if (!ChangedARow(settings))
+        return RefuseMissingRow(settings, TextTable::Strings, {form, component, field}, langId, messages);
     AppendChangeLog(QStringLiteral("update STRINGS set [Text] = %1 where Form = %2 and Component = %3 and "
                                    "LangId = %4 and Field = %5")
                         .arg(SqlLiteral(text), SqlLiteral(form), SqlLiteral(component), LanguageRef(settings, langId),
@@ -86,17 +98,24 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
 bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, MessageSink& messages) {
     if (!settings.Exec(QStringLiteral("UPDATE Messages SET Msg = ? WHERE ID = ? AND LangID = ?"), {text, id, langId}))
         return Fail(settings, messages);
-    if (!ChangedARow(settings)) {
-        messages.Message(GetMessageOr(kMsgMessageRowMissing,
-                                      QStringLiteral("The message %1 of the language %2 does not exist (any more); "
-                                                     "nothing is written."))
-                             .arg(QString::number(id), LanguageName(settings, langId)),
-                         MsgIcon::Error);
-        return false;
-    }
+    if (!ChangedARow(settings))
+        return RefuseMissingRow(settings, TextTable::Messages, {QString::number(id)}, langId, messages);
     AppendChangeLog(QStringLiteral("update MESSAGES set msg = %1 where id = %2 and LangID = %3")
                         .arg(SqlLiteral(text), QString::number(id), LanguageRef(settings, langId)), messages);
     return true;
+}
+
+bool TextRowExists(Database& settings, TextTable table, const QStringList& key, int32_t langId,
+                   MessageSink& messages) {
+    const std::optional<QVariant> n =
+        table == TextTable::Strings
+            ? settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Strings WHERE Form = ? AND Component = ? AND "
+                                             "LangID = ? AND Field = ?"),
+                              {key.value(0), key.value(1), langId, key.value(2)})
+            : settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Messages WHERE ID = ? AND LangID = ?"),
+                              {key.value(0).toInt(), langId});
+    if (!n) return Fail(settings, messages);
+    return n->toInt() > 0 || RefuseMissingRow(settings, table, key, langId, messages);
 }
 
 std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int32_t source, MessageSink& messages) {

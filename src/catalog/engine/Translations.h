@@ -32,6 +32,12 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
                       int32_t langId, const QString& text, MessageSink& messages);
 // One message (its row by number and language).
 bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, MessageSink& messages);
+// Whether the row a text is written into is there: one interface text
+// (`key` its form, component and field) or one message (`key` its number) of
+// language `langId`. A row deleted behind the form is refused as the two
+// above refuse it (`messages` told, naming the text and its language).
+bool TextRowExists(Database& settings, TextTable table, const QStringList& key, int32_t langId,
+                   MessageSink& messages);
 
 // A new language `name` with a copy of every string and message of `source`;
 // its ID, or nothing (nothing written) when it could not be made. The change

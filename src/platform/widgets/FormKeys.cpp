@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -181,6 +183,18 @@ void SetFormKeys(QWidget* form, QPushButton* defaultButton, QAbstractButton* can
     keys->defaultButton = defaultButton;
     keys->cancelButton = cancelButton;
     keys->NoAutoDefault();
+}
+
+void FocusOnBox(QWidget* box) {
+    if (!box) return;
+    // From the outermost page in: a page holding another tab widget first.
+    QList<QPair<QTabWidget*, QWidget*>> pages;
+    for (QWidget* w = box; w && !w->isWindow(); w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr) pages.prepend({tabs, w});
+    }
+    for (const auto& [tabs, page] : pages) tabs->setCurrentWidget(page);
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kesto

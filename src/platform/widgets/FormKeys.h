@@ -27,4 +27,8 @@ void SetFormKeys(QWidget* form, QPushButton* defaultButton, QAbstractButton* can
 // typed in it) and so does not press the form's default button.
 void KeepOwnEnter(QWidget* box);
 
+// Puts the focus on `box` of a form (a value refused there), the page of a
+// tab widget it lies on turned to first so that it shows.
+void FocusOnBox(QWidget* box);
+
 }  // namespace kesto

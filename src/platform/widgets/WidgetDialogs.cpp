@@ -33,6 +33,12 @@ QPointer<QWidget>& Served() {
     return served;
 }
 
+// Whether the served form was brought to the front for its dialogs.
+bool& ServedInFront() {
+    static bool inFront = false;
+    return inFront;
+}
+
 // A message box as wide as its title needs: it sizes itself by its text and
 // buttons alone, so a short question under a longer caption would have its
 // caption cut in the title bar.
@@ -147,7 +153,14 @@ int WidthForTitle(const QWidget* dialog, const QString& title) {
 QWidget* DialogParent() {
     TrackActivation();
     if (QWidget* m = QApplication::activeModalWidget()) return m;
-    if (QWidget* served = Served(); served && served->isVisible()) return served->window();
+    if (QWidget* served = Served(); served && served->isVisible()) {
+        QWidget* window = served->window();
+        if (!ServedInFront()) {
+            ServedInFront() = true;
+            BringToFront(window);
+        }
+        return window;
+    }
     if (QWidget* working = WorkingWindow()) return working;
     if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -158,9 +171,15 @@ QWidget* DialogParent() {
     return ShownMainWindow();
 }
 
-DialogsServe::DialogsServe(QWidget* form) : before_(Served()) { Served() = form; }
+DialogsServe::DialogsServe(QWidget* form) : before_(Served()), beforeInFront_(ServedInFront()) {
+    Served() = form;
+    ServedInFront() = false;
+}
 
-DialogsServe::~DialogsServe() { Served() = before_; }
+DialogsServe::~DialogsServe() {
+    Served() = before_;
+    ServedInFront() = beforeInFront_;
+}
 
 int ExecModal(QDialog* dialog, QWidget* served) {
     TrackActivation();

@@ -22,7 +22,9 @@ QWidget* DialogParent();
 // (its window) rather than to the window the user works in, unless a modal
 // window is open: for questions about a form that is not the one in front
 // (the program's end asks every form in turn), so that each opens over the
-// form it is about and the keys go back to that form once it closes.
+// form it is about and the keys go back to that form once it closes. Before
+// the first of them opens, the form's window is brought to the front
+// (BringToFront), so that what it is about can be seen.
 class DialogsServe {
 public:
     explicit DialogsServe(QWidget* form);
@@ -32,6 +34,7 @@ public:
 
 private:
     QPointer<QWidget> before_;
+    bool beforeInFront_ = false;
 };
 // Runs `dialog` modally as a window of `served` (DialogParent() when null),
 // keeping its window flags: it opens over that window, which is active again

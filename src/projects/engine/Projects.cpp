@@ -132,16 +132,19 @@ std::optional<QVariant> NumberValue(const QString& text) {
 // The message that refuses the first of the header's number boxes whose text
 // is no number (or, for the exchange rate, none above 0); empty when every
 // one is taken. `text` gives a box's text (nothing for a box not given),
-// `caption` what names it.
+// `caption` what names it; `refused`, when given, is set to the box refused.
 QString RefusedHeaderNumber(const std::function<std::optional<QString>(const NumberField&)>& text,
-                            const std::function<QString(const NumberField&)>& caption) {
+                            const std::function<QString(const NumberField&)>& caption,
+                            const NumberField** refused = nullptr) {
     for (const NumberField& f : kNumberFields) {
         const std::optional<QString> t = text(f);
         if (!t) continue;
         // A text that is no number is refused as one out of the range: one
         // message names the box and says what it takes.
-        if (!t->trimmed().isEmpty() && (!NumberValue(*t) || !ReadNumberBox(*t, f.range)))
+        if (!t->trimmed().isEmpty() && (!NumberValue(*t) || !ReadNumberBox(*t, f.range))) {
+            if (refused) *refused = &f;
             return NumberBoxRefusal(caption(f), *t, f.range);
+        }
     }
     return QString();
 }
@@ -565,7 +568,12 @@ QByteArray EncodePreferencesFile(int32_t pgNr, const ProjectPreferences& p, cons
 namespace {
 
 // SaveProjectHeader; with `store` false only its checks (0 when they pass).
-int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages, bool store) {
+int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages, bool store,
+                                  QString* refusedColumn = nullptr) {
+    const auto refuse = [refusedColumn](const QString& column) {
+        if (refusedColumn) *refusedColumn = column;
+        return -1;
+    };
     Database& db = s.ADOConnection1;
     const ProjectRow& g = h.general;
     const ProjectPreferences& p = h.prefs;
@@ -575,7 +583,7 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
         const QString label = h.captions.value(QStringLiteral("PG_REF"), QStringLiteral("Customer"));
         messages.Message(GetMessage(15) + QLatin1Char(' ') + label + QLatin1Char(' ') + g.PG_REF + QLatin1Char(' ') +
                          GetMessage(2));
-        return -1;
+        return refuse(QStringLiteral("PG_REF"));
     }
     // The wind pressure and the building height are kept as typed, but only
     // numbers are taken. Both are number boxes with a range: empty, or a number of 0 up to the
@@ -587,21 +595,23 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
             messages.Message(
                 NumberBoxRefusal(h.captions.value(QLatin1String(column), QLatin1String(caption)), text, range),
                 MsgIcon::Warning);
-            return -1;
+            return refuse(QLatin1String(column));
         }
     // A value stored before is kept as it is: only a changed one is checked.
     const std::optional<ProjectPreferences> stored =
         s.CurrentProject == -1 ? std::nullopt : LoadProjectPreferences(db, s.CurrentProject);
+    const NumberField* refusedField = nullptr;
     const QString refused = RefusedHeaderNumber(
         [&p, &stored](const NumberField& f) -> std::optional<QString> {
             const QString text = (p.*f.member).trimmed();
             if (stored && ((*stored).*f.member).trimmed() == text && NumberValue(text)) return std::nullopt;
             return p.*f.member;
         },
-        [&h](const NumberField& f) { return h.captions.value(QLatin1String(f.column), QLatin1String(f.caption)); });
+        [&h](const NumberField& f) { return h.captions.value(QLatin1String(f.column), QLatin1String(f.caption)); },
+        &refusedField);
     if (!refused.isEmpty()) {
         messages.Message(refused, MsgIcon::Warning);
-        return -1;
+        return refuse(QLatin1String(refusedField->column));
     }
     if (h.discountKind == DiscountKind::General) {
         // The general discount stored before is kept as it is, as the numbers are.
@@ -615,7 +625,7 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
                                           h.captions.value(QStringLiteral("Discount"), QStringLiteral("Value:")));
         if (!discount.isEmpty()) {
             messages.Message(discount, MsgIcon::Warning);
-            return -1;
+            return refuse(QStringLiteral("Discount"));
         }
     }
     QVariantList numbers;
@@ -747,8 +757,14 @@ int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& mess
     return CheckAndSaveProjectHeader(s, h, messages, true);
 }
 
-bool ProjectHeaderMayBeSaved(AppState& s, const ProjectHeader& h, MessageSink& messages) {
-    return CheckAndSaveProjectHeader(s, h, messages, false) >= 0;
+bool ProjectHeaderMayBeSaved(AppState& s, const ProjectHeader& h, MessageSink& messages, QString* refused) {
+    return CheckAndSaveProjectHeader(s, h, messages, false, refused) >= 0;
+}
+
+QString HeaderNumberInput(const QString& column) {
+    for (const NumberField& f : kNumberFields)
+        if (column == QLatin1String(f.column)) return QLatin1String(f.component);
+    return QString();
 }
 
 // ---------------------------------------------------------------------------
@@ -762,7 +778,8 @@ QList<HeaderDefault> LoadHeaderDefaults(Database& settings) {
     return out;
 }
 
-QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QString, QString>& captions) {
+QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QString, QString>& captions,
+                             QString* refusedInput) {
     const auto value = [&rows](const char* component) -> std::optional<QString> {
         for (const HeaderDefault& r : rows)
             if (r.first == QLatin1String(component)) return r.second;
@@ -774,9 +791,13 @@ QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QStri
         const QString label = captions.value(QStringLiteral("Edit21"));
         const QString refused = RefusedGeneralDiscount(*general, value("gdtip").value_or(QString()).trimmed().toInt(),
                                                        label.isEmpty() ? QStringLiteral("Value:") : label);
-        if (!refused.isEmpty()) return refused;
+        if (!refused.isEmpty()) {
+            if (refusedInput) *refusedInput = QStringLiteral("Edit21");
+            return refused;
+        }
     }
-    return RefusedHeaderNumber(
+    const NumberField* refusedField = nullptr;
+    const QString refused = RefusedHeaderNumber(
         [&rows](const NumberField& f) -> std::optional<QString> {
             for (const HeaderDefault& r : rows)
                 if (r.first == QLatin1String(f.component)) return r.second;
@@ -785,7 +806,10 @@ QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QStri
         [&captions](const NumberField& f) {
             const QString label = captions.value(QLatin1String(f.component));
             return label.isEmpty() ? QString::fromLatin1(f.caption) : label;
-        });
+        },
+        &refusedField);
+    if (refusedInput && refusedField) *refusedInput = QLatin1String(refusedField->component);
+    return refused;
 }
 
 bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, MessageSink& messages,

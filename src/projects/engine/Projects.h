@@ -149,8 +149,15 @@ std::optional<ProjectHeader> LoadProjectHeader(AppState& s);
 // project's number returned all the same. Returns the project's number, or -1.
 int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages);
 // Whether SaveProjectHeader would take `h`: its refusals checked (and
-// `messages` told), nothing written.
-bool ProjectHeaderMayBeSaved(AppState& s, const ProjectHeader& h, MessageSink& messages);
+// `messages` told), nothing written. `refused`, when given, is set to the
+// value a refusal is about, by its key in `h.captions` (PG_REF, PG_Pv, PG_L,
+// a preferences column, Discount for the general discount).
+bool ProjectHeaderMayBeSaved(AppState& s, const ProjectHeader& h, MessageSink& messages,
+                             QString* refused = nullptr);
+// The input (its name) that shows the header's number column `column` (a
+// preferences column), in the header and in its defaults; empty for another
+// column.
+QString HeaderNumberInput(const QString& column);
 
 // The preferences file's bytes: records of a 32-bit little-endian byte count
 // and that many bytes of text.
@@ -165,8 +172,10 @@ QList<HeaderDefault> LoadHeaderDefaults(Database& settings);
 // The message refusing the first number of `rows` that the project header's
 // box of the same name refuses (a text that is no number; an exchange rate
 // of 0 or less), the box named by `captions` (by input name) where it has a
-// caption; empty when every value is taken.
-QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QString, QString>& captions = {});
+// caption; empty when every value is taken. `refusedInput`, when given, is
+// set to the name of the input refused.
+QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QString, QString>& captions = {},
+                             QString* refusedInput = nullptr);
 // Replaces the table's rows with `rows`, in one unit of work. False
 // (`messages` told why) when a value is refused (RefusedHeaderDefault:
 // nothing is written) or the database refuses.

@@ -271,6 +271,13 @@ StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const
     return StockResult::Done();
 }
 
+StockResult TryDocumentMovement(Database& projects, qint64 documentId, const StockMove& m, bool takeOut) {
+    // Rolled back as it goes.
+    Transaction trial(projects);
+    if (!trial.Ok()) return StockResult::Failed(projects.LastError());
+    return takeOut ? TakeOutDocumentMovement(projects, documentId, m) : AddDocumentMovement(projects, documentId, m);
+}
+
 StockResult DeleteStockDocument(Database& projects, Database& settings, qint64 documentId) {
     CollectedMessages failure;
     std::optional<StockDocumentRow> doc;

@@ -80,6 +80,9 @@ qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, Me
 // balance beyond the maximum (kMsgTotalTooLarge).
 StockResult AddDocumentMovement(Database& projects, qint64 documentId, const StockMove& m);
 StockResult TakeOutDocumentMovement(Database& projects, qint64 documentId, const StockMove& m);
+// What AddDocumentMovement (takeOut false) or TakeOutDocumentMovement would
+// answer for `m`, nothing written: the movement is made and taken back.
+StockResult TryDocumentMovement(Database& projects, qint64 documentId, const StockMove& m, bool takeOut);
 
 // Deletes a document with its lines and takes what its lines brought into the
 // stock back out of it (a consumption's lines are put back instead, and the
