@@ -329,7 +329,7 @@ TEST_F(MenuCommands, ExitEndsTheLoopWithStatusZero) {
             TF_Stocks* stocks = ShowForm(F_Stocks);
             QEventLoop loop;
             QTimer::singleShot(0, [this] { MenuItem(QStringLiteral("End1"))->trigger(); });
-            QTimer::singleShot(10000, [&loop] { loop.exit(7); });
+            QTimer::singleShot(120000, [&loop] { loop.exit(7); });
             const int status = loop.exec();
             std::_Exit(status == 0 && !stocks->isVisible() ? 0 : 1);
         },

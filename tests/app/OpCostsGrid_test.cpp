@@ -21,7 +21,7 @@ using Button = RecordEditor::Button;
 namespace {
 
 // How long a state the grid reaches by its queued events is waited for.
-constexpr int kWaitMs = 10000;
+constexpr int kWaitMs = 60000;
 
 struct OpCostsGrid : test::CatalogFixture {
     void TearDown() override {

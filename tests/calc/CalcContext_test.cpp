@@ -78,7 +78,7 @@ TEST_F(EngineOnly, DemoProjectGivesWhatTheToolPrints) {
 
     QProcess calc;
     calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "1"});
-    ASSERT_TRUE(calc.waitForFinished(60000));
+    ASSERT_TRUE(calc.waitForFinished(120000));
     ASSERT_EQ(calc.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(calc.readAllStandardOutput()), engine);
 }

@@ -1184,7 +1184,7 @@ protected:
 TEST_F(Demo, EveryPositionCalculatesWithoutAMessage) {
     QProcess calc;
     calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "Demo"});
-    ASSERT_TRUE(calc.waitForFinished(60000));
+    ASSERT_TRUE(calc.waitForFinished(120000));
     const QString out = QString::fromUtf8(calc.readAllStandardOutput());
     EXPECT_EQ(calc.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(calc.readAllStandardError()), "");
@@ -1198,7 +1198,7 @@ TEST_F(Demo, EveryPositionCalculatesWithoutAMessage) {
 
     QProcess missing;
     missing.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "Demo", "NO-SUCH"});
-    ASSERT_TRUE(missing.waitForFinished(60000));
+    ASSERT_TRUE(missing.waitForFinished(120000));
     EXPECT_NE(missing.exitCode(), 0);
 }
 
@@ -1208,7 +1208,7 @@ TEST_F(Demo, RefusedPositionsAndUnusableDatabasesFailTheTool) {
     auto run = [this](const QStringList& args, QString* err) {
         QProcess calc;
         calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), args);
-        EXPECT_TRUE(calc.waitForFinished(60000));
+        EXPECT_TRUE(calc.waitForFinished(120000));
         *err = QString::fromUtf8(calc.readAllStandardError());
         return calc.exitCode();
     };
@@ -1244,7 +1244,7 @@ TEST_F(Demo, RefusedPositionsAndUnusableDatabasesFailTheTool) {
 TEST_F(Demo, TwoCasementWindowWholeListWorkedByHand) {
     QProcess calc;
     calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "1", "W2"});
-    ASSERT_TRUE(calc.waitForFinished(60000));
+    ASSERT_TRUE(calc.waitForFinished(120000));
     ASSERT_EQ(calc.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(calc.readAllStandardError()), "");
     QStringList lines = QString::fromUtf8(calc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

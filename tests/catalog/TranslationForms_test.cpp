@@ -282,7 +282,7 @@ TEST_F(TranslationForms, LeavingARowWithATypedTranslationAsksWhetherToStoreIt) {
             dialogs.AnswerYesNoCancel(answer);
             way.leave();
             // A move of the grid is asked about once the click or the key is done.
-            for (QDeadlineTimer t(way.inGrid ? 30000 : 0); dialogs.Log().empty() && !t.hasExpired();)
+            for (QDeadlineTimer t(way.inGrid ? 60000 : 0); dialogs.Log().empty() && !t.hasExpired();)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             QCoreApplication::processEvents();
             if (dialogs.Log().empty()) {

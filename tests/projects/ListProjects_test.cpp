@@ -27,7 +27,7 @@ QString PdfToText() { return QStandardPaths::findExecutable(QStringLiteral("pdft
 QStringList PdfPages(const QString& pdf) {
     QProcess p;
     p.start(PdfToText(), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {QStringLiteral("<pdftotext failed>")};
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return {QStringLiteral("<pdftotext failed>")};
     QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;

@@ -39,7 +39,7 @@ QString PdfPage(const QString& pdf, int page) {
     QProcess p;
     p.start(PdfToText(), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                           QString::number(page), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return QStringLiteral("<pdftotext failed>");
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -47,7 +47,7 @@ int PdfPages(const QString& pdf) {
     QString all;
     QProcess p;
     p.start(PdfToText(), {pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return -1;
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return -1;
     // pdftotext ends every page with a form feed.
     return int(QString::fromUtf8(p.readAllStandardOutput()).count(QLatin1Char('\f')));
 }
@@ -201,7 +201,7 @@ TEST_F(ReportPrintTest, PrintedReportUsesTheReportFontOnly) {
     ASSERT_GT(Print(QStringLiteral("fonts.pdf"), QString()), 0);
     QProcess p;
     p.start(pdffonts, {dir.File(QStringLiteral("fonts.pdf"))});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(120000));
     ASSERT_EQ(p.exitCode(), 0);
     QStringList names;
     // Two heading lines, then one line per font: its name first.

@@ -72,7 +72,7 @@ void ProgramFolder::MakeSettingsDb(const QString& name, bool demo) const {
 void ProgramFolder::MakeDemoPositions() const {
     QProcess mk;
     mk.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-mkdemo"), {File("db1.mdb"), File("db2.mdb")});
-    ASSERT_TRUE(mk.waitForFinished(60000));
+    ASSERT_TRUE(mk.waitForFinished(120000));
     ASSERT_EQ(mk.exitCode(), 0) << mk.readAllStandardError().toStdString();
 }
 

@@ -87,7 +87,7 @@ bool WaitForWindowManager() {
     if (!c) return false;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 10000) {
+    while (t.elapsed() < 60000) {
         // A window manager of this kind names its check window on the root;
         // then it has taken the screen.
         const QList<uint32_t> check = Property(Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);

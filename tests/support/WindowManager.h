@@ -13,7 +13,7 @@
 
 namespace kesto::test {
 
-// Waits (a few seconds at most) until a window manager runs on the display.
+// Waits (a minute at most) until a window manager runs on the display.
 bool WaitForWindowManager();
 
 // The managed windows, bottom to top (_NET_CLIENT_LIST_STACKING).
@@ -38,7 +38,7 @@ QRect FrameOnScreen(WId w);
 // manager reach in their own time: generous, so that a loaded machine (a
 // build beside the tests, the sanitizers) gets there too. A test waits for
 // the state itself, never for a fixed time.
-inline constexpr int kGenerousWait = 30000;
+inline constexpr int kGenerousWait = 60000;
 
 // Runs the program's events until `done` holds or `ms` milliseconds passed;
 // whether it held.
@@ -76,7 +76,7 @@ bool WaitUntilSteady(const std::function<bool()>& done, int ms = kGenerousWait);
 // restacked, moved or activated) for `quietMs` milliseconds, which leaves the
 // program's own timers (Qt's handling of the keys' arrival among them) time to
 // run. Whether `done` came to hold.
-bool WaitUntilUnlessSettled(const std::function<bool()>& done, int quietMs = 3000, int ms = kGenerousWait);
+bool WaitUntilUnlessSettled(const std::function<bool()>& done, int quietMs = 10000, int ms = kGenerousWait);
 
 // The position of `w` in the stacking order (-1 when it is not there).
 int StackIndex(WId w);

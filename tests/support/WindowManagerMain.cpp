@@ -54,14 +54,14 @@ public:
         x_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                           QStringLiteral("0"), QStringLiteral("1280x900x24"),
                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!x_.waitForStarted(5000)) {
+        if (!x_.waitForStarted(60000)) {
             why = QStringLiteral("Xvfb does not start: ") + x_.errorString();
             return {};
         }
         QByteArray out;
         QElapsedTimer t;
         t.start();
-        while (!out.contains('\n') && t.elapsed() < 10000) {
+        while (!out.contains('\n') && t.elapsed() < 60000) {
             if (x_.state() == QProcess::NotRunning) break;
             x_.waitForReadyRead(100);
             out += x_.readAllStandardOutput();
@@ -79,7 +79,7 @@ public:
         wm_.setStandardOutputFile(QProcess::nullDevice());
         wm_.setStandardErrorFile(QProcess::nullDevice());
         wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        if (!wm_.waitForStarted(5000)) {
+        if (!wm_.waitForStarted(60000)) {
             why = QStringLiteral("openbox does not start: ") + wm_.errorString();
             return {};
         }

@@ -125,6 +125,10 @@ TEST_F(BelowTheMenus, TheDesignersButtonsShowWholeInANotMaximisedMainWindow) {
         SCOPED_TRACE(lang);
         TranslateForm(F_WD, lang);
         TranslateForm(main.get(), lang);
+        // Not before the window manager has done with the size the new texts
+        // asked for: a resize it carries out after the maximising would leave
+        // the window neither maximised nor where the program has it.
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(main.get()); })) << Stack();
         main->showMaximized();
         ASSERT_TRUE(WaitUntilSteady([&] { return main->isMaximized() && Placed(main.get()); })) << Stack();
         main->showNormal();

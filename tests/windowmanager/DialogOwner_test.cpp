@@ -349,6 +349,9 @@ TEST_F(DialogOwner, AFileDialogThatWouldCoverTheMenusOpensCentredOnTheMainWindow
 TEST_F(DialogOwner, TheGlassPickerOpensOverTheWindowItWasAskedForFrom) {
     Menu("ExportImport1");
     ASSERT_TRUE(WaitUntil([] { return F_ExpImp && Mapped(F_ExpImp); })) << Stack();
+    // Placed by the program first: its own placing, still under way on a busy
+    // machine, would put it back after the window manager moved it.
+    ASSERT_TRUE(WaitUntilSteady([] { return Placed(F_ExpImp); })) << Stack();
     const QRect menus = TitleAndMenus();
     MoveXWindow(Id(F_ExpImp), QPoint(240, menus.bottom() + 200));
     ASSERT_TRUE(WaitUntilSteady([&] { return std::abs(InsideOnScreen(Id(F_ExpImp)).left() - 240) < 40 && Placed(F_ExpImp); }))

@@ -644,12 +644,16 @@ public:
             if (restored) {
                 w->setProperty(kRestored, QVariant());
                 BackInTheOrder(w);
+                // A window restored with this one (a dialog brought back with
+                // the window it belongs to) was not activated as it came
+                // back: a later activation of it is the user's own, as for
+                // any window. Another window activated meanwhile leaves the
+                // marks alone: the window manager may still hand the keys to
+                // a window it chose while the restored one was minimised, and
+                // the restored one's own activation follows.
+                for (QWidget* other : QApplication::topLevelWidgets())
+                    if (other != w && other->property(kRestored).isValid()) other->setProperty(kRestored, QVariant());
             }
-            // A window restored with another one (a dialog brought back with
-            // the window it belongs to) was not activated as it came back: a
-            // later activation of it is the user's own, as for any window.
-            for (QWidget* other : QApplication::topLevelWidgets())
-                if (other != w && other->property(kRestored).isValid()) other->setProperty(kRestored, QVariant());
             if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w, !restored && !again);
             return false;
         }

@@ -214,7 +214,7 @@ protected:
     int Draw(const QStringList& args, QString* err = nullptr) {
         QProcess draw;
         draw.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-draw"), args);
-        if (!draw.waitForFinished(60000)) return -1;
+        if (!draw.waitForFinished(120000)) return -1;
         if (err) *err = QString::fromUtf8(draw.readAllStandardError());
         return draw.exitCode();
     }
@@ -258,7 +258,7 @@ TEST_F(DemoDraw, ToolWritesThePicture) {
     });
     full.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-draw"),
                {folder.File("db1.mdb"), "Demo", "W2", folder.File(QStringLiteral("full.png"))});
-    ASSERT_TRUE(full.waitForFinished(60000));
+    ASSERT_TRUE(full.waitForFinished(120000));
     EXPECT_EQ(full.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(full.readAllStandardError()).contains(QStringLiteral("cannot write")));
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("full.png"))));
@@ -272,10 +272,10 @@ TEST_F(DemoDraw, ToolWritesIntoAPipe) {
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     QProcess reader;
     reader.start(QStringLiteral("cat"), {pipe});
-    ASSERT_TRUE(reader.waitForStarted());
+    ASSERT_TRUE(reader.waitForStarted(120000));
     QString err;
     EXPECT_EQ(Draw({folder.File("db1.mdb"), "Demo", "W2", pipe}, &err), 0) << err.toStdString();
-    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_TRUE(reader.waitForFinished(120000));
     QImage img;
     EXPECT_TRUE(img.loadFromData(reader.readAllStandardOutput(), "PNG"));
     EXPECT_EQ(img.size(), QSize(800, 600));

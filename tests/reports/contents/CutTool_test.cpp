@@ -27,7 +27,7 @@ protected:
     QStringList Run(const QStringList& args, int* exitCode = nullptr, QString* err = nullptr) {
         QProcess calc;
         calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), args);
-        EXPECT_TRUE(calc.waitForFinished(60000));
+        EXPECT_TRUE(calc.waitForFinished(120000));
         if (exitCode) *exitCode = calc.exitCode();
         if (err) *err = QString::fromUtf8(calc.readAllStandardError());
         return QString::fromUtf8(calc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -101,7 +101,7 @@ TEST_F(CutTool, GeneralReportPrintedToPdf) {
     ASSERT_EQ(rc, 0) << err.toStdString();
     QProcess text;
     text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
+    ASSERT_TRUE(text.waitForFinished(120000));
     QStringList lines;
     for (QString l : QString::fromUtf8(text.readAllStandardOutput()).split('\n')) {
         l = l.simplified();

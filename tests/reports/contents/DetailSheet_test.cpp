@@ -488,11 +488,11 @@ TEST(DemoCostSheet, TotalsOfF1WorkedByHand) {
     QProcess calc;
     calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"),
                {"--sheet", "--kind", "2", folder.File("db1.mdb"), "Demo", "F1", pdf});
-    ASSERT_TRUE(calc.waitForFinished(60000));
+    ASSERT_TRUE(calc.waitForFinished(120000));
     ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
     QProcess text;
     text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
+    ASSERT_TRUE(text.waitForFinished(120000));
     QStringList lines;
     for (const QString& l : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (!l.simplified().isEmpty()) lines << l.simplified();

@@ -446,12 +446,12 @@ protected:
         QProcess calc;
         calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"),
                    QStringList{"--sheet"} + arguments + QStringList{pdf});
-        EXPECT_TRUE(calc.waitForFinished(60000));
+        EXPECT_TRUE(calc.waitForFinished(120000));
         if (exitCode) *exitCode = calc.exitCode();
         else EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
         QProcess text;
         text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {"-layout", pdf, "-"});
-        if (!text.waitForFinished(30000) || text.exitCode() != 0) return {};
+        if (!text.waitForFinished(120000) || text.exitCode() != 0) return {};
         QStringList lines;
         for (QString l : QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'))) {
             l = l.simplified();

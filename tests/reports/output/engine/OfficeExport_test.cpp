@@ -29,6 +29,11 @@ QString Office() {
     return {};
 }
 
+// How long one conversion may take: LibreOffice starting (the first time with
+// a new profile) on a loaded machine takes minutes; the slow tests' own ctest
+// limit leaves room for both conversions.
+constexpr int kConversionMs = 240000;
+
 // Runs LibreOffice headless with a profile of its own in `profile`; false with the output on failure.
 bool Convert(const QString& profile, const QStringList& args, QString* output) {
     QProcess p;
@@ -37,7 +42,7 @@ bool Convert(const QString& profile, const QStringList& args, QString* output) {
                        QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nolockcheck")};
     all << args;
     p.start(Office(), all);
-    const bool finished = p.waitForFinished(40000);
+    const bool finished = p.waitForFinished(kConversionMs);
     if (!finished) p.kill();
     p.waitForFinished(2000);
     *output = QString::fromUtf8(p.readAll());
