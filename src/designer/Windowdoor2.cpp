@@ -1189,7 +1189,8 @@ void TF_WD::Button9Click() {
     // A new name: the next save stores a new position (OldPosNr keeps the stored one).
     DesignerSaveState state = SaveState();
     const DesignerRedraw redraw =
-        RenameAfterGeneralData(*Session, state, NameBeforeGeneral, PartWidthBeforeGeneral, PartHeightBeforeGeneral);
+        RenameAfterGeneralData(*Session, state, App().ADOConnection1, NameBeforeGeneral, PartWidthBeforeGeneral,
+                               PartHeightBeforeGeneral);
     KeepSaveState(state);
     Apply(redraw);
 }
@@ -1250,7 +1251,8 @@ TF_WD::SaveWay TF_WD::CheckSave() {
     // is replaced, asked by the name it is stored under.
     return Dialogs().AskYesNo(GetMessage(71) + QLatin1Char(' ') + check.ClashName + QLatin1Char(' ') +
                                   GetMessage(72),
-                              QStringLiteral("Confirmation"), MsgIcon::Question, Answer::No)
+                              GetMessageOr(kMsgNameClashCaption, QStringLiteral("Confirmation")), MsgIcon::Question,
+                              Answer::No)
                ? SaveWay::Replaces
                : SaveWay::KeepsTheOther;
 }

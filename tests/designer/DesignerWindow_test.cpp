@@ -504,6 +504,76 @@ TEST_F(DesignerWindow, ARenameToAnotherPositionsNameInOtherLettersAsksAboutIt) {
     delete F_General;
 }
 
+// A position renamed since its save is not stored under the name it had
+// before General: a new name that differs from that one only in letter case
+// or end blanks is still a rename, here onto another position's name. It is
+// named as typed, trimmed, and its save asks about the other, titled in the
+// user's language.
+TEST_F(DesignerWindow, ARenameOntoAnotherPositionAfterANoTakesTheNameAsTyped) {
+    QWidget owner;
+    QWidget* previousOwner = FormOwner();
+    SetFormOwner(&owner);
+    state.BaseCaption = "Kesto";
+    const QString folder = state.PositionFilesFolder();
+    const auto rename = [](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            if (!F_General || !F_General->isVisible()) return;
+            F_General->Edit1->setText(name);
+            F_General->Button1Click();
+            if (F_General->isVisible()) F_General->Button2Click();
+        });
+        F_WD->Button9Click();
+    };
+    const struct {
+        int lang;
+        const char* caption;
+    } languages[] = {{1, "Confirmation"}, {2, "Confirmare"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, l.lang, loadNotes));
+        const int32_t w3 = PosNr("W3"), w2 = PosNr("W2");
+        ASSERT_GT(w3, 0);
+        ASSERT_GT(w2, 0);
+        const qlonglong before = Count("SELECT COUNT(*) FROM POSITIONS");
+        const qlonglong w2Nested = Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {w2});
+        const qlonglong w3Nested = Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {w3});
+        Open(F_WD, "W3");
+        rename("w2");
+        EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < w2 >");
+        dialogs.Clear();
+        dialogs.AnswerYes(false);
+        EXPECT_FALSE(F_WD->Button18Click());
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(71) + " W2 " + GetMessage(72));
+        EXPECT_EQ(dialogs.Log()[0].caption, l.caption);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
+
+        rename("W2 ");
+        EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
+        EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W2 >");
+        dialogs.Clear();
+        dialogs.AnswerYes(true);
+        EXPECT_TRUE(F_WD->Button18Click());
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(71) + " W2 " + GetMessage(72));
+        EXPECT_EQ(dialogs.Log()[0].caption, l.caption);
+        // The other W2 replaced (with its nested positions) by the renamed copy
+        // of W3 (with copies of its own), stored as "W2"; W3 stays.
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before - w2Nested + w3Nested);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1 AND UPPER(TRIM(POS_NAME)) = 'W2'"), 1);
+        EXPECT_EQ(PosNr("W2"), F_WD->EditedPosition().POS_NR);
+        EXPECT_NE(PosNr("W2"), w2);
+        EXPECT_EQ(PosNr("W3"), w3);
+        EXPECT_TRUE(QFile::exists(folder + "/W2.prj"));
+        EXPECT_FALSE(QFile::exists(folder + "/w2.prj"));
+        EXPECT_FALSE(QFile::exists(folder + "/W2 .prj"));
+        F_WD->Button20Click();
+    }
+    delete F_General;
+    SetFormOwner(previousOwner);
+}
+
 // General shows the manufacturing time it computes per position with the
 // digits it holds, to the hundredth (no 142.960006713867).
 TEST_F(DesignerWindow, GeneralShowsTheComputedTimeToTheHundredth) {

@@ -344,9 +344,10 @@ DesignerRedraw SaveChecked(DesignerSession& session, DesignerSaveState& state, D
                                           : DesignerRedraw::Children;
 }
 
-DesignerRedraw RenameAfterGeneralData(DesignerSession& session, DesignerSaveState& state, const QString& nameBefore,
-                                      const QString& partWidthBefore, const QString& partHeightBefore) {
-    if (!ApplyRename(session.EditedPosition(), state, nameBefore, partWidthBefore, partHeightBefore))
+DesignerRedraw RenameAfterGeneralData(DesignerSession& session, DesignerSaveState& state, Database& projects,
+                                      const QString& nameBefore, const QString& partWidthBefore,
+                                      const QString& partHeightBefore) {
+    if (!ApplyRename(session.EditedPosition(), state, projects, nameBefore, partWidthBefore, partHeightBefore))
         return DesignerRedraw::Nothing;
     return DesignerRedraw::Caption | DesignerRedraw::Drawing;
 }

@@ -210,10 +210,12 @@ SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Da
 DesignerRedraw SaveChecked(DesignerSession& session, DesignerSaveState& state, Database& projects,
                            const PositionFileLocation& location, const SaveCheck& check, bool replace);
 // The general data dialog closed on a position named `nameBefore` with those
-// part sizes: a new name makes it a new position (ApplyRename) that the
-// caption names, drawn again. Nothing when the name is the same.
-DesignerRedraw RenameAfterGeneralData(DesignerSession& session, DesignerSaveState& state, const QString& nameBefore,
-                                      const QString& partWidthBefore, const QString& partHeightBefore);
+// part sizes: a new name makes it a new position (ApplyRename, the stored
+// names read from `projects`) that the caption names, drawn again. Nothing
+// when the name is the same.
+DesignerRedraw RenameAfterGeneralData(DesignerSession& session, DesignerSaveState& state, Database& projects,
+                                      const QString& nameBefore, const QString& partWidthBefore,
+                                      const QString& partHeightBefore);
 // Deletes the stored position (DeletePosition). A predefined structure
 // (project 0) loses its picture `predefPicture` first, and the old ".bmp"
 // beside it; an empty path names none. Closed when the position is gone;

@@ -164,19 +164,34 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
 
 bool ApplyRename(WDPosition& p, DesignerSaveState& state, const QString& nameBefore,
                  const QString& partWidthBefore, const QString& partHeightBefore) {
-    // A name that differs only in letter case or end blanks is the same one:
-    // the position keeps the name its files are named by.
-    if (SameNameOrCode(p.POS_NAME, nameBefore)) {
+    if (p.POS_NAME == nameBefore) return false;
+    // A stored position renamed only in letter case or end blanks is not
+    // renamed: it keeps the name its files are named by.
+    if (p.POS_NR != -1 && SameNameOrCode(p.POS_NAME, nameBefore)) {
         p.POS_NAME = nameBefore;
         return false;
     }
-    // A position renamed twice before a save still copies from the stored one.
+    // A position not stored under the name it had (renamed since its save, or
+    // never saved) takes the new name even where it differs from that one only
+    // in its letters: it may be another position's name, asked about at the
+    // save. A position renamed twice before a save still copies from the
+    // stored one.
     if (p.POS_NR != -1) state.OldPosNr = p.POS_NR;
     p.OldPosNr = state.OldPosNr;
     p.POS_NR = -1;
     p.PartWidth = partWidthBefore;
     p.PartHeight = partHeightBefore;
     p.UpdateSpans();
+    return true;
+}
+
+bool ApplyRename(WDPosition& p, DesignerSaveState& state, Database& projects, const QString& nameBefore,
+                 const QString& partWidthBefore, const QString& partHeightBefore) {
+    if (!ApplyRename(p, state, nameBefore, partWidthBefore, partHeightBefore)) return false;
+    // Back to the name it is stored under, in any letters: that name again.
+    QString stored;
+    if (state.OldPosNr != -1 && StoredName(projects, state.OldPosNr, stored) && SameNameOrCode(stored, p.POS_NAME))
+        p.POS_NAME = stored;
     return true;
 }
 

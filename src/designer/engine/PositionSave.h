@@ -25,6 +25,9 @@ class MessageSink;
 
 // The caption of the question before a position is deleted ("Delete position").
 inline constexpr int32_t kMsgDeletePositionCaption = 5401;
+// The caption of the question before a position of the same name is replaced
+// ("Confirmation").
+inline constexpr int32_t kMsgNameClashCaption = 65;
 
 // What the designer keeps beside its position that a save or a rename reads
 // and changes.
@@ -93,9 +96,16 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
 // copies the stored one's added materials and children; the part sizes are
 // put back to those from before the dialog. A second rename before a save
 // keeps the first stored number. False (nothing changed) when the name is
-// the same; one that differs only in letter case or end blanks is the same
-// and goes back to `nameBefore`.
+// the same. A stored position renamed only in letter case or end blanks is
+// not renamed and keeps `nameBefore`; a position not stored under
+// `nameBefore` (renamed since its save, or never saved) takes such a name as
+// a new one, which may be another position's.
 bool ApplyRename(WDPosition& p, DesignerSaveState& state, const QString& nameBefore,
+                 const QString& partWidthBefore, const QString& partHeightBefore);
+// The same; and a new name that differs only in letter case or end blanks
+// from the name the position is stored under (read from `projects`) becomes
+// that stored name.
+bool ApplyRename(WDPosition& p, DesignerSaveState& state, Database& projects, const QString& nameBefore,
                  const QString& partWidthBefore, const QString& partHeightBefore);
 
 // Deletes the stored position: its rows, its children, its added materials

@@ -547,11 +547,11 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
              EXPECT_EQ(Stored("S4"), QList<int32_t>{s.EditedPosition().POS_NR});
          }},
         {"renamed in the general data",
-         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
              s.EditedPosition().POS_NR = 7;
              s.EditedPosition().POS_NAME = "B1";
              DesignerSaveState state;
-             const DesignerRedraw r = RenameAfterGeneralData(s, state, "A1", "", "");
+             const DesignerRedraw r = RenameAfterGeneralData(s, state, projects, "A1", "", "");
              EXPECT_EQ(state.OldPosNr, 7);
              return r;
          },
@@ -561,9 +561,9 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
              EXPECT_EQ(s.EditedPosition().OldPosNr, 7);
          }},
         {"the general data closed on the same name",
-         [](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
+         [this](DesignerSession& s, FixedSpans&, FixedSpans&, Database&) {
              DesignerSaveState state;
-             return RenameAfterGeneralData(s, state, "A1", "", "");
+             return RenameAfterGeneralData(s, state, projects, "A1", "", "");
          },
          kNothing, false, unchangedFrame},
         {"a position never stored is closed",

@@ -251,6 +251,54 @@ TEST_F(PositionSave, ARenameInOtherLettersKeepsTheStoredPosition) {
     EXPECT_FALSE(QFile::exists(location.Folder + "/oLD.prj"));
 }
 
+// A position not stored under the name it had before the rename (renamed
+// since its save, or never saved) takes a name in other letters or with end
+// blanks as a new name: it may be another position's, asked about at the
+// save. Back to the name it is stored under, in any letters, it takes that
+// name again.
+TEST_F(PositionSave, APositionNotStoredUnderItsNameTakesANameInOtherLetters) {
+    DesignerSaveState state;
+    WDPosition p, other;
+    MakeWindow(p, "Old");
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    const int32_t nr = p.POS_NR;
+    MakeWindow(other, "Two");
+    ASSERT_TRUE(other.Save(projects, location));
+
+    p.POS_NAME = "two";
+    ASSERT_TRUE(ApplyRename(p, state, projects, "Old", p.PartWidth, p.PartHeight));
+    EXPECT_EQ(FindNameClash(p, state, projects), other.POS_NR);
+    // Saved without replacing: nothing is stored, and it is still "two".
+    EXPECT_FALSE(Save(p, state, false).Saved);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(p.POS_NAME, "two");
+
+    p.POS_NAME = "Two";
+    EXPECT_TRUE(ApplyRename(p, state, projects, "two", p.PartWidth, p.PartHeight));
+    EXPECT_EQ(p.POS_NAME, "Two");
+    EXPECT_EQ(p.POS_NR, -1);
+    EXPECT_EQ(state.OldPosNr, nr);
+    EXPECT_EQ(FindNameClash(p, state, projects), other.POS_NR);
+
+    // Back to its stored name in other letters: that name, and no clash.
+    p.POS_NAME = "OLD";
+    EXPECT_TRUE(ApplyRename(p, state, projects, "Two", p.PartWidth, p.PartHeight));
+    EXPECT_EQ(p.POS_NAME, "Old");
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(p.POS_NR, nr);
+
+    // Never saved: the name in other letters is taken.
+    DesignerSaveState fresh;
+    WDPosition n;
+    MakeWindow(n, "New9");
+    n.POS_NAME = "new9";
+    EXPECT_TRUE(ApplyRename(n, fresh, projects, "New9", n.PartWidth, n.PartHeight));
+    EXPECT_EQ(n.POS_NAME, "new9");
+    EXPECT_EQ(n.POS_NR, -1);
+    EXPECT_EQ(fresh.OldPosNr, -1);
+}
+
 TEST_F(PositionSave, RenameCopiesAddedMaterialsAndChildren) {
     DesignerSaveState state;
     WDPosition p;
