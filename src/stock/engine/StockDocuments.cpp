@@ -206,12 +206,14 @@ StockResult AddDocumentMovement(Database& projects, qint64 documentId, const Sto
     CollectedMessages failure;
     if (!FindBalanceRow(projects, m.kind, m.itemNo, m.colour, m.length, balance, failure)) return FailedWith(failure);
     if (StockResult r = AddToStock(projects, m); !r.ok) return r;
-    // A document's receipt onto a balance it finds also sets that balance's
-    // other quantity to 0 (a pieces item has no length, a length item no
-    // pieces), as its lines do; the stock form leaves it as it was.
+    // A document's receipt onto a balance it finds also empties that
+    // balance's other quantity (a pieces item keeps no length, a length item
+    // no pieces; an older row may hold 0 there), as its lines do; the stock
+    // form leaves it as it was.
     if (balance && m.kind != StockKind::Bar) {
-        const QString other = m.kind == StockKind::Pieces ? QStringLiteral("UPDATE Stocks SET Length = 0 WHERE rowid = ?")
-                                                          : QStringLiteral("UPDATE Stocks SET Pieces = 0 WHERE rowid = ?");
+        const QString other = m.kind == StockKind::Pieces
+                                  ? QStringLiteral("UPDATE Stocks SET Length = NULL WHERE rowid = ?")
+                                  : QStringLiteral("UPDATE Stocks SET Pieces = NULL WHERE rowid = ?");
         if (!projects.Exec(other, {QVariant(balance->rowId)})) return StockResult::Failed(projects.LastError());
     }
     bool ok = false;
@@ -223,10 +225,10 @@ StockResult AddDocumentMovement(Database& projects, qint64 documentId, const Sto
                            {QVariant(documentId), TextValue(m.itemNo), OptionalInt(qty), OptionalInt(length),
                             TextValue(m.colour)});
     } else if (m.kind == StockKind::Pieces) {
-        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ?, Length = 0 WHERE rowid = ?"),
+        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ?, Length = NULL WHERE rowid = ?"),
                            {qlonglong(line->qty + m.pieces), QVariant(line->rowId)});
     } else if (m.kind == StockKind::Length) {
-        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Length = ?, Qty = 0 WHERE rowid = ?"),
+        ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Length = ?, Qty = NULL WHERE rowid = ?"),
                            {qlonglong(line->length + m.length), QVariant(line->rowId)});
     } else {
         ok = projects.Exec(QStringLiteral("UPDATE Trans_Details SET Qty = ? WHERE rowid = ?"),

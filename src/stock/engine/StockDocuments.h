@@ -71,10 +71,11 @@ qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, Me
 
 // A movement of the stock document form: the item's line in the document and
 // its balance move together. Add raises both (a new line or balance row when
-// there is none; a line found gets 0 in its unused quantity column). Take out lowers the line and
-// the balance, deleting either at zero: no line 221, more than the line 54, no
-// balance 53, more than the balance 54; every check is made before anything
-// changes. A count of zero or below, or above kMaxStockQuantity, is refused
+// there is none; a line found, and the balance found of a pieces or length
+// item, get their unused quantity column emptied: NULL, never 0). Take out
+// lowers the line and the balance, deleting either at zero: no line 221, more
+// than the line 54, no balance 53, more than the balance 54; every check is
+// made before anything changes. A count of zero or below, or above kMaxStockQuantity, is refused
 // (kMsgPiecesBelowOne, kMsgLengthBelowOne, kMsgPiecesTooLarge,
 // kMsgLengthTooLarge); so is an addition that would raise the line or the
 // balance beyond the maximum (kMsgTotalTooLarge).

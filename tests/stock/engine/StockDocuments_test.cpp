@@ -65,25 +65,65 @@ TEST_F(DocumentDbs, AReceiptRaisesTheBalancesAndItsDeletionRestoresThem) {
         ASSERT_TRUE(r.ok) << r.messageId << qPrintable(r.error);
     }
     // One line per item and colour (per bar length for bars); the same key adds up.
-    EXPECT_EQ(Lines(id), "K50-101/3/6000/RAL9016 C50-01/10/0/ G-EPDM-4/-/2500/ K50-101/2/6500/RAL9016");
+    EXPECT_EQ(Lines(id), "K50-101/3/6000/RAL9016 C50-01/10/-/ G-EPDM-4/-/2500/ K50-101/2/6500/RAL9016");
     EXPECT_EQ(Stock(),
               "K50-101/7/6000/RAL9016 K50-101/1/2300/RAL9016 K50-101/2/1250/RAL9016 K50-101/1/1800/RAL7016 "
               "K50-201/2/6000/RAL9016 K50-201/1/950/RAL9016 K50-301/1/3100/RAL9016 K50-401/3/1400/ "
-              "C50-01/50/0/ H-100/12/-/RAL9016 G-EPDM-4/0/52500/ GL4-16-4/-/350/ K50-101/2/6500/RAL9016");
+              "C50-01/50/-/ H-100/12/-/RAL9016 G-EPDM-4/-/52500/ GL4-16-4/-/350/ K50-101/2/6500/RAL9016");
 
     const StockResult r = DeleteStockDocument(projects, settings, id);
     ASSERT_TRUE(r.ok) << r.messageId << qPrintable(r.error);
     // The 6500 bars were new: their row is gone again; every other balance
     // holds what it held, the pieces item and the length item found by the
-    // receipt with their other quantity set to 0.
-    std::string expected = before;
-    for (const auto& [was, is] : {std::pair{"C50-01/40/-/", "C50-01/40/0/"}, {"G-EPDM-4/-/50000/", "G-EPDM-4/0/50000/"}}) {
-        ASSERT_NE(expected.find(was), std::string::npos) << before;
-        expected.replace(expected.find(was), std::string(was).size(), is);
-    }
-    EXPECT_EQ(Stock(), expected);
+    // receipt with their other quantity still empty.
+    EXPECT_EQ(Stock(), before);
     EXPECT_EQ(Lines(id), "");
     EXPECT_FALSE(Document(id).has_value());
+}
+
+// A pieces item keeps no length and a length item no pieces: a receipt
+// leaves that column of its line and of its balance empty, whether the line
+// or the balance is new, found, or found holding 0 (as older versions wrote).
+TEST_F(DocumentDbs, AReceiptLeavesTheQuantityAnItemKeepsNoneOfEmpty) {
+    const struct {
+        const char* what;
+        StockMove move;
+        int adds;                 // the movement made so many times in one document
+        const char* beforeSql;    // run on the stock first; %1 the document's Id
+        const char* afterFirstSql;  // run after the first movement
+        const char* line;         // the document's line afterwards
+        const char* balance;      // the item's balances afterwards
+    } cases[] = {
+        {"screws onto their balance", Screws(5), 1, nullptr, nullptr, "C50-01/5/-/", "C50-01/45/-/"},
+        {"screws twice onto one line", Screws(5), 2, nullptr, nullptr, "C50-01/10/-/", "C50-01/50/-/"},
+        {"screws onto a balance holding a length of 0", Screws(5), 1,
+         "UPDATE Stocks SET Length = 0 WHERE Item_No = 'C50-01'", nullptr, "C50-01/5/-/", "C50-01/45/-/"},
+        {"screws onto a line holding a length of 0", Screws(5), 2, nullptr,
+         "UPDATE Trans_Details SET Length = 0 WHERE ID = %1", "C50-01/10/-/", "C50-01/50/-/"},
+        {"a gasket onto its balance", Gasket(100), 1, nullptr, nullptr, "G-EPDM-4/-/100/", "G-EPDM-4/-/50100/"},
+        {"a gasket twice onto one line", Gasket(100), 2, nullptr, nullptr, "G-EPDM-4/-/200/", "G-EPDM-4/-/50200/"},
+        {"a gasket onto a balance holding 0 pieces", Gasket(100), 1,
+         "UPDATE Stocks SET Pieces = 0 WHERE Item_No = 'G-EPDM-4'", nullptr, "G-EPDM-4/-/100/", "G-EPDM-4/-/50100/"},
+        {"a gasket onto a line holding 0 pieces", Gasket(100), 2, nullptr,
+         "UPDATE Trans_Details SET Qty = 0 WHERE ID = %1", "G-EPDM-4/-/200/", "G-EPDM-4/-/50200/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(projects.Exec("DELETE FROM Stocks WHERE Item_No IN ('C50-01', 'G-EPDM-4')"));
+        ASSERT_TRUE(projects.Exec("INSERT INTO Stocks (Item_No, Pieces, Length, cod_culoare) VALUES "
+                                  "('C50-01', 40, NULL, ''), ('G-EPDM-4', NULL, 50000, '')"));
+        const qint64 id = NewReceipt("Receipt", 100 + qint64(&c - cases));
+        if (c.beforeSql) ASSERT_TRUE(projects.Exec(QString(c.beforeSql).arg(id)));
+        for (int i = 0; i < c.adds; ++i) {
+            const StockResult r = AddDocumentMovement(projects, id, c.move);
+            ASSERT_TRUE(r.ok) << r.messageId << qPrintable(r.error);
+            if (i == 0 && c.afterFirstSql) ASSERT_TRUE(projects.Exec(QString(c.afterFirstSql).arg(id)));
+        }
+        EXPECT_EQ(Lines(id), c.line);
+        EXPECT_EQ(Dump(QString("SELECT Item_No, Pieces, Length, cod_culoare FROM Stocks WHERE Item_No = '%1'")
+                           .arg(c.move.itemNo)),
+                  c.balance);
+    }
 }
 
 TEST_F(DocumentDbs, TakeOutChecksTheLineAndTheBalanceBeforeChangingEither) {
@@ -352,7 +392,7 @@ TEST_F(DocumentDbs, ADocumentLineBeyondTheMaximumIsRefusedWithItsBalance) {
     }
     // Up to the maximum exactly is kept, and read back whole.
     ASSERT_TRUE(AddDocumentMovement(projects, id, Screws(kMaxStockQuantity - 10)).ok);
-    EXPECT_EQ(Lines(id), "C50-01/1000000000/0/ G-EPDM-4/-/10/ K50-101/10/6000/RAL9016");
+    EXPECT_EQ(Lines(id), "C50-01/1000000000/-/ G-EPDM-4/-/10/ K50-101/10/6000/RAL9016");
     // The balance is the limit when it holds more than the line: the line 10, the balance near the maximum.
     ASSERT_TRUE(projects.Exec("UPDATE Stocks SET Length = 999999995 WHERE Item_No = 'G-EPDM-4'"));
     EXPECT_EQ(AddDocumentMovement(projects, id, Gasket(6)).messageId, kMsgTotalTooLarge);
