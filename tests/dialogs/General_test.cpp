@@ -140,6 +140,44 @@ TEST_F(GeneralDialog, TheSeriesInOtherLettersIsListedOnce) {
     }
 }
 
+// The position's own series is shown and kept, also where the list of its
+// kind would not offer it (a curtain wall of a window series, a series no
+// longer in the catalog): the dialog never empties it on its own.
+TEST_F(GeneralDialog, TheStoredSeriesIsShownAndKeptWhereTheListWouldNotOfferIt) {
+    state.CurrentProject = 1;
+    const struct {
+        int curtainWall;
+        const char* series;
+        const char* shown;
+        const char* alsoOffered;
+    } cases[] = {{1, "K50", "K50 - Kesto 50 windows and doors", "C50"},
+                 {0, "C50", "C50 - Curtain wall 50", "K50"},
+                 {0, "X99", "X99", "T50"},
+                 {1, "C50", "C50 - Curtain wall 50", "all"},
+                 {0, "", "", "K50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series);
+        DesignerSession session{CalcContext()};
+        WDPosition& p = session.EditedPosition();
+        p.POS_NAME = "CW1";
+        p.CurtainWall = c.curtainWall;
+        p.POS_SERIES = c.series;
+        TF_General d;
+        d.Session = &session;
+        d.show();
+        EXPECT_EQ(p.POS_SERIES, c.series) << "showing changes nothing";
+        EXPECT_EQ(d.cbox->currentText(), c.shown);
+        EXPECT_EQ(d.cbox->currentData().toString(), c.series);
+        EXPECT_GE(d.cbox->findData(QString(c.alsoOffered)), 0) << "the list of the kind is still offered";
+        d.Button1Click();
+        EXPECT_TRUE(d.Saved);
+        EXPECT_EQ(p.POS_SERIES, c.series);
+    }
+}
+
+// A letter typed into Pieces or a time box stays as typed; Save refuses it
+// naming the box, in the language chosen, stores nothing and leaves the
+// focus on that box. Emptied, a box takes its least value at Save.
 TEST_F(GeneralDialog, ALetterTypedInANumberBoxIsKeptAndRefusedNamingTheBox) {
     state.CurrentProject = 1;
     for (const int lang : {1, 2}) {
