@@ -552,11 +552,12 @@ void TF_Input_mat::DeleteDocument() {
     const qint64 id = docs_[current_].id;
     const StockResult r = DeleteStockDocument(App().ADOConnection1, App().ADOConnection2, id);
     if (r.messageId) {
-        Dialogs().Message(GetMessage(r.messageId) + (r.item.isEmpty() ? QString() : QStringLiteral(" (") + r.item + QStringLiteral(")")));
+        Dialogs().Message(GetMessage(r.messageId) + (r.item.isEmpty() ? QString() : QStringLiteral(" (") + r.item + QStringLiteral(")")),
+                          windowTitle());
         return;
     }
     if (!r.ok) {
-        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
         return;
     }
     const int row = current_;
@@ -660,7 +661,7 @@ void TF_Input_mat::MyButton5Click() {
         ComboBox1->clear();
         const QStringList names = SupplierNames(App().ADOConnection2);
         if (names.isEmpty()) {
-            Say(177);
+            Say(this, 177);
             TF_Companies* companies = EnsureForm(F_Companies);
             companies->OpenTable();
             companies->ShowModal(this);
@@ -688,8 +689,8 @@ void TF_Input_mat::DBGrid1CellClick(int row) {
 void TF_Input_mat::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
 
 std::optional<StockMove> TF_Input_mat::TypedMove(int* refusal) {
-    const auto refuse = [refusal](int message) -> std::optional<StockMove> {
-        Say(message);
+    const auto refuse = [this, refusal](int message) -> std::optional<StockMove> {
+        Say(this, message);
         if (refusal) *refusal = message;
         return std::nullopt;
     };
@@ -714,8 +715,8 @@ bool TF_Input_mat::LineMayMove(bool takeOut) {
     if (const std::optional<StockMove> m = TypedMove(&refusal)) {
         const StockResult r = TryDocumentMovement(App().ADOConnection1, docs_[current_].id, *m, takeOut);
         if (r.ok) return true;
-        if (r.messageId) Say(refusal = r.messageId);
-        else Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        if (r.messageId) Say(this, refusal = r.messageId);
+        else Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
     }
     RefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5})->setFocus(Qt::OtherFocusReason);
     return false;
@@ -731,11 +732,11 @@ bool TF_Input_mat::MyButton1Click(bool takeOut) {
     const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)
                                   : AddDocumentMovement(s.ADOConnection1, id, m);
     if (r.messageId) {
-        Say(r.messageId);
+        Say(this, r.messageId);
         return false;
     }
     if (!r.ok) {
-        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
         return false;
     }
     ShowLines();

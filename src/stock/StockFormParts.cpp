@@ -128,7 +128,9 @@ QString BoxNamed(const QWidget* box) {
     return box->objectName();
 }
 
-void Say(int message) { Dialogs().Message(StockMessageText(message, GetMessage(message))); }
+void Say(const QWidget* form, int message) {
+    Dialogs().Message(StockMessageText(message, GetMessage(message)), form->windowTitle());
+}
 
 QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std::initializer_list<int> widths) {
     auto* grid = Named<QTableWidget>(parent, "DBGrid1", 0, int(headers.size()));

@@ -42,8 +42,9 @@ QString PiecesNamed(const QString& count);
 // The box `box` as a message names it: its label's text without its
 // accelerator and colon (its object name when it has no label).
 QString BoxNamed(const QWidget* box);
-// Shows message `message` of the program's messages (a stock message with its maximum).
-void Say(int message);
+// Shows message `message` of the program's messages (a stock message with its
+// maximum), titled with the form `form` it is about.
+void Say(const QWidget* form, int message);
 
 // The boxes of one stock line: item, new item code, pieces, length, colour.
 struct StockLineBoxes {

@@ -403,8 +403,8 @@ void TF_Stocks::MyButton5Click() {
 }
 
 std::optional<StockMove> TF_Stocks::TypedMove(int* refusal) {
-    const auto refuse = [refusal](int message) -> std::optional<StockMove> {
-        Say(message);
+    const auto refuse = [this, refusal](int message) -> std::optional<StockMove> {
+        Say(this, message);
         if (refusal) *refusal = message;
         return std::nullopt;
     };
@@ -427,8 +427,8 @@ bool TF_Stocks::LineMayMove(bool takeOut) {
     if (m) {
         const StockResult r = TryStockMove(App().ADOConnection1, *m, takeOut);
         if (r.ok) return true;
-        if (r.messageId) Say(refusal = r.messageId);
-        else Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        if (r.messageId) Say(this, refusal = r.messageId);
+        else Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
     }
     RefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5})->setFocus(Qt::OtherFocusReason);
     return false;
@@ -444,11 +444,11 @@ bool TF_Stocks::MyButton1Click(bool takeOut) {
     const qint64 p = m.pieces, l = m.length;
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
     if (r.messageId) {
-        Say(r.messageId);
+        Say(this, r.messageId);
         return false;
     }
     if (!r.ok) {
-        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
         return false;
     }
 
@@ -491,7 +491,7 @@ bool TF_Stocks::WriteStockDocument() {
     };
     findOwn();
     if (HeaderCustId.isEmpty()) {
-        Say(204);
+        Say(this, 204);
         TF_Companies* companies = EnsureForm(F_Companies);
         companies->OpenTable();
         companies->ShowModal(this);
