@@ -262,14 +262,23 @@ CloseAnswer TF_Input_mat::AskAboutUnsavedInput() {
     // stored and before another form is asked (the program's end): refused,
     // the line stays out of the document and the stock too, and the form
     // stays.
-    return AskToStoreOnClosing(
+    std::optional<StockMove> move;
+    const CloseAnswer answer = AskToStoreOnClosing(
         this, question,
         [this, line, header] {
             // The line first: storing the header empties the line boxes.
             if (line && !MyButton1Click(false)) return false;
             return !header || StoreHeader();
         },
-        [this, line, header] { return (!line || LineMayMove(false)) && (!header || HeaderMayBeStored()); });
+        [this, line, header, &move] {
+            return (!line || LineMayMove(false, &move)) && (!header || HeaderMayBeStored());
+        });
+    if (!move) return answer;
+    // The forms asked after this one (at the program's end) try their lines
+    // on the stock with this line added, as it will be when theirs are moved.
+    return CountedOnTheStock(answer, [id = CurrentId(), m = *move](Database& projects) {
+        return AddDocumentMovement(projects, id, m);
+    });
 }
 
 QString TF_Input_mat::TypedLineName() const { return LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}); }
@@ -709,12 +718,18 @@ std::optional<StockMove> TF_Input_mat::TypedMove(int* refusal) {
     return StockMove{*kind, itemNo, Edit5->text(), QString(), counts.pieces, counts.length};
 }
 
-bool TF_Input_mat::LineMayMove(bool takeOut) {
+bool TF_Input_mat::LineMayMove(bool takeOut, std::optional<StockMove>* move) {
     if (current_ < 0 || inserting_) return false;
     int refusal = 0;
     if (const std::optional<StockMove> m = TypedMove(&refusal)) {
-        const StockResult r = TryDocumentMovement(App().ADOConnection1, docs_[current_].id, *m, takeOut);
-        if (r.ok) return true;
+        const qint64 id = docs_[current_].id;
+        const StockResult r = TryOnAnsweredStock(App().ADOConnection1, [id, &m, takeOut](Database& projects) {
+            return TryDocumentMovement(projects, id, *m, takeOut);
+        });
+        if (r.ok) {
+            if (move) *move = m;
+            return true;
+        }
         if (r.messageId) Say(this, refusal = r.messageId);
         else Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
     }
