@@ -262,14 +262,23 @@ CloseAnswer TF_Input_mat::AskAboutUnsavedInput() {
     // stored and before another form is asked (the program's end): refused,
     // the line stays out of the document and the stock too, and the form
     // stays.
-    return AskToStoreOnClosing(
+    std::optional<StockMove> move;
+    const CloseAnswer answer = AskToStoreOnClosing(
         this, question,
         [this, line, header] {
             // The line first: storing the header empties the line boxes.
             if (line && !MyButton1Click(false)) return false;
             return !header || StoreHeader();
         },
-        [this, line, header] { return (!line || LineMayMove(false)) && (!header || HeaderMayBeStored()); });
+        [this, line, header, &move] {
+            return (!line || LineMayMove(false, &move)) && (!header || HeaderMayBeStored());
+        });
+    if (!move) return answer;
+    // The forms asked after this one (at the program's end) try their lines
+    // on the stock with this line added, as it will be when theirs are moved.
+    return CountedOnTheStock(answer, [id = CurrentId(), m = *move](Database& projects) {
+        return AddDocumentMovement(projects, id, m);
+    });
 }
 
 QString TF_Input_mat::TypedLineName() const { return LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}); }
@@ -552,11 +561,12 @@ void TF_Input_mat::DeleteDocument() {
     const qint64 id = docs_[current_].id;
     const StockResult r = DeleteStockDocument(App().ADOConnection1, App().ADOConnection2, id);
     if (r.messageId) {
-        Dialogs().Message(GetMessage(r.messageId) + (r.item.isEmpty() ? QString() : QStringLiteral(" (") + r.item + QStringLiteral(")")));
+        Dialogs().Message(GetMessage(r.messageId) + (r.item.isEmpty() ? QString() : QStringLiteral(" (") + r.item + QStringLiteral(")")),
+                          windowTitle());
         return;
     }
     if (!r.ok) {
-        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
         return;
     }
     const int row = current_;
@@ -660,7 +670,7 @@ void TF_Input_mat::MyButton5Click() {
         ComboBox1->clear();
         const QStringList names = SupplierNames(App().ADOConnection2);
         if (names.isEmpty()) {
-            Say(177);
+            Say(this, 177);
             TF_Companies* companies = EnsureForm(F_Companies);
             companies->OpenTable();
             companies->ShowModal(this);
@@ -688,8 +698,8 @@ void TF_Input_mat::DBGrid1CellClick(int row) {
 void TF_Input_mat::SpeedButton1Click() { Main().ShowItemInfo(Edit1->text()); }
 
 std::optional<StockMove> TF_Input_mat::TypedMove(int* refusal) {
-    const auto refuse = [refusal](int message) -> std::optional<StockMove> {
-        Say(message);
+    const auto refuse = [this, refusal](int message) -> std::optional<StockMove> {
+        Say(this, message);
         if (refusal) *refusal = message;
         return std::nullopt;
     };
@@ -708,14 +718,20 @@ std::optional<StockMove> TF_Input_mat::TypedMove(int* refusal) {
     return StockMove{*kind, itemNo, Edit5->text(), QString(), counts.pieces, counts.length};
 }
 
-bool TF_Input_mat::LineMayMove(bool takeOut) {
+bool TF_Input_mat::LineMayMove(bool takeOut, std::optional<StockMove>* move) {
     if (current_ < 0 || inserting_) return false;
     int refusal = 0;
     if (const std::optional<StockMove> m = TypedMove(&refusal)) {
-        const StockResult r = TryDocumentMovement(App().ADOConnection1, docs_[current_].id, *m, takeOut);
-        if (r.ok) return true;
-        if (r.messageId) Say(refusal = r.messageId);
-        else Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        const qint64 id = docs_[current_].id;
+        const StockResult r = TryOnAnsweredStock(App().ADOConnection1, [id, &m, takeOut](Database& projects) {
+            return TryDocumentMovement(projects, id, *m, takeOut);
+        });
+        if (r.ok) {
+            if (move) *move = m;
+            return true;
+        }
+        if (r.messageId) Say(this, refusal = r.messageId);
+        else Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
     }
     RefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5})->setFocus(Qt::OtherFocusReason);
     return false;
@@ -731,11 +747,11 @@ bool TF_Input_mat::MyButton1Click(bool takeOut) {
     const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)
                                   : AddDocumentMovement(s.ADOConnection1, id, m);
     if (r.messageId) {
-        Say(r.messageId);
+        Say(this, r.messageId);
         return false;
     }
     if (!r.ok) {
-        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
         return false;
     }
     ShowLines();

@@ -87,9 +87,10 @@ public:
     // false when refused (its message shown) and nothing moved.
     bool MyButton1Click(bool takeOut);
     // Whether the typed line may be added (takeOut false) or taken out,
-    // checked without moving anything; a refusal is shown and the focus put
-    // on the box refused.
-    bool LineMayMove(bool takeOut);
+    // checked without moving anything, on the stock as the stock forms'
+    // answers not carried out yet leave it; a refusal is shown and the focus
+    // put on the box refused. `move`, when given, gets the line's movement.
+    bool LineMayMove(bool takeOut, std::optional<StockMove>* move = nullptr);
     void MyButton3Click();
     // Whether the shown document takes lines and its line boxes show other
     // than the form last put in them (emptied, from the grid, or after a
@@ -105,6 +106,8 @@ public:
     // nothing when the header or the line is refused; No lets the form close
     // and drop them; Cancel keeps them). False when the form stays, a refusal
     // to store among it. A new header left untouched goes without a question.
+    // Until Yes is carried out, its line counts in the stock the stock forms
+    // asked after this one try their lines on.
     CloseAnswer AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.

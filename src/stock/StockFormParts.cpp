@@ -9,13 +9,17 @@
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "exchange/pickers/CatalogPicker.h"
 #include "exchange/pickers/SelItem.h"
+#include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/MessageSink.h"
@@ -128,7 +132,61 @@ QString BoxNamed(const QWidget* box) {
     return box->objectName();
 }
 
-void Say(int message) { Dialogs().Message(StockMessageText(message, GetMessage(message))); }
+void Say(const QWidget* form, int message) {
+    Dialogs().Message(StockMessageText(message, GetMessage(message)), form->windowTitle());
+}
+
+namespace {
+
+// An answer's effect on the stock, counted while the answer waits to be
+// carried out.
+class AnsweredEffect {
+public:
+    explicit AnsweredEffect(StockEffect effect) : effect_(std::move(effect)) { Waiting().push_back(this); }
+    ~AnsweredEffect() { Forget(); }
+    AnsweredEffect(const AnsweredEffect&) = delete;
+    AnsweredEffect& operator=(const AnsweredEffect&) = delete;
+
+    // Carried out (or dropped): no longer counted.
+    void Forget() {
+        std::vector<AnsweredEffect*>& w = Waiting();
+        w.erase(std::remove(w.begin(), w.end(), this), w.end());
+    }
+    StockResult RunOn(Database& projects) const { return effect_(projects); }
+
+    // The effects waiting, in the order their answers were given.
+    static std::vector<AnsweredEffect*>& Waiting() {
+        static std::vector<AnsweredEffect*> waiting;
+        return waiting;
+    }
+
+private:
+    StockEffect effect_;
+};
+
+}  // namespace
+
+StockResult TryOnAnsweredStock(Database& projects, const StockEffect& effect) {
+    // Rolled back as it goes.
+    Transaction trial(projects);
+    if (!trial.Ok()) return StockResult::Failed(projects.LastError());
+    // An earlier answer the stock refuses changes nothing here; carried out,
+    // it stops the end before this one.
+    const std::vector<AnsweredEffect*> earlier = AnsweredEffect::Waiting();
+    for (const AnsweredEffect* a : earlier) a->RunOn(projects);
+    return effect(projects);
+}
+
+CloseAnswer CountedOnTheStock(const CloseAnswer& answer, StockEffect effect) {
+    if (!answer.CarriesOutSomething()) return answer;
+    // Held by the answer (and its copies): dropped with it.
+    auto counted = std::make_shared<AnsweredEffect>(std::move(effect));
+    return CloseAnswer::After([counted] {
+               counted->Forget();
+               return true;
+           })
+        .Then(answer);
+}
 
 QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std::initializer_list<int> widths) {
     auto* grid = Named<QTableWidget>(parent, "DBGrid1", 0, int(headers.size()));

@@ -1,7 +1,8 @@
 #pragma once
 // What "Stocks" and "Input materials" share: their buttons, the messages
-// they show, the read-only grid of stock lines and the Help button's pickers
-// for the item and colour boxes.
+// they show, the read-only grid of stock lines, the Help button's pickers
+// for the item and colour boxes, and the stock as the answers given before
+// they close will leave it.
 
 #include <QString>
 #include <QtGlobal>
@@ -9,6 +10,9 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+
+#include "app/widgets/UnsavedInput.h"
+#include "stock/engine/StockRules.h"
 
 class QKeyEvent;
 class QLabel;
@@ -42,8 +46,9 @@ QString PiecesNamed(const QString& count);
 // The box `box` as a message names it: its label's text without its
 // accelerator and colon (its object name when it has no label).
 QString BoxNamed(const QWidget* box);
-// Shows message `message` of the program's messages (a stock message with its maximum).
-void Say(int message);
+// Shows message `message` of the program's messages (a stock message with its
+// maximum), titled with the form `form` it is about.
+void Say(const QWidget* form, int message);
 
 // The boxes of one stock line: item, new item code, pieces, length, colour.
 struct StockLineBoxes {
@@ -73,6 +78,20 @@ QLineEdit* RefusedBox(int refusal, const StockLineBoxes& boxes);
 // False too when the check failed (said).
 bool MayStoreDocumentNamed(const QWidget* form, Database& projects, const QString& doc, qint64 nr,
                            const QVariant& custId, const QString& company, qint64 exceptId);
+
+// What an answer given before a stock form closes does to the stock once it
+// is carried out, as the engine makes it on `projects`.
+using StockEffect = std::function<StockResult(Database& projects)>;
+// `effect` tried on the stock as the answers given and not carried out yet
+// will leave it (at the program's end every form answers before any answer
+// is carried out, and the answers are carried out in the order they were
+// given): their effects, then `effect`, in one transaction that is rolled
+// back. Its outcome; nothing is written.
+StockResult TryOnAnsweredStock(Database& projects, const StockEffect& effect);
+// `answer`, its `effect` counted by TryOnAnsweredStock from now until the
+// answer is carried out or dropped. An answer that carries out nothing is
+// returned as it is.
+CloseAnswer CountedOnTheStock(const CloseAnswer& answer, StockEffect effect);
 
 // The grid "DBGrid1" of stock lines: one row selectable, nothing editable in
 // place, the columns `headers` with `widths`.

@@ -247,6 +247,7 @@ CloseAnswer TF_Stocks::AskAboutUnsavedInput() {
     // first, then the movements written or taken back.
     CloseAnswer line = true;
     bool lineAdded = false, lineTakenOut = false;
+    std::optional<StockMove> lineMove;
     if (LineTyped()) {
         // Added or taken out: the user says which, never a plain Yes.
         const QString question = StockText(kMsgStockLineNotMoved).arg(LineNamed({Edit1, Edit6, Edit2, Edit3, Edit5}));
@@ -259,12 +260,12 @@ CloseAnswer TF_Stocks::AskAboutUnsavedInput() {
         // before any form's answer is carried out).
         switch (Dialogs().AskChoice(question, windowTitle(), choices)) {
             case 0:
-                if (!LineMayMove(false)) return false;
+                if (!LineMayMove(false, &lineMove)) return false;
                 line = CloseAnswer::After([this] { return MyButton1Click(false); });
                 lineAdded = true;
                 break;
             case 1:
-                if (!LineMayMove(true)) return false;
+                if (!LineMayMove(true, &lineMove)) return false;
                 line = CloseAnswer::After([this] { return MyButton1Click(true); });
                 lineTakenOut = true;
                 break;
@@ -291,22 +292,54 @@ CloseAnswer TF_Stocks::AskAboutUnsavedInput() {
             return answer.CarryOut();
         });
     };
+    // What the answer moves, for the stock forms asked after this one: the
+    // line, then (No) every movement taken back, the line's among them.
+    const StockEffect lineMoved = [lineMove, lineTakenOut](Database& projects) {
+        if (!lineMove) return StockResult::Done();
+        return lineTakenOut ? TakeFromStock(projects, *lineMove) : AddToStock(projects, *lineMove);
+    };
+    std::vector<StockMoveMade> made = MovementsMade();
+    if (lineMove) made.push_back({*lineMove, lineTakenOut});
+    const StockEffect takenBack = [lineMoved, made](Database& projects) {
+        const StockResult r = lineMoved(projects);
+        return r.ok ? TakeBackStockMoves(projects, made) : r;
+    };
     switch (Dialogs().AskYesNoCancel(StockText(question), windowTitle(), MsgIcon::Question)) {
-        case Answer::Yes: return asWhileAsking(line.Then(CloseAnswer::After([this] { return WriteStockDocument(); })));
-        case Answer::No: return asWhileAsking(line.Then(CloseAnswer::After([this] { return TakeBackMovements(); })));
+        case Answer::Yes:
+            return CountedOnTheStock(
+                asWhileAsking(line.Then(CloseAnswer::After([this] { return WriteStockDocument(); }))), lineMoved);
+        case Answer::No: {
+            // A take-back the stock cannot give (as the answers before this
+            // one leave it) is refused now, before anything is carried out.
+            const StockResult r = TryOnAnsweredStock(App().ADOConnection1, takenBack);
+            if (!r.ok) {
+                SayNotTakenBack(r);
+                return false;
+            }
+            return CountedOnTheStock(
+                asWhileAsking(line.Then(CloseAnswer::After([this] { return TakeBackMovements(); }))), takenBack);
+        }
         case Answer::Cancel: break;
     }
     return false;
 }
 
-bool TF_Stocks::TakeBackMovements() {
+std::vector<StockMoveMade> TF_Stocks::MovementsMade() const {
     std::vector<StockMoveMade> made;
     for (const stock_details& d : Movements) made.push_back(MadeOf(d));
-    const StockResult r = TakeBackStockMoves(App().ADOConnection1, made);
+    return made;
+}
+
+void TF_Stocks::SayNotTakenBack(const StockResult& r) {
+    QString why = r.messageId ? StockMessageText(r.messageId, GetMessage(r.messageId)) : r.error;
+    if (!r.item.isEmpty()) why += QStringLiteral(" ") + r.item;
+    Dialogs().Message(StockText(kMsgStockMovesNotTakenBack).arg(why), windowTitle(), MsgIcon::Warning);
+}
+
+bool TF_Stocks::TakeBackMovements() {
+    const StockResult r = TakeBackStockMoves(App().ADOConnection1, MovementsMade());
     if (!r.ok) {
-        QString why = r.messageId ? StockMessageText(r.messageId, GetMessage(r.messageId)) : r.error;
-        if (!r.item.isEmpty()) why += QStringLiteral(" ") + r.item;
-        Dialogs().Message(StockText(kMsgStockMovesNotTakenBack).arg(why), windowTitle(), MsgIcon::Warning);
+        SayNotTakenBack(r);
         return false;
     }
     Movements.clear();
@@ -403,8 +436,8 @@ void TF_Stocks::MyButton5Click() {
 }
 
 std::optional<StockMove> TF_Stocks::TypedMove(int* refusal) {
-    const auto refuse = [refusal](int message) -> std::optional<StockMove> {
-        Say(message);
+    const auto refuse = [this, refusal](int message) -> std::optional<StockMove> {
+        Say(this, message);
         if (refusal) *refusal = message;
         return std::nullopt;
     };
@@ -421,14 +454,19 @@ std::optional<StockMove> TF_Stocks::TypedMove(int* refusal) {
     return StockMove{*kind, item.item_no, Edit5->text(), Edit6->text(), counts.pieces, counts.length};
 }
 
-bool TF_Stocks::LineMayMove(bool takeOut) {
+bool TF_Stocks::LineMayMove(bool takeOut, std::optional<StockMove>* move) {
     int refusal = 0;
     std::optional<StockMove> m = TypedMove(&refusal);
     if (m) {
-        const StockResult r = TryStockMove(App().ADOConnection1, *m, takeOut);
-        if (r.ok) return true;
-        if (r.messageId) Say(refusal = r.messageId);
-        else Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        const StockResult r = TryOnAnsweredStock(App().ADOConnection1, [&m, takeOut](Database& projects) {
+            return TryStockMove(projects, *m, takeOut);
+        });
+        if (r.ok) {
+            if (move) *move = m;
+            return true;
+        }
+        if (r.messageId) Say(this, refusal = r.messageId);
+        else Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
     }
     RefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5})->setFocus(Qt::OtherFocusReason);
     return false;
@@ -444,11 +482,11 @@ bool TF_Stocks::MyButton1Click(bool takeOut) {
     const qint64 p = m.pieces, l = m.length;
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
     if (r.messageId) {
-        Say(r.messageId);
+        Say(this, r.messageId);
         return false;
     }
     if (!r.ok) {
-        Dialogs().Message(r.error, QString(), MsgIcon::Error);
+        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
         return false;
     }
 
@@ -491,7 +529,7 @@ bool TF_Stocks::WriteStockDocument() {
     };
     findOwn();
     if (HeaderCustId.isEmpty()) {
-        Say(204);
+        Say(this, 204);
         TF_Companies* companies = EnsureForm(F_Companies);
         companies->OpenTable();
         companies->ShowModal(this);

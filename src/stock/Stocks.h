@@ -79,9 +79,10 @@ public:
     // when refused (its message shown) and nothing moved.
     bool MyButton1Click(bool takeOut);
     // Whether the typed line may be added (takeOut false) or taken out,
-    // checked without moving anything; a refusal is shown and the focus put
-    // on the box refused.
-    bool LineMayMove(bool takeOut);
+    // checked without moving anything, on the stock as the stock forms'
+    // answers not carried out yet leave it; a refusal is shown and the focus
+    // put on the box refused. `move`, when given, gets the line's movement.
+    bool LineMayMove(bool takeOut, std::optional<StockMove>* move = nullptr);
     void MyButton4Click();
     void BitBtn1Click();
     void BitBtn2Click();
@@ -106,8 +107,11 @@ public:
     // Then the movements not written yet: the form's own close writes their
     // document (its header asked in "Stock Operation"); at the program's end
     // the user is asked first whether to write it or take the movements
-    // back. The stock never stays moved without its document: false (the
-    // form stays, the movements pending) when neither was done.
+    // back, a take-back the stock cannot give refused as No is given. The
+    // stock never stays moved without its document: false (the form stays,
+    // the movements pending) when neither was done. Until the answer is
+    // carried out, what it moves counts in the stock the stock forms asked
+    // after this one try their lines on.
     CloseAnswer AskAboutUnsavedInput() override;
 
     // The designed size; the boxes can shrink below what they would ask for.
@@ -126,6 +130,10 @@ private:
     std::optional<StockMove> TypedMove(int* refusal);
     // The line boxes' texts as the form last put them.
     void KeepLineAsShown();
+    // The movements made, as they are taken back.
+    std::vector<StockMoveMade> MovementsMade() const;
+    // Says why the movements cannot be taken back (`r`, a take-back refused).
+    void SayNotTakenBack(const StockResult& r);
     std::vector<StockRow> rows_;
     QStringList lineShown_;
     // While the form's own close asks (not the program's end).

@@ -343,6 +343,72 @@ TEST_F(StocksLineQuestion, EnterInTheProgramsOwnBoxIsCancel) {
     f->close();
 }
 
+// A line refused by Input materials or Stocks is titled with the form that
+// refuses it (as every other refusal of theirs is), by its Add or Take Out and
+// at the program's end, in every language.
+struct LineRefusalTitle : test::StockFixture, ::testing::WithParamInterface<int> {
+    void SetUp() override {
+        StockFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The forms are made, and so translated, in the language.
+        state.LangId = GetParam();
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, GetParam(), notes));
+    }
+};
+
+TEST_P(LineRefusalTitle, IsTheFormsByItsButtonAndAtTheProgramsEnd) {
+    const struct {
+        bool document;  // Input materials, else Stocks
+        const char* item;
+        const char* pieces;
+        bool takeOut;
+        int refusal;
+    } cases[] = {
+        {true, "NO-SUCH-ITEM", "1", false, 46},
+        {true, "C50-01", "0", false, kMsgPiecesBelowOne},
+        {true, "C50-01", "", false, 47},
+        {false, "C50-01", "999", true, 54},
+        {false, "NO-SUCH-ITEM", "1", false, 46},
+    };
+    for (const auto& c : cases) {
+        for (const bool atTheEnd : {false, true}) {
+            SCOPED_TRACE(std::string(c.document ? "Input materials " : "Stocks ") + c.item + " / " + c.pieces +
+                         (atTheEnd ? " at the program's end" : " by its button"));
+            QWidget* f = c.document ? static_cast<QWidget*>(ShowForm(F_Input_mat)) : ShowForm(F_Stocks);
+            QLineEdit* item = c.document ? F_Input_mat->Edit1 : F_Stocks->Edit1;
+            QLineEdit* pieces = c.document ? F_Input_mat->Edit2 : F_Stocks->Edit2;
+            item->setText(QString::fromLatin1(c.item));
+            pieces->setText(QString::fromLatin1(c.pieces));
+            dialogs.Clear();
+            if (atTheEnd) {
+                if (c.document) dialogs.AnswerYesNoCancel(Answer::Yes);
+                else dialogs.AnswerChoice(c.takeOut ? kTakeOut : kAdd);
+                EXPECT_FALSE(CloseFormsAsking({f}));
+            } else {
+                EXPECT_FALSE(c.document ? F_Input_mat->MyButton1Click(c.takeOut) : F_Stocks->MyButton1Click(c.takeOut));
+            }
+            ASSERT_FALSE(dialogs.Log().empty());
+            const auto& said = dialogs.Log().back();
+            EXPECT_EQ(said.text, StockMessageText(c.refusal, GetMessage(c.refusal)));
+            EXPECT_EQ(said.caption, f->windowTitle());
+            EXPECT_NE(said.caption, QCoreApplication::applicationName());
+            if (GetParam() == 2) EXPECT_NE(f->windowTitle(), c.document ? "Input materials" : "Stocks") << "not in Romanian";
+            EXPECT_TRUE(f->isVisible());
+            // Let go: the boxes as the form showed them.
+            item->clear();
+            pieces->clear();
+            f->close();
+            ASSERT_FALSE(f->isVisible());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LineRefusalTitle, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1 ? "English" : "Romanian");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Forms, LineAskedOnClosing, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "InputMaterials" : "Stocks");

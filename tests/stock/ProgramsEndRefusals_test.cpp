@@ -127,6 +127,16 @@ struct ProgramsEndRefusals : test::DesignerOnDemo {
         EXPECT_TRUE(f->LineTyped());
         return f;
     }
+    // A line typed into Input materials' boxes, for the document it shows.
+    static TF_Input_mat* TypeInInputMat(const QString& item, const QString& pieces, const QString& length) {
+        TF_Input_mat* f = ShowForm(F_Input_mat);
+        EXPECT_TRUE(f->LinePanelShown());
+        f->Edit1->setText(item);
+        f->Edit2->setText(pieces);
+        f->Edit3->setText(length);
+        EXPECT_TRUE(f->LineTyped());
+        return f;
+    }
     // A stock refusal as the stock forms show it.
     static QString StockRefusal(int id) { return StockMessageText(id, GetMessage(id)); }
 
@@ -213,15 +223,15 @@ TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCa
          [] { return F_DataItems->EditFor(QStringLiteral("ITEM_NO"))->text().isEmpty(); }},
         {"Stocks with a line typed that the stock cannot give, answered Take Out",
          [] { return TypeInStocks("K50-401", "99", "3000"); }, [this] { dialogs.AnswerChoice(1); },
-         [] { return StockRefusal(53); }, [] { return F_Stocks->Edit2; }, false,
+         [] { return StockRefusal(53); }, [] { return F_Stocks->Edit2; }, true,
          [] { return F_Stocks->LineTyped(); }},
         {"Stocks with a line of an unknown item, answered Add",
          [] { return TypeInStocks("NO-SUCH-ITEM", "1", ""); }, [this] { dialogs.AnswerChoice(0); },
-         [] { return StockRefusal(46); }, [] { return F_Stocks->Edit1; }, false,
+         [] { return StockRefusal(46); }, [] { return F_Stocks->Edit1; }, true,
          [] { return F_Stocks->LineTyped(); }},
         {"Stocks with a line of a refused length, answered Add",
          [] { return TypeInStocks("K50-401", "1", "2x"); }, [this] { dialogs.AnswerChoice(0); },
-         [] { return StockRefusal(51); }, [] { return F_Stocks->Edit3; }, false,
+         [] { return StockRefusal(51); }, [] { return F_Stocks->Edit3; }, true,
          [] { return F_Stocks->LineTyped(); }},
         {"Input materials with a line the check refuses",
          [] {
@@ -232,8 +242,18 @@ TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCa
              EXPECT_TRUE(f->LineTyped());
              return static_cast<QWidget*>(f);
          },
-         yes, [] { return StockRefusal(48); }, [] { return F_Input_mat->Edit2; }, false,
+         yes, [] { return StockRefusal(48); }, [] { return F_Input_mat->Edit2; }, true,
          [] { return F_Input_mat->LineTyped(); }},
+        {"Input materials with a line the movement refuses (the line and the stock past their largest number)",
+         [] { return TypeInInputMat("C50-01", QString::number(kMaxStockQuantity), ""); }, yes,
+         [] { return StockRefusal(kMsgTotalTooLarge); }, [] { return F_Input_mat->Edit2; }, true,
+         [] { return F_Input_mat->LineTyped(); }},
+        {"Input materials with a line of an unknown item",
+         [] { return TypeInInputMat("NO-SUCH-ITEM", "1", ""); }, yes, [] { return StockRefusal(46); },
+         [] { return F_Input_mat->Edit1; }, true, [] { return F_Input_mat->LineTyped(); }},
+        {"Input materials with a line of a refused length",
+         [] { return TypeInInputMat("K50-401", "1", "2x"); }, yes, [] { return StockRefusal(51); },
+         [] { return F_Input_mat->Edit3; }, true, [] { return F_Input_mat->LineTyped(); }},
         {"the project header with a refused value",
          [] {
              TF_ProjectHeader* f = ShowForm(F_ProjectHeader);
@@ -387,6 +407,104 @@ TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCa
     }
 }
 
+// The stock forms' answers at the program's end are carried out in the order
+// they are given, so each form's line (and Stocks' No) is tried on the stock
+// as the answers before it will leave it: with the screws' balance near the
+// most it can hold, an earlier answer that raises it makes a later line pass
+// that most, and that line is refused as its answer is given, before
+// anything is carried out.
+TEST_F(ProgramsEndRefusals, ALineIsTriedOnTheStockAsTheAnswersBeforeItWillLeaveIt) {
+    const auto screws = [this] {
+        return Projects().Scalar("SELECT TOTAL(Pieces) FROM Stocks WHERE Item_No = 'C50-01'")->toLongLong();
+    };
+    // The screws on the line of the document Input materials shows.
+    const auto onTheLine = [this] {
+        return Projects()
+            .Scalar("SELECT TOTAL(Qty) FROM Trans_Details WHERE Item_No = 'C50-01' AND ID = ?",
+                    {F_Input_mat->DocumentId.toLongLong()})
+            ->toLongLong();
+    };
+    const struct {
+        const char* what;
+        qint64 belowTheMost;  // the screws' balance before anything is done, below the most
+        int takenOut;         // screws Stocks takes out first (0: none)
+        const char* stocksLine;  // screws typed in Stocks and added at the end (null: none)
+        const char* inputLine;   // screws typed in Input materials, added by its Yes
+        bool stocksFirst;
+        bool inputRefuses;  // else Stocks refuses
+        int refusal;
+    } cases[] = {
+        {"Stocks' No puts 3 back, then Input materials' 6 would pass the most", 5, 3, nullptr, "6", true, true,
+         kMsgTotalTooLarge},
+        {"Input materials' Yes adds 3, then Stocks' line of 3 would pass the most", 5, 0, "3", "3", false, false,
+         kMsgTotalTooLarge},
+        {"Input materials' Yes adds 4, then Stocks' No could not put its 3 back", 3, 3, nullptr, "4", false, false,
+         kMsgStockMovesNotTakenBack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Projects().Exec("UPDATE Stocks SET Pieces = ? WHERE Item_No = 'C50-01'",
+                                    {kMaxStockQuantity - c.belowTheMost}));
+        TF_Stocks* stocks = ShowForm(F_Stocks);
+        if (c.takenOut) {
+            stocks->Edit1->setText(QStringLiteral("C50-01"));
+            stocks->Edit2->setText(QString::number(c.takenOut));
+            ASSERT_TRUE(stocks->MyButton1Click(true)) << qPrintable(dialogs.Messages().join('|'));
+        }
+        if (c.stocksLine) {
+            stocks->Edit1->setText(QStringLiteral("C50-01"));
+            stocks->Edit2->setText(QString::fromLatin1(c.stocksLine));
+            ASSERT_TRUE(stocks->LineTyped());
+        }
+        TF_Input_mat* input = TypeInInputMat("C50-01", QString::fromLatin1(c.inputLine), "");
+        FocusOffTheBox(input, input->Edit2);
+        FocusOffTheBox(stocks, stocks->Edit2);
+        const size_t movements = stocks->Movements.size();
+        const qint64 before = screws(), lineBefore = onTheLine(), documents = Documents();
+        dialogs.Clear();
+        // Stocks: its line added, then every movement taken back.
+        const auto answerStocks = [&] {
+            if (c.stocksLine) dialogs.AnswerChoice(0);
+            dialogs.AnswerYesNoCancel(Answer::No);
+        };
+        if (c.stocksFirst) answerStocks();
+        dialogs.AnswerYesNoCancel(Answer::Yes);  // Input materials' line added
+        if (!c.stocksFirst) answerStocks();
+
+        EXPECT_FALSE(c.stocksFirst ? CloseFormsAsking({stocks, input}) : CloseFormsAsking({input, stocks}));
+        QCoreApplication::processEvents();
+
+        QWidget* refusing = c.inputRefuses ? static_cast<QWidget*>(input) : stocks;
+        ASSERT_FALSE(dialogs.Log().empty());
+        const auto& last = dialogs.Log().back();
+        const QString refusal = c.refusal == kMsgStockMovesNotTakenBack
+                                    ? StockText(kMsgStockMovesNotTakenBack)
+                                          .arg(StockRefusal(kMsgTotalTooLarge) + QStringLiteral(" C50-01"))
+                                    : StockRefusal(c.refusal);
+        EXPECT_EQ(last.text, refusal);
+        EXPECT_EQ(last.caption, refusing->windowTitle());
+        // Nothing carried out: the stock, the document's line and Stocks'
+        // movements as they were, both forms shown with what they hold.
+        EXPECT_EQ(screws(), before);
+        EXPECT_EQ(onTheLine(), lineBefore);
+        EXPECT_EQ(Documents(), documents);
+        EXPECT_EQ(stocks->Movements.size(), movements);
+        EXPECT_TRUE(input->LineTyped());
+        if (c.stocksLine) EXPECT_TRUE(stocks->LineTyped());
+        EXPECT_TRUE(input->isVisible());
+        EXPECT_TRUE(stocks->isVisible());
+        if (c.refusal != kMsgStockMovesNotTakenBack)
+            EXPECT_EQ(refusing->focusWidget(), c.inputRefuses ? input->Edit2 : stocks->Edit2)
+                << "the focus is not on the pieces refused";
+
+        // Let go for the next case.
+        stocks->Movements.clear();
+        dialogs.Clear();
+        DeleteForms();
+        QCoreApplication::processEvents();
+    }
+}
+
 namespace {
 
 // Scripted answers that note, for each message, the window it opens over.
@@ -400,10 +518,10 @@ struct NotingParents : ScriptedDialogs {
 
 }  // namespace
 
-// What Stocks says while the end carries out its answer (the movements that
-// can no longer be taken back; no own company to write them for) opens over
-// Stocks, also when another window is the one the user worked in last and
-// Edit Ascii was asked after Stocks.
+// What Stocks says about its answer at the end (the movements that can no
+// longer be taken back, as No is given; no own company to write them for, as
+// Yes is carried out) opens over Stocks, also when another window is the one
+// the user worked in last and Edit Ascii was asked after Stocks.
 TEST_F(ProgramsEndRefusals, WhatStocksSaysAsItsAnswerIsCarriedOutOpensOverStocks) {
     const struct {
         const char* what;
