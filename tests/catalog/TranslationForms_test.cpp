@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override {
         delete F_TranslateStrings;
+        delete F_TranslateMessages;
         delete F_EditStrings;
         delete F_ModifyPrice;
         state.ADOConnection2.Close();
@@ -173,49 +174,77 @@ TEST_F(TranslationForms, ClosingWithATypedTranslationAsksWhetherToStoreIt) {
     }
 }
 
-// A row deleted behind the form: OK, and Yes on the way out (checked as Yes
-// is given, before anything is written), say that the text is not there,
-// titled with the form's name; the form stays with the typed text and the
-// focus in its box.
+// A row deleted behind the form, the other language's row kept: OK, and Yes
+// on the way out (checked as Yes is given, before anything is written), say
+// that the text is not there, titled with the form's name; the form stays
+// with the typed text and the focus in its box. Both forms, the program in
+// either language, each writing into the program's language.
 TEST_F(TranslationForms, ARowDeletedBehindTranslateIsRefusedUnderTheFormsName) {
-    TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
-    for (int i = 0; i < f->Languages.size(); ++i)
-        if (f->Languages[i].id == 2) f->ComboBox1->setCurrentIndex(i);
-    f->ListChange();
-    int row = -1;
-    for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
-        if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
-    ASSERT_GE(row, 0);
-    f->DBGrid1CellClick(row);
-    f->Edit1->setText(QStringLiteral("Typed"));
-    ASSERT_TRUE(state.ADOConnection2.Exec(
-        "DELETE FROM Strings WHERE Form='F_Main' AND Component='File1' AND Field='Caption' AND LangID=2"));
-    const QString refusal = GetMessage(kMsgStringRowMissing)
-                                .arg(QStringLiteral("F_Main"), QStringLiteral("File1"), QStringLiteral("Caption"),
-                                     QStringLiteral("Romana"));
-    for (const bool wayOut : {false, true}) {
-        SCOPED_TRACE(wayOut ? "Yes on the way out" : "OK");
-        f->MyButton4->setFocus();
-        dialogs.Clear();
-        if (wayOut) {
-            dialogs.AnswerYesNoCancel(Answer::Yes);
+    for (const int lang : {1, 2}) {
+        state.LangId = lang;
+        StartLangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        const QString language = lang == 1 ? QStringLiteral("English") : QStringLiteral("Romana");
+        for (const bool messages : {false, true}) {
+            SCOPED_TRACE(std::string(messages ? "Translate Messages" : "Translate Strings") + ", language " +
+                         std::to_string(lang));
+            TF_TranslationEditor* f = messages ? static_cast<TF_TranslationEditor*>(ShowForm(F_TranslateMessages))
+                                               : ShowForm(F_TranslateStrings);
+            ASSERT_EQ(f->TargetLanguage(), lang);
+            // The grid's first row: a text both languages have.
+            ASSERT_GT(f->DBGrid1->rowCount(), 0);
+            QStringList key;
+            for (int c = 0; c < f->DBGrid1->columnCount() - 2; ++c) key << f->DBGrid1->item(0, c)->text();
+            f->DBGrid1CellClick(0);
+            f->Edit1->setText(QStringLiteral("Typed"));
+            const QString table = messages ? QStringLiteral("Messages") : QStringLiteral("Strings");
+            const QString text = messages ? QStringLiteral("Msg") : QStringLiteral("Text");
+            const QString row = messages ? QStringLiteral(" WHERE ID=? AND LangID") : QStringLiteral(
+                " WHERE Form=? AND Component=? AND Field=? AND LangID");
+            const QVariantList keyValues = messages ? QVariantList{key[0].toInt()} : QVariantList{key[0], key[1], key[2]};
+            const auto stored = state.ADOConnection2.Scalar("SELECT " + text + " FROM " + table + row + "=?",
+                                                            keyValues + QVariantList{lang});
+            ASSERT_TRUE(stored.has_value());
+            ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM " + table + row + "=?", keyValues + QVariantList{lang}));
+            ASSERT_EQ(state.ADOConnection2.Scalar("SELECT COUNT(*) FROM " + table + row + "<>?",
+                                                  keyValues + QVariantList{lang})
+                          ->toInt(),
+                      1)
+                << "the other language's row is there";
+            const QString refusal = messages ? GetMessage(kMsgMessageRowMissing).arg(key[0], language)
+                                             : GetMessage(kMsgStringRowMissing).arg(key[0], key[1], key[2], language);
+            for (const bool wayOut : {false, true}) {
+                SCOPED_TRACE(wayOut ? "Yes on the way out" : "OK");
+                f->MyButton4->setFocus();
+                dialogs.Clear();
+                if (wayOut) {
+                    dialogs.AnswerYesNoCancel(Answer::Yes);
+                    f->MyButton1->click();
+                } else {
+                    f->MyButton4->click();
+                }
+                const auto& said = dialogs.Log();
+                ASSERT_EQ(said.size(), wayOut ? 2u : 1u);
+                EXPECT_EQ(said.back().kind, "message");
+                EXPECT_EQ(said.back().text, refusal);
+                EXPECT_EQ(said.back().caption, f->windowTitle());
+                EXPECT_TRUE(f->isVisible()) << "a refusal keeps its window";
+                EXPECT_EQ(f->Edit1->text(), QStringLiteral("Typed"));
+                EXPECT_EQ(f->focusWidget(), f->Edit1) << "the focus is not in the text box";
+            }
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(Answer::No);
             f->MyButton1->click();
-        } else {
-            f->MyButton4->click();
+            EXPECT_FALSE(f->isVisible());
+            // Put back for the other language.
+            ASSERT_TRUE(state.ADOConnection2.Exec(
+                messages ? QStringLiteral("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, ?, ?)")
+                         : QStringLiteral("INSERT INTO Strings (Form, Component, Field, LangID, Text) "
+                                          "VALUES (?, ?, ?, ?, ?)"),
+                keyValues + QVariantList{lang, *stored}));
         }
-        const auto& said = dialogs.Log();
-        ASSERT_EQ(said.size(), wayOut ? 2u : 1u);
-        EXPECT_EQ(said.back().kind, "message");
-        EXPECT_EQ(said.back().text, refusal);
-        EXPECT_EQ(said.back().caption, f->windowTitle());
-        EXPECT_TRUE(f->isVisible()) << "a refusal keeps its window";
-        EXPECT_EQ(f->Edit1->text(), QStringLiteral("Typed"));
-        if (wayOut) EXPECT_EQ(f->focusWidget(), f->Edit1);
     }
-    dialogs.Clear();
-    dialogs.AnswerYesNoCancel(Answer::No);
-    f->MyButton1->click();
-    EXPECT_FALSE(f->isVisible());
 }
 
 // Every way that leaves the row a text was typed for, and does not close the
