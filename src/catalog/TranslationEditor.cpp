@@ -263,7 +263,11 @@ bool TF_TranslationEditor::MyButton4Click() {
                                            chosenKey_.value(2), chosenLang_, Edit1->text(), messages)
                         : UpdateMessageText(App().ADOConnection2, chosenKey_.value(0).toInt(), chosenLang_,
                                             Edit1->text(), messages);
-    if (!ok) return false;
+    if (!ok) {
+        // The text stays as typed, the focus in its box to be typed on.
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     storedText_ = Edit1->text();
     FillGrid();  // which stays on the written row, showing its new text
     return true;

@@ -58,7 +58,8 @@ public:
     // the row is the one OK writes.
     void DBGrid1CellClick(int row);
     // Stores the edit box's text as the chosen row's translation; false when
-    // it was refused (or no row is chosen).
+    // it was refused (said under the form's name, the focus in the text box)
+    // or no row is chosen.
     bool MyButton4Click();
     // A text typed for the chosen row and not stored yet.
     bool TextTyped() const;

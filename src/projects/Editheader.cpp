@@ -162,7 +162,17 @@ QHash<QString, QString> TF_EditHeader::Captions() const {
     return captions;
 }
 
+bool TF_EditHeader::MayBeStored() {
+    QString input;
+    const QString refused = RefusedHeaderDefault(Rows(), Captions(), &input);
+    if (refused.isEmpty()) return true;
+    FormMessageSink(this).Message(refused, MsgIcon::Warning);
+    FocusOnBox(input.isEmpty() ? nullptr : findChild<QWidget*>(input));
+    return false;
+}
+
 bool TF_EditHeader::Store() {
+    if (!MayBeStored()) return false;
     FormMessageSink messages(this);
     if (!SaveHeaderDefaults(App().ADOConnection2, Rows(), messages, Captions())) return false;
     shown_ = Rows();
@@ -180,14 +190,8 @@ CloseAnswer TF_EditHeader::AskAboutUnsavedInput() {
     if (!isVisible() || !Changed()) return true;
     // Yes is checked as it is given: at the program's end a refused value
     // stops the end before any form's answer is carried out.
-    return AskToStoreOnClosing(this, GetMessage(kMsgSaveRecordOnExit), [this] { return Store(); }, [this] {
-        QString input;
-        const QString refused = RefusedHeaderDefault(Rows(), Captions(), &input);
-        if (refused.isEmpty()) return true;
-        FormMessageSink(this).Message(refused, MsgIcon::Warning);
-        FocusOnBox(input.isEmpty() ? nullptr : findChild<QWidget*>(input));
-        return false;
-    });
+    return AskToStoreOnClosing(this, GetMessage(kMsgSaveRecordOnExit), [this] { return Store(); },
+                               [this] { return MayBeStored(); });
 }
 
 // Every way out (Close, Escape, the close box) asks first about values

@@ -44,6 +44,9 @@ public:
     // Stores the rows; false (the refused value or the failure told, nothing
     // stored) when they are not taken.
     bool Store();
+    // Whether Store would take the rows; a refused value is told and its box
+    // takes the focus, its page turned to.
+    bool MayBeStored();
     // The boxes' names, by the labels beside them, for a refusal to name.
     QHash<QString, QString> Captions() const;
 

@@ -724,8 +724,13 @@ ProjectHeader TF_ProjectHeader::Values() const {
 
 bool TF_ProjectHeader::Store() {
     FormMessageSink messages(this);
-    const int32_t nr = SaveProjectHeader(App(), Values(), messages);
-    if (nr < 0) return false;  // told why; the window stays open
+    QString refused;
+    const int32_t nr = SaveProjectHeader(App(), Values(), messages, &refused);
+    if (nr < 0) {
+        // Told why; the window stays open with the focus on the value refused.
+        FocusOnBox(BoxShowing(refused));
+        return false;
+    }
     shownState_ = InputState();
     Main().SetCommandEnabled(QStringLiteral("Delete1"), true);
     Main().SetCommandEnabled(QStringLiteral("Close1"), true);

@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override {
         delete F_TranslateStrings;
+        delete F_TranslateMessages;
         delete F_EditStrings;
         delete F_ModifyPrice;
         state.ADOConnection2.Close();
@@ -176,46 +177,92 @@ TEST_F(TranslationForms, ClosingWithATypedTranslationAsksWhetherToStoreIt) {
 // A row deleted behind the form: OK, and Yes on the way out (checked as Yes
 // is given, before anything is written), say that the text is not there,
 // titled with the form's name; the form stays with the typed text and the
-// focus in its box.
+// focus in its box. Both forms, the program in either language writing into
+// its own with the other language's row kept, and Romanian on both sides.
 TEST_F(TranslationForms, ARowDeletedBehindTranslateIsRefusedUnderTheFormsName) {
-    TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
-    for (int i = 0; i < f->Languages.size(); ++i)
-        if (f->Languages[i].id == 2) f->ComboBox1->setCurrentIndex(i);
-    f->ListChange();
-    int row = -1;
-    for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
-        if (f->DBGrid1->item(r, 1)->text() == "File1") row = r;
-    ASSERT_GE(row, 0);
-    f->DBGrid1CellClick(row);
-    f->Edit1->setText(QStringLiteral("Typed"));
-    ASSERT_TRUE(state.ADOConnection2.Exec(
-        "DELETE FROM Strings WHERE Form='F_Main' AND Component='File1' AND Field='Caption' AND LangID=2"));
-    const QString refusal = GetMessage(kMsgStringRowMissing)
-                                .arg(QStringLiteral("F_Main"), QStringLiteral("File1"), QStringLiteral("Caption"),
-                                     QStringLiteral("Romana"));
-    for (const bool wayOut : {false, true}) {
-        SCOPED_TRACE(wayOut ? "Yes on the way out" : "OK");
-        f->MyButton4->setFocus();
-        dialogs.Clear();
-        if (wayOut) {
-            dialogs.AnswerYesNoCancel(Answer::Yes);
-            f->MyButton1->click();
-        } else {
-            f->MyButton4->click();
+    const struct {
+        int lang;
+        bool messages;  // Translate Messages; else Translate Strings
+        bool bothSides;  // the language on both sides: the File menu's caption
+    } cases[] = {{2, false, true}, {1, false, false}, {2, false, false}, {1, true, false}, {2, true, false}};
+    for (const auto& c : cases) {
+        const int lang = c.lang;
+        const bool messages = c.messages;
+        state.LangId = lang;
+        StartLangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        const QString language = lang == 1 ? QStringLiteral("English") : QStringLiteral("Romana");
+        SCOPED_TRACE(std::string(messages ? "Translate Messages" : "Translate Strings") + ", language " +
+                     std::to_string(lang) + (c.bothSides ? " on both sides" : ""));
+        TF_TranslationEditor* f = messages ? static_cast<TF_TranslationEditor*>(ShowForm(F_TranslateMessages))
+                                           : ShowForm(F_TranslateStrings);
+        ASSERT_EQ(f->TargetLanguage(), lang);
+        if (c.bothSides) {
+            for (int i = 0; i < f->Languages.size(); ++i)
+                if (f->Languages[i].id == lang) f->ComboBox1->setCurrentIndex(i);
+            f->ListChange();
         }
-        const auto& said = dialogs.Log();
-        ASSERT_EQ(said.size(), wayOut ? 2u : 1u);
-        EXPECT_EQ(said.back().kind, "message");
-        EXPECT_EQ(said.back().text, refusal);
-        EXPECT_EQ(said.back().caption, f->windowTitle());
-        EXPECT_TRUE(f->isVisible()) << "a refusal keeps its window";
-        EXPECT_EQ(f->Edit1->text(), QStringLiteral("Typed"));
-        if (wayOut) EXPECT_EQ(f->focusWidget(), f->Edit1);
+        // The File menu's caption on both sides; else the grid's first row,
+        // a text both languages have.
+        int shown = c.bothSides ? -1 : 0;
+        for (int r = 0; r < f->DBGrid1->rowCount() && c.bothSides; ++r)
+            if (f->DBGrid1->item(r, 1)->text() == "File1") shown = r;
+        ASSERT_GE(shown, 0);
+        ASSERT_LT(shown, f->DBGrid1->rowCount());
+        QStringList key;
+        for (int col = 0; col < f->DBGrid1->columnCount() - 2; ++col) key << f->DBGrid1->item(shown, col)->text();
+        f->DBGrid1CellClick(shown);
+        f->Edit1->setText(QStringLiteral("Typed"));
+        const QString table = messages ? QStringLiteral("Messages") : QStringLiteral("Strings");
+        const QString text = messages ? QStringLiteral("Msg") : QStringLiteral("Text");
+        const QString row = messages ? QStringLiteral(" WHERE ID=? AND LangID")
+                                     : QStringLiteral(" WHERE Form=? AND Component=? AND Field=? AND LangID");
+        const QVariantList keyValues =
+            messages ? QVariantList{key[0].toInt()} : QVariantList{key[0], key[1], key[2]};
+        const auto stored = state.ADOConnection2.Scalar("SELECT " + text + " FROM " + table + row + "=?",
+                                                        keyValues + QVariantList{lang});
+        ASSERT_TRUE(stored.has_value());
+        ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM " + table + row + "=?", keyValues + QVariantList{lang}));
+        if (!c.bothSides) {
+            ASSERT_EQ(state.ADOConnection2.Scalar("SELECT COUNT(*) FROM " + table + row + "<>?",
+                                                  keyValues + QVariantList{lang})
+                          ->toInt(),
+                      1)
+                << "the other language's row is there";
+        }
+        const QString refusal = messages ? GetMessage(kMsgMessageRowMissing).arg(key[0], language)
+                                         : GetMessage(kMsgStringRowMissing).arg(key[0], key[1], key[2], language);
+        for (const bool wayOut : {false, true}) {
+            SCOPED_TRACE(wayOut ? "Yes on the way out" : "OK");
+            f->MyButton4->setFocus();
+            dialogs.Clear();
+            if (wayOut) {
+                dialogs.AnswerYesNoCancel(Answer::Yes);
+                f->MyButton1->click();
+            } else {
+                f->MyButton4->click();
+            }
+            const auto& said = dialogs.Log();
+            ASSERT_EQ(said.size(), wayOut ? 2u : 1u);
+            EXPECT_EQ(said.back().kind, "message");
+            EXPECT_EQ(said.back().text, refusal);
+            EXPECT_EQ(said.back().caption, f->windowTitle());
+            EXPECT_TRUE(f->isVisible()) << "a refusal keeps its window";
+            EXPECT_EQ(f->Edit1->text(), QStringLiteral("Typed"));
+            EXPECT_EQ(f->focusWidget(), f->Edit1) << "the focus is not in the text box";
+        }
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::No);
+        f->MyButton1->click();
+        EXPECT_FALSE(f->isVisible());
+        // Put back for the next case.
+        ASSERT_TRUE(state.ADOConnection2.Exec(
+            messages ? QStringLiteral("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, ?, ?)")
+                     : QStringLiteral("INSERT INTO Strings (Form, Component, Field, LangID, Text) "
+                                      "VALUES (?, ?, ?, ?, ?)"),
+            keyValues + QVariantList{lang, *stored}));
     }
-    dialogs.Clear();
-    dialogs.AnswerYesNoCancel(Answer::No);
-    f->MyButton1->click();
-    EXPECT_FALSE(f->isVisible());
 }
 
 // Every way that leaves the row a text was typed for, and does not close the

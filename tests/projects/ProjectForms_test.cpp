@@ -30,6 +30,7 @@
 #include "app/engine/NumberBox.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/Companies.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/UserDialogs.h"
@@ -764,6 +765,64 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
     state.LangId = 1;
     CollectedMessages loadNotes;
     LoadMessages(loadNotes);
+}
+
+// The project header and its defaults refuse a value, at OK and at the
+// program's end, with the focus in that value's own box, its tab page turned
+// to first.
+TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
+    state.CurrentProject = 2;
+    const struct {
+        const char* what;
+        bool defaults;  // Header defaults; else the project header
+        const char* box;
+        const char* typed;
+    } cases[] = {
+        {"a customer that is not a company", false, "ComboBox6", "Nobody Ltd"},
+        {"the wind pressure given letters", false, "Edit19", "strong"},
+        {"the building height given letters", false, "Edit20", "tall"},
+        {"the general discount out of range", false, "Edit21", "101"},
+        {"the general discount out of range, in the defaults", true, "Edit21", "101"},
+    };
+    for (const bool atTheEnd : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (atTheEnd ? ", at the program's end" : ", at OK"));
+            QDialog* form = c.defaults ? static_cast<QDialog*>(ShowForm(F_EditHeader)) : ShowForm(F_ProjectHeader);
+            auto* pages = form->findChild<QTabWidget*>();
+            auto* box = form->findChild<QWidget*>(c.box);
+            auto* ok = form->findChild<QPushButton*>(c.defaults ? "MyButton1" : "Button1");
+            ASSERT_TRUE(pages && box && ok);
+            if (QString(c.box) == "Edit21") form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
+            if (auto* combo = qobject_cast<QComboBox*>(box))
+                combo->setEditText(c.typed);
+            else
+                static_cast<QLineEdit*>(box)->setText(c.typed);
+            // Another page shown, the focus on OK.
+            for (int i = pages->count() - 1; i >= 0 && pages->currentWidget()->isAncestorOf(box); --i)
+                pages->setCurrentIndex(i);
+            ASSERT_FALSE(pages->currentWidget()->isAncestorOf(box));
+            ok->setFocus(Qt::OtherFocusReason);
+            ASSERT_EQ(form->focusWidget(), ok);
+            dialogs.Clear();
+            if (atTheEnd) {
+                dialogs.AnswerYesNoCancel(Answer::Yes);
+                EXPECT_FALSE(CloseFormsAsking({form}));
+            } else {
+                ok->click();
+            }
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dialogs.Messages().size(), 1) << "the refusal";
+            EXPECT_TRUE(dialogs.Messages()[0].contains(c.typed)) << qPrintable(dialogs.Messages()[0]);
+            EXPECT_EQ(dialogs.Log().back().caption, form->windowTitle());
+            EXPECT_TRUE(form->isVisible()) << "a refusal keeps its window";
+            EXPECT_TRUE(pages->currentWidget()->isAncestorOf(box)) << "its page is not turned to";
+            EXPECT_TRUE(box->isVisibleTo(form));
+            QWidget* focus = form->focusWidget();
+            EXPECT_TRUE(focus && (focus == box || box->isAncestorOf(focus)))
+                << "the focus is on " << (focus ? qPrintable(focus->objectName()) : "nothing");
+            form->hide();
+        }
+    }
 }
 
 // The header's date box shows its whole date in both languages: for a project

@@ -21,6 +21,7 @@
 #include "catalog/DataItems.h"
 #include "catalog/EditStrings.h"
 #include "catalog/Operations.h"
+#include "catalog/TranslateMessages.h"
 #include "catalog/TranslateStrings.h"
 #include "catalog/Companies.h"
 #include "catalog/pickers/SelCuloare.h"
@@ -63,6 +64,7 @@ struct ProgramsEndRefusals : test::DesignerOnDemo {
     static void DeleteForms() {
         delete F_EditStrings;
         delete F_TranslateStrings;
+        delete F_TranslateMessages;
         delete F_Operations;
         delete F_DataItems;
         delete F_ProjectHeader;
@@ -336,6 +338,24 @@ TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCa
                  .arg(translated.value(0), translated.value(1), translated.value(2), LanguageName(1));
          },
          [] { return F_TranslateStrings->Edit1; }, true, [] { return F_TranslateStrings->TextTyped(); }},
+        {"Translate Messages with its language's row deleted behind the form, the other language's kept",
+         [this] {
+             TF_TranslateMessages* t = ShowForm(F_TranslateMessages);
+             t->DBGrid1CellClick(2);
+             t->Edit1->setText(QStringLiteral("Typed translation"));
+             translated = QStringList{t->DBGrid1->item(2, 0)->text()};
+             const QVariantList row{translated[0].toInt(), t->TargetLanguage()};
+             const QString stored =
+                 state.ADOConnection2.Scalar("SELECT Msg FROM Messages WHERE ID=? AND LangID=?", row)->toString();
+             EXPECT_TRUE(state.ADOConnection2.Exec("DELETE FROM Messages WHERE ID=? AND LangID=?", row));
+             putBack = [this, row, stored] {
+                 ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, ?, ?)",
+                                                       row + QVariantList{stored}));
+             };
+             return static_cast<QWidget*>(t);
+         },
+         yes, [this] { return GetMessage(kMsgMessageRowMissing).arg(translated.value(0), LanguageName(1)); },
+         [] { return F_TranslateMessages->Edit1; }, true, [] { return F_TranslateMessages->TextTyped(); }},
     };
     for (const Refusing& c : cases) {
         SCOPED_TRACE(c.what);

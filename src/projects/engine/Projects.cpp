@@ -753,8 +753,8 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
 
 }  // namespace
 
-int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages) {
-    return CheckAndSaveProjectHeader(s, h, messages, true);
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages, QString* refused) {
+    return CheckAndSaveProjectHeader(s, h, messages, true, refused);
 }
 
 bool ProjectHeaderMayBeSaved(AppState& s, const ProjectHeader& h, MessageSink& messages, QString* refused) {

@@ -146,8 +146,9 @@ std::optional<ProjectHeader> LoadProjectHeader(AppState& s);
 // a customer that is not a company, a number field that is not a number, an
 // existing project whose PROJ_GENERAL row is missing. A preferences file that
 // cannot be written does not stop the save: `messages` is told, and the
-// project's number returned all the same. Returns the project's number, or -1.
-int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages);
+// project's number returned all the same. Returns the project's number, or -1;
+// `refused`, when given, is set as ProjectHeaderMayBeSaved sets it.
+int32_t SaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSink& messages, QString* refused = nullptr);
 // Whether SaveProjectHeader would take `h`: its refusals checked (and
 // `messages` told), nothing written. `refused`, when given, is set to the
 // value a refusal is about, by its key in `h.captions` (PG_REF, PG_Pv, PG_L,
