@@ -487,9 +487,10 @@ TEST_F(ProjectsFixture, CopyOfAProjectTypedInOtherLettersReadsItsStoredFolder) {
     const int32_t holder = SavePosition(2, "Office", "W1");
     SavePosition(2, "Office", "D", holder, "W1");
     state.ProjectDirName = "Demo";
+    int copies = 0;
     for (const char* typed : {"office", " OFFICE "}) {
         SCOPED_TRACE(typed);
-        const QString newName = QStringLiteral("Copy %1").arg(QString(typed).trimmed());
+        const QString newName = QStringLiteral("Copy %1").arg(++copies);
         CollectedMessages error;
         const int32_t nr = CopyProject(state, typed, newName, error);
         ASSERT_GT(nr, 2) << qPrintable(error.Texts.join('\n'));
