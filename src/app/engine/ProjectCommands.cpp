@@ -16,17 +16,14 @@ std::optional<StoredProject> FindStoredProject(Database& db, const QString& name
     if (!q.isActive()) return std::nullopt;
     const QString wanted = name.trimmed();
     StoredProject found;
-    int rank = 3;  // 0 the very name, 1 the same without end blanks, 2 in other letters
-    while (q.next() && rank > 0) {
+    bool exact = false;
+    while (!exact && q.next()) {
         const QString stored = q.value(1).toString();
-        int r = 3;
-        if (stored == name) r = 0;
-        else if (stored.trimmed() == wanted) r = 1;
-        else if (stored.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) r = 2;
-        if (r < rank) {
-            rank = r;
+        // The very name, as typed or without its end blanks, before the
+        // first in other letters.
+        exact = stored == name || stored == wanted;
+        if (exact || (found.Nr == -1 && stored.trimmed().compare(wanted, Qt::CaseInsensitive) == 0))
             found = StoredProject{q.value(0).toInt(), stored};
-        }
     }
     if (q.lastError().isValid()) return std::nullopt;
     return found;

@@ -107,18 +107,11 @@ QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, co
     QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_NAME, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
                                                 "Parent = -1 ORDER BY POS_NR"),
                                  {pgNr});
-    // The very name, then the same without end blanks, then in other letters.
-    qsizetype exact = 0, trimmed = 0;
+    qsizetype exact = 0;
     while (q.next()) {
         const NamedPosition p{q.value(0).toInt(), Text(q.value(1)), q.value(2).toInt()};
-        if (p.Name == name) {
-            found.insert(exact++, p);
-            ++trimmed;
-        } else if (p.Name.trimmed() == name.trimmed()) {
-            found.insert(trimmed++, p);
-        } else if (SameNameOrCode(p.Name, name)) {
-            found.append(p);
-        }
+        if (p.Name == name) found.insert(exact++, p);
+        else if (SameNameOrCode(p.Name, name)) found.append(p);
     }
     return found;
 }

@@ -58,8 +58,7 @@ struct NamedPosition {
     int32_t Type = kWindowDoorPosition;
 };
 // The top-level positions of project `pgNr` that `name` names (in any letter
-// case, without end blanks): those of the very name first, then those equal
-// to it without end blanks, then the others, each group by number.
+// case, without end blanks): those of the very name first, each group by number.
 QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name);
 
 // One copy: the source position's name and the name of the copy.
@@ -90,21 +89,22 @@ struct PositionCopyResult {
     bool LastIsCurtainWall = false;
 };
 
-// Copies the pairs from project `sourceProject` (by name) into the open
-// project (s.CurrentProject): each source top-level position with its nested
+// Copies the pairs from project `sourceProject` into the open project
+// (s.CurrentProject): each source top-level position with its nested
 // positions (after their holder, pointing at the copy) and the added
 // materials of both, under new numbers. The source project is found as
 // FindStoredProject finds it and read from the folder of its stored name.
 // Special positions are skipped. Names are one in any letter case and
-// without end blanks (TopLevelPositionsNamed, the very name first); a source
-// is read under the name it is stored under, and a copy is stored under its
-// target name without end blanks. A target name that names a top-level
-// position of the open project already replaces that one position (deleted
-// first, with its nested positions and files) when its stored name is in
-// `replace` (ClashingCopyNames), else the pair is skipped; a name copied
-// earlier in the same run is skipped. Each pair is one unit of work. Every
-// value is bound. The state is only read: the open project's number, its
-// folder and the projects folder.
+// without end blanks: each name is looked up without its end blanks
+// (TopLevelPositionsNamed, so the very name comes first). A source is read
+// under the name it is stored under; a copy is stored under its target name
+// without end blanks. A target name that names a top-level position of the
+// open project already replaces that one position (deleted first, with its
+// nested positions and their files) when its stored name is in `replace`
+// (ClashingCopyNames), else the pair is skipped; a name copied earlier in
+// the same run is skipped. Each pair is one unit of work. Every value is
+// bound. The state is only read: the open project's number, its folder and
+// the projects folder.
 PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, const QList<PositionCopyPair>& pairs,
                                  const QSet<QString>& replace);
 
