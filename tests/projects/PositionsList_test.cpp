@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -626,6 +627,15 @@ TEST_F(PositionsList, CopyFindsTheSourceProjectInAnyLettersAndStoresTheCopyTrimm
         {"demo", " X1", "W3", "X1"},   {" Demo", "X2 ", "W3", "X2"}, {"DEMO", " X3 ", "F1", "X3"},
         {"Demo ", "X4 ", "F1", "X4"},  {"Demo", " C2 ", "W3", "C2"}, {"dEMO\t", " C5", "F1", "C5"},
     };
+    // The rows say otherwise than the files now: a copy that holds the
+    // files' pieces was read from them.
+    QMap<QString, int> filePieces;
+    for (const char* source : {"W3", "F1"}) {
+        filePieces[source] = StoredPosition(PosNr(source), source, "Demo").filePieces;
+        ASSERT_GT(filePieces[source], 0) << source;
+        ASSERT_NE(filePieces[source], 9);
+    }
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE POSITIONS SET POS_PIECES = 9 WHERE PG_NR = 1"));
     OpenProject(2);
     const QString folder = state.ProjectFolder("Office");
     for (const Case& c : cases) {
@@ -653,6 +663,8 @@ TEST_F(PositionsList, CopyFindsTheSourceProjectInAnyLettersAndStoresTheCopyTrimm
         EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 2 AND TRIM(POS_NAME) = ?", {c.stored}), 1);
         const int32_t copy = PosNr(c.stored, 2);
         ASSERT_GT(copy, 0) << "stored as " << c.stored;
+        EXPECT_EQ(Count("SELECT POS_PIECES FROM POSITIONS WHERE POS_NR = ?", {copy}), filePieces[c.source])
+            << "read from the source's file";
         EXPECT_TRUE(QFile::exists(folder + "/" + c.stored + ".prj"));
         EXPECT_FALSE(QFile::exists(folder + "/" + c.target + ".prj"));
         const bool nested = QString(c.source) == "W3";

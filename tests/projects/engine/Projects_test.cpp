@@ -486,6 +486,9 @@ TEST_F(ProjectsFixture, AProjectIsFoundByItsNameInAnyLettersTheVeryNameFirst) {
 TEST_F(ProjectsFixture, CopyOfAProjectTypedInOtherLettersReadsItsStoredFolder) {
     const int32_t holder = SavePosition(2, "Office", "W1");
     SavePosition(2, "Office", "D", holder, "W1");
+    // The row says otherwise than the file now: a copy that holds the file's
+    // pieces was read from it.
+    ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_PIECES = 9 WHERE POS_NR = ?", {holder}));
     state.ProjectDirName = "Demo";
     int copies = 0;
     for (const char* typed : {"office", " OFFICE "}) {
@@ -496,6 +499,7 @@ TEST_F(ProjectsFixture, CopyOfAProjectTypedInOtherLettersReadsItsStoredFolder) {
         ASSERT_GT(nr, 2) << qPrintable(error.Texts.join('\n'));
         EXPECT_EQ(Count("PROJ_GENERAL", "PG_NR = ? AND PG_DESIGN = 'Office building, curtain wall'", {nr}), 1);
         EXPECT_EQ(Count("POSITIONS", "PG_NR = ?", {nr}), 2);
+        EXPECT_EQ(Count("POSITIONS", "PG_NR = ? AND POS_NAME = 'W1' AND POS_PIECES = 1", {nr}), 1);
         const QString dir = state.ProjectsFolder + "/" + newName + "/";
         EXPECT_TRUE(QFile::exists(dir + "W1.prj"));
         EXPECT_TRUE(QFile::exists(dir + "W1_D.prj"));
