@@ -230,7 +230,8 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                     position->POS_NAME = replaced->Name;
                     position->Parent = -1;
                     if (!position->Delete(db, topLevel)) {
-                        why = QStringLiteral("the position \"%1\" it replaces could not be deleted").arg(replaced->Name);
+                        why = QStringLiteral("the position \"%1\" it replaces could not be deleted")
+                                  .arg(replaced->Name);
                         break;
                     }
                 }
