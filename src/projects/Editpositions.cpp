@@ -521,13 +521,14 @@ bool TF_EditPositions::RunCopy() {
     AppState& s = App();
     const QList<PositionCopyPair> pairs = PairCopyNames(Edit3->text(), Edit1->text());
     if (pairs.isEmpty()) return true;
-    const auto source = s.ADOConnection1.Scalar(QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"),
-                                                {Edit2->text()});
-    if (!source) {
+    const std::optional<StoredProject> source = FindStoredProject(s.ADOConnection1, Edit2->text());
+    if (!source || source->Nr == -1) {
         Dialogs().Message(GetMessage(kMsgNoSuchProject), GetMessage(kMsgError), MsgIcon::Error);
         return false;
     }
-    // A name the project holds already is replaced only when the user says so.
+    // A name the project holds already is replaced only when the user says
+    // so: the question names the position as it is stored, and only that
+    // one is replaced.
     QSet<QString> replace;
     for (const QString& name : ClashingCopyNames(s.ADOConnection1, s.CurrentProject, pairs))
         if (Dialogs().AskYesNo(GetMessage(kMsgReplaceOnCopy) + QStringLiteral("\n") + name, QString(),
@@ -604,13 +605,13 @@ void TF_EditPositions::Button8Click() {
 }
 
 void TF_EditPositions::Button9Click() {
-    const auto source = App().ADOConnection1.Scalar(
-        QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), {Edit2->text()});
-    if (!source) {
+    // The project in any letter case and without end blanks.
+    const std::optional<StoredProject> source = FindStoredProject(App().ADOConnection1, Edit2->text());
+    if (!source || source->Nr == -1) {
         Dialogs().Message(GetMessage(kMsgNoSuchProject), GetMessage(kMsgError), MsgIcon::Error);
         return;
     }
-    Edit3->setText(PickPositions(source->toInt(), this));
+    Edit3->setText(PickPositions(source->Nr, this));
 }
 
 void TF_EditPositions::BitBtn2Click() {

@@ -12,6 +12,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/engine/ProjectCommands.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "platform/MessageSink.h"
@@ -104,9 +105,8 @@ void TF_FileNew::Button1Click() {
 
     // A source that is not there leaves the open project as it is.
     if (CheckBox1->isChecked()) {
-        const auto source = s.ADOConnection1.Scalar(
-            QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), {Edit2->text()});
-        if (!source || source->isNull()) {
+        const std::optional<StoredProject> source = FindStoredProject(s.ADOConnection1, Edit2->text());
+        if (!source || source->Nr == -1) {
             Dialogs().Message(GetMessage(62), GetMessage(15), MsgIcon::Error);
             return;
         }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -44,6 +45,7 @@
 #include "projects/Predefstruct.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
+#include "projects/Selectposition.h"
 #include "projects/engine/PositionsList.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
@@ -550,8 +552,8 @@ TEST_F(PositionsList, CopyNameClashesAskAndMissingSourcesAreTold) {
     ASSERT_GT(firstX, 0);
     EXPECT_EQ(ClashingCopyNames(state.ADOConnection1, 2, {{"F1", "X"}, {"W2", "NEW"}, {"W3", "X"}, {"F1", "x"}}),
               QStringList({"X"}));
-    EXPECT_EQ(ClashingCopyNames(state.ADOConnection1, 2, {{"F1", " x "}, {"W2", "X"}}), QStringList({" x "}))
-        << "a name in other letters or with end blanks is taken too";
+    EXPECT_EQ(ClashingCopyNames(state.ADOConnection1, 2, {{"F1", " x "}, {"W2", "X"}}), QStringList({"X"}))
+        << "a name in other letters or with end blanks is taken too, named as stored";
 
     // X is taken: No keeps it and copies nothing under its name.
     dialogs.Clear();
@@ -608,6 +610,222 @@ TEST_F(PositionsList, CopyNameClashesAskAndMissingSourcesAreTold) {
     EXPECT_EQ(dialogs.Messages(), QStringList({GetMessage(63)}));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
     EXPECT_FALSE(F_WD->isVisible());
+}
+
+// Copy from project: the source project typed in other letters or with end
+// blanks is found (by OK and by the Search beside Position) and read from the
+// folder of its stored name; a target typed with end blanks is stored without
+// them, its nested position's file named so.
+TEST_F(PositionsList, CopyFindsTheSourceProjectInAnyLettersAndStoresTheCopyTrimmed) {
+    struct Case {
+        const char* project;
+        const char* target;
+        const char* source;  // W3 holds a nested position, F1 none
+        const char* stored;  // the name the copy is stored under
+    };
+    const Case cases[] = {
+        {"demo", " X1", "W3", "X1"},   {" Demo", "X2 ", "W3", "X2"}, {"DEMO", " X3 ", "F1", "X3"},
+        {"Demo ", "X4 ", "F1", "X4"},  {"Demo", " C2 ", "W3", "C2"}, {"dEMO\t", " C5", "F1", "C5"},
+    };
+    // The rows say otherwise than the files now: a copy that holds the
+    // files' pieces was read from them.
+    QMap<QString, int> filePieces;
+    for (const char* source : {"W3", "F1"}) {
+        filePieces[source] = StoredPosition(PosNr(source), source, "Demo").filePieces;
+        ASSERT_GT(filePieces[source], 0) << source;
+        ASSERT_NE(filePieces[source], 9);
+    }
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE POSITIONS SET POS_PIECES = 9 WHERE PG_NR = 1"));
+    OpenProject(2);
+    const QString folder = state.ProjectFolder("Office");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.project) + " / '" + c.target + "' / " + c.source);
+        dialogs.Clear();
+        TF_EditPositions* list = List();
+        list->Edit2->setText(c.project);
+        // The Search beside Position lists the project's positions.
+        int pickerProject = -2;
+        test::Poller pick([&] {
+            TF_SelectPosition* f = F_SelectPosition;
+            if (!f || !f->isVisible()) return false;
+            pickerProject = f->ProjectNr;
+            f->Edit1->setText(c.source);
+            f->Button7Click();
+            return true;
+        });
+        list->Button9Click();
+        EXPECT_EQ(pickerProject, 1);
+        ASSERT_EQ(list->Edit3->text(), c.source) << dialogs.Messages().join("|").toStdString();
+        list->Edit1->setText(c.target);
+        list->Button7Click();
+        EXPECT_EQ(dialogs.Messages(), QStringList()) << "no \"not found\"";
+
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 2 AND TRIM(POS_NAME) = ?", {c.stored}), 1);
+        const int32_t copy = PosNr(c.stored, 2);
+        ASSERT_GT(copy, 0) << "stored as " << c.stored;
+        EXPECT_EQ(Count("SELECT POS_PIECES FROM POSITIONS WHERE POS_NR = ?", {copy}), filePieces[c.source])
+            << "read from the source's file";
+        EXPECT_TRUE(QFile::exists(folder + "/" + c.stored + ".prj"));
+        EXPECT_FALSE(QFile::exists(folder + "/" + c.target + ".prj"));
+        const bool nested = QString(c.source) == "W3";
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {copy}), nested ? 1 : 0);
+        EXPECT_EQ(QFile::exists(folder + "/" + c.stored + "_A.prj"), nested);
+        EXPECT_FALSE(QFile::exists(folder + "/" + c.target + "_A.prj"));
+        ASSERT_TRUE(F_WD->isVisible());
+        EXPECT_EQ(F_WD->EditedPosition().POS_NR, copy);
+        EXPECT_EQ(F_WD->EditedPosition().POS_NAME, c.stored);
+        EXPECT_GT(F_WD->EditedPosition().Lines.NRLINES, 0) << "read from the source's file";
+        F_WD->Button20Click();
+    }
+    // A project that is not there is still told, on OK and on the Search.
+    TF_EditPositions* list = List();
+    for (const char* project : {"Dem", "Demo2"}) {
+        dialogs.Clear();
+        list->Edit2->setText(project);
+        list->Button9Click();
+        EXPECT_EQ(dialogs.Messages(), QStringList({GetMessage(63)}));
+        dialogs.Clear();
+        list->Edit3->setText("F1");
+        list->Edit1->setText("NEWX");
+        list->Button7Click();
+        EXPECT_EQ(dialogs.Messages(), QStringList({GetMessage(63)}));
+        EXPECT_EQ(PosNr("NEWX", 2), -1);
+    }
+}
+
+// A copy over a position of its name in other letters, answered Yes: the
+// question names the position as stored, that position goes with its nested
+// position and their files, and the copy is stored under the name typed
+// (as the designer's save over another position does).
+TEST_F(PositionsList, ACopyReplacingANameInOtherLettersRemovesTheStoredFiles) {
+    OpenProject(2);
+    const QString folder = state.ProjectFolder("Office");
+    TF_EditPositions* list = List();
+    list->Edit2->setText("Demo");
+    list->Edit3->setText("W3");
+    list->Edit1->setText("X;");
+    list->Button7Click();
+    const int32_t oldX = PosNr("X", 2);
+    ASSERT_GT(oldX, 0);
+    const auto oldChild = state.ADOConnection1.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ?", {oldX});
+    ASSERT_TRUE(oldChild);
+    ASSERT_TRUE(QFile::exists(folder + "/X.prj"));
+    ASSERT_TRUE(QFile::exists(folder + "/X_A.prj"));
+
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    list->Edit3->setText("F1");
+    list->Edit1->setText("x;");
+    list->Button7Click();
+    ASSERT_GE(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+    EXPECT_TRUE(dialogs.Log()[0].text.endsWith("\nX")) << "named as stored: " << dialogs.Log()[0].text.toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 2 AND UPPER(POS_NAME) = 'X'"), 1);
+    const int32_t newX = PosNr("x", 2);
+    ASSERT_GT(newX, 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR IN (?, ?)", {oldX, *oldChild}), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {newX}), 0) << "F1 holds none";
+    EXPECT_FALSE(QFile::exists(folder + "/X.prj"));
+    EXPECT_FALSE(QFile::exists(folder + "/X_A.prj"));
+    EXPECT_TRUE(QFile::exists(folder + "/x.prj"));
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"x"}));
+}
+
+// Older data may hold two positions whose names differ only in letter case:
+// a copy replacing one leaves the other with its row, its files and its added
+// materials, and a source names the very one typed.
+TEST_F(PositionsList, ACopyTouchesOnlyThePositionOfTheVeryName) {
+    Database& db = state.ADOConnection1;
+    // Project Office holds "W" (W3's copy, with its nested position) and "w"
+    // (F1's), stored as older versions did.
+    OpenProject(2);
+    const QString folder = state.ProjectFolder("Office");
+    TF_EditPositions* list = List();
+    list->Edit2->setText("Demo");
+    list->Edit3->setText("W3");
+    list->Edit1->setText("W;");
+    list->Button7Click();
+    const int32_t upper = PosNr("W", 2);
+    ASSERT_GT(upper, 0);
+    {
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(PosNr("F1"), state.ProjectFolder("Demo"), "F1", db));
+        p->PG_NR = 2;
+        p->POS_NR = -1;
+        p->POS_NAME = "w";
+        ASSERT_TRUE(p->Save(db, PositionFileLocation{folder, QString(), "Office"}));
+    }
+    const int32_t lower = PosNr("w", 2);
+    ASSERT_GT(lower, 0);
+    ASSERT_TRUE(db.Exec("INSERT INTO mat_add (pos_nr, item, quantity) VALUES (?, 'SIL-300', '3'), "
+                        "(?, 'H-100', '1')",
+                        {upper, lower}));
+    const auto upperChild = db.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ?", {upper});
+    ASSERT_TRUE(upperChild);
+    ASSERT_TRUE(QFile::exists(folder + "/W_A.prj"));
+    ASSERT_TRUE(QFile::exists(folder + "/w.prj"));
+
+    // A source typed "w", with or without end blanks, copies "w" (F1's width),
+    // and "W" copies "W" (W3's, with its nested position).
+    const float f1Width = 800.0f;
+    struct Source {
+        const char* typed;
+        const char* target;
+        bool isUpper;
+    };
+    for (const Source& c : {Source{"w", "P1", false}, Source{" w ", "P2", false}, Source{"W", "P3", true},
+                            Source{"W ", "P4", true}}) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        dialogs.Clear();
+        list->Edit2->setText("office");
+        list->Edit3->setText(c.typed);
+        list->Edit1->setText(QString(c.target) + ";");
+        list->Button7Click();
+        EXPECT_EQ(dialogs.Messages(), QStringList());
+        const int32_t copy = PosNr(c.target, 2);
+        ASSERT_GT(copy, 0);
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(copy, folder, c.target, db));
+        EXPECT_EQ(p->Width == f1Width, !c.isUpper) << p->Width;
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {copy}), c.isUpper ? 1 : 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr = ? AND item = ?",
+                        {copy, c.isUpper ? "SIL-300" : "H-100"}),
+                  1);
+    }
+
+    // Replacing "w" (typed so, or with end blanks) by W2: "W" stays whole.
+    for (const char* typed : {"w;", " w ;"}) {
+        SCOPED_TRACE(std::string("'") + typed + "'");
+        const int32_t before = PosNr("w", 2);
+        ASSERT_GT(before, 0);
+        dialogs.Clear();
+        dialogs.AnswerYes(true);
+        list->Edit2->setText("Demo");
+        list->Edit3->setText("W2");
+        list->Edit1->setText(typed);
+        list->Button7Click();
+        ASSERT_GE(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+        EXPECT_TRUE(dialogs.Log()[0].text.endsWith("\nw")) << dialogs.Log()[0].text.toStdString();
+        EXPECT_EQ(dialogs.Log().size(), 1u) << "one question, about \"w\" alone";
+        const int32_t replaced = PosNr("w", 2);
+        ASSERT_GT(replaced, 0);
+        EXPECT_NE(replaced, before);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR = ?", {before}), 0);
+        EXPECT_EQ(Count("SELECT POS_PIECES FROM POSITIONS WHERE POS_NR = ?", {replaced}), 2) << "W2's";
+        EXPECT_TRUE(QFile::exists(folder + "/w.prj"));
+        EXPECT_EQ(PosNr("W", 2), upper) << "the other position stays";
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR = ? AND Parent = ?", {*upperChild, upper}), 1);
+        EXPECT_TRUE(QFile::exists(folder + "/W.prj"));
+        EXPECT_TRUE(QFile::exists(folder + "/W_A.prj"));
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr = ? AND item = 'SIL-300'", {upper}), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr = ?", {*upperChild}), 0)
+            << "W3's nested position holds none";
+    }
+    // Each question names the position as stored, the very name first.
+    EXPECT_EQ(ClashingCopyNames(db, 2, {{"F1", "W "}, {"F1", "p1"}, {"F1", "w"}}), QStringList({"W", "P1"}))
+        << "a name given again in other letters is copied once, and asked about once";
+    EXPECT_EQ(ClashingCopyNames(db, 2, {{"F1", " w"}, {"F1", "NEW"}}), QStringList({"w"}));
 }
 
 TEST_F(PositionsList, SpecialPositionsAreNotCopiedNorOpened) {

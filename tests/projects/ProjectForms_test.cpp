@@ -163,6 +163,42 @@ TEST_F(ProjectForms, NewProjectWithoutANameSaysTheNameIsNeeded) {
     LoadMessages(loadNotes);
 }
 
+// File > New's copy takes its source project typed in other letters or with
+// end blanks (as its refusal of a taken name does); a name no project has is
+// still told.
+TEST_F(ProjectForms, NewProjectCopiesASourceTypedInOtherLetters) {
+    int copies = 0;
+    for (const char* typed : {"office", " OFFICE "}) {
+        SCOPED_TRACE(typed);
+        const QString name = QStringLiteral("Copy %1").arg(++copies);
+        TF_FileNew* form = ShowForm(F_FileNew);
+        form->CheckBox1->setChecked(true);
+        form->Edit2->setText(typed);
+        form->Edit1->setText(name);
+        dialogs.Clear();
+        form->Button1->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList());
+        const qlonglong made = Count("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?", {name});
+        ASSERT_GT(made, 2);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = ? AND PG_DESIGN = "
+                        "(SELECT PG_DESIGN FROM PROJ_GENERAL WHERE PG_NR = 2)",
+                        {made}),
+                  1);
+        EXPECT_EQ(state.CurrentProject, made);
+        ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+        F_ProjectHeader->hide();
+    }
+    TF_FileNew* form = ShowForm(F_FileNew);
+    form->CheckBox1->setChecked(true);
+    form->Edit2->setText("Offic");
+    form->Edit1->setText("Copy 3");
+    dialogs.Clear();
+    form->Button1->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(62)});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME = 'Copy 3'"), 0);
+    EXPECT_TRUE(form->isVisible());
+}
+
 // A name File > New refuses (none, one with "_", one a project has in any
 // letter case), OK clicked with the mouse: after the message the focus is
 // back in the name box with the name as typed, as after Enter typed there,

@@ -11,16 +11,28 @@
 
 namespace kesto {
 
-std::optional<QString> StoredProjectName(Database& db, const QString& name) {
-    QSqlQuery q = db.Query(QStringLiteral("SELECT PG_NAME FROM PROJ_GENERAL ORDER BY PG_NR"));
+std::optional<StoredProject> FindStoredProject(Database& db, const QString& name) {
+    QSqlQuery q = db.Query(QStringLiteral("SELECT PG_NR, PG_NAME FROM PROJ_GENERAL ORDER BY PG_NR"));
     if (!q.isActive()) return std::nullopt;
     const QString wanted = name.trimmed();
-    while (q.next()) {
-        const QString stored = q.value(0).toString();
-        if (stored.trimmed().compare(wanted, Qt::CaseInsensitive) == 0) return stored;
+    StoredProject found;
+    bool exact = false;
+    while (!exact && q.next()) {
+        const QString stored = q.value(1).toString();
+        // The very name, as typed or without its end blanks, before the
+        // first in other letters.
+        exact = stored == name || stored == wanted;
+        if (exact || (found.Nr == -1 && stored.trimmed().compare(wanted, Qt::CaseInsensitive) == 0))
+            found = StoredProject{q.value(0).toInt(), stored};
     }
     if (q.lastError().isValid()) return std::nullopt;
-    return QString(QLatin1String(""));
+    return found;
+}
+
+std::optional<QString> StoredProjectName(Database& db, const QString& name) {
+    const std::optional<StoredProject> found = FindStoredProject(db, name);
+    if (!found) return std::nullopt;
+    return found->Nr == -1 ? QString(QLatin1String("")) : found->Name;
 }
 
 void ResetClosedProject(AppState& s) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace kesto {
@@ -13,10 +14,19 @@ class MessageSink;
 struct AppState;
 class Database;
 
-// The stored name of the project of `db` (the library of predefined
-// structures included) that `name` names: project names are one when they
-// differ only by blanks at their ends or by letter case. An empty string
-// when no project has it; nothing when the database cannot say.
+// A project as it is stored: its number (-1: none) and its name.
+struct StoredProject {
+    int32_t Nr = -1;
+    QString Name;
+};
+// The project of `db` (the library of predefined structures included) that
+// `name` names: project names are one when they differ only by blanks at
+// their ends or by letter case. Where older data holds several such names,
+// the one of the very name (as typed or without its end blanks) comes first,
+// else the first by number. Nr -1 when no project has it; nothing when the
+// database cannot say.
+std::optional<StoredProject> FindStoredProject(Database& db, const QString& name);
+// The stored name of that project; an empty string when there is none.
 std::optional<QString> StoredProjectName(Database& db, const QString& name);
 
 // Forgets the open project: no current project, empty project texts and last

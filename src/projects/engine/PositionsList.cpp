@@ -4,8 +4,10 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/engine/AppState.h"
+#include "app/engine/ProjectCommands.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -138,10 +140,13 @@ QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& tar
 }
 
 QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs) {
-    QStringList clashes;
+    QStringList clashes, targets;
     for (const PositionCopyPair& p : pairs) {
-        if (HoldsName(clashes, p.Target)) continue;
-        if (!TopLevelPositionsNamed(projects, pgNr, p.Target).isEmpty()) clashes.append(p.Target);
+        // A name given again is not copied again (CopyPositions).
+        if (HoldsName(targets, p.Target)) continue;
+        targets.append(p.Target);
+        const QList<NamedPosition> existing = TopLevelPositionsNamed(projects, pgNr, p.Target.trimmed());
+        if (!existing.isEmpty() && !clashes.contains(existing.first().Name)) clashes.append(existing.first().Name);
     }
     return clashes;
 }
@@ -153,15 +158,15 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
     Database& db = s.ADOConnection1;
     const int32_t target = s.CurrentProject;
 
-    QSqlQuery pq = db.Query(QStringLiteral("SELECT PG_NR, PG_NAME FROM PROJ_GENERAL WHERE PG_NAME = ?"),
-                            {sourceProject});
-    if (!pq.next()) {
+    // The project in any letter case and without end blanks; its positions'
+    // files lie in the folder of the name it is stored under.
+    const std::optional<StoredProject> source = FindStoredProject(db, sourceProject);
+    if (!source || source->Nr == -1) {
         result.SourceProjectFound = false;
         return result;
     }
-    const int32_t sourceNr = pq.value(0).toInt();
-    const QString sourceFolder = s.ProjectFolder(Text(pq.value(1)));
-    pq = QSqlQuery();
+    const int32_t sourceNr = source->Nr;
+    const QString sourceFolder = s.ProjectFolder(source->Name);
 
     // The copies go to the open project's folder.
     const QString targetFolder = s.PositionFilesFolder();
@@ -171,23 +176,29 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
     auto position = std::make_unique<WDPosition>();
 
     for (const PositionCopyPair& pair : pairs) {
-        // Names are one in any letter case and without end blanks; the files
-        // are named as the positions are stored.
-        const QList<NamedPosition> sources = TopLevelPositionsNamed(db, sourceNr, pair.Source);
+        // Names are one in any letter case and without end blanks, the very
+        // name first; the files are named as the positions are stored. The
+        // copy is stored under its name without end blanks.
+        const QString targetName = pair.Target.trimmed();
+        const QList<NamedPosition> sources = TopLevelPositionsNamed(db, sourceNr, pair.Source.trimmed());
         if (sources.isEmpty()) {
             result.MissingSources.append(pair.Source);
             continue;
         }
         const NamedPosition& src = sources.first();
         if (src.Type == kSpecialPosition) continue;  // special positions are not copied
-        if (HoldsName(copiedNames, pair.Target)) {
-            result.SkippedTargets.append(pair.Target);
+        if (HoldsName(copiedNames, targetName)) {
+            result.SkippedTargets.append(targetName);
             continue;
         }
-        // A position of the target name that is there already.
-        const QList<NamedPosition> existing = TopLevelPositionsNamed(db, target, pair.Target);
-        if (!existing.isEmpty() && !HoldsName(replace, pair.Target)) {
-            result.SkippedTargets.append(pair.Target);
+        // The position of the target name that is there already: only the
+        // one the question named goes, never another whose name differs
+        // from it only in letter case.
+        const QList<NamedPosition> named = TopLevelPositionsNamed(db, target, targetName);
+        const std::optional<NamedPosition> replaced =
+            named.isEmpty() ? std::nullopt : std::optional<NamedPosition>(named.first());
+        if (replaced && !replace.contains(replaced->Name)) {
+            result.SkippedTargets.append(targetName);
             continue;
         }
 
@@ -213,17 +224,17 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             Transaction tx(db);
             do {
                 if (!tx.Ok()) break;
-                for (const NamedPosition& e : existing) {
+                if (replaced) {
                     position->Reset();
-                    position->POS_NR = e.Nr;
-                    position->POS_NAME = e.Name;
+                    position->POS_NR = replaced->Nr;
+                    position->POS_NAME = replaced->Name;
                     position->Parent = -1;
                     if (!position->Delete(db, topLevel)) {
-                        why = QStringLiteral("the position \"%1\" it replaces could not be deleted").arg(pair.Target);
+                        why = QStringLiteral("the position \"%1\" it replaces could not be deleted")
+                                  .arg(replaced->Name);
                         break;
                     }
                 }
-                if (!why.isEmpty()) break;
 
                 // The holder first, so that its children point at its copy.
                 position->Reset();
@@ -235,9 +246,9 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 position->PG_NR = target;
                 position->POS_NR = -1;
                 position->Parent = -1;
-                position->POS_NAME = pair.Target;
+                position->POS_NAME = targetName;
                 if (!position->Save(db, topLevel)) {
-                    why = QStringLiteral("\"%1\" could not be written").arg(pair.Target);
+                    why = QStringLiteral("\"%1\" could not be written").arg(targetName);
                     break;
                 }
                 newNr = position->POS_NR;
@@ -249,7 +260,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 }
 
                 // Each nested position's file is named after its holder.
-                const PositionFileLocation nested{targetFolder, pair.Target, s.ProjectDirName};
+                const PositionFileLocation nested{targetFolder, targetName, s.ProjectDirName};
                 for (const Child& c : children) {
                     position->Reset();
                     if (!position->Load(c.nr, sourceFolder, src.Name + QLatin1Char('_') + c.name, db)) {
@@ -260,10 +271,10 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                     position->POS_NR = -1;
                     position->Parent = newNr;
                     if (!position->Save(db, nested)) {
-                        why = QStringLiteral("\"%1\" in \"%2\" could not be written").arg(c.name, pair.Target);
+                        why = QStringLiteral("\"%1\" in \"%2\" could not be written").arg(c.name, targetName);
                         break;
                     }
-                    writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(pair.Target) +
+                    writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(targetName) +
                                         QStringLiteral(".prj");
                     if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {position->POS_NR, c.nr})) {
                         why = db.LastError();
@@ -282,7 +293,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             result.Failures.append(QStringLiteral("\"%1\" -> \"%2\": %3").arg(pair.Source, pair.Target, why));
             continue;
         }
-        copiedNames.insert(pair.Target);
+        copiedNames.insert(targetName);
         ++result.Copied;
         result.LastPosNr = newNr;
         result.LastIsCurtainWall = curtainWall;

@@ -68,8 +68,10 @@ struct PositionCopyPair {
 // The pairs of a ";" list of source names and a ";" list of new names, taken
 // side by side while both have a next name; the longer list's rest is ignored.
 QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& targets);
-// The target names that name top-level positions of project `pgNr` already
-// (TopLevelPositionsNamed), each once, in list order.
+// The positions of project `pgNr` that the pairs' target names would replace,
+// by the names they are stored under, each once, in list order: for each
+// target (a target given again is left out) the first that
+// TopLevelPositionsNamed finds. These are the names `replace` takes.
 QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs);
 
 struct PositionCopyResult {
@@ -87,17 +89,22 @@ struct PositionCopyResult {
     bool LastIsCurtainWall = false;
 };
 
-// Copies the pairs from project `sourceProject` (by name) into the open
-// project (s.CurrentProject): each source top-level position with its nested
+// Copies the pairs from project `sourceProject` into the open project
+// (s.CurrentProject): each source top-level position with its nested
 // positions (after their holder, pointing at the copy) and the added
-// materials of both, under new numbers. Special positions are skipped. A
-// target name that is a top-level position of the open project already is
-// replaced (the old position deleted first) when it is in `replace`, else
-// skipped; a name copied earlier in the same run is skipped. Names are one in
-// any letter case and without end blanks (TopLevelPositionsNamed); a source
-// is read under the name it is stored under. Each pair is one
-// unit of work. Every value is bound. The state is only read: the open
-// project's number, its folder and the projects folder.
+// materials of both, under new numbers. The source project is found as
+// FindStoredProject finds it and read from the folder of its stored name.
+// Special positions are skipped. Names are one in any letter case and
+// without end blanks: each name is looked up without its end blanks
+// (TopLevelPositionsNamed, so the very name comes first). A source is read
+// under the name it is stored under; a copy is stored under its target name
+// without end blanks. A target name that names a top-level position of the
+// open project already replaces that one position (deleted first, with its
+// nested positions and their files) when its stored name is in `replace`
+// (ClashingCopyNames), else the pair is skipped; a name copied earlier in
+// the same run is skipped. Each pair is one unit of work. Every value is
+// bound. The state is only read: the open project's number, its folder and
+// the projects folder.
 PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, const QList<PositionCopyPair>& pairs,
                                  const QSet<QString>& replace);
 

@@ -269,9 +269,12 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
         TellError(messages, why);
         return -1;
     };
-    const auto srcNr = db.Scalar(QStringLiteral("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ?"), {sourceName});
-    if (!srcNr || srcNr->isNull()) return fail(GetMessage(62));
-    const int32_t src = srcNr->toInt();
+    // The source in any letter case and without end blanks; its positions'
+    // files lie in the folder of the name it is stored under.
+    const std::optional<StoredProject> source = FindStoredProject(db, sourceName);
+    if (!source || source->Nr == -1) return fail(GetMessage(62));
+    const int32_t src = source->Nr;
+    const QString sourceFolder = s.ProjectFolder(source->Name);
 
     const QString newFolder = s.ProjectFolder(newName);
     if (newFolder.isEmpty()) return fail(GetMessage(179));
@@ -345,7 +348,7 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
                     progress = true;
                     const QString parentName = top ? QString() : names.value(src2.parent);
                     position->Reset();
-                    if (!position->Load(src2.nr, s.ProjectFolder(sourceName),
+                    if (!position->Load(src2.nr, sourceFolder,
                                         top ? src2.name : parentName + QLatin1Char('_') + src2.name, db)) {
                         positionsOk = false;
                         why = QStringLiteral("Position \"%1\" could not be read.").arg(src2.name);

@@ -71,7 +71,8 @@ enum class ProjectNameCheck { Empty, Refused, Exists, Ok };
 // when the names differ only by letter case or blanks at their ends.
 ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
 
-// Copies the project `sourceName` whole as the new project `newName`: its
+// Copies the project `sourceName` (found as FindStoredProject finds it, in
+// any letter case and without end blanks) whole as the new project `newName`: its
 // PROJ_GENERAL row (under the new name), preferences, the seven per-project
 // lists, its positions (special ones excepted) with their grids, position files
 // and added materials, nested positions pointing at the copies of their

@@ -10,6 +10,7 @@
 #include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
+#include "app/engine/ProjectCommands.h"
 #include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -451,6 +452,58 @@ TEST_F(ProjectsFixture, CopyCarriesEverythingAndRemapsNestedPositions) {
     EXPECT_FALSE(QFile::exists(dir + "S1.prj"));
     // The source project is untouched.
     EXPECT_EQ(Count("POSITIONS", "PG_NR=2"), 3);
+}
+
+// A project is found by its name in any letters and without end blanks;
+// where older data holds several such names, the very name comes first, then
+// the name without end blanks, then the first by number.
+TEST_F(ProjectsFixture, AProjectIsFoundByItsNameInAnyLettersTheVeryNameFirst) {
+    ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NAME) VALUES ('DEMO')"));
+    const int32_t upper = int32_t(db().Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'DEMO'")->toInt());
+    ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NAME) VALUES (' Old Villa ')"));
+    const int32_t villa = int32_t(db().Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ' Old Villa '")->toInt());
+    const struct {
+        const char* typed;
+        int32_t nr;
+        const char* stored;
+    } cases[] = {
+        {"Demo", 1, "Demo"},       {"DEMO", upper, "DEMO"},        {"demo", 1, "Demo"},
+        {" DEMO ", upper, "DEMO"}, {"Demo\t", 1, "Demo"},          {"dEMO", 1, "Demo"},
+        {"office", 2, "Office"},   {"OLD VILLA", villa, " Old Villa "}, {"Nowhere", -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<StoredProject> found = FindStoredProject(db(), c.typed);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->Nr, c.nr);
+        EXPECT_EQ(found->Name.toStdString(), c.stored);
+        EXPECT_EQ(StoredProjectName(db(), c.typed), std::optional<QString>(c.stored));
+    }
+}
+
+// File > New's copy of a project typed in other letters or with end blanks
+// copies that project, its positions read from the folder of its stored name.
+TEST_F(ProjectsFixture, CopyOfAProjectTypedInOtherLettersReadsItsStoredFolder) {
+    const int32_t holder = SavePosition(2, "Office", "W1");
+    SavePosition(2, "Office", "D", holder, "W1");
+    // The row says otherwise than the file now: a copy that holds the file's
+    // pieces was read from it.
+    ASSERT_TRUE(db().Exec("UPDATE POSITIONS SET POS_PIECES = 9 WHERE POS_NR = ?", {holder}));
+    state.ProjectDirName = "Demo";
+    int copies = 0;
+    for (const char* typed : {"office", " OFFICE "}) {
+        SCOPED_TRACE(typed);
+        const QString newName = QStringLiteral("Copy %1").arg(++copies);
+        CollectedMessages error;
+        const int32_t nr = CopyProject(state, typed, newName, error);
+        ASSERT_GT(nr, 2) << qPrintable(error.Texts.join('\n'));
+        EXPECT_EQ(Count("PROJ_GENERAL", "PG_NR = ? AND PG_DESIGN = 'Office building, curtain wall'", {nr}), 1);
+        EXPECT_EQ(Count("POSITIONS", "PG_NR = ?", {nr}), 2);
+        EXPECT_EQ(Count("POSITIONS", "PG_NR = ? AND POS_NAME = 'W1' AND POS_PIECES = 1", {nr}), 1);
+        const QString dir = state.ProjectsFolder + "/" + newName + "/";
+        EXPECT_TRUE(QFile::exists(dir + "W1.prj"));
+        EXPECT_TRUE(QFile::exists(dir + "W1_D.prj"));
+    }
 }
 
 TEST_F(ProjectsFixture, CopyThatFailsHalfWayLeavesNothing) {
