@@ -585,9 +585,14 @@ public:
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
             NoLongerInFrontOfNothing();
-            if (static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMinimized) &&
-                !w->isMinimized())
+            const bool wasMinimised =
+                static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMinimized);
+            if (wasMinimised && !w->isMinimized()) {
                 w->setProperty(kRestored, true);
+                WindowOrder::Restored(w);
+            } else if (!wasMinimised && w->isMinimized()) {
+                WindowOrder::Minimised(w);
+            }
             return false;
         }
         if (e->type() == QEvent::WindowDeactivate) {

@@ -25,9 +25,9 @@ void ToTheFront(QWidget* w) {
     order.prepend(w);
 }
 
-// The window manager's stacking of the windows it manages, bottom to top
-// (its _NET_CLIENT_LIST_STACKING, minimised windows in their places too);
-// false when it cannot be read (no X server, no such window manager).
+// The window manager's stacking of the windows it shows, bottom to top (its
+// _NET_CLIENT_LIST_STACKING; minimised windows are not in it); false when it
+// cannot be read (no X server, no such window manager).
 bool WindowManagersStacking(QList<WId>& stacking) {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
@@ -58,19 +58,41 @@ WId NativeId(const QWidget* w) {
 
 bool OnTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
-// Whether the window manager has `w` in front of the windows ahead of it in
-// the order that it stacks among `w`'s own (a window that stays on top lies
-// above every one that does not, by the window manager's own rules).
-bool RaisedByTheWindowManager(const QWidget* w) {
+// The window manager may hand the keys on to another window as the one that
+// had them is minimised, without raising it: set from a minimise to the next
+// activation of a window that is not restored.
+bool& KeysMayBeHandedOn() {
+    static bool may = false;
+    return may;
+}
+
+// `w` activated after a minimise: it passes, from the one just in front of
+// it on, each window the window manager stacks behind it, and each window of
+// another layer (a window that stays on top lies above every one that does
+// not, by the window manager's own rules, whatever their order); it stops at
+// the first window of its layer that still lies in front of it, and at one
+// minimised (the window manager stacks none; it keeps its place) or not
+// stacked yet (just opened). Raised by the user, it comes in front of those
+// it was raised over; given the keys only, it stays where it lay. Where the
+// stacking cannot be read, it comes to the front.
+void ComeForward(QWidget* w) {
+    QList<QPointer<QWidget>>& order = Order();
+    const qsizetype from = order.indexOf(QPointer<QWidget>(w));
     QList<WId> stacking;
-    if (!WindowManagersStacking(stacking)) return true;
-    const qsizetype at = stacking.indexOf(NativeId(w));
-    if (at < 0) return true;
-    for (const QWidget* ahead : WindowOrder::InFrontOf(w)) {
-        if (OnTop(ahead) && !OnTop(w)) continue;
-        if (stacking.indexOf(NativeId(ahead)) > at) return false;
+    if (from < 0 || !WindowManagersStacking(stacking)) {
+        ToTheFront(w);
+        return;
     }
-    return true;
+    const qsizetype at = stacking.indexOf(NativeId(w));
+    qsizetype to = from;
+    while (to > 0) {
+        const QWidget* ahead = order[to - 1];
+        const bool otherLayer = OnTop(ahead) != OnTop(w);
+        const qsizetype aheadAt = stacking.indexOf(NativeId(ahead));
+        if (!otherLayer && (at < 0 || aheadAt < 0 || aheadAt > at)) break;
+        --to;
+    }
+    order.move(from, to);
 }
 
 }  // namespace
@@ -80,8 +102,16 @@ void WindowOrder::Opened(QWidget* w) {
 }
 
 void WindowOrder::Activated(QWidget* w) {
-    if (w && RaisedByTheWindowManager(w)) ToTheFront(w);
+    if (!w) return;
+    const bool afterAMinimise = KeysMayBeHandedOn();
+    KeysMayBeHandedOn() = false;
+    if (afterAMinimise) ComeForward(w);
+    else ToTheFront(w);
 }
+
+void WindowOrder::Minimised(QWidget*) { KeysMayBeHandedOn() = true; }
+
+void WindowOrder::Restored(QWidget*) { KeysMayBeHandedOn() = false; }
 
 void WindowOrder::Closed(QWidget* w) { Order().removeAll(QPointer<QWidget>(w)); }
 

@@ -4,11 +4,10 @@
 // a restored window back behind the windows that were in front of it.
 //
 // - A window comes to the front of the list as it opens.
-// - A window the user activates comes to the front when the window manager
-//   raised it with that (a click on it, a task bar's request, the program
-//   bringing it to the front): the window manager handing the keys on to a
-//   window as the one that had them is minimised leaves that one where it lay,
-//   and so leaves its place in the list.
+// - A window the user activates comes to the front (the window manager
+//   raises it), but for one the window manager only hands the keys on to as
+//   the one that had them is minimised: that one stays where it lay, and so
+//   keeps its place in the list.
 // - A minimised window keeps its place, and restored goes back to it,
 //   whatever was restored before it; the windows brought back with it (a
 //   main window's forms) keep theirs. The placing asks for the activation of
@@ -28,9 +27,14 @@ public:
     // `w` opened: in front of every other window.
     static void Opened(QWidget* w);
 
-    // `w` activated by the user (not restored): in front of every other window
-    // when the window manager raised it, else left where it is.
+    // `w` activated (not restored): to the front; the first activation after
+    // a minimise only in front of the windows the window manager stacks
+    // behind it (see WindowOrder.cpp).
     static void Activated(QWidget* w);
+
+    // `w` minimised, or restored: it keeps its place.
+    static void Minimised(QWidget* w);
+    static void Restored(QWidget* w);
 
     // `w` hidden: out of the order.
     static void Closed(QWidget* w);
