@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "catalog/Culori.h"
@@ -290,10 +293,11 @@ TEST_F(RestoredAgain, OptionsComesBackInFrontOfAFormOpenedBeforeIt) {
 
 // Forms opened one after another, each in front of the one before; one
 // window minimised and restored by an activation request, as a task bar does
-// (the main window brings back the forms with it), then another: each time
-// every window comes back to its own place in the order, whatever was
-// restored before it. The form in front of the one restored last stays in
-// front of it, and a window never minimised stays where it was.
+// (the main window brings back its dialogs with it; a window left shown may
+// be given the keys meanwhile), then another: each time every window comes
+// back to its own place in the order, whatever was restored before it. The
+// form in front of the one restored last stays in front of it, and a window
+// never minimised stays where it was.
 TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBeforeIt) {
     using Pick = std::function<QWidget*(RestoredAgain&)>;
     const Pick mainWindow = [](RestoredAgain& t) { return static_cast<QWidget*>(t.main.get()); };
