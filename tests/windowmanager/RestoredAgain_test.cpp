@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "catalog/Culori.h"
@@ -284,6 +287,108 @@ TEST_F(RestoredAgain, OptionsComesBackInFrontOfAFormOpenedBeforeIt) {
         options->MyButton2->click();
         form->hide();
         ASSERT_TRUE(WaitUntil([&] { return !Mapped(options) && !Mapped(form); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+    }
+}
+
+// Forms opened one after another, each in front of the one before; one
+// window minimised and restored by an activation request, as a task bar does
+// (the main window brings back its dialogs with it; a window left shown may
+// be given the keys meanwhile), then another: each time every window comes
+// back to its own place in the order, whatever was restored before it. The
+// form in front of the one restored last stays in front of it, and a window
+// never minimised stays where it was.
+TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBeforeIt) {
+    using Pick = std::function<QWidget*(RestoredAgain&)>;
+    const Pick mainWindow = [](RestoredAgain& t) { return static_cast<QWidget*>(t.main.get()); };
+    const Pick positions = [](RestoredAgain& t) { return static_cast<QWidget*>(t.list); };
+    const Pick sets = [](RestoredAgain&) { return static_cast<QWidget*>(F_DataSets); };
+    const Pick options = [](RestoredAgain&) { return static_cast<QWidget*>(F_Options); };
+    const Pick items = [](RestoredAgain&) { return static_cast<QWidget*>(F_ProjItems); };
+    const struct {
+        const char* what;
+        bool withList;                  // the positions list shown first
+        std::vector<const char*> opened;  // then these, in this order
+        Pick first;                     // restored first (null: none)
+        Pick next;                      // restored next
+        Pick inFront;                   // expected in front of it
+    } cases[] = {
+        {"the main window, then Sets", false, {"Sets1", "Options1"}, mainWindow, sets, options},
+        {"the main window, then Sets, with the list", true, {"Sets1", "Options1"}, mainWindow, sets, options},
+        {"the main window, then the list", true, {"ProjectItems1"}, mainWindow, positions, items},
+        {"Options, then Sets", false, {"Sets1", "Options1"}, options, sets, options},
+        {"Project-Items, then the list", true, {"ProjectItems1"}, items, positions, items},
+        {"Sets alone", false, {"Sets1", "Options1"}, nullptr, sets, options},
+        {"the list alone", true, {"ProjectItems1"}, nullptr, positions, items},
+    };
+    // The program's shown windows as the window manager stacks them, bottom
+    // to top.
+    const auto order = [this] {
+        QList<QPair<int, QString>> shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isWindow() && w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+                if (const int at = StackIndex(Id(w)); at >= 0) shown.append({at, w->windowTitle()});
+        std::sort(shown.begin(), shown.end());
+        QStringList titles;
+        for (const auto& s : shown) titles << s.second;
+        return titles.join(QStringLiteral(" < ")).toStdString();
+    };
+    // Minimised and restored by an activation request, as a task bar does.
+    const auto minimiseAndRestore = [&](QWidget* w) {
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        MinimiseXWindow(Id(w));
+        ASSERT_TRUE(WaitUntil([&] { return w->isMinimized() && MinimisedX(Id(w)); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        ActivateXWindow(Id(w));
+        ASSERT_TRUE(WaitUntil([&] { return !w->isMinimized() && !MinimisedX(Id(w)) && Mapped(w); }))
+            << "not restored: " << Stack();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.withList) ASSERT_NO_FATAL_FAILURE(ShowList());
+        std::vector<QWidget*> forms;
+        for (const char* menu : c.opened) {
+            ASSERT_NO_FATAL_FAILURE(Menu(menu));
+            QWidget* form = nullptr;
+            ASSERT_TRUE(WaitUntilSteady([&] {
+                form = QApplication::activeWindow();
+                return form && form != main.get() && form != list && Placed(form) && InFront(form);
+            })) << menu << " does not open in front: " << Stack();
+            forms.push_back(form);
+        }
+        QWidget* next = c.next(*this);
+        QWidget* front = c.inFront(*this);
+        ASSERT_TRUE(next && front);
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        const std::string before = order();
+        for (int time = 0; time < 2 && c.first; ++time) {
+            SCOPED_TRACE(time);
+            QWidget* first = c.first(*this);
+            ASSERT_NO_FATAL_FAILURE(minimiseAndRestore(first));
+            ASSERT_TRUE(WaitUntil([&] {
+                for (QWidget* f : forms)
+                    if (f->isMinimized() || MinimisedX(Id(f)) || !Mapped(f)) return false;
+                return !list->isVisible() || (!list->isMinimized() && Mapped(list));
+            })) << "not brought back: " << Stack();
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return order() == before; }))
+                << "was " << before << ", now " << Stack();
+        }
+        for (int time = 0; time < 2; ++time) {
+            SCOPED_TRACE(time);
+            ASSERT_NO_FATAL_FAILURE(minimiseAndRestore(next));
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] {
+                return ActiveXWindow() == Id(next) && StackIndex(Id(front)) > StackIndex(Id(next)) && order() == before;
+            })) << front->windowTitle().toStdString() << " is not in front of "
+                << next->windowTitle().toStdString() << " as before (" << before << "): " << Stack();
+            // And stays so.
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_EQ(order(), before) << Stack();
+            if (HasNonfatalFailure()) break;
+        }
+        for (QWidget* f : forms) f->hide();
+        list->hide();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(list) && std::none_of(forms.begin(), forms.end(), Mapped); }))
+            << Stack();
         ASSERT_TRUE(CaughtUp()) << Stack();
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/widgets/Placement.h"
 
 #include "platform/widgets/WidgetDialogs.h"
+#include "platform/widgets/WindowOrder.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -49,35 +50,19 @@ bool IsPlainWindow(const QWidget* w) {
 QMainWindow* MainWindow() { return ShownMainWindow(); }
 
 // The window the user works in (see WorkingWindow) and the order in which the
-// program's windows were activated or opened: a window manager that raises
-// the window it activates stacks them in that order.
+// program's windows were activated or opened.
 QPointer<QWidget>& Working() {
     static QPointer<QWidget> working;
     return working;
 }
 
 const char* const kActivatedAs = "kestoActivatedAs";
-const char* const kInFrontAs = "kestoInFrontAs";
 
-// The order in which the program's windows came to the front: a window the
-// window manager activates it also raises, so it is in front of those before
-// it; a window restored from minimised is put back behind the windows that
-// were in front of it (BackInTheOrder).
-void NoteInFront(QWidget* w) {
-    static qint64 count = 0;
-    w->setProperty(kInFrontAs, ++count);
-}
-
-qint64 InFrontAs(const QWidget* w) { return w->property(kInFrontAs).toLongLong(); }
-
-// `w` activated (or opened): the window the user works in, and in front.
-// A restored window is not in front of the windows that go back in front of
-// it: BackInTheOrder notes its place.
-void NoteActivated(QWidget* w, bool cameToFront = true) {
+// `w` activated or opened: the window the user works in.
+void NoteActivated(QWidget* w) {
     static qint64 count = 0;
     w->setProperty(kActivatedAs, ++count);
     Working() = w;
-    if (cameToFront) NoteInFront(w);
 }
 
 qint64 ActivatedAs(const QWidget* w) { return w->property(kActivatedAs).toLongLong(); }
@@ -241,39 +226,31 @@ void NoLongerInFrontOfNothing() {
 }
 
 // A window restored from minimised and made active: the window manager puts
-// it in front, and the windows that were in front of it before (those that
-// came to the front after it) go back in front of it, in their order, those
-// on top only for it on top again. None of them is activated. They stay in
-// front of it when it is minimised and restored again, whichever window the
-// window manager activates meanwhile.
+// it in front, and the windows that were in front of it before (see
+// WindowOrder) go back in front of it, in their order, those on top only for
+// it on top again. None of them is activated, and none leaves its place in
+// the order: they stay in front of it when it is minimised and restored
+// again, whatever was restored before it and whichever window the window
+// manager activates meanwhile.
 // A restored window that does not stay on top (the main window) lies behind
 // every window that does by the window manager's own rules, which keeps those
 // in their order: they are left where they are. Raised by hand, they would
 // come in front of the windows brought back with the restored one (a dialog
 // it owns), which the program learns of only after it.
 void BackInTheOrder(QWidget* restored) {
-    QWidgetList front;
-    if (restored->isVisible() && !restored->isMinimized() && AWindowStaysOnTopOfItsOwn()) {
-        const bool restoredOnTop = StaysOnTop(restored);
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
-            const bool onTopAgain = w->property(kOnTopWithItsWindow).toBool();
-            if (onTopAgain) {
-                w->setProperty(kOnTopWithItsWindow, QVariant());
-                w->setProperty(kOnTopWhileShown, true);
-                SetStaysOnTop(w, true);
-            }
-            if (!restoredOnTop && !onTopAgain) continue;
-            if (StaysOnTop(w) && InFrontAs(w) > InFrontAs(restored)) front << w;
-        }
-        std::sort(front.begin(), front.end(),
-                  [](const QWidget* a, const QWidget* b) { return InFrontAs(a) < InFrontAs(b); });
+    if (!restored->isVisible() || restored->isMinimized() || !AWindowStaysOnTopOfItsOwn()) return;
+    const bool restoredOnTop = StaysOnTop(restored);
+    QWidgetList onTopAgain;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
+        if (!w->property(kOnTopWithItsWindow).toBool()) continue;
+        w->setProperty(kOnTopWithItsWindow, QVariant());
+        w->setProperty(kOnTopWhileShown, true);
+        SetStaysOnTop(w, true);
+        onTopAgain << w;
     }
-    NoteInFront(restored);
-    for (QWidget* w : front) {
-        w->raise();
-        NoteInFront(w);
-    }
+    for (QWidget* w : WindowOrder::InFrontOf(restored))
+        if (IsPlainWindow(w) && StaysOnTop(w) && (restoredOnTop || onTopAgain.contains(w))) w->raise();
 }
 
 // A modal window that opens is the active one. It stays in front by the
@@ -608,9 +585,14 @@ public:
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
             NoLongerInFrontOfNothing();
-            if (static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMinimized) &&
-                !w->isMinimized())
+            const bool wasMinimised =
+                static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMinimized);
+            if (wasMinimised && !w->isMinimized()) {
                 w->setProperty(kRestored, true);
+                WindowOrder::Restored(w);
+            } else if (!wasMinimised && w->isMinimized()) {
+                WindowOrder::Minimised(w);
+            }
             return false;
         }
         if (e->type() == QEvent::WindowDeactivate) {
@@ -654,7 +636,12 @@ public:
                 for (QWidget* other : QApplication::topLevelWidgets())
                     if (other != w && other->property(kRestored).isValid()) other->setProperty(kRestored, QVariant());
             }
-            if (!w->isModal() && !QApplication::activeModalWidget()) NoteActivated(w, !restored && !again);
+            if (!w->isModal() && !QApplication::activeModalWidget()) {
+                NoteActivated(w);
+                // Its place in the order: restored, it went back to the one
+                // it had (BackInTheOrder).
+                if (!restored && !again) WindowOrder::Activated(w);
+            }
             return false;
         }
         if (e->type() == QEvent::WindowTitleChange) {
@@ -678,6 +665,7 @@ public:
             // by its title bar each time.
             if (w->property(kPlaced).toBool()) w->setProperty(kLastPos, w->geometry().topLeft());
             w->setProperty(kRestored, QVariant());
+            WindowOrder::Closed(w);
             NoLongerInFront(w);
             w->setProperty(kPutAt, QVariant());
             NoLongerInFrontOfNothing();
@@ -693,6 +681,7 @@ public:
         if (!w->isModal()) {
             NoteOpenedFrom(w);
             NoteActivated(w);
+            WindowOrder::Opened(w);
         }
         KeepInFront(w);
         if (qobject_cast<QMessageBox*>(w)) {

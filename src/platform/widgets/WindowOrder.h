@@ -1,0 +1,48 @@
+#pragma once
+// The order of the program's windows, front to back, as the user made it:
+// one list, which the placing (Placement.cpp) keeps and consults when it puts
+// a restored window back behind the windows that were in front of it.
+//
+// - A window comes to the front of the list as it opens.
+// - A window the user activates comes to the front (the window manager
+//   raises it), but for one the window manager only hands the keys on to as
+//   the one that had them is minimised: that one stays where it lay, and so
+//   keeps its place in the list.
+// - A minimised window keeps its place, and restored goes back to it,
+//   whatever was restored before it; the windows brought back with it (a
+//   main window's forms) keep theirs. The placing asks for the activation of
+//   a restored window not to be noted.
+// - A window hidden (closed) leaves the list.
+// Modal windows are not in the list: they stay in front by the window
+// manager's own rules.
+
+#include <QList>
+
+class QWidget;
+
+namespace kesto {
+
+class WindowOrder {
+public:
+    // `w` opened: in front of every other window.
+    static void Opened(QWidget* w);
+
+    // `w` activated (not restored): to the front; the first activation after
+    // a minimise only in front of the windows the window manager stacks
+    // behind it (see WindowOrder.cpp).
+    static void Activated(QWidget* w);
+
+    // `w` minimised, or restored: it keeps its place.
+    static void Minimised(QWidget* w);
+    static void Restored(QWidget* w);
+
+    // `w` hidden: out of the order.
+    static void Closed(QWidget* w);
+
+    // The windows in front of `w`, shown or minimised, in their order from
+    // the one just in front of it to the front one (the order in which to
+    // raise them); none when `w` is not in the order.
+    static QList<QWidget*> InFrontOf(const QWidget* w);
+};
+
+}  // namespace kesto
