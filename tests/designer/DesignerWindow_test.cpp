@@ -54,6 +54,17 @@ protected:
         wd->SetPosition(PosNr(name), name, -1, 0.0, 0.0);
         wd->show();
     }
+
+    // Opens General from the designer, types the name and stores it.
+    static void Rename(const QString& name) {
+        QTimer::singleShot(0, [name] {
+            if (!F_General || !F_General->isVisible()) return;
+            F_General->Edit1->setText(name);
+            F_General->Button1Click();
+            if (F_General->isVisible()) F_General->Button2Click();
+        });
+        F_WD->Button9Click();
+    }
 };
 
 }  // namespace
@@ -468,17 +479,8 @@ TEST_F(DesignerWindow, ARenameToAnotherPositionsNameInOtherLettersAsksAboutIt) {
     ASSERT_GT(f1, 0);
     const qlonglong before = Count("SELECT COUNT(*) FROM POSITIONS");
     const QString folder = state.PositionFilesFolder();
-    const auto rename = [](const QString& name) {
-        QTimer::singleShot(0, [name] {
-            if (!F_General || !F_General->isVisible()) return;
-            F_General->Edit1->setText(name);
-            F_General->Button1Click();
-            if (F_General->isVisible()) F_General->Button2Click();
-        });
-        F_WD->Button9Click();
-    };
     Open(F_WD, "W2");
-    rename(" f1 ");
+    Rename(" f1 ");
     EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "f1");
     dialogs.Clear();
     dialogs.AnswerYes(false);
@@ -492,7 +494,7 @@ TEST_F(DesignerWindow, ARenameToAnotherPositionsNameInOtherLettersAsksAboutIt) {
     EXPECT_FALSE(QFile::exists(folder + "/f1.prj"));
 
     // Back to its own name in other letters: itself again, saved without a question.
-    rename("w2");
+    Rename("w2");
     dialogs.Clear();
     EXPECT_TRUE(F_WD->Button18Click());
     EXPECT_EQ(dialogs.Log().size(), 0u);
@@ -515,15 +517,6 @@ TEST_F(DesignerWindow, ARenameOntoAnotherPositionAfterANoTakesTheNameAsTyped) {
     SetFormOwner(&owner);
     state.BaseCaption = "Kesto";
     const QString folder = state.PositionFilesFolder();
-    const auto rename = [](const QString& name) {
-        QTimer::singleShot(0, [name] {
-            if (!F_General || !F_General->isVisible()) return;
-            F_General->Edit1->setText(name);
-            F_General->Button1Click();
-            if (F_General->isVisible()) F_General->Button2Click();
-        });
-        F_WD->Button9Click();
-    };
     const struct {
         int lang;
         const char* caption;
@@ -539,7 +532,7 @@ TEST_F(DesignerWindow, ARenameOntoAnotherPositionAfterANoTakesTheNameAsTyped) {
         const qlonglong w2Nested = Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {w2});
         const qlonglong w3Nested = Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {w3});
         Open(F_WD, "W3");
-        rename("w2");
+        Rename("w2");
         EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < w2 >");
         dialogs.Clear();
         dialogs.AnswerYes(false);
@@ -549,7 +542,7 @@ TEST_F(DesignerWindow, ARenameOntoAnotherPositionAfterANoTakesTheNameAsTyped) {
         EXPECT_EQ(dialogs.Log()[0].caption, l.caption);
         EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), before);
 
-        rename("W2 ");
+        Rename("W2 ");
         EXPECT_EQ(F_WD->EditedPosition().POS_NAME, "W2");
         EXPECT_EQ(owner.windowTitle(), "Kesto - [ Demo ] - < W2 >");
         dialogs.Clear();
