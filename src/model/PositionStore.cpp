@@ -699,7 +699,7 @@ bool WDPosition::DeleteRows(Database& connection, const QList<int32_t>& numbers,
     return true;
 }
 
-bool WDPosition::Delete(Database& connection, const PositionFileLocation& location) {
+bool WDPosition::Delete(Database& connection, const PositionFileLocation& location, QList<KeptFile>* removedFiles) {
     if (POS_NR == -1) return true;
 
     // The position and every position nested in it, through Parent.
@@ -719,24 +719,41 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
         }
     }
 
+    // The files of exactly these positions.
+    const QString folder = location.Folder;
+    QStringList files;
+    if (Parent == -1) {
+        for (const QString& child : childNames)
+            if (IsUsableFileName(child)) files << PrjPath(folder, POS_NAME + QLatin1Char('_') + child);
+        files << PrjPath(folder, POS_NAME);
+    } else if (IsUsableFileName(location.ParentName) && IsUsableFileName(POS_NAME)) {
+        files << PrjPath(folder, location.ParentName + QLatin1Char('_') + POS_NAME);
+    }
+    files.removeAll(QString());
+
+    // Kept for a caller that may have to put them back: one that cannot be
+    // read keeps the position.
+    if (removedFiles) {
+        QList<KeptFile> kept;
+        for (const QString& f : files) {
+            if (!QFileInfo(f).isFile()) continue;
+            QByteArray bytes;
+            if (!ReadWholeFile(f, bytes)) {
+                Tell(QStringLiteral("The position file \"%1\" could not be read: position \"%2\" was not deleted.")
+                         .arg(f, POS_NAME));
+                return false;
+            }
+            kept.append({f, bytes});
+        }
+        *removedFiles = kept;
+    }
+
     QString why;
     if (!DeleteRows(connection, numbers, why))
         return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), why);
 
-    // The files of exactly these positions; a file that cannot be removed is passed over.
-    const QString folder = location.Folder;
-    if (Parent == -1) {
-        for (const QString& child : childNames)
-            if (IsUsableFileName(child)) {
-                const QString p = PrjPath(folder, POS_NAME + QLatin1Char('_') + child);
-                if (!p.isEmpty()) QFile::remove(p);
-            }
-        const QString own = PrjPath(folder, POS_NAME);
-        if (!own.isEmpty()) QFile::remove(own);
-    } else if (IsUsableFileName(location.ParentName) && IsUsableFileName(POS_NAME)) {
-        const QString own = PrjPath(folder, location.ParentName + QLatin1Char('_') + POS_NAME);
-        if (!own.isEmpty()) QFile::remove(own);
-    }
+    // A file that cannot be removed is passed over.
+    for (const QString& f : files) QFile::remove(f);
     return true;
 }
 

@@ -10,6 +10,7 @@
 // formats and the tables name it. Records beyond a count are stale and are not
 // read.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -366,8 +367,16 @@ public:
     // landed, for the caller to write to the change log.
     bool Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog = nullptr);
     // Removes every row of the position and of its nested children (their
-    // added materials too), then their position files.
-    bool Delete(Database& connection, const PositionFileLocation& location);
+    // added materials too), then their position files. With `removedFiles`,
+    // each file's path and bytes are read first and handed back, so that a
+    // caller whose work fails afterwards can put them back byte for byte;
+    // a file that cannot be read then keeps the position, and false.
+    struct KeptFile {
+        QString Path;
+        QByteArray Bytes;
+    };
+    bool Delete(Database& connection, const PositionFileLocation& location,
+                QList<KeptFile>* removedFiles = nullptr);
     // Removes the rows of the positions `numbers` from every table that keeps
     // rows of a position (POSITIONS, the headers, grids, profile lists,
     // fields, layers and added materials) in one transaction, a savepoint of

@@ -3,6 +3,7 @@
 // another project and from the predefined structures, and closing the project.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QFile>
@@ -730,6 +731,93 @@ TEST_F(PositionsList, ACopyReplacingANameInOtherLettersRemovesTheStoredFiles) {
     EXPECT_TRUE(QFile::exists(folder + "/x.prj"));
     EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"x"}));
 }
+
+// A copy replacing a position, answered Yes, that fails half way (the
+// source or its nested position cannot be read) leaves the replaced position
+// whole: its rows, and its files and its nested position's byte for byte,
+// also when the copy was written under the very file name of the one it
+// replaces. The failure is told, and no file of the copy is left.
+namespace {
+struct FailedReplace {
+    const char* what;
+    const char* target;  // over the stored "X"
+    bool nested;         // the nested source position is the one that cannot be read
+    bool damaged;        // its file is damaged rather than gone
+};
+
+class PositionsListFailedReplace : public PositionsList, public ::testing::WithParamInterface<FailedReplace> {};
+}  // namespace
+
+TEST_P(PositionsListFailedReplace, LeavesTheReplacedPositionWhole) {
+    const FailedReplace& c = GetParam();
+    Database& db = state.ADOConnection1;
+    OpenProject(2);
+    const QString folder = state.ProjectFolder("Office");
+    TF_EditPositions* list = List();
+    list->Edit2->setText("Demo");
+    list->Edit3->setText("W3");
+    list->Edit1->setText("X;");
+    list->Button7Click();
+    const int32_t oldX = PosNr("X", 2);
+    ASSERT_GT(oldX, 0);
+    const auto oldChild = db.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ?", {oldX});
+    ASSERT_TRUE(oldChild);
+    ASSERT_TRUE(db.Exec("UPDATE POSITIONS SET POS_PIECES = 7 WHERE POS_NR = ?", {oldX}));
+    ASSERT_TRUE(db.Exec("INSERT INTO mat_add (pos_nr, item, quantity) VALUES (?, 'SIL-300', '3')", {oldX}));
+    auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray xFile = bytes(folder + "/X.prj"), xaFile = bytes(folder + "/X_A.prj");
+    ASSERT_FALSE(xFile.isEmpty());
+    ASSERT_FALSE(xaFile.isEmpty());
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files, QDir::Name);
+    const qlonglong rowsBefore = Count("SELECT COUNT(*) FROM POSITIONS");
+
+    // The source W3 (or its nested A) has no grid row, so only its file
+    // holds it; that file is gone or damaged.
+    const int32_t w3 = PosNr("W3");
+    const int32_t source = c.nested ? db.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ?", {w3})->toInt() : w3;
+    ASSERT_TRUE(db.Exec("DELETE FROM WD_Positions WHERE POS_NR = ?", {source}));
+    const QString sourceFile = state.ProjectFolder("Demo") + (c.nested ? "/W3_A.prj" : "/W3.prj");
+    if (c.damaged) {
+        QFile f(sourceFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a position file");
+    } else {
+        ASSERT_TRUE(QFile::remove(sourceFile));
+    }
+
+    dialogs.Clear();
+    dialogs.AnswerYes(true);
+    list->Edit3->setText("W3");
+    list->Edit1->clear();  // typed anew: no row chosen
+    list->Edit1->setText(QString(c.target) + ";");
+    list->Button7Click();
+    ASSERT_GE(dialogs.Log().size(), 1u);
+    EXPECT_EQ(dialogs.Log()[0].kind, "yesno");
+    EXPECT_TRUE(dialogs.Messages().join("|").contains(GetMessage(3104))) << dialogs.Messages().join("|").toStdString();
+
+    EXPECT_EQ(PosNr("X", 2), oldX);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR = ? AND Parent = ?", {*oldChild, oldX}), 1);
+    EXPECT_EQ(Count("SELECT POS_PIECES FROM POSITIONS WHERE POS_NR = ?", {oldX}), 7);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr = ?", {oldX}), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), rowsBefore) << "no row of the copy";
+    EXPECT_EQ(bytes(folder + "/X.prj"), xFile);
+    EXPECT_EQ(bytes(folder + "/X_A.prj"), xaFile);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), filesBefore) << "no file of the copy";
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"X"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PositionsList, PositionsListFailedReplace,
+    ::testing::Values(FailedReplace{"HolderFileGone", "X", false, false},
+                      FailedReplace{"HolderFileDamaged", "X", false, true},
+                      FailedReplace{"HolderFileGoneInOtherLetters", "x", false, false},
+                      FailedReplace{"NestedFileGone", "X", true, false},
+                      FailedReplace{"NestedFileGoneInOtherLetters", "x", true, false},
+                      FailedReplace{"NestedFileDamaged", "X", true, true}),
+    [](const ::testing::TestParamInfo<FailedReplace>& info) { return std::string(info.param.what); });
 
 // Older data may hold two positions whose names differ only in letter case:
 // a copy replacing one leaves the other with its row, its files and its added

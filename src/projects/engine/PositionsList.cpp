@@ -11,6 +11,8 @@
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -216,6 +218,8 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         }
 
         QStringList writtenFiles;
+        // The files of the position replaced, kept until the copy is committed.
+        QList<WDPosition::KeptFile> replacedFiles;
         QString why;
         bool ok = false;
         int32_t newNr = -1;
@@ -229,7 +233,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                     position->POS_NR = replaced->Nr;
                     position->POS_NAME = replaced->Name;
                     position->Parent = -1;
-                    if (!position->Delete(db, topLevel)) {
+                    if (!position->Delete(db, topLevel, &replacedFiles)) {
                         why = QStringLiteral("the position \"%1\" it replaces could not be deleted")
                                   .arg(replaced->Name);
                         break;
@@ -288,8 +292,16 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             if (!ok && why.isEmpty()) why = db.LastError();
         }
         if (!ok) {
-            // The rows are rolled back; the files written for them go too.
+            // The rows are rolled back; the files written for them go too, and
+            // the replaced position's files come back (a copy may have been
+            // written under the very name of one of them).
             for (const QString& f : writtenFiles) QFile::remove(f);
+            for (const WDPosition::KeptFile& f : replacedFiles) {
+                CollectedMessages unwritten;
+                if (!WriteFileAtomically(f.Path, f.Bytes, unwritten))
+                    why += QStringLiteral("; the position file \"%1\" could not be put back: %2")
+                               .arg(f.Path, unwritten.Texts.join(QLatin1Char(' ')));
+            }
             result.Failures.append(QStringLiteral("\"%1\" -> \"%2\": %3").arg(pair.Source, pair.Target, why));
             continue;
         }

@@ -102,7 +102,9 @@ struct PositionCopyResult {
 // open project already replaces that one position (deleted first, with its
 // nested positions and their files) when its stored name is in `replace`
 // (ClashingCopyNames), else the pair is skipped; a name copied earlier in
-// the same run is skipped. Each pair is one unit of work. Every value is
+// the same run is skipped. Each pair is one unit of work: a pair that fails
+// leaves the position it was to replace whole, its files put back as they
+// were. Every value is
 // bound. The state is only read: the open project's number, its folder and
 // the projects folder.
 PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, const QList<PositionCopyPair>& pairs,
