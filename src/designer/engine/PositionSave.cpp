@@ -1,5 +1,6 @@
 #include "designer/engine/PositionSave.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <algorithm>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -99,6 +101,20 @@ int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Datab
 SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
                          const PositionFileLocation& location, int32_t clash, bool replaceClash) {
     SaveResult result;
+    // A position replaced goes only with the new one stored: a save that
+    // fails leaves it whole, its rows rolled back and its files put back.
+    std::unique_ptr<Transaction> replacing;
+    QList<WDPosition::KeptFile> replacedFiles;
+    auto putBack = [&]() {
+        replacing.reset();
+        for (const WDPosition::KeptFile& f : replacedFiles) {
+            CollectedMessages unwritten;
+            if (!WriteFileAtomically(f.Path, f.Bytes, unwritten))
+                DialogsSink().Message(QStringLiteral("The position file \"%1\" could not be put back: %2")
+                                          .arg(f.Path, unwritten.Texts.join(QLatin1Char(' '))),
+                                      MsgIcon::Error);
+        }
+    };
     if (clash >= 0) {
         if (!replaceClash) {
             result.PosNr = state.PosNrToOpen;
@@ -115,7 +131,8 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
         other->POS_NR = clash;
         other->POS_NAME = otherName;
         other->Parent = state.ParentPosNr;
-        if (!other->Delete(projects, location)) {
+        replacing = std::make_unique<Transaction>(projects);
+        if (!replacing->Ok() || !other->Delete(projects, location, &replacedFiles)) {
             result.PosNr = state.PosNrToOpen;
             return result;
         }
@@ -127,9 +144,22 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
     if (oldNr != -1 && !StoredName(projects, oldNr, oldName)) oldName.clear();
 
     if (!p.Save(projects, location)) {
+        putBack();
         result.PosNr = state.PosNrToOpen;
         return result;
     }
+    if (replacing && !replacing->Commit()) {
+        DialogsSink().Message(QStringLiteral("Saving position \"%1\" failed: %2").arg(p.POS_NAME, projects.LastError()),
+                              MsgIcon::Error);
+        const QString written = p.PrjBaseName(location.ParentName);
+        if (!written.isEmpty() && !location.Folder.isEmpty())
+            QFile::remove(location.Folder + QLatin1Char('/') + written + QStringLiteral(".prj"));
+        p.POS_NR = -1;
+        putBack();
+        result.PosNr = state.PosNrToOpen;
+        return result;
+    }
+    replacing.reset();
     state.PosNrToOpen = p.POS_NR;
     result.Saved = true;
     result.PosNr = p.POS_NR;

@@ -221,6 +221,45 @@ TEST_F(PositionSave, ANameInOtherLettersClashesWithTheStoredPosition) {
     EXPECT_EQ(FindNameClash(again, DesignerSaveState{}, projects), second.POS_NR);
 }
 
+// Yes to replacing the stored position, then a save that fails (the database
+// refuses the grid rows): the stored position stays whole, its rows and its
+// file byte for byte, also where the new one's file has its very name.
+TEST_F(PositionSave, AFailedSaveOverAnotherLeavesItWhole) {
+    for (const char* name : {"Wr", "WR"}) {
+        SCOPED_TRACE(name);
+        DesignerSaveState state;
+        WDPosition first;
+        MakeWindow(first, "Wr");
+        ASSERT_TRUE(Save(first, state, false).Saved);
+        projects.Exec("INSERT INTO mat_add (pos_nr, item) VALUES (?, 'X')", {first.POS_NR});
+        QFile file(location.Folder + "/Wr.prj");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        ASSERT_FALSE(bytes.isEmpty());
+
+        ASSERT_TRUE(projects.Exec("CREATE TRIGGER refuse_lines BEFORE INSERT ON WD_Lines "
+                                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        DesignerSaveState otherState;
+        WDPosition second;
+        MakeWindow(second, name);
+        second.Width = 900;
+        EXPECT_FALSE(Save(second, otherState, true).Saved);
+        EXPECT_TRUE(asked);
+        ASSERT_TRUE(projects.Exec("DROP TRIGGER refuse_lines"));
+
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=? AND POS_NAME='Wr'", {first.POS_NR}), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM WD_Lines WHERE POS_NR=?", {first.POS_NR}), first.Lines.NRLINES);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=?", {first.POS_NR}), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE UPPER(POS_NAME)='WR' AND PG_NR=1"), 1);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+        file.close();
+        if (QString(name) != "Wr") EXPECT_FALSE(QFile::exists(location.Folder + "/" + name + ".prj"));
+        ASSERT_TRUE(DeletePosition(first, projects, location));
+    }
+}
+
 // A rename in other letters or end blanks only is no rename: the position
 // keeps the name its files are named by. Renamed away and back in other
 // letters, it is the stored position again, under its stored name.
