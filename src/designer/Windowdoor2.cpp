@@ -1268,7 +1268,7 @@ bool TF_WD::SaveAs(SaveWay way) {
     const bool replace = way == SaveWay::Replaces;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    const DesignerRedraw redraw = SaveChecked(*Session, state, s.ADOConnection1, PositionFiles(), check, replace);
+    const DesignerRedraw redraw = SaveChecked(*Session, state, s.ADOConnection1, PositionFiles(), check, replace, DialogsSink());
     KeepSaveState(state);
     Apply(redraw);
     s.LastPositionNr = QString::number(PosNrToOpen);

@@ -335,9 +335,10 @@ SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Da
 }
 
 DesignerRedraw SaveChecked(DesignerSession& session, DesignerSaveState& state, Database& projects,
-                           const PositionFileLocation& location, const SaveCheck& check, bool replace) {
+                           const PositionFileLocation& location, const SaveCheck& check, bool replace,
+                           MessageSink& messages) {
     WDPosition& p = session.EditedPosition();
-    if (!check.Ok || !StorePosition(p, state, projects, location, check.Clash, replace).Saved)
+    if (!check.Ok || !StorePosition(p, state, projects, location, check.Clash, replace, messages).Saved)
         return DesignerRedraw::Nothing;
     session.SetChanged(false);
     return p.PG_NR == 0 && p.Parent == -1 ? DesignerRedraw::Children | DesignerRedraw::PreDefPicture

@@ -191,7 +191,7 @@ DesignerRedraw ApplyTypedDimension(DesignerSession& session, const DimensionLabe
 //     const SaveCheck check = CheckBeforeSave(session, state, projects, messages, texts);
 //     if (!check.Ok) return;
 //     const bool replace = check.Clash >= 0 && AskTheUser(...);
-//     window.Apply(SaveChecked(session, state, projects, location, check, replace));
+//     window.Apply(SaveChecked(session, state, projects, location, check, replace, messages));
 struct SaveCheck {
     // The position may be stored (else the user was told why, or it has no grid).
     bool Ok = false;
@@ -208,7 +208,8 @@ SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Da
 // a predefined structure (a top-level position of project 0) gets its picture
 // again. Nothing when nothing was stored.
 DesignerRedraw SaveChecked(DesignerSession& session, DesignerSaveState& state, Database& projects,
-                           const PositionFileLocation& location, const SaveCheck& check, bool replace);
+                           const PositionFileLocation& location, const SaveCheck& check, bool replace,
+                           MessageSink& messages);
 // The general data dialog closed on a position named `nameBefore` with those
 // part sizes: a new name makes it a new position (ApplyRename, the stored
 // names read from `projects`) that the caption names, drawn again. Nothing

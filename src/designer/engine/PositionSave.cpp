@@ -99,7 +99,8 @@ int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Datab
 }
 
 SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
-                         const PositionFileLocation& location, int32_t clash, bool replaceClash) {
+                         const PositionFileLocation& location, int32_t clash, bool replaceClash,
+                         MessageSink& messages) {
     SaveResult result;
     // A position replaced goes only with the new one stored: a save that
     // fails leaves it whole, its rows rolled back and its files put back.
@@ -110,7 +111,7 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
         for (const WDPosition::KeptFile& f : replacedFiles) {
             CollectedMessages unwritten;
             if (!WriteFileAtomically(f.Path, f.Bytes, unwritten))
-                DialogsSink().Message(QStringLiteral("The position file \"%1\" could not be put back: %2")
+                messages.Message(QStringLiteral("The position file \"%1\" could not be put back: %2")
                                           .arg(f.Path, unwritten.Texts.join(QLatin1Char(' '))),
                                       MsgIcon::Error);
         }
@@ -149,7 +150,7 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
         return result;
     }
     if (replacing && !replacing->Commit()) {
-        DialogsSink().Message(QStringLiteral("Saving position \"%1\" failed: %2").arg(p.POS_NAME, projects.LastError()),
+        messages.Message(QStringLiteral("Saving position \"%1\" failed: %2").arg(p.POS_NAME, projects.LastError()),
                               MsgIcon::Error);
         const QString written = p.PrjBaseName(location.ParentName);
         if (!written.isEmpty() && !location.Folder.isEmpty())

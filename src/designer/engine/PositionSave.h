@@ -7,7 +7,7 @@
 //     if (!PrepareSave(position, state, messages, texts)) return false;   // checks, part sizes
 //     const int32_t clash = FindNameClash(position, state, projects);    // -1: none
 //     bool replace = clash < 0 || AskTheUser(NameClashQuestion(...));
-//     SaveResult r = StorePosition(position, state, projects, location, clash, replace);
+//     SaveResult r = StorePosition(position, state, projects, location, clash, replace, messages);
 //
 // The window then lists the children of r.PosNr, writes the picture of a
 // predefined structure and remembers r.PosNr for the positions list.
@@ -88,8 +88,11 @@ struct SaveResult {
 // the added materials and the nested positions of the old one along as
 // copies; the old one stays. The nested positions' files are read under the
 // name the old position is stored under and written under the new name.
+// What stops a replace after the other position went (the commit, a file
+// that cannot be put back) goes to `messages`.
 SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
-                         const PositionFileLocation& location, int32_t clash, bool replaceClash);
+                         const PositionFileLocation& location, int32_t clash, bool replaceClash,
+                         MessageSink& messages);
 
 // The general data dialog gave the position the name it now has, in place of
 // `nameBefore`: from now on it is a new position (POS_NR -1) whose next save

@@ -66,7 +66,7 @@ protected:
         state.FixedColumn = fixedColumn;
         const SaveCheck check = CheckBeforeSave(s, state, projects, told, SaveTexts{"empty name"});
         if (clash) *clash = check.Clash;
-        return SaveChecked(s, state, projects, s.FileLocation(), check, replace);
+        return SaveChecked(s, state, projects, s.FileLocation(), check, replace, told);
     }
     // A position `name` stored before the case, as another session saved it.
     int32_t StoreAnother(const QString& name) {

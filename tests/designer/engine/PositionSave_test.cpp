@@ -54,7 +54,7 @@ protected:
         if (!PrepareSave(p, state, projects, messages, SaveTexts{"empty name"})) return {};
         const int32_t clash = FindNameClash(p, state, projects);
         asked = clash >= 0;
-        return StorePosition(p, state, projects, location, clash, replace);
+        return StorePosition(p, state, projects, location, clash, replace, messages);
     }
 
     PositionFileLocation location;
