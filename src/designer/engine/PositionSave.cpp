@@ -1,6 +1,7 @@
 #include "designer/engine/PositionSave.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
 #include <memory>
@@ -102,25 +103,59 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
                          const PositionFileLocation& location, int32_t clash, bool replaceClash,
                          MessageSink& messages) {
     SaveResult result;
-    // A position replaced goes only with the new one stored: a save that
-    // fails leaves it whole, its rows rolled back and its files put back.
-    std::unique_ptr<Transaction> replacing;
-    QList<WDPosition::KeptFile> replacedFiles;
-    auto putBack = [&]() {
-        replacing.reset();
-        for (const WDPosition::KeptFile& f : replacedFiles) {
+    result.PosNr = state.PosNrToOpen;
+    if (clash >= 0 && !replaceClash) return result;
+
+    // The old name, under which the nested positions' files are kept.
+    QString oldName;
+    const int32_t oldNr = state.OldPosNr;
+    if (oldNr != -1 && !StoredName(projects, oldNr, oldName)) oldName.clear();
+
+    // A save over another position, and a renamed position's save with the
+    // copies it takes along, land whole or not at all: the rows in one
+    // transaction, and when it fails the files it wrote go and those it
+    // removed or wrote over come back as they were.
+    std::unique_ptr<Transaction> whole;
+    QList<WDPosition::KeptFile> filesBefore;
+    QStringList filesWritten;
+    const int32_t nrBefore = p.POS_NR;
+    // `why` empty: the step that failed told the user itself.
+    auto fail = [&](const QString& why) {
+        if (!why.isEmpty())
+            messages.Message(QStringLiteral("Saving position \"%1\" failed: %2").arg(p.POS_NAME, why), MsgIcon::Error);
+        whole.reset();
+        for (const QString& f : filesWritten) QFile::remove(f);
+        for (const WDPosition::KeptFile& f : filesBefore) {
             CollectedMessages unwritten;
             if (!WriteFileAtomically(f.Path, f.Bytes, unwritten))
                 messages.Message(QStringLiteral("The position file \"%1\" could not be put back: %2")
-                                          .arg(f.Path, unwritten.Texts.join(QLatin1Char(' '))),
-                                      MsgIcon::Error);
+                                     .arg(f.Path, unwritten.Texts.join(QLatin1Char(' '))),
+                                 MsgIcon::Error);
         }
+        p.POS_NR = nrBefore;
+        return result;
     };
-    if (clash >= 0) {
-        if (!replaceClash) {
-            result.PosNr = state.PosNrToOpen;
-            return result;
+    // Notes the file of `q` at `at` before it is written; the path when it
+    // is there and cannot be read (it could not be put back), else empty.
+    auto keepFile = [&](const WDPosition& q, const PositionFileLocation& at) {
+        const QString base = q.PrjBaseName(at.ParentName);
+        if (!whole || base.isEmpty() || at.Folder.isEmpty()) return QString();
+        const QString path = at.Folder + QLatin1Char('/') + base + QStringLiteral(".prj");
+        QByteArray bytes;
+        if (QFileInfo(path).isFile()) {
+            if (!ReadWholeFile(path, bytes)) return path;
+            filesBefore.append({path, bytes});
         }
+        filesWritten << path;
+        return QString();
+    };
+    const QString unreadable = QStringLiteral("the position file \"%1\" could not be read");
+
+    if (clash >= 0 || oldNr != -1) {
+        whole = std::make_unique<Transaction>(projects);
+        if (!whole->Ok()) return fail(projects.LastError());
+    }
+    if (clash >= 0) {
         // The position of that name goes, with its children and files (named
         // as it is stored).
         QString otherName;
@@ -132,63 +167,50 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
         other->POS_NR = clash;
         other->POS_NAME = otherName;
         other->Parent = state.ParentPosNr;
-        replacing = std::make_unique<Transaction>(projects);
-        if (!replacing->Ok() || !other->Delete(projects, location, &replacedFiles)) {
-            result.PosNr = state.PosNrToOpen;
-            return result;
-        }
+        if (!other->Delete(projects, location, &filesBefore)) return fail(QString());
     }
 
-    // The old name, under which the nested positions' files are kept.
-    QString oldName;
-    const int32_t oldNr = state.OldPosNr;
-    if (oldNr != -1 && !StoredName(projects, oldNr, oldName)) oldName.clear();
-
-    if (!p.Save(projects, location)) {
-        putBack();
-        result.PosNr = state.PosNrToOpen;
-        return result;
-    }
-    if (replacing && !replacing->Commit()) {
-        messages.Message(QStringLiteral("Saving position \"%1\" failed: %2").arg(p.POS_NAME, projects.LastError()),
-                              MsgIcon::Error);
-        const QString written = p.PrjBaseName(location.ParentName);
-        if (!written.isEmpty() && !location.Folder.isEmpty())
-            QFile::remove(location.Folder + QLatin1Char('/') + written + QStringLiteral(".prj"));
-        p.POS_NR = -1;
-        putBack();
-        result.PosNr = state.PosNrToOpen;
-        return result;
-    }
-    replacing.reset();
-    state.PosNrToOpen = p.POS_NR;
-    result.Saved = true;
-    result.PosNr = p.POS_NR;
+    if (const QString path = keepFile(p, location); !path.isEmpty()) return fail(unreadable.arg(path));
+    if (!p.Save(projects, location)) return fail(QString());
 
     if (oldNr != -1) {
-        state.OldPosNr = -1;
-        p.OldPosNr = -1;
         // The added materials, as copies; the old position keeps its own.
-        if (projects.HasTable(QStringLiteral("mat_add")))
-            projects.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr,item,diez,designation,dim1,dim2,quantity,"
-                                         "angle1,n1,angle2,n2,text) SELECT ?,item,diez,designation,dim1,dim2,"
-                                         "quantity,angle1,n1,angle2,n2,text FROM mat_add WHERE pos_nr=?"),
-                          {p.POS_NR, oldNr});
+        if (projects.HasTable(QStringLiteral("mat_add")) &&
+            !projects.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr,item,diez,designation,dim1,dim2,quantity,"
+                                          "angle1,n1,angle2,n2,text) SELECT ?,item,diez,designation,dim1,dim2,"
+                                          "quantity,angle1,n1,angle2,n2,text FROM mat_add WHERE pos_nr=?"),
+                           {p.POS_NR, oldNr}))
+            return fail(projects.LastError());
         // The nested positions, as copies under the new holder.
         QList<QPair<int32_t, QString>> children;
         {
             QSqlQuery q = projects.Query(
                 QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent=? ORDER BY POS_NR"), {oldNr});
+            if (!q.isActive()) return fail(projects.LastError());
             while (q.next()) children.append({q.value(0).toInt(), q.value(1).toString()});
         }
         const PositionFileLocation childLocation{location.Folder, p.POS_NAME, location.ProjectDirName};
         for (const auto& [childNr, childName] : children) {
             auto child = std::make_unique<WDPosition>();
-            if (!child->Load(childNr, location.Folder, oldName + QLatin1Char('_') + childName, projects)) continue;
+            if (!child->Load(childNr, location.Folder, oldName + QLatin1Char('_') + childName, projects))
+                return fail(QStringLiteral("its nested position \"%1\" could not be read").arg(childName));
             child->POS_NR = -1;
             child->Parent = p.POS_NR;
-            child->Save(projects, childLocation);
+            if (const QString path = keepFile(*child, childLocation); !path.isEmpty())
+                return fail(unreadable.arg(path));
+            if (!child->Save(projects, childLocation))
+                return fail(QStringLiteral("its nested position \"%1\" could not be copied").arg(childName));
         }
+    }
+    if (whole && !whole->Commit()) return fail(projects.LastError());
+    whole.reset();
+
+    state.PosNrToOpen = p.POS_NR;
+    result.Saved = true;
+    result.PosNr = p.POS_NR;
+    if (oldNr != -1) {
+        state.OldPosNr = -1;
+        p.OldPosNr = -1;
     }
     return result;
 }

@@ -88,8 +88,12 @@ struct SaveResult {
 // the added materials and the nested positions of the old one along as
 // copies; the old one stays. The nested positions' files are read under the
 // name the old position is stored under and written under the new name.
-// What stops a replace after the other position went (the commit, a file
-// that cannot be put back) goes to `messages`.
+// A replace and a renamed position's copies land with the position or not at
+// all: when any step fails nothing of the save is stored, the other position
+// keeps its rows and files, and the files written for the save are gone.
+// What stops such a save (the commit, a copy, a file that cannot be put back)
+// goes to `messages`, naming the position; a step that tells its own failure
+// (WDPosition::Save, Delete) adds nothing there.
 SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
                          const PositionFileLocation& location, int32_t clash, bool replaceClash,
                          MessageSink& messages);

@@ -3,7 +3,9 @@
 // nested positions along, and a delete that leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSqlQuery>
 #include <memory>
 
@@ -55,6 +57,79 @@ protected:
         const int32_t clash = FindNameClash(p, state, projects);
         asked = clash >= 0;
         return StorePosition(p, state, projects, location, clash, replace, messages);
+    }
+
+    // A position `name` of project 1 with an added material `item` and a
+    // nested position "Inner" (its file named after its holder).
+    void StoreWithNested(WDPosition& p, DesignerSaveState& state, const QString& name, const QString& item) {
+        MakeWindow(p, name);
+        ASSERT_TRUE(Save(p, state, false).Saved);
+        ASSERT_TRUE(projects.Exec("INSERT INTO mat_add (pos_nr, item, text) VALUES (?, ?, 'kept')", {p.POS_NR, item}));
+        WDPosition child;
+        MakeWindow(child, "Inner");
+        child.Parent = p.POS_NR;
+        child.Width = 700;
+        ASSERT_TRUE(child.Save(projects, PositionFileLocation{location.Folder, name, QString()}));
+    }
+
+    // What a save may change: the rows of every position (their numbers,
+    // names and holders, grid lines and added materials) and every position
+    // file with its bytes.
+    struct Stored {
+        QStringList Rows;
+        QMap<QString, QByteArray> Files;
+    };
+    Stored Everything() {
+        Stored s;
+        for (const char* sql : {"SELECT POS_NR || ':' || POS_NAME || ':' || PG_NR || ':' || Parent FROM POSITIONS "
+                                "ORDER BY POS_NR",
+                                "SELECT POS_NR || ':' || COUNT(*) FROM WD_Lines GROUP BY POS_NR ORDER BY POS_NR",
+                                "SELECT pos_nr || ':' || item || ':' || IFNULL(text, '') FROM mat_add ORDER BY rowid"}) {
+            QSqlQuery q = projects.Query(sql);
+            while (q.next()) s.Rows << q.value(0).toString();
+            s.Rows << "--";
+        }
+        const QDir dir(location.Folder);
+        for (const QString& f : dir.entryList({"*.prj"}, QDir::Files)) {
+            QFile file(dir.filePath(f));
+            if (file.open(QIODevice::ReadOnly)) s.Files.insert(f, file.readAll());
+        }
+        return s;
+    }
+    void ExpectUnchanged(const Stored& before) {
+        const Stored after = Everything();
+        EXPECT_EQ(after.Rows, before.Rows);
+        EXPECT_EQ(after.Files.keys(), before.Files.keys());
+        for (const QString& f : before.Files.keys())
+            EXPECT_TRUE(after.Files.value(f) == before.Files.value(f)) << f.toStdString() << " changed";
+    }
+
+    // The commit of a transaction that removes position `nr` is refused: a
+    // row that needs it is checked only at the commit.
+    void HoldAtCommit(int32_t nr) {
+        ASSERT_TRUE(projects.Exec("PRAGMA foreign_keys = ON"));
+        ASSERT_TRUE(projects.Exec("CREATE TABLE IF NOT EXISTS held (pos_nr INTEGER REFERENCES POSITIONS(POS_NR) "
+                                  "DEFERRABLE INITIALLY DEFERRED)"));
+        ASSERT_TRUE(projects.Exec("INSERT INTO held (pos_nr) VALUES (?)", {nr}));
+    }
+    void ReleaseHolds() {
+        ASSERT_TRUE(projects.Exec("DELETE FROM held"));
+        ASSERT_TRUE(projects.Exec("PRAGMA foreign_keys = OFF"));
+    }
+
+    // Removes a stored top-level position with what it holds.
+    void Remove(int32_t nr, const QString& name) {
+        WDPosition gone;
+        gone.POS_NR = nr;
+        gone.POS_NAME = name;
+        gone.Parent = -1;
+        ASSERT_TRUE(DeletePosition(gone, projects, location));
+    }
+
+    // The one message of a failed save, through the sink given, naming `name`.
+    void ExpectOneMessageNaming(const QString& name) {
+        ASSERT_EQ(messages.Texts.size(), 1) << messages.Texts.join("\n").toStdString();
+        EXPECT_TRUE(messages.Texts[0].contains("\"" + name + "\"")) << messages.Texts[0].toStdString();
     }
 
     PositionFileLocation location;
@@ -257,6 +332,113 @@ TEST_F(PositionSave, AFailedSaveOverAnotherLeavesItWhole) {
         file.close();
         if (QString(name) != "Wr") EXPECT_FALSE(QFile::exists(location.Folder + "/" + name + ".prj"));
         ASSERT_TRUE(DeletePosition(first, projects, location));
+    }
+}
+
+// Yes to replacing a stored position whose removal the database refuses
+// only at the commit (a row still needs it): nothing is saved. The stored
+// position stays whole, its rows and its files and its nested position's byte
+// for byte, no file of the new one is left, and the sink the caller gives
+// names the position once. A renamed position's copies of its added
+// materials and nested position go as well. Saved again once the row is
+// gone, it lands.
+TEST_F(PositionSave, ASaveOverAnotherWhoseCommitFailsLeavesItWhole) {
+    struct Case {
+        const char* name;
+        bool renamed;
+    };
+    const Case cases[] = {{"Wc", false}, {"WC", false}, {"Wc", true}, {"WC", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.renamed ? " renamed" : " new"));
+        DesignerSaveState otherState;
+        WDPosition other;
+        StoreWithNested(other, otherState, "Wc", "X");
+        DesignerSaveState state;
+        WDPosition p;
+        int32_t oldNr = -1;
+        if (c.renamed) {
+            StoreWithNested(p, state, "Old", "A");
+            oldNr = p.POS_NR;
+            p.POS_NAME = c.name;
+            ASSERT_TRUE(ApplyRename(p, state, projects, "Old", p.PartWidth, p.PartHeight));
+        } else {
+            MakeWindow(p, c.name);
+        }
+        p.Width = 900;
+        HoldAtCommit(other.POS_NR);
+        const Stored before = Everything();
+        messages.Texts.clear();
+        dialogs.Clear();
+
+        EXPECT_FALSE(Save(p, state, true).Saved);
+        EXPECT_TRUE(asked);
+        ReleaseHolds();
+        ExpectUnchanged(before);
+        ExpectOneMessageNaming(c.name);
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("\n").toStdString();
+        EXPECT_EQ(p.POS_NR, -1);
+        EXPECT_EQ(state.PosNrToOpen, c.renamed ? oldNr : -1);
+        EXPECT_EQ(state.OldPosNr, oldNr);
+
+        ASSERT_TRUE(Save(p, state, true).Saved);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=?", {other.POS_NR}), 0);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent=?", {p.POS_NR}), c.renamed ? 1 : 0);
+        Remove(p.POS_NR, p.POS_NAME);
+        if (c.renamed) Remove(oldNr, "Old");
+    }
+}
+
+// A renamed position's save takes copies of its added materials and nested
+// position along; one of them refused stores nothing of the save, beside
+// another position or over it. The old position and the other stay whole,
+// rows and files byte for byte, the sink the caller gives names the position
+// once, and the next save copies them.
+TEST_F(PositionSave, ARenamedSaveWhoseCopyIsRefusedStoresNothing) {
+    struct Case {
+        const char* what;
+        const char* refusal;
+        bool over;
+    };
+    const char* const materials =
+        "CREATE TRIGGER refuse_copy BEFORE INSERT ON mat_add BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+    const char* const nested = "CREATE TRIGGER refuse_copy BEFORE INSERT ON POSITIONS WHEN NEW.Parent <> -1 "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+    const Case cases[] = {{"added materials", materials, false},
+                          {"added materials over another", materials, true},
+                          {"nested position", nested, false},
+                          {"nested position over another", nested, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignerSaveState otherState;
+        WDPosition other;
+        StoreWithNested(other, otherState, "Wn", "X");
+        DesignerSaveState state;
+        WDPosition p;
+        StoreWithNested(p, state, "Old", "A");
+        const int32_t oldNr = p.POS_NR;
+        const QString name = c.over ? "Wn" : "New";
+        p.POS_NAME = name;
+        ASSERT_TRUE(ApplyRename(p, state, projects, "Old", p.PartWidth, p.PartHeight));
+        ASSERT_TRUE(projects.Exec(c.refusal));
+        const Stored before = Everything();
+        messages.Texts.clear();
+
+        EXPECT_FALSE(Save(p, state, c.over).Saved);
+        EXPECT_EQ(asked, c.over);
+        ASSERT_TRUE(projects.Exec("DROP TRIGGER refuse_copy"));
+        ExpectUnchanged(before);
+        ExpectOneMessageNaming(name);
+        EXPECT_EQ(p.POS_NR, -1);
+        EXPECT_EQ(state.PosNrToOpen, oldNr);
+        EXPECT_EQ(state.OldPosNr, oldNr);
+
+        ASSERT_TRUE(Save(p, state, c.over).Saved);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr=? AND item='A'", {p.POS_NR}), 1);
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent=? AND POS_NAME='Inner'", {p.POS_NR}), 1);
+        EXPECT_TRUE(QFile::exists(location.Folder + "/" + name + "_Inner.prj"));
+        Remove(p.POS_NR, name);
+        Remove(oldNr, "Old");
+        if (!c.over) Remove(other.POS_NR, "Wn");
     }
 }
 
