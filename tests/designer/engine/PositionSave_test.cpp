@@ -98,8 +98,9 @@ protected:
     }
     void ExpectUnchanged(const Stored& before) {
         const Stored after = Everything();
-        EXPECT_EQ(after.Rows, before.Rows);
-        EXPECT_EQ(after.Files.keys(), before.Files.keys());
+        EXPECT_EQ(after.Rows.join(' ').toStdString(), before.Rows.join(' ').toStdString());
+        EXPECT_EQ(QStringList(after.Files.keys()).join(' ').toStdString(),
+                  QStringList(before.Files.keys()).join(' ').toStdString());
         for (const QString& f : before.Files.keys())
             EXPECT_TRUE(after.Files.value(f) == before.Files.value(f)) << f.toStdString() << " changed";
     }
