@@ -92,8 +92,10 @@ struct SaveResult {
 // all: when any step fails nothing of the save is stored, the other position
 // keeps its rows and files, and the files written for the save are gone.
 // What stops such a save (the commit, a copy, a file that cannot be put back)
-// goes to `messages`, naming the position; a step that tells its own failure
-// (WDPosition::Save, Delete) adds nothing there.
+// goes to `messages`, naming the position. The position's own write and the
+// other's removal tell their failures themselves (WDPosition::Save, Delete)
+// and add nothing there; a nested position that cannot be copied is named
+// there besides what its own write told.
 SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
                          const PositionFileLocation& location, int32_t clash, bool replaceClash,
                          MessageSink& messages);
