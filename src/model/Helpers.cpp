@@ -7,6 +7,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
+#include "app/engine/NameLookup.h"
 #include "model/Structures.h"
 
 namespace kesto {
@@ -46,9 +47,7 @@ QString ShortestFloatText(float x) {
     return QString::fromLatin1(buffer, r.ptr - buffer);
 }
 
-bool SameNameOrCode(const QString& a, const QString& b) {
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
+bool SameNameOrCode(const QString& a, const QString& b) { return MatchName(a, b) != NameMatch::None; }
 
 int32_t IntAbs(int32_t n) { return n >= 0 ? n : (n == INT32_MIN ? n : -n); }
 

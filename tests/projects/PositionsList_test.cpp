@@ -142,16 +142,50 @@ TEST_F(PositionsList, TopLevelPositionsByNameWithoutNestedOnes) {
 }
 
 // Names are one in any letter case and without end blanks; where rows stored
-// earlier differ only so, the row of the very name comes first.
+// earlier differ only so, the row of the very name typed comes first, then
+// one that differs from it only by end blanks, then one in other letters; of
+// equally close ones the lowest number, wherever the list shows it.
 TEST(PositionsListNames, ANameInOtherLettersOrWithEndBlanksFindsItsRow) {
     QList<PositionRow> rows;
-    for (const char* name : {"CW1", "f1", "F1", "W2"}) rows.append({int32_t(rows.size() + 10), name});
+    for (const char* name : {"CW1", "f1", "F1", "W2", "w3", " W3"}) rows.append({int32_t(rows.size() + 10), name});
+    rows.append({30, "Xy"});
+    rows.append({5, "XY"});
     const struct {
         const char* typed;
         int row;
-    } cases[] = {{"W2", 3}, {"w2", 3}, {" w2 ", 3}, {"W2\t", 3}, {"F1", 2}, {"f1", 1}, {" F1", 1},
-                 {"cw1", 0}, {"W", -1}, {"W22", -1}, {"", -1}};
+    } cases[] = {{"W2", 3},  {"w2", 3},  {" w2 ", 3}, {"W2\t", 3}, {"F1", 2},  {"f1", 1},  {" F1", 2},
+                 {" f1", 1}, {"cw1", 0}, {"W", -1},   {"W22", -1}, {"", -1},   {"W3", 5},  {" W3", 5},
+                 {"W3 ", 5}, {"w3", 4},  {" w3", 4},  {" W3 ", 5}, {"xy", 7},  {"Xy", 6},  {" xY", 7}};
     for (const auto& c : cases) EXPECT_EQ(FindPositionRow(rows, c.typed), c.row) << c.typed;
+}
+
+// The top-level positions a name names, as a copy's source and target are
+// looked up: the very name typed first, then those that differ from it only
+// by end blanks, then those in other letters, each group by number.
+TEST_F(PositionsList, TopLevelPositionsNamedTheVeryNameFirst) {
+    Database& db = state.ADOConnection1;
+    QList<int32_t> nr;
+    for (const char* name : {"WA", " Wa", "Wa", "wa"}) {
+        ASSERT_TRUE(db.Exec("INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, POS_PIECES, Parent) VALUES "
+                            "(?, 1, 2, 1, -1)",
+                            {name}));
+        nr.append(PosNr(name, 2));
+    }
+    ASSERT_TRUE(db.Exec("INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, POS_PIECES, Parent) VALUES "
+                        "('Wa', 1, 2, 1, ?)",
+                        {nr[0]}));
+    const struct {
+        const char* typed;
+        QList<int> order;  // indexes into nr
+    } cases[] = {{" Wa", {1, 2, 0, 3}}, {"Wa", {2, 1, 0, 3}}, {"Wa ", {1, 2, 0, 3}}, {"wa ", {3, 0, 1, 2}},
+                 {"WA", {0, 1, 2, 3}},  {" wA", {0, 1, 2, 3}}, {"W", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        QList<int32_t> expected, found;
+        for (const int i : c.order) expected.append(nr[i]);
+        for (const NamedPosition& p : TopLevelPositionsNamed(db, 2, c.typed)) found.append(p.Nr);
+        EXPECT_EQ(found, expected);
+    }
 }
 
 TEST(PositionsListSort, EachClickTurnsTheDirectionOfTheLastSort) {
@@ -845,24 +879,39 @@ TEST_F(PositionsList, ACopyTouchesOnlyThePositionOfTheVeryName) {
     }
     const int32_t lower = PosNr("w", 2);
     ASSERT_GT(lower, 0);
+    // And " W" (F1's, narrower), its name with a blank before it.
+    const float blankWidth = 650.0f;
+    {
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(PosNr("F1"), state.ProjectFolder("Demo"), "F1", db));
+        p->PG_NR = 2;
+        p->POS_NR = -1;
+        p->POS_NAME = " W";
+        p->Width = blankWidth;
+        ASSERT_TRUE(p->Save(db, PositionFileLocation{folder, QString(), "Office"}));
+    }
+    const int32_t blank = PosNr(" W", 2);
+    ASSERT_GT(blank, 0);
     ASSERT_TRUE(db.Exec("INSERT INTO mat_add (pos_nr, item, quantity) VALUES (?, 'SIL-300', '3'), "
-                        "(?, 'H-100', '1')",
-                        {upper, lower}));
+                        "(?, 'H-100', '1'), (?, 'H-200', '1')",
+                        {upper, lower, blank}));
     const auto upperChild = db.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ?", {upper});
     ASSERT_TRUE(upperChild);
     ASSERT_TRUE(QFile::exists(folder + "/W_A.prj"));
     ASSERT_TRUE(QFile::exists(folder + "/w.prj"));
 
     // A source typed "w", with or without end blanks, copies "w" (F1's width),
-    // and "W" copies "W" (W3's, with its nested position).
+    // "W" copies "W" (W3's, with its nested position), also typed "W " (which
+    // " W" answers only as closely), and " W" copies " W".
     const float f1Width = 800.0f;
+    enum From { Lower, Upper, Blank };
     struct Source {
         const char* typed;
         const char* target;
-        bool isUpper;
+        From from;
     };
-    for (const Source& c : {Source{"w", "P1", false}, Source{" w ", "P2", false}, Source{"W", "P3", true},
-                            Source{"W ", "P4", true}}) {
+    for (const Source& c : {Source{"w", "P1", Lower}, Source{" w ", "P2", Lower}, Source{"W", "P3", Upper},
+                            Source{"W ", "P4", Upper}, Source{" W", "P5", Blank}}) {
         SCOPED_TRACE(std::string("'") + c.typed + "'");
         dialogs.Clear();
         list->Edit2->setText("office");
@@ -874,11 +923,11 @@ TEST_F(PositionsList, ACopyTouchesOnlyThePositionOfTheVeryName) {
         ASSERT_GT(copy, 0);
         auto p = std::make_unique<WDPosition>();
         ASSERT_TRUE(p->Load(copy, folder, c.target, db));
-        EXPECT_EQ(p->Width == f1Width, !c.isUpper) << p->Width;
-        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {copy}), c.isUpper ? 1 : 0);
-        EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr = ? AND item = ?",
-                        {copy, c.isUpper ? "SIL-300" : "H-100"}),
-                  1);
+        EXPECT_EQ(p->Width == f1Width, c.from == Lower) << p->Width;
+        EXPECT_EQ(p->Width == blankWidth, c.from == Blank) << p->Width;
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent = ?", {copy}), c.from == Upper ? 1 : 0);
+        const char* item = c.from == Upper ? "SIL-300" : (c.from == Lower ? "H-100" : "H-200");
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM mat_add WHERE pos_nr = ? AND item = ?", {copy, item}), 1);
     }
 
     // Replacing "w" (typed so, or with end blanks) by W2: "W" stays whole.

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "app/engine/AppState.h"
+#include "app/engine/NameLookup.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
@@ -14,16 +15,11 @@ namespace kesto {
 std::optional<StoredProject> FindStoredProject(Database& db, const QString& name) {
     QSqlQuery q = db.Query(QStringLiteral("SELECT PG_NR, PG_NAME FROM PROJ_GENERAL ORDER BY PG_NR"));
     if (!q.isActive()) return std::nullopt;
-    const QString wanted = name.trimmed();
+    ClosestName closest(name);
     StoredProject found;
-    bool exact = false;
-    while (!exact && q.next()) {
+    while (q.next()) {
         const QString stored = q.value(1).toString();
-        // The very name, as typed or without its end blanks, before the
-        // first in other letters.
-        exact = stored == name || stored == wanted;
-        if (exact || (found.Nr == -1 && stored.trimmed().compare(wanted, Qt::CaseInsensitive) == 0))
-            found = StoredProject{q.value(0).toInt(), stored};
+        if (closest.Offer(stored, q.value(0).toLongLong())) found = StoredProject{q.value(0).toInt(), stored};
     }
     if (q.lastError().isValid()) return std::nullopt;
     return found;

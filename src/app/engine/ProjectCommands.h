@@ -22,9 +22,10 @@ struct StoredProject {
 // The project of `db` (the library of predefined structures included) that
 // `name` names: project names are one when they differ only by blanks at
 // their ends or by letter case. Where older data holds several such names,
-// the one of the very name (as typed or without its end blanks) comes first,
-// else the first by number. Nr -1 when no project has it; nothing when the
-// database cannot say.
+// the closest comes first (ClosestName: the very name typed, then one that
+// differs from it only by end blanks, then one in other letters), of equally
+// close ones the lowest number. Nr -1 when no project has it; nothing when
+// the database cannot say.
 std::optional<StoredProject> FindStoredProject(Database& db, const QString& name);
 // The stored name of that project; an empty string when there is none.
 std::optional<QString> StoredProjectName(Database& db, const QString& name);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/engine/ExpandedSets.h"
+#include "app/engine/NameLookup.h"
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "platform/Database.h"
@@ -76,21 +77,17 @@ bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, Me
 int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects,
                       QString* storedName) {
     if (p.POS_NR != -1) return -1;
-    // Names are one in any letter case and without end blanks; one of the
-    // very name first.
+    // Names are one in any letter case and without end blanks; the closest
+    // to the name as typed first.
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE PG_NR=? AND Parent=? ORDER BY POS_NR"),
         {p.PG_NR, state.ParentPosNr});
+    ClosestName closest(p.POS_NAME);
     int32_t clash = -1;
     QString clashName;
     while (q.next()) {
         const QString name = q.value(1).toString();
-        if (name == p.POS_NAME) {
-            clash = q.value(0).toInt();
-            clashName = name;
-            break;
-        }
-        if (clash == -1 && SameNameOrCode(name, p.POS_NAME)) {
+        if (closest.Offer(name, q.value(0).toLongLong())) {
             clash = q.value(0).toInt();
             clashName = name;
         }

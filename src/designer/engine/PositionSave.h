@@ -69,9 +69,9 @@ bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, Me
 
 // The number of another position of the same project, at the same level,
 // that has the name of a position about to be stored as a new one (in any
-// letter case, with or without end blanks; one of the very name first); -1
-// when none (and always for a position that is stored already). `storedName`,
-// when given, takes the name the other position is stored under.
+// letter case, with or without end blanks; the closest first, as ClosestName
+// finds it); -1 when none (and always for a position that is stored already).
+// `storedName`, when given, takes the name the other position is stored under.
 int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects,
                       QString* storedName = nullptr);
 

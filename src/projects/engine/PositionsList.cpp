@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/engine/AppState.h"
+#include "app/engine/NameLookup.h"
 #include "app/engine/ProjectCommands.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -95,26 +97,28 @@ void SortPositionRows(QList<PositionRow>& rows, const QString& sortText) {
 }
 
 int FindPositionRow(const QList<PositionRow>& rows, const QString& text) {
-    // A row of the very name first: rows stored before names were one in any
-    // letter case may differ only so.
+    // The closest row first: rows stored before names were one in any letter
+    // case or without end blanks may differ only so.
+    ClosestName closest(text);
+    int found = -1;
     for (int i = 0; i < rows.size(); ++i)
-        if (rows[i].Name == text) return i;
-    for (int i = 0; i < rows.size(); ++i)
-        if (SameNameOrCode(rows[i].Name, text)) return i;
-    return -1;
+        if (closest.Offer(rows[i].Name, rows[i].PosNr)) found = i;
+    return found;
 }
 
 QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name) {
-    QList<NamedPosition> found;
+    QList<std::pair<NameMatch, NamedPosition>> named;
     QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_NAME, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
                                                 "Parent = -1 ORDER BY POS_NR"),
                                  {pgNr});
-    qsizetype exact = 0;
     while (q.next()) {
         const NamedPosition p{q.value(0).toInt(), Text(q.value(1)), q.value(2).toInt()};
-        if (p.Name == name) found.insert(exact++, p);
-        else if (SameNameOrCode(p.Name, name)) found.append(p);
+        if (const NameMatch m = MatchName(p.Name, name); m != NameMatch::None) named.append({m, p});
     }
+    // The closest first, each group by number.
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QList<NamedPosition> found;
+    for (const auto& n : named) found.append(n.second);
     return found;
 }
 
@@ -179,10 +183,10 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
 
     for (const PositionCopyPair& pair : pairs) {
         // Names are one in any letter case and without end blanks, the very
-        // name first; the files are named as the positions are stored. The
-        // copy is stored under its name without end blanks.
+        // name typed first; the files are named as the positions are stored.
+        // The copy is stored under its name without end blanks.
         const QString targetName = pair.Target.trimmed();
-        const QList<NamedPosition> sources = TopLevelPositionsNamed(db, sourceNr, pair.Source.trimmed());
+        const QList<NamedPosition> sources = TopLevelPositionsNamed(db, sourceNr, pair.Source);
         if (sources.isEmpty()) {
             result.MissingSources.append(pair.Source);
             continue;

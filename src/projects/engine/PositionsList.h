@@ -46,8 +46,8 @@ QString NextSortText(const QString& current, int column);
 void SortPositionRows(QList<PositionRow>& rows, const QString& sortText);
 
 // The index of the row `text` names, -1 none: names are one in any letter case
-// and without end blanks. A row of the very name comes first, then the first
-// of the others.
+// and without end blanks. The closest row comes first (ClosestName), of
+// equally close ones that of the lowest number.
 int FindPositionRow(const QList<PositionRow>& rows, const QString& text);
 int FindPositionRowByNr(const QList<PositionRow>& rows, int32_t posNr);
 
@@ -58,7 +58,9 @@ struct NamedPosition {
     int32_t Type = kWindowDoorPosition;
 };
 // The top-level positions of project `pgNr` that `name` names (in any letter
-// case, without end blanks): those of the very name first, each group by number.
+// case, without end blanks): those of the very name first, then those that
+// differ from it only by end blanks, then those in other letters (MatchName),
+// each group by number.
 QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name);
 
 // One copy: the source position's name and the name of the copy.
@@ -90,23 +92,21 @@ struct PositionCopyResult {
 };
 
 // Copies the pairs from project `sourceProject` into the open project
-// (s.CurrentProject): each source top-level position with its nested
-// positions (after their holder, pointing at the copy) and the added
-// materials of both, under new numbers. The source project is found as
-// FindStoredProject finds it and read from the folder of its stored name.
-// Special positions are skipped. Names are one in any letter case and
-// without end blanks: each name is looked up without its end blanks
-// (TopLevelPositionsNamed, so the very name comes first). A source is read
-// under the name it is stored under; a copy is stored under its target name
-// without end blanks. A target name that names a top-level position of the
-// open project already replaces that one position (deleted first, with its
-// nested positions and their files) when its stored name is in `replace`
-// (ClashingCopyNames), else the pair is skipped; a name copied earlier in
-// the same run is skipped. Each pair is one unit of work: a pair that fails
-// leaves the position it was to replace whole, its files put back as they
-// were. Every value is
-// bound. The state is only read: the open project's number, its folder and
-// the projects folder.
+// (s.CurrentProject): each source top-level position with its nested positions
+// (after their holder, pointing at the copy) and the added materials of both,
+// under new numbers. The source project is found as FindStoredProject finds it
+// and read from the folder of its stored name. Special positions are skipped.
+// Names are one in any letter case and without end blanks: a source is looked
+// up as typed, a target without its end blanks (TopLevelPositionsNamed, so the
+// very name comes first). A source is read under the name it is stored under; a
+// copy is stored under its target name without end blanks. A target name that
+// names a top-level position of the open project already replaces that one
+// position (deleted first, with its nested positions and their files) when its
+// stored name is in `replace` (ClashingCopyNames), else the pair is skipped; a
+// name copied earlier in the same run is skipped. Each pair is one unit of
+// work: a pair that fails leaves the position it was to replace whole, its
+// files put back as they were. Every value is bound. The state is only read:
+// the open project's number, its folder and the projects folder.
 PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, const QList<PositionCopyPair>& pairs,
                                  const QSet<QString>& replace);
 

@@ -251,7 +251,8 @@ TEST_F(PositionSave, NewNameClashAnsweredYesOrNo) {
 
 // A name in other letters or with blanks at its ends is the stored one: a
 // new position of it is asked about, and Yes replaces the other with its
-// files, named as it is stored; one of the very name is found first.
+// files, named as it is stored; one of the very name is found first, then
+// one that differs only by end blanks.
 TEST_F(PositionSave, ANameInOtherLettersClashesWithTheStoredPosition) {
     DesignerSaveState state;
     WDPosition first;
@@ -294,6 +295,11 @@ TEST_F(PositionSave, ANameInOtherLettersClashesWithTheStoredPosition) {
     MakeWindow(again, "wx");
     EXPECT_EQ(FindNameClash(again, DesignerSaveState{}, projects), lower.POS_NR);
     again.POS_NAME = "WX";
+    EXPECT_EQ(FindNameClash(again, DesignerSaveState{}, projects), second.POS_NR);
+    // Then the name without end blanks, before one in other letters of a lower number.
+    again.POS_NAME = "wx ";
+    EXPECT_EQ(FindNameClash(again, DesignerSaveState{}, projects), lower.POS_NR);
+    again.POS_NAME = " WX";
     EXPECT_EQ(FindNameClash(again, DesignerSaveState{}, projects), second.POS_NR);
 }
 

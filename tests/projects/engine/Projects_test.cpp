@@ -5,6 +5,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CompanyStore.h"
@@ -455,30 +457,43 @@ TEST_F(ProjectsFixture, CopyCarriesEverythingAndRemapsNestedPositions) {
 }
 
 // A project is found by its name in any letters and without end blanks;
-// where older data holds several such names, the very name comes first, then
-// the name without end blanks, then the first by number.
+// where older data holds several such names, the very name typed comes first,
+// then one that differs from it only by end blanks, then one in other
+// letters; of equally close ones the lowest number.
 TEST_F(ProjectsFixture, AProjectIsFoundByItsNameInAnyLettersTheVeryNameFirst) {
     ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NAME) VALUES ('DEMO')"));
     const int32_t upper = int32_t(db().Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'DEMO'")->toInt());
     ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NAME) VALUES (' Old Villa ')"));
     const int32_t villa = int32_t(db().Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ' Old Villa '")->toInt());
-    const struct {
+    struct Case {
         const char* typed;
         int32_t nr;
         const char* stored;
-    } cases[] = {
+    };
+    const auto check = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("'") + c.typed + "'");
+            const std::optional<StoredProject> found = FindStoredProject(db(), c.typed);
+            ASSERT_TRUE(found.has_value());
+            EXPECT_EQ(found->Nr, c.nr);
+            EXPECT_EQ(found->Name.toStdString(), c.stored);
+            EXPECT_EQ(StoredProjectName(db(), c.typed), std::optional<QString>(c.stored));
+        }
+    };
+    check({
         {"Demo", 1, "Demo"},       {"DEMO", upper, "DEMO"},        {"demo", 1, "Demo"},
         {" DEMO ", upper, "DEMO"}, {"Demo\t", 1, "Demo"},          {"dEMO", 1, "Demo"},
         {"office", 2, "Office"},   {"OLD VILLA", villa, " Old Villa "}, {"Nowhere", -1, ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const std::optional<StoredProject> found = FindStoredProject(db(), c.typed);
-        ASSERT_TRUE(found.has_value());
-        EXPECT_EQ(found->Nr, c.nr);
-        EXPECT_EQ(found->Name.toStdString(), c.stored);
-        EXPECT_EQ(StoredProjectName(db(), c.typed), std::optional<QString>(c.stored));
-    }
+    });
+    // " Demo" beside "Demo" and "DEMO", both of lower numbers.
+    ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NAME) VALUES (' Demo')"));
+    const int32_t blank = int32_t(db().Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ' Demo'")->toInt());
+    check({{" Demo", blank, " Demo"}, {"Demo", 1, "Demo"}, {"Demo ", 1, "Demo"}, {"DEMO", upper, "DEMO"},
+           {"demo", 1, "Demo"}, {"Old Villa", villa, " Old Villa "}});
+    // Without "Demo": " Demo" beside "DEMO" of the lower number.
+    ASSERT_TRUE(db().Exec("UPDATE PROJ_GENERAL SET PG_NAME = 'Demo 1' WHERE PG_NR = 1"));
+    check({{" Demo", blank, " Demo"}, {"Demo", blank, " Demo"}, {"DEMO", upper, "DEMO"}, {" DEMO", upper, "DEMO"},
+           {"demo", upper, "DEMO"}});
 }
 
 // File > New's copy of a project typed in other letters or with end blanks
