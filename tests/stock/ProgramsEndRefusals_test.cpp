@@ -445,7 +445,7 @@ TEST_F(ProgramsEndRefusals, ALineIsTriedOnTheStockAsTheAnswersBeforeItWillLeaveI
                     {F_Input_mat->DocumentId.toLongLong()})
             ->toLongLong();
     };
-    // Every balance of the stock.
+    // Every balance of the stock, a row by a row.
     const auto balances = [this] {
         QStringList out;
         QSqlQuery q = Projects().Query("SELECT * FROM Stocks ORDER BY rowid");
@@ -454,7 +454,7 @@ TEST_F(ProgramsEndRefusals, ALineIsTriedOnTheStockAsTheAnswersBeforeItWillLeaveI
             for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
             out << row.join(' ');
         }
-        return out.join(',');
+        return out.join(QStringLiteral(", ")).toStdString();
     };
     enum LineMoved { Added, TakenOut };  // Stocks' line, as its question is answered
     const struct {
@@ -503,7 +503,7 @@ TEST_F(ProgramsEndRefusals, ALineIsTriedOnTheStockAsTheAnswersBeforeItWillLeaveI
         if (input) FocusOffTheBox(input, input->Edit2);
         FocusOffTheBox(stocks, stocks->Edit2);
         const size_t movements = stocks->Movements.size();
-        const QString stock = balances();
+        const std::string stock = balances();
         const qint64 lineBefore = input ? onTheLine() : 0, documents = Documents();
         // Stock Operation, shown when Stocks' Yes is carried out, closed without a document.
         bool operationShown = false;
