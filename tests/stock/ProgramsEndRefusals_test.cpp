@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -428,15 +430,14 @@ TEST_F(ProgramsEndRefusals, AYesRefusedAsItIsGivenStopsTheEndBeforeAnyAnswerIsCa
 }
 
 // The stock forms' answers at the program's end are carried out in the order
-// they are given, so each form's line (and Stocks' No) is tried on the stock
-// as the answers before it will leave it: with the screws' balance near the
-// most it can hold, an earlier answer that raises it makes a later line pass
-// that most, and that line is refused as its answer is given, before
-// anything is carried out.
+// they are given, so each form's line (and Stocks' own answer, its typed line
+// among what it moves) is tried on the stock as the answers before it will
+// leave it: with the screws' balance near the most it can hold, an earlier
+// answer that raises it makes a later line pass that most, and that line is
+// refused as its answer is given, before anything is carried out. Stocks'
+// No takes its typed line back with its movements: the line is tried on the
+// stock, then taken back, leaving no balance it made.
 TEST_F(ProgramsEndRefusals, ALineIsTriedOnTheStockAsTheAnswersBeforeItWillLeaveIt) {
-    const auto screws = [this] {
-        return Projects().Scalar("SELECT TOTAL(Pieces) FROM Stocks WHERE Item_No = 'C50-01'")->toLongLong();
-    };
     // The screws on the line of the document Input materials shows.
     const auto onTheLine = [this] {
         return Projects()
@@ -444,22 +445,42 @@ TEST_F(ProgramsEndRefusals, ALineIsTriedOnTheStockAsTheAnswersBeforeItWillLeaveI
                     {F_Input_mat->DocumentId.toLongLong()})
             ->toLongLong();
     };
+    // Every balance of the stock, a row by a row.
+    const auto balances = [this] {
+        QStringList out;
+        QSqlQuery q = Projects().Query("SELECT * FROM Stocks ORDER BY rowid");
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i) row << q.value(i).toString();
+            out << row.join(' ');
+        }
+        return out.join(QStringLiteral(", ")).toStdString();
+    };
+    enum LineMoved { Added, TakenOut };  // Stocks' line, as its question is answered
     const struct {
         const char* what;
         qint64 belowTheMost;  // the screws' balance before anything is done, below the most
         int takenOut;         // screws Stocks takes out first (0: none)
-        const char* stocksLine;  // screws typed in Stocks and added at the end (null: none)
-        const char* inputLine;   // screws typed in Input materials, added by its Yes
+        const char* stocksLine;  // typed in Stocks: item, pieces and length apart by blanks (null: none)
+        const char* inputLine;   // screws typed in Input materials, added by its Yes (null: not shown)
         bool stocksFirst;
         bool inputRefuses;  // else Stocks refuses
-        int refusal;
+        int refusal;        // 0: the end goes through
+        LineMoved line = Added;
+        Answer stocksAnswer = Answer::No;  // Yes writes the document, No takes every movement back
     } cases[] = {
         {"Stocks' No puts 3 back, then Input materials' 6 would pass the most", 5, 3, nullptr, "6", true, true,
          kMsgTotalTooLarge},
-        {"Input materials' Yes adds 3, then Stocks' line of 3 would pass the most", 5, 0, "3", "3", false, false,
-         kMsgTotalTooLarge},
+        {"Input materials' Yes adds 3, then Stocks' line of 3 would pass the most", 5, 0, "C50-01 3", "3", false,
+         false, kMsgTotalTooLarge},
         {"Input materials' Yes adds 4, then Stocks' No could not put its 3 back", 3, 3, nullptr, "4", false, false,
          kMsgStockMovesNotTakenBack},
+        {"Stocks' line added by Add 3 and Yes, then Input materials' 3 would pass the most", 5, 0, "C50-01 3", "3",
+         true, true, kMsgTotalTooLarge, Added, Answer::Yes},
+        {"Stocks' line taken out by Take Out 3 and No puts it back, then Input materials' 6 would pass the most", 5,
+         0, "C50-01 3", "6", true, true, kMsgTotalTooLarge, TakenOut, Answer::No},
+        {"Stocks' line added onto a balance not held yet, and No takes it back out", 5, 0, "K50-401 1 2777", nullptr,
+         true, false, 0, Added, Answer::No},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -472,53 +493,79 @@ TEST_F(ProgramsEndRefusals, ALineIsTriedOnTheStockAsTheAnswersBeforeItWillLeaveI
             ASSERT_TRUE(stocks->MyButton1Click(true)) << qPrintable(dialogs.Messages().join('|'));
         }
         if (c.stocksLine) {
-            stocks->Edit1->setText(QStringLiteral("C50-01"));
-            stocks->Edit2->setText(QString::fromLatin1(c.stocksLine));
+            const QStringList typed = QString::fromLatin1(c.stocksLine).split(' ');
+            stocks->Edit1->setText(typed.value(0));
+            stocks->Edit2->setText(typed.value(1));
+            stocks->Edit3->setText(typed.value(2));
             ASSERT_TRUE(stocks->LineTyped());
         }
-        TF_Input_mat* input = TypeInInputMat("C50-01", QString::fromLatin1(c.inputLine), "");
-        FocusOffTheBox(input, input->Edit2);
+        TF_Input_mat* input = c.inputLine ? TypeInInputMat("C50-01", QString::fromLatin1(c.inputLine), "") : nullptr;
+        if (input) FocusOffTheBox(input, input->Edit2);
         FocusOffTheBox(stocks, stocks->Edit2);
         const size_t movements = stocks->Movements.size();
-        const qint64 before = screws(), lineBefore = onTheLine(), documents = Documents();
+        const std::string stock = balances();
+        const qint64 lineBefore = input ? onTheLine() : 0, documents = Documents();
+        // Stock Operation, shown when Stocks' Yes is carried out, closed without a document.
+        bool operationShown = false;
+        test::Poller closeOperation([&operationShown] {
+            if (F_Stocks_op && F_Stocks_op->isVisible()) {
+                operationShown = true;
+                F_Stocks_op->reject();
+            }
+            return false;
+        });
         dialogs.Clear();
-        // Stocks: its line added, then every movement taken back.
+        // Stocks: its line moved as answered, then its document written (Yes)
+        // or every movement taken back (No).
         const auto answerStocks = [&] {
-            if (c.stocksLine) dialogs.AnswerChoice(0);
-            dialogs.AnswerYesNoCancel(Answer::No);
+            if (c.stocksLine) dialogs.AnswerChoice(c.line == Added ? 0 : 1);
+            dialogs.AnswerYesNoCancel(c.stocksAnswer);
         };
         if (c.stocksFirst) answerStocks();
-        dialogs.AnswerYesNoCancel(Answer::Yes);  // Input materials' line added
+        if (input) dialogs.AnswerYesNoCancel(Answer::Yes);  // Input materials' line added
         if (!c.stocksFirst) answerStocks();
 
-        EXPECT_FALSE(c.stocksFirst ? CloseFormsAsking({stocks, input}) : CloseFormsAsking({input, stocks}));
+        QList<QWidget*> order{stocks};
+        if (input && c.stocksFirst) order.append(input);
+        if (input && !c.stocksFirst) order.prepend(input);
+        const bool ended = CloseFormsAsking(order);
         QCoreApplication::processEvents();
 
-        QWidget* refusing = c.inputRefuses ? static_cast<QWidget*>(input) : stocks;
-        ASSERT_FALSE(dialogs.Log().empty());
-        const auto& last = dialogs.Log().back();
-        const QString refusal = c.refusal == kMsgStockMovesNotTakenBack
-                                    ? StockText(kMsgStockMovesNotTakenBack)
-                                          .arg(StockRefusal(kMsgTotalTooLarge) + QStringLiteral(" C50-01"))
-                                    : StockRefusal(c.refusal);
-        EXPECT_EQ(last.text, refusal);
-        EXPECT_EQ(last.caption, refusing->windowTitle());
-        // Nothing carried out: the stock, the document's line and Stocks'
-        // movements as they were, both forms shown with what they hold.
-        EXPECT_EQ(screws(), before);
-        EXPECT_EQ(onTheLine(), lineBefore);
+        EXPECT_FALSE(operationShown) << "Stock Operation was shown";
         EXPECT_EQ(Documents(), documents);
-        EXPECT_EQ(stocks->Movements.size(), movements);
-        EXPECT_TRUE(input->LineTyped());
-        if (c.stocksLine) EXPECT_TRUE(stocks->LineTyped());
-        EXPECT_TRUE(input->isVisible());
-        EXPECT_TRUE(stocks->isVisible());
-        if (c.refusal != kMsgStockMovesNotTakenBack)
-            EXPECT_EQ(refusing->focusWidget(), c.inputRefuses ? input->Edit2 : stocks->Edit2)
-                << "the focus is not on the pieces refused";
+        // The stock as it was: nothing carried out, or (the end gone
+        // through) every movement taken back, no balance left that a line made.
+        EXPECT_EQ(balances(), stock);
+        if (!c.refusal) {
+            EXPECT_TRUE(ended);
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+            EXPECT_FALSE(F_Stocks && F_Stocks->isVisible());
+        } else {
+            EXPECT_FALSE(ended);
+            QWidget* refusing = c.inputRefuses ? static_cast<QWidget*>(input) : stocks;
+            ASSERT_FALSE(dialogs.Log().empty());
+            const auto& last = dialogs.Log().back();
+            const QString refusal = c.refusal == kMsgStockMovesNotTakenBack
+                                        ? StockText(kMsgStockMovesNotTakenBack)
+                                              .arg(StockRefusal(kMsgTotalTooLarge) + QStringLiteral(" C50-01"))
+                                        : StockRefusal(c.refusal);
+            EXPECT_EQ(last.text, refusal);
+            EXPECT_EQ(last.caption, refusing->windowTitle());
+            // Nothing carried out: the document's line and Stocks' movements
+            // as they were, both forms shown with what they hold.
+            EXPECT_EQ(onTheLine(), lineBefore);
+            EXPECT_EQ(stocks->Movements.size(), movements);
+            EXPECT_TRUE(input->LineTyped());
+            if (c.stocksLine) EXPECT_TRUE(stocks->LineTyped()) << "Stocks' line was carried out";
+            EXPECT_TRUE(input->isVisible());
+            EXPECT_TRUE(stocks->isVisible());
+            if (c.refusal != kMsgStockMovesNotTakenBack)
+                EXPECT_EQ(refusing->focusWidget(), c.inputRefuses ? input->Edit2 : stocks->Edit2)
+                    << "the focus is not on the pieces refused";
+        }
 
         // Let go for the next case.
-        stocks->Movements.clear();
+        if (F_Stocks) F_Stocks->Movements.clear();
         dialogs.Clear();
         DeleteForms();
         QCoreApplication::processEvents();
