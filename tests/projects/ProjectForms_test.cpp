@@ -867,57 +867,61 @@ TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
             };
             if (c.mode >= 0) modeStored(c.defaults ? QVariant(QString::number(c.mode)) : QVariant(c.mode));
             QDialog* form = c.defaults ? static_cast<QDialog*>(ShowForm(F_EditHeader)) : ShowForm(F_ProjectHeader);
-            auto* pages = form->findChild<QTabWidget*>();
-            auto* box = form->findChild<QWidget*>(c.box);
-            auto* ok = form->findChild<QPushButton*>(c.defaults ? "MyButton1" : "Button1");
-            auto* modes = form->findChild<TRadioGroup*>("RadioGroup8");
-            ASSERT_TRUE(pages && box && ok && modes);
-            const QStringList before = stored();
-            if (c.mode >= 0) {
-                ASSERT_EQ(modes->ItemIndex(), c.mode);
-                ASSERT_TRUE(box->isHidden());
-                modes->SetItemIndex(1);  // "per Proiect (%)" shows the box
-                ASSERT_FALSE(box->isHidden());
-            }
-            if (QString(c.box) == "Edit21") form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
-            if (auto* combo = qobject_cast<QComboBox*>(box))
-                combo->setEditText(c.typed);
-            else
-                static_cast<QLineEdit*>(box)->setText(c.typed);
-            if (c.mode >= 0) {
-                modes->SetItemIndex(c.mode);
-                ASSERT_EQ(modes->ItemIndex(), c.mode);
-                ASSERT_TRUE(box->isHidden()) << "the mode hides the box";
-            }
-            // Another page shown, the focus on OK.
-            for (int i = pages->count() - 1; i >= 0 && pages->currentWidget()->isAncestorOf(box); --i)
-                pages->setCurrentIndex(i);
-            ASSERT_FALSE(pages->currentWidget()->isAncestorOf(box));
-            ok->setFocus(Qt::OtherFocusReason);
-            ASSERT_EQ(form->focusWidget(), ok);
-            dialogs.Clear();
-            if (way == Way::ProgramsEnd) {
-                dialogs.AnswerYesNoCancel(Answer::Yes);
-                EXPECT_FALSE(CloseFormsAsking({form}));
-            } else if (way == Way::CloseBox) {
-                dialogs.AnswerYesNoCancel(Answer::Yes);
-                form->close();
-            } else {
-                ok->click();
-            }
-            QCoreApplication::processEvents();
-            ASSERT_EQ(dialogs.Messages().size(), 1) << "the refusal";
-            EXPECT_TRUE(dialogs.Messages()[0].contains(c.typed)) << qPrintable(dialogs.Messages()[0]);
-            EXPECT_EQ(dialogs.Log().back().caption, form->windowTitle());
-            if (way != Way::Ok) EXPECT_EQ(dialogs.Log().size(), 2u) << "the question, then the refusal";
-            EXPECT_TRUE(form->isVisible()) << "a refusal keeps its window";
-            EXPECT_TRUE(pages->currentWidget()->isAncestorOf(box)) << "its page is not turned to";
-            EXPECT_TRUE(box->isVisibleTo(form));
-            if (c.mode >= 0) EXPECT_EQ(modes->ItemIndex(), 1) << "the box shown with its mode";
-            QWidget* focus = form->focusWidget();
-            EXPECT_TRUE(focus && (focus == box || box->isAncestorOf(focus)))
-                << "the focus is on " << (focus ? qPrintable(focus->objectName()) : "nothing");
-            EXPECT_EQ(stored(), before) << "a refused value stores nothing";
+            // A failed row stops at its first fault; the form is hidden and the
+            // mode put back for the next rows all the same.
+            [&] {
+                auto* pages = form->findChild<QTabWidget*>();
+                auto* box = form->findChild<QWidget*>(c.box);
+                auto* ok = form->findChild<QPushButton*>(c.defaults ? "MyButton1" : "Button1");
+                auto* modes = form->findChild<TRadioGroup*>("RadioGroup8");
+                ASSERT_TRUE(pages && box && ok && modes);
+                const QStringList before = stored();
+                if (c.mode >= 0) {
+                    ASSERT_EQ(modes->ItemIndex(), c.mode);
+                    ASSERT_TRUE(box->isHidden());
+                    modes->SetItemIndex(1);  // "per Proiect (%)" shows the box
+                    ASSERT_FALSE(box->isHidden());
+                }
+                if (QString(c.box) == "Edit21") form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
+                if (auto* combo = qobject_cast<QComboBox*>(box))
+                    combo->setEditText(c.typed);
+                else
+                    static_cast<QLineEdit*>(box)->setText(c.typed);
+                if (c.mode >= 0) {
+                    modes->SetItemIndex(c.mode);
+                    ASSERT_EQ(modes->ItemIndex(), c.mode);
+                    ASSERT_TRUE(box->isHidden()) << "the mode hides the box";
+                }
+                // Another page shown, the focus on OK.
+                for (int i = pages->count() - 1; i >= 0 && pages->currentWidget()->isAncestorOf(box); --i)
+                    pages->setCurrentIndex(i);
+                ASSERT_FALSE(pages->currentWidget()->isAncestorOf(box));
+                ok->setFocus(Qt::OtherFocusReason);
+                ASSERT_EQ(form->focusWidget(), ok);
+                dialogs.Clear();
+                if (way == Way::ProgramsEnd) {
+                    dialogs.AnswerYesNoCancel(Answer::Yes);
+                    EXPECT_FALSE(CloseFormsAsking({form}));
+                } else if (way == Way::CloseBox) {
+                    dialogs.AnswerYesNoCancel(Answer::Yes);
+                    form->close();
+                } else {
+                    ok->click();
+                }
+                QCoreApplication::processEvents();
+                ASSERT_EQ(dialogs.Messages().size(), 1) << "the refusal";
+                EXPECT_TRUE(dialogs.Messages()[0].contains(c.typed)) << qPrintable(dialogs.Messages()[0]);
+                EXPECT_EQ(dialogs.Log().back().caption, form->windowTitle());
+                if (way != Way::Ok) EXPECT_EQ(dialogs.Log().size(), 2u) << "the question, then the refusal";
+                EXPECT_TRUE(form->isVisible()) << "a refusal keeps its window";
+                EXPECT_TRUE(pages->currentWidget()->isAncestorOf(box)) << "its page is not turned to";
+                EXPECT_TRUE(box->isVisibleTo(form));
+                if (c.mode >= 0) EXPECT_EQ(modes->ItemIndex(), 1) << "the box shown with its mode";
+                QWidget* focus = form->focusWidget();
+                EXPECT_TRUE(focus && (focus == box || box->isAncestorOf(focus)))
+                    << "the focus is on " << (focus ? qPrintable(focus->objectName()) : "nothing");
+                EXPECT_EQ(stored(), before) << "a refused value stores nothing";
+            }();
             form->hide();
             if (c.mode >= 0) modeStored(*modeBefore);
         }
