@@ -167,7 +167,7 @@ bool TF_EditHeader::MayBeStored() {
     const QString refused = RefusedHeaderDefault(Rows(), Captions(), &input);
     if (refused.isEmpty()) return true;
     FormMessageSink(this).Message(refused, MsgIcon::Warning);
-    FocusOnBox(input.isEmpty() ? nullptr : findChild<QWidget*>(input));
+    FocusOnRefusedHeaderBox(input.isEmpty() ? nullptr : findChild<QWidget*>(input), RadioGroup8, Edit10);
     return false;
 }
 

@@ -87,6 +87,11 @@ void ApplyHeaderDefaults(QWidget* form, const QList<HeaderDefault>& rows) {
     }
 }
 
+void FocusOnRefusedHeaderBox(QWidget* box, TRadioGroup* executionCosts, QWidget* share) {
+    if (box && box == share && executionCosts->ItemIndex() != 1) executionCosts->SetItemIndex(1);
+    FocusOnBox(box);
+}
+
 TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     SetWindowPlace(this, WindowPlace::CentredOnScreen);
     setObjectName(QStringLiteral("F_ProjectHeader"));
@@ -347,9 +352,10 @@ void TF_ProjectHeader::showEvent(QShowEvent* e) {
 QStringList TF_ProjectHeader::InputState() const {
     // What the user sees and chose in this window (not in a picker it opened
     // over itself): the inputs never shown, and the lists behind the combo
-    // boxes (filled again as they drop down), are left out.
+    // boxes (filled again as they drop down), are left out. The execution
+    // costs' share counts whichever mode hides it: it is stored all the same.
     QStringList out;
-    const auto mine = [this](const QWidget* w) { return w->window() == this && !w->isHidden(); };
+    const auto mine = [this](const QWidget* w) { return w->window() == this && (!w->isHidden() || w == Edit10); };
     for (const QLineEdit* e : findChildren<QLineEdit*>())
         if (mine(e) && !qobject_cast<const QComboBox*>(e->parentWidget())) out << e->objectName() + '=' + e->text();
     for (const QComboBox* c : findChildren<QComboBox*>())
@@ -371,7 +377,7 @@ CloseAnswer TF_ProjectHeader::AskAboutUnsavedInput() {
         FormMessageSink messages(this);
         QString refused;
         if (ProjectHeaderMayBeSaved(App(), Values(), messages, &refused)) return true;
-        FocusOnBox(BoxShowing(refused));
+        FocusOnRefusedHeaderBox(BoxShowing(refused), RadioGroup8, Edit10);
         return false;
     });
 }
@@ -728,7 +734,7 @@ bool TF_ProjectHeader::Store() {
     const int32_t nr = SaveProjectHeader(App(), Values(), messages, &refused);
     if (nr < 0) {
         // Told why; the window stays open with the focus on the value refused.
-        FocusOnBox(BoxShowing(refused));
+        FocusOnRefusedHeaderBox(BoxShowing(refused), RadioGroup8, Edit10);
         return false;
     }
     shownState_ = InputState();

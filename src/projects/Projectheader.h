@@ -138,4 +138,10 @@ extern TF_ProjectHeader* F_ProjectHeader;
 // naming nothing of the form, or anything else, are skipped.
 void ApplyHeaderDefaults(QWidget* form, const QList<HeaderDefault>& rows);
 
+// Puts the focus in `box`, the box whose value a header form refused, its page
+// turned to. The execution costs' share (`share`) is stored whatever the
+// execution costs' mode, though only "per Proiect (%)" shows it: refused while
+// another mode hides it, that mode is chosen again so that the box shows.
+void FocusOnRefusedHeaderBox(QWidget* box, TRadioGroup* executionCosts, QWidget* share);
+
 }  // namespace kesto

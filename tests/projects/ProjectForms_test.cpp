@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTest>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -33,6 +35,7 @@
 #include "app/widgets/UnsavedInput.h"
 #include "catalog/Companies.h"
 #include "dialogs/pickers/Selectprofile.h"
+#include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "projects/Editheader.h"
 #include "projects/Editpositions.h"
@@ -803,9 +806,12 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
     LoadMessages(loadNotes);
 }
 
-// The project header and its defaults refuse a value, at OK and at the
-// program's end, with the focus in that value's own box, its tab page turned
-// to first.
+// The project header and its defaults refuse a value, at OK (Save), at the
+// close box's Yes and at the program's end, with the focus in that value's own
+// box, its tab page turned to first, and nothing stored. The execution costs'
+// share is stored whatever the execution costs' mode: typed, then hidden by
+// the mode chosen (and stored) after it, it counts as a change, and its
+// refusal shows it again under "per Proiect (%)".
 TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
     state.CurrentProject = 2;
     const struct {
@@ -813,50 +819,111 @@ TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
         bool defaults;  // Header defaults; else the project header
         const char* box;
         const char* typed;
+        int mode = -1;  // the execution costs' mode, stored and chosen again after the typing, that hides the box
     } cases[] = {
         {"a customer that is not a company", false, "ComboBox6", "Nobody Ltd"},
         {"the wind pressure given letters", false, "Edit19", "strong"},
         {"the building height given letters", false, "Edit20", "tall"},
         {"the general discount out of range", false, "Edit21", "101"},
         {"the general discount out of range, in the defaults", true, "Edit21", "101"},
+        {"the profit given letters", false, "Edit15", "much"},
+        {"the waste of glass given letters", false, "Edit9", "some"},
+        {"the profit given letters, in the defaults", true, "Edit15", "much"},
+        {"the execution costs' share given letters, hidden by per Position compact", false, "Edit10", "abc", 2},
+        {"the execution costs' share out of range, hidden by per Position full", false, "Edit10", "5000", 3},
+        {"the execution costs' share given letters, hidden by per Position compact, in the defaults", true, "Edit10",
+         "abc", 2},
     };
-    for (const bool atTheEnd : {false, true}) {
+    // What both forms store: the project's rows and the header defaults.
+    const auto stored = [this] {
+        QStringList rows;
+        for (const auto& [db, sql] : {std::pair{&state.ADOConnection1, "SELECT * FROM PROJ_GENERAL WHERE PG_NR = 2"},
+                                      std::pair{&state.ADOConnection1, "SELECT * FROM PROJ_PREFERENCES WHERE PG_NR = 2"},
+                                      std::pair{&state.ADOConnection2,
+                                                "SELECT Component, Value FROM ProjectHeader ORDER BY rowid"}}) {
+            QSqlQuery q = db->Query(sql);
+            while (q.next())
+                for (int i = 0; i < q.record().count(); ++i) rows << q.value(i).toString();
+        }
+        return rows;
+    };
+    enum class Way { Ok, CloseBox, ProgramsEnd };
+    for (const Way way : {Way::Ok, Way::CloseBox, Way::ProgramsEnd}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (atTheEnd ? ", at the program's end" : ", at OK"));
+            SCOPED_TRACE(std::string(c.what) + (way == Way::Ok         ? ", at OK"
+                                                : way == Way::CloseBox ? ", at the close box's Yes"
+                                                                       : ", at the program's end"));
+            // The mode that hides the box is the one stored.
+            const QString modeSql = c.defaults
+                                        ? "SELECT Value FROM ProjectHeader WHERE Component = 'RadioGroup8'"
+                                        : "SELECT PP_COST_EXEC FROM PROJ_PREFERENCES WHERE PG_NR = 2";
+            Database& modeDb = c.defaults ? state.ADOConnection2 : state.ADOConnection1;
+            const std::optional<QVariant> modeBefore = modeDb.Scalar(modeSql);
+            ASSERT_TRUE(modeBefore);
+            const auto modeStored = [&](const QVariant& mode) {
+                ASSERT_TRUE(modeDb.Exec(c.defaults ? "UPDATE ProjectHeader SET Value = ? WHERE Component = 'RadioGroup8'"
+                                                   : "UPDATE PROJ_PREFERENCES SET PP_COST_EXEC = ? WHERE PG_NR = 2",
+                                        {mode}));
+            };
+            if (c.mode >= 0) modeStored(c.defaults ? QVariant(QString::number(c.mode)) : QVariant(c.mode));
             QDialog* form = c.defaults ? static_cast<QDialog*>(ShowForm(F_EditHeader)) : ShowForm(F_ProjectHeader);
-            auto* pages = form->findChild<QTabWidget*>();
-            auto* box = form->findChild<QWidget*>(c.box);
-            auto* ok = form->findChild<QPushButton*>(c.defaults ? "MyButton1" : "Button1");
-            ASSERT_TRUE(pages && box && ok);
-            if (QString(c.box) == "Edit21") form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
-            if (auto* combo = qobject_cast<QComboBox*>(box))
-                combo->setEditText(c.typed);
-            else
-                static_cast<QLineEdit*>(box)->setText(c.typed);
-            // Another page shown, the focus on OK.
-            for (int i = pages->count() - 1; i >= 0 && pages->currentWidget()->isAncestorOf(box); --i)
-                pages->setCurrentIndex(i);
-            ASSERT_FALSE(pages->currentWidget()->isAncestorOf(box));
-            ok->setFocus(Qt::OtherFocusReason);
-            ASSERT_EQ(form->focusWidget(), ok);
-            dialogs.Clear();
-            if (atTheEnd) {
-                dialogs.AnswerYesNoCancel(Answer::Yes);
-                EXPECT_FALSE(CloseFormsAsking({form}));
-            } else {
-                ok->click();
-            }
-            QCoreApplication::processEvents();
-            ASSERT_EQ(dialogs.Messages().size(), 1) << "the refusal";
-            EXPECT_TRUE(dialogs.Messages()[0].contains(c.typed)) << qPrintable(dialogs.Messages()[0]);
-            EXPECT_EQ(dialogs.Log().back().caption, form->windowTitle());
-            EXPECT_TRUE(form->isVisible()) << "a refusal keeps its window";
-            EXPECT_TRUE(pages->currentWidget()->isAncestorOf(box)) << "its page is not turned to";
-            EXPECT_TRUE(box->isVisibleTo(form));
-            QWidget* focus = form->focusWidget();
-            EXPECT_TRUE(focus && (focus == box || box->isAncestorOf(focus)))
-                << "the focus is on " << (focus ? qPrintable(focus->objectName()) : "nothing");
+            // A failed row stops at its first fault; the form is hidden and the
+            // mode put back for the next rows all the same.
+            [&] {
+                auto* pages = form->findChild<QTabWidget*>();
+                auto* box = form->findChild<QWidget*>(c.box);
+                auto* ok = form->findChild<QPushButton*>(c.defaults ? "MyButton1" : "Button1");
+                auto* modes = form->findChild<TRadioGroup*>("RadioGroup8");
+                ASSERT_TRUE(pages && box && ok && modes);
+                const QStringList before = stored();
+                if (c.mode >= 0) {
+                    ASSERT_EQ(modes->ItemIndex(), c.mode);
+                    ASSERT_TRUE(box->isHidden());
+                    modes->SetItemIndex(1);  // "per Proiect (%)" shows the box
+                    ASSERT_FALSE(box->isHidden());
+                }
+                if (QString(c.box) == "Edit21") form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
+                if (auto* combo = qobject_cast<QComboBox*>(box))
+                    combo->setEditText(c.typed);
+                else
+                    static_cast<QLineEdit*>(box)->setText(c.typed);
+                if (c.mode >= 0) {
+                    modes->SetItemIndex(c.mode);
+                    ASSERT_EQ(modes->ItemIndex(), c.mode);
+                    ASSERT_TRUE(box->isHidden()) << "the mode hides the box";
+                }
+                // Another page shown, the focus on OK.
+                for (int i = pages->count() - 1; i >= 0 && pages->currentWidget()->isAncestorOf(box); --i)
+                    pages->setCurrentIndex(i);
+                ASSERT_FALSE(pages->currentWidget()->isAncestorOf(box));
+                ok->setFocus(Qt::OtherFocusReason);
+                ASSERT_EQ(form->focusWidget(), ok);
+                dialogs.Clear();
+                if (way == Way::ProgramsEnd) {
+                    dialogs.AnswerYesNoCancel(Answer::Yes);
+                    EXPECT_FALSE(CloseFormsAsking({form}));
+                } else if (way == Way::CloseBox) {
+                    dialogs.AnswerYesNoCancel(Answer::Yes);
+                    form->close();
+                } else {
+                    ok->click();
+                }
+                QCoreApplication::processEvents();
+                ASSERT_EQ(dialogs.Messages().size(), 1) << "the refusal";
+                EXPECT_TRUE(dialogs.Messages()[0].contains(c.typed)) << qPrintable(dialogs.Messages()[0]);
+                EXPECT_EQ(dialogs.Log().back().caption, form->windowTitle());
+                if (way != Way::Ok) EXPECT_EQ(dialogs.Log().size(), 2u) << "the question, then the refusal";
+                EXPECT_TRUE(form->isVisible()) << "a refusal keeps its window";
+                EXPECT_TRUE(pages->currentWidget()->isAncestorOf(box)) << "its page is not turned to";
+                EXPECT_TRUE(box->isVisibleTo(form));
+                if (c.mode >= 0) EXPECT_EQ(modes->ItemIndex(), 1) << "the box shown with its mode";
+                QWidget* focus = form->focusWidget();
+                EXPECT_TRUE(focus && (focus == box || box->isAncestorOf(focus)))
+                    << "the focus is on " << (focus ? qPrintable(focus->objectName()) : "nothing");
+                EXPECT_EQ(stored(), before) << "a refused value stores nothing";
+            }();
             form->hide();
+            if (c.mode >= 0) modeStored(*modeBefore);
         }
     }
 }
