@@ -730,30 +730,22 @@ bool TF_Input_mat::LineMayMove(bool takeOut, std::optional<StockMove>* move) {
             if (move) *move = m;
             return true;
         }
-        if (r.messageId) Say(this, refusal = r.messageId);
-        else Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
+        refusal = SayStockRefusal(this, r);
     }
-    RefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5})->setFocus(Qt::OtherFocusReason);
-    return false;
+    return FocusRefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5});
 }
 
 bool TF_Input_mat::MyButton1Click(bool takeOut) {
     if (current_ < 0 || inserting_) return false;
     AppState& s = App();
-    const std::optional<StockMove> typed = TypedMove(nullptr);
-    if (!typed) return false;
+    int refusal = 0;
+    const std::optional<StockMove> typed = TypedMove(&refusal);
+    if (!typed) return FocusRefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5});
     const StockMove& m = *typed;
     const qint64 id = docs_[current_].id;
     const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)
                                   : AddDocumentMovement(s.ADOConnection1, id, m);
-    if (r.messageId) {
-        Say(this, r.messageId);
-        return false;
-    }
-    if (!r.ok) {
-        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
-        return false;
-    }
+    if (!r.ok) return FocusRefusedBox(SayStockRefusal(this, r), {Edit1, Edit6, Edit2, Edit3, Edit5});
     ShowLines();
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit6}) e->clear();
     KeepLineAsShown();

@@ -84,7 +84,8 @@ public:
     void DBGrid1CellClick(int row);
     void SpeedButton1Click();
     // Add (takeOut false) or Take Out (Delete) (true) with the line boxes;
-    // false when refused (its message shown) and nothing moved.
+    // false when refused (its message shown, the focus put on the box
+    // refused) and nothing moved.
     bool MyButton1Click(bool takeOut);
     // Whether the typed line may be added (takeOut false) or taken out,
     // checked without moving anything, on the stock as the stock forms'

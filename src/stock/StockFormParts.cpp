@@ -106,6 +106,17 @@ QLineEdit* RefusedBox(int refusal, const StockLineBoxes& boxes) {
     return length ? boxes.length : boxes.pieces;
 }
 
+int SayStockRefusal(const QWidget* form, const StockResult& r) {
+    if (r.messageId) Say(form, r.messageId);
+    else Dialogs().Message(r.error, form->windowTitle(), MsgIcon::Error);
+    return r.messageId;
+}
+
+bool FocusRefusedBox(int refusal, const StockLineBoxes& boxes) {
+    RefusedBox(refusal, boxes)->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool MayStoreDocumentNamed(const QWidget* form, Database& projects, const QString& doc, qint64 nr,
                            const QVariant& custId, const QString& company, qint64 exceptId) {
     std::optional<StockDocumentRow> other;

@@ -69,6 +69,13 @@ QString LineNamed(const StockLineBoxes& boxes);
 // about: the item's (45 none, 46 unknown), the length's (50 to 52 and the
 // length's limits), else the pieces' box.
 QLineEdit* RefusedBox(int refusal, const StockLineBoxes& boxes);
+// The stock's refusal `r` of a typed line shown, titled with the form `form`:
+// its message, else its error. Its message number (0 when it has none).
+int SayStockRefusal(const QWidget* form, const StockResult& r);
+// After a typed line was refused (by its boxes' values or by the stock, its
+// message number `refusal`, 0 when none): the focus on the box the refusal
+// is about (RefusedBox), whichever way the line was to be moved. False.
+bool FocusRefusedBox(int refusal, const StockLineBoxes& boxes);
 
 // Before a document header is stored under the name `doc` and the number
 // `nr` for the company `custId` (its name `company`, empty for none): whether

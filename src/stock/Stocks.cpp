@@ -465,30 +465,22 @@ bool TF_Stocks::LineMayMove(bool takeOut, std::optional<StockMove>* move) {
             if (move) *move = m;
             return true;
         }
-        if (r.messageId) Say(this, refusal = r.messageId);
-        else Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
+        refusal = SayStockRefusal(this, r);
     }
-    RefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5})->setFocus(Qt::OtherFocusReason);
-    return false;
+    return FocusRefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5});
 }
 
 bool TF_Stocks::MyButton1Click(bool takeOut) {
     AppState& s = App();
-    const std::optional<StockMove> typed = TypedMove(nullptr);
-    if (!typed) return false;
+    int refusal = 0;
+    const std::optional<StockMove> typed = TypedMove(&refusal);
+    if (!typed) return FocusRefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5});
     const StockMove& m = *typed;
     const StockKind kind = m.kind;
     const QString itemNo = m.itemNo;
     const qint64 p = m.pieces, l = m.length;
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
-    if (r.messageId) {
-        Say(this, r.messageId);
-        return false;
-    }
-    if (!r.ok) {
-        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
-        return false;
-    }
+    if (!r.ok) return FocusRefusedBox(SayStockRefusal(this, r), {Edit1, Edit6, Edit2, Edit3, Edit5});
 
     stock_details d{itemNo, Edit5->text(), Edit6->text(), 0, 0, kind};
     const int sign = takeOut ? -1 : 1;

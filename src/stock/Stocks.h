@@ -76,7 +76,8 @@ public:
     void SpeedButton1Click();
     void MyButton5Click();
     // Add (takeOut false) or Take Out (true) with the boxes' values; false
-    // when refused (its message shown) and nothing moved.
+    // when refused (its message shown, the focus put on the box refused) and
+    // nothing moved.
     bool MyButton1Click(bool takeOut);
     // Whether the typed line may be added (takeOut false) or taken out,
     // checked without moving anything, on the stock as the stock forms'

@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/engine/CatalogCache.h"
@@ -24,6 +26,7 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
+#include "app/widgets/UnsavedInput.h"
 #include "catalog/Navigator.h"
 #include "catalog/Companies.h"
 #include "catalog/pickers/SelCuloare.h"
@@ -222,6 +225,114 @@ TEST_F(StockForms, EachCheckOfAMovementStopsItWithItsMessage) {
     f->Movements.clear();
 }
 
+// A line refused by the button that moves it puts the focus on the box the
+// refusal is about, as the program's end does, in both forms: the item's box
+// for a missing or unknown item, the length's for a refused length, the
+// pieces box for a refused count and for what the stock cannot give or hold.
+// Input materials' Yes to add the line before another document is shown
+// refuses it the same way.
+TEST_F(StockForms, ALineRefusedByItsButtonPutsTheFocusOnTheBoxRefused) {
+    // A second document, for the line asked about before it is shown.
+    ASSERT_TRUE(Projects().Exec("INSERT INTO Transactions (Id, Doc, Nr, Data, Cust_Id, Company, Tip, Observatii) "
+                                "VALUES (2, 'NIR', 102, '2015-03-05', 2, 'Alu Profile SRL', ?, '')",
+                                {int(kReceipt)}));
+    enum class Form { Stocks, Input };
+    enum class Press { Add, TakeOut, NextAnsweredYes };
+    enum class Box { Item, Pieces, Length };
+    const struct {
+        Form form;
+        Press press;
+        const char* item;
+        const char* pieces;
+        const char* length;
+        const char* colour;
+        int message;
+        Box box;
+    } cases[] = {
+        {Form::Stocks, Press::Add, "C50-01", "1", "5", "", 52, Box::Length},  // a pieces item with a length
+        {Form::Stocks, Press::Add, "", "1", "", "", 45, Box::Item},
+        {Form::Stocks, Press::TakeOut, "NO-SUCH", "1", "", "", 46, Box::Item},
+        {Form::Stocks, Press::Add, "K50-101", "1", "2x", "RAL9016", 51, Box::Length},
+        {Form::Stocks, Press::Add, "K50-101", "1", "", "RAL9016", 50, Box::Length},
+        {Form::Stocks, Press::Add, "K50-101", "x", "6000", "RAL9016", 48, Box::Pieces},
+        {Form::Stocks, Press::Add, "G-EPDM-4", "1", "100", "", 49, Box::Pieces},
+        {Form::Stocks, Press::Add, "G-EPDM-4", "", "99999999999999999999", "", kMsgLengthTooLarge, Box::Length},
+        {Form::Stocks, Press::TakeOut, "G-EPDM-4", "", "0", "", kMsgLengthBelowOne, Box::Length},
+        {Form::Stocks, Press::Add, "C50-01", "999999961", "", "", kMsgTotalTooLarge, Box::Pieces},  // onto the 40
+        {Form::Stocks, Press::TakeOut, "K50-101", "5", "6000", "RAL9016", 54, Box::Pieces},
+        {Form::Stocks, Press::TakeOut, "K50-101", "1", "5000", "RAL9016", 53, Box::Pieces},
+        {Form::Input, Press::Add, "C50-01", "1", "5", "", 52, Box::Length},
+        {Form::Input, Press::Add, "", "1", "", "", 45, Box::Item},
+        {Form::Input, Press::TakeOut, "NO-SUCH", "1", "", "", 46, Box::Item},
+        {Form::Input, Press::Add, "K50-401", "1", "2x", "", 51, Box::Length},
+        {Form::Input, Press::Add, "C50-01", "x", "", "", 48, Box::Pieces},
+        {Form::Input, Press::Add, "G-EPDM-4", "", "0", "", kMsgLengthBelowOne, Box::Length},
+        {Form::Input, Press::Add, "C50-01", "1000000000", "", "", kMsgTotalTooLarge, Box::Pieces},  // onto the 40
+        {Form::Input, Press::TakeOut, "C50-01", "41", "", "", 54, Box::Pieces},  // the document's line has 40
+        {Form::Input, Press::TakeOut, "H-100", "1", "", "RAL9016", 221, Box::Pieces},  // no line of it
+        {Form::Input, Press::NextAnsweredYes, "C50-01", "1", "5", "", 52, Box::Length},
+        {Form::Input, Press::NextAnsweredYes, "NO-SUCH", "1", "", "", 46, Box::Item},
+        {Form::Input, Press::NextAnsweredYes, "C50-01", "1000000000", "", "", kMsgTotalTooLarge, Box::Pieces},
+    };
+    const QString stock = Projects().Scalar("SELECT TOTAL(IFNULL(Pieces,0) + IFNULL(Length,0)) FROM Stocks")->toString();
+    const QString lines = Projects().Scalar("SELECT TOTAL(IFNULL(Qty,0) + IFNULL(Length,0)) FROM Trans_Details")->toString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2: %3/%4/%5 (%6)")
+                         .arg(c.form == Form::Stocks ? "Stocks" : "Input materials")
+                         .arg(int(c.press))
+                         .arg(c.item, c.pieces, c.length)
+                         .arg(c.message)
+                         .toStdString());
+        QWidget* form = nullptr;
+        QLineEdit *item = nullptr, *pieces = nullptr, *length = nullptr, *colour = nullptr;
+        QAbstractButton* button = nullptr;
+        if (c.form == Form::Stocks) {
+            TF_Stocks* f = ShowForm(F_Stocks);
+            form = f;
+            item = f->Edit1, pieces = f->Edit2, length = f->Edit3, colour = f->Edit5;
+            button = c.press == Press::Add ? f->MyButton1 : f->MyButton2;
+        } else {
+            TF_Input_mat* f = ShowForm(F_Input_mat);
+            // On the demo receipt, no line typed.
+            for (QLineEdit* e : {f->Edit1, f->Edit6, f->Edit2, f->Edit3, f->Edit5}) e->clear();
+            ASSERT_FALSE(f->LineTyped());
+            f->Navigate(TF_Input_mat::NavButton::First);
+            ASSERT_EQ(f->DocumentId, "1");
+            form = f;
+            item = f->Edit1, pieces = f->Edit2, length = f->Edit3, colour = f->Edit5;
+            button = c.press == Press::Add       ? static_cast<QAbstractButton*>(f->MyButton1)
+                     : c.press == Press::TakeOut ? static_cast<QAbstractButton*>(f->MyButton2)
+                                                 : f->NavButtons[int(TF_Input_mat::NavButton::Next)];
+        }
+        item->setText(c.item);
+        pieces->setText(c.pieces);
+        length->setText(c.length);
+        colour->setText(c.colour);
+        // Pressed as by a click, which gives the button the focus.
+        button->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(form->focusWidget(), button);
+        dialogs.Clear();
+        if (c.press == Press::NextAnsweredYes) dialogs.AnswerYesNoCancel(Answer::Yes);
+        button->click();
+
+        ASSERT_FALSE(dialogs.Log().empty());
+        EXPECT_EQ(dialogs.Log().back().text, StockMessageText(c.message, GetMessage(c.message)));
+        EXPECT_EQ(dialogs.Log().back().caption, form->windowTitle());
+        QLineEdit* refused = c.box == Box::Item ? item : c.box == Box::Length ? length : pieces;
+        EXPECT_EQ(form->focusWidget(), refused) << "the focus is on "
+                                                << qPrintable(form->focusWidget() ? form->focusWidget()->objectName()
+                                                                                  : QStringLiteral("nothing"));
+        // Nothing moved; the line stays typed, on its document.
+        EXPECT_EQ(item->text(), c.item);
+        EXPECT_EQ(pieces->text(), c.pieces);
+        if (c.form == Form::Input) EXPECT_EQ(F_Input_mat->DocumentId, "1");
+    }
+    EXPECT_EQ(Projects().Scalar("SELECT TOTAL(IFNULL(Pieces,0) + IFNULL(Length,0)) FROM Stocks")->toString(), stock);
+    EXPECT_EQ(Projects().Scalar("SELECT TOTAL(IFNULL(Qty,0) + IFNULL(Length,0)) FROM Trans_Details")->toString(),
+              lines);
+    EXPECT_TRUE(F_Stocks->Movements.empty());
+}
+
 TEST_F(StockForms, SearchAndGridClickFillTheBoxes) {
     TF_Stocks* f = ShowForm(F_Stocks);
     const int all = f->DBGrid1->rowCount();
@@ -289,6 +400,81 @@ TEST_F(StockForms, WithoutAnOwnCompanyTheMovementsStayPending) {
     f->close();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs + 1);
     EXPECT_TRUE(f->Movements.empty());
+}
+
+// The stock forms' refusals of what is no line are titled with their form,
+// in each language: Stocks' Yes at the program's end with no own company,
+// Input materials' supplier chooser with no supplier, and the deletion of a
+// document whose stock can no longer be given back.
+TEST_F(StockForms, TheStockFormsOtherRefusalsAreTitledWithTheirForm) {
+    const struct {
+        const char* what;
+        std::function<QWidget*()> refuse;  // the refusing form, its refusal shown
+        int message;
+        const char* title[2];  // the form's title in English and in Romanian
+    } cases[] = {
+        {"Stocks' Yes at the program's end with no own company",
+         [this] {
+             EXPECT_TRUE(state.ADOConnection2.Exec("DELETE FROM Companies WHERE Client = 0 AND Furnizor = 0"));
+             TF_Stocks* f = ShowForm(F_Stocks);
+             Move(f, false, "H-100", "3", "", "RAL9016");
+             EXPECT_EQ(f->Movements.size(), 1u);
+             dialogs.AnswerYesNoCancel(Answer::Yes);
+             EnsureForm(F_Companies);
+             QTimer::singleShot(0, [] { F_Companies->close(); });  // closed without adding it
+             EXPECT_FALSE(CloseFormsAsking({f}));
+             EXPECT_EQ(f->Movements.size(), 1u);
+             return static_cast<QWidget*>(f);
+         },
+         204, {"Stocks", "Stocuri"}},
+        {"Input materials' supplier chooser with no supplier",
+         [this] {
+             EXPECT_TRUE(state.ADOConnection2.Exec("DELETE FROM Companies WHERE Furnizor <> 0"));
+             TF_Input_mat* f = ShowForm(F_Input_mat);
+             f->LastEntered = f->Edit11;
+             EnsureForm(F_Companies);
+             QTimer::singleShot(0, [] { F_Companies->close(); });
+             f->MyButton5->click();
+             return static_cast<QWidget*>(f);
+         },
+         177, {"Input materials", "Intrari materiale"}},
+        {"Input materials' deletion of the receipt whose screws were used",
+         [this] {
+             EXPECT_TRUE(Projects().Exec("UPDATE Stocks SET Pieces = 1 WHERE Item_No = 'C50-01'"));
+             TF_Input_mat* f = ShowForm(F_Input_mat);
+             EXPECT_EQ(f->DocumentId, "1");
+             dialogs.AnswerYes(true);  // "Delete record?"
+             f->NavButtons[int(TF_Input_mat::NavButton::Delete)]->click();
+             EXPECT_EQ(f->DocumentId, "1") << "the document was deleted";
+             return static_cast<QWidget*>(f);
+         },
+         54, {"Input materials", "Intrari materiale"}},
+    };
+    for (const int lang : {1, 2}) {
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, language %2").arg(c.what).arg(lang).toStdString());
+            dialogs.Clear();
+            QWidget* form = c.refuse();
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(form->windowTitle(), c.title[lang - 1]);
+            const auto refusal = std::find_if(dialogs.Log().rbegin(), dialogs.Log().rend(),
+                                              [](const auto& asked) { return asked.kind == "message"; });
+            ASSERT_NE(refusal, dialogs.Log().rend()) << "nothing refused";
+            EXPECT_TRUE(refusal->text.startsWith(GetMessage(c.message))) << qPrintable(refusal->text);
+            EXPECT_EQ(refusal->caption, c.title[lang - 1]) << "the refusal is not titled with its form";
+        }
+        // Made anew in the next language, as at the program's next start.
+        delete F_Stocks_op;
+        delete F_Stocks;
+        delete F_Input_mat;
+        delete F_Companies;
+    }
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    EXPECT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
 }
 
 TEST_F(StockForms, TheHeaderDialogClosedWithoutOkWritesNothing) {
