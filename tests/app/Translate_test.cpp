@@ -25,9 +25,42 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <set>
+
+#include "app/Login.h"
+#include "app/Main.h"
 #include "app/engine/AppState.h"
+#include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
+#include "catalog/pickers/SelCuloare.h"
+#include "catalog/pickers/SelectGlass.h"
+#include "catalog/pickers/Sets.h"
+#include "designer/Grid.h"
+#include "designer/Windowdoor2.h"
+#include "dialogs/Calculstatic.h"
+#include "dialogs/General.h"
+#include "dialogs/Prinderi.h"
+#include "dialogs/Sethelp.h"
+#include "dialogs/Setpropeditor.h"
+#include "dialogs/Sgfields.h"
+#include "dialogs/pickers/Selectprofile.h"
 #include "platform/Database.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "projects/Editpositions.h"
+#include "projects/Predefstruct.h"
+#include "projects/Projectheader.h"
+#include "projects/Searchname.h"
+#include "projects/Selectposition.h"
+#include "reports/output/Rconfig.h"
+#include "stock/Stocks.h"
+#include "stock/Stocks_op.h"
+#include "support/DemoProject.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -335,6 +368,97 @@ TEST_F(TranslateFixture, LoadStringsMapKeepsTheFirstRow) {
     EXPECT_TRUE(LoadStringsMap(db, "F_X", 1).empty());
 }
 
+// A form's texts are its own widgets': a window it holds (a dialog made a
+// window of the form it serves) and a form laid into it are other forms,
+// translated as themselves by their own names. Neither takes the other's
+// rows or design texts for components of the same name, whatever language
+// they were made in; the form's menus stay its own.
+TEST_F(TranslateFixture, AFormNeitherGivesNorTakesTheTextsOfAFormItHolds) {
+    AppState s;
+    ASSERT_TRUE(s.ADOConnection2.Open(dir.File("db2.mdb")));
+    AppState* prev = SetApp(&s);
+    for (const char* form : {"F_Holder", "F_Held", "F_Laid"}) {
+        const QString name = QString::fromLatin1(form);
+        Row(name, name, "Caption", name + " RO");
+        Row(name, "Label1", "Caption", name + " eticheta");
+        Row(name, "DBGrid1", "Item(0)", name + " coloana");
+        Row(name, "BitBtn1", "Caption", name + " buton");
+        Row(name, "BitBtn1", "Hint", name + " indemn");
+    }
+    Row("F_Holder", "File1", "Caption", "&Fisier");
+    struct Form {
+        QWidget* w;
+        QLabel* label;
+        QTableWidget* grid;
+        QPushButton* button;
+    };
+    const auto make = [](QWidget* w, const QString& name) {
+        w->setObjectName(name);
+        w->setWindowTitle(name + " EN");
+        auto* label = new QLabel(name + " label", w);
+        label->setObjectName("Label1");
+        auto* grid = new QTableWidget(0, 1, w);
+        grid->setObjectName("DBGrid1");
+        grid->setHorizontalHeaderLabels({name + " column"});
+        auto* button = new QPushButton(name + " button", w);
+        button->setObjectName("BitBtn1");
+        button->setToolTip(name + " hint");
+        return Form{w, label, grid, button};
+    };
+    const auto expectOwn = [](const Form& f, bool translated, const char* where) {
+        const QString name = f.w->objectName();
+        SCOPED_TRACE(qPrintable(name + ": " + where));
+        EXPECT_EQ(f.w->windowTitle(), name + (translated ? " RO" : " EN"));
+        EXPECT_EQ(f.label->text(), name + (translated ? " eticheta" : " label"));
+        EXPECT_EQ(f.grid->horizontalHeaderItem(0)->text(), name + (translated ? " coloana" : " column"));
+        EXPECT_EQ(f.button->text(), name + (translated ? " buton" : " button"));
+        EXPECT_EQ(f.button->toolTip(), name + (translated ? " indemn" : " hint"));
+    };
+    for (const int from : {1, 2}) {
+        const int to = 3 - from;
+        SCOPED_TRACE(from);
+        s.LangId = from;
+        // The held ones are made and translated first, as the project search
+        // is before the positions list that holds it.
+        auto* held = new QDialog;
+        const Form heldForm = make(held, "F_Held");
+        TranslateForm(held);
+        auto* laid = new QWidget;
+        const Form laidForm = make(laid, "F_Laid");
+        TranslateForm(laid);
+        QMainWindow holder;
+        const Form holderForm = make(&holder, "F_Holder");
+        holder.setCentralWidget(new QWidget);
+        QMenu* file = holder.menuBar()->addMenu("&File");
+        file->menuAction()->setObjectName("File1");
+        TranslateForm(&holder);
+        held->setParent(&holder, held->windowFlags() | Qt::Dialog);  // as ExecModal does
+        laid->setParent(holder.centralWidget());                     // as the designer is docked
+        const StringsMap design = CaptureStrings(&holder);
+        EXPECT_EQ(design.count("F_Held"), 0u);
+        EXPECT_EQ(design.count("F_Laid"), 0u);
+        EXPECT_EQ(design.at("Label1").at("Caption"), from == 1 ? "F_Holder label" : "F_Holder eticheta");
+
+        TranslateAllForms(to);
+        expectOwn(holderForm, to == 2, "holder");
+        expectOwn(heldForm, to == 2, "held");
+        expectOwn(laidForm, to == 2, "laid");
+        EXPECT_EQ(file->title(), to == 2 ? "&Fisier" : "&File");
+        TranslateAllForms(from);
+        expectOwn(holderForm, from == 2, "holder, back");
+        expectOwn(heldForm, from == 2, "held, back");
+        expectOwn(laidForm, from == 2, "laid, back");
+        // Applied to the holder, its rows reach none of the others.
+        ApplyStrings(&holder, LoadStringsMap(db, "F_Holder", 2));
+        EXPECT_EQ(heldForm.label->text(), from == 2 ? "F_Held eticheta" : "F_Held label");
+        EXPECT_EQ(laidForm.label->text(), from == 2 ? "F_Laid eticheta" : "F_Laid label");
+        delete held;
+        delete laid;
+    }
+    UseQtTexts(1);
+    SetApp(prev);
+}
+
 TEST(TRadioGroupWidget, ItemIndex) {
     TRadioGroup g("Side", {"Left", "Right"});
     EXPECT_EQ(g.ItemIndex(), -1);
@@ -445,4 +569,174 @@ TEST_F(QtTexts, EveryButtonOfARomanianQuestionHasALetterOfItsOwn) {
         EXPECT_EQ(letters.size(), buttons.testFlag(QMessageBox::Cancel) ? 3 : 2);
     }
     UseQtTexts(1);
+}
+
+namespace {
+
+// Whether `o` is one of `form`'s own objects, not one of a window it holds.
+bool OwnObject(QObject* o, QWidget* form) {
+    for (QObject* p = o; p; p = p->parent()) {
+        if (p == form) return true;
+        if (auto* w = qobject_cast<QWidget*>(p); w && w->isWindow() && w->windowType() != Qt::Popup) return false;
+    }
+    return false;
+}
+
+// What `form` shows: its caption, and the captions, hints and column heads of
+// its own components named in `names` ("Component/Field" -> text).
+std::map<QString, QString> FormTexts(QWidget* form, const std::set<QString>& names) {
+    std::map<QString, QString> out{{form->objectName() + "/Caption", form->windowTitle()}};
+    for (QObject* o : form->findChildren<QObject*>()) {
+        const QString at = o->objectName() + "/";
+        if (!names.count(o->objectName()) || !OwnObject(o, form)) continue;
+        if (auto* l = qobject_cast<QLabel*>(o)) {
+            out[at + "Caption"] = l->text();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(o)) {
+            out[at + "Caption"] = b->text();
+            out[at + "Hint"] = b->toolTip();
+        } else if (auto* g = qobject_cast<QGroupBox*>(o)) {
+            out[at + "Caption"] = g->title();
+        } else if (auto* a = qobject_cast<QAction*>(o)) {
+            out[at + "Caption"] = a->text();
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(o); v && v->model()) {
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                out[at + QStringLiteral("Item(%1)").arg(c)] = v->model()->headerData(c, Qt::Horizontal).toString();
+        }
+    }
+    return out;
+}
+
+// The texts of `shown` that are not those `expected`, one line each.
+QString Differing(const std::map<QString, QString>& shown, const std::map<QString, QString>& expected) {
+    QStringList out;
+    for (const auto& [key, text] : expected) {
+        const auto it = shown.find(key);
+        if (it == shown.end())
+            out << QStringLiteral("%1: gone, was \"%2\"").arg(key, text);
+        else if (it->second != text)
+            out << QStringLiteral("%1: \"%2\", its own \"%3\"").arg(key, it->second, text);
+    }
+    for (const auto& [key, text] : shown)
+        if (!expected.count(key)) out << QStringLiteral("%1: \"%2\" shown besides its own").arg(key, text);
+    return out.join(QStringLiteral("\n"));
+}
+
+// A form of the program that holds a shared dialog, and how the program
+// makes the dialog its window.
+struct HeldDialog {
+    const char* holder;
+    const char* held;
+    std::function<QWidget*()> makeHolder;
+    std::function<QWidget*()> makeHeld;
+    std::function<void(QWidget* holder, QWidget* held)> hold;
+};
+
+template <class T>
+std::function<QWidget*()> Made(T*& global) {
+    return [&global]() -> QWidget* { return EnsureForm(global); };
+}
+
+// The designer, made as the program makes it at its start.
+QWidget* MadeDesigner() {
+    F_WD = new TF_WD();
+    QObject::connect(F_WD, &QObject::destroyed, [] { F_WD = nullptr; });
+    TranslateForm(F_WD);
+    return F_WD;
+}
+
+// Served by ExecModal, as the form's buttons show it.
+void Served(QWidget* holder, QWidget* held) { ExecModal(qobject_cast<QDialog*>(held), holder); }
+
+}  // namespace
+
+using HeldDialogTexts = test::DemoProjectFixture;
+
+// A shared dialog that a form held (ExecModal makes it a window of the form
+// it serves, and it stays one) shows its own captions, column heads and
+// buttons after a change of language, and so does the form: in both
+// directions, whichever language the forms were made in. The forms are the
+// real ones whose components share names.
+TEST_F(HeldDialogTexts, AHeldDialogAndItsHolderEachShowTheirOwnTextsAfterALanguageChange) {
+    TF_Main main(state);
+    F_Main = &main;
+    TranslateForm(&main, 1);
+    // A dialog the held one opens is closed again at once.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    closer.start(20);
+    const HeldDialog cases[] = {
+        {"F_EditPositions", "F_SearchName", Made(F_EditPositions), Made(F_SearchName),
+         [](QWidget* list, QWidget*) { static_cast<TF_EditPositions*>(list)->Button8Click(); }},
+        {"F_EditPositions", "F_RConfig", Made(F_EditPositions), Made(F_RConfig), Served},
+        {"F_EditPositions", "F_SelectPosition", Made(F_EditPositions), Made(F_SelectPosition),
+         [](QWidget* list, QWidget*) { PickPositions(1, list); }},
+        {"F_EditPositions", "F_PreDefStruct", Made(F_EditPositions), Made(F_PreDefStruct),
+         [](QWidget* list, QWidget*) { PickPreDefStructure(list); }},
+        {"F_ProjectHeader", "F_SelCuloare", Made(F_ProjectHeader), Made(F_SelCuloare), Served},
+        {"F_ProjectHeader", "F_SelectGlass", Made(F_ProjectHeader), Made(F_SelectGlass), Served},
+        {"F_Login", "F_ChangePass", Made(F_Login), Made(F_ChangePass), Served},
+        {"F_SetHelp", "EditorResurse", Made(F_SetHelp), Made(EditorResurse), Served},
+        {"F_SgFields", "F_Sets", Made(F_SgFields), Made(F_Sets), Served},
+        {"F_SgFields", "F_SelectProfile", Made(F_SgFields), Made(F_SelectProfile), Served},
+        {"F_SgFields", "F_SelectGlass", Made(F_SgFields), Made(F_SelectGlass), Served},
+        {"F_General", "F_SelCuloare", Made(F_General), Made(F_SelCuloare), Served},
+        {"F_WD", "F_Grid", MadeDesigner, Made(F_Grid), Served},
+        {"F_WD", "F_General", MadeDesigner, Made(F_General), Served},
+        {"F_WD", "F_Prinderi", MadeDesigner, Made(F_Prinderi), Served},
+        {"F_WD", "calcstatic", MadeDesigner, Made(calcstatic), Served},
+        {"F_Stocks", "F_Stocks_op", Made(F_Stocks), Made(F_Stocks_op),
+         [](QWidget* stocks, QWidget* dialog) {
+             dialog->setParent(stocks, dialog->windowFlags() | Qt::Dialog);
+             qobject_cast<QDialog*>(dialog)->exec();
+         }},
+    };
+    for (const HeldDialog& c : cases) {
+        for (const int from : {1, 2}) {
+            const int to = 3 - from;
+            SCOPED_TRACE(QStringLiteral("%1 holding %2, language %3 -> %4").arg(c.holder, c.held).arg(from).arg(to).toStdString());
+            state.LangId = from;
+            // The dialog is made first, as File > Open makes the project
+            // search before the positions list.
+            QPointer<QWidget> held = c.makeHeld();
+            QPointer<QWidget> holder = c.makeHolder();
+            ASSERT_TRUE(held && holder);
+            std::set<QString> names;
+            for (const char* form : {c.holder, c.held})
+                for (const int lang : {1, 2})
+                    for (const auto& [component, fields] : LoadStringsMap(state.ADOConnection2, form, lang))
+                        names.insert(component);
+            // What each shows in each language while it holds nothing.
+            std::map<int, std::map<QString, QString>> holderTexts, heldTexts;
+            for (const int lang : {to, from}) {
+                TranslateAllForms(lang);
+                holderTexts[lang] = FormTexts(holder, names);
+                heldTexts[lang] = FormTexts(held, names);
+            }
+            // The two share names with texts of their own: otherwise the
+            // case could show nothing.
+            int differing = 0;
+            for (const auto& [key, text] : heldTexts[to])
+                if (holderTexts[to].count(key) && holderTexts[to].at(key) != text) ++differing;
+            EXPECT_GT(differing, 0) << "no shared name with texts of its own";
+
+            c.hold(holder, held);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(held && holder);
+            ASSERT_EQ(held->parentWidget(), holder.data()) << "held as the program holds it";
+            for (const int lang : {to, from}) {
+                SCOPED_TRACE(lang);
+                TranslateAllForms(lang);
+                EXPECT_EQ(Differing(FormTexts(held, names), heldTexts[lang]).toStdString(), "") << "the held dialog";
+                EXPECT_EQ(Differing(FormTexts(holder, names), holderTexts[lang]).toStdString(), "") << "the holding form";
+            }
+            delete held.data();
+            delete holder.data();
+        }
+    }
+    closer.stop();
+    state.LangId = 1;
+    TranslateAllForms(1);
+    F_Main = nullptr;
 }

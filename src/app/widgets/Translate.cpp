@@ -146,9 +146,9 @@ void ApplyToObject(QObject* o, const FieldMap& f, bool isRoot) {
         ApplyItems(f, box->count(), [box](int i, const QString& s) { box->setItemText(i, s); });
     }
 
-    // Roles by place rather than by class: forms and windows, tab pages.
+    // Roles by place rather than by class: the form, tab pages.
     if (auto* w = qobject_cast<QWidget*>(o)) {
-        if (caption && (isRoot || (w->isWindow() && !qobject_cast<QMenu*>(w)))) w->setWindowTitle(*caption);
+        if (caption && isRoot) w->setWindowTitle(*caption);
         if (caption && !isRoot)
             if (QTabWidget* tabs = TabOfPage(w)) tabs->setTabText(tabs->indexOf(w), *caption);
     }
@@ -204,11 +204,27 @@ void CaptureObject(QObject* o, bool isRoot, FieldMap& f) {
     }
     if (captionTaken) return;
     if (auto* w = qobject_cast<QWidget*>(o)) {
-        if (isRoot || (w->isWindow() && !qobject_cast<QMenu*>(w)))
+        if (isRoot)
             f[caption] = w->windowTitle();
         else if (QTabWidget* tabs = TabOfPage(w))
             f[caption] = tabs->tabText(tabs->indexOf(w));
     }
+}
+
+// The property that marks a widget translated as a form of its own.
+constexpr char kOwnForm[] = "kestoTranslatedAsForm";
+
+// Whether `o`, below a form, is another form, which has texts of its own
+// and is translated as itself, by its own name: a window (a dialog the form
+// holds while it serves it, or one of the program's forms, which all belong
+// to the main window), or a form laid into it (the designer docked in the
+// main window). The form's menus and the lists that drop down from its
+// boxes are its own.
+bool AnotherForm(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return false;
+    if (w->isWindow()) return w->windowType() != Qt::Popup;
+    return w->property(kOwnForm).toBool();
 }
 
 void CaptureRecursive(QObject* o, StringsMap& map, bool isRoot) {
@@ -216,6 +232,7 @@ void CaptureRecursive(QObject* o, StringsMap& map, bool isRoot) {
     // A date box's calendar names its months and days itself, in the
     // interface's language: no texts of the form.
     if (qobject_cast<QCalendarWidget*>(o)) return;
+    if (!isRoot && AnotherForm(o)) return;
     if (!name.isEmpty()) {
         FieldMap f;
         CaptureObject(o, isRoot, f);
@@ -225,6 +242,7 @@ void CaptureRecursive(QObject* o, StringsMap& map, bool isRoot) {
 }
 
 void ApplyRecursive(QObject* o, const StringsMap& map, bool isRoot, const QString& rootName = QString()) {
+    if (!isRoot && AnotherForm(o)) return;
     const QString name = (isRoot && !rootName.isEmpty()) ? rootName : o->objectName();
     if (!name.isEmpty()) {
         const auto it = map.find(name);
@@ -258,6 +276,7 @@ TranslatedForm& Remember(QWidget* form) {
     auto& forms = TranslatedForms();
     for (auto& f : forms)
         if (f.form == form) return f;
+    form->setProperty(kOwnForm, true);
     forms.push_back({form, CaptureStrings(form), {}});
     return forms.back();
 }
@@ -316,6 +335,7 @@ void TranslateDesignerStrings(QWidget* form, int32_t langId) {
     // The window is looked up as "F_WD" itself, so the designer's own caption
     // row applies too.
     const QString name = QStringLiteral("F_WD");
+    form->setProperty(kOwnForm, true);
     const StringsMap map = LoadStringsMap(App().ADOConnection2, name, langId);
     if (!map.empty()) ApplyRecursive(form, map, true, name);
 }

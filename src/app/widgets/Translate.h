@@ -31,11 +31,15 @@
 //                                TComboBox        Item(i) = text of item i (fixed choices)
 //   a tab page (any widget that is a page of a QTabWidget)
 //                                TTabSheet        Caption = the tab's text
-//   the form itself, and any window below it
-//                                TForm            Caption = windowTitle
+//   the form itself              TForm            Caption = windowTitle
 //
 // Every object below the form is visited (Qt's ownership is the visual tree,
-// so an unnamed container is passed through, only not looked up itself).
+// so an unnamed container is passed through, only not looked up itself), but
+// another form below it: a window (a dialog the form holds while it serves
+// it; every form belongs to the main window), or a form laid into it (the
+// docked designer). That one has texts of its own, translated as itself by
+// its own name, neither taken nor given by the form that holds it. The form's
+// menus and drop-down lists are its own.
 // Names match exactly (case-sensitive); when two rows share component and
 // field the first row read wins. Radio-group items and grid titles are
 // replaced from Item(0) up to the first index without a row.
