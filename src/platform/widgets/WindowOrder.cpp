@@ -115,13 +115,30 @@ void WindowOrder::Restored(QWidget*) { KeysMayBeHandedOn() = false; }
 
 void WindowOrder::Closed(QWidget* w) { Order().removeAll(QPointer<QWidget>(w)); }
 
-QList<QWidget*> WindowOrder::InFrontOf(const QWidget* w) {
-    QList<QWidget*> front;
-    for (const QPointer<QWidget>& o : Order()) {
-        if (o == w) return front;
-        front.prepend(o.data());
+void WindowOrder::Restack() {
+    QList<WId> stacking;
+    if (!WindowManagersStacking(stacking)) return;
+    // The shown windows, back to front, each with where it is stacked.
+    QList<QWidget*> shown;
+    QList<qsizetype> at;
+    const QList<QPointer<QWidget>> order = Order();
+    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+        QWidget* w = it->data();
+        if (!w->isVisible() || w->isMinimized() || w->isModal()) continue;
+        const qsizetype i = stacking.indexOf(NativeId(w));
+        if (i < 0) continue;
+        shown.append(w);
+        at.append(i);
     }
-    return {};
+    // Whether the i-th lies behind a window of its layer the order has behind it.
+    const auto outOfOrder = [&](qsizetype i) {
+        for (qsizetype behind = 0; behind < i; ++behind)
+            if (OnTop(shown[behind]) == OnTop(shown[i]) && at[behind] > at[i]) return true;
+        return false;
+    };
+    qsizetype from = 0;
+    while (from < shown.size() && !outOfOrder(from)) ++from;
+    for (qsizetype i = from; i < shown.size(); ++i) shown[i]->raise();
 }
 
 }  // namespace kesto
