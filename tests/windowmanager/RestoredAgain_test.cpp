@@ -312,13 +312,14 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
     const Pick colors = [](RestoredAgain&) { return static_cast<QWidget*>(F_Culori); };
     // What is done before the windows are minimised.
     struct Step {
-        enum { Open, Click, OpenWhileAnotherProgramIsActive } kind;
-        const char* menu;  // what is opened
-        Pick window;       // what is clicked, or opened while another program is active
+        enum { Open, Click, ShowWhileAnotherProgramIsActive } kind;
+        const char* menu;  // what is opened (its menu entry)
+        Pick window;       // what is clicked, or shown while another program is active
     };
     const auto open = [](const char* menu) { return Step{Step::Open, menu, nullptr}; };
     const auto click = [](Pick window) { return Step{Step::Click, nullptr, std::move(window)}; };
-    const Step colorsWhileAnotherProgramIsActive{Step::OpenWhileAnotherProgramIsActive, "Colors1", colors};
+    const Step colorsWhileAnotherProgramIsActive{Step::ShowWhileAnotherProgramIsActive, "Colors",
+                                                 [](RestoredAgain&) { return static_cast<QWidget*>(EnsureForm(F_Culori)); }};
     // Windows minimised in this order, then restored in this order, twice.
     struct Turn {
         std::vector<Pick> minimised;
@@ -406,16 +407,20 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
                 ASSERT_TRUE(WaitUntil([&] { return InFront(w) && ActiveXWindow() == Id(w); })) << Stack();
                 continue;
             }
-            if (step.kind == Step::OpenWhileAnotherProgramIsActive) {
+            if (step.kind == Step::ShowWhileAnotherProgramIsActive) {
                 ASSERT_TRUE(CaughtUp()) << Stack();
                 other = std::make_unique<OtherProgramWindow>(QStringLiteral("Another program"));
                 ASSERT_TRUE(WaitUntil([&] { return StackIndex(other->Id()) >= 0; })) << Stack();
-                other->Activate();
+                // Clicked: the window manager then gives no window shown
+                // after it the keys.
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                ASSERT_TRUE(ClickAt(InsideOnScreen(other->Id()).center())) << "no click (xdotool)";
                 ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other->Id() && !QApplication::activeWindow(); }))
                     << Stack();
-                ASSERT_NO_FATAL_FAILURE(Menu(step.menu));
+                // Shown by the program, not brought to the front.
                 QWidget* form = step.window(*this);
                 ASSERT_TRUE(form);
+                form->show();
                 ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << step.menu << " does not open: " << Stack();
                 ASSERT_EQ(ActiveXWindow(), other->Id()) << "the form took the keys: " << Stack();
                 ASSERT_NE(QApplication::activeWindow(), form);
