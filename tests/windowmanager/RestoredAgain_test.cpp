@@ -417,10 +417,13 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
                 ASSERT_TRUE(ClickAt(InsideOnScreen(other->Id()).center())) << "no click (xdotool)";
                 ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other->Id() && !QApplication::activeWindow(); }))
                     << Stack();
-                // Shown by the program, not brought to the front.
+                // Shown by the program, neither brought to the front nor
+                // given the keys.
                 QWidget* form = step.window(*this);
                 ASSERT_TRUE(form);
+                form->setAttribute(Qt::WA_ShowWithoutActivating);
                 form->show();
+                form->setAttribute(Qt::WA_ShowWithoutActivating, false);
                 ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << step.menu << " does not open: " << Stack();
                 ASSERT_EQ(ActiveXWindow(), other->Id()) << "the form took the keys: " << Stack();
                 ASSERT_NE(QApplication::activeWindow(), form);
