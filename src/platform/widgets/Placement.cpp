@@ -235,9 +235,9 @@ void NoLongerInFrontOfNothing() {
 // before it and whichever window the window manager activates meanwhile.
 // Done once the window manager has shown it again (its restore reported by
 // the window manager) and again once it is made active (it then lies in
-// front): while a modal window is open, the window manager gives the keys to
-// that one, and the restored window is never activated.
-void BackInTheOrder(QWidget* restored) {
+// front: `activated`): while a modal window is open, the window manager gives
+// the keys to that one, and the restored window is never activated.
+void BackInTheOrder(QWidget* restored, bool activated) {
     if (!restored->isVisible() || restored->isMinimized()) return;
     if (AWindowStaysOnTopOfItsOwn()) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -248,7 +248,7 @@ void BackInTheOrder(QWidget* restored) {
             SetStaysOnTop(w, true);
         }
     }
-    WindowOrder::Restack();
+    WindowOrder::Restack(activated ? restored : nullptr);
 }
 
 // A modal window that opens is the active one. It stays in front by the
@@ -590,7 +590,7 @@ public:
                 WindowOrder::Restored(w);
                 QPointer<QWidget> restored(w);
                 QTimer::singleShot(0, w, [restored] {
-                    if (restored) BackInTheOrder(restored);
+                    if (restored) BackInTheOrder(restored, false);
                 });
             } else if (!wasMinimised && w->isMinimized()) {
                 WindowOrder::Minimised(w);
@@ -627,7 +627,7 @@ public:
             const bool restored = w->property(kRestored).toBool();
             if (restored) {
                 w->setProperty(kRestored, QVariant());
-                BackInTheOrder(w);
+                BackInTheOrder(w, true);
                 // A window restored with this one (a dialog brought back with
                 // the window it belongs to) was not activated as it came
                 // back: a later activation of it is the user's own, as for

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -115,7 +116,7 @@ void WindowOrder::Restored(QWidget*) { KeysMayBeHandedOn() = false; }
 
 void WindowOrder::Closed(QWidget* w) { Order().removeAll(QPointer<QWidget>(w)); }
 
-void WindowOrder::Restack() {
+void WindowOrder::Restack(const QWidget* front) {
     QList<WId> stacking;
     if (!WindowManagersStacking(stacking)) return;
     // The shown windows, back to front, each with where it is stacked.
@@ -138,6 +139,7 @@ void WindowOrder::Restack() {
     };
     qsizetype from = 0;
     while (from < shown.size() && !outOfOrder(from)) ++from;
+    if (const qsizetype at = shown.indexOf(const_cast<QWidget*>(front)); at >= 0) from = std::min(from, at + 1);
     for (qsizetype i = from; i < shown.size(); ++i) shown[i]->raise();
 }
 

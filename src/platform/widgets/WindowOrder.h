@@ -50,7 +50,10 @@ public:
     // own rules, whatever the order; a modal window stays in front of the
     // windows it is raised with by those rules too. Nothing is activated.
     // Nothing is done where the window manager's stacking cannot be read.
-    static void Restack();
+    // `front`, a window the window manager has just raised (restored and
+    // activated): the windows the order has in front of it are raised in
+    // any case, as the stacking read may not show it raised yet.
+    static void Restack(const QWidget* front = nullptr);
 };
 
 }  // namespace kesto
