@@ -319,7 +319,12 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
     const auto open = [](const char* menu) { return Step{Step::Open, menu, nullptr}; };
     const auto click = [](Pick window) { return Step{Step::Click, nullptr, std::move(window)}; };
     const Step colorsWhileAnotherProgramIsActive{Step::ShowWhileAnotherProgramIsActive, "Colors",
-                                                 [](RestoredAgain&) { return static_cast<QWidget*>(EnsureForm(F_Culori)); }};
+                                                 [](RestoredAgain&) {
+                                                     // Made anew: Qt shows a window without
+                                                     // giving it the keys only as it makes it.
+                                                     delete F_Culori;
+                                                     return static_cast<QWidget*>(EnsureForm(F_Culori));
+                                                 }};
     // Windows minimised in this order, then restored in this order, twice.
     struct Turn {
         std::vector<Pick> minimised;
