@@ -141,6 +141,8 @@ void WindowOrder::Restack(const QWidget* front) {
     while (from < shown.size() && !outOfOrder(from)) ++from;
     if (const qsizetype at = shown.indexOf(const_cast<QWidget*>(front)); at >= 0) from = std::min(from, at + 1);
     for (qsizetype i = from; i < shown.size(); ++i) shown[i]->raise();
+    if (from < shown.size())
+        if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal->isVisible()) modal->raise();
 }
 
 }  // namespace kesto

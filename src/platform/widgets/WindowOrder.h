@@ -47,8 +47,9 @@ public:
     // behind a window of its layer that the order has behind it, each is
     // raised in turn; those before it are left where they lie. A window that
     // stays on top lies above every one that does not by the window manager's
-    // own rules, whatever the order; a modal window stays in front of the
-    // windows it is raised with by those rules too. Nothing is activated.
+    // own rules, whatever the order. A modal window open meanwhile is raised
+    // back in front of the windows raised, so that it stays in front of the
+    // window it belongs to. Nothing is activated.
     // Nothing is done where the window manager's stacking cannot be read.
     // `front`, a window the window manager has just raised (restored and
     // activated): the windows the order has in front of it are raised in
