@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -291,13 +292,16 @@ TEST_F(RestoredAgain, OptionsComesBackInFrontOfAFormOpenedBeforeIt) {
     }
 }
 
-// Forms opened one after another, each in front of the one before; one
-// window minimised and restored by an activation request, as a task bar does
-// (the main window brings back its dialogs with it; a window left shown may
-// be given the keys meanwhile), then another: each time every window comes
-// back to its own place in the order, whatever was restored before it. The
-// form in front of the one restored last stays in front of it, and a window
-// never minimised stays where it was.
+// Forms opened one after another, each in front of the one before (a form
+// clicked to the front, or shown while another program has the keys and so
+// never activated), then windows minimised and restored by an activation
+// request, as a task bar does: one at a time, each twice (the main window
+// brings back its dialogs with it; a window left shown may be given the keys
+// meanwhile), or several minimised and restored in turn, also while a modal
+// file dialog is open. Each time every shown window comes back to its own
+// place in the order, whatever was restored before it; a window in front of
+// another stays in front of it, a window never minimised stays where it was,
+// and the file dialog stays in front of the form it belongs to.
 TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBeforeIt) {
     using Pick = std::function<QWidget*(RestoredAgain&)>;
     const Pick mainWindow = [](RestoredAgain& t) { return static_cast<QWidget*>(t.main.get()); };
@@ -305,21 +309,69 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
     const Pick sets = [](RestoredAgain&) { return static_cast<QWidget*>(F_DataSets); };
     const Pick options = [](RestoredAgain&) { return static_cast<QWidget*>(F_Options); };
     const Pick items = [](RestoredAgain&) { return static_cast<QWidget*>(F_ProjItems); };
+    const Pick colors = [](RestoredAgain&) { return static_cast<QWidget*>(F_Culori); };
+    // What is done before the windows are minimised.
+    struct Step {
+        enum { Open, Click, ShowWhileAnotherProgramIsActive } kind;
+        const char* menu;  // what is opened (its menu entry)
+        Pick window;       // what is clicked, or shown while another program is active
+    };
+    const auto open = [](const char* menu) { return Step{Step::Open, menu, nullptr}; };
+    const auto click = [](Pick window) { return Step{Step::Click, nullptr, std::move(window)}; };
+    const Step colorsWhileAnotherProgramIsActive{Step::ShowWhileAnotherProgramIsActive, "Colors",
+                                                 [](RestoredAgain&) {
+                                                     // Made anew: Qt shows a window without
+                                                     // giving it the keys only as it makes it.
+                                                     delete F_Culori;
+                                                     return static_cast<QWidget*>(EnsureForm(F_Culori));
+                                                 }};
+    // Windows minimised in this order, then restored in this order, twice.
+    struct Turn {
+        std::vector<Pick> minimised;
+        std::vector<Pick> restored;
+        Pick keysTo = nullptr;  // the window the window manager hands the keys to meanwhile
+    };
+    const auto alone = [](Pick w) { return Turn{{w}, {w}}; };
     const struct {
         const char* what;
-        bool withList;                  // the positions list shown first
-        std::vector<const char*> opened;  // then these, in this order
-        Pick first;                     // restored first (null: none)
-        Pick next;                      // restored next
-        Pick inFront;                   // expected in front of it
+        bool withList;            // the positions list shown first
+        std::vector<Step> steps;  // then these, in this order
+        std::vector<Turn> turns;
+        std::vector<std::pair<Pick, Pick>> inFront;  // each first in front of its second
+        bool whileAFileDialogIsOpen = false;         // Options' Browse open meanwhile
     } cases[] = {
-        {"the main window, then Sets", false, {"Sets1", "Options1"}, mainWindow, sets, options},
-        {"the main window, then Sets, with the list", true, {"Sets1", "Options1"}, mainWindow, sets, options},
-        {"the main window, then the list", true, {"ProjectItems1"}, mainWindow, positions, items},
-        {"Options, then Sets", false, {"Sets1", "Options1"}, options, sets, options},
-        {"Project-Items, then the list", true, {"ProjectItems1"}, items, positions, items},
-        {"Sets alone", false, {"Sets1", "Options1"}, nullptr, sets, options},
-        {"the list alone", true, {"ProjectItems1"}, nullptr, positions, items},
+        {"the main window, then Sets", false, {open("Sets1"), open("Options1")},
+         {alone(mainWindow), alone(sets)}, {{options, sets}}},
+        {"the main window, then Sets, with the list", true, {open("Sets1"), open("Options1")},
+         {alone(mainWindow), alone(sets)}, {{options, sets}}},
+        {"the main window, then the list", true, {open("ProjectItems1")}, {alone(mainWindow), alone(positions)},
+         {{items, positions}}},
+        {"Options, then Sets", false, {open("Sets1"), open("Options1")}, {alone(options), alone(sets)},
+         {{options, sets}}},
+        {"Project-Items, then the list", true, {open("ProjectItems1")}, {alone(items), alone(positions)},
+         {{items, positions}}},
+        {"Sets alone", false, {open("Sets1"), open("Options1")}, {alone(sets)}, {{options, sets}}},
+        {"the list alone", true, {open("ProjectItems1")}, {alone(positions)}, {{items, positions}}},
+        {"Sets and the main window minimised, Sets restored first", false, {open("Sets1"), open("Options1")},
+         {{{sets, mainWindow}, {sets, mainWindow}}}, {{options, sets}}},
+        {"the main window and Sets minimised, Sets restored first", false, {open("Sets1"), open("Options1")},
+         {{{mainWindow, sets}, {sets, mainWindow}}}, {{options, sets}}},
+        {"Sets and Options minimised, Sets restored first", false, {open("Sets1"), open("Options1")},
+         {{{sets, options}, {sets, options}}}, {{options, sets}}},
+        {"the list and the main window minimised, the list restored first", true,
+         {open("ProjectItems1"), open("Options1")}, {{{positions, mainWindow}, {positions, mainWindow}}},
+         {{options, positions}, {items, positions}}},
+        {"Sets restored while Options' file dialog is open", false, {open("Sets1"), open("Options1")},
+         {alone(sets)}, {{options, sets}}, true},
+        {"the list, Colors and Project-Items in front of it", true, {open("Colors1"), open("ProjectItems1")},
+         {alone(positions)}, {{items, colors}, {colors, positions}}},
+        {"the list, Colors clicked in front of Project-Items", true,
+         {open("Colors1"), open("ProjectItems1"), click(colors)}, {alone(positions)},
+         {{colors, items}, {items, positions}}},
+        {"Colors opened from the list, the keys handed to the list", true, {click(positions), open("Colors1")},
+         {Turn{{colors}, {colors}, positions}}, {{colors, positions}}},
+        {"Colors shown while another program is active, never activated", true,
+         {colorsWhileAnotherProgramIsActive}, {alone(positions)}, {{colors, positions}}},
     };
     // The program's shown windows as the window manager stacks them, bottom
     // to top.
@@ -333,11 +385,13 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
         for (const auto& s : shown) titles << s.second;
         return titles.join(QStringLiteral(" < ")).toStdString();
     };
-    // Minimised and restored by an activation request, as a task bar does.
-    const auto minimiseAndRestore = [&](QWidget* w) {
+    const auto minimise = [&](QWidget* w) {
         ASSERT_TRUE(CaughtUp()) << Stack();
         MinimiseXWindow(Id(w));
         ASSERT_TRUE(WaitUntil([&] { return w->isMinimized() && MinimisedX(Id(w)); })) << Stack();
+    };
+    // Restored by an activation request, as a task bar does.
+    const auto restore = [&](QWidget* w) {
         ASSERT_TRUE(CaughtUp()) << Stack();
         ActivateXWindow(Id(w));
         ASSERT_TRUE(WaitUntil([&] { return !w->isMinimized() && !MinimisedX(Id(w)) && Mapped(w); }))
@@ -345,45 +399,107 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        std::unique_ptr<OtherProgramWindow> other;
         if (c.withList) ASSERT_NO_FATAL_FAILURE(ShowList());
         std::vector<QWidget*> forms;
-        for (const char* menu : c.opened) {
-            ASSERT_NO_FATAL_FAILURE(Menu(menu));
+        for (const Step& step : c.steps) {
+            if (step.kind == Step::Click) {
+                QWidget* w = step.window(*this);
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                const QPoint at = TitleBarPointShown(Id(w));
+                ASSERT_FALSE(at.isNull()) << "the title bar is covered: " << Stack();
+                ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
+                ASSERT_TRUE(WaitUntil([&] { return InFront(w) && ActiveXWindow() == Id(w); })) << Stack();
+                continue;
+            }
+            if (step.kind == Step::ShowWhileAnotherProgramIsActive) {
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                other = std::make_unique<OtherProgramWindow>(QStringLiteral("Another program"));
+                ASSERT_TRUE(WaitUntil([&] { return StackIndex(other->Id()) >= 0; })) << Stack();
+                // Clicked: the window manager then gives no window shown
+                // after it the keys.
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                ASSERT_TRUE(ClickAt(InsideOnScreen(other->Id()).center())) << "no click (xdotool)";
+                ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other->Id() && !QApplication::activeWindow(); }))
+                    << Stack();
+                // Shown by the program, neither brought to the front nor
+                // given the keys.
+                QWidget* form = step.window(*this);
+                ASSERT_TRUE(form);
+                form->setAttribute(Qt::WA_ShowWithoutActivating);
+                form->show();
+                form->setAttribute(Qt::WA_ShowWithoutActivating, false);
+                ASSERT_TRUE(WaitUntilSteady([&] { return Placed(form); })) << step.menu << " does not open: " << Stack();
+                ASSERT_EQ(ActiveXWindow(), other->Id()) << "the form took the keys: " << Stack();
+                ASSERT_NE(QApplication::activeWindow(), form);
+                forms.push_back(form);
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(Menu(step.menu));
             QWidget* form = nullptr;
             ASSERT_TRUE(WaitUntilSteady([&] {
                 form = QApplication::activeWindow();
                 return form && form != main.get() && form != list && Placed(form) && InFront(form);
-            })) << menu << " does not open in front: " << Stack();
+            })) << step.menu << " does not open in front: " << Stack();
             forms.push_back(form);
         }
-        QWidget* next = c.next(*this);
-        QWidget* front = c.inFront(*this);
-        ASSERT_TRUE(next && front);
         ASSERT_TRUE(CaughtUp()) << Stack();
-        const std::string before = order();
-        for (int time = 0; time < 2 && c.first; ++time) {
-            SCOPED_TRACE(time);
-            QWidget* first = c.first(*this);
-            ASSERT_NO_FATAL_FAILURE(minimiseAndRestore(first));
-            ASSERT_TRUE(WaitUntil([&] {
-                for (QWidget* f : forms)
-                    if (f->isMinimized() || MinimisedX(Id(f)) || !Mapped(f)) return false;
-                return !list->isVisible() || (!list->isMinimized() && Mapped(list));
-            })) << "not brought back: " << Stack();
-            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return order() == before; }))
-                << "was " << before << ", now " << Stack();
-        }
-        for (int time = 0; time < 2; ++time) {
-            SCOPED_TRACE(time);
-            ASSERT_NO_FATAL_FAILURE(minimiseAndRestore(next));
-            EXPECT_TRUE(WaitUntilUnlessSettled([&] {
-                return ActiveXWindow() == Id(next) && StackIndex(Id(front)) > StackIndex(Id(next)) && order() == before;
-            })) << front->windowTitle().toStdString() << " is not in front of "
-                << next->windowTitle().toStdString() << " as before (" << before << "): " << Stack();
-            // And stays so.
-            ASSERT_TRUE(CaughtUp()) << Stack();
-            EXPECT_EQ(order(), before) << Stack();
-            if (HasNonfatalFailure()) break;
+        QWidget* modal = nullptr;
+        const auto turns = [&] {
+            const std::string before = order();
+            for (std::size_t turn = 0; turn < c.turns.size(); ++turn) {
+                const Turn& t = c.turns[turn];
+                for (int time = 0; time < 2; ++time) {
+                    SCOPED_TRACE(::testing::Message() << "turn " << turn << ", time " << time);
+                    for (const Pick& w : t.minimised) ASSERT_NO_FATAL_FAILURE(minimise(w(*this)));
+                    if (t.keysTo) {
+                        QWidget* to = t.keysTo(*this);
+                        ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(to) && QApplication::activeWindow() == to; }))
+                            << "the keys are not handed to " << to->windowTitle().toStdString() << ": " << Stack();
+                    }
+                    for (const Pick& w : t.restored) ASSERT_NO_FATAL_FAILURE(restore(w(*this)));
+                    ASSERT_TRUE(WaitUntil([&] {
+                        for (QWidget* f : forms)
+                            if (f->isMinimized() || MinimisedX(Id(f)) || !Mapped(f)) return false;
+                        return !list->isVisible() || (!list->isMinimized() && Mapped(list));
+                    })) << "not brought back: " << Stack();
+                    // The last window restored has the keys; a modal window
+                    // open keeps them.
+                    QWidget* active = modal ? modal : t.restored.back()(*this);
+                    const bool last = turn + 1 == c.turns.size();
+                    const auto inOrder = [&] {
+                        for (const auto& [front, behind] : c.inFront)
+                            if (StackIndex(Id(front(*this))) < StackIndex(Id(behind(*this)))) return false;
+                        if (modal && StackIndex(Id(modal)) < StackIndex(Id(F_Options))) return false;
+                        return order() == before && (!last || ActiveXWindow() == Id(active));
+                    };
+                    EXPECT_TRUE(WaitUntilUnlessSettled(inOrder)) << "not in the order as before (" << before
+                                                                 << "): " << Stack();
+                    // And stays so.
+                    ASSERT_TRUE(CaughtUp()) << Stack();
+                    EXPECT_TRUE(inOrder()) << "was " << before << ", now " << Stack();
+                    if (HasNonfatalFailure()) return;
+                }
+            }
+        };
+        if (c.whileAFileDialogIsOpen) {
+            TF_Options* o = F_Options;
+            ASSERT_TRUE(o);
+            bool ran = false;
+            Poller poll([&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || !Mapped(m) || ActiveXWindow() != Id(m)) return false;
+                if (!CaughtUp()) return false;
+                modal = m;
+                turns();
+                ran = true;
+                qobject_cast<QDialog*>(m)->reject();
+                return true;
+            });
+            o->Button1Click();
+            ASSERT_TRUE(ran) << "no file dialog opened: " << Stack();
+        } else {
+            turns();
         }
         for (QWidget* f : forms) f->hide();
         list->hide();

@@ -225,32 +225,30 @@ void NoLongerInFrontOfNothing() {
     }
 }
 
-// A window restored from minimised and made active: the window manager puts
-// it in front, and the windows that were in front of it before (see
-// WindowOrder) go back in front of it, in their order, those on top only for
-// it on top again. None of them is activated, and none leaves its place in
-// the order: they stay in front of it when it is minimised and restored
-// again, whatever was restored before it and whichever window the window
-// manager activates meanwhile.
-// A restored window that does not stay on top (the main window) lies behind
-// every window that does by the window manager's own rules, which keeps those
-// in their order: they are left where they are. Raised by hand, they would
-// come in front of the windows brought back with the restored one (a dialog
-// it owns), which the program learns of only after it.
-void BackInTheOrder(QWidget* restored) {
-    if (!restored->isVisible() || restored->isMinimized() || !AWindowStaysOnTopOfItsOwn()) return;
-    const bool restoredOnTop = StaysOnTop(restored);
-    QWidgetList onTopAgain;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
-        if (!w->property(kOnTopWithItsWindow).toBool()) continue;
-        w->setProperty(kOnTopWithItsWindow, QVariant());
-        w->setProperty(kOnTopWhileShown, true);
-        SetStaysOnTop(w, true);
-        onTopAgain << w;
+// A window restored from minimised: the window manager puts it in front, and
+// the shown windows are restacked to the order (WindowOrder::Restack): those
+// that were in front of it before go back in front of it, in their order,
+// those on top only for it on top again, and so do those brought back with it
+// (a main window's forms), which the program may learn of only after it. None
+// of them is activated, and none leaves its place in the order: they stay in
+// front of it when it is minimised and restored again, whatever was restored
+// before it and whichever window the window manager activates meanwhile.
+// Done once the window manager has shown it again (its restore reported by
+// the window manager) and again once it is made active (it then lies in
+// front: `activated`): while a modal window is open, the window manager gives
+// the keys to that one, and the restored window is never activated.
+void BackInTheOrder(QWidget* restored, bool activated) {
+    if (!restored->isVisible() || restored->isMinimized()) return;
+    if (AWindowStaysOnTopOfItsOwn()) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == restored || !IsPlainWindow(w) || !w->isVisible() || w->isMinimized()) continue;
+            if (!w->property(kOnTopWithItsWindow).toBool()) continue;
+            w->setProperty(kOnTopWithItsWindow, QVariant());
+            w->setProperty(kOnTopWhileShown, true);
+            SetStaysOnTop(w, true);
+        }
     }
-    for (QWidget* w : WindowOrder::InFrontOf(restored))
-        if (IsPlainWindow(w) && StaysOnTop(w) && (restoredOnTop || onTopAgain.contains(w))) w->raise();
+    WindowOrder::Restack(activated ? restored : nullptr);
 }
 
 // A modal window that opens is the active one. It stays in front by the
@@ -590,6 +588,10 @@ public:
             if (wasMinimised && !w->isMinimized()) {
                 w->setProperty(kRestored, true);
                 WindowOrder::Restored(w);
+                QPointer<QWidget> restored(w);
+                QTimer::singleShot(0, w, [restored] {
+                    if (restored) BackInTheOrder(restored, false);
+                });
             } else if (!wasMinimised && w->isMinimized()) {
                 WindowOrder::Minimised(w);
             }
@@ -625,7 +627,7 @@ public:
             const bool restored = w->property(kRestored).toBool();
             if (restored) {
                 w->setProperty(kRestored, QVariant());
-                BackInTheOrder(w);
+                BackInTheOrder(w, true);
                 // A window restored with this one (a dialog brought back with
                 // the window it belongs to) was not activated as it came
                 // back: a later activation of it is the user's own, as for

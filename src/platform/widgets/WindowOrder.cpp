@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
@@ -115,13 +116,33 @@ void WindowOrder::Restored(QWidget*) { KeysMayBeHandedOn() = false; }
 
 void WindowOrder::Closed(QWidget* w) { Order().removeAll(QPointer<QWidget>(w)); }
 
-QList<QWidget*> WindowOrder::InFrontOf(const QWidget* w) {
-    QList<QWidget*> front;
-    for (const QPointer<QWidget>& o : Order()) {
-        if (o == w) return front;
-        front.prepend(o.data());
+void WindowOrder::Restack(const QWidget* front) {
+    QList<WId> stacking;
+    if (!WindowManagersStacking(stacking)) return;
+    // The shown windows, back to front, each with where it is stacked.
+    QList<QWidget*> shown;
+    QList<qsizetype> at;
+    const QList<QPointer<QWidget>> order = Order();
+    for (auto it = order.crbegin(); it != order.crend(); ++it) {
+        QWidget* w = it->data();
+        if (!w->isVisible() || w->isMinimized() || w->isModal()) continue;
+        const qsizetype i = stacking.indexOf(NativeId(w));
+        if (i < 0) continue;
+        shown.append(w);
+        at.append(i);
     }
-    return {};
+    // Whether the i-th lies behind a window of its layer the order has behind it.
+    const auto outOfOrder = [&](qsizetype i) {
+        for (qsizetype behind = 0; behind < i; ++behind)
+            if (OnTop(shown[behind]) == OnTop(shown[i]) && at[behind] > at[i]) return true;
+        return false;
+    };
+    qsizetype from = 0;
+    while (from < shown.size() && !outOfOrder(from)) ++from;
+    if (const qsizetype at = shown.indexOf(const_cast<QWidget*>(front)); at >= 0) from = std::min(from, at + 1);
+    for (qsizetype i = from; i < shown.size(); ++i) shown[i]->raise();
+    if (from < shown.size())
+        if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal->isVisible()) modal->raise();
 }
 
 }  // namespace kesto

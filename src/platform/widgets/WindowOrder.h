@@ -1,7 +1,7 @@
 #pragma once
 // The order of the program's windows, front to back, as the user made it:
-// one list, which the placing (Placement.cpp) keeps and consults when it puts
-// a restored window back behind the windows that were in front of it.
+// one list, which the placing (Placement.cpp) keeps, and to which it restacks
+// the shown windows after a restore.
 //
 // - A window comes to the front of the list as it opens.
 // - A window the user activates comes to the front (the window manager
@@ -13,6 +13,9 @@
 //   main window's forms) keep theirs. The placing asks for the activation of
 //   a restored window not to be noted.
 // - A window hidden (closed) leaves the list.
+// After a restore, the shown windows are restacked to the list (Restack):
+// every one lies where the list has it, whatever was restored before it and
+// whichever windows were brought back with it.
 // Modal windows are not in the list: they stay in front by the window
 // manager's own rules.
 
@@ -39,10 +42,19 @@ public:
     // `w` hidden: out of the order.
     static void Closed(QWidget* w);
 
-    // The windows in front of `w`, shown or minimised, in their order from
-    // the one just in front of it to the front one (the order in which to
-    // raise them); none when `w` is not in the order.
-    static QList<QWidget*> InFrontOf(const QWidget* w);
+    // Restacks the shown windows (not minimised, shown by the window
+    // manager) to the order: from the first one, back to front, that lies
+    // behind a window of its layer that the order has behind it, each is
+    // raised in turn; those before it are left where they lie. A window that
+    // stays on top lies above every one that does not by the window manager's
+    // own rules, whatever the order. A modal window open meanwhile is raised
+    // back in front of the windows raised, so that it stays in front of the
+    // window it belongs to. Nothing is activated.
+    // Nothing is done where the window manager's stacking cannot be read.
+    // `front`, a window the window manager has just raised (restored and
+    // activated): the windows the order has in front of it are raised in
+    // any case, as the stacking read may not show it raised yet.
+    static void Restack(const QWidget* front = nullptr);
 };
 
 }  // namespace kesto
