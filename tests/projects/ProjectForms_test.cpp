@@ -1078,11 +1078,11 @@ TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
                     modes->SetItemIndex(1);  // "per Proiect (%)" shows the box
                     ASSERT_FALSE(box->isHidden());
                 }
+                if (QString(c.box) == "Edit21") form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
                 if (c.kept >= 0) {
                     ASSERT_EQ(modes->ItemIndex(), c.kept);
                     ASSERT_FALSE(box->isHidden());
                 }
-                if (QString(c.box) == "Edit21") form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
                 auto* combo = qobject_cast<QComboBox*>(box);
                 const auto type = [&](const QString& text) {
                     if (combo)
