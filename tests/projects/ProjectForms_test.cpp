@@ -489,7 +489,7 @@ TEST_F(ProjectForms, TheHeaderRefusesAMaterialDiscountThatIsNoWholePercentage) {
             if (!taken) expected << input;  // asked again, then cancelled
             QStringList asked;
             for (const ScriptedDialogs::Asked& a : dialogs.Log()) asked << a.kind + '|' + a.text + '|' + a.caption;
-            EXPECT_EQ(asked, expected);
+            EXPECT_EQ(asked.join(u'\n'), expected.join(u'\n'));
             if (!c.refused.empty() && !strcmp(c.refused.front(), "x"))
                 EXPECT_EQ(dialogs.Messages().value(0), l.refusal);
             const int after = c.discount < 0 ? before : c.discount;
