@@ -154,11 +154,14 @@ QList<HeaderDefault> TF_EditHeader::Rows() const {
 bool TF_EditHeader::Changed() const { return Rows() != shown_; }
 
 QHash<QString, QString> TF_EditHeader::Captions() const {
-    // A refused value is named by the label beside its box.
+    // A refused value is named by the label beside its box, as the form shows
+    // it now (in the interface's language); the execution costs' share, which
+    // has no label of its own, by the title of the execution costs' group.
     QHash<QString, QString> captions;
     for (QWidget* w : inputs_)
         if (const auto* l = findChild<QLabel*>(QStringLiteral("L") + w->objectName()))
             captions.insert(w->objectName(), l->text().remove(QLatin1Char('&')));
+    captions.insert(Edit10->objectName(), RadioGroup8->title().remove(QLatin1Char('&')));
     return captions;
 }
 

@@ -286,7 +286,6 @@ TF_ProjectHeader::TF_ProjectHeader(QWidget* parent) : QDialog(parent) {
     connect(cbox, qOverload<int>(&QComboBox::activated), this, [this] { cboxClick(); });
     connect(RadioGroup8, &TRadioGroup::ItemIndexChanged, this, [this] { RadioGroup8Click(); });
     connect(tipd, &TRadioGroup::ItemIndexChanged, this, [this] { tipdClick(); });
-    connect(Edit21, &QLineEdit::textChanged, this, [this] { Edit21Change(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (App().CurrentProject == -1) Edit2->setText(d.toString(Qt::ISODate));
@@ -627,14 +626,6 @@ void TF_ProjectHeader::tipdClick() {
     DiscountsInUse = k != 0;
 }
 
-void TF_ProjectHeader::Edit21Change() {
-    const QString text = QString::number(DiscountValue(Edit21->text()));
-    if (text != Edit21->text()) {
-        const QSignalBlocker block(Edit21);
-        Edit21->setText(text);
-    }
-}
-
 void TF_ProjectHeader::LoadDiscountTree() {
     // The tree was built for the shown project when the window was shown; the
     // page only puts it on screen.
@@ -651,22 +642,40 @@ void TF_ProjectHeader::LoadDiscountTree() {
     dtv->expandAll();
 }
 
-void TF_ProjectHeader::SetNodeDiscount(int index, const QString& typed) {
-    if (index < 0 || index >= tree_.size()) return;
-    tree_[index].discount = DiscountValue(typed);
+namespace {
+
+QString NewDiscountPrompt() {
+    return GetMessageOr(kMsgNewDiscountValue, QStringLiteral("Insert new discount value : "));
+}
+
+}  // namespace
+
+bool TF_ProjectHeader::SetNodeDiscount(int index, const QString& typed) {
+    if (index < 0 || index >= tree_.size()) return false;
+    // Refused as every number box refuses: named by the input box's prompt,
+    // titled with the header's name; the node keeps its discount.
+    FormMessageSink messages(this);
+    const std::optional<int32_t> discount =
+        ReadMaterialDiscount(typed, tree_[index].discount, NewDiscountPrompt(), messages);
+    if (!discount) return false;
+    tree_[index].discount = *discount;
     for (QTreeWidgetItemIterator it(dtv); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == index) (*it)->setText(0, tree_[index].Text());
+    return true;
 }
 
 void TF_ProjectHeader::dtvDblClick() {
     QTreeWidgetItem* item = dtv->currentItem();
     if (!item) return;
     const int index = item->data(0, Qt::UserRole).toInt();
-    const auto typed = Dialogs().InputText(QString(),
-                                           GetMessageOr(kMsgNewDiscountValue, QStringLiteral("Insert new discount value : ")),
-                                           QString::number(tree_.value(index).discount));
-    if (!typed) return;
-    SetNodeDiscount(index, *typed);
+    // A refused discount is asked again, with what was typed, until one is
+    // taken or the question is cancelled.
+    QString text = QString::number(tree_.value(index).discount);
+    for (;;) {
+        const auto typed = Dialogs().InputText(QString(), NewDiscountPrompt(), text);
+        if (!typed || SetNodeDiscount(index, *typed)) return;
+        text = *typed;
+    }
 }
 
 ProjectHeader TF_ProjectHeader::Values() const {

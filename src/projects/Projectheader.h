@@ -66,7 +66,7 @@ public:
     TRadioGroup* tipd = nullptr;
     TRadioGroup* gdtip = nullptr;  // never shown
     QLabel* Label31 = nullptr;
-    QLineEdit* Edit21 = nullptr;
+    QLineEdit* Edit21 = nullptr;  // the general discount, kept as typed; OK refuses one it cannot take
     QLabel* Label9 = nullptr;
     QTreeWidget* dtv = nullptr;
     // Buttons
@@ -101,11 +101,12 @@ public:
     void RadioGroup8Click();
     void PageControl1Change(int index);
     void tipdClick();
-    void Edit21Change();
     void LoadDiscountTree();
-    // Changes the discount of tree node `index` as a double click with that
-    // answer would; an empty answer is Cancel.
-    void SetNodeDiscount(int index, const QString& typed);
+    // Changes the discount of tree node `index` as OK with that answer to a
+    // double click's question would: a blank answer removes the discount; an
+    // answer that is no whole percentage is refused (told, false) and the
+    // node keeps its discount.
+    bool SetNodeDiscount(int index, const QString& typed);
 
 protected:
     void showEvent(QShowEvent* e) override;

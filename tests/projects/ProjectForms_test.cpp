@@ -23,8 +23,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
@@ -409,6 +412,172 @@ TEST_F(ProjectForms, ADoubleClickOnADiscountNodeAsksAndKeepsItOpen) {
     EXPECT_TRUE(profiles->isExpanded());
     EXPECT_TRUE(profiles->text(0).contains("12")) << profiles->text(0).toStdString();
     h->Button2->click();
+}
+
+// A discount typed for a material type that is no whole percentage is refused
+// as every number box refuses: named by the question's prompt, the text typed
+// quoted, titled with the header's name, in the interface's language; the
+// question is asked again and the node keeps its discount until one is taken
+// or the question is cancelled. A blank answer removes the discount.
+TEST_F(ProjectForms, TheHeaderRefusesAMaterialDiscountThatIsNoWholePercentage) {
+    state.CurrentProject = 2;
+    const struct {
+        std::vector<const char*> answers;  // in order; the question asked after the last is cancelled
+        std::vector<const char*> refused;  // the answers refused
+        int discount;                      // the node's discount afterwards; -1 as it was
+    } cases[] = {
+        {{"x"}, {"x"}, -1},
+        {{"x", "15"}, {"x"}, 15},
+        {{"101"}, {"101"}, -1},
+        {{"-5"}, {"-5"}, -1},
+        {{"7.5"}, {"7.5"}, -1},
+        {{"1e308"}, {"1e308"}, -1},
+        {{"12x", "abc", "0"}, {"12x", "abc"}, 0},
+        {{"12"}, {}, 12},
+        {{" 40 "}, {}, 40},
+        {{"100"}, {}, 100},
+        {{""}, {}, 0},
+        {{}, {}, -1},
+    };
+    const struct {
+        int32_t lang;
+        const char* refusal;  // the refusal of "x"
+    } langs[] = {{1, "Insert new discount value: \"x\" is not allowed. Type a whole number from 0 to 100."},
+                 {2, "Introduceti noua valoare a discountului: \"x\" nu este permis. Introduceti un numar intreg de "
+                     "la 0 la 100."}};
+    for (const auto& l : langs) {
+        state.LangId = l.lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        const QString prompt = GetMessage(kMsgNewDiscountValue);
+        for (const auto& c : cases) {
+            std::string trace = "language " + std::to_string(l.lang) + ", answers:";
+            for (const char* a : c.answers) trace += std::string(" \"") + a + "\"";
+            SCOPED_TRACE(trace);
+            TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+            TranslateForm(h, l.lang, state.ADOConnection2);
+            h->PageControl1->setCurrentIndex(2);
+            QTreeWidgetItem* item = nullptr;
+            int index = -1;
+            for (QTreeWidgetItemIterator it(h->dtv); *it && !item; ++it) {
+                const int i = (*it)->data(0, Qt::UserRole).toInt();
+                if (h->DiscountNodes().value(i).code == "1") item = *it, index = i;
+            }
+            ASSERT_NE(item, nullptr);
+            const int before = h->DiscountNodes()[index].discount;
+            ASSERT_EQ(before, 10);
+            const QString textBefore = item->text(0);
+            h->dtv->setCurrentItem(item);
+            dialogs.Clear();
+            for (const char* a : c.answers) dialogs.AnswerText(QString(a));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(h->dtv, &enter);
+
+            // What was asked and told, in order.
+            QStringList expected;
+            const auto input = QStringLiteral("input|%1|").arg(prompt);
+            bool taken = false;
+            for (const char* a : c.answers) {
+                expected << input;
+                if (std::find_if(c.refused.begin(), c.refused.end(), [a](const char* r) { return !strcmp(a, r); }) ==
+                    c.refused.end()) {
+                    taken = true;
+                    break;
+                }
+                expected << "message|" + NumberBoxRefusal(prompt, a, {0, 100, true}) + '|' + h->windowTitle();
+            }
+            if (!taken) expected << input;  // asked again, then cancelled
+            QStringList asked;
+            for (const ScriptedDialogs::Asked& a : dialogs.Log()) asked << a.kind + '|' + a.text + '|' + a.caption;
+            EXPECT_EQ(asked.join(u'\n'), expected.join(u'\n'));
+            if (!c.refused.empty() && !strcmp(c.refused.front(), "x"))
+                EXPECT_EQ(dialogs.Messages().value(0), l.refusal);
+            const int after = c.discount < 0 ? before : c.discount;
+            EXPECT_EQ(h->DiscountNodes()[index].discount, after);
+            if (after == before)
+                EXPECT_EQ(item->text(0), textBefore);
+            else
+                EXPECT_EQ(item->text(0), h->DiscountNodes()[index].Text());
+            EXPECT_TRUE(h->isVisible());
+            h->Button2->click();
+        }
+    }
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    LoadMessages(loadNotes);
+}
+
+// Both header forms name a refused number by the caption the form shows for
+// its box, in the interface's language: Header defaults as the project header
+// does, the execution costs' share (which has no label) by the title of its
+// group, "Costuri de executie" in Romanian.
+TEST_F(ProjectForms, TheHeadersNameARefusedNumberInTheInterfacesLanguage) {
+    state.CurrentProject = 2;
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* header[2];    // the name in English and Romanian; null: no such box
+        const char* defaults[2];  // the same in Header defaults
+    } boxes[] = {
+        {"Edit10", "abc", {"Execution Costs", "Costuri de executie"}, {"Execution Costs", "Costuri de executie"}},
+        {"Edit11", "abc", {"Cut-off profiles", "Pierderi profile"}, {"Cut-off profiles", "Pierderi profile"}},
+        {"Edit7", "abc", {"accesories", "accesorii"}, {"accesories", "accesorii"}},
+        {"Edit9", "abc", {"glass", "geam"}, {"glass", "geam"}},
+        {"Edit12", "abc", {"TVA %", "TVA %"}, {"TVA %", "TVA %"}},
+        {"Edit13", "abc", {"Transport Row Materials", "Transport materii prime"},
+         {"Transport Row Materials", "Transport materii prime"}},
+        {"Edit14", "abc", {"Transport Products", "Transport produse"}, {"Transport Products", "Transport produse"}},
+        {"Edit15", "abc", {"Profit", "Profit"}, {"Profit", "Profit"}},
+        {"Edit16", "abc", {"Additional charge", "Adaos suplimentar"}, {"Additional charge", "Adaos suplimentar"}},
+        {"Edit22", "abc", {"1 EUR", "1 EUR"}, {"1 EUR", "1 EUR"}},
+        {"Edit25", "abc", {"Manufacturing", "Fabricatie"}, {"Manufacturing", "Fabricatie"}},
+        {"Edit24", "abc", {"Fitting", "Montaj"}, {"Fitting", "Montaj"}},
+        {"Edit8", "abc", {"Other operations", "Alte operatii"}, {"Other operations", "Alte operatii"}},
+        {"Edit21", "101", {"Value", "Valoare"}, {"Value", "Valoare"}},
+        {"Edit19", "abc", {"Pv (kN/cm2)", "Pv (kN/cm2)"}, {nullptr, nullptr}},
+        {"Edit20", "abc", {"Building height (m)", "Inaltimea cladirii (m)"}, {nullptr, nullptr}},
+    };
+    for (const int32_t lang : {1, 2}) {
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(loadNotes));
+        for (const bool defaults : {false, true})
+            for (const auto& b : boxes) {
+                const char* name = (defaults ? b.defaults : b.header)[lang - 1];
+                if (!name) continue;
+                SCOPED_TRACE(std::string(defaults ? "Header defaults" : "the project header") + ", " + b.box +
+                             ", language " + std::to_string(lang));
+                // The language chosen before the form is shown.
+                QDialog* form = defaults ? static_cast<QDialog*>(EnsureForm(F_EditHeader))
+                                         : static_cast<QDialog*>(EnsureForm(F_ProjectHeader));
+                TranslateForm(form, lang, state.ADOConnection2);
+                if (defaults)
+                    ShowForm(F_EditHeader);
+                else
+                    ShowForm(F_ProjectHeader);
+                form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
+                form->findChild<QLineEdit*>("Edit21")->setText("0");
+                form->findChild<TRadioGroup*>("RadioGroup8")->SetItemIndex(1);
+                auto* box = form->findChild<QLineEdit*>(b.box);
+                ASSERT_NE(box, nullptr);
+                ASSERT_FALSE(box->isHidden());
+                box->setText(b.typed);
+                ASSERT_EQ(box->text(), b.typed);
+                dialogs.Clear();
+                form->findChild<QPushButton*>(defaults ? "MyButton1" : "Button1")->click();
+                ASSERT_EQ(dialogs.Messages().size(), 1);
+                const QString told = dialogs.Messages()[0];
+                EXPECT_TRUE(told.startsWith(QStringLiteral("%1: \"%2\" %3").arg(name, b.typed,
+                                                                                lang == 1 ? "is not" : "nu este")))
+                    << qPrintable(told);
+                EXPECT_EQ(dialogs.Log().back().caption, form->windowTitle());
+                EXPECT_TRUE(form->isVisible());
+                form->hide();
+            }
+    }
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    LoadMessages(loadNotes);
 }
 
 TEST_F(ProjectForms, HeaderDefaultsSaveEveryInputInOrder) {
@@ -811,16 +980,20 @@ TEST_F(ProjectForms, HeaderNamesARefusedNumberByItsLabelsCaption) {
 // box, its tab page turned to first, and nothing stored. The execution costs'
 // share is stored whatever the execution costs' mode: typed, then hidden by
 // the mode chosen (and stored) after it, it counts as a change, and its
-// refusal shows it again under "per Proiect (%)".
+// refusal shows it again under "per Proiect (%)". A refusal of any other box
+// leaves a stored "per Position ..." mode as it is, and the next good save
+// stores that mode again.
 TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
     state.CurrentProject = 2;
-    const struct {
-        const char* what;
+    struct Case {
+        std::string what;
         bool defaults;  // Header defaults; else the project header
         const char* box;
         const char* typed;
         int mode = -1;  // the execution costs' mode, stored and chosen again after the typing, that hides the box
-    } cases[] = {
+        int kept = -1;  // the execution costs' mode stored, which the refusal of this box leaves as it is
+    };
+    std::vector<Case> cases = {
         {"a customer that is not a company", false, "ComboBox6", "Nobody Ltd"},
         {"the wind pressure given letters", false, "Edit19", "strong"},
         {"the building height given letters", false, "Edit20", "tall"},
@@ -834,6 +1007,27 @@ TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
         {"the execution costs' share given letters, hidden by per Position compact, in the defaults", true, "Edit10",
          "abc", 2},
     };
+    // Every other box refused under a stored "per Position compact" and
+    // "per Position full" (Header defaults hold no "full": it shows as
+    // "per Proiect (%)" there).
+    const struct {
+        const char* box;
+        const char* typed;
+        bool inDefaults;
+    } others[] = {{"ComboBox6", "Nobody Ltd", false}, {"Edit19", "strong", false}, {"Edit20", "tall", false},
+                  {"Edit21", "101", true},           {"Edit11", "much", true},     {"Edit7", "much", true},
+                  {"Edit9", "much", true},           {"Edit12", "much", true},     {"Edit13", "much", true},
+                  {"Edit14", "much", true},          {"Edit15", "much", true},     {"Edit16", "much", true},
+                  {"Edit22", "much", true},          {"Edit25", "much", true},     {"Edit24", "much", true},
+                  {"Edit8", "much", true}};
+    for (const auto& o : others)
+        for (const bool defaults : {false, true})
+            for (const int kept : {2, 3})
+                if (!defaults || (o.inDefaults && kept == 2))
+                    cases.push_back({std::string(o.box) + " refused under a stored " +
+                                         (kept == 2 ? "per Position compact" : "per Position full") +
+                                         (defaults ? ", in the defaults" : ""),
+                                     defaults, o.box, o.typed, -1, kept});
     // What both forms store: the project's rows and the header defaults.
     const auto stored = [this] {
         QStringList rows;
@@ -850,7 +1044,7 @@ TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
     enum class Way { Ok, CloseBox, ProgramsEnd };
     for (const Way way : {Way::Ok, Way::CloseBox, Way::ProgramsEnd}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (way == Way::Ok         ? ", at OK"
+            SCOPED_TRACE(c.what + (way == Way::Ok         ? ", at OK"
                                                 : way == Way::CloseBox ? ", at the close box's Yes"
                                                                        : ", at the program's end"));
             // The mode that hides the box is the one stored.
@@ -865,7 +1059,9 @@ TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
                                                    : "UPDATE PROJ_PREFERENCES SET PP_COST_EXEC = ? WHERE PG_NR = 2",
                                         {mode}));
             };
-            if (c.mode >= 0) modeStored(c.defaults ? QVariant(QString::number(c.mode)) : QVariant(c.mode));
+            const int storedMode = c.mode >= 0 ? c.mode : c.kept;
+            if (storedMode >= 0)
+                modeStored(c.defaults ? QVariant(QString::number(storedMode)) : QVariant(storedMode));
             QDialog* form = c.defaults ? static_cast<QDialog*>(ShowForm(F_EditHeader)) : ShowForm(F_ProjectHeader);
             // A failed row stops at its first fault; the form is hidden and the
             // mode put back for the next rows all the same.
@@ -883,10 +1079,18 @@ TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
                     ASSERT_FALSE(box->isHidden());
                 }
                 if (QString(c.box) == "Edit21") form->findChild<TRadioGroup*>("tipd")->SetItemIndex(1);
-                if (auto* combo = qobject_cast<QComboBox*>(box))
-                    combo->setEditText(c.typed);
-                else
-                    static_cast<QLineEdit*>(box)->setText(c.typed);
+                if (c.kept >= 0) {
+                    ASSERT_EQ(modes->ItemIndex(), c.kept);
+                    ASSERT_FALSE(box->isHidden());
+                }
+                auto* combo = qobject_cast<QComboBox*>(box);
+                const auto type = [&](const QString& text) {
+                    if (combo)
+                        combo->setEditText(text);
+                    else
+                        static_cast<QLineEdit*>(box)->setText(text);
+                };
+                type(c.typed);
                 if (c.mode >= 0) {
                     modes->SetItemIndex(c.mode);
                     ASSERT_EQ(modes->ItemIndex(), c.mode);
@@ -921,9 +1125,22 @@ TEST_F(ProjectForms, TheHeadersPutTheFocusOnTheValueTheyRefuse) {
                 EXPECT_TRUE(focus && (focus == box || box->isAncestorOf(focus)))
                     << "the focus is on " << (focus ? qPrintable(focus->objectName()) : "nothing");
                 EXPECT_EQ(stored(), before) << "a refused value stores nothing";
+                if (c.kept >= 0) {
+                    EXPECT_EQ(modes->ItemIndex(), c.kept) << "the refusal of another box turned the mode";
+                    // A value the box takes: the next save is taken, the mode with it.
+                    type(combo ? "Villa Owner" : "1");
+                    dialogs.Clear();
+                    ok->click();
+                    QCoreApplication::processEvents();
+                    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+                    EXPECT_FALSE(form->isVisible()) << "the good save closes the window";
+                    const std::optional<QVariant> mode = modeDb.Scalar(modeSql);
+                    ASSERT_TRUE(mode);
+                    EXPECT_EQ(mode->toString(), QString::number(c.kept)) << "the mode stored by the good save";
+                }
             }();
             form->hide();
-            if (c.mode >= 0) modeStored(*modeBefore);
+            if (storedMode >= 0) modeStored(*modeBefore);
         }
     }
 }
@@ -1017,16 +1234,18 @@ TEST_F(ProjectForms, TheRateKeepsWhatIsTypedAndOkRefusesItByItsRange) {
               1);
 }
 
-// The project header refuses a general discount that is no whole percentage
-// (a pasted "-5", 101) naming its box; one stored before stays as it is.
+// The project header keeps a general discount as it is typed, key by key, and
+// refuses one that is no whole percentage (a pasted "-5", 101, letters, a
+// fraction) naming its box; one stored before stays as it is.
 TEST_F(ProjectForms, TheHeaderRefusesAGeneralDiscountOutsideItsRange) {
     state.CurrentProject = 1;
     TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
     h->tipd->SetItemIndex(1);
-    for (const char* typed : {"-5", "101"}) {
+    for (const char* typed : {"-5", "101", "x", "12.5", "5x"}) {
         SCOPED_TRACE(typed);
-        h->Edit21->setText(typed);
-        ASSERT_EQ(h->Edit21->text(), typed);
+        h->Edit21->clear();
+        for (const QChar ch : QString::fromLatin1(typed)) h->Edit21->insert(QString(ch));  // key by key
+        ASSERT_EQ(h->Edit21->text(), typed) << "kept as typed";
         dialogs.Clear();
         h->Button1->click();
         EXPECT_EQ(dialogs.Messages(), QStringList(NumberBoxRefusal("Value:", typed, {0, 100, true})));

@@ -481,6 +481,16 @@ int32_t DiscountValue(const QString& text) {
     return ok ? v : 0;
 }
 
+std::optional<int32_t> ReadMaterialDiscount(const QString& text, int32_t current, const QString& caption,
+                                            MessageSink& messages) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    if (t == QString::number(current)) return current;
+    const std::optional<double> v = CheckNumberBox(t, caption, kPercentDiscountRange, messages);
+    if (!v) return std::nullopt;
+    return int32_t(*v);
+}
+
 // ---------------------------------------------------------------------------
 // The project header
 // ---------------------------------------------------------------------------

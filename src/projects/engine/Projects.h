@@ -117,6 +117,12 @@ QList<MatTypeEntry> LoadMatTypes(Database& settings);
 QList<DiscountNode> BuildDiscountTree(const QList<MatTypeEntry>& types, const QList<DiscountRow>& rows);
 // The integer a discount input means: 0 when it is not one.
 int32_t DiscountValue(const QString& text);
+// The discount typed for a material type whose discount is `current`: a whole
+// percentage from 0 to 100, a blank text 0 (no discount), `current` typed again
+// kept as it is; anything else is refused, told to `messages` with the box
+// named by `caption` and the text typed, and gives nothing.
+std::optional<int32_t> ReadMaterialDiscount(const QString& text, int32_t current, const QString& caption,
+                                            MessageSink& messages);
 
 // --- the project header ---
 
