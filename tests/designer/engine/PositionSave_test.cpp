@@ -566,8 +566,8 @@ TEST_F(PositionSave, ASaveWhoseFilesOrNestedPositionsFailStoresNothing) {
             ASSERT_TRUE(projects.Open(folder.File("db1.mdb")));
         }
 
-        ASSERT_EQ(told.Texts.size(), 1) << told.Texts.join("\n").toStdString();
-        const QString text = told.Texts[0];
+        EXPECT_EQ(told.Texts.size(), 1) << told.Texts.join("\n").toStdString();
+        const QString text = told.Texts.value(0);
         EXPECT_TRUE(text.startsWith("The position \"" + name + "\" was not saved: ")) << text.toStdString();
         QString cause;
         switch (c.fault) {
