@@ -11,6 +11,7 @@
 
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
+#include "model/StoreMessages.h"
 #include "model/StoredRecords.h"
 #include "model/Structures.h"
 #include "platform/Files.h"
@@ -95,8 +96,8 @@ bool ReadProfiles(BinaryReader& r, ProfList& p, int32_t count) {
 
 bool ReadField(BinaryReader& r, MyField& f) { return ReadStoredRecord(r, FieldRecord(), f, kMaxTextBytes); }
 
-// The file's refusals go to the program's message sink (see PositionStore.cpp).
-void Refuse(const QString& text) { DialogsSink().Message(text, MsgIcon::Error); }
+// The file's refusals go where the store's go (StoreMessages).
+void Refuse(const QString& text) { StoreMessages().Message(text, MsgIcon::Error); }
 
 }  // namespace
 
@@ -120,6 +121,30 @@ QString PositionNameRefusal(const QString& name) {
                         QStringLiteral("The name \"%1\" cannot be used for a position: it must not contain _ \\ / : * ? "
                                        "\" < > | or control characters, and must not be \".\" or \"..\"."))
         .arg(name);
+}
+
+QString FileUnwritableCause(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir()) return GetMessageOr(kMsgFolderInPlaceOfFile, QStringLiteral("a folder of that name is in its place"));
+    if (!folder.isDir()) return GetMessageOr(kMsgFolderNotMade, QStringLiteral("its folder could not be made"));
+    if (!folder.isWritable())
+        return GetMessageOr(kMsgFolderNotWritable, QStringLiteral("its folder may not be written to"));
+    if (file.exists() && !file.isWritable())
+        return GetMessageOr(kMsgFileNotWritable, QStringLiteral("the file may not be changed"));
+    return GetMessageOr(kMsgFileWriteRefused, QStringLiteral("the system refused to write it (the disk may be full)"));
+}
+
+QString PositionFileNotWritten(const QString& path) {
+    return GetMessageOr(kMsgPositionFileNotWritten, QStringLiteral("The position file \"%1\" could not be written: %2."))
+        .arg(path, FileUnwritableCause(path));
+}
+
+QString PositionFileNotPutBack(const QString& path) {
+    return GetMessageOr(kMsgPositionFileNotPutBack,
+                        QStringLiteral("The position file \"%1\" could not be put back as it was: %2. It holds the "
+                                       "version that was not saved."))
+        .arg(path, FileUnwritableCause(path));
 }
 
 QString WDPosition::PrjBaseName(const QString& parent) const {
@@ -228,10 +253,11 @@ bool WDPosition::WritePrjFile(const PositionFileLocation& location) {
     QDir().mkdir(QFileInfo(folder).absolutePath());
     QDir().mkdir(folder);
     const QString path = folder + QLatin1Char('/') + base + QStringLiteral(".prj");
+    // The system's own text is not shown: it comes in English whatever the
+    // user's language; the cause is said in the program's words.
     CollectedMessages unwritten;
     if (!WriteFileAtomically(path, EncodePrj(), unwritten)) {
-        Refuse(QStringLiteral("The position file \"%1\" could not be written: %2")
-                   .arg(path, unwritten.Texts.join(QLatin1Char('\n'))));
+        Refuse(PositionFileNotWritten(path));
         return false;
     }
     return true;

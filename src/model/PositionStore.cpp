@@ -2,9 +2,10 @@
 // WD_Positions, CW_Positions) and the rows of its grid, profile lists, fields
 // and curtain-wall layers, beside its ".prj" file.
 //
-// A save is one transaction: the whole position lands or nothing changes,
-// and the position file is put back as it was when the tables cannot be
-// written. A delete removes the position's rows from every table, with those
+// A save writes the position file, then the rows in one transaction: the
+// whole position lands or nothing changes. A file that cannot be written
+// stores no row, and the file is put back as it was when the tables cannot
+// be written. A delete removes the position's rows from every table, with those
 // of its nested positions, and only their files.
 
 #include <QDir>
@@ -22,14 +23,16 @@
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
+#include "model/StoreMessages.h"
 
 namespace kesto {
 
 namespace {
 
-// The store's refusals go to the program's message sink: Load, Save and Delete
-// take no sink of their own yet.
-void Tell(const QString& text) { DialogsSink().Message(text, MsgIcon::Error); }
+thread_local MessageSink* storeSink = nullptr;
+
+// The store's refusals go to the sink its caller handed in (StoreMessages).
+void Tell(const QString& text) { StoreMessages().Message(text, MsgIcon::Error); }
 
 bool DbFailed(const QString& what, const QString& error) {
     Tell(QStringLiteral("%1 failed: %2").arg(what, error));
@@ -127,13 +130,13 @@ public:
         for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
         ok_ = q_.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                              .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-        if (!ok_) DbFailed(QStringLiteral("Writing to %1").arg(table), q_.lastError().text());
+        if (!ok_) DbFailed(QStringLiteral("Writing to %1").arg(table), ErrorText(q_.lastError()));
     }
     bool Ok() const { return ok_; }
     bool Run(const QVariantList& values) {
         for (int i = 0; i < values.size(); ++i) q_.bindValue(i, values[i]);
         if (q_.exec()) return true;
-        return DbFailed(QStringLiteral("Writing to %1").arg(table_), q_.lastError().text());
+        return DbFailed(QStringLiteral("Writing to %1").arg(table_), ErrorText(q_.lastError()));
     }
 
 private:
@@ -339,7 +342,17 @@ bool WDPosition::SaveFields(const MyFields& fields, const QString& table, int32_
 // Load
 // ---------------------------------------------------------------------------
 
-bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileBaseName, Database& connection) {
+MessageSink& StoreMessages() { return storeSink ? *storeSink : DialogsSink(); }
+
+StoreMessagesTo::StoreMessagesTo(MessageSink* sink) : before_(storeSink) {
+    if (sink) storeSink = sink;
+}
+
+StoreMessagesTo::~StoreMessagesTo() { storeSink = before_; }
+
+bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileBaseName, Database& connection,
+                      MessageSink* messages) {
+    const StoreMessagesTo to(messages);
     OldPosNr = -1;
     POS_NR = posNr;
     Materials.Clear();
@@ -528,7 +541,9 @@ QString DecimalText(float v) { return QString::number(double(v), 'g', 15); }
 
 }  // namespace
 
-bool WDPosition::Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog) {
+bool WDPosition::Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog,
+                      MessageSink* messages) {
+    const StoreMessagesTo to(messages);
     QString why;
     if (!PositionCountsFit(*this, why)) {
         Tell(QStringLiteral("The position \"%1\" cannot be saved: %2.").arg(POS_NAME, why));
@@ -539,18 +554,19 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
     for (int L = 0; L < kMaxLayers; ++L)
         oldLayerCounts[size_t(L)] = {Layers[size_t(L)].RowProfiles.Count, Layers[size_t(L)].ColumnProfiles.Count};
 
-    // The file first; what it held before is kept to be put back when the
-    // tables cannot be written.
+    // The file first, as part of the save: one that cannot be written (or a
+    // name that can be no file name) stores nothing in the tables either,
+    // since the old file would be loaded in place of the rows (WritePrjFile
+    // says why). What it held before is kept to be put back when the tables
+    // cannot be written.
     const QString path = PrjPath(location.Folder, PrjBaseName(location.ParentName));
     if (path.isEmpty()) {
-        // A name that can be no file name is refused whole: the position is
-        // not stored in the tables either (WritePrjFile says why).
         WritePrjFile(location);
         return false;
     }
     QByteArray before;
-    const bool hadFile = !path.isEmpty() && QFileInfo(path).isFile() && ReadWholeFile(path, before);
-    const bool fileWritten = WritePrjFile(location);
+    const bool hadFile = QFileInfo(path).isFile() && ReadWholeFile(path, before);
+    if (!WritePrjFile(location)) return false;
 
     auto undo = [&]() {
         POS_NR = oldNr;
@@ -558,14 +574,10 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
             Layers[size_t(L)].RowProfiles.Count = oldLayerCounts[size_t(L)].first;
             Layers[size_t(L)].ColumnProfiles.Count = oldLayerCounts[size_t(L)].second;
         }
-        if (fileWritten && !path.isEmpty()) {
-            CollectedMessages why;  // the message below says what it means
-            const bool restored = hadFile ? WriteFileAtomically(path, before, why) : QFile::remove(path);
-            if (!restored)
-                Tell(QStringLiteral("The position file \"%1\" could not be put back as it was; it holds the "
-                                    "version that was not saved to the database.")
-                         .arg(path));
-        }
+        CollectedMessages why;  // the message below says what it means
+        const bool restored = hadFile ? WriteFileAtomically(path, before, why) : QFile::remove(path);
+        if (!restored)
+            Tell(PositionFileNotPutBack(path));
         return false;
     };
 
@@ -587,12 +599,12 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         QSqlQuery q(connection.Handle());
         if (!q.prepare(QStringLiteral("INSERT INTO POSITIONS (%1) VALUES (%2)")
                            .arg(headerCols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))))) {
-            DbFailed(QStringLiteral("Writing to POSITIONS"), q.lastError().text());
+            DbFailed(QStringLiteral("Writing to POSITIONS"), ErrorText(q.lastError()));
             return undo();
         }
         for (int i = 0; i < header.size(); ++i) q.bindValue(i, header[i]);
         if (!q.exec()) {
-            DbFailed(QStringLiteral("Writing to POSITIONS"), q.lastError().text());
+            DbFailed(QStringLiteral("Writing to POSITIONS"), ErrorText(q.lastError()));
             return undo();
         }
         bool ok = false;
@@ -662,13 +674,6 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         return undo();
     }
     if (changeLog) *changeLog << logged;
-
-    // The tables hold the new version; a file that could not be written must
-    // not stand in for them at the next load.
-    if (!fileWritten && !path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path))
-        Tell(QStringLiteral("The old position file \"%1\" could not be removed: it will be loaded in place of "
-                            "the position just saved. Remove it by hand.")
-                 .arg(path));
     return true;
 }
 
@@ -699,7 +704,9 @@ bool WDPosition::DeleteRows(Database& connection, const QList<int32_t>& numbers,
     return true;
 }
 
-bool WDPosition::Delete(Database& connection, const PositionFileLocation& location, QList<KeptFile>* removedFiles) {
+bool WDPosition::Delete(Database& connection, const PositionFileLocation& location, QList<KeptFile>* removedFiles,
+                        MessageSink* messages) {
+    const StoreMessagesTo to(messages);
     if (POS_NR == -1) return true;
 
     // The position and every position nested in it, through Parent.

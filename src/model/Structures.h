@@ -355,17 +355,23 @@ public:
     double GetLineDistance(int32_t i, int32_t j, int32_t axis) const;
 
     // --- storage in the PROJECTS database (PositionStore.cpp) ---
+    // Load, Save and Delete tell why they fail to `messages`, or to the
+    // program's message sink when it is null.
+    //
     // Loads from the position file, or from the tables when the file cannot be
     // read; false (the user told why) when neither holds the position. The
     // file is read from `folder` (empty: the tables only).
-    bool Load(int32_t posNr, const QString& folder, const QString& fileBaseName, Database& connection);
-    // Writes the position file and all rows of the position in one transaction;
-    // false (the user told why) when the tables could not be written, in which
-    // case neither the tables nor the file changed. The file is written at
-    // `location`. With a `changeLog`, the statements that insert the grid rows
-    // (as rows of WDS_Lines and WDS_Corners) are added to it once the save has
-    // landed, for the caller to write to the change log.
-    bool Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog = nullptr);
+    bool Load(int32_t posNr, const QString& folder, const QString& fileBaseName, Database& connection,
+              MessageSink* messages = nullptr);
+    // Writes the position file, then all rows of the position in one
+    // transaction: the file is part of the save. False (the user told why)
+    // when the file or the tables could not be written, in which case neither
+    // the tables nor the file changed. The file is written at `location`.
+    // With a `changeLog`, the statements that insert the grid rows (as rows
+    // of WDS_Lines and WDS_Corners) are added to it once the save has landed,
+    // for the caller to write to the change log.
+    bool Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog = nullptr,
+              MessageSink* messages = nullptr);
     // Removes every row of the position and of its nested children (their
     // added materials too), then their position files. With `removedFiles`,
     // each file's path and bytes are read first and handed back, so that a
@@ -376,7 +382,7 @@ public:
         QByteArray Bytes;
     };
     bool Delete(Database& connection, const PositionFileLocation& location,
-                QList<KeptFile>* removedFiles = nullptr);
+                QList<KeptFile>* removedFiles = nullptr, MessageSink* messages = nullptr);
     // Removes the rows of the positions `numbers` from every table that keeps
     // rows of a position (POSITIONS, the headers, grids, profile lists,
     // fields, layers and added materials) in one transaction, a savepoint of

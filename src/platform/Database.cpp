@@ -66,6 +66,14 @@ bool LooksLikeSqlite(const QString& path) {
 }
 }  // namespace
 
+QString ErrorText(const QSqlError& error) {
+    const QString cause = error.databaseText().trimmed();
+    const QString driver = error.driverText().trimmed();
+    if (cause.isEmpty()) return driver;
+    if (driver.isEmpty()) return cause;
+    return QStringLiteral("%1 (%2)").arg(cause, driver);
+}
+
 QString FoldCase(const QString& text) { return text.toCaseFolded(); }
 
 QString FoldedLike(const QString& column) {
@@ -104,7 +112,7 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
         // seconds before a statement gives up.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            lastError_ = db.lastError().text();
+            lastError_ = ErrorText(db.lastError());
             openFailure_ = OpenFailure::Engine;
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
@@ -143,7 +151,7 @@ bool Database::IsConnected() const {
     return db.isValid() && db.isOpen();
 }
 
-void Database::Remember(const QSqlQuery& q) { lastError_ = q.lastError().text(); }
+void Database::Remember(const QSqlQuery& q) { lastError_ = ErrorText(q.lastError()); }
 
 bool Database::Exec(const QString& sql, const QVariantList& params) {
     if (!IsConnected()) {
@@ -205,11 +213,14 @@ QStringList Database::Columns(const QString& table) const {
 // A unit of work inside another one is a savepoint of the outer transaction:
 // it can be undone alone, and the outer one still decides over everything.
 bool Database::Begin() {
-    if (!IsConnected()) return false;
+    if (!IsConnected()) {
+        lastError_ = QStringLiteral("Not connected");
+        return false;
+    }
     QSqlDatabase db = Handle();
     if (depth_ == 0) {
         if (!db.transaction()) {
-            lastError_ = db.lastError().text();
+            lastError_ = ErrorText(db.lastError());
             return false;
         }
     } else if (!Exec(QStringLiteral("SAVEPOINT kesto_%1").arg(depth_))) {
@@ -228,7 +239,7 @@ bool Database::Commit() {
     }
     QSqlDatabase db = Handle();
     if (!db.commit()) {
-        lastError_ = db.lastError().text();
+        lastError_ = ErrorText(db.lastError());
         return false;
     }
     depth_ = 0;

@@ -4,6 +4,7 @@
 // table and column names are matched by SQLite without regard to case.
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,12 @@ private:
     OpenFailure openFailure_ = OpenFailure::None;
     int depth_ = 0;
 };
+
+// The text of a database failure: the database engine's own reason first,
+// then, apart from it in brackets, what the Qt driver was doing ("database
+// is locked (Unable to commit transaction)"); either alone where the other
+// is empty.
+QString ErrorText(const QSqlError& error);
 
 // Searches by a text the user types. FoldedLike(column) is the condition that
 // the column's value matches the pattern bound to its "?", with the case of

@@ -13,6 +13,7 @@
 #include "app/engine/ChangeLog.h"
 #include "model/Structures.h"
 #include "model/ModelFixtures.h"
+#include "platform/MessageSink.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
@@ -481,24 +482,48 @@ TEST_F(PositionStore, AnInterruptedSaveLeavesThePreviousVersion) {
     EXPECT_FALSE(QFileInfo::exists(PrjPath("W7")));
 }
 
-TEST_F(PositionStore, AFileThatCannotBeWrittenIsReportedAndNoOldFileStays) {
+// The position file is part of the save: one that cannot be written is
+// reported and stores nothing, and the old file stays as it was (the tables
+// hold nothing it could stand in for).
+TEST_F(PositionStore, AFileThatCannotBeWrittenIsReportedAndStoresNothing) {
     // A name so long that the file can be there but not be rewritten beside a temporary copy.
     const QString name(250, QChar('L'));
     WDPosition old = Window(name);
     QDir().mkpath(state.ProjectsFolder + "/Demo");
     QFile stale(PrjPath(name));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(old.EncodePrj());
+    const QByteArray staleBytes = old.EncodePrj();
+    stale.write(staleBytes);
     stale.close();
+    const QStringList tablesBefore = Dump();
 
     WDPosition p = Window(name);
     p.POS_PIECES = 4;
-    ASSERT_TRUE(p.Save(db(), Here()));
+    EXPECT_FALSE(p.Save(db(), Here()));
     EXPECT_EQ(dialogs.Messages().size(), 1) << "the failed file is reported";
-    EXPECT_FALSE(QFileInfo::exists(PrjPath(name)));
-    WDPosition q;
-    ASSERT_TRUE(q.Load(p.POS_NR, state.PositionFilesFolder(), name, db()));
-    EXPECT_EQ(q.POS_PIECES, 4);
+    EXPECT_EQ(p.POS_NR, -1);
+    EXPECT_EQ(Dump(), tablesBefore);
+    ASSERT_TRUE(stale.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stale.readAll(), staleBytes);
+    stale.close();
+
+    // A folder in the file's place: the same, for a stored position too, and
+    // told to the sink the caller gives rather than to the user.
+    WDPosition kept = Window("W5");
+    ASSERT_TRUE(kept.Save(db(), Here()));
+    ASSERT_TRUE(QFile::remove(PrjPath("W5")));
+    ASSERT_TRUE(QDir().mkdir(PrjPath("W5")));
+    const QStringList keptBefore = Dump();
+    const int32_t nr = kept.POS_NR;
+    kept.POS_PIECES = 9;
+    dialogs.Clear();
+    CollectedMessages told;
+    EXPECT_FALSE(kept.Save(db(), Here(), nullptr, &told));
+    EXPECT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join("\n"));
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+    EXPECT_EQ(kept.POS_NR, nr);
+    EXPECT_EQ(Dump(), keptBefore);
+    EXPECT_TRUE(QFileInfo(PrjPath("W5")).isDir());
 }
 
 // While no project folder is named, the position files lie in the projects

@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <atomic>
@@ -59,4 +60,38 @@ TEST(Database, WriteWaitsForALockHeldByAnotherConnection) {
     EXPECT_TRUE(afterCommit) << "the write went through while the other connection still held its lock";
     EXPECT_GE(waited.elapsed(), 100);
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM t"))->toInt(), 2);
+}
+
+// A failure names the database engine's cause apart from what the driver was
+// doing, not run together with it ("database is locked Unable to commit
+// transaction"); a transaction that cannot start says why.
+TEST(Database, AFailureTellsTheCauseApartFromTheDriversText) {
+    EXPECT_EQ(ErrorText(QSqlError("Unable to commit transaction", "database is locked")),
+              "database is locked (Unable to commit transaction)");
+    EXPECT_EQ(ErrorText(QSqlError("Unable to commit transaction", "")), "Unable to commit transaction");
+    EXPECT_EQ(ErrorText(QSqlError("", "database is locked")), "database is locked");
+    EXPECT_EQ(ErrorText(QSqlError()), "");
+
+    test::ProgramFolder dir;
+    const QString path = dir.File(QStringLiteral("failing.mdb"));
+    MakeTable(path);
+    Database db(QStringLiteral("failing"));
+    ASSERT_TRUE(db.Open(path)) << qPrintable(db.LastError());
+    // A statement the engine refuses.
+    EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO missing VALUES (1)")));
+    EXPECT_EQ(db.LastError(), "no such table: missing (Unable to execute statement)");
+    // A commit the engine refuses: a row that needs another, checked at the commit.
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE needed (v INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(db.Exec(
+        QStringLiteral("CREATE TABLE held (v INTEGER REFERENCES needed(v) DEFERRABLE INITIALLY DEFERRED)")));
+    ASSERT_TRUE(db.Begin());
+    ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO held VALUES (7)")));
+    EXPECT_FALSE(db.Commit());
+    EXPECT_EQ(db.LastError(), "FOREIGN KEY constraint failed (Unable to commit transaction)");
+    ASSERT_TRUE(db.Rollback());
+    // The connection gone: no transaction, and the reason.
+    db.Close();
+    EXPECT_FALSE(db.Begin());
+    EXPECT_EQ(db.LastError(), "Not connected");
 }

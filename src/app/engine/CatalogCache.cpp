@@ -530,7 +530,7 @@ ReadResult<R> ReadTableQt(Database& db, const QString& table, int capacity) {
         out.rows.push_back(std::move(r));
     }
     if (out.failure.isEmpty() && !out.full && q.lastError().type() != QSqlError::NoError)
-        out.failure = q.lastError().text();
+        out.failure = ErrorText(q.lastError());
     return out;
 }
 

@@ -177,6 +177,18 @@ inline constexpr int kMsgProjectNeedsName = 5930;
 inline constexpr int kMsgOtherProjectName = 5871;
 // A position name that cannot name a position file (%1 the name).
 inline constexpr int kMsgPositionNameRefused = 5872;
+// A position file that could not be written (%1 the file, %2 why: a folder
+// of that name in its place, its folder not made, its folder or the file
+// not to be written, or anything else the system refused).
+inline constexpr int kMsgPositionFileNotWritten = 6141;
+inline constexpr int kMsgFolderInPlaceOfFile = 6142;
+inline constexpr int kMsgFolderNotMade = 6143;
+inline constexpr int kMsgFolderNotWritable = 6144;
+inline constexpr int kMsgFileNotWritable = 6145;
+inline constexpr int kMsgFileWriteRefused = 6146;
+// A position file a failed save wrote that could not be put back as it was
+// (%1 the file, %2 why, as above).
+inline constexpr int kMsgPositionFileNotPutBack = 6147;
 // The questions of the letterhead and of the report's header and trailer
 // before what was typed in them is left.
 inline constexpr int kMsgSaveLetterhead = 5873;

@@ -54,7 +54,7 @@ std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages) {
     if (!q.isActive()) return fail(db.LastError());
     QStringList all;
     while (q.next()) all << q.value(0).toString();
-    if (q.lastError().isValid()) return fail(q.lastError().text());
+    if (q.lastError().isValid()) return fail(ErrorText(q.lastError()));
     QStringList tables;
     for (const QString& t : all) {
         const QStringList columns = db.Columns(t);

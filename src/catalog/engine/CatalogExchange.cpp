@@ -124,7 +124,7 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
         // One statement for every row of the sheet.
         QSqlQuery update(settings.Handle());
         if (!update.prepare(sql)) {
-            messages.Message(update.lastError().text(), MsgIcon::Error);
+            messages.Message(ErrorText(update.lastError()), MsgIcon::Error);
             return false;
         }
         for (qsizetype r = 0; r < rows.size(); ++r) {

@@ -12,7 +12,7 @@ namespace kesto {
 namespace {
 
 bool Fail(const QSqlQuery& q, MessageSink& messages) {
-    messages.Message(q.lastError().text());
+    messages.Message(ErrorText(q.lastError()));
     return false;
 }
 

@@ -36,7 +36,7 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
                        "ORDER BY SETS.SETS_NR"),
         {QString::fromLatin1(kLevelFlags[level]), BeginningPattern(code), seriesCode});
     if (!q.isActive()) {
-        messages.Message(q.lastError().text());
+        messages.Message(ErrorText(q.lastError()));
         return false;
     }
     // A set assigned both to the series and to "all" (or under two Coords) is listed once.

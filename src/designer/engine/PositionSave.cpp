@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/engine/ExpandedSets.h"
+#include "app/engine/Messages.h"
 #include "app/engine/NameLookup.h"
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
@@ -108,67 +109,82 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
     const int32_t oldNr = state.OldPosNr;
     if (oldNr != -1 && !StoredName(projects, oldNr, oldName)) oldName.clear();
 
-    // A save over another position, and a renamed position's save with the
-    // copies it takes along, land whole or not at all: the rows in one
-    // transaction, and when it fails the files it wrote go and those it
-    // removed or wrote over come back as they were.
+    // A save lands whole or not at all, its files included: the rows in one
+    // transaction; when any step fails the files it wrote go and those it
+    // removed or wrote over come back as they were. Only then is the user
+    // told, once, why the save failed: the steps tell `told`, not the user.
     std::unique_ptr<Transaction> whole;
     QList<WDPosition::KeptFile> filesBefore;
     QStringList filesWritten;
+    CollectedMessages told;
     const int32_t nrBefore = p.POS_NR;
-    // `why` empty: the step that failed told the user itself.
-    auto fail = [&](const QString& why) {
-        if (!why.isEmpty())
-            messages.Message(QStringLiteral("Saving position \"%1\" failed: %2").arg(p.POS_NAME, why), MsgIcon::Error);
+    const auto keptBefore = [&](const QString& path) {
+        return std::any_of(filesBefore.cbegin(), filesBefore.cend(),
+                           [&](const WDPosition::KeptFile& f) { return f.Path == path; });
+    };
+    auto fail = [&](QString why) {
         whole.reset();
-        for (const QString& f : filesWritten) QFile::remove(f);
+        QStringList notPutBack;
+        for (const QString& f : filesWritten)
+            if (!keptBefore(f) && QFileInfo(f).isFile() && !QFile::remove(f)) notPutBack << PositionFileNotPutBack(f);
         for (const WDPosition::KeptFile& f : filesBefore) {
+            QByteArray now;
+            if (QFileInfo(f.Path).isFile() && ReadWholeFile(f.Path, now) && now == f.Bytes) continue;
             CollectedMessages unwritten;
-            if (!WriteFileAtomically(f.Path, f.Bytes, unwritten))
-                messages.Message(QStringLiteral("The position file \"%1\" could not be put back: %2")
-                                     .arg(f.Path, unwritten.Texts.join(QLatin1Char(' '))),
-                                 MsgIcon::Error);
+            if (!WriteFileAtomically(f.Path, f.Bytes, unwritten)) notPutBack << PositionFileNotPutBack(f.Path);
         }
         p.POS_NR = nrBefore;
+        if (why.trimmed().isEmpty()) why = GetMessageOr(kMsgNoReasonGiven, QStringLiteral("no reason was given"));
+        QStringList text{
+            GetMessageOr(kMsgPositionNotSaved, QStringLiteral("The position \"%1\" was not saved: %2")).arg(p.POS_NAME, why)};
+        text << notPutBack;
+        messages.Message(text.join(QLatin1Char('\n')), MsgIcon::Error);
         return result;
     };
-    // Notes the file of `q` at `at` before it is written; the path when it
-    // is there and cannot be read (it could not be put back), else empty.
-    auto keepFile = [&](const WDPosition& q, const PositionFileLocation& at) {
+    // What the step that failed told.
+    const auto toldText = [&]() { return told.Texts.join(QLatin1Char('\n')); };
+    // Notes the file of `q` at `at` before it is written; false when it is
+    // there and cannot be read (it could not be put back), with `path` set.
+    auto keepFile = [&](const WDPosition& q, const PositionFileLocation& at, QString& path) {
         const QString base = q.PrjBaseName(at.ParentName);
-        if (!whole || base.isEmpty() || at.Folder.isEmpty()) return QString();
-        const QString path = at.Folder + QLatin1Char('/') + base + QStringLiteral(".prj");
-        QByteArray bytes;
-        if (QFileInfo(path).isFile()) {
-            if (!ReadWholeFile(path, bytes)) return path;
+        if (base.isEmpty() || at.Folder.isEmpty()) return true;
+        path = at.Folder + QLatin1Char('/') + base + QStringLiteral(".prj");
+        if (QFileInfo(path).isFile() && !keptBefore(path)) {
+            QByteArray bytes;
+            if (!ReadWholeFile(path, bytes)) return false;
             filesBefore.append({path, bytes});
         }
         filesWritten << path;
-        return QString();
+        return true;
     };
-    const QString unreadable = QStringLiteral("the position file \"%1\" could not be read");
+    const auto unreadable = [](const QString& path) {
+        return GetMessageOr(kMsgPositionFileNotRead, QStringLiteral("the position file \"%1\" could not be read"))
+            .arg(path);
+    };
 
-    if (clash >= 0 || oldNr != -1) {
-        whole = std::make_unique<Transaction>(projects);
-        if (!whole->Ok()) return fail(projects.LastError());
-    }
+    whole = std::make_unique<Transaction>(projects);
+    if (!whole->Ok()) return fail(projects.LastError());
     if (clash >= 0) {
         // The position of that name goes, with its children and files (named
-        // as it is stored).
+        // as it is stored); a file of it that stays would be loaded in place
+        // of the rows of a position of its name.
         QString otherName;
         if (!StoredName(projects, clash, otherName)) otherName = p.POS_NAME;
         auto other = std::make_unique<WDPosition>();
-        other->Load(clash, location.Folder,
-                    location.ParentName.isEmpty() ? otherName : location.ParentName + QLatin1Char('_') + otherName,
-                    projects);
         other->POS_NR = clash;
         other->POS_NAME = otherName;
         other->Parent = state.ParentPosNr;
-        if (!other->Delete(projects, location, &filesBefore)) return fail(QString());
+        if (!other->Delete(projects, location, &filesBefore, &told)) return fail(toldText());
+        for (const WDPosition::KeptFile& f : filesBefore)
+            if (QFileInfo::exists(f.Path))
+                return fail(GetMessageOr(kMsgOldPositionFileNotRemoved,
+                                         QStringLiteral("the old position file \"%1\" could not be removed: %2"))
+                                .arg(f.Path, FileUnwritableCause(f.Path)));
     }
 
-    if (const QString path = keepFile(p, location); !path.isEmpty()) return fail(unreadable.arg(path));
-    if (!p.Save(projects, location)) return fail(QString());
+    if (QString path; !keepFile(p, location, path)) return fail(unreadable(path));
+    told.Texts.clear();
+    if (!p.Save(projects, location, nullptr, &told)) return fail(toldText());
 
     if (oldNr != -1) {
         // The added materials, as copies; the old position keeps its own.
@@ -183,23 +199,30 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
         {
             QSqlQuery q = projects.Query(
                 QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent=? ORDER BY POS_NR"), {oldNr});
-            if (!q.isActive()) return fail(projects.LastError());
+            if (!q.isActive())
+                return fail(GetMessageOr(kMsgNestedPositionsNotListed,
+                                         QStringLiteral("its nested positions could not be listed: %1"))
+                                .arg(projects.LastError()));
             while (q.next()) children.append({q.value(0).toInt(), q.value(1).toString()});
         }
         const PositionFileLocation childLocation{location.Folder, p.POS_NAME, location.ProjectDirName};
         for (const auto& [childNr, childName] : children) {
             auto child = std::make_unique<WDPosition>();
-            if (!child->Load(childNr, location.Folder, oldName + QLatin1Char('_') + childName, projects))
-                return fail(QStringLiteral("its nested position \"%1\" could not be read").arg(childName));
+            told.Texts.clear();
+            if (!child->Load(childNr, location.Folder, oldName + QLatin1Char('_') + childName, projects, &told))
+                return fail(GetMessageOr(kMsgNestedPositionNotRead,
+                                         QStringLiteral("its nested position \"%1\" could not be read: %2"))
+                                .arg(childName, toldText()));
             child->POS_NR = -1;
             child->Parent = p.POS_NR;
-            if (const QString path = keepFile(*child, childLocation); !path.isEmpty())
-                return fail(unreadable.arg(path));
-            if (!child->Save(projects, childLocation))
-                return fail(QStringLiteral("its nested position \"%1\" could not be copied").arg(childName));
+            if (QString path; !keepFile(*child, childLocation, path)) return fail(unreadable(path));
+            if (!child->Save(projects, childLocation, nullptr, &told))
+                return fail(GetMessageOr(kMsgNestedPositionNotCopied,
+                                         QStringLiteral("its nested position \"%1\" could not be copied: %2"))
+                                .arg(childName, toldText()));
         }
     }
-    if (whole && !whole->Commit()) return fail(projects.LastError());
+    if (!whole->Commit()) return fail(projects.LastError());
     whole.reset();
 
     state.PosNrToOpen = p.POS_NR;

@@ -28,6 +28,18 @@ inline constexpr int32_t kMsgDeletePositionCaption = 5401;
 // The caption of the question before a position of the same name is replaced
 // ("Confirmation").
 inline constexpr int32_t kMsgNameClashCaption = 65;
+// A save that failed: "The position "%1" was not saved: %2", %2 the cause,
+// which may be one of those below: an old position file that could not be
+// removed (%1 the file, %2 why), a position file that could not be read (%1
+// the file), a nested position that could not be read or copied (%1 its
+// name, %2 why), the nested positions not listed (%1 why), or no reason.
+inline constexpr int32_t kMsgPositionNotSaved = 6148;
+inline constexpr int32_t kMsgOldPositionFileNotRemoved = 6149;
+inline constexpr int32_t kMsgPositionFileNotRead = 6150;
+inline constexpr int32_t kMsgNestedPositionNotRead = 6151;
+inline constexpr int32_t kMsgNestedPositionNotCopied = 6152;
+inline constexpr int32_t kMsgNestedPositionsNotListed = 6153;
+inline constexpr int32_t kMsgNoReasonGiven = 6154;
 
 // What the designer keeps beside its position that a save or a rename reads
 // and changes.
@@ -88,14 +100,14 @@ struct SaveResult {
 // the added materials and the nested positions of the old one along as
 // copies; the old one stays. The nested positions' files are read under the
 // name the old position is stored under and written under the new name.
-// A replace and a renamed position's copies land with the position or not at
-// all: when any step fails nothing of the save is stored, the other position
-// keeps its rows and files, and the files written for the save are gone.
-// What stops such a save (the commit, a copy, a file that cannot be put back)
-// goes to `messages`, naming the position. The position's own write and the
-// other's removal tell their failures themselves (WDPosition::Save, Delete)
-// and add nothing there; a nested position that cannot be copied is named
-// there besides what its own write told.
+// Every save lands with its files, its replace and its copies or not at all:
+// when any step fails (the transaction not started, the commit, a copy, a
+// position file or a nested position's that cannot be written or read, an
+// old file of the other position that cannot be removed), nothing of the
+// save is stored, the other position keeps its rows and files, and the files
+// written for the save are gone. Then, and only then, one message goes to
+// `messages`, naming the position and the cause; the steps tell nothing of
+// their own.
 SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& projects,
                          const PositionFileLocation& location, int32_t clash, bool replaceClash,
                          MessageSink& messages);

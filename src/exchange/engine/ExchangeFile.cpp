@@ -289,7 +289,7 @@ bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVari
                                   .arg(Quoted(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QSqlQuery q(target_.Handle());
     if (!RunBound(q, sql, values))
-        return Fail(messages, QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text()));
+        return Fail(messages, QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, ErrorText(q.lastError())));
     if (newId) *newId = q.lastInsertId().toLongLong();
     return true;
 }
@@ -307,7 +307,7 @@ bool RowCopier::Update(const QString& table, const QSqlRecord& source, const QSt
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table), assignments.join(QLatin1Char(',')));
     if (!RunBound(q, sql, values))
-        return Fail(messages, QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, q.lastError().text()));
+        return Fail(messages, QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, ErrorText(q.lastError())));
     return true;
 }
 

@@ -409,7 +409,7 @@ bool DeleteProject(Database& db, int32_t pgNr, MessageSink& messages) {
         }
         while (q.next()) positions.append(q.value(0).toInt());
         if (q.lastError().isValid()) {
-            TellError(messages, q.lastError().text());
+            TellError(messages, ErrorText(q.lastError()));
             return false;
         }
     }

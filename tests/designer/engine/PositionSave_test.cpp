@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMap>
 #include <QSqlQuery>
+#include <functional>
 #include <memory>
 
 #include "app/engine/CatalogCache.h"
@@ -83,6 +84,8 @@ protected:
         Stored s;
         for (const char* sql : {"SELECT POS_NR || ':' || POS_NAME || ':' || PG_NR || ':' || Parent FROM POSITIONS "
                                 "ORDER BY POS_NR",
+                                "SELECT POS_NR || ':' || NRLINES || ':' || NRROWS || ':' || Width || ':' || Height "
+                                "FROM WD_Positions ORDER BY POS_NR",
                                 "SELECT POS_NR || ':' || COUNT(*) FROM WD_Lines GROUP BY POS_NR ORDER BY POS_NR",
                                 "SELECT pos_nr || ':' || item || ':' || IFNULL(text, '') FROM mat_add ORDER BY rowid"}) {
             QSqlQuery q = projects.Query(sql);
@@ -96,9 +99,11 @@ protected:
         }
         return s;
     }
-    void ExpectUnchanged(const Stored& before) {
-        const Stored after = Everything();
-        EXPECT_EQ(after.Rows.join(' ').toStdString(), before.Rows.join(' ').toStdString());
+    void ExpectUnchanged(const Stored& before) { ExpectSame(Everything(), before, true); }
+    // `after` holds what `before` held: its files, and its rows unless
+    // `rows` is false (read while the connection was gone).
+    static void ExpectSame(const Stored& after, const Stored& before, bool rows) {
+        if (rows) EXPECT_EQ(after.Rows.join(' ').toStdString(), before.Rows.join(' ').toStdString());
         EXPECT_EQ(QStringList(after.Files.keys()).join(' ').toStdString(),
                   QStringList(before.Files.keys()).join(' ').toStdString());
         for (const QString& f : before.Files.keys())
@@ -447,6 +452,225 @@ TEST_F(PositionSave, ARenamedSaveWhoseCopyIsRefusedStoresNothing) {
         Remove(oldNr, "Old");
         if (!c.over) Remove(other.POS_NR, "Wn");
     }
+}
+
+// Keeps each message with a look at what the save left at that moment.
+class LookingSink : public MessageSink {
+public:
+    explicit LookingSink(std::function<void()> look) : look_(std::move(look)) {}
+    void Message(const QString& text, MsgIcon) override {
+        Texts << text;
+        look_();
+    }
+    QStringList Texts;
+
+private:
+    std::function<void()> look_;
+};
+
+// A save whose position file, or a nested position's, cannot be written (a
+// folder of its name in its place), whose nested position cannot be read, or
+// whose transaction cannot start (the connection gone) stores nothing: a
+// plain save, one over another position, a renamed one and a renamed one
+// over another. The rows and files are as they were, byte for byte, already
+// when the user hears of it (no transaction left open), and the user hears
+// once, naming the position and the cause. Saved again once the fault is
+// gone, it lands.
+TEST_F(PositionSave, ASaveWhoseFilesOrNestedPositionsFailStoresNothing) {
+    LoadDemoMessages(1);
+    enum class Way { Plain, Over, Renamed, RenamedOver };
+    enum class Fault { OwnFile, NestedFile, NestedUnread, NoTransaction };
+    struct Case {
+        const char* what;
+        Way way;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"own file, plain", Way::Plain, Fault::OwnFile},
+        {"own file, over another", Way::Over, Fault::OwnFile},
+        {"own file, renamed", Way::Renamed, Fault::OwnFile},
+        {"own file, renamed over another", Way::RenamedOver, Fault::OwnFile},
+        {"nested file, renamed", Way::Renamed, Fault::NestedFile},
+        {"nested file, renamed over another", Way::RenamedOver, Fault::NestedFile},
+        {"nested position unread, renamed", Way::Renamed, Fault::NestedUnread},
+        {"nested position unread, renamed over another", Way::RenamedOver, Fault::NestedUnread},
+        {"no transaction, plain", Way::Plain, Fault::NoTransaction},
+        {"no transaction, over another", Way::Over, Fault::NoTransaction},
+        {"no transaction, renamed", Way::Renamed, Fault::NoTransaction},
+    };
+    const int lastNr = Count("SELECT IFNULL(MAX(POS_NR), 0) FROM POSITIONS");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool over = c.way == Way::Over || c.way == Way::RenamedOver;
+        const bool renamed = c.way == Way::Renamed || c.way == Way::RenamedOver;
+        // Another position, with an added material and a nested position;
+        // replaced by "WO" where the save goes over it (its files then are
+        // removed and must come back).
+        DesignerSaveState otherState;
+        WDPosition other;
+        StoreWithNested(other, otherState, "Wo", "X");
+        DesignerSaveState state;
+        WDPosition p;
+        const QString name = c.way == Way::Plain ? "Wp" : over ? "WO" : "Wn";
+        if (c.way == Way::Plain) {
+            StoreWithNested(p, state, "Wp", "A");
+            // Changed: another grid and width.
+            ASSERT_TRUE(BuildRegularGrid(3, 3, p.Lines, p.Corners));
+            p.RowProfiles.Count = 3;
+            p.RowProfiles.Prof_nr[2] = "K50-101";
+            p.Width = 900;
+            p.UpdateSpans();
+        } else if (renamed) {
+            StoreWithNested(p, state, "Old", "A");
+            p.POS_NAME = name;
+            ASSERT_TRUE(ApplyRename(p, state, projects, "Old", p.PartWidth, p.PartHeight));
+            p.Width = 900;
+        } else {
+            MakeWindow(p, name);
+            p.Width = 900;
+        }
+        const QString folderInPlace =
+            location.Folder + "/" + name + (c.fault == Fault::NestedFile ? "_Inner.prj" : ".prj");
+        if (c.fault == Fault::OwnFile || c.fault == Fault::NestedFile) {
+            QFile::remove(folderInPlace);
+            ASSERT_TRUE(QDir().mkdir(folderInPlace));
+        }
+        if (c.fault == Fault::NestedUnread) {
+            // Neither its file nor its grid rows are there.
+            const int childNr = Count("SELECT POS_NR FROM POSITIONS WHERE Parent=? AND POS_NAME='Inner'", {p.POS_NR == -1 ? state.OldPosNr : p.POS_NR});
+            ASSERT_GT(childNr, 0);
+            ASSERT_TRUE(QFile::remove(location.Folder + "/Old_Inner.prj"));
+            ASSERT_TRUE(projects.Exec("DELETE FROM WD_Positions WHERE POS_NR=?", {childNr}));
+        }
+        const Stored before = Everything();
+        const int32_t nrBefore = p.POS_NR;
+        const DesignerSaveState stateBefore = state;
+        dialogs.Clear();
+        messages.Texts.clear();
+
+        // What the save left when the message came.
+        bool inTransaction = true;
+        bool connected = false;
+        Stored atMessage;
+        LookingSink told([&] {
+            inTransaction = projects.InTransaction();
+            connected = projects.IsConnected();
+            atMessage = Everything();
+        });
+        ASSERT_TRUE(PrepareSave(p, state, projects, messages, SaveTexts{"empty name"}));
+        const int32_t clash = FindNameClash(p, state, projects);
+        ASSERT_EQ(clash >= 0, over);
+        if (c.fault == Fault::NoTransaction) projects.Close();
+        EXPECT_FALSE(StorePosition(p, state, projects, location, clash, true, told).Saved);
+        if (c.fault == Fault::NoTransaction) {
+            ASSERT_TRUE(projects.Open(folder.File("db1.mdb")));
+        }
+
+        EXPECT_EQ(told.Texts.size(), 1) << told.Texts.join("\n").toStdString();
+        const QString text = told.Texts.value(0);
+        EXPECT_TRUE(text.startsWith("The position \"" + name + "\" was not saved: ")) << text.toStdString();
+        QString cause;
+        switch (c.fault) {
+        case Fault::OwnFile:
+            cause = "The position file \"" + folderInPlace + "\" could not be written: a folder of that name is in "
+                    "its place.";
+            break;
+        case Fault::NestedFile:
+            cause = "its nested position \"Inner\" could not be copied: The position file \"" + folderInPlace +
+                    "\" could not be written: a folder of that name is in its place.";
+            break;
+        case Fault::NestedUnread: cause = "its nested position \"Inner\" could not be read: "; break;
+        case Fault::NoTransaction: cause = "Not connected"; break;
+        }
+        EXPECT_TRUE(text.contains(cause)) << text.toStdString();
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("\n").toStdString();
+        EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join("\n").toStdString();
+        EXPECT_FALSE(inTransaction) << "the transaction was still open while the user was told";
+        EXPECT_EQ(connected, c.fault != Fault::NoTransaction);
+        ExpectSame(atMessage, before, connected);
+        ExpectUnchanged(before);
+        EXPECT_EQ(p.POS_NR, nrBefore);
+        EXPECT_EQ(state.PosNrToOpen, stateBefore.PosNrToOpen);
+        EXPECT_EQ(state.OldPosNr, stateBefore.OldPosNr);
+
+        if (c.fault == Fault::OwnFile || c.fault == Fault::NestedFile) ASSERT_TRUE(QDir().rmdir(folderInPlace));
+        if (c.fault != Fault::NestedUnread) {
+            ASSERT_TRUE(Save(p, state, true).Saved);
+            EXPECT_TRUE(QFile::exists(location.Folder + "/" + name + ".prj"));
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent=? AND POS_NAME='Inner'", {p.POS_NR}),
+                      c.way == Way::Over ? 0 : 1);
+        }
+        // The next case starts from an empty project folder.
+        QSqlQuery q = projects.Query("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE POS_NR > ? AND Parent = -1",
+                                     {lastNr});
+        QList<QPair<int32_t, QString>> made;
+        while (q.next()) made.append({q.value(0).toInt(), q.value(1).toString()});
+        q.finish();
+        for (const auto& [nr, madeName] : made) Remove(nr, madeName);
+        ASSERT_TRUE(QDir(location.Folder).removeRecursively());
+    }
+}
+
+// The file that cannot be written is told in the user's language, the cause
+// in the program's own words.
+TEST_F(PositionSave, AFileThatCannotBeWrittenIsToldInTheUsersLanguage) {
+    LoadDemoMessages(2);
+    DesignerSaveState state;
+    WDPosition p;
+    MakeWindow(p, "Wr");
+    const QString path = location.Folder + "/Wr.prj";
+    ASSERT_TRUE(QDir().mkpath(path));
+    const Stored before = Everything();
+    LookingSink told([] {});
+    ASSERT_TRUE(PrepareSave(p, state, projects, messages, SaveTexts{"empty name"}));
+    EXPECT_FALSE(StorePosition(p, state, projects, location, FindNameClash(p, state, projects), false, told).Saved);
+    ExpectUnchanged(before);
+    EXPECT_EQ(told.Texts, QStringList{"Pozitia \"Wr\" nu a fost salvata: Fisierul pozitiei \"" + path +
+                                      "\" nu a putut fi scris: in locul lui se afla un dosar cu acelasi nume."});
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("\n").toStdString();
+}
+
+// A renamed position takes a copy of each of its own nested positions, each
+// read under its own name and written under the new holder's, and none of
+// another holder's.
+TEST_F(PositionSave, ARenameCopiesEachOfItsOwnNestedPositions) {
+    DesignerSaveState otherState;
+    WDPosition other;
+    StoreWithNested(other, otherState, "Other", "X");
+    DesignerSaveState state;
+    WDPosition p;
+    MakeWindow(p, "Old");
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    const int32_t oldNr = p.POS_NR;
+    for (const auto& [childName, width] : {std::pair{"B", 800}, std::pair{"A", 700}}) {
+        WDPosition child;
+        MakeWindow(child, childName);
+        child.Parent = oldNr;
+        child.Width = float(width);
+        ASSERT_TRUE(child.Save(projects, PositionFileLocation{location.Folder, "Old", QString()}));
+    }
+    // The tables say the sizes; the files say them too, and are what is read.
+    p.POS_NAME = "New";
+    ASSERT_TRUE(ApplyRename(p, state, projects, "Old", p.PartWidth, p.PartHeight));
+    ASSERT_TRUE(Save(p, state, false).Saved);
+    ASSERT_NE(p.POS_NR, oldNr);
+    QSqlQuery q = projects.Query("SELECT P.POS_NAME || ':' || CAST(W.Width AS INTEGER) FROM POSITIONS P JOIN WD_Positions W "
+                                 "ON W.POS_NR = P.POS_NR WHERE P.Parent=? ORDER BY P.POS_NAME",
+                                 {p.POS_NR});
+    QStringList copies;
+    while (q.next()) copies << q.value(0).toString();
+    EXPECT_EQ(copies, (QStringList{"A:700", "B:800"}));
+    for (const char* childName : {"A", "B"}) {
+        EXPECT_TRUE(QFile::exists(location.Folder + "/Old_" + childName + ".prj")) << childName;
+        QFile copy(location.Folder + "/New_" + childName + ".prj");
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << childName;
+        WDPosition read;
+        ASSERT_TRUE(read.DecodePrj(copy.readAll())) << childName;
+        EXPECT_EQ(read.POS_NAME, childName);
+        EXPECT_EQ(read.Parent, p.POS_NR);
+    }
+    EXPECT_FALSE(QFile::exists(location.Folder + "/New_Inner.prj"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE Parent=?", {other.POS_NR}), 1);
 }
 
 // A rename in other letters or end blanks only is no rename: the position
