@@ -6,6 +6,7 @@
 // before other letters); of equally close ones the first row the list shows,
 // elsewhere the lowest number. One table, run through every lookup.
 #include <QDir>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -152,10 +153,12 @@ protected:
         template_->Parent = -1;
         template_->POS_NAME = name;
         template_->POS_PIECES = pieces;
-        EXPECT_TRUE(template_->Save(db(), PositionFileLocation{state.ProjectFolder(project), QString(), project}));
+        if (!template_->Save(db(), PositionFileLocation{state.ProjectFolder(project), QString(), project}))
+            return -1;
         const int32_t nr = template_->POS_NR;
-        EXPECT_TRUE(db().Exec("UPDATE POSITIONS SET POS_PIECES = ? WHERE POS_NR = ?", {pieces, nr}));
-        EXPECT_TRUE(db().Exec("INSERT INTO mat_add (pos_nr, item, quantity) VALUES (?, ?, '1')", {nr, mark}));
+        if (!db().Exec("UPDATE POSITIONS SET POS_PIECES = ? WHERE POS_NR = ?", {pieces, nr}) ||
+            !db().Exec("INSERT INTO mat_add (pos_nr, item, quantity) VALUES (?, ?, '1')", {nr, mark}))
+            return -1;
         return nr;
     }
     // The table's number of database number `nr`, 0 for none.
@@ -200,8 +203,10 @@ TEST_F(TypedNamesStored, ProjectLookups) {
         } else {
             EXPECT_EQ(copy, -1);
         }
+        // Out of the next case's way.
         nrs.push_back(copy);
-        for (const int32_t nr : nrs) db().Exec("DELETE FROM PROJ_GENERAL WHERE PG_NR = ?", {nr});
+        for (const int32_t nr : nrs)
+            ASSERT_TRUE(db().Exec("UPDATE PROJ_GENERAL SET PG_NAME = 'zz-' || PG_NR WHERE PG_NR = ?", {nr}));
     }
 }
 
@@ -224,9 +229,9 @@ TEST_F(TypedNamesStored, PositionLookups) {
             int at = 0;
             while (shown[size_t(at)] != int(i + 1)) ++at;
             nrs.push_back(NewPosition(p, pName, c.stored[i], int(shown.size()) - at + 1, QStringLiteral("K%1").arg(i + 1)));
+            ASSERT_GT(nrs.back(), 0);
         }
-        NewPosition(q, qName, "SRC", 1, "FROM-SRC");
-        ASSERT_FALSE(HasFailure());
+        ASSERT_GT(NewPosition(q, qName, "SRC", 1, "FROM-SRC"), 0);
 
         // The list's Input / Edit, the list sorted by pieces.
         OpenProject(p);
