@@ -143,8 +143,8 @@ TEST_F(PositionsList, TopLevelPositionsByNameWithoutNestedOnes) {
 
 // Names are one in any letter case and without end blanks; where rows stored
 // earlier differ only so, the row of the very name typed comes first, then
-// one that differs from it only by end blanks, then one in other letters; of
-// equally close ones the lowest number, wherever the list shows it.
+// one of the same letters in another case with the blanks as typed, then the
+// name without its end blanks; of equally close ones the first row shown.
 TEST(PositionsListNames, ANameInOtherLettersOrWithEndBlanksFindsItsRow) {
     QList<PositionRow> rows;
     for (const char* name : {"CW1", "f1", "F1", "W2", "w3", " W3"}) rows.append({int32_t(rows.size() + 10), name});
@@ -154,14 +154,16 @@ TEST(PositionsListNames, ANameInOtherLettersOrWithEndBlanksFindsItsRow) {
         const char* typed;
         int row;
     } cases[] = {{"W2", 3},  {"w2", 3},  {" w2 ", 3}, {"W2\t", 3}, {"F1", 2},  {"f1", 1},  {" F1", 2},
-                 {" f1", 1}, {"cw1", 0}, {"W", -1},   {"W22", -1}, {"", -1},   {"W3", 5},  {" W3", 5},
-                 {"W3 ", 5}, {"w3", 4},  {" w3", 4},  {" W3 ", 5}, {"xy", 7},  {"Xy", 6},  {" xY", 7}};
+                 {" f1", 1}, {"cw1", 0}, {"W", -1},   {"W22", -1}, {"", -1},   {"W3", 4},  {" W3", 5},
+                 {"W3 ", 4}, {"w3", 4},  {" w3", 5},  {" W3 ", 4}, {"xy", 6},  {"Xy", 6},  {" xY", 6}};
     for (const auto& c : cases) EXPECT_EQ(FindPositionRow(rows, c.typed), c.row) << c.typed;
 }
 
 // The top-level positions a name names, as a copy's source and target are
-// looked up: the very name typed first, then those that differ from it only
-// by end blanks, then those in other letters, each group by number.
+// looked up: the very name typed first, then the same letters in another case
+// with the blanks as typed, then the name without its end blanks (stored so
+// before with blanks of its own, each the very letters first), each group by
+// number.
 TEST_F(PositionsList, TopLevelPositionsNamedTheVeryNameFirst) {
     Database& db = state.ADOConnection1;
     QList<int32_t> nr;
@@ -177,8 +179,8 @@ TEST_F(PositionsList, TopLevelPositionsNamedTheVeryNameFirst) {
     const struct {
         const char* typed;
         QList<int> order;  // indexes into nr
-    } cases[] = {{" Wa", {1, 2, 0, 3}}, {"Wa", {2, 1, 0, 3}}, {"Wa ", {1, 2, 0, 3}}, {"wa ", {3, 0, 1, 2}},
-                 {"WA", {0, 1, 2, 3}},  {" wA", {0, 1, 2, 3}}, {"W", {}}};
+    } cases[] = {{" Wa", {1, 2, 0, 3}}, {"Wa", {2, 0, 3, 1}}, {"Wa ", {2, 0, 3, 1}}, {"wa ", {3, 0, 2, 1}},
+                 {"WA", {0, 2, 3, 1}},  {" wA", {1, 0, 2, 3}}, {"W", {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("'") + c.typed + "'");
         QList<int32_t> expected, found;
@@ -902,7 +904,7 @@ TEST_F(PositionsList, ACopyTouchesOnlyThePositionOfTheVeryName) {
 
     // A source typed "w", with or without end blanks, copies "w" (F1's width),
     // "W" copies "W" (W3's, with its nested position), also typed "W " (which
-    // " W" answers only as closely), and " W" copies " W".
+    // " W" answers less closely), and " W" copies " W".
     const float f1Width = 800.0f;
     enum From { Lower, Upper, Blank };
     struct Source {
@@ -962,7 +964,10 @@ TEST_F(PositionsList, ACopyTouchesOnlyThePositionOfTheVeryName) {
     // Each question names the position as stored, the very name first.
     EXPECT_EQ(ClashingCopyNames(db, 2, {{"F1", "W "}, {"F1", "p1"}, {"F1", "w"}}), QStringList({"W", "P1"}))
         << "a name given again in other letters is copied once, and asked about once";
-    EXPECT_EQ(ClashingCopyNames(db, 2, {{"F1", " w"}, {"F1", "NEW"}}), QStringList({"w"}));
+    // A target as typed: the same letters in another case with its blank
+    // before the name without it.
+    EXPECT_EQ(ClashingCopyNames(db, 2, {{"F1", " w"}, {"F1", "NEW"}}), QStringList({" W"}));
+    EXPECT_EQ(ClashingCopyNames(db, 2, {{"F1", " w "}}), QStringList({"w"}));
 }
 
 TEST_F(PositionsList, SpecialPositionsAreNotCopiedNorOpened) {

@@ -4,9 +4,13 @@ namespace kesto {
 
 NameMatch MatchName(const QString& stored, const QString& typed) {
     if (stored == typed) return NameMatch::VeryName;
-    const QString a = stored.trimmed(), b = typed.trimmed();
-    if (a == b) return NameMatch::OtherEndBlanks;
-    if (a.compare(b, Qt::CaseInsensitive) == 0) return NameMatch::OtherLetters;
+    if (stored.compare(typed, Qt::CaseInsensitive) == 0) return NameMatch::OtherLetters;
+    const QString wanted = typed.trimmed();
+    if (stored == wanted) return NameMatch::TypedTrimmed;
+    if (stored.compare(wanted, Qt::CaseInsensitive) == 0) return NameMatch::TypedTrimmedOtherLetters;
+    const QString own = stored.trimmed();
+    if (own == wanted) return NameMatch::BothTrimmed;
+    if (own.compare(wanted, Qt::CaseInsensitive) == 0) return NameMatch::BothTrimmedOtherLetters;
     return NameMatch::None;
 }
 

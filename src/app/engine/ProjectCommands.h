@@ -22,8 +22,8 @@ struct StoredProject {
 // The project of `db` (the library of predefined structures included) that
 // `name` names: project names are one when they differ only by blanks at
 // their ends or by letter case. Where older data holds several such names,
-// the closest comes first (ClosestName: the very name typed, then one that
-// differs from it only by end blanks, then one in other letters), of equally
+// the closest comes first (ClosestName: the very name typed, then the same
+// letters in another case, then the name without its end blanks), of equally
 // close ones the lowest number. Nr -1 when no project has it; nothing when
 // the database cannot say.
 std::optional<StoredProject> FindStoredProject(Database& db, const QString& name);

@@ -98,11 +98,12 @@ void SortPositionRows(QList<PositionRow>& rows, const QString& sortText) {
 
 int FindPositionRow(const QList<PositionRow>& rows, const QString& text) {
     // The closest row first: rows stored before names were one in any letter
-    // case or without end blanks may differ only so.
+    // case or without end blanks may differ only so. Of equally close rows
+    // the first shown.
     ClosestName closest(text);
     int found = -1;
     for (int i = 0; i < rows.size(); ++i)
-        if (closest.Offer(rows[i].Name, rows[i].PosNr)) found = i;
+        if (closest.Offer(rows[i].Name, i)) found = i;
     return found;
 }
 
@@ -151,7 +152,7 @@ QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<Posi
         // A name given again is not copied again (CopyPositions).
         if (HoldsName(targets, p.Target)) continue;
         targets.append(p.Target);
-        const QList<NamedPosition> existing = TopLevelPositionsNamed(projects, pgNr, p.Target.trimmed());
+        const QList<NamedPosition> existing = TopLevelPositionsNamed(projects, pgNr, p.Target);
         if (!existing.isEmpty() && !clashes.contains(existing.first().Name)) clashes.append(existing.first().Name);
     }
     return clashes;
@@ -197,10 +198,11 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             result.SkippedTargets.append(targetName);
             continue;
         }
-        // The position of the target name that is there already: only the
-        // one the question named goes, never another whose name differs
-        // from it only in letter case.
-        const QList<NamedPosition> named = TopLevelPositionsNamed(db, target, targetName);
+        // The position of the target name that is there already, found by
+        // the name as typed (as ClashingCopyNames finds it): only the one the
+        // question named goes, never another whose name differs from it only
+        // in letter case or end blanks.
+        const QList<NamedPosition> named = TopLevelPositionsNamed(db, target, pair.Target);
         const std::optional<NamedPosition> replaced =
             named.isEmpty() ? std::nullopt : std::optional<NamedPosition>(named.first());
         if (replaced && !replace.contains(replaced->Name)) {

@@ -47,7 +47,7 @@ void SortPositionRows(QList<PositionRow>& rows, const QString& sortText);
 
 // The index of the row `text` names, -1 none: names are one in any letter case
 // and without end blanks. The closest row comes first (ClosestName), of
-// equally close ones that of the lowest number.
+// equally close ones the first in `rows` (the first the list shows).
 int FindPositionRow(const QList<PositionRow>& rows, const QString& text);
 int FindPositionRowByNr(const QList<PositionRow>& rows, int32_t posNr);
 
@@ -58,9 +58,8 @@ struct NamedPosition {
     int32_t Type = kWindowDoorPosition;
 };
 // The top-level positions of project `pgNr` that `name` names (in any letter
-// case, without end blanks): those of the very name first, then those that
-// differ from it only by end blanks, then those in other letters (MatchName),
-// each group by number.
+// case, without end blanks), the closest first as MatchName ranks them, of
+// equally close ones the lowest number first.
 QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name);
 
 // One copy: the source position's name and the name of the copy.
@@ -72,7 +71,7 @@ struct PositionCopyPair {
 QList<PositionCopyPair> PairCopyNames(const QString& sources, const QString& targets);
 // The positions of project `pgNr` that the pairs' target names would replace,
 // by the names they are stored under, each once, in list order: for each
-// target (a target given again is left out) the first that
+// target as typed (a target given again is left out) the first that
 // TopLevelPositionsNamed finds. These are the names `replace` takes.
 QStringList ClashingCopyNames(Database& projects, int32_t pgNr, const QList<PositionCopyPair>& pairs);
 
@@ -97,8 +96,8 @@ struct PositionCopyResult {
 // under new numbers. The source project is found as FindStoredProject finds it
 // and read from the folder of its stored name. Special positions are skipped.
 // Names are one in any letter case and without end blanks: a source is looked
-// up as typed, a target without its end blanks (TopLevelPositionsNamed, so the
-// very name comes first). A source is read under the name it is stored under; a
+// up as typed, and so is the position a target replaces (TopLevelPositionsNamed,
+// the closest first). A source is read under the name it is stored under; a
 // copy is stored under its target name without end blanks. A target name that
 // names a top-level position of the open project already replaces that one
 // position (deleted first, with its nested positions and their files) when its

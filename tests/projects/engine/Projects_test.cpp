@@ -458,8 +458,8 @@ TEST_F(ProjectsFixture, CopyCarriesEverythingAndRemapsNestedPositions) {
 
 // A project is found by its name in any letters and without end blanks;
 // where older data holds several such names, the very name typed comes first,
-// then one that differs from it only by end blanks, then one in other
-// letters; of equally close ones the lowest number.
+// then the same letters in another case with the blanks as typed, then the
+// name without its end blanks; of equally close ones the lowest number.
 TEST_F(ProjectsFixture, AProjectIsFoundByItsNameInAnyLettersTheVeryNameFirst) {
     ASSERT_TRUE(db().Exec("INSERT INTO PROJ_GENERAL (PG_NAME) VALUES ('DEMO')"));
     const int32_t upper = int32_t(db().Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'DEMO'")->toInt());
@@ -490,10 +490,11 @@ TEST_F(ProjectsFixture, AProjectIsFoundByItsNameInAnyLettersTheVeryNameFirst) {
     const int32_t blank = int32_t(db().Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = ' Demo'")->toInt());
     check({{" Demo", blank, " Demo"}, {"Demo", 1, "Demo"}, {"Demo ", 1, "Demo"}, {"DEMO", upper, "DEMO"},
            {"demo", 1, "Demo"}, {"Old Villa", villa, " Old Villa "}});
-    // Without "Demo": " Demo" beside "DEMO" of the lower number.
+    // Without "Demo": " Demo" beside "DEMO" of the lower number; the same
+    // letters in another case with the blanks as typed come first.
     ASSERT_TRUE(db().Exec("UPDATE PROJ_GENERAL SET PG_NAME = 'Demo 1' WHERE PG_NR = 1"));
-    check({{" Demo", blank, " Demo"}, {"Demo", blank, " Demo"}, {"DEMO", upper, "DEMO"}, {" DEMO", upper, "DEMO"},
-           {"demo", upper, "DEMO"}});
+    check({{" Demo", blank, " Demo"}, {"Demo", upper, "DEMO"}, {"DEMO", upper, "DEMO"}, {" DEMO", blank, " Demo"},
+           {"demo", upper, "DEMO"}, {"demo ", upper, "DEMO"}, {" dEMO ", upper, "DEMO"}});
 }
 
 // File > New's copy of a project typed in other letters or with end blanks
