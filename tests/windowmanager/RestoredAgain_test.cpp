@@ -19,6 +19,8 @@
 #include "catalog/DataItems.h"
 #include "catalog/DataSets.h"
 #include "exchange/ProjItems.h"
+#include "platform/widgets/Placement.h"
+#include "reports/output/Antet.h"
 #include "stock/Stocks.h"
 #include "windowmanager/OnTheDesktop.h"
 
@@ -312,19 +314,25 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
     const Pick sets = [](RestoredAgain&) { return static_cast<QWidget*>(F_DataSets); };
     const Pick options = [](RestoredAgain&) { return static_cast<QWidget*>(F_Options); };
     const Pick items = [](RestoredAgain&) { return static_cast<QWidget*>(F_ProjItems); };
-    const Pick dataItems = [](RestoredAgain&) { return static_cast<QWidget*>(F_DataItems); };
+    const Pick letterhead = [](RestoredAgain&) { return static_cast<QWidget*>(F_Antet); };
+    // A form of the program that does not stay on top, as Letterhead does
+    // not (nearly every other form stays on top of its own).
+    std::unique_ptr<QWidget> ordinaryForm;
+    const Pick ordinary = [&ordinaryForm](RestoredAgain&) { return ordinaryForm.get(); };
     const Pick colors = [](RestoredAgain&) { return static_cast<QWidget*>(F_Culori); };
     // What is done before the windows are minimised.
     struct Step {
-        enum { Open, Click, ShowWhileAnotherProgramIsActive, ClickAnotherProgram } kind;
+        enum { Open, Click, ShowWhileAnotherProgramIsActive, ClickAnotherProgram, ShowOrdinaryForm } kind;
         const char* menu;  // what is opened (its menu entry)
         Pick window;       // what is clicked, or shown while another program is active
     };
     const auto open = [](const char* menu) { return Step{Step::Open, menu, nullptr}; };
     const auto click = [](Pick window) { return Step{Step::Click, nullptr, std::move(window)}; };
     // Another program's window shown over the lower part of the main window
-    // and clicked: it is in front and has the keys.
+    // and activated: it is in front (but for the windows that stay on top)
+    // and has the keys.
     const Step anotherProgram{Step::ClickAnotherProgram, nullptr, nullptr};
+    const Step showOrdinaryForm{Step::ShowOrdinaryForm, nullptr, nullptr};
     const Step colorsWhileAnotherProgramIsActive{Step::ShowWhileAnotherProgramIsActive, "Colors",
                                                  [](RestoredAgain&) {
                                                      // Made anew: Qt shows a window without
@@ -391,12 +399,12 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
          {open("Sets1"), anotherProgram, click(sets)}, {alone(sets)}, {{sets, mainWindow}}},
         {"another program over the main window, the list restored", true,
          {click(mainWindow), anotherProgram}, {alone(positions)}, {}},
-        {"two ordinary forms, the one behind restored", false, {open("Sets1"), open("Items1")},
-         {alone(sets)}, {{dataItems, sets}}, false, 2, true},
+        {"two ordinary forms, the one behind restored", false, {showOrdinaryForm, open("Antet1")},
+         {alone(ordinary)}, {{letterhead, ordinary}}, false, 2, true},
         {"Sets restored while Options' file dialog is open, checked once caught up", false,
          {open("Sets1"), open("Options1")}, {alone(sets)}, {{options, sets}}, true, 6, false, true},
         {"Colors restored under Options' file dialog, Project-Items and Options in front of it", true,
-         {open("Colors1"), open("ProjectItems1"), click(colors), click(items), open("Options1")}, {alone(colors)},
+         {open("Colors1"), open("ProjectItems1"), open("Options1")}, {alone(colors)},
          {{items, colors}, {options, items}}, true, 12, false, true},
     };
     // Another program's window, where a case shows one.
@@ -450,6 +458,19 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
                 })) << Stack();
                 continue;
             }
+            if (step.kind == Step::ShowOrdinaryForm) {
+                ordinaryForm = std::make_unique<QWidget>(nullptr, Qt::Window);
+                QWidget* form = ordinaryForm.get();
+                form->setWindowTitle(QStringLiteral("An ordinary form"));
+                form->resize(420, 300);
+                MarkAsForm(form);
+                form->show();
+                ASSERT_TRUE(WaitUntilSteady([&] {
+                    return Placed(form) && InFront(form) && ActiveXWindow() == Id(form);
+                })) << "the form does not open in front: " << Stack();
+                forms.push_back(form);
+                continue;
+            }
             if (step.kind == Step::ClickAnotherProgram) {
                 ASSERT_TRUE(CaughtUp()) << Stack();
                 other = std::make_unique<OtherProgramWindow>(QStringLiteral("Another program"));
@@ -459,11 +480,15 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
                 MoveXWindow(other->Id(), to);
                 ASSERT_TRUE(WaitUntil([&] { return (InsideOnScreen(other->Id()).topLeft() - to).manhattanLength() < 60; }))
                     << "the window manager did not move it: " << Stack();
+                // Activated as a click on it does (a window of the program
+                // may cover where it would be clicked).
                 ASSERT_TRUE(CaughtUp()) << Stack();
-                ASSERT_TRUE(ClickAt(InsideOnScreen(other->Id()).center())) << "no click (xdotool)";
+                other->Activate();
                 ASSERT_TRUE(WaitUntilSteady([&] {
-                    return ActiveXWindow() == other->Id() && !QApplication::activeWindow() &&
-                           StackIndex(other->Id()) > StackIndex(Id(main.get()));
+                    const QList<WId> stacking = StackingOrder();
+                    for (qsizetype i = stacking.indexOf(other->Id()) + 1; i < stacking.size(); ++i)
+                        if (!KeptAbove(stacking[i])) return false;
+                    return ActiveXWindow() == other->Id() && !QApplication::activeWindow();
                 })) << Stack();
                 continue;
             }
@@ -569,6 +594,7 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
         list->hide();
         ASSERT_TRUE(WaitUntil([&] { return !Mapped(list) && std::none_of(forms.begin(), forms.end(), Mapped); }))
             << Stack();
+        ordinaryForm.reset();
         ASSERT_TRUE(CaughtUp()) << Stack();
     }
 }
