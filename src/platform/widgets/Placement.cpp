@@ -236,9 +236,10 @@ void NoLongerInFrontOfNothing() {
 // Done once the window manager has shown it again (its restore reported by
 // the window manager) and again once it is made active (it then lies in
 // front: `activated`): while a modal window is open, the window manager gives
-// the keys to that one, and the restored window is never activated. The
-// window manager may place it only after either: WindowOrder restacks again
-// at its reports that its stacking changed, until the stacking agrees.
+// the keys to that one, and the restored window is never activated. As the
+// window manager may raise it only after the stacking was read, WindowOrder
+// restacks again at each report of the window manager that its stacking
+// changed, until the stacking agrees with the order.
 void BackInTheOrder(QWidget* restored, bool activated) {
     if (!restored->isVisible() || restored->isMinimized()) return;
     if (AWindowStaysOnTopOfItsOwn()) {

@@ -28,8 +28,7 @@ void ToTheFront(QWidget* w) {
     order.prepend(w);
 }
 
-// The program's connection to the X server and its root window, or null
-// (another platform).
+// The program's connection to the X server, or null (another platform).
 xcb_connection_t* XConnection() {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
