@@ -19,6 +19,8 @@
 #include "catalog/DataItems.h"
 #include "catalog/DataSets.h"
 #include "exchange/ProjItems.h"
+#include "platform/widgets/Placement.h"
+#include "reports/output/Antet.h"
 #include "stock/Stocks.h"
 #include "windowmanager/OnTheDesktop.h"
 
@@ -294,14 +296,17 @@ TEST_F(RestoredAgain, OptionsComesBackInFrontOfAFormOpenedBeforeIt) {
 
 // Forms opened one after another, each in front of the one before (a form
 // clicked to the front, or shown while another program has the keys and so
-// never activated), then windows minimised and restored by an activation
-// request, as a task bar does: one at a time, each twice (the main window
-// brings back its dialogs with it; a window left shown may be given the keys
-// meanwhile), or several minimised and restored in turn, also while a modal
-// file dialog is open. Each time every shown window comes back to its own
-// place in the order, whatever was restored before it; a window in front of
-// another stays in front of it, a window never minimised stays where it was,
-// and the file dialog stays in front of the form it belongs to.
+// never activated), another program's window maybe clicked in between, then
+// windows minimised and restored by an activation request, as a task bar
+// does: one at a time, each twice or more (the main window brings back its
+// dialogs with it; a window left shown may be given the keys meanwhile), or
+// several minimised and restored in turn, also while a modal file dialog is
+// open. Each time every shown window comes back to its own place in the
+// order, whatever was restored before it; a window in front of another stays
+// in front of it, a window never minimised stays where it was, another
+// program's window stays where it lay among the program's windows (a window
+// that lay behind it is not raised over it), and the file dialog stays in
+// front of the form it belongs to.
 TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBeforeIt) {
     using Pick = std::function<QWidget*(RestoredAgain&)>;
     const Pick mainWindow = [](RestoredAgain& t) { return static_cast<QWidget*>(t.main.get()); };
@@ -309,15 +314,25 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
     const Pick sets = [](RestoredAgain&) { return static_cast<QWidget*>(F_DataSets); };
     const Pick options = [](RestoredAgain&) { return static_cast<QWidget*>(F_Options); };
     const Pick items = [](RestoredAgain&) { return static_cast<QWidget*>(F_ProjItems); };
+    const Pick letterhead = [](RestoredAgain&) { return static_cast<QWidget*>(F_Antet); };
+    // A form of the program that does not stay on top, as Letterhead does
+    // not (nearly every other form stays on top of its own).
+    std::unique_ptr<QWidget> ordinaryForm;
+    const Pick ordinary = [&ordinaryForm](RestoredAgain&) { return ordinaryForm.get(); };
     const Pick colors = [](RestoredAgain&) { return static_cast<QWidget*>(F_Culori); };
     // What is done before the windows are minimised.
     struct Step {
-        enum { Open, Click, ShowWhileAnotherProgramIsActive } kind;
+        enum { Open, Click, ShowWhileAnotherProgramIsActive, ClickAnotherProgram, ShowOrdinaryForm } kind;
         const char* menu;  // what is opened (its menu entry)
         Pick window;       // what is clicked, or shown while another program is active
     };
     const auto open = [](const char* menu) { return Step{Step::Open, menu, nullptr}; };
     const auto click = [](Pick window) { return Step{Step::Click, nullptr, std::move(window)}; };
+    // Another program's window shown over the lower part of the main window
+    // and activated: it is in front (but for the windows that stay on top)
+    // and has the keys.
+    const Step anotherProgram{Step::ClickAnotherProgram, nullptr, nullptr};
+    const Step showOrdinaryForm{Step::ShowOrdinaryForm, nullptr, nullptr};
     const Step colorsWhileAnotherProgramIsActive{Step::ShowWhileAnotherProgramIsActive, "Colors",
                                                  [](RestoredAgain&) {
                                                      // Made anew: Qt shows a window without
@@ -339,6 +354,12 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
         std::vector<Turn> turns;
         std::vector<std::pair<Pick, Pick>> inFront;  // each first in front of its second
         bool whileAFileDialogIsOpen = false;         // Options' Browse open meanwhile
+        int times = 2;                               // each turn so many times
+        // No window stays on top: the windows are ordinary ones.
+        bool noneOnTop = false;
+        // Checked once the window manager and the program have done with the
+        // restore, without waiting first for the order to come.
+        bool onceCaughtUp = false;
     } cases[] = {
         {"the main window, then Sets", false, {open("Sets1"), open("Options1")},
          {alone(mainWindow), alone(sets)}, {{options, sets}}},
@@ -372,14 +393,31 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
          {Turn{{colors}, {colors}, positions}}, {{colors, positions}}},
         {"Colors shown while another program is active, never activated", true,
          {colorsWhileAnotherProgramIsActive}, {alone(positions)}, {{colors, positions}}},
+        // A window the window manager stacks behind the restored one by its
+        // own rules, or that lies in front of it already, is not raised.
+        {"another program between the main window and Sets, Sets restored", false,
+         {open("Sets1"), anotherProgram, click(sets)}, {alone(sets)}, {{sets, mainWindow}}},
+        {"another program over the main window, the list restored", true,
+         {click(mainWindow), anotherProgram}, {alone(positions)}, {}},
+        {"two ordinary forms, the one behind restored", false, {showOrdinaryForm, open("Antet1")},
+         {alone(ordinary)}, {{letterhead, ordinary}}, false, 2, true},
+        {"Sets restored while Options' file dialog is open, checked once caught up", false,
+         {open("Sets1"), open("Options1")}, {alone(sets)}, {{options, sets}}, true, 6, false, true},
+        {"Colors restored under Options' file dialog, Project-Items and Options in front of it", true,
+         {open("Colors1"), open("ProjectItems1"), open("Options1")}, {alone(colors)},
+         {{items, colors}, {options, items}}, true, 12, false, true},
     };
-    // The program's shown windows as the window manager stacks them, bottom
-    // to top.
-    const auto order = [this] {
+    // Another program's window, where a case shows one.
+    std::unique_ptr<OtherProgramWindow> other;
+    // The program's shown windows, and the other program's window, as the
+    // window manager stacks them, bottom to top.
+    const auto order = [this, &other] {
         QList<QPair<int, QString>> shown;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isWindow() && w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
                 if (const int at = StackIndex(Id(w)); at >= 0) shown.append({at, w->windowTitle()});
+        if (other)
+            if (const int at = StackIndex(other->Id()); at >= 0) shown.append({at, QStringLiteral("Another program")});
         std::sort(shown.begin(), shown.end());
         QStringList titles;
         for (const auto& s : shown) titles << s.second;
@@ -399,7 +437,7 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<OtherProgramWindow> other;
+        other.reset();
         if (c.withList) ASSERT_NO_FATAL_FAILURE(ShowList());
         std::vector<QWidget*> forms;
         for (const Step& step : c.steps) {
@@ -409,7 +447,49 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
                 const QPoint at = TitleBarPointShown(Id(w));
                 ASSERT_FALSE(at.isNull()) << "the title bar is covered: " << Stack();
                 ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
-                ASSERT_TRUE(WaitUntil([&] { return InFront(w) && ActiveXWindow() == Id(w); })) << Stack();
+                // In front of every window of its layer (the main window
+                // stays behind a window that stays on top).
+                ASSERT_TRUE(WaitUntilSteady([&] {
+                    if (ActiveXWindow() != Id(w) || QApplication::activeWindow() != w) return false;
+                    const QList<WId> stacking = StackingOrder();
+                    for (qsizetype i = stacking.indexOf(Id(w)) + 1; i < stacking.size(); ++i)
+                        if (KeptAbove(stacking[i]) == KeptAbove(Id(w))) return false;
+                    return true;
+                })) << Stack();
+                continue;
+            }
+            if (step.kind == Step::ShowOrdinaryForm) {
+                ordinaryForm = std::make_unique<QWidget>(nullptr, Qt::Window);
+                QWidget* form = ordinaryForm.get();
+                form->setWindowTitle(QStringLiteral("An ordinary form"));
+                form->resize(420, 300);
+                MarkAsForm(form);
+                form->show();
+                ASSERT_TRUE(WaitUntilSteady([&] {
+                    return Placed(form) && InFront(form) && ActiveXWindow() == Id(form);
+                })) << "the form does not open in front: " << Stack();
+                forms.push_back(form);
+                continue;
+            }
+            if (step.kind == Step::ClickAnotherProgram) {
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                other = std::make_unique<OtherProgramWindow>(QStringLiteral("Another program"));
+                ASSERT_TRUE(WaitUntil([&] { return StackIndex(other->Id()) >= 0 && Framed(other->Id()); }))
+                    << Stack();
+                const QPoint to = FrameOnScreen(Id(main.get())).center() + QPoint(-150, 100);
+                MoveXWindow(other->Id(), to);
+                ASSERT_TRUE(WaitUntil([&] { return (InsideOnScreen(other->Id()).topLeft() - to).manhattanLength() < 60; }))
+                    << "the window manager did not move it: " << Stack();
+                // Activated as a click on it does (a window of the program
+                // may cover where it would be clicked).
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                other->Activate();
+                ASSERT_TRUE(WaitUntilSteady([&] {
+                    const QList<WId> stacking = StackingOrder();
+                    for (qsizetype i = stacking.indexOf(other->Id()) + 1; i < stacking.size(); ++i)
+                        if (!KeptAbove(stacking[i])) return false;
+                    return ActiveXWindow() == other->Id() && !QApplication::activeWindow();
+                })) << Stack();
                 continue;
             }
             if (step.kind == Step::ShowWhileAnotherProgramIsActive) {
@@ -444,12 +524,15 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
             forms.push_back(form);
         }
         ASSERT_TRUE(CaughtUp()) << Stack();
+        if (c.noneOnTop)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                ASSERT_FALSE(w->isVisible() && KeptAbove(Id(w))) << w->windowTitle().toStdString() << " stays on top";
         QWidget* modal = nullptr;
         const auto turns = [&] {
             const std::string before = order();
             for (std::size_t turn = 0; turn < c.turns.size(); ++turn) {
                 const Turn& t = c.turns[turn];
-                for (int time = 0; time < 2; ++time) {
+                for (int time = 0; time < c.times; ++time) {
                     SCOPED_TRACE(::testing::Message() << "turn " << turn << ", time " << time);
                     for (const Pick& w : t.minimised) ASSERT_NO_FATAL_FAILURE(minimise(w(*this)));
                     if (t.keysTo) {
@@ -473,8 +556,14 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
                         if (modal && StackIndex(Id(modal)) < StackIndex(Id(F_Options))) return false;
                         return order() == before && (!last || ActiveXWindow() == Id(active));
                     };
-                    EXPECT_TRUE(WaitUntilUnlessSettled(inOrder)) << "not in the order as before (" << before
-                                                                 << "): " << Stack();
+                    if (c.onceCaughtUp) {
+                        ASSERT_TRUE(CaughtUp()) << Stack();
+                        EXPECT_TRUE(inOrder()) << "once the window manager has done with the restore: was "
+                                               << before << ", now " << Stack();
+                    } else {
+                        EXPECT_TRUE(WaitUntilUnlessSettled(inOrder))
+                            << "not in the order as before (" << before << "): " << Stack();
+                    }
                     // And stays so.
                     ASSERT_TRUE(CaughtUp()) << Stack();
                     EXPECT_TRUE(inOrder()) << "was " << before << ", now " << Stack();
@@ -505,6 +594,7 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
         list->hide();
         ASSERT_TRUE(WaitUntil([&] { return !Mapped(list) && std::none_of(forms.begin(), forms.end(), Mapped); }))
             << Stack();
+        ordinaryForm.reset();
         ASSERT_TRUE(CaughtUp()) << Stack();
     }
 }

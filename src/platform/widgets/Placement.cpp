@@ -236,7 +236,10 @@ void NoLongerInFrontOfNothing() {
 // Done once the window manager has shown it again (its restore reported by
 // the window manager) and again once it is made active (it then lies in
 // front: `activated`): while a modal window is open, the window manager gives
-// the keys to that one, and the restored window is never activated.
+// the keys to that one, and the restored window is never activated. As the
+// window manager may raise it only after the stacking was read, WindowOrder
+// restacks again at each report of the window manager that its stacking
+// changed, until the stacking agrees with the order.
 void BackInTheOrder(QWidget* restored, bool activated) {
     if (!restored->isVisible() || restored->isMinimized()) return;
     if (AWindowStaysOnTopOfItsOwn()) {
@@ -252,9 +255,11 @@ void BackInTheOrder(QWidget* restored, bool activated) {
 }
 
 // A modal window that opens is the active one. It stays in front by the
-// window manager's own rules (KeepAboveTheProgram). Nothing is raised,
-// lowered or activated afterwards in answer to what the window manager, the
-// user or another program does with the windows.
+// window manager's own rules (KeepAboveTheProgram). Afterwards it is raised
+// only where the windows are restacked after a restore (BackInTheOrder), back
+// in front of the windows raised; it is never lowered, and nothing is
+// activated in answer to what the window manager, the user or another
+// program does with the windows.
 void ModalToFront() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal->isMinimized()) return;

@@ -10,10 +10,18 @@
 //   of every window of the program by the window manager's own rules (a
 //   window of the whole program, on top while another window stays on top),
 //   is minimised with none of them, and when it closes the window it was
-//   opened from (its parent) is active again; no window is raised, lowered or
-//   activated in answer to what the window manager or another program does;
+//   opened from (its parent) is active again;
 // - a window restored from minimised leaves the windows that were in front of
-//   it in front;
+//   it in front: the shown windows are restacked to their one order
+//   (WindowOrder), as the window manager reports the restore, as the restored
+//   window is activated, and again at each report of the window manager that
+//   its stacking changed until the stacking agrees with the order. Only what
+//   must come back in front of another window of the program is raised, in
+//   its own layer (a window that does not stay on top is not raised for one
+//   that does), and a modal dialog open meanwhile is raised back in front of
+//   them; nothing is lowered or activated. Apart from that, no window is
+//   raised, lowered or activated in answer to what the window manager or
+//   another program does;
 // - it is put where its form says it opens (SetWindowPlace, said where the
 //   form is made); a form that says nothing opens, the first time, in the work
 //   area below the main window's menus and afterwards where it was last; a

@@ -1,7 +1,9 @@
 #include "platform/widgets/WindowOrder.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -26,20 +28,36 @@ void ToTheFront(QWidget* w) {
     order.prepend(w);
 }
 
-// The window manager's stacking of the windows it shows, bottom to top (its
-// _NET_CLIENT_LIST_STACKING; minimised windows are not in it); false when it
-// cannot be read (no X server, no such window manager).
-bool WindowManagersStacking(QList<WId>& stacking) {
+// The program's connection to the X server, or null (another platform).
+xcb_connection_t* XConnection() {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+const xcb_screen_t* XScreen(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data; }
+
+// The window manager's name for its stacking of the windows it shows
+// (_NET_CLIENT_LIST_STACKING), or none.
+xcb_atom_t StackingAtom(xcb_connection_t* c) {
+    static const xcb_atom_t atom = [c] {
+        static const char name[] = "_NET_CLIENT_LIST_STACKING";
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }();
+    return atom;
+}
+
+// The window manager's stacking of the windows it shows, bottom to top (its
+// _NET_CLIENT_LIST_STACKING; a minimised window may be in it, where it lay);
+// false when it cannot be read (no X server, no such window manager).
+bool WindowManagersStacking(QList<WId>& stacking) {
+    xcb_connection_t* c = XConnection();
     if (!c) return false;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_screen_t* screen = XScreen(c);
     if (!screen) return false;
-    static const char name[] = "_NET_CLIENT_LIST_STACKING";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
-    const xcb_atom_t list = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(atom);
+    const xcb_atom_t list = StackingAtom(c);
     if (list == XCB_ATOM_NONE) return false;
     xcb_get_property_reply_t* r =
         xcb_get_property_reply(c, xcb_get_property(c, 0, screen->root, list, XCB_ATOM_WINDOW, 0, 4096), nullptr);
@@ -96,29 +114,14 @@ void ComeForward(QWidget* w) {
     order.move(from, to);
 }
 
-}  // namespace
+// What a restack found: the stacking unread, the windows in the order, or
+// some raised to put them in it.
+enum class Restacked { Unread, InOrder, Raised };
 
-void WindowOrder::Opened(QWidget* w) {
-    if (w) ToTheFront(w);
-}
-
-void WindowOrder::Activated(QWidget* w) {
-    if (!w) return;
-    const bool afterAMinimise = KeysMayBeHandedOn();
-    KeysMayBeHandedOn() = false;
-    if (afterAMinimise) ComeForward(w);
-    else ToTheFront(w);
-}
-
-void WindowOrder::Minimised(QWidget*) { KeysMayBeHandedOn() = true; }
-
-void WindowOrder::Restored(QWidget*) { KeysMayBeHandedOn() = false; }
-
-void WindowOrder::Closed(QWidget* w) { Order().removeAll(QPointer<QWidget>(w)); }
-
-void WindowOrder::Restack(const QWidget* front) {
+// See WindowOrder::Restack.
+Restacked RestackTo(const QWidget* front) {
     QList<WId> stacking;
-    if (!WindowManagersStacking(stacking)) return;
+    if (!WindowManagersStacking(stacking)) return Restacked::Unread;
     // The shown windows, back to front, each with where it is stacked.
     QList<QWidget*> shown;
     QList<qsizetype> at;
@@ -131,18 +134,155 @@ void WindowOrder::Restack(const QWidget* front) {
         shown.append(w);
         at.append(i);
     }
-    // Whether the i-th lies behind a window of its layer the order has behind it.
-    const auto outOfOrder = [&](qsizetype i) {
-        for (qsizetype behind = 0; behind < i; ++behind)
-            if (OnTop(shown[behind]) == OnTop(shown[i]) && at[behind] > at[i]) return true;
+    // Each layer on its own: the window manager keeps the windows that stay
+    // on top above the others, whatever the order.
+    QList<QWidget*> raised;
+    for (const bool onTop : {false, true}) {
+        // The layer's windows, back to front (their places in `shown`).
+        QList<qsizetype> layer;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (OnTop(shown[i]) == onTop) layer.append(i);
+        // Whether its k-th lies behind one the order has behind it.
+        const auto outOfOrder = [&](qsizetype k) {
+            for (qsizetype behind = 0; behind < k; ++behind)
+                if (at[layer[behind]] > at[layer[k]]) return true;
+            return false;
+        };
+        qsizetype from = 0;
+        while (from < layer.size() && !outOfOrder(from)) ++from;
+        for (qsizetype k = 0; k < layer.size(); ++k)
+            if (shown[layer[k]] == front) from = std::min(from, k + 1);
+        for (qsizetype k = from; k < layer.size(); ++k) raised.append(shown[layer[k]]);
+    }
+    if (raised.isEmpty()) return Restacked::InOrder;
+    for (QWidget* w : raised) w->raise();
+    if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal->isVisible()) modal->raise();
+    return Restacked::Raised;
+}
+
+// The restack after a restore, again at each report of the window manager
+// that its stacking changed: the restored window may be placed (raised) only
+// after the program learnt of its restore and read the stacking.
+struct Settling {
+    bool on = false;
+    bool reported = false;  // a report came since the restore
+    int readsLeft = 0;      // at most that many stacking reads more
+    bool queued = false;    // a read is on its way
+};
+
+Settling& Restoring() {
+    static Settling settling;
+    return settling;
+}
+
+// Enough for the window manager's own placing and the raises that answer it,
+// each reported on its own; a window manager that keeps restacking the
+// windows its own way is not fought with for ever.
+constexpr int kReadsAfterARestore = 12;
+
+void EndRestoring() { Restoring().on = false; }
+
+// What a restack found, while a restore is being settled: done once a read
+// made after a report of the window manager agrees with the order.
+void Read(Restacked r) {
+    Settling& s = Restoring();
+    if (!s.on) return;
+    if (r == Restacked::Unread || (r == Restacked::InOrder && s.reported) || --s.readsLeft <= 0) EndRestoring();
+}
+
+void ReadAgain() {
+    Settling& s = Restoring();
+    s.queued = false;
+    if (s.on) Read(RestackTo(nullptr));
+}
+
+// The window manager's reports that its stacking changed (a change of the
+// root window's _NET_CLIENT_LIST_STACKING), each answered by a restack once
+// the events that came with it have run, while a restore is being settled.
+class StackingReports : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        Settling& s = Restoring();
+        if (!s.on) return false;
+        xcb_connection_t* c = XConnection();
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (!c || change->atom != StackingAtom(c)) return false;
+        s.reported = true;
+        if (!s.queued) {
+            s.queued = true;
+            QTimer::singleShot(0, qApp, &ReadAgain);
+        }
         return false;
-    };
-    qsizetype from = 0;
-    while (from < shown.size() && !outOfOrder(from)) ++from;
-    if (const qsizetype at = shown.indexOf(const_cast<QWidget*>(front)); at >= 0) from = std::min(from, at + 1);
-    for (qsizetype i = from; i < shown.size(); ++i) shown[i]->raise();
-    if (from < shown.size())
-        if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal->isVisible()) modal->raise();
+    }
+};
+
+// Listens to the window manager's reports (once): the root window's
+// property changes are asked for where they are not yet.
+void ListenToStackingReports() {
+    static bool listening = false;
+    if (listening || !qApp) return;
+    xcb_connection_t* c = XConnection();
+    const xcb_screen_t* screen = c ? XScreen(c) : nullptr;
+    if (!screen) return;
+    listening = true;
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, screen->root), nullptr);
+    if (a && !(a->your_event_mask & XCB_EVENT_MASK_PROPERTY_CHANGE)) {
+        const uint32_t mask = a->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c);
+    }
+    free(a);
+    static StackingReports reports;
+    qApp->installNativeEventFilter(&reports);
+}
+
+}  // namespace
+
+void WindowOrder::Opened(QWidget* w) {
+    EndRestoring();
+    if (w) ToTheFront(w);
+}
+
+void WindowOrder::Activated(QWidget* w) {
+    if (!w) return;
+    EndRestoring();
+    const bool afterAMinimise = KeysMayBeHandedOn();
+    KeysMayBeHandedOn() = false;
+    if (afterAMinimise) ComeForward(w);
+    else ToTheFront(w);
+}
+
+void WindowOrder::Minimised(QWidget*) {
+    EndRestoring();
+    KeysMayBeHandedOn() = true;
+}
+
+void WindowOrder::Restored(QWidget*) {
+    KeysMayBeHandedOn() = false;
+    // The restacks after a restore before it are done with.
+    EndRestoring();
+}
+
+void WindowOrder::Closed(QWidget* w) {
+    EndRestoring();
+    Order().removeAll(QPointer<QWidget>(w));
+}
+
+void WindowOrder::Restack(const QWidget* front) {
+    Settling& s = Restoring();
+    if (!s.on) {
+        ListenToStackingReports();
+        s.on = true;
+        s.reported = false;
+        s.readsLeft = kReadsAfterARestore;
+    }
+    // Activated, `front` has been placed by the window manager.
+    if (front) s.reported = true;
+    Read(RestackTo(front));
 }
 
 }  // namespace kesto

@@ -15,7 +15,15 @@
 // - A window hidden (closed) leaves the list.
 // After a restore, the shown windows are restacked to the list (Restack):
 // every one lies where the list has it, whatever was restored before it and
-// whichever windows were brought back with it.
+// whichever windows were brought back with it. Only what must come back in
+// front of another window is raised, each window in its own layer (one that
+// stays on top lies above every one that does not by the window manager's
+// own rules): a window the window manager keeps behind the restored one
+// anyway is left where it lies, so that it does not come over another
+// program's window it lay behind. As the window manager may place the
+// restored window only after the program learnt of the restore, the windows
+// are restacked again each time the window manager reports its stacking
+// changed, until a stacking read after such a report agrees with the list.
 // Modal windows are not in the list: they stay in front by the window
 // manager's own rules.
 
@@ -43,17 +51,26 @@ public:
     static void Closed(QWidget* w);
 
     // Restacks the shown windows (not minimised, shown by the window
-    // manager) to the order: from the first one, back to front, that lies
-    // behind a window of its layer that the order has behind it, each is
-    // raised in turn; those before it are left where they lie. A window that
-    // stays on top lies above every one that does not by the window manager's
-    // own rules, whatever the order. A modal window open meanwhile is raised
-    // back in front of the windows raised, so that it stays in front of the
-    // window it belongs to. Nothing is activated.
+    // manager) to the order, each layer (the windows that stay on top, the
+    // others) on its own: from the first one of the layer, back to front,
+    // that lies behind a window of the layer that the order has behind it,
+    // each is raised in turn; those before it are left where they lie, and
+    // so is every window of another layer. A modal window open meanwhile is
+    // raised back in front of the windows raised, so that it stays in front
+    // of the window it belongs to. Nothing is activated.
     // Nothing is done where the window manager's stacking cannot be read.
     // `front`, a window the window manager has just raised (restored and
-    // activated): the windows the order has in front of it are raised in
-    // any case, as the stacking read may not show it raised yet.
+    // activated): the windows of its layer that the order has in front of it
+    // are raised in any case, as the stacking read may not show it raised
+    // yet; those of a lower layer lie behind it anyway, and those of a
+    // higher one in front of it.
+    // After a restore the window manager may place (raise) the restored
+    // window only after this: the windows are restacked again at each report
+    // of the window manager that its stacking changed, until a stacking read
+    // after such a report (or after `front` was activated) agrees with the
+    // order, a window is opened, activated by the user, minimised, restored
+    // or closed, or a few reads were made (a window manager that keeps
+    // restacking the windows its own way is not fought with for ever).
     static void Restack(const QWidget* front = nullptr);
 };
 
