@@ -295,6 +295,20 @@ TEST_F(TypedNamesStored, PositionLookups) {
             for (size_t i = 0; i < nrs.size(); ++i)
                 if (Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR = ?", {nrs[i]}) == 0) gone.push_back(int(i + 1));
             EXPECT_EQ(gone, c.meant ? std::vector<int>{c.meant} : std::vector<int>()) << "the copy's target";
+            // The copy is stored without end blanks, or under the name of the
+            // one it replaced where another that stays holds that very name:
+            // never two positions named alike that were not so before.
+            const auto copyName = db().Scalar(
+                "SELECT p.POS_NAME FROM POSITIONS p JOIN mat_add m ON m.pos_nr = p.POS_NR "
+                "WHERE p.PG_NR = ? AND m.item = 'FROM-SRC'", {p});
+            ASSERT_TRUE(copyName);
+            const QString trimmed = QString(c.typed).trimmed();
+            bool trimmedStays = false;
+            for (size_t i = 0; i < c.stored.size(); ++i)
+                if (int(i + 1) != c.meant && QString(c.stored[i]) == trimmed) trimmedStays = true;
+            const QString expectedName =
+                c.meant && trimmedStays ? QString(c.stored[size_t(c.meant - 1)]) : trimmed;
+            EXPECT_EQ(copyName->toString().toStdString(), expectedName.toStdString()) << "the copy's name";
         }
     }
 }

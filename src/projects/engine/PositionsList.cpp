@@ -209,6 +209,14 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             result.SkippedTargets.append(targetName);
             continue;
         }
+        // The copy takes the name without end blanks, unless another position
+        // that stays is stored under that very name: then it takes the name
+        // of the one it replaces, so no two positions end up named alike.
+        QString storedName = targetName;
+        if (replaced && replaced->Name != targetName) {
+            for (const NamedPosition& other : named)
+                if (other.Nr != replaced->Nr && other.Name == targetName) storedName = replaced->Name;
+        }
 
         // The nested positions of the source, by number.
         struct Child {
@@ -256,7 +264,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 position->PG_NR = target;
                 position->POS_NR = -1;
                 position->Parent = -1;
-                position->POS_NAME = targetName;
+                position->POS_NAME = storedName;
                 if (!position->Save(db, topLevel)) {
                     why = QStringLiteral("\"%1\" could not be written").arg(targetName);
                     break;
@@ -270,7 +278,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 }
 
                 // Each nested position's file is named after its holder.
-                const PositionFileLocation nested{targetFolder, targetName, s.ProjectDirName};
+                const PositionFileLocation nested{targetFolder, storedName, s.ProjectDirName};
                 for (const Child& c : children) {
                     position->Reset();
                     if (!position->Load(c.nr, sourceFolder, src.Name + QLatin1Char('_') + c.name, db)) {
@@ -284,7 +292,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                         why = QStringLiteral("\"%1\" in \"%2\" could not be written").arg(c.name, targetName);
                         break;
                     }
-                    writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(targetName) +
+                    writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(storedName) +
                                         QStringLiteral(".prj");
                     if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {position->POS_NR, c.nr})) {
                         why = db.LastError();
