@@ -1197,7 +1197,7 @@ namespace {
 
 // Every column of a project's stored header: its general row, its preferences
 // row and its discounts.
-QStringList StoredHeader(Database& db, qlonglong nr) {
+std::string StoredHeader(Database& db, qlonglong nr) {
     QStringList out;
     for (const char* sql : {"SELECT * FROM PROJ_GENERAL WHERE PG_NR = ?", "SELECT * FROM PROJ_PREFERENCES WHERE PG_NR = ?",
                             "SELECT * FROM Discounts WHERE PG_nr = ? ORDER BY MatType"}) {
@@ -1206,7 +1206,7 @@ QStringList StoredHeader(Database& db, qlonglong nr) {
             for (int i = 0; i < q.record().count(); ++i)
                 out << q.record().fieldName(i) + '=' + (q.value(i).isNull() ? "NULL" : q.value(i).toString());
     }
-    return out;
+    return out.join(QStringLiteral(", ")).toStdString();
 }
 
 // The header window as the first Edit > Header of a run shows it: made anew,
@@ -1242,7 +1242,7 @@ TEST_F(ProjectForms, ALookAtTheHeadersPagesIsNoChange) {
         for (const int mode : {1, 2, 3}) {
             ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC = ? WHERE PG_NR = ?",
                                                   {mode, project}));
-            const QStringList stored = StoredHeader(state.ADOConnection1, project);
+            const std::string stored = StoredHeader(state.ADOConnection1, project);
             const QString pref = folder.Path() + "Preferences/" + (project == 1 ? "Demo" : "Office") + ".pref";
             for (const auto& look : looks) {
                 for (const auto& way : ways) {
@@ -1327,7 +1327,7 @@ TEST_F(ProjectForms, AValueChangedOnAnyPageIsAChange) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         state.CurrentProject = int32_t(row.project);
-        const QStringList stored = StoredHeader(state.ADOConnection1, row.project);
+        const std::string stored = StoredHeader(state.ADOConnection1, row.project);
         TF_ProjectHeader* h = ShowNewHeader();
         row.change(h);
         ASSERT_TRUE(h->isVisible());
@@ -1361,7 +1361,9 @@ TEST_F(ProjectForms, ShowingTheHeaderChangesNothingTheProgramHoldsOfTheProject) 
                            QString::number(state.ProjectCornerType), QString::number(state.ProjectExecutionCostMode),
                            state.ProjectCurrency2, QString::number(state.ProjectExchangeRate),
                            letterhead.Reference, letterhead.Name, letterhead.Designation, letterhead.Date,
-                           letterhead.System};
+                           letterhead.System}
+            .join(QStringLiteral(" | "))
+            .toStdString();
     };
     const struct {
         const char* what;
@@ -1386,24 +1388,24 @@ TEST_F(ProjectForms, ShowingTheHeaderChangesNothingTheProgramHoldsOfTheProject) 
     for (const auto& customer : customers) {
         ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_GENERAL SET PG_REF = ?, PG_SER = ? WHERE PG_NR = 1",
                                               {customer.customer, customer.series}));
-        const QStringList stored = StoredHeader(state.ADOConnection1, 1);
+        const std::string stored = StoredHeader(state.ADOConnection1, 1);
         for (const auto& way : ways) {
             SCOPED_TRACE(QStringLiteral("customer %1, the header %2").arg(customer.what, way.what).toStdString());
             // The project opened as File > Open opens it.
             const std::optional<ProjectRow> row = LoadProjectRow(state.ADOConnection1, 1);
             ASSERT_TRUE(row);
             ApplyOpenedProject(state, *row, LoadProjectPreferences(state.ADOConnection1, 1));
-            const QStringList before = held();
-            ASSERT_EQ(CurrentLetterheadProject().Reference, customer.customer);
+            const std::string before = held();
+            ASSERT_EQ(CurrentLetterheadProject().Reference.toStdString(), customer.customer);
             TF_ProjectHeader* h = ShowNewHeader();
-            EXPECT_EQ(h->ComboBox6->currentText(), customer.customer == QLatin1String("Demo Client")
-                                                       ? QString(customer.customer) : QString());
+            EXPECT_EQ(h->ComboBox6->currentText().toStdString(),
+                      customer.customer == std::string("Demo Client") ? customer.customer : "");
             dialogs.Clear();
             way.leave(h);
             QCoreApplication::processEvents();
             EXPECT_EQ(h->isVisible(), way.open);
-            EXPECT_EQ(CurrentLetterheadProject().Reference, customer.customer) << "the offer's reference";
-            EXPECT_EQ(state.ProjectSeries, customer.series);
+            EXPECT_EQ(CurrentLetterheadProject().Reference.toStdString(), customer.customer) << "the offer's reference";
+            EXPECT_EQ(state.ProjectSeries.toStdString(), customer.series);
             EXPECT_EQ(held(), before);
             EXPECT_EQ(StoredHeader(state.ADOConnection1, 1), stored);
             if (h->isVisible()) h->Button2->click();
@@ -1424,12 +1426,12 @@ TEST_F(ProjectForms, ShowingTheHeaderChangesNothingTheProgramHoldsOfTheProject) 
     ASSERT_GT(made, 2);
     ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
     F_ProjectHeader->Button2->click();
-    const QStringList afterCancel = held();
+    const std::string afterCancel = held();
     const std::optional<ProjectRow> copy = LoadProjectRow(state.ADOConnection1, int32_t(made));
     ASSERT_TRUE(copy);
     ApplyOpenedProject(state, *copy, LoadProjectPreferences(state.ADOConnection1, int32_t(made)));
     EXPECT_EQ(afterCancel, held());
-    EXPECT_EQ(state.ProjectRef, "Imported Customer Ltd");
+    EXPECT_EQ(state.ProjectRef.toStdString(), "Imported Customer Ltd");
 }
 
 // Header defaults count every input, on either page: a look at Costs is no
