@@ -350,14 +350,15 @@ void TF_ProjectHeader::showEvent(QShowEvent* e) {
 }
 
 QStringList TF_ProjectHeader::InputState() const {
-    // Every value the user can change in this window, on every page, whether
-    // or not the page was shown yet (a page's boxes count as hidden until it
-    // is first shown: a look at a page is no change). Not counted: the inputs
-    // never shown, the system (read only), the lists behind the combo boxes
-    // (filled again as they drop down) and a picker's boxes opened over the
-    // window. The execution costs' share counts whichever mode hides it: it is
-    // stored all the same. The general discount counts while it is chosen, the
-    // explicit discounts while they are.
+    // Every value the user can change in this window, on every page, named
+    // one by one in a fixed order: neither which page is shown nor which pages
+    // were shown before (the page shown is raised over the others, which
+    // changes the order the window's children are found in) tells a change,
+    // only a value does. Not counted: the inputs never shown, the system (read
+    // only), the lists behind the combo boxes (filled again as they drop down)
+    // and a picker's boxes opened over the window. The execution costs' share
+    // counts whichever mode hides it: it is stored all the same. The general
+    // discount counts while it is chosen, the explicit discounts while they are.
     QStringList out;
     for (const QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit26, Edit19, Edit20, Edit6, Edit13, Edit14, Edit16,
                                Edit15, Edit11, Edit7, Edit9, Edit12, Edit22, Edit23, Edit10, Edit25, Edit24, Edit8})

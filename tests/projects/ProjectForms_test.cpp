@@ -1220,9 +1220,10 @@ TF_ProjectHeader* ShowNewHeader() {
 }  // namespace
 
 // A look at the header's pages is no change: closed by its close box or at
-// the program's end with nothing typed, the header asks nothing and writes
-// nothing (the rows as they were, no preferences file made), whatever page
-// was looked at and whatever execution-costs mode is stored.
+// the program's end with nothing typed, from the page looked at last, the
+// header asks nothing and writes nothing (the rows as they were, no
+// preferences file made), whatever pages were looked at and whatever
+// execution-costs mode is stored.
 TEST_F(ProjectForms, ALookAtTheHeadersPagesIsNoChange) {
     const struct {
         const char* what;
@@ -1232,7 +1233,9 @@ TEST_F(ProjectForms, ALookAtTheHeadersPagesIsNoChange) {
                  {"Costs", {1}, 1},
                  {"Discounts", {2}, 2},
                  {"both", {1, 2}, 2},
-                 {"both, by Ctrl+Tab", {-1, -1}, 2}};
+                 {"both, by Ctrl+Tab", {-1, -1}, 2},
+                 {"Costs, then back to General", {1, 0}, 0},
+                 {"Discounts, then Costs", {2, 1}, 1}};
     const struct {
         const char* what;
         std::function<void(TF_ProjectHeader*)> close;
@@ -1261,8 +1264,8 @@ TEST_F(ProjectForms, ALookAtTheHeadersPagesIsNoChange) {
                             h->PageControl1->setCurrentIndex(page);
                         QCoreApplication::processEvents();
                     }
+                    // Closed from the page looked at last.
                     ASSERT_EQ(h->PageControl1->currentIndex(), look.last);
-                    h->PageControl1->setCurrentIndex(0);
                     EXPECT_FALSE(h->InputChanged());
                     dialogs.Clear();
                     // Were it asked, Yes would write the header back.
@@ -1282,9 +1285,8 @@ TEST_F(ProjectForms, ALookAtTheHeadersPagesIsNoChange) {
 
 // A value changed on a page not shown before the change (the page visited,
 // the change made there, then back to General) is a change: the close box
-// asks, and No stores nothing. So is one the window holds off screen: a page
-// never visited, an explicit discount changed on a page seen at an earlier
-// showing.
+// asks, and No stores nothing. So is a value on a page never visited, and an
+// explicit discount changed on a page seen at an earlier showing.
 TEST_F(ProjectForms, AValueChangedOnAnyPageIsAChange) {
     const auto visit = [](TF_ProjectHeader* h, int page) {
         h->PageControl1->setCurrentIndex(page);
