@@ -139,10 +139,16 @@ void TF_FileNew::Button1Click() {
         return;
     }
     close();
-    s.ProjectDirName = name;
-    s.CurrentProject = nr;
-    s.LastPositionNr.clear();
-    s.ParentPositionName.clear();
+    // The copy opens as it is stored, as File > Open opens a project: its
+    // header's showing copies nothing into what the program holds of it.
+    if (const auto row = LoadProjectRow(s.ADOConnection1, nr)) {
+        ApplyOpenedProject(s, *row, LoadProjectPreferences(s.ADOConnection1, nr));
+    } else {
+        s.ProjectDirName = name;
+        s.CurrentProject = nr;
+        s.LastPositionNr.clear();
+        s.ParentPositionName.clear();
+    }
     Main().SetCommandEnabled(QStringLiteral("Delete1"), true);
     Main().SetCommandEnabled(QStringLiteral("Close1"), true);
     ShowHeaderOfNewProject();

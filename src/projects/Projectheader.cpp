@@ -349,20 +349,26 @@ void TF_ProjectHeader::showEvent(QShowEvent* e) {
 }
 
 QStringList TF_ProjectHeader::InputState() const {
-    // What the user sees and chose in this window (not in a picker it opened
-    // over itself): the inputs never shown, and the lists behind the combo
-    // boxes (filled again as they drop down), are left out. The execution
-    // costs' share counts whichever mode hides it: it is stored all the same.
+    // Every value the user can change in this window, on every page, named
+    // one by one in a fixed order: neither which page is shown nor which pages
+    // were shown before (the page shown is raised over the others, which
+    // changes the order the window's children are found in) tells a change,
+    // only a value does. Not counted: the inputs never shown, the system (read
+    // only), the lists behind the combo boxes (filled again as they drop down)
+    // and a picker's boxes opened over the window. The execution costs' share
+    // counts whichever mode hides it: it is stored all the same. The general
+    // discount counts while it is chosen, the explicit discounts while they are.
     QStringList out;
-    const auto mine = [this](const QWidget* w) { return w->window() == this && (!w->isHidden() || w == Edit10); };
-    for (const QLineEdit* e : findChildren<QLineEdit*>())
-        if (mine(e) && !qobject_cast<const QComboBox*>(e->parentWidget())) out << e->objectName() + '=' + e->text();
-    for (const QComboBox* c : findChildren<QComboBox*>())
-        if (mine(c)) out << c->objectName() + '=' + c->currentText();
-    for (const QCheckBox* c : findChildren<QCheckBox*>())
-        if (mine(c)) out << c->objectName() + '=' + QString::number(int(c->isChecked()));
-    for (const TRadioGroup* g : findChildren<TRadioGroup*>())
-        if (mine(g)) out << g->objectName() + '=' + QString::number(g->ItemIndex());
+    for (const QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit26, Edit19, Edit20, Edit6, Edit13, Edit14, Edit16,
+                               Edit15, Edit11, Edit7, Edit9, Edit12, Edit22, Edit23, Edit10, Edit25, Edit24, Edit8})
+        out << e->objectName() + '=' + e->text();
+    for (const QComboBox* c : {ComboBox6, cbox}) out << c->objectName() + '=' + c->currentText();
+    out << CheckBox1->objectName() + '=' + QString::number(int(CheckBox1->isChecked()));
+    for (const TRadioGroup* g : {CornerType, RadioGroup8, tipd})
+        out << g->objectName() + '=' + QString::number(g->ItemIndex());
+    if (tipd->ItemIndex() == 1) out << Edit21->objectName() + '=' + Edit21->text();
+    if (tipd->ItemIndex() == 2)
+        for (const DiscountNode& n : tree_) out << n.code + '=' + QString::number(n.discount);
     return out;
 }
 
@@ -402,8 +408,11 @@ void TF_ProjectHeader::FormShow() {
     DiscountsInUse = OpenPositionsAfterSave = DiscountTreeLoaded = false;
     PageControl1->setCurrentIndex(0);
 
+    // Showing the window changes nothing the program holds of the project
+    // (what the reports print of it): only a save does.
     const auto header = LoadProjectHeader(s);
     ProjectHeader h = header.value_or(ProjectHeader());
+    const QString name = isNew || !header ? s.ProjectDirName : h.general.PG_NAME;
     shown_ = h.general;
     shownRows_.clear();
     if (!isNew) shownRows_ = LoadDiscountRows(s.ADOConnection1, s.CurrentProject);
@@ -432,7 +441,6 @@ void TF_ProjectHeader::FormShow() {
         if (!header)
             Dialogs().Message(QStringLiteral("The project %1 is no longer in the database.").arg(s.CurrentProject),
                               windowTitle());
-        s.ProjectDirName = h.general.PG_NAME;
         Edit1->setText(h.general.PG_DESIGN);
         Edit2->setText(h.general.PG_DATE);
         ComboBox6->setEditText(QString());
@@ -473,43 +481,21 @@ void TF_ProjectHeader::FormShow() {
     }
     // 7, 8
     FillSeries();
-    Label26->setText(s.ProjectDirName);
-    // 9
-    CopyShownIntoState();
+    Label26->setText(name);
     // 10
     if (isNew) {
         Edit2->setText(DateTimePicker1->date().toString(Qt::ISODate));
         CheckBox1->setChecked(false);
-    } else if (s.ProjectDate.isEmpty()) {
+    } else if (h.general.PG_DATE.isEmpty()) {
         Edit2->setText(QDate::currentDate().toString(Qt::ISODate));
     } else {
-        Edit2->setText(s.ProjectDate);
-        const QDate d = QDate::fromString(s.ProjectDate, Qt::ISODate);
+        Edit2->setText(h.general.PG_DATE);
+        const QDate d = QDate::fromString(h.general.PG_DATE, Qt::ISODate);
         if (d.isValid()) DateTimePicker1->setDate(d);
     }
     // 11, 12
     Edit4->setText(QStringLiteral("DORVEX"));
     if (isNew) CornerType->SetItemIndex(4);
-    // 13
-    s.ProjectExecuted = CheckBox1->isChecked();
-    s.ProjectCurrency2 = Edit23->text();
-    s.ProjectExchangeRate = Edit22->text().toDouble();
-    s.ProjectCornerType = CornerType->ItemIndex();
-}
-
-void TF_ProjectHeader::CopyShownIntoState() {
-    AppState& s = App();
-    s.ProjectDesign = Edit1->text();
-    s.ProjectDate = Edit2->text();
-    s.ProjectRef = ComboBox6->currentText();
-    s.ProjectSystem = Edit4->text();
-    s.ProjectSeries = SeriesCode;
-    s.ProjectRemarks = Edit6->text();
-    s.ProjectColour = Edit3->text();
-    s.ProjectGlass = Edit5->text();
-    s.ProjectGlazingBead = Edit26->text();
-    s.ProjectPv = Edit19->text();
-    s.ProjectHeight = Edit20->text();
 }
 
 void TF_ProjectHeader::FillSeries() {

@@ -125,7 +125,6 @@ private:
     QStringList shownState_;
     bool cancelPressed_ = false;
     void FillSeries();
-    void CopyShownIntoState();
     void dtvDblClick();
     QList<DiscountNode> tree_;
     QList<DiscountRow> shownRows_;

@@ -2,6 +2,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -45,6 +46,8 @@
 #include "projects/Filenew.h"
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
+#include "projects/engine/Projects.h"
+#include "reports/output/engine/ReportFurniture.h"
 #include "support/Poller.h"
 #include "support/TestSupport.h"
 
@@ -1407,4 +1410,271 @@ TEST_F(ProjectForms, APickersBoxesOverTheHeaderAreNotItsInput) {
     h->Edit3->setText(h->Edit3->text());
     EXPECT_FALSE(h->InputChanged());
     h->Button2->click();
+}
+
+namespace {
+
+// Every column of a project's stored header: its general row, its preferences
+// row and its discounts.
+std::string StoredHeader(Database& db, qlonglong nr) {
+    QStringList out;
+    for (const char* sql : {"SELECT * FROM PROJ_GENERAL WHERE PG_NR = ?", "SELECT * FROM PROJ_PREFERENCES WHERE PG_NR = ?",
+                            "SELECT * FROM Discounts WHERE PG_nr = ? ORDER BY MatType"}) {
+        QSqlQuery q = db.Query(QLatin1String(sql), {nr});
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                out << q.record().fieldName(i) + '=' + (q.value(i).isNull() ? "NULL" : q.value(i).toString());
+    }
+    return out.join(QStringLiteral(", ")).toStdString();
+}
+
+// The header window as the first Edit > Header of a run shows it: made anew,
+// so that no page of it was shown before.
+TF_ProjectHeader* ShowNewHeader() {
+    delete F_ProjectHeader;
+    F_ProjectHeader = nullptr;
+    return ShowForm(F_ProjectHeader);
+}
+
+}  // namespace
+
+// A look at the header's pages is no change: closed by its close box or at
+// the program's end with nothing typed, from the page looked at last, the
+// header asks nothing and writes nothing (the rows as they were, no
+// preferences file made), whatever pages were looked at and whatever
+// execution-costs mode is stored.
+TEST_F(ProjectForms, ALookAtTheHeadersPagesIsNoChange) {
+    const struct {
+        const char* what;
+        QList<int> pages;  // -1: Ctrl+Tab
+        int last;
+    } looks[] = {{"none", {}, 0},
+                 {"Costs", {1}, 1},
+                 {"Discounts", {2}, 2},
+                 {"both", {1, 2}, 2},
+                 {"both, by Ctrl+Tab", {-1, -1}, 2},
+                 {"Costs, then back to General", {1, 0}, 0},
+                 {"Discounts, then Costs", {2, 1}, 1}};
+    const struct {
+        const char* what;
+        std::function<void(TF_ProjectHeader*)> close;
+    } ways[] = {{"the close box", [](TF_ProjectHeader* h) { h->close(); }},
+                {"the program's end", [](TF_ProjectHeader* h) { CloseFormsAsking({h}); }}};
+    for (const qlonglong project : {1, 2}) {
+        for (const int mode : {1, 2, 3}) {
+            ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC = ? WHERE PG_NR = ?",
+                                                  {mode, project}));
+            const std::string stored = StoredHeader(state.ADOConnection1, project);
+            const QString pref = folder.Path() + "Preferences/" + (project == 1 ? "Demo" : "Office") + ".pref";
+            for (const auto& look : looks) {
+                for (const auto& way : ways) {
+                    SCOPED_TRACE(QStringLiteral("project %1, mode %2, looked at %3, closed by %4")
+                                     .arg(project)
+                                     .arg(mode)
+                                     .arg(look.what, way.what)
+                                     .toStdString());
+                    state.CurrentProject = int32_t(project);
+                    TF_ProjectHeader* h = ShowNewHeader();
+                    ASSERT_EQ(h->RadioGroup8->ItemIndex(), mode);
+                    for (const int page : look.pages) {
+                        if (page < 0)
+                            QTest::keyClick(h->PageControl1->currentWidget(), Qt::Key_Tab, Qt::ControlModifier);
+                        else
+                            h->PageControl1->setCurrentIndex(page);
+                        QCoreApplication::processEvents();
+                    }
+                    // Closed from the page looked at last.
+                    ASSERT_EQ(h->PageControl1->currentIndex(), look.last);
+                    EXPECT_FALSE(h->InputChanged());
+                    dialogs.Clear();
+                    // Were it asked, Yes would write the header back.
+                    dialogs.AnswerYesNoCancel(Answer::Yes);
+                    way.close(h);
+                    QCoreApplication::processEvents();
+                    EXPECT_TRUE(dialogs.Log().empty()) << qPrintable(dialogs.Log().front().text);
+                    EXPECT_FALSE(h->isVisible());
+                    EXPECT_EQ(StoredHeader(state.ADOConnection1, project), stored);
+                    EXPECT_FALSE(QFile::exists(pref)) << "nothing was saved";
+                    QFile::remove(pref);
+                }
+            }
+        }
+    }
+}
+
+// A value changed on a page not shown before the change (the page visited,
+// the change made there, then back to General) is a change: the close box
+// asks, and No stores nothing. So is a value on a page never visited, and an
+// explicit discount changed on a page seen at an earlier showing.
+TEST_F(ProjectForms, AValueChangedOnAnyPageIsAChange) {
+    const auto visit = [](TF_ProjectHeader* h, int page) {
+        h->PageControl1->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+    };
+    const auto fittings = [](TF_ProjectHeader* h) {
+        for (int i = 0; i < h->DiscountNodes().size(); ++i)
+            if (h->DiscountNodes()[i].code == "2.1") return i;
+        return -1;
+    };
+    const struct {
+        const char* what;
+        qlonglong project;
+        std::function<void(TF_ProjectHeader*)> change;
+    } rows[] = {
+        {"the profit, on Costs", 1, [&](TF_ProjectHeader* h) { visit(h, 1); h->Edit15->setText("17"); }},
+        {"the price per hour of fitting, on Costs", 1, [&](TF_ProjectHeader* h) { visit(h, 1); h->Edit24->setText("50"); }},
+        {"the execution costs' mode, on Costs", 1,
+         [&](TF_ProjectHeader* h) { visit(h, 1); h->RadioGroup8->SetItemIndex(3); }},
+        {"the execution costs' share, its mode hiding it", 2,
+         [&](TF_ProjectHeader* h) { visit(h, 1); h->Edit10->setText("12"); }},
+        {"a general discount, on Discounts", 1, [&](TF_ProjectHeader* h) {
+             visit(h, 2);
+             h->tipd->SetItemIndex(1);
+             h->Edit21->setText("5");
+         }},
+        {"an explicit discount, on Discounts", 2, [&](TF_ProjectHeader* h) {
+             visit(h, 2);
+             h->SetNodeDiscount(fittings(h), "20");
+         }},
+        {"an explicit discount, the page seen at an earlier showing", 2, [&](TF_ProjectHeader* h) {
+             visit(h, 2);
+             h->Button2->click();
+             ShowForm(F_ProjectHeader);
+             visit(h, 2);
+             h->SetNodeDiscount(fittings(h), "20");
+         }},
+        {"the profit, its page never shown", 1, [](TF_ProjectHeader* h) { h->Edit15->setText("17"); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        state.CurrentProject = int32_t(row.project);
+        const std::string stored = StoredHeader(state.ADOConnection1, row.project);
+        TF_ProjectHeader* h = ShowNewHeader();
+        row.change(h);
+        ASSERT_TRUE(h->isVisible());
+        visit(h, 0);
+        EXPECT_TRUE(h->InputChanged());
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::No);
+        h->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.Log().size(), 1u);
+        EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+        EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_EQ(StoredHeader(state.ADOConnection1, row.project), stored);
+    }
+}
+
+// Showing the header changes nothing the program holds of the open project,
+// what the reports print of it (the offer's reference, the letterhead, the
+// prices' currency, ...): neither while it is open nor after it is left by
+// Cancel or its close box, nor after OK is refused. A customer that is not
+// among the companies (a project taken in from another copy) shows an empty
+// box, and a series this copy lacks the empty series: the project keeps both.
+TEST_F(ProjectForms, ShowingTheHeaderChangesNothingTheProgramHoldsOfTheProject) {
+    const auto held = [this] {
+        const LetterheadProject letterhead = CurrentLetterheadProject();
+        return QStringList{QString::number(state.CurrentProject), state.ProjectDirName, state.ProjectDesign,
+                           state.ProjectDate, state.ProjectRef, state.ProjectSystem, state.ProjectSeries,
+                           state.ProjectRemarks, state.ProjectPv, state.ProjectHeight, state.ProjectColour,
+                           state.ProjectGlass, state.ProjectGlazingBead, QString::number(state.ProjectExecuted),
+                           QString::number(state.ProjectCornerType), QString::number(state.ProjectExecutionCostMode),
+                           state.ProjectCurrency2, QString::number(state.ProjectExchangeRate),
+                           letterhead.Reference, letterhead.Name, letterhead.Designation, letterhead.Date,
+                           letterhead.System}
+            .join(QStringLiteral(" | "))
+            .toStdString();
+    };
+    const struct {
+        const char* what;
+        const char* customer;
+        const char* series;
+    } customers[] = {{"among the companies", "Demo Client", "K50"},
+                     {"not among them", "Imported Customer Ltd", "X90"}};
+    const struct {
+        const char* what;
+        std::function<void(TF_ProjectHeader*)> leave;
+        bool open;
+    } ways[] = {
+        {"left open", [](TF_ProjectHeader*) {}, true},
+        {"Cancel", [](TF_ProjectHeader* h) { h->Button2->click(); }, false},
+        {"its close box", [](TF_ProjectHeader* h) { h->close(); }, false},
+        {"OK refused", [](TF_ProjectHeader* h) {
+             // A customer no company is refused as it is; a known one with a profit that is no number.
+             if (!h->ComboBox6->currentText().isEmpty()) h->Edit15->setText("abc");
+             h->Button1->click();
+         }, true},
+    };
+    for (const auto& customer : customers) {
+        ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_GENERAL SET PG_REF = ?, PG_SER = ? WHERE PG_NR = 1",
+                                              {customer.customer, customer.series}));
+        const std::string stored = StoredHeader(state.ADOConnection1, 1);
+        for (const auto& way : ways) {
+            SCOPED_TRACE(QStringLiteral("customer %1, the header %2").arg(customer.what, way.what).toStdString());
+            // The project opened as File > Open opens it.
+            const std::optional<ProjectRow> row = LoadProjectRow(state.ADOConnection1, 1);
+            ASSERT_TRUE(row);
+            ApplyOpenedProject(state, *row, LoadProjectPreferences(state.ADOConnection1, 1));
+            const std::string before = held();
+            ASSERT_EQ(CurrentLetterheadProject().Reference.toStdString(), customer.customer);
+            TF_ProjectHeader* h = ShowNewHeader();
+            EXPECT_EQ(h->ComboBox6->currentText().toStdString(),
+                      customer.customer == std::string("Demo Client") ? customer.customer : "");
+            dialogs.Clear();
+            way.leave(h);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(h->isVisible(), way.open);
+            EXPECT_EQ(CurrentLetterheadProject().Reference.toStdString(), customer.customer) << "the offer's reference";
+            EXPECT_EQ(state.ProjectSeries.toStdString(), customer.series);
+            EXPECT_EQ(held(), before);
+            EXPECT_EQ(StoredHeader(state.ADOConnection1, 1), stored);
+            if (h->isVisible()) h->Button2->click();
+            EXPECT_EQ(held(), before) << "after Cancel";
+        }
+    }
+
+    // A project copied by File > New is held as it is stored, its header
+    // left by Cancel.
+    TF_FileNew* form = ShowForm(F_FileNew);
+    form->CheckBox1->setChecked(true);
+    form->Edit2->setText("Demo");
+    form->Edit1->setText("Copy of Demo");
+    dialogs.Clear();
+    form->Button1->click();
+    ASSERT_EQ(dialogs.Messages(), QStringList());
+    const qlonglong made = Count("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'Copy of Demo'");
+    ASSERT_GT(made, 2);
+    ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+    F_ProjectHeader->Button2->click();
+    const std::string afterCancel = held();
+    const std::optional<ProjectRow> copy = LoadProjectRow(state.ADOConnection1, int32_t(made));
+    ASSERT_TRUE(copy);
+    ApplyOpenedProject(state, *copy, LoadProjectPreferences(state.ADOConnection1, int32_t(made)));
+    EXPECT_EQ(afterCancel, held());
+    EXPECT_EQ(state.ProjectRef.toStdString(), "Imported Customer Ltd");
+}
+
+// Header defaults count every input, on either page: a look at Costs is no
+// change there either.
+TEST_F(ProjectForms, ALookAtHeaderDefaultsCostsIsNoChange) {
+    for (const bool programsEnd : {false, true}) {
+        SCOPED_TRACE(programsEnd ? "the program's end" : "the close box");
+        delete F_EditHeader;
+        F_EditHeader = nullptr;
+        TF_EditHeader* e = ShowForm(F_EditHeader);
+        e->PageControl1->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        e->PageControl1->setCurrentIndex(0);
+        EXPECT_FALSE(e->Changed());
+        dialogs.Clear();
+        dialogs.AnswerYesNoCancel(Answer::Yes);
+        if (programsEnd)
+            CloseFormsAsking({e});
+        else
+            e->close();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.Log().empty());
+        EXPECT_FALSE(e->isVisible());
+    }
 }
