@@ -318,9 +318,13 @@ void TFR_ListOfParts::ShowNavigation(bool show) {
     ReportCanvas::ShowNavigation(show);
 }
 
+void TFR_ListOfParts::ShowCaption() {
+    setWindowTitle(subject_ ? BaseCaption() + QStringLiteral(" - [") + *subject_ + QStringLiteral("]") : BaseCaption());
+}
+
 void TFR_ListOfParts::StartReport(int n) {
-    const QString subject = HasApp() ? App().ReportTitle : QString();
-    setWindowTitle(BaseCaption() + QStringLiteral(" - [") + subject + QStringLiteral("]"));
+    subject_ = HasApp() ? App().ReportTitle : QString();
+    ShowCaption();
     ReportCanvas::StartReport(n);
     MyButton2->setEnabled(false);
     MyButton3->setEnabled(false);
@@ -464,7 +468,8 @@ void TFR_ListOfParts::closeEvent(QCloseEvent* e) {
 
 void TFR_ListOfParts::FormClose() {
     CloseReport();
-    setWindowTitle(BaseCaption());
+    subject_.reset();
+    ShowCaption();
     sb->unsetCursor();
     SetPagingEnabled(false);
     SetExportsEnabled(false);
