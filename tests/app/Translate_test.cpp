@@ -751,10 +751,9 @@ namespace {
 struct CodeSetTexts {
     const char* form;
     std::function<QWidget*()> make;
-    // Shows the form as the program does; it is closed again unless it stays
-    // shown across the change of language.
+    // Shows the form as the program does, and closes it again: a language
+    // is chosen with every other window closed.
     std::function<void(QWidget*)> show;
-    bool shownAcrossTheChange;
     std::function<QStringList(QWidget*)> texts;
     std::map<int, QStringList> expected;  // by language
 };
@@ -776,12 +775,8 @@ QWidget* MadeReportWindow() {
     return FR_ListOfParts;
 }
 
-void ReportStarted(QWidget* window) {
-    App().ReportTitle = QStringLiteral("W1");
-    static_cast<TFR_ListOfParts*>(window)->StartReport(1);
-}
-
-QStringList ReportCaptions(QWidget* window) { return {App().ReportCaption, window->windowTitle()}; }
+// The caption of the last report started.
+QString startedReportCaption;
 
 }  // namespace
 
@@ -807,26 +802,29 @@ TEST_F(FormsSettingTexts, FollowAChangeOfLanguageInBothDirections) {
         ASSERT_EQ(state.LangId, lang);
     };
     const CodeSetTexts cases[] = {
-        {"F_SelectGlass", Made(F_SelectGlass), ShowAndClose, false,
+        {"F_SelectGlass", Made(F_SelectGlass), ShowAndClose,
          [](QWidget* f) {
              auto* g = static_cast<TF_SelectGlass*>(f);
              return QStringList{g->Button1->text(), g->Button2->text()};
          },
          {{1, {"Shutters...", "Riflaj..."}}, {2, {"Obloane...", "Riflaj..."}}}},
-        {"EditorResurse", Made(EditorResurse), ShowAndClose, false,
+        {"EditorResurse", Made(EditorResurse), ShowAndClose,
          [](QWidget* f) {
              auto* grid = static_cast<TEditorResurse*>(f)->listaCheckBox;
              return QStringList{grid->horizontalHeaderItem(0)->text(), grid->horizontalHeaderItem(1)->text()};
          },
          {{1, {"Caption", "Value"}}, {2, {"Eticheta", "Valoare"}}}},
-        {"FR_ListOfParts (a report shown across the change)", MadeReportWindow, ReportStarted, true,
-         ReportCaptions, {{1, {"Computation", "Computation - [W1]"}}, {2, {"Calcul", "Calcul - [W1]"}}}},
-        {"FR_ListOfParts (closed before the change)", MadeReportWindow,
+        // The report window's caption, and the main window's copy of it that
+        // a report's caption starts with.
+        {"FR_ListOfParts", MadeReportWindow,
          [](QWidget* w) {
-             ReportStarted(w);
+             App().ReportTitle = QStringLiteral("W1");
+             static_cast<TFR_ListOfParts*>(w)->StartReport(1);
+             startedReportCaption = w->windowTitle();
              w->close();
          },
-         false, ReportCaptions, {{1, {"Computation", "Computation"}}, {2, {"Calcul", "Calcul"}}}},
+         [](QWidget* w) { return QStringList{App().ReportCaption, startedReportCaption, w->windowTitle()}; },
+         {{1, {"Computation", "Computation - [W1]", "Computation"}}, {2, {"Calcul", "Calcul - [W1]", "Calcul"}}}},
     };
     for (const CodeSetTexts& c : cases) {
         for (const int from : {1, 2}) {
@@ -838,11 +836,11 @@ TEST_F(FormsSettingTexts, FollowAChangeOfLanguageInBothDirections) {
             c.show(form);
             EXPECT_EQ(c.texts(form).join(" | ").toStdString(), c.expected.at(from).join(" | ").toStdString());
             ASSERT_NO_FATAL_FAILURE(chooseLanguage(to));
-            if (!c.shownAcrossTheChange) c.show(form);
+            c.show(form);
             EXPECT_EQ(c.texts(form).join(" | ").toStdString(), c.expected.at(to).join(" | ").toStdString());
             // And back.
             ASSERT_NO_FATAL_FAILURE(chooseLanguage(from));
-            if (!c.shownAcrossTheChange) c.show(form);
+            c.show(form);
             EXPECT_EQ(c.texts(form).join(" | ").toStdString(), c.expected.at(from).join(" | ").toStdString());
             form->close();
             delete form.data();

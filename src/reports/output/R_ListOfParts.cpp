@@ -318,13 +318,9 @@ void TFR_ListOfParts::ShowNavigation(bool show) {
     ReportCanvas::ShowNavigation(show);
 }
 
-void TFR_ListOfParts::ShowCaption() {
-    setWindowTitle(subject_ ? BaseCaption() + QStringLiteral(" - [") + *subject_ + QStringLiteral("]") : BaseCaption());
-}
-
 void TFR_ListOfParts::StartReport(int n) {
-    subject_ = HasApp() ? App().ReportTitle : QString();
-    ShowCaption();
+    const QString subject = HasApp() ? App().ReportTitle : QString();
+    setWindowTitle(BaseCaption() + QStringLiteral(" - [") + subject + QStringLiteral("]"));
     ReportCanvas::StartReport(n);
     MyButton2->setEnabled(false);
     MyButton3->setEnabled(false);
@@ -468,8 +464,7 @@ void TFR_ListOfParts::closeEvent(QCloseEvent* e) {
 
 void TFR_ListOfParts::FormClose() {
     CloseReport();
-    subject_.reset();
-    ShowCaption();
+    setWindowTitle(BaseCaption());
     sb->unsetCursor();
     SetPagingEnabled(false);
     SetExportsEnabled(false);

@@ -4,7 +4,6 @@
 // start-up and kept for the whole run; between reports it is hidden.
 
 #include <QWidget>
-#include <optional>
 
 #include "reports/output/engine/PageSelection.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -32,9 +31,6 @@ public:
     void StartReport(int n) override;
     void FinishReport() override;
     void ShowNavigation(bool show) override;
-    // The caption: the main window's ReportCaption, followed by the report
-    // being built or shown, if any. Shown again after a change of language.
-    void ShowCaption();
 
     QScrollArea* sb = nullptr;
     QPushButton* MyButton2 = nullptr;  // Close
@@ -99,8 +95,6 @@ private:
 
     ReportPageView* view_ = nullptr;
     bool relayoutPending_ = false;
-    // The report the caption names, from its start until the window closes.
-    std::optional<QString> subject_;
 };
 
 extern TFR_ListOfParts* FR_ListOfParts;
