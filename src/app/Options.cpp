@@ -28,6 +28,7 @@
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
+#include "reports/output/R_ListOfParts.h"
 
 namespace kesto {
 
@@ -379,6 +380,9 @@ bool TF_Options::MyButton1Click() {
             // The caption is translated from the program's name alone; the
             // open project is added once afterwards.
             if (F_Main && !s.BaseCaption.isEmpty()) F_Main->setWindowTitle(s.BaseCaption);
+            // So is the report window's (every other window is closed), which
+            // a report's caption starts with.
+            if (FR_ListOfParts && !s.ReportCaption.isEmpty()) FR_ListOfParts->setWindowTitle(s.ReportCaption);
             TranslateAllForms(s.LangId);
             if (F_Main) {
                 // Translating gave the main window its caption without a
@@ -387,6 +391,7 @@ bool TF_Options::MyButton1Click() {
                 if (s.CurrentProject > 0 && !s.ProjectDirName.isEmpty()) F_Main->ShowProjectCaption();
                 F_Main->KeepMenuWhole();
             }
+            if (FR_ListOfParts) s.ReportCaption = FR_ListOfParts->windowTitle();
         }
         // Connecting a database forgets the open project: so do the menus
         // and the caption.

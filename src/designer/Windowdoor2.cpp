@@ -782,9 +782,11 @@ void TF_WD::FormShow() {
     for (QRadioButton* r : {l5, l6}) r->setVisible(CurtainWallMode == 0);
     Button12->setEnabled(CurtainWallMode == 0);
 
-    // 5. The thumbnails and the glass edit.
+    // 5. The thumbnails and the glass edit; no surface is chosen yet, so
+    // none names its glass.
     PozeShow();
     f->clear();
+    selgeam->clear();
     Edit3->clear();
     Edit3Change();
     OldPosNr = -1;
@@ -1488,6 +1490,7 @@ void TF_WD::Button10Click() {
     if (!rowsOk || !colsOk || rows < 2 || cols < 2) return;
     f->hide();
     f->setText(QStringLiteral("0"));
+    selgeam->clear();
     Apply(ApplyRegularGrid(*Session, GridLayer(), Edit1->text(), Edit2->text(), DialogsSink(), CurtainWallMode != 0,
                            FixedColumn, FixedRow));
 }
@@ -1534,6 +1537,7 @@ void TF_WD::LeftImgDbClick(QLabel* thumbnail) {
     if (!SelectedThumbnail) return;
     f->hide();
     f->setText(QStringLiteral("0"));
+    selgeam->clear();
     e->hide();
     Apply(ApplyGridStructure(*Session, SelectedThumbnail->property("Tag").toInt(), App().ADOConnection2, DialogsSink(),
                              CurtainWallMode != 0, FixedColumn, FixedRow));
@@ -1773,6 +1777,7 @@ void TF_WD::EditDimensionLabel() {
     if (!hit) return;
     f->hide();
     f->setText(QStringLiteral("0"));
+    selgeam->clear();
     const TRect& r = hit.Rect;
     const double current = DimensionValue(EditedPosition(), hit);
     sizeBeingTyped_ = SizeBeingTyped{hit, current};

@@ -195,6 +195,7 @@ void TF_WD::Button22Click() {
     ShowCaption(true);
     ReadChildren();
     f->setText(QStringLiteral("0"));
+    selgeam->clear();
     f->hide();
     s.ProjectSeries = SavedProjectSeries;
     s.ProjectPv = SavedProjectPv;

@@ -68,8 +68,6 @@ TEditorResurse::TEditorResurse(QWidget* parent) : QDialog(parent) {
     listaCheckBox->setColumnWidth(1, 77);
     listaCheckBox->verticalHeader()->hide();
     listaCheckBox->verticalHeader()->setDefaultSectionSize(17);
-    // The grid titles are messages, so they follow the language.
-    listaCheckBox->setHorizontalHeaderLabels({GetMessage(261), GetMessage(262)});
 
     checkBoxChecked = Named<QCheckBox>(this, "checkBoxChecked", QStringLiteral("Checked"));
     checkBoxChecked->setGeometry(400, 64, 97, 17);
@@ -173,6 +171,8 @@ void TEditorResurse::ApplyAdminMode() { MyButton8->setVisible(HasApp() && App().
 
 void TEditorResurse::showEvent(QShowEvent* e) {
     ApplyAdminMode();
+    // The grid titles are messages: set at each showing, they follow the language.
+    listaCheckBox->setHorizontalHeaderLabels({GetMessage(261), GetMessage(262)});
     Saved = 0;
     QDialog::showEvent(e);
 }

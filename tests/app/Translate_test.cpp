@@ -35,6 +35,8 @@
 
 #include "app/Login.h"
 #include "app/Main.h"
+#include "app/Options.h"
+#include "app/widgets/MainServices.h"
 #include "app/engine/AppState.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
@@ -57,6 +59,7 @@
 #include "projects/Projectheader.h"
 #include "projects/Searchname.h"
 #include "projects/Selectposition.h"
+#include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "stock/Stocks.h"
 #include "stock/Stocks_op.h"
@@ -738,5 +741,111 @@ TEST_F(HeldDialogTexts, AHeldDialogAndItsHolderEachShowTheirOwnTextsAfterALangua
     closer.stop();
     state.LangId = 1;
     TranslateAllForms(1);
+    F_Main = nullptr;
+}
+
+namespace {
+
+// A form whose code sets texts of its own besides those its rows translate:
+// how the program shows it, and those texts.
+struct CodeSetTexts {
+    const char* form;
+    std::function<QWidget*()> make;
+    // Shows the form as the program does, and closes it again: a language
+    // is chosen with every other window closed.
+    std::function<void(QWidget*)> show;
+    std::function<QStringList(QWidget*)> texts;
+    std::map<int, QStringList> expected;  // by language
+};
+
+// Shown and closed again, as a modal form comes and goes.
+void ShowAndClose(QWidget* form) {
+    form->show();
+    QCoreApplication::processEvents();
+    form->close();
+}
+
+// The report window, made as the program makes it at its start: the main
+// window's first showing stores its caption.
+QWidget* MadeReportWindow() {
+    FR_ListOfParts = new TFR_ListOfParts();
+    QObject::connect(FR_ListOfParts, &QObject::destroyed, [] { FR_ListOfParts = nullptr; });
+    TranslateForm(FR_ListOfParts);
+    App().ReportCaption = FR_ListOfParts->windowTitle();
+    return FR_ListOfParts;
+}
+
+// The caption of the last report started.
+QString startedReportCaption;
+
+}  // namespace
+
+using FormsSettingTexts = test::DemoProjectFixture;
+
+// The texts a form's code sets (a suffix added to a translated caption, grid
+// titles from messages, a caption taken from another form) follow a change
+// of language made in Options, in both directions, whichever language the
+// form was made and first shown in.
+TEST_F(FormsSettingTexts, FollowAChangeOfLanguageInBothDirections) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    TranslateForm(&main, 1);
+    const auto chooseLanguage = [&](int lang) {
+        TF_Options options;
+        options.FormShow();
+        for (int i = 0; i < options.ComboBox1->count(); ++i)
+            if (options.LangIds[size_t(i)] == lang) options.ComboBox1->setCurrentIndex(i);
+        options.NewLangId = lang;
+        OptionsChangePending = true;
+        ASSERT_TRUE(options.MyButton1Click()) << qPrintable(dialogs.Messages().join("\n"));
+        ASSERT_EQ(state.LangId, lang);
+    };
+    const CodeSetTexts cases[] = {
+        {"F_SelectGlass", Made(F_SelectGlass), ShowAndClose,
+         [](QWidget* f) {
+             auto* g = static_cast<TF_SelectGlass*>(f);
+             return QStringList{g->Button1->text(), g->Button2->text()};
+         },
+         {{1, {"Shutters...", "Riflaj..."}}, {2, {"Obloane...", "Riflaj..."}}}},
+        {"EditorResurse", Made(EditorResurse), ShowAndClose,
+         [](QWidget* f) {
+             auto* grid = static_cast<TEditorResurse*>(f)->listaCheckBox;
+             return QStringList{grid->horizontalHeaderItem(0)->text(), grid->horizontalHeaderItem(1)->text()};
+         },
+         {{1, {"Caption", "Value"}}, {2, {"Eticheta", "Valoare"}}}},
+        // The report window's caption, and the main window's copy of it that
+        // a report's caption starts with.
+        {"FR_ListOfParts", MadeReportWindow,
+         [](QWidget* w) {
+             App().ReportTitle = QStringLiteral("W1");
+             static_cast<TFR_ListOfParts*>(w)->StartReport(1);
+             startedReportCaption = w->windowTitle();
+             w->close();
+         },
+         [](QWidget* w) { return QStringList{App().ReportCaption, startedReportCaption, w->windowTitle()}; },
+         {{1, {"Computation", "Computation - [W1]", "Computation"}}, {2, {"Calcul", "Calcul - [W1]", "Calcul"}}}},
+    };
+    for (const CodeSetTexts& c : cases) {
+        for (const int from : {1, 2}) {
+            const int to = 3 - from;
+            SCOPED_TRACE(QStringLiteral("%1, language %2 -> %3").arg(c.form).arg(from).arg(to).toStdString());
+            ASSERT_NO_FATAL_FAILURE(chooseLanguage(from));
+            QPointer<QWidget> form = c.make();
+            ASSERT_TRUE(form);
+            c.show(form);
+            EXPECT_EQ(c.texts(form).join(" | ").toStdString(), c.expected.at(from).join(" | ").toStdString());
+            ASSERT_NO_FATAL_FAILURE(chooseLanguage(to));
+            c.show(form);
+            EXPECT_EQ(c.texts(form).join(" | ").toStdString(), c.expected.at(to).join(" | ").toStdString());
+            // And back.
+            ASSERT_NO_FATAL_FAILURE(chooseLanguage(from));
+            c.show(form);
+            EXPECT_EQ(c.texts(form).join(" | ").toStdString(), c.expected.at(from).join(" | ").toStdString());
+            form->close();
+            delete form.data();
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(chooseLanguage(1));
     F_Main = nullptr;
 }

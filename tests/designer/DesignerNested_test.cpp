@@ -588,3 +588,31 @@ TEST_F(DesignerNested, AtTheProgramsEndANestedPositionAndItsHolderAreSavedTheNes
     EXPECT_EQ(written.first(), "A") << qPrintable(written.join(','));
     EXPECT_TRUE(written.contains("W3")) << qPrintable(written.join(','));
 }
+
+// The bottom bar names the glass of the chosen surface only: once the nested
+// position a surface holds is opened and closed again, no surface is chosen,
+// and a position opened next starts with none, whatever the last one showed.
+TEST_F(DesignerNested, TheBottomBarNamesNoGlassOnceNoSurfaceIsChosen) {
+    Open("W3");
+    Mark(1);
+    ASSERT_EQ(F_WD->selgeam->text().toStdString(), "#A") << "the surface holding the nested position";
+    dialogs.AnswerYes(false);
+    WithChild([] { F_WD->Structureinstructure1->trigger(); }, [](TF_WD& child) {
+        EXPECT_EQ(child.EditedPosition().POS_NAME, "A");
+        child.Button20Click();
+    });
+    EXPECT_EQ(F_WD->f->text(), "0");
+    EXPECT_EQ(F_WD->selgeam->text().toStdString(), "") << "W3 with no surface chosen";
+    // W3 closed, W2 opened.
+    F_WD->Button20Click();
+    ASSERT_FALSE(F_WD->isVisible());
+    Open("W2");
+    EXPECT_EQ(F_WD->selgeam->text().toStdString(), "") << "W2 just opened";
+    // W3 left while its surface was chosen (the designer hidden), W2 opened.
+    Open("W3");
+    Mark(1);
+    ASSERT_EQ(F_WD->selgeam->text().toStdString(), "#A");
+    Open("W2");
+    EXPECT_EQ(F_WD->selgeam->text().toStdString(), "") << "W2 opened after W3 with its surface chosen";
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('\n').toStdString();
+}

@@ -1,6 +1,8 @@
 // The catalog pickers: the rows they list, the search boxes, what OK, Cancel
 // and a click leave in Choice, and the item picker's presets.
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -233,4 +235,31 @@ TEST_F(PickerFixture, EveryPickerTextHasARowInLanguage2) {
     forms.emplace_back(new TF_SelOptParam);
     forms.emplace_back(new TF_SelSeriesSets);
     for (const auto& form : forms) test::ExpectEveryTextHasARow(state.ADOConnection2, form.get(), 2);
+}
+
+// The item picker's last column reaches the grid's right edge at its first
+// showing and at every later one, in the same language or after a change of
+// language (the picker is hidden while the language changes, as a modal form
+// is), in both directions.
+TEST_F(PickerFixture, ItemPickersLastColumnReachesTheRightEdgeAfterALanguageChange) {
+    for (const int from : {1, 2}) {
+        const int to = 3 - from;
+        SCOPED_TRACE(QStringLiteral("language %1 -> %2").arg(from).arg(to).toStdString());
+        TF_SelItem p;
+        TranslateForm(&p, from);
+        const auto rightEdgeGap = [&p] {
+            QCoreApplication::processEvents();
+            QHeaderView* h = p.DBGrid1->horizontalHeader();
+            const int last = p.DBGrid1->columnCount() - 1;
+            return h->viewport()->width() - (h->sectionViewportPosition(last) + h->sectionSize(last));
+        };
+        for (const int lang : {from, from, to, from}) {
+            SCOPED_TRACE(lang);
+            TranslateForm(&p, lang);
+            p.show();
+            ASSERT_GT(p.DBGrid1->rowCount(), 0);
+            EXPECT_EQ(rightEdgeGap(), 0);
+            p.hide();
+        }
+    }
 }

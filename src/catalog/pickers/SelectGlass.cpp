@@ -92,13 +92,10 @@ TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
 void TF_SelectGlass::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    if (!captionsDone_) {
-        // The two infill buttons end in "..." in every language: added once,
-        // after the form has been translated.
-        Button1->setText(Button1->text() + QStringLiteral("..."));
-        Button2->setText(Button2->text() + QStringLiteral("..."));
-        captionsDone_ = true;
-    }
+    // The two infill buttons end in "..." in every language: added at each
+    // showing, as a change of language puts their texts back without it.
+    for (QPushButton* b : {Button1, Button2})
+        if (!b->text().endsWith(QStringLiteral("..."))) b->setText(b->text() + QStringLiteral("..."));
     LathDirection = LathDirectionOf(RadioButton1->isChecked());
     ChosenGlass.clear();
     Cod->clear();

@@ -51,7 +51,6 @@ protected:
 
 private:
     void ChooseInfill(const QString& infill);
-    bool captionsDone_ = false;
 };
 
 extern TF_SelectGlass* F_SelectGlass;

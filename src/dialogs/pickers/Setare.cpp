@@ -14,6 +14,7 @@
 #include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -114,6 +115,7 @@ void TF_Setare::FormShow() {
     // The set numbers are shown whole.
     DBGrid1->resizeColumnToContents(0);
     DBGrid1->setColumnWidth(0, std::max(48, DBGrid1->columnWidth(0)));
+    StretchLastColumnAgain(DBGrid1);
     Image1->clear();
     // The list opens on the set the surface has now, else on the first set,
     // chosen as a click chooses it: what is highlighted is what OK (and

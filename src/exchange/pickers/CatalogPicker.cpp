@@ -16,6 +16,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/GridColumns.h"
 
 namespace kesto {
 
@@ -102,6 +103,7 @@ void CatalogPicker::FillGrid() {
     // Every column as wide as its longest text, so that no designation is cut;
     // the last one takes what is left.
     DBGrid1->resizeColumnsToContents();
+    StretchLastColumnAgain(DBGrid1);
 }
 
 void CatalogPicker::ApplyFilter() {

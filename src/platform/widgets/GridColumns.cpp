@@ -53,7 +53,17 @@ int FitColumnsToTexts(QTableWidget* grid, int most) {
         total += c == last && head->stretchLastSection() ? std::max(need, head->defaultSectionSize())
                                                          : grid->columnWidth(c);
     }
+    StretchLastColumnAgain(grid);
     return total;
+}
+
+void StretchLastColumnAgain(QTableWidget* grid) {
+    QHeaderView* head = grid->horizontalHeader();
+    if (!head->stretchLastSection()) return;
+    // Turned on, the stretch lays the columns out again from the last
+    // column's present width.
+    head->setStretchLastSection(false);
+    head->setStretchLastSection(true);
 }
 
 }  // namespace kesto

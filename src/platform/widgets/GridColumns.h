@@ -16,6 +16,12 @@ int ColumnWidthForTexts(const QTableWidget* grid, int column);
 // vertical scroll bar: how wide the grid must be to show them all.
 int FitColumnsToTexts(QTableWidget* grid, int most);
 
+// A last column that stretches over the rest of the grid stretches again
+// only when the grid changes size: once a column's width was set (to its
+// texts, at a showing that finds the grid as large as before), it takes
+// what is left again, never less than the width it was given.
+void StretchLastColumnAgain(QTableWidget* grid);
+
 }  // namespace kesto
 
 namespace kesto {
