@@ -57,11 +57,6 @@ bool IsUsableFileName(const QString& name);
 // What refuses a position name that cannot name the position's file, in the
 // user's language (the name quoted in it).
 QString PositionNameRefusal(const QString& name);
-// Why the file at `path` could not be written, in the user's language, as
-// far as the file system shows it: a folder of that name in its place, its
-// folder missing, its folder or the file not to be written, else the
-// system's refusal.
-QString FileUnwritableCause(const QString& path);
 // "The position file "PATH" could not be written: " and that cause.
 QString PositionFileNotWritten(const QString& path);
 // "The position file "PATH" could not be put back as it was: " and why; it

@@ -9,6 +9,7 @@
 #include <bit>
 #include <memory>
 
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/StoreMessages.h"
@@ -121,18 +122,6 @@ QString PositionNameRefusal(const QString& name) {
                         QStringLiteral("The name \"%1\" cannot be used for a position: it must not contain _ \\ / : * ? "
                                        "\" < > | or control characters, and must not be \".\" or \"..\"."))
         .arg(name);
-}
-
-QString FileUnwritableCause(const QString& path) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir()) return GetMessageOr(kMsgFolderInPlaceOfFile, QStringLiteral("a folder of that name is in its place"));
-    if (!folder.isDir()) return GetMessageOr(kMsgFolderNotMade, QStringLiteral("its folder could not be made"));
-    if (!folder.isWritable())
-        return GetMessageOr(kMsgFolderNotWritable, QStringLiteral("its folder may not be written to"));
-    if (file.exists() && !file.isWritable())
-        return GetMessageOr(kMsgFileNotWritable, QStringLiteral("the file may not be changed"));
-    return GetMessageOr(kMsgFileWriteRefused, QStringLiteral("the system refused to write it (the disk may be full)"));
 }
 
 QString PositionFileNotWritten(const QString& path) {

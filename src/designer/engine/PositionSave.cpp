@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/engine/ExpandedSets.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NameLookup.h"
 #include "calc/Calculate.h"
