@@ -3093,3 +3093,13 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6153, 1, 'its nested positions co
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6153, 2, 'pozitiile incluse nu au putut fi listate: %1');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6154, 1, 'no reason was given');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6154, 2, 'nu s-a dat niciun motiv');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6160, 1, 'the position "%1" it replaces could not be deleted: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6160, 2, 'pozitia "%1" pe care o inlocuieste nu a putut fi stearsa: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6161, 1, 'the position "%1" could not be read: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6161, 2, 'pozitia "%1" nu a putut fi citita: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6162, 1, 'The project "%1" could not be copied; nothing of it was kept: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6162, 2, 'Proiectul "%1" nu a putut fi copiat; nu s-a pastrat nimic din el: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6163, 1, 'the position "%1" could not be copied: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6163, 2, 'pozitia "%1" nu a putut fi copiata: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6164, 1, 'the position "%1" in "%2" could not be copied: %3');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6164, 2, 'pozitia "%1" din "%2" nu a putut fi copiata: %3');

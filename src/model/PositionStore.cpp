@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "model/Helpers.h"
+#include "model/KeptFiles.h"
 #include "model/StoredRecords.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -564,8 +565,16 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         WritePrjFile(location);
         return false;
     }
+    // A file that is there but cannot be read could not be put back: it is
+    // left as it is and nothing is saved. (A folder in its place is told by
+    // the write.)
     QByteArray before;
-    const bool hadFile = QFileInfo(path).isFile() && ReadWholeFile(path, before);
+    const QFileInfo there(path);
+    const bool hadFile = there.exists() && !there.isDir();
+    if (hadFile && (!there.isFile() || !ReadWholeFile(path, before))) {
+        Tell(QStringLiteral("The position \"%1\" cannot be saved: %2.").arg(POS_NAME, PositionFileNotRead(path)));
+        return false;
+    }
     if (!WritePrjFile(location)) return false;
 
     auto undo = [&]() {

@@ -548,9 +548,10 @@ bool TF_EditPositions::RunCopy() {
     if (!r.SkippedTargets.isEmpty())
         Dialogs().Message(GetMessage(kMsgNotCopied) + QStringLiteral("\n") + r.SkippedTargets.join(QStringLiteral(", ")),
                           QString(), MsgIcon::Warning);
-    for (const QString& why : r.Failures)
-        Dialogs().Message(GetMessage(kMsgCopyFailed) + QStringLiteral("\n") + why, GetMessage(kMsgError),
-                          MsgIcon::Error);
+    // Told once, after every pair has been put back: what was not copied and why.
+    if (!r.Failures.isEmpty())
+        Dialogs().Message(GetMessage(kMsgCopyFailed) + QStringLiteral("\n") + r.Failures.join(QStringLiteral("\n")),
+                          GetMessage(kMsgError), MsgIcon::Error);
     if (r.LastPosNr != -1) {
         SelectedPosNr = r.LastPosNr;
         CheckTypeRadio(r.LastIsCurtainWall ? kCurtainWallPosition : kWindowDoorPosition);

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
@@ -524,6 +525,35 @@ TEST_F(PositionStore, AFileThatCannotBeWrittenIsReportedAndStoresNothing) {
     EXPECT_EQ(kept.POS_NR, nr);
     EXPECT_EQ(Dump(), keptBefore);
     EXPECT_TRUE(QFileInfo(PrjPath("W5")).isDir());
+}
+
+// Something in the position file's place that cannot be read (as root every
+// plain file can be: a named pipe stands for it) could not be put back once
+// written over: the save stores nothing and leaves it where it is, never
+// writing it over nor removing it, for a stored position and a new one, also
+// where the tables would have refused the rows.
+TEST_F(PositionStore, AFileThatCannotBeReadIsLeftWhereItIs) {
+    WDPosition kept = Window("W5");
+    ASSERT_TRUE(kept.Save(db(), Here()));
+    ASSERT_TRUE(db().Exec("CREATE TRIGGER refuse BEFORE INSERT ON WD_Lines BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    for (const char* name : {"W5", "W8"}) {
+        SCOPED_TRACE(name);
+        QFile::remove(PrjPath(name));
+        ASSERT_EQ(mkfifo(PrjPath(name).toLocal8Bit().constData(), 0600), 0);
+        const QStringList tablesBefore = Dump();
+        WDPosition p = QString(name) == "W5" ? kept : Window(name);
+        p.POS_PIECES = 6;
+        const int32_t nr = p.POS_NR;
+        CollectedMessages told;
+        EXPECT_FALSE(p.Save(db(), Here(), nullptr, &told));
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join("\n"));
+        EXPECT_TRUE(told.Texts[0].contains("\"" + PrjPath(name) + "\" could not be read")) << qPrintable(told.Texts[0]);
+        EXPECT_EQ(p.POS_NR, nr);
+        EXPECT_EQ(Dump(), tablesBefore);
+        const QFileInfo there(PrjPath(name));
+        EXPECT_TRUE(there.exists() && !there.isFile() && !there.isDir()) << "the pipe is where it was";
+        QFile::remove(PrjPath(name));
+    }
 }
 
 // While no project folder is named, the position files lie in the projects

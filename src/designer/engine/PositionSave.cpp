@@ -12,6 +12,7 @@
 #include "app/engine/NameLookup.h"
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
+#include "model/KeptFiles.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
@@ -31,6 +32,12 @@ bool StoredName(Database& projects, int32_t nr, QString& name) {
 }
 
 }  // namespace
+
+QString OldPositionFileNotRemoved(const QString& path) {
+    return GetMessageOr(kMsgOldPositionFileNotRemoved,
+                        QStringLiteral("the old position file \"%1\" could not be removed: %2"))
+        .arg(path, FileUnwritableCause(path));
+}
 
 QString FixedPartWidthText(const WDPosition& p, const std::array<uint8_t, kMaxProfilesPerAxis>& fixed) {
     QString text;
@@ -115,53 +122,24 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
     // removed or wrote over come back as they were. Only then is the user
     // told, once, why the save failed: the steps tell `told`, not the user.
     std::unique_ptr<Transaction> whole;
-    QList<WDPosition::KeptFile> filesBefore;
-    QStringList filesWritten;
+    KeptPositionFiles files;
     CollectedMessages told;
     const int32_t nrBefore = p.POS_NR;
-    const auto keptBefore = [&](const QString& path) {
-        return std::any_of(filesBefore.cbegin(), filesBefore.cend(),
-                           [&](const WDPosition::KeptFile& f) { return f.Path == path; });
-    };
-    auto fail = [&](QString why) {
+    auto fail = [&](const QString& why) {
         whole.reset();
-        QStringList notPutBack;
-        for (const QString& f : filesWritten)
-            if (!keptBefore(f) && QFileInfo(f).isFile() && !QFile::remove(f)) notPutBack << PositionFileNotPutBack(f);
-        for (const WDPosition::KeptFile& f : filesBefore) {
-            QByteArray now;
-            if (QFileInfo(f.Path).isFile() && ReadWholeFile(f.Path, now) && now == f.Bytes) continue;
-            CollectedMessages unwritten;
-            if (!WriteFileAtomically(f.Path, f.Bytes, unwritten)) notPutBack << PositionFileNotPutBack(f.Path);
-        }
+        const QStringList notPutBack = files.PutBack();
         p.POS_NR = nrBefore;
-        if (why.trimmed().isEmpty()) why = GetMessageOr(kMsgNoReasonGiven, QStringLiteral("no reason was given"));
-        QStringList text{
-            GetMessageOr(kMsgPositionNotSaved, QStringLiteral("The position \"%1\" was not saved: %2")).arg(p.POS_NAME, why)};
+        QString cause = AsCause(why);
+        if (cause.isEmpty()) cause = GetMessageOr(kMsgNoReasonGiven, QStringLiteral("no reason was given"));
+        QStringList text{AsSentence(
+            GetMessageOr(kMsgPositionNotSaved, QStringLiteral("The position \"%1\" was not saved: %2")).arg(p.POS_NAME, cause))};
         text << notPutBack;
         messages.Message(text.join(QLatin1Char('\n')), MsgIcon::Error);
         return result;
     };
     // What the step that failed told.
-    const auto toldText = [&]() { return told.Texts.join(QLatin1Char('\n')); };
-    // Notes the file of `q` at `at` before it is written; false when it is
-    // there and cannot be read (it could not be put back), with `path` set.
-    auto keepFile = [&](const WDPosition& q, const PositionFileLocation& at, QString& path) {
-        const QString base = q.PrjBaseName(at.ParentName);
-        if (base.isEmpty() || at.Folder.isEmpty()) return true;
-        path = at.Folder + QLatin1Char('/') + base + QStringLiteral(".prj");
-        if (QFileInfo(path).isFile() && !keptBefore(path)) {
-            QByteArray bytes;
-            if (!ReadWholeFile(path, bytes)) return false;
-            filesBefore.append({path, bytes});
-        }
-        filesWritten << path;
-        return true;
-    };
-    const auto unreadable = [](const QString& path) {
-        return GetMessageOr(kMsgPositionFileNotRead, QStringLiteral("the position file \"%1\" could not be read"))
-            .arg(path);
-    };
+    const auto toldText = [&]() { return AsCause(told.Texts); };
+    const auto unreadable = [](const QString& path) { return PositionFileNotRead(path); };
 
     whole = std::make_unique<Transaction>(projects);
     if (!whole->Ok()) return fail(projects.LastError());
@@ -175,15 +153,15 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
         other->POS_NR = clash;
         other->POS_NAME = otherName;
         other->Parent = state.ParentPosNr;
-        if (!other->Delete(projects, location, &filesBefore, &told)) return fail(toldText());
-        for (const WDPosition::KeptFile& f : filesBefore)
-            if (QFileInfo::exists(f.Path))
-                return fail(GetMessageOr(kMsgOldPositionFileNotRemoved,
-                                         QStringLiteral("the old position file \"%1\" could not be removed: %2"))
-                                .arg(f.Path, FileUnwritableCause(f.Path)));
+        QList<WDPosition::KeptFile> removed;
+        const bool deleted = other->Delete(projects, location, &removed, &told);
+        files.KeepRemoved(removed);
+        if (!deleted) return fail(toldText());
+        if (const QString left = files.KeptFileStillThere(); !left.isEmpty())
+            return fail(OldPositionFileNotRemoved(left));
     }
 
-    if (QString path; !keepFile(p, location, path)) return fail(unreadable(path));
+    if (QString path; !files.KeepFileOf(p, location, &path)) return fail(unreadable(path));
     told.Texts.clear();
     if (!p.Save(projects, location, nullptr, &told)) return fail(toldText());
 
@@ -216,7 +194,7 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
                                 .arg(childName, toldText()));
             child->POS_NR = -1;
             child->Parent = p.POS_NR;
-            if (QString path; !keepFile(*child, childLocation, path)) return fail(unreadable(path));
+            if (QString path; !files.KeepFileOf(*child, childLocation, &path)) return fail(unreadable(path));
             if (!child->Save(projects, childLocation, nullptr, &told))
                 return fail(GetMessageOr(kMsgNestedPositionNotCopied,
                                          QStringLiteral("its nested position \"%1\" could not be copied: %2"))

@@ -30,16 +30,28 @@ inline constexpr int32_t kMsgDeletePositionCaption = 5401;
 inline constexpr int32_t kMsgNameClashCaption = 65;
 // A save that failed: "The position "%1" was not saved: %2", %2 the cause,
 // which may be one of those below: an old position file that could not be
-// removed (%1 the file, %2 why), a position file that could not be read (%1
-// the file), a nested position that could not be read or copied (%1 its
-// name, %2 why), the nested positions not listed (%1 why), or no reason.
+// removed (%1 the file, %2 why), a position file that could not be read
+// (kMsgPositionFileNotRead, model/KeptFiles.h), a nested position that could
+// not be read or copied (%1 its name, %2 why), the nested positions not
+// listed (%1 why), or no reason.
 inline constexpr int32_t kMsgPositionNotSaved = 6148;
 inline constexpr int32_t kMsgOldPositionFileNotRemoved = 6149;
-inline constexpr int32_t kMsgPositionFileNotRead = 6150;
 inline constexpr int32_t kMsgNestedPositionNotRead = 6151;
 inline constexpr int32_t kMsgNestedPositionNotCopied = 6152;
 inline constexpr int32_t kMsgNestedPositionsNotListed = 6153;
 inline constexpr int32_t kMsgNoReasonGiven = 6154;
+// The cause "the old position file "PATH" could not be removed: why".
+QString OldPositionFileNotRemoved(const QString& path);
+// A copy that did not land, and its causes (each after a colon: no capital,
+// no full stop): the position a copy was to replace not deleted (%1 its
+// name, %2 why), a position not read (%1 its name, %2 why), the project not
+// copied (%1 the source, %2 why), a position of it not copied (%1 its name,
+// %2 why) and a nested one (%1 its name, %2 its holder's, %3 why).
+inline constexpr int32_t kMsgReplacedPositionNotDeleted = 6160;
+inline constexpr int32_t kMsgPositionNotRead = 6161;
+inline constexpr int32_t kMsgProjectNotCopied = 6162;
+inline constexpr int32_t kMsgProjectPositionNotCopied = 6163;
+inline constexpr int32_t kMsgProjectNestedPositionNotCopied = 6164;
 
 // What the designer keeps beside its position that a save or a rename reads
 // and changes.

@@ -1,6 +1,5 @@
 #include "projects/engine/PositionsList.h"
 
-#include <QFile>
 #include <QSqlQuery>
 #include <algorithm>
 #include <memory>
@@ -8,9 +7,13 @@
 #include <utility>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
+#include "app/engine/Messages.h"
 #include "app/engine/NameLookup.h"
 #include "app/engine/ProjectCommands.h"
+#include "designer/engine/PositionSave.h"
 #include "model/Helpers.h"
+#include "model/KeptFiles.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
@@ -231,33 +234,51 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             while (q.next()) children.append({q.value(0).toInt(), Text(q.value(1))});
         }
 
-        QStringList writtenFiles;
-        // The files of the position replaced, kept until the copy is committed.
-        QList<WDPosition::KeptFile> replacedFiles;
+        // The pair lands whole or not at all: its rows in one transaction, its
+        // files kept to be put back. The steps tell `told`; the user hears of
+        // a failure once, after the rollback (the caller shows the failures).
+        KeptPositionFiles files;
+        CollectedMessages told;
         QString why;
         bool ok = false;
         int32_t newNr = -1;
         bool curtainWall = false;
+        const auto toldText = [&]() { return AsCause(told.Texts); };
         {
             Transaction tx(db);
             do {
-                if (!tx.Ok()) break;
+                if (!tx.Ok()) {
+                    why = db.LastError();
+                    break;
+                }
                 if (replaced) {
                     position->Reset();
                     position->POS_NR = replaced->Nr;
                     position->POS_NAME = replaced->Name;
                     position->Parent = -1;
-                    if (!position->Delete(db, topLevel, &replacedFiles)) {
-                        why = QStringLiteral("the position \"%1\" it replaces could not be deleted")
-                                  .arg(replaced->Name);
+                    QList<WDPosition::KeptFile> removed;
+                    told.Texts.clear();
+                    const bool deleted = position->Delete(db, topLevel, &removed, &told);
+                    files.KeepRemoved(removed);
+                    if (!deleted) {
+                        why = GetMessageOr(kMsgReplacedPositionNotDeleted,
+                                           QStringLiteral("the position \"%1\" it replaces could not be deleted: %2"))
+                                  .arg(replaced->Name, toldText());
+                        break;
+                    }
+                    // A file of it that stays would be loaded in place of the copy's rows.
+                    if (const QString left = files.KeptFileStillThere(); !left.isEmpty()) {
+                        why = OldPositionFileNotRemoved(left);
                         break;
                     }
                 }
 
                 // The holder first, so that its children point at its copy.
                 position->Reset();
-                if (!position->Load(src.Nr, sourceFolder, src.Name, db)) {
-                    why = QStringLiteral("\"%1\" could not be read").arg(pair.Source);
+                told.Texts.clear();
+                if (!position->Load(src.Nr, sourceFolder, src.Name, db, &told)) {
+                    why = GetMessageOr(kMsgPositionNotRead, QStringLiteral("the position \"%1\" could not be read: %2"))
+                              .arg(src.Name, toldText());
                     break;
                 }
                 curtainWall = position->CurtainWall == 1;
@@ -265,13 +286,16 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 position->POS_NR = -1;
                 position->Parent = -1;
                 position->POS_NAME = storedName;
-                if (!position->Save(db, topLevel)) {
-                    why = QStringLiteral("\"%1\" could not be written").arg(targetName);
+                if (QString path; !files.KeepFileOf(*position, topLevel, &path)) {
+                    why = PositionFileNotRead(path);
+                    break;
+                }
+                told.Texts.clear();
+                if (!position->Save(db, topLevel, nullptr, &told)) {
+                    why = toldText();
                     break;
                 }
                 newNr = position->POS_NR;
-                writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(QString()) +
-                                    QStringLiteral(".prj");
                 if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {newNr, src.Nr})) {
                     why = db.LastError();
                     break;
@@ -281,19 +305,25 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 const PositionFileLocation nested{targetFolder, storedName, s.ProjectDirName};
                 for (const Child& c : children) {
                     position->Reset();
-                    if (!position->Load(c.nr, sourceFolder, src.Name + QLatin1Char('_') + c.name, db)) {
-                        why = QStringLiteral("\"%1\" in \"%2\" could not be read").arg(c.name, pair.Source);
+                    told.Texts.clear();
+                    if (!position->Load(c.nr, sourceFolder, src.Name + QLatin1Char('_') + c.name, db, &told)) {
+                        why = GetMessageOr(kMsgNestedPositionNotRead,
+                                           QStringLiteral("its nested position \"%1\" could not be read: %2"))
+                                  .arg(c.name, toldText());
                         break;
                     }
                     position->PG_NR = target;
                     position->POS_NR = -1;
                     position->Parent = newNr;
-                    if (!position->Save(db, nested)) {
-                        why = QStringLiteral("\"%1\" in \"%2\" could not be written").arg(c.name, targetName);
+                    QString path;
+                    told.Texts.clear();
+                    if (!files.KeepFileOf(*position, nested, &path)) told.Texts << PositionFileNotRead(path);
+                    if (!told.Texts.isEmpty() || !position->Save(db, nested, nullptr, &told)) {
+                        why = GetMessageOr(kMsgNestedPositionNotCopied,
+                                           QStringLiteral("its nested position \"%1\" could not be copied: %2"))
+                                  .arg(c.name, toldText());
                         break;
                     }
-                    writtenFiles << targetFolder + QLatin1Char('/') + position->PrjBaseName(storedName) +
-                                        QStringLiteral(".prj");
                     if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {position->POS_NR, c.nr})) {
                         why = db.LastError();
                         break;
@@ -303,20 +333,16 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 ok = tx.Commit();
                 if (!ok) why = db.LastError();
             } while (false);
-            if (!ok && why.isEmpty()) why = db.LastError();
         }
         if (!ok) {
-            // The rows are rolled back; the files written for them go too, and
-            // the replaced position's files come back (a copy may have been
-            // written under the very name of one of them).
-            for (const QString& f : writtenFiles) QFile::remove(f);
-            for (const WDPosition::KeptFile& f : replacedFiles) {
-                CollectedMessages unwritten;
-                if (!WriteFileAtomically(f.Path, f.Bytes, unwritten))
-                    why += QStringLiteral("; the position file \"%1\" could not be put back: %2")
-                               .arg(f.Path, unwritten.Texts.join(QLatin1Char(' ')));
-            }
-            result.Failures.append(QStringLiteral("\"%1\" -> \"%2\": %3").arg(pair.Source, pair.Target, why));
+            // The rows are rolled back; the files written for them go, and the
+            // files of the position replaced come back where they changed.
+            const QStringList notPutBack = files.PutBack();
+            QString cause = AsCause(why);
+            if (cause.isEmpty()) cause = GetMessageOr(kMsgNoReasonGiven, QStringLiteral("no reason was given"));
+            QStringList text{AsSentence(QStringLiteral("\"%1\" -> \"%2\": %3").arg(pair.Source, pair.Target, cause))};
+            text << notPutBack;
+            result.Failures.append(text.join(QLatin1Char('\n')));
             continue;
         }
         copiedNames.insert(targetName);

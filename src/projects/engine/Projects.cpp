@@ -14,10 +14,13 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/CompanyStore.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
 #include "app/engine/ProjectCommands.h"
+#include "designer/engine/PositionSave.h"
 #include "model/Helpers.h"
+#include "model/KeptFiles.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
@@ -278,15 +281,24 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
 
     const QString newFolder = s.ProjectFolder(newName);
     if (newFolder.isEmpty()) return fail(GetMessage(179));
-    const bool folderExisted = QFileInfo::exists(newFolder);
 
+    // The copy lands whole or not at all: the rows in one transaction, the
+    // files and folders it makes kept to be taken away again. The steps tell
+    // `told`; the user hears of a failure once, after everything is put back.
+    KeptPositionFiles files;
+    files.KeepFolder(QFileInfo(newFolder).absolutePath());
+    files.KeepFolder(newFolder);
+    CollectedMessages told;
     int32_t newNr = -1;
     QString why;
     bool ok = false;
     {
         Transaction tx(db);
         do {
-            if (!tx.Ok()) break;
+            if (!tx.Ok()) {
+                why = db.LastError();
+                break;
+            }
             // The project row: every column but the number, then the new name.
             const QStringList cols = db.Columns(QStringLiteral("PROJ_GENERAL")).mid(1);
             const QString list = cols.join(QStringLiteral(", "));
@@ -347,19 +359,32 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
                     pending.removeAt(i);
                     progress = true;
                     const QString parentName = top ? QString() : names.value(src2.parent);
-                    position->Reset();
-                    if (!position->Load(src2.nr, sourceFolder,
-                                        top ? src2.name : parentName + QLatin1Char('_') + src2.name, db)) {
+                    // What failed of this position: "the position "W1" could
+                    // not be copied: why" (or "... "A" in "W1" ...").
+                    const auto notCopied = [&](const QString& cause) {
                         positionsOk = false;
-                        why = QStringLiteral("Position \"%1\" could not be read.").arg(src2.name);
+                        why = top ? GetMessageOr(kMsgProjectPositionNotCopied,
+                                                 QStringLiteral("the position \"%1\" could not be copied: %2"))
+                                        .arg(src2.name, AsCause(cause))
+                                  : GetMessageOr(kMsgProjectNestedPositionNotCopied,
+                                                 QStringLiteral("the position \"%1\" in \"%2\" could not be copied: %3"))
+                                        .arg(src2.name, parentName, AsCause(cause));
+                    };
+                    position->Reset();
+                    told.Texts.clear();
+                    if (!position->Load(src2.nr, sourceFolder,
+                                        top ? src2.name : parentName + QLatin1Char('_') + src2.name, db, &told)) {
+                        notCopied(told.Texts.join(QLatin1Char('\n')));
                         break;
                     }
                     position->PG_NR = newNr;
                     position->POS_NR = -1;
                     position->Parent = top ? -1 : renumbered.value(src2.parent);
-                    if (!position->Save(db, PositionFileLocation{s.ProjectFolder(newName), parentName, newName})) {
-                        positionsOk = false;
-                        why = QStringLiteral("Position \"%1\" could not be written.").arg(src2.name);
+                    const PositionFileLocation at{newFolder, parentName, newName};
+                    told.Texts.clear();
+                    if (QString path; !files.KeepFileOf(*position, at, &path)) told.Texts << PositionFileNotRead(path);
+                    if (!told.Texts.isEmpty() || !position->Save(db, at, nullptr, &told)) {
+                        notCopied(told.Texts.join(QLatin1Char('\n')));
                         break;
                     }
                     renumbered.insert(src2.nr, position->POS_NR);
@@ -369,7 +394,7 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
                                                 "SELECT ?, item, diez, designation, dim1, dim2, quantity, angle1, "
                                                 "n1, angle2, n2, text FROM mat_add WHERE pos_nr = ?"),
                                  {position->POS_NR, src2.nr})) {
-                        positionsOk = false;
+                        notCopied(db.LastError());
                         break;
                     }
                 }
@@ -382,8 +407,16 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
         if (!ok && why.isEmpty()) why = db.LastError();
     }
     if (!ok) {
-        if (!folderExisted) QDir(newFolder).removeRecursively();
-        return fail(QStringLiteral("The project \"%1\" could not be copied: %2").arg(sourceName, why));
+        // The rows are rolled back; the files and folders the copy made go.
+        const QStringList notPutBack = files.PutBack();
+        QString cause = AsCause(why);
+        if (cause.isEmpty()) cause = GetMessageOr(kMsgNoReasonGiven, QStringLiteral("no reason was given"));
+        QStringList text{AsSentence(
+            GetMessageOr(kMsgProjectNotCopied,
+                         QStringLiteral("The project \"%1\" could not be copied; nothing of it was kept: %2"))
+                .arg(source->Name, cause))};
+        text << notPutBack;
+        return fail(text.join(QLatin1Char('\n')));
     }
     return newNr;
 }

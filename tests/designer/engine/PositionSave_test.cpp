@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSqlQuery>
 #include <functional>
@@ -572,15 +573,15 @@ TEST_F(PositionSave, ASaveWhoseFilesOrNestedPositionsFailStoresNothing) {
         QString cause;
         switch (c.fault) {
         case Fault::OwnFile:
-            cause = "The position file \"" + folderInPlace + "\" could not be written: a folder of that name is in "
+            cause = "the position file \"" + folderInPlace + "\" could not be written: a folder of that name is in "
                     "its place.";
             break;
         case Fault::NestedFile:
-            cause = "its nested position \"Inner\" could not be copied: The position file \"" + folderInPlace +
+            cause = "its nested position \"Inner\" could not be copied: the position file \"" + folderInPlace +
                     "\" could not be written: a folder of that name is in its place.";
             break;
         case Fault::NestedUnread: cause = "its nested position \"Inner\" could not be read: "; break;
-        case Fault::NoTransaction: cause = "Not connected"; break;
+        case Fault::NoTransaction: cause = "not connected"; break;
         }
         EXPECT_TRUE(text.contains(cause)) << text.toStdString();
         EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("\n").toStdString();
@@ -625,9 +626,107 @@ TEST_F(PositionSave, AFileThatCannotBeWrittenIsToldInTheUsersLanguage) {
     ASSERT_TRUE(PrepareSave(p, state, projects, messages, SaveTexts{"empty name"}));
     EXPECT_FALSE(StorePosition(p, state, projects, location, FindNameClash(p, state, projects), false, told).Saved);
     ExpectUnchanged(before);
-    EXPECT_EQ(told.Texts, QStringList{"Pozitia \"Wr\" nu a fost salvata: Fisierul pozitiei \"" + path +
+    EXPECT_EQ(told.Texts, QStringList{"Pozitia \"Wr\" nu a fost salvata: fisierul pozitiei \"" + path +
                                       "\" nu a putut fi scris: in locul lui se afla un dosar cu acelasi nume."});
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("\n").toStdString();
+}
+
+// Yes to replacing another position whose rows the database refuses to
+// delete: nothing changes, and the user hears once, the database's cause
+// named (not "no reason was given"), nothing through the dialogs.
+TEST_F(PositionSave, ASaveOverAnotherWhoseDeleteFailsChangesNothing) {
+    LoadDemoMessages(1);
+    DesignerSaveState otherState;
+    WDPosition other;
+    StoreWithNested(other, otherState, "Wd", "X");
+    ASSERT_TRUE(projects.Exec("CREATE TRIGGER hold_lines BEFORE DELETE ON WD_Lines "
+                              "BEGIN SELECT RAISE(ABORT, 'the rows are held'); END"));
+    DesignerSaveState state;
+    WDPosition p;
+    MakeWindow(p, "WD");
+    p.Width = 900;
+    const Stored before = Everything();
+    messages.Texts.clear();
+    dialogs.Clear();
+    EXPECT_FALSE(Save(p, state, true).Saved);
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(projects.Exec("DROP TRIGGER hold_lines"));
+    ExpectUnchanged(before);
+    ExpectOneMessageNaming("WD");
+    EXPECT_TRUE(messages.Texts.value(0).contains("the rows are held")) << messages.Texts.value(0).toStdString();
+    EXPECT_FALSE(messages.Texts.value(0).contains("no reason was given")) << messages.Texts.value(0).toStdString();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join("\n").toStdString();
+    ASSERT_TRUE(Save(p, state, true).Saved);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE POS_NR=?", {other.POS_NR}), 0);
+}
+
+// A position file whose folder cannot be made (a file in the folder's place)
+// names that cause, in the user's language, as one sentence: no capital
+// after the colon, one full stop at its end.
+TEST_F(PositionSave, AFileWhoseFolderCannotBeMadeNamesThatCause) {
+    const char* const expected[] = {
+        "The position \"Wf\" was not saved: the position file \"%1\" could not be written: its folder could not be "
+        "made.",
+        "Pozitia \"Wf\" nu a fost salvata: fisierul pozitiei \"%1\" nu a putut fi scris: dosarul lui nu a putut fi "
+        "creat."};
+    location.Folder = folder.Path() + "Projects_db1/Blocked";
+    ASSERT_TRUE(QDir().mkpath(folder.Path() + "Projects_db1"));
+    QFile inPlace(location.Folder);
+    ASSERT_TRUE(inPlace.open(QIODevice::WriteOnly));
+    inPlace.write("a file in the folder's place");
+    inPlace.close();
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        LoadDemoMessages(lang);
+        DesignerSaveState state;
+        WDPosition p;
+        MakeWindow(p, "Wf");
+        const int rows = Count("SELECT COUNT(*) FROM POSITIONS");
+        LookingSink told([] {});
+        ASSERT_TRUE(PrepareSave(p, state, projects, messages, SaveTexts{"empty name"}));
+        EXPECT_FALSE(StorePosition(p, state, projects, location, -1, false, told).Saved);
+        EXPECT_EQ(told.Texts, QStringList{QString::fromUtf8(expected[lang - 1]).arg(location.Folder + "/Wf.prj")});
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS"), rows);
+        EXPECT_TRUE(QFileInfo(location.Folder).isFile());
+    }
+}
+
+// A file of the position replaced that could not be put back is told in the
+// one message, after the cause: the save wrote it anew, then its commit was
+// refused. (Its name is so long that the file, once there, cannot be written
+// over beside a temporary copy.)
+TEST_F(PositionSave, AFileThatCouldNotBePutBackIsTold) {
+    LoadDemoMessages(1);
+    const QString name(250, QChar('L'));
+    DesignerSaveState otherState;
+    WDPosition other;
+    MakeWindow(other, "Wl");
+    ASSERT_TRUE(Save(other, otherState, false).Saved);
+    ASSERT_TRUE(projects.Exec("UPDATE POSITIONS SET POS_NAME=? WHERE POS_NR=?", {name, other.POS_NR}));
+    const QString path = location.Folder + "/" + name + ".prj";
+    ASSERT_TRUE(QFile::rename(location.Folder + "/Wl.prj", path));
+    const Stored before = Everything();
+    DesignerSaveState state;
+    WDPosition p;
+    MakeWindow(p, name);
+    p.Width = 900;
+    LookingSink told([] {});
+    ASSERT_TRUE(PrepareSave(p, state, projects, messages, SaveTexts{"empty name"}));
+    const int32_t clash = FindNameClash(p, state, projects);
+    ASSERT_EQ(clash, other.POS_NR);
+    HoldAtCommit(other.POS_NR);
+    EXPECT_FALSE(StorePosition(p, state, projects, location, clash, true, told).Saved);
+    ReleaseHolds();
+    ASSERT_EQ(told.Texts.size(), 1) << told.Texts.join("\n").toStdString();
+    const QStringList lines = told.Texts[0].split('\n');
+    ASSERT_EQ(lines.size(), 2) << told.Texts[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("The position \"" + name + "\" was not saved: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("The position file \"" + path + "\" could not be put back as it was: "))
+        << lines[1].toStdString();
+    // The rows are whole; only the file that was told differs.
+    const Stored after = Everything();
+    EXPECT_EQ(after.Rows, before.Rows);
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 // A renamed position takes a copy of each of its own nested positions, each
