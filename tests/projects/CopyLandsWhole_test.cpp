@@ -67,6 +67,9 @@ struct Case {
     const char* cause;  // what the one message names
 };
 
+// A row is named by what it does.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class CopyLandsWhole : public test::DemoProjectFixture, public ::testing::WithParamInterface<Case> {
 protected:
     void TearDown() override {

@@ -82,7 +82,8 @@ struct PositionCopyResult {
     QStringList MissingSources;
     // Target names that clashed and were not to be replaced: not copied.
     QStringList SkippedTargets;
-    // Pairs that failed to copy, each with why (the pair left nothing behind).
+    // Pairs that failed to copy, each with why in the user's language, told
+    // by nothing else; each pair was rolled back and its files put back first.
     QStringList Failures;
     int Copied = 0;
     // The number of the last copy and whether it is a curtain wall.

@@ -77,7 +77,9 @@ ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
 // lists, its positions (special ones excepted) with their grids, position files
 // and added materials, nested positions pointing at the copies of their
 // holders. One unit of work: on any failure nothing is left behind (rows rolled
-// back, files of the new project removed) and `messages` is told why. Returns
+// back, the files it wrote and the folders it made removed) and only then is
+// `messages` told, once, in the user's language, what was not copied and why
+// (the steps tell nothing of their own). Returns
 // the new project's number, or -1. The state's ProjectDirName and
 // ParentPositionName are put back as they were.
 int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, MessageSink& messages);
