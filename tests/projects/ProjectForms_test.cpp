@@ -1903,9 +1903,11 @@ TEST_F(ProjectForms, EveryValueOfTheHeaderChangedAloneIsAskedAbout) {
             dialogs.AnswerYesNoCancel(Answer::No);
             h->close();
             QCoreApplication::processEvents();
-            ASSERT_EQ(dialogs.Log().size(), 1u) << "asked";
-            EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
-            EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+            EXPECT_EQ(dialogs.Log().size(), 1u) << "asked";
+            if (!dialogs.Log().empty()) {
+                EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+                EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+            }
             EXPECT_FALSE(h->isVisible());
             EXPECT_EQ(StoredHeader(state.ADOConnection1, row.project), stored) << "No stores nothing";
             EXPECT_TRUE(QDir(folder.Path() + "Preferences").entryList(QDir::Files).isEmpty());
