@@ -158,8 +158,8 @@ const NumberRange& GeneralDiscountRange(int32_t generalType) {
     return generalType == 1 ? kFixedDiscountRange : kPercentDiscountRange;
 }
 
-// The message refusing a general discount's text; empty when it is taken.
-// What it takes is what GeneralDiscountValue stores.
+// The message refusing a general discount's text; empty when it is taken: a
+// blank text (no discount) or one GeneralDiscountValue reads, as it is stored.
 QString RefusedGeneralDiscount(const QString& text, int32_t generalType, const QString& caption) {
     if (text.trimmed().isEmpty() || GeneralDiscountValue(text, generalType)) return QString();
     return NumberBoxRefusal(caption, text, GeneralDiscountRange(generalType));
