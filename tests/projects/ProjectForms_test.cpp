@@ -1678,3 +1678,238 @@ TEST_F(ProjectForms, ALookAtHeaderDefaultsCostsIsNoChange) {
         EXPECT_FALSE(e->isVisible());
     }
 }
+
+namespace {
+
+// The records a preferences file ends with for a general discount of
+// `value` in percent.
+QByteArray GeneralDiscountRecords(qlonglong project, int value) {
+    QByteArray out;
+    for (const QString& text : {QStringLiteral("1"), QString::number(project), QString::number(value),
+                                QStringLiteral("10")}) {
+        const QByteArray b = text.toUtf8();
+        const char count[4] = {char(b.size()), 0, 0, 0};
+        out.append(count, 4);
+        out.append(b);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A general discount is stored as the number its check reads from the text
+// typed ("5.0" is 5, "1e1" is 10), or refused naming its box; never stored as
+// another number. A blank one is no discount. So in the project header (OK,
+// the close box's Yes), in Header defaults, and in a new project that starts
+// from a stored default (File > New, its header's OK), however the default
+// was written.
+TEST_F(ProjectForms, AGeneralDiscountIsStoredAsTheNumberItsCheckReads) {
+    const struct {
+        const char* typed;
+        std::optional<int> stored;  // nothing: refused
+        bool none = false;          // no discount stored
+    } cases[] = {{"5", 5},         {" 7 ", 7},         {"05", 5},          {"+5", 5},
+                 {"5.0", 5},       {"12.0", 12},       {"1e1", 10},        {"7.5", std::nullopt},
+                 {"101", std::nullopt}, {"-5", std::nullopt}, {"x", std::nullopt}, {"", std::nullopt, true}};
+    const auto discounts = [this](qlonglong project) {
+        QStringList out;
+        QSqlQuery q = state.ADOConnection1.Query(
+            "SELECT MatType, Discount, Type FROM Discounts WHERE PG_nr = ? ORDER BY rowid", {project});
+        while (q.next()) out << q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString();
+        return out;
+    };
+    const auto expected = [](const auto& c) {
+        return c.none ? QStringList() : QStringList("|" + QString::number(*c.stored) + "|10");
+    };
+    const QString refusedValue = QStringLiteral("Value:");
+    const QString demoPref = folder.Path() + "Preferences/Demo.pref";
+
+    // The project header, by OK and by the close box's Yes.
+    for (const bool closeBox : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(closeBox ? "the close box, Yes: \"" : "OK: \"") + c.typed + "\"");
+            ASSERT_TRUE(state.ADOConnection1.Exec("DELETE FROM Discounts WHERE PG_nr = 1"));
+            QFile::remove(demoPref);
+            state.CurrentProject = 1;
+            TF_ProjectHeader* h = ShowNewHeader();
+            h->PageControl1->setCurrentIndex(2);
+            h->tipd->SetItemIndex(1);
+            h->Edit21->setText(c.typed);
+            dialogs.Clear();
+            if (closeBox) {
+                dialogs.AnswerYesNoCancel(Answer::Yes);
+                h->close();
+            } else {
+                h->Button1->click();
+            }
+            QCoreApplication::processEvents();
+            if (!c.stored && !c.none) {
+                EXPECT_EQ(dialogs.Messages(),
+                          QStringList(NumberBoxRefusal(refusedValue, c.typed, {0, 100, true})));
+                EXPECT_TRUE(h->isVisible());
+                EXPECT_EQ(discounts(1), QStringList());
+                EXPECT_FALSE(QFile::exists(demoPref));
+                h->Button2->click();
+                continue;
+            }
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+            EXPECT_FALSE(h->isVisible());
+            EXPECT_EQ(discounts(1), expected(c));
+            QFile pref(demoPref);
+            ASSERT_TRUE(pref.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pref.readAll();
+            if (c.stored) EXPECT_TRUE(bytes.endsWith(GeneralDiscountRecords(1, *c.stored)));
+            // Shown again as it is stored.
+            h = ShowNewHeader();
+            EXPECT_EQ(h->tipd->ItemIndex(), c.none ? 0 : 1);
+            if (c.stored) EXPECT_EQ(h->Edit21->text(), QString::number(*c.stored));
+            h->Button2->click();
+        }
+
+    // Header defaults, then a new project made by File > New from them; and
+    // a default stored as typed (by an earlier copy of the program) that a
+    // new project's header reads or refuses, naming its box.
+    int made = 0;
+    for (const bool typedInDefaults : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(typedInDefaults ? "Header defaults, then File > New: \""
+                                                     : "a stored default, File > New: \"") +
+                         c.typed + "\"");
+            ASSERT_TRUE(state.ADOConnection2.Exec("DELETE FROM ProjectHeader WHERE Component IN ('tipd', 'Edit21')"));
+            if (typedInDefaults) {
+                TF_EditHeader* e = ShowForm(F_EditHeader);
+                e->tipd->SetItemIndex(1);
+                e->findChild<QLineEdit*>("Edit21")->setText(c.typed);
+                dialogs.Clear();
+                e->MyButton1->click();
+                const auto value = state.ADOConnection2.Scalar(
+                    "SELECT Value FROM ProjectHeader WHERE Component = 'Edit21'");
+                if (!c.stored && !c.none) {
+                    EXPECT_EQ(dialogs.Messages(),
+                              QStringList(NumberBoxRefusal(refusedValue, c.typed, {0, 100, true})));
+                    EXPECT_TRUE(e->isVisible());
+                    EXPECT_FALSE(value) << "nothing stored";
+                    e->hide();
+                    continue;
+                }
+                EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+                EXPECT_FALSE(e->isVisible());
+                ASSERT_TRUE(value);
+                EXPECT_EQ(value->toString(), c.none ? QString() : QString::number(*c.stored));
+            } else {
+                ASSERT_TRUE(state.ADOConnection2.Exec(
+                    "INSERT INTO ProjectHeader (Component, Value) VALUES ('tipd', '1'), ('Edit21', ?)",
+                    {QString::fromLatin1(c.typed)}));
+            }
+            const QString name = QStringLiteral("Villa %1").arg(++made);
+            state.CurrentProject = -1;
+            TF_FileNew* form = ShowForm(F_FileNew);
+            form->Edit1->setText(name);
+            form->Button1->click();
+            ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+            TF_ProjectHeader* h = F_ProjectHeader;
+            EXPECT_EQ(h->tipd->ItemIndex(), 1) << "the default discount kind";
+            h->ComboBox6->setEditText("Villa Owner");
+            dialogs.Clear();
+            h->Button1->click();
+            if (!c.stored && !c.none) {
+                EXPECT_EQ(dialogs.Messages(), QStringList(NumberBoxRefusal(refusedValue, c.typed, {0, 100, true})));
+                EXPECT_TRUE(h->isVisible());
+                EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME = ?", {name}), 0);
+                h->Button2->click();
+                continue;
+            }
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+            EXPECT_FALSE(h->isVisible());
+            ASSERT_GT(state.CurrentProject, 2);
+            EXPECT_EQ(discounts(state.CurrentProject), expected(c));
+            if (F_EditPositions) F_EditPositions->hide();
+        }
+}
+
+// Every value the header's change check holds, changed alone, is a change:
+// on its own page, or on a page never shown before the change, the close box
+// asks, and No stores nothing and writes no preferences file.
+TEST_F(ProjectForms, EveryValueOfTheHeaderChangedAloneIsAskedAbout) {
+    const auto fittings = [](TF_ProjectHeader* h) {
+        for (int i = 0; i < h->DiscountNodes().size(); ++i)
+            if (h->DiscountNodes()[i].code == "2.1") return i;
+        return -1;
+    };
+    struct Row {
+        std::string what;
+        const char* widget;  // the input changed, which names its page
+        qlonglong project;
+        std::function<void(TF_ProjectHeader*)> change;
+    };
+    std::vector<Row> rows;
+    for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit5", "Edit26", "Edit19", "Edit20", "Edit6", "Edit13",
+                            "Edit14", "Edit16", "Edit15", "Edit11", "Edit7", "Edit9", "Edit12", "Edit22", "Edit23",
+                            "Edit10", "Edit25", "Edit24", "Edit8"})
+        rows.push_back({box, box, 1, [box](TF_ProjectHeader* h) {
+                            auto* e = h->findChild<QLineEdit*>(box);
+                            e->setText(e->text() + "9");
+                        }});
+    rows.push_back({"the customer", "ComboBox6", 1,
+                    [](TF_ProjectHeader* h) { h->ComboBox6->setEditText(h->ComboBox6->currentText() + "9"); }});
+    rows.push_back({"the series", "cbox", 1, [](TF_ProjectHeader* h) {
+                        ASSERT_GT(h->cbox->count(), 1);
+                        const int i = (h->cbox->currentIndex() + 1) % h->cbox->count();
+                        h->cbox->setCurrentIndex(i);
+                        emit h->cbox->activated(i);
+                    }});
+    rows.push_back({"Project Executed", "CheckBox1", 1,
+                    [](TF_ProjectHeader* h) { h->CheckBox1->setChecked(!h->CheckBox1->isChecked()); }});
+    rows.push_back({"the corner type", "CornerType", 1, [](TF_ProjectHeader* h) {
+                        h->CornerType->SetItemIndex((h->CornerType->ItemIndex() + 1) % h->CornerType->Count());
+                    }});
+    rows.push_back({"the execution mode", "RadioGroup8", 1, [](TF_ProjectHeader* h) {
+                        h->RadioGroup8->SetItemIndex(h->RadioGroup8->ItemIndex() == 1 ? 2 : 1);
+                    }});
+    rows.push_back({"the discount kind", "tipd", 1, [](TF_ProjectHeader* h) { h->tipd->SetItemIndex(2); }});
+    rows.push_back({"the general discount", "Edit21", 9, [](TF_ProjectHeader* h) { h->Edit21->setText("6"); }});
+    rows.push_back({"an explicit discount", "dtv", 2,
+                    [&](TF_ProjectHeader* h) { ASSERT_TRUE(h->SetNodeDiscount(fittings(h), "20")); }});
+    // Project 9: the demo project 1 with a general discount of 5.
+    for (const QString table : {"PROJ_GENERAL", "PROJ_PREFERENCES"})
+        for (const QString& sql : {"CREATE TEMP TABLE Copied AS SELECT * FROM " + table + " WHERE PG_NR = 1",
+                                   QStringLiteral("UPDATE Copied SET PG_NR = 9"),
+                                   "INSERT INTO " + table + " SELECT * FROM Copied", QStringLiteral("DROP TABLE Copied")})
+            ASSERT_TRUE(state.ADOConnection1.Exec(sql));
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_GENERAL SET PG_NAME = 'Annex' WHERE PG_NR = 9"));
+    ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (9, '', 5, 10)"));
+
+    for (const bool ownPage : {true, false})
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.what + (ownPage ? ", on its page" : ", its page never shown before"));
+            state.CurrentProject = int32_t(row.project);
+            const std::string stored = StoredHeader(state.ADOConnection1, row.project);
+            TF_ProjectHeader* h = ShowNewHeader();
+            QWidget* input = h->findChild<QWidget*>(row.widget);
+            ASSERT_NE(input, nullptr);
+            int page = -1;
+            for (int i = 0; i < h->PageControl1->count(); ++i)
+                if (h->PageControl1->widget(i)->isAncestorOf(input)) page = i;
+            ASSERT_GE(page, 0);
+            // Never shown before the change: the header shows General when
+            // shown, so a value of General is changed from Discounts.
+            h->PageControl1->setCurrentIndex(ownPage ? page : page == 0 ? 2 : 0);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(h->PageControl1->currentIndex() == page, ownPage);
+            ASSERT_FALSE(h->InputChanged()) << "nothing changed yet";
+            row.change(h);
+            EXPECT_TRUE(h->InputChanged());
+            dialogs.Clear();
+            dialogs.AnswerYesNoCancel(Answer::No);
+            h->close();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialogs.Log().size(), 1u) << "asked";
+            if (!dialogs.Log().empty()) {
+                EXPECT_EQ(dialogs.Log()[0].kind, "yesnocancel");
+                EXPECT_EQ(dialogs.Log()[0].text, GetMessage(kMsgSaveRecordOnExit));
+            }
+            EXPECT_FALSE(h->isVisible());
+            EXPECT_EQ(StoredHeader(state.ADOConnection1, row.project), stored) << "No stores nothing";
+            EXPECT_TRUE(QDir(folder.Path() + "Preferences").entryList(QDir::Files).isEmpty());
+        }
+}

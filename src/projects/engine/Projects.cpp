@@ -157,10 +157,15 @@ QString RefusedHeaderNumber(const std::function<std::optional<QString>(const Num
 constexpr NumberRange kPercentDiscountRange{0, 100, true};
 constexpr NumberRange kFixedDiscountRange{0, 1e9, true};
 
-// The message refusing a general discount's text; empty when it is taken.
+const NumberRange& GeneralDiscountRange(int32_t generalType) {
+    return generalType == 1 ? kFixedDiscountRange : kPercentDiscountRange;
+}
+
+// The message refusing a general discount's text; empty when it is taken: a
+// blank text (no discount) or one GeneralDiscountValue reads, as it is stored.
 QString RefusedGeneralDiscount(const QString& text, int32_t generalType, const QString& caption) {
-    const NumberRange& range = generalType == 1 ? kFixedDiscountRange : kPercentDiscountRange;
-    return ReadNumberBox(text, range) ? QString() : NumberBoxRefusal(caption, text, range);
+    if (text.trimmed().isEmpty() || GeneralDiscountValue(text, generalType)) return QString();
+    return NumberBoxRefusal(caption, text, GeneralDiscountRange(generalType));
 }
 
 }  // namespace
@@ -508,10 +513,10 @@ QList<DiscountNode> BuildDiscountTree(const QList<MatTypeEntry>& types, const QL
     return nodes;
 }
 
-int32_t DiscountValue(const QString& text) {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? v : 0;
+std::optional<int32_t> GeneralDiscountValue(const QString& text, int32_t generalType) {
+    const std::optional<double> v = ReadNumberBox(text, GeneralDiscountRange(generalType));
+    if (!v) return std::nullopt;
+    return int32_t(*v);
 }
 
 std::optional<int32_t> ReadMaterialDiscount(const QString& text, int32_t current, const QString& caption,
@@ -659,19 +664,26 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
         messages.Message(refused, MsgIcon::Warning);
         return refuse(QLatin1String(refusedField->column));
     }
+    // The general discount as it is stored: nothing for a blank text (no
+    // discount), else the number the check reads from the text.
+    std::optional<int32_t> generalDiscount;
     if (h.discountKind == DiscountKind::General) {
         // The general discount stored before is kept as it is, as the numbers are.
         const QList<DiscountRow> before =
             s.CurrentProject == -1 ? QList<DiscountRow>() : LoadDiscountRows(db, s.CurrentProject);
         const bool kept = !before.isEmpty() && before.first().Type != 2 &&
                           QString::number(before.first().Discount) == h.generalValue.trimmed();
-        const QString discount =
-            kept ? QString()
-                 : RefusedGeneralDiscount(h.generalValue, h.generalType,
-                                          h.captions.value(QStringLiteral("Discount"), QStringLiteral("Value:")));
-        if (!discount.isEmpty()) {
-            messages.Message(discount, MsgIcon::Warning);
-            return refuse(QStringLiteral("Discount"));
+        if (kept) {
+            generalDiscount = before.first().Discount;
+        } else if (!h.generalValue.trimmed().isEmpty()) {
+            generalDiscount = GeneralDiscountValue(h.generalValue, h.generalType);
+            if (!generalDiscount) {
+                messages.Message(
+                    RefusedGeneralDiscount(h.generalValue, h.generalType,
+                                           h.captions.value(QStringLiteral("Discount"), QStringLiteral("Value:"))),
+                    MsgIcon::Warning);
+                return refuse(QStringLiteral("Discount"));
+            }
         }
     }
     QVariantList numbers;
@@ -687,8 +699,8 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
     const QString name = isNew ? s.ProjectDirName : g.PG_NAME;
 
     QList<DiscountRow> discounts;
-    if (h.discountKind == DiscountKind::General) {
-        discounts.append({QString(), DiscountValue(h.generalValue), 10 + (h.generalType == 1 ? 1 : 0)});
+    if (generalDiscount) {
+        discounts.append({QString(), *generalDiscount, 10 + (h.generalType == 1 ? 1 : 0)});
     } else if (h.discountKind == DiscountKind::Explicit) {
         for (const DiscountNode& n : h.tree)
             if (n.discount != 0) discounts.append({n.code, n.discount, 2});
@@ -767,7 +779,7 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
     CollectedMessages why;  // the message below names the file
     if (!IsUsableFileName(name) ||
         !WriteFileAtomically(prefPath,
-                             EncodePreferencesFile(nr, p, discounts, QString::number(DiscountValue(h.generalValue))),
+                             EncodePreferencesFile(nr, p, discounts, QString::number(generalDiscount.value_or(0))),
                              why))
         messages.Message(GetMessageOr(kMsgPreferencesNotWritten,
                                       QStringLiteral("The project header was saved, but the preferences file %1 "
@@ -824,13 +836,20 @@ QList<HeaderDefault> LoadHeaderDefaults(Database& settings) {
     return out;
 }
 
+namespace {
+
+// The stored value of the default of `component`; nothing without a row.
+std::optional<QString> HeaderDefaultValue(const QList<HeaderDefault>& rows, QLatin1String component) {
+    for (const HeaderDefault& r : rows)
+        if (r.first == component) return r.second;
+    return std::nullopt;
+}
+
+}  // namespace
+
 QString RefusedHeaderDefault(const QList<HeaderDefault>& rows, const QHash<QString, QString>& captions,
                              QString* refusedInput) {
-    const auto value = [&rows](const char* component) -> std::optional<QString> {
-        for (const HeaderDefault& r : rows)
-            if (r.first == QLatin1String(component)) return r.second;
-        return std::nullopt;
-    };
+    const auto value = [&rows](const char* component) { return HeaderDefaultValue(rows, QLatin1String(component)); };
     // The general value counts only with the general kind, the one that shows it.
     if (const auto kind = value("tipd"), general = value("Edit21");
         kind && general && kind->trimmed() == QLatin1String("1")) {
@@ -864,12 +883,20 @@ bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, Me
         messages.Message(refused, MsgIcon::Warning);
         return false;
     }
+    // A general discount is stored as the number the check read from it, as
+    // the project header stores it.
+    const auto value = [&rows](const char* component) {
+        return HeaderDefaultValue(rows, QLatin1String(component)).value_or(QString());
+    };
+    const bool general = value("tipd").trimmed() == QLatin1String("1");
+    const std::optional<int32_t> discount = GeneralDiscountValue(value("Edit21"), value("gdtip").trimmed().toInt());
     Transaction tx(settings);
     bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM ProjectHeader"));
     for (const HeaderDefault& r : rows) {
         if (!ok) break;
+        const bool read = general && discount && r.first == QLatin1String("Edit21");
         ok = settings.Exec(QStringLiteral("INSERT INTO ProjectHeader (Component, Value) VALUES (?, ?)"),
-                           {r.first, r.second});
+                           {r.first, read ? QString::number(*discount) : r.second});
     }
     if (ok) ok = tx.Commit();
     if (!ok)

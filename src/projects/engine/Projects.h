@@ -117,8 +117,11 @@ QList<MatTypeEntry> LoadMatTypes(Database& settings);
 // `rows`; descriptions translated through the message table when a message
 // holds exactly that text.
 QList<DiscountNode> BuildDiscountTree(const QList<MatTypeEntry>& types, const QList<DiscountRow>& rows);
-// The integer a discount input means: 0 when it is not one.
-int32_t DiscountValue(const QString& text);
+// The general discount a text gives, as the header's check and its save both
+// read it: a whole number inside the range of the kind (`generalType` 1 a fixed
+// amount, else a percentage), read as a number is ("5.0" is 5, "1e1" 10);
+// nothing for any other text.
+std::optional<int32_t> GeneralDiscountValue(const QString& text, int32_t generalType);
 // The discount typed for a material type whose discount is `current`: a whole
 // percentage from 0 to 100, a blank text 0 (no discount), `current` typed again
 // kept as it is; anything else is refused, told to `messages` with the box

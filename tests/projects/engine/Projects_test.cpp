@@ -363,8 +363,9 @@ TEST_F(ProjectsFixture, DiscountTreeAndExplicitDiscountsSavedWithoutVisitingTheP
     EXPECT_EQ(shape, QStringList({"1<-", "1.1<1", "1.2<1", "2<-", "2.1<2", "10<-", "10.1<10"}));
     EXPECT_EQ(tree[4].Text(), "2.1 Fittings (-15 %)");
     EXPECT_EQ(CountDotParts(""), 1);
-    EXPECT_EQ(DiscountValue("007"), 7);
-    EXPECT_EQ(DiscountValue("abc"), 0);
+    EXPECT_EQ(GeneralDiscountValue("007", 0), 7);
+    EXPECT_EQ(GeneralDiscountValue("abc", 0), std::nullopt);
+    EXPECT_EQ(GeneralDiscountValue("101", 1), 101) << "a fixed amount may pass 100";
 
     // Project 2 keeps its explicit discounts through a save of its header.
     state.CurrentProject = 2;
