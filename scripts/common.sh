@@ -88,14 +88,23 @@ kesto_database_refusal() {
     return
   fi
   copy=$work/check/$(basename "$file")
-  mkdir -p "$work/check" && rm -f "$copy" "$copy-journal" "$copy-wal"
-  if ! kesto_copy_database "$file" "$copy"; then
+  if ! mkdir -p "$work/check" || ! rm -f "$copy" "$copy-journal" "$copy-wal" ||
+    ! kesto_copy_database "$file" "$copy" 2>/dev/null; then
+    # A file that cannot be read is the file's fault; a copy that cannot be
+    # made where there is no room for it is not.
+    if [ -r "$file" ] && { [ ! -e "$file-journal" ] || [ -r "$file-journal" ]; }; then
+      echo "no copy of it could be made in $work to check it"
+      return 2
+    fi
     echo "it could not be read"
     return
   fi
-  check=$(sqlite3 "$copy" 'PRAGMA quick_check;' 2>&1)
+  check=$(sqlite3 "$copy" 'PRAGMA quick_check;' 2>"$work/check/errors")
   if [ "$check" != ok ]; then
-    echo "it is damaged (SQLite's check: ${check%%$'\n'*})"
+    # SQLite's first finding, or its error where it found nothing.
+    [ -z "$check" ] || check=$(grep -v -m1 '^\*\*\*' <<<"$check")
+    [ -n "$check" ] || check=$(head -n1 "$work/check/errors")
+    echo "it is damaged (SQLite's check: ${check:-no answer})"
     return
   fi
   have=$(sqlite3 "$copy" "SELECT upper(name) FROM sqlite_master WHERE type IN ('table','view');" 2>&1)
@@ -112,6 +121,10 @@ kesto_usable_database() {
   local path=$1 tables=$2 holds=$3 work=$4 why
   [ -e "$path" ] || return 0
   why=$(kesto_database_refusal "$path" "$tables" "$work")
+  if [ $? = 2 ]; then
+    echo "$path could not be checked: $why." >&2
+    return 1
+  fi
   [ -z "$why" ] && return 0
   echo "$path cannot be used by the program: $why." >&2
   echo "It may still hold your $holds: move it aside (rename it or move it to another folder) and keep it," >&2
@@ -129,16 +142,18 @@ kesto_usable_database() {
 kesto_make_demo_databases() {
   local bin=$KESTO_BUILD/bin root=$KESTO_ROOT
   local db1=$bin/db1.mdb db2=$bin/db2.mdb
-  local work had2=0 refused=0
-  work=$(mktemp -d "$bin/.demo-setup.XXXXXX") || return 1
-  kesto_usable_database "$db1" "$KESTO_PROJECTS_TABLES" projects "$work" || refused=1
-  kesto_usable_database "$db2" "$KESTO_SETTINGS_TABLES" "catalog and settings" "$work" || refused=1
-  if [ "$refused" = 1 ]; then
-    rm -rf "$work"
+  local checks work had2=0 refused=0
+  if ! checks=$(mktemp -d); then
+    echo "No temporary folder could be made to check the databases in $bin." >&2
     return 1
   fi
+  kesto_usable_database "$db1" "$KESTO_PROJECTS_TABLES" projects "$checks" || refused=1
+  kesto_usable_database "$db2" "$KESTO_SETTINGS_TABLES" "catalog and settings" "$checks" || refused=1
+  rm -rf "$checks"
+  [ "$refused" = 0 ] || return 1
   if [ ! -e "$db1" ] || [ ! -e "$db2" ]; then
     [ -e "$db2" ] && had2=1
+    work=$(mktemp -d "$bin/.demo-setup.XXXXXX") || return 1
     if ! kesto_make_demo_databases_in "$work" "$bin"; then
       rm -rf "$work"
       if [ "$had2" = 0 ] && [ -e "$db2" ]; then
@@ -149,9 +164,9 @@ kesto_make_demo_databases() {
       fi
       return 1
     fi
+    rm -rf "$work"
     echo "Demo databases made in $bin"
   fi
-  rm -rf "$work"
   # Files the program keeps in its folder (pictures, help pages, splash image).
   if [ -d "$root/data" ]; then
     cp -rn "$root/data/." "$bin/"

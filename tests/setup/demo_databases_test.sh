@@ -237,11 +237,12 @@ case="the tables the set-up asks for"
 new_folder
 checks=$scratch/checks
 mkdir -p "$checks"
+cp "$good1" "$bin/db1.mdb"; cp "$good2" "$bin/db2.mdb"
 for c in "db1.mdb:projects.sql:PROJECTS:$KESTO_PROJECTS_TABLES" "db2.mdb:settings.sql:SETTINGS:$KESTO_SETTINGS_TABLES"; do
   IFS=: read -r name script which tables <<<"$c"
   for table in $(kesto_script_tables "$root/db/$script"); do
     case="$name without $table"
-    cp "$good1" "$bin/db1.mdb"; cp "$good2" "$bin/db2.mdb"
+    good=$good1; [ "$name" = db2.mdb ] && good=$good2
     sqlite3 "$bin/$name" "DROP TABLE $table;" || fail "the table could not be dropped"
     before=$(sha256sum "$bin/$name")
     out=$(kesto_usable_database "$bin/$name" "$tables" "projects" "$checks" 2>&1)
@@ -256,6 +257,7 @@ for c in "db1.mdb:projects.sql:PROJECTS:$KESTO_PROJECTS_TABLES" "db2.mdb:setting
       grep -qF "no project" <<<"$program_out" || fail "the program did not open it: $program_out"
       [ "$rc" -eq 0 ] || fail "the set-up refuses what the program opens: $out"
     fi
+    cp "$good" "$bin/$name"
   done
 done
 
