@@ -295,6 +295,7 @@ for case in "db1.mdb's move fails" "db1.mdb's move fails beside a whole db2.mdb"
   new_folder
   [ "$case" = "db1.mdb's move fails" ] || cp "$good2" "$bin/db2.mdb"
   before=$( [ -e "$bin/db2.mdb" ] && identity "$bin/db2.mdb")
+  # shellcheck disable=SC2317  # called by the set-up
   mv() { if [ "${*: -1}" = "$bin/db1.mdb" ]; then echo "mv: refused" >&2; return 1; fi; command mv "$@"; }
   run_setup
   unset -f mv
