@@ -34,44 +34,134 @@ kesto_build() {
   cmake --build "$KESTO_BUILD" -j "$(nproc)"
 }
 
+# The tables the program asks of a database it is given, as the PROJECTS and
+# as the SETTINGS database (ProjectsDbRefusal and SettingsDbRefusal in
+# src/app/engine/AppState.cpp). A file that lacks another table of today's
+# schema is still opened by the program.
+KESTO_PROJECTS_TABLES="PROJ_GENERAL PROJ_PREFERENCES POSITIONS WD_Positions CW_Positions WD_Lines WD_Corners \
+WD_Vertical WD_Horizontal WD_Fields"
+KESTO_SETTINGS_TABLES="Languages Messages Strings SETS PROFILES ITEMS Item_Groups culori"
+
+# The tables SCRIPT creates, one a line.
+kesto_script_tables() {
+  sed -n 's/^[[:space:]]*CREATE[[:space:]]\+TABLE[[:space:]]\+\(IF[[:space:]]\+NOT[[:space:]]\+EXISTS[[:space:]]\+\)\?["`[]\?\([A-Za-z0-9_]*\).*/\2/Ip' "$1"
+}
+
 # Tells whether FILE is a whole database made from SCRIPT: SQLite reads it as
 # sound and it holds every table SCRIPT creates. An empty file, or one left by
 # a set-up that was interrupted, is not.
 kesto_whole_database() {
-  local file=$1 script=$2 tables have t
+  local file=$1 script=$2 have t
   [ -s "$file" ] || return 1
   [ "$(sqlite3 -readonly "$file" 'PRAGMA quick_check;' 2>/dev/null)" = "ok" ] || return 1
   have=$(sqlite3 -readonly "$file" "SELECT upper(name) FROM sqlite_master WHERE type='table';" 2>/dev/null) || return 1
-  tables=$(sed -n 's/^[[:space:]]*CREATE[[:space:]]\+TABLE[[:space:]]\+\(IF[[:space:]]\+NOT[[:space:]]\+EXISTS[[:space:]]\+\)\?["`[]\?\([A-Za-z0-9_]*\).*/\2/Ip' "$script")
-  for t in $tables; do
-    grep -qxF "${t^^}" <<<"$have" || return 1
+  for t in $(kesto_script_tables "$script"); do
+    [[ $'\n'$have$'\n' == *$'\n'${t^^}$'\n'* ]] || return 1
   done
+}
+
+# Copies the database FILE to COPY with the journal (or write-ahead log) SQLite
+# keeps beside it while a change is unfinished, so that the copy reads as FILE
+# does once the program has opened it.
+kesto_copy_database() {
+  local file=$1 copy=$2 side
+  cp -p "$file" "$copy" || return 1
+  for side in -journal -wal; do
+    if [ -e "$file$side" ]; then cp -p "$file$side" "$copy$side" || return 1; fi
+  done
+}
+
+# Prints why the program could not use FILE, which it opens as the database
+# whose tables TABLES lists; nothing when it can. The file is judged on a copy
+# in the folder WORK, opened read-write as the program opens it: a change left
+# unfinished (the program or the machine stopped in the middle of a save) is
+# rolled back there as the program's own open rolls it back, and FILE and its
+# journal are never written.
+kesto_database_refusal() {
+  local file=$1 tables=$2 work=$3 copy check have t missing=()
+  if [ ! -s "$file" ]; then
+    echo "it is empty"
+    return
+  fi
+  if [ "$(head -c 16 "$file" | tr '\0' '.')" != "SQLite format 3." ]; then
+    echo "it is not a database file"
+    return
+  fi
+  copy=$work/check/$(basename "$file")
+  if ! mkdir -p "$work/check" || ! rm -f "$copy" "$copy-journal" "$copy-wal" ||
+    ! kesto_copy_database "$file" "$copy" 2>/dev/null; then
+    # A file that cannot be read is the file's fault; a copy that cannot be
+    # made where there is no room for it is not.
+    if [ -r "$file" ] && { [ ! -e "$file-journal" ] || [ -r "$file-journal" ]; }; then
+      echo "no copy of it could be made in $work to check it"
+      return 2
+    fi
+    echo "it could not be read"
+    return
+  fi
+  check=$(sqlite3 "$copy" 'PRAGMA quick_check;' 2>"$work/check/errors")
+  if [ "$check" != ok ]; then
+    # SQLite's first finding, or its error where it found nothing.
+    [ -z "$check" ] || check=$(grep -v -m1 '^\*\*\*' <<<"$check")
+    [ -n "$check" ] || check=$(head -n1 "$work/check/errors")
+    echo "it is damaged (SQLite's check: ${check:-no answer})"
+    return
+  fi
+  have=$(sqlite3 "$copy" "SELECT upper(name) FROM sqlite_master WHERE type IN ('table','view');" 2>&1)
+  for t in $tables; do
+    [[ $'\n'$have$'\n' == *$'\n'${t^^}$'\n'* ]] || missing+=("$t")
+  done
+  [ ${#missing[@]} -eq 0 ] || echo "it lacks tables the program needs: $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
+}
+
+# Tells whether the file at PATH, if there is one, is a database the program
+# can use (see kesto_database_refusal); when it is not, says so, naming it and
+# what it may hold (HOLDS), and asks the user to move it aside, not to remove it.
+kesto_usable_database() {
+  local path=$1 tables=$2 holds=$3 work=$4 why
+  [ -e "$path" ] || return 0
+  why=$(kesto_database_refusal "$path" "$tables" "$work")
+  if [ $? = 2 ]; then
+    echo "$path could not be checked: $why." >&2
+    return 1
+  fi
+  [ -z "$why" ] && return 0
+  echo "$path cannot be used by the program: $why." >&2
+  echo "It may still hold your $holds: move it aside (rename it or move it to another folder) and keep it," >&2
+  echo "then run the set-up again to make the demo databases anew." >&2
+  return 1
 }
 
 # Creates the demo databases next to the program when they are absent. Each is
 # made in a folder of its own beside them and moved into place only once
 # kesto-mkdb and kesto-mkdemo are both done, so an interrupted or failed set-up
-# leaves no database at the program's paths. A file found at one of those
-# paths that is not a whole database stops the set-up, named, rather than
-# being kept or replaced.
+# leaves no database at the program's paths. A database the program can open
+# found at one of those paths is kept as it is, byte for byte; a file there
+# that the program could not use stops the set-up, named, and is left as it is
+# (it may hold the user's work).
 kesto_make_demo_databases() {
   local bin=$KESTO_BUILD/bin root=$KESTO_ROOT
   local db1=$bin/db1.mdb db2=$bin/db2.mdb
-  local script1=$root/db/projects.sql script2=$root/db/settings.sql
-  local f
-  for f in "$db1:$script1" "$db2:$script2"; do
-    if [ -e "${f%%:*}" ] && ! kesto_whole_database "${f%%:*}" "${f#*:}"; then
-      echo "${f%%:*} is not a whole database (empty, damaged or half-made)." >&2
-      echo "Remove it and run the set-up again to make the demo databases anew." >&2
-      return 1
-    fi
-  done
+  local checks work had2=0 refused=0
+  if ! checks=$(mktemp -d); then
+    echo "No temporary folder could be made to check the databases in $bin." >&2
+    return 1
+  fi
+  kesto_usable_database "$db1" "$KESTO_PROJECTS_TABLES" projects "$checks" || refused=1
+  kesto_usable_database "$db2" "$KESTO_SETTINGS_TABLES" "catalog and settings" "$checks" || refused=1
+  rm -rf "$checks"
+  [ "$refused" = 0 ] || return 1
   if [ ! -e "$db1" ] || [ ! -e "$db2" ]; then
-    local work
+    [ -e "$db2" ] && had2=1
     work=$(mktemp -d "$bin/.demo-setup.XXXXXX") || return 1
     if ! kesto_make_demo_databases_in "$work" "$bin"; then
       rm -rf "$work"
-      echo "The demo databases could not be made; nothing was put in $bin." >&2
+      if [ "$had2" = 0 ] && [ -e "$db2" ]; then
+        echo "The demo databases could not be made: $db2 is in place without db1.mdb;" >&2
+        echo "run the set-up again to make db1.mdb beside it." >&2
+      else
+        echo "The demo databases could not be made; no database was put in $bin." >&2
+      fi
       return 1
     fi
     rm -rf "$work"
@@ -85,7 +175,8 @@ kesto_make_demo_databases() {
 
 # Makes in WORK what BIN lacks of db1.mdb and db2.mdb, with the files the
 # demo's positions write beside them, then moves them into BIN: the other
-# files first, the databases last, each by a rename within one folder tree.
+# files first, the databases last, each by a rename within one folder tree,
+# db1.mdb after the db2.mdb it was made with.
 kesto_make_demo_databases_in() {
   local work=$1 bin=$2 root=$KESTO_ROOT
   local made=$work/made
@@ -98,21 +189,28 @@ kesto_make_demo_databases_in() {
   fi
   if [ "$new1" = 1 ]; then
     # The demo positions are saved by the program itself, which reads the
-    # catalog too and stores its grids there: a db2.mdb already in place is
-    # worked on as a copy and replaced only when the demo is whole.
+    # catalog too and stores its grid library there when the catalog has
+    # none: a db2.mdb already in place is worked on as a copy, which is let go
+    # with the grids' pictures; the db2.mdb in place stays as it is.
     if [ "$new2" = 0 ]; then
-      cp -p "$bin/db2.mdb" "$made/db2.mdb" || return 1
+      kesto_copy_database "$bin/db2.mdb" "$made/db2.mdb" || return 1
     fi
     "$bin/kesto-mkdb" "$made/db1.mdb" "$root/db/projects.sql" "$root/db/projects_demo.sql" || return 1
     "$bin/kesto-mkdemo" "$made/db1.mdb" "$made/db2.mdb" || return 1
-  fi
-  kesto_whole_database "$made/db2.mdb" "$root/db/settings.sql" || return 1
-  if [ "$new1" = 1 ]; then
     kesto_whole_database "$made/db1.mdb" "$root/db/projects.sql" || return 1
+    mv "$made/db1.mdb" "$work/db1.mdb" || return 1
   fi
-  mv "$made/db2.mdb" "$work/db2.mdb" || return 1
-  [ "$new1" = 0 ] || mv "$made/db1.mdb" "$work/db1.mdb" || return 1
+  if [ "$new2" = 1 ]; then
+    kesto_whole_database "$made/db2.mdb" "$root/db/settings.sql" || return 1
+    mv "$made/db2.mdb" "$work/db2.mdb" || return 1
+  else
+    rm -rf "$made/db2.mdb" "$made/db2.mdb-journal" "$made/db2.mdb-wal" "$made/db2.mdb-shm" "$made/wdstruct"
+  fi
   cp -a "$made/." "$bin/" || return 1
-  mv -f "$work/db2.mdb" "$bin/db2.mdb" || return 1
-  [ "$new1" = 0 ] || mv "$work/db1.mdb" "$bin/db1.mdb" || return 1
+  [ "$new2" = 0 ] || mv "$work/db2.mdb" "$bin/db2.mdb" || return 1
+  if [ "$new1" = 1 ] && ! mv "$work/db1.mdb" "$bin/db1.mdb"; then
+    # The db2.mdb made with it is taken back: the next run makes the pair anew.
+    [ "$new2" = 0 ] || mv "$bin/db2.mdb" "$work/db2.mdb"
+    return 1
+  fi
 }
