@@ -35,6 +35,7 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "platform/widgets/DropDownKeys.h"
@@ -101,6 +102,9 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     sg = Named<QTableWidget>(this, "sg", 2, kFieldColumns);
     sg->verticalHeader()->setDefaultSectionSize(17);
     sg->verticalHeader()->hide();
+    // The last column takes the rest of the grid, up to its right edge,
+    // also in a window a longer language left wider.
+    sg->horizontalHeader()->setStretchLastSection(true);
     sg->setEditTriggers(QAbstractItemView::AllEditTriggers);
     sg->setTabKeyNavigation(true);
     sg->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -203,6 +207,7 @@ void TF_SgFields::FormShow() {
         sg->setColumnWidth(c, std::max(kWidths[c], sg->horizontalHeader()->sectionSizeHint(c)));
         columns += sg->columnWidth(c);
     }
+    StretchLastColumnAgain(sg);
     // The grid's frame, its scroll bar and the window's margins.
     const int needed = columns + 2 * sg->frameWidth() + sg->verticalScrollBar()->sizeHint().width() + 30;
     if (needed > width()) resize(needed, height());
