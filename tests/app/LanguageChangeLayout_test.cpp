@@ -51,7 +51,6 @@ struct LanguageChangeLayout : test::DemoProjectFixture {
 // The strip of the grid's width its last shown column leaves empty on the
 // right (0 when it reaches the edge, less when it goes beyond).
 int RightEdgeGap(QTableWidget* grid) {
-    QCoreApplication::processEvents();
     QHeaderView* h = grid->horizontalHeader();
     int last = -1;
     for (int v = h->count() - 1; v >= 0 && last < 0; --v)
@@ -157,7 +156,6 @@ TEST_F(LanguageChangeLayout, AStretchedLastColumnReachesTheGridsRightEdge) {
             SCOPED_TRACE(QStringLiteral("%1, language %2").arg(QLatin1String(c.what)).arg(from).toStdString());
             const std::unique_ptr<QWidget> form(c.make());
             QTableWidget* grid = c.grid(form.get());
-            ASSERT_TRUE(grid->horizontalHeader()->stretchLastSection()) << "the last column does not stretch";
             Speak(from, form.get());
             const char* showings[] = {"first showing", "later showing", "after a change", "after a change back"};
             const int langs[] = {from, from, 3 - from, from};
@@ -165,10 +163,12 @@ TEST_F(LanguageChangeLayout, AStretchedLastColumnReachesTheGridsRightEdge) {
                 SCOPED_TRACE(showings[i]);
                 if (langs[i] != state.LangId) Speak(langs[i], form.get());
                 form->show();
-                QCoreApplication::processEvents();
                 if (c.fill) c.fill(form.get());
                 ASSERT_TRUE(grid->isVisible());
                 EXPECT_GT(grid->columnCount(), 0);
+                // As the form is first painted, and once it has settled.
+                EXPECT_LE(RightEdgeGap(grid), 0) << "the last column stops short of the grid's right edge at once";
+                QCoreApplication::processEvents();
                 EXPECT_LE(RightEdgeGap(grid), 0) << "the last column stops short of the grid's right edge";
                 form->hide();
                 QCoreApplication::processEvents();
