@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/engine/Messages.h"
@@ -57,6 +58,15 @@ int RightEdgeGap(QTableWidget* grid) {
         if (!h->isSectionHidden(h->logicalIndex(v))) last = h->logicalIndex(v);
     if (last < 0) return h->viewport()->width();
     return h->viewport()->width() - (h->sectionViewportPosition(last) + h->sectionSize(last));
+}
+
+// Makes a form that needs nothing set before it shows, with its grid.
+template <class Form>
+std::function<std::pair<QWidget*, QTableWidget*>()> MadeWithGrid(QTableWidget* Form::*grid) {
+    return [grid] {
+        auto* f = new Form;
+        return std::pair<QWidget*, QTableWidget*>{f, f->*grid};
+    };
 }
 
 }  // namespace
@@ -109,10 +119,10 @@ TEST_F(LanguageChangeLayout, ALabelPlacedByHandTakesTheSizeOfItsText) {
 // Strings). Each is shown in one language, shown again, then after a change
 // to the other language and back.
 TEST_F(LanguageChangeLayout, AStretchedLastColumnReachesTheGridsRightEdge) {
+    using Made = std::pair<QWidget*, QTableWidget*>;
     const struct {
         const char* what;
-        std::function<QWidget*()> make;
-        std::function<QTableWidget*(QWidget*)> grid;
+        std::function<Made()> make;           // the form and its grid
         std::function<void(QWidget*)> fill;  // after each showing, as the user fills the grid
     } cases[] = {
         {"Select Set",
@@ -120,42 +130,34 @@ TEST_F(LanguageChangeLayout, AStretchedLastColumnReachesTheGridsRightEdge) {
              auto* f = new TF_Setare;
              f->Series = QStringLiteral("K50");
              f->ButtonTag = 2;
-             return static_cast<QWidget*>(f);
+             return Made{f, f->DBGrid1};
          },
-         [](QWidget* w) { return static_cast<TF_Setare*>(w)->DBGrid1; }, nullptr},
+         nullptr},
         {"Select Glass",
          [] {
              auto* f = new TF_SelectGlass;
              f->SeriesCode = QStringLiteral("K50");
-             return static_cast<QWidget*>(f);
+             return Made{f, f->DBGrid2};
          },
-         [](QWidget* w) { return static_cast<TF_SelectGlass*>(w)->DBGrid2; },
          [](QWidget* w) {
              auto* f = static_cast<TF_SelectGlass*>(w);
              ASSERT_GT(f->g->count(), 0);
              f->g->setCurrentIndex(0);
              f->gChange(0);
          }},
-        {"Set help", [] { return static_cast<QWidget*>(new TF_SetHelp); },
-         [](QWidget* w) { return static_cast<TF_SetHelp*>(w)->grid; }, nullptr},
-        {"Stocks", [] { return static_cast<QWidget*>(new TF_Stocks); },
-         [](QWidget* w) { return static_cast<TF_Stocks*>(w)->DBGrid1; }, nullptr},
-        {"Edit Fields", [] { return static_cast<QWidget*>(new TF_SgFields); },
-         [](QWidget* w) { return static_cast<TF_SgFields*>(w)->sg; }, nullptr},
-        {"Search project", [] { return static_cast<QWidget*>(new TF_SearchName); },
-         [](QWidget* w) { return static_cast<TF_SearchName*>(w)->DBGrid1; }, nullptr},
-        {"Input materials", [] { return static_cast<QWidget*>(new TF_Input_mat); },
-         [](QWidget* w) { return static_cast<TF_Input_mat*>(w)->DBGrid1; }, nullptr},
-        {"Translate Strings", [] { return static_cast<QWidget*>(new TF_TranslateStrings); },
-         [](QWidget* w) { return static_cast<TF_TranslateStrings*>(w)->DBGrid1; }, nullptr},
-        {"Edit Strings", [] { return static_cast<QWidget*>(new TF_EditStrings); },
-         [](QWidget* w) { return static_cast<TF_EditStrings*>(w)->DBGrid1; }, nullptr},
+        {"Set help", MadeWithGrid(&TF_SetHelp::grid), nullptr},
+        {"Stocks", MadeWithGrid(&TF_Stocks::DBGrid1), nullptr},
+        {"Edit Fields", MadeWithGrid(&TF_SgFields::sg), nullptr},
+        {"Search project", MadeWithGrid(&TF_SearchName::DBGrid1), nullptr},
+        {"Input materials", MadeWithGrid(&TF_Input_mat::DBGrid1), nullptr},
+        {"Translate Strings", MadeWithGrid<TF_TranslateStrings>(&TF_TranslateStrings::DBGrid1), nullptr},
+        {"Edit Strings", MadeWithGrid(&TF_EditStrings::DBGrid1), nullptr},
     };
     for (const auto& c : cases) {
         for (const int from : {1, 2}) {
             SCOPED_TRACE(QStringLiteral("%1, language %2").arg(QLatin1String(c.what)).arg(from).toStdString());
-            const std::unique_ptr<QWidget> form(c.make());
-            QTableWidget* grid = c.grid(form.get());
+            const auto [made, grid] = c.make();
+            const std::unique_ptr<QWidget> form(made);
             Speak(from, form.get());
             const char* showings[] = {"first showing", "later showing", "after a change", "after a change back"};
             const int langs[] = {from, from, 3 - from, from};
