@@ -35,7 +35,6 @@
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
-#include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "platform/widgets/DropDownKeys.h"
@@ -204,10 +203,11 @@ void TF_SgFields::FormShow() {
     // grows with the columns it needs.
     int columns = 0;
     for (int c = 0; c < kFieldColumns; ++c) {
-        sg->setColumnWidth(c, std::max(kWidths[c], sg->horizontalHeader()->sectionSizeHint(c)));
-        columns += sg->columnWidth(c);
+        // What the column needs: the last one, stretched, may be wider.
+        const int need = std::max(kWidths[c], sg->horizontalHeader()->sectionSizeHint(c));
+        sg->setColumnWidth(c, need);
+        columns += need;
     }
-    StretchLastColumnAgain(sg);
     // The grid's frame, its scroll bar and the window's margins.
     const int needed = columns + 2 * sg->frameWidth() + sg->verticalScrollBar()->sizeHint().width() + 30;
     if (needed > width()) resize(needed, height());

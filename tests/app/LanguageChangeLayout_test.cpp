@@ -161,6 +161,7 @@ TEST_F(LanguageChangeLayout, AStretchedLastColumnReachesTheGridsRightEdge) {
             Speak(from, form.get());
             const char* showings[] = {"first showing", "later showing", "after a change", "after a change back"};
             const int langs[] = {from, from, 3 - from, from};
+            int firstWidth = 0;
             for (int i = 0; i < 4; ++i) {
                 SCOPED_TRACE(showings[i]);
                 if (langs[i] != state.LangId) Speak(langs[i], form.get());
@@ -172,6 +173,10 @@ TEST_F(LanguageChangeLayout, AStretchedLastColumnReachesTheGridsRightEdge) {
                 EXPECT_LE(RightEdgeGap(grid), 0) << "the last column stops short of the grid's right edge at once";
                 QCoreApplication::processEvents();
                 EXPECT_LE(RightEdgeGap(grid), 0) << "the last column stops short of the grid's right edge";
+                // A stretched column asks for no more room than its texts:
+                // shown again, the form keeps its width.
+                if (i == 0) firstWidth = form->width();
+                if (i == 1) EXPECT_EQ(form->width(), firstWidth) << "the form grew at a later showing";
                 form->hide();
                 QCoreApplication::processEvents();
             }
