@@ -58,6 +58,8 @@ TF_TranslationEditor::TF_TranslationEditor(TextTable table, QWidget* parent) : Q
     }
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The last column takes the rest of the grid, up to its right edge.
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     BitBtn1 = Named<QPushButton>(this, "BitBtn1", QStringLiteral("Import"));
     BitBtn2 = Named<QPushButton>(this, "BitBtn2", QStringLiteral("Export"));

@@ -35,6 +35,8 @@ TF_SetHelp::TF_SetHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     grid->setColumnWidth(0, 275);
     grid->setHorizontalHeaderLabels({QStringLiteral("Code")});
     grid->verticalHeader()->hide();
+    // The codes take the grid's whole width.
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -101,6 +101,9 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     sg = Named<QTableWidget>(this, "sg", 2, kFieldColumns);
     sg->verticalHeader()->setDefaultSectionSize(17);
     sg->verticalHeader()->hide();
+    // The last column takes the rest of the grid, up to its right edge,
+    // also in a window a longer language left wider.
+    sg->horizontalHeader()->setStretchLastSection(true);
     sg->setEditTriggers(QAbstractItemView::AllEditTriggers);
     sg->setTabKeyNavigation(true);
     sg->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -200,8 +203,10 @@ void TF_SgFields::FormShow() {
     // grows with the columns it needs.
     int columns = 0;
     for (int c = 0; c < kFieldColumns; ++c) {
-        sg->setColumnWidth(c, std::max(kWidths[c], sg->horizontalHeader()->sectionSizeHint(c)));
-        columns += sg->columnWidth(c);
+        // What the column needs: the last one, stretched, may be wider.
+        const int need = std::max(kWidths[c], sg->horizontalHeader()->sectionSizeHint(c));
+        sg->setColumnWidth(c, need);
+        columns += need;
     }
     // The grid's frame, its scroll bar and the window's margins.
     const int needed = columns + 2 * sg->frameWidth() + sg->verticalScrollBar()->sizeHint().width() + 30;

@@ -62,11 +62,19 @@ TF_FileNew::TF_FileNew(QWidget* parent) : QDialog(parent) {
 void TF_FileNew::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
+    // Each opening starts on an empty project: no name, nothing to copy
+    // from, and no search for it until "Copy from project" is ticked.
     Edit1->clear();
-    Edit2->clear();
+    CheckBox1->setChecked(false);
+    CheckBox1Click();
 }
 
-void TF_FileNew::CheckBox1Click() { Button3->setEnabled(CheckBox1->isChecked()); }
+// The project box and Search follow the tick: a project to copy from is
+// searched for, and shown, only while the copy is asked for.
+void TF_FileNew::CheckBox1Click() {
+    Button3->setEnabled(CheckBox1->isChecked());
+    if (!CheckBox1->isChecked()) Edit2->clear();
+}
 
 void TF_FileNew::Button3Click() {
     AppState& s = App();
@@ -74,7 +82,8 @@ void TF_FileNew::Button3Click() {
     s.ProjectDirName.clear();
     s.SearchOpensProject = false;
     ExecModal(EnsureForm(F_SearchName), this);
-    Edit2->setText(s.ProjectDirName);
+    // A search left without a project keeps the project chosen before.
+    if (!s.ProjectDirName.isEmpty()) Edit2->setText(s.ProjectDirName);
     s.ProjectDirName = kept;
 }
 

@@ -54,6 +54,8 @@ TF_SearchName::TF_SearchName(QWidget* parent) : QDialog(parent) {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    // The last column takes the rest of the grid, up to its right edge.
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     ShowFocusFrame(DBGrid1);
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this] { DBGrid1CellClick(); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });

@@ -205,6 +205,8 @@ QTableWidget* MakeStockLineGrid(QWidget* parent, const QStringList& headers, std
     int c = 0;
     for (const int w : widths) grid->setColumnWidth(c++, w);
     grid->verticalHeader()->hide();
+    // The last column takes the rest of the grid, up to its right edge.
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->setDefaultSectionSize(parent->fontMetrics().height() + 6);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QFile>
 #include <QSqlQuery>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/UnsavedInput.h"
 #include "designer/Windowdoor2.h"
+#include "designer/engine/DrawingHitTest.h"
+#include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/NestedPositions.h"
 #include "designer/engine/PositionDrawing.h"
 #include "dialogs/Calculstatic.h"
@@ -614,5 +617,63 @@ TEST_F(DesignerNested, TheBottomBarNamesNoGlassOnceNoSurfaceIsChosen) {
     ASSERT_EQ(F_WD->selgeam->text().toStdString(), "#A");
     Open("W2");
     EXPECT_EQ(F_WD->selgeam->text().toStdString(), "") << "W2 opened after W3 with its surface chosen";
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('\n').toStdString();
+
+    // The tools that leave no surface chosen leave no glass named either.
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } resets[] = {
+        {"a regular grid applied",
+         [] {
+             F_WD->Edit1->setText("2");
+             F_WD->Edit2->setText("3");
+             F_WD->Button10Click();
+         }},
+        {"a structure thumbnail double-clicked",
+         [] {
+             ASSERT_GE(F_WD->Thumbnails.size(), 2u);
+             F_WD->LeftImgDbClick(F_WD->Thumbnails[1]);
+         }},
+        {"a dimension label edited",
+         [] {
+             // A double-click on a dimension's number, the size typed over it
+             // left by Escape.
+             const QSize drawing = F_WD->Image1->Picture.size();
+             const WDPosition& p = F_WD->EditedPosition();
+             bool found = false;
+             for (int y = 0; y < drawing.height() && !found; y += 2)
+                 for (int x = 0; x < drawing.width() && !found; x += 2)
+                     if (DimensionLabelAt(F_WD->Session->Layout(), p.NRROWS(), p.NRCOLS(), x, y) &&
+                         SurfaceLabelAt(F_WD->Session->Layout(), p.Surfaces.Count, x, y) < 0 &&
+                         !HitGridLine(p, F_WD->Session->Layout(), x, y).Hit) {
+                         F_WD->MouseX = x;
+                         F_WD->MouseY = y;
+                         found = true;
+                     }
+             ASSERT_TRUE(found) << "no dimension label on the drawing";
+             bool edited = false;
+             QTimer::singleShot(0, F_WD, [&edited] {
+                 edited = F_WD->e->isVisible();
+                 QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                 QCoreApplication::sendEvent(F_WD->e, &key);
+             });
+             F_WD->Image1DblClick();
+             EXPECT_TRUE(edited) << "no size was typed over the label";
+         }},
+    };
+    for (const auto& r : resets) {
+        SCOPED_TRACE(r.what);
+        Open("W3");
+        Mark(1);
+        ASSERT_EQ(F_WD->selgeam->text().toStdString(), "#A");
+        r.act();
+        EXPECT_EQ(F_WD->f->text(), "0");
+        EXPECT_EQ(F_WD->selgeam->text().toStdString(), "") << "a glass named with no surface chosen";
+        // Left without keeping what the tool changed.
+        F_WD->Session->SetChanged(false);
+        F_WD->Button20Click();
+        ASSERT_FALSE(F_WD->isVisible());
+    }
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('\n').toStdString();
 }

@@ -208,6 +208,94 @@ TEST_F(ProjectForms, NewProjectCopiesASourceTypedInOtherLetters) {
     EXPECT_TRUE(form->isVisible());
 }
 
+// File > New shows "Copy from project", the project box and Search in
+// agreement at each opening (no copy asked for, no project, no search), also
+// after a copy was set up and the form left by Cancel or Escape, and after a
+// click on Search while the box was unticked; OK then does what they show: a
+// new empty project.
+TEST_F(ProjectForms, NewProjectShowsTheCopyItsBoxesSetUp) {
+    const auto agree = [](TF_FileNew* form) {
+        EXPECT_FALSE(form->CheckBox1->isChecked()) << "a copy ticked at the opening";
+        EXPECT_TRUE(form->Edit2->text().isEmpty()) << "a project to copy from at the opening";
+        EXPECT_FALSE(form->Button3->isEnabled()) << "Search offered with no copy ticked";
+        EXPECT_EQ(form->Button3->isEnabled(), form->CheckBox1->isChecked());
+    };
+    // Search, the demo's "Office" chosen in it.
+    const auto search = [](TF_FileNew* form) {
+        QTimer::singleShot(0, form, [] {
+            ASSERT_TRUE(F_SearchName && F_SearchName->isVisible());
+            F_SearchName->SelectNr(2);
+            F_SearchName->MyButton1->click();
+        });
+        form->Button3->click();
+    };
+    const struct {
+        const char* what;
+        std::function<void(TF_FileNew*)> before;  // what the user did at the opening before
+    } cases[] = {
+        {"the first opening", nullptr},
+        {"ticked, a project searched, Cancel",
+         [&](TF_FileNew* form) {
+             form->CheckBox1->click();
+             search(form);
+             ASSERT_EQ(form->Edit2->text(), "Office");
+             form->Button2->click();
+         }},
+        {"ticked, a project searched, Escape",
+         [&](TF_FileNew* form) {
+             form->CheckBox1->click();
+             search(form);
+             ASSERT_EQ(form->Edit2->text(), "Office");
+             QTest::keyClick(form, Qt::Key_Escape);
+         }},
+        {"Search clicked unticked",
+         [&](TF_FileNew* form) {
+             if (form->Button3->isEnabled()) search(form);
+             else form->Button3->click();
+             form->Button2->click();
+         }},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before) {
+            TF_FileNew* form = ShowForm(F_FileNew);
+            c.before(form);
+            ASSERT_FALSE(form->isVisible());
+        }
+        TF_FileNew* form = ShowForm(F_FileNew);
+        agree(form);
+        const QString name = QStringLiteral("Fresh %1").arg(++made);
+        form->Edit1->setText(name);
+        dialogs.Clear();
+        form->Button1->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList());
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(state.CurrentProject, -1) << "not a new empty project";
+        EXPECT_EQ(state.ProjectDirName, name);
+        ASSERT_TRUE(F_ProjectHeader && F_ProjectHeader->isVisible());
+        F_ProjectHeader->hide();
+    }
+    // A search left without a project keeps the project chosen before.
+    TF_FileNew* form = ShowForm(F_FileNew);
+    form->CheckBox1->click();
+    EXPECT_TRUE(form->Button3->isEnabled());
+    search(form);
+    QTimer::singleShot(0, form, [] {
+        ASSERT_TRUE(F_SearchName && F_SearchName->isVisible());
+        F_SearchName->MyButton2->click();
+    });
+    form->Button3->click();
+    EXPECT_EQ(form->Edit2->text(), "Office");
+    // Unticked: no project to copy from, no search.
+    form->CheckBox1->click();
+    EXPECT_TRUE(form->Edit2->text().isEmpty());
+    EXPECT_FALSE(form->Button3->isEnabled());
+    form->Button2->click();
+    // The search belongs to File > New now: it goes first, on its own.
+    delete F_SearchName;
+}
+
 // A name File > New refuses (none, one with "_", one a project has in any
 // letter case), OK clicked with the mouse: after the message the focus is
 // back in the name box with the name as typed, as after Enter typed there,

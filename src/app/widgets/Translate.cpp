@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -106,12 +107,39 @@ void ApplyItems(const FieldMap& f, int count, SetItem set) {
     }
 }
 
+// Whether a layout among those of `w`'s parent places `w`.
+bool InALayout(const QLayout* layout, const QWidget* w) {
+    if (!layout) return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || InALayout(item->layout(), w)) return true;
+    }
+    return false;
+}
+
+// A label the form placed by hand, with no size of its own (it takes the
+// size of its text when first shown), is sized to its new text: a text
+// longer than the one it was first shown with would be cut, a shorter one
+// would leave it over what follows.
+void SizeToItsText(QLabel* label) {
+    if (label->testAttribute(Qt::WA_Resized) || label->wordWrap()) return;
+    const QWidget* parent = label->parentWidget();
+    if (parent && InALayout(parent->layout(), label)) return;
+    label->adjustSize();
+    // Still a label the form gave no size: it follows its next text too.
+    label->setAttribute(Qt::WA_Resized, false);
+}
+
 void ApplyToObject(QObject* o, const FieldMap& f, bool isRoot) {
     const QByteArray cls = o->metaObject()->className();
     const QString* caption = Field(f, QStringLiteral("Caption"));
 
     if (cls == "QLabel") {
-        if (caption) static_cast<QLabel*>(o)->setText(*caption);
+        if (caption) {
+            auto* label = static_cast<QLabel*>(o);
+            label->setText(*caption);
+            SizeToItsText(label);
+        }
     } else if (cls == "QAction") {
         if (caption) static_cast<QAction*>(o)->setText(*caption);
     } else if (cls == "QMenu") {

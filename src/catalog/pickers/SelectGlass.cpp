@@ -49,6 +49,8 @@ TF_SelectGlass::TF_SelectGlass(QWidget* parent) : QDialog(parent) {
     DBGrid2->verticalHeader()->hide();
     DBGrid2->setColumnWidth(0, 180);
     DBGrid2->setColumnWidth(1, 266);
+    // The designation takes the rest of the grid, up to its right edge.
+    DBGrid2->horizontalHeader()->setStretchLastSection(true);
     DBGrid2->setMinimumSize(470, 220);
 
     Button1 = Named<QPushButton>(this, "Button1", QStringLiteral("Shutters"));

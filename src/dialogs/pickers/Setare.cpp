@@ -42,6 +42,8 @@ TF_Setare::TF_Setare(QWidget* parent) : QDialog(parent) {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
+    // The designation takes the rest of the grid, up to its right edge.
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
     ShowFocusFrame(DBGrid1);
 
     Image1 = Named<QLabel>(this, "Image1");
