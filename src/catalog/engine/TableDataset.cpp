@@ -1,6 +1,7 @@
 #include "catalog/engine/TableDataset.h"
 
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <algorithm>
@@ -26,6 +27,11 @@ constexpr int kMsgNotAValidValue = 5468;
 constexpr double kTypedNumberLimit = 1e15;
 
 }  // namespace
+
+// A table the database could not read (%1), and why (%2).
+static QString NotRead(const QString& table, const QString& why) {
+    return GetMessageOr(kMsgTableNotRead, QStringLiteral("The table %1 could not be read: %2")).arg(table, why);
+}
 
 QString RefusalMessage(int id) {
     return GetMessageOr(id, {{kMsgValueNotAmongMeanings, "'%1' is not a valid value for the field %2: it takes %3."},
@@ -93,11 +99,22 @@ bool TableDataset::ReadFields(std::vector<Field>& out) {
         error_ = QStringLiteral("The table %1 cannot be edited here").arg(table_);
         return false;
     }
-    if (!db_.HasTable(table_)) {
-        error_ = QStringLiteral("The table %1 is missing in the database").arg(table_);
+    // A database that cannot be read says so: its table is not missing.
+    const std::optional<bool> exists = db_.FindTable(table_);
+    if (!exists) {
+        error_ = NotRead(table_, db_.LastError());
+        return false;
+    }
+    if (!*exists) {
+        error_ = GetMessageOr(kMsgTableMissingInDatabase, QStringLiteral("The table %1 is missing in the database."))
+                     .arg(table_);
         return false;
     }
     const QSqlRecord rec = db_.Handle().record(table_);
+    if (rec.isEmpty()) {
+        error_ = NotRead(table_, ErrorText(db_.Handle().lastError()));
+        return false;
+    }
     out.clear();
     for (int i = 0; i < rec.count(); ++i)
         out.push_back(Field{rec.fieldName(i), QMetaType::Type(rec.field(i).metaType().id())});
@@ -164,18 +181,24 @@ bool TableDataset::Open() {
     if (!ReadFields(fields)) return false;
     QSqlQuery q = db_.Query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(SqlIdentifier(table_)));
     if (!q.isActive()) {
-        error_ = db_.LastError();
+        error_ = NotRead(table_, db_.LastError());
+        return false;
+    }
+    std::vector<Row> rows;
+    while (q.next()) {
+        Row r;
+        r.rowid = q.value(0).toLongLong();
+        for (int i = 0; i < int(fields.size()); ++i) r.values.push_back(q.value(i + 1));
+        rows.push_back(std::move(r));
+    }
+    // A read that stops half-way shows no part of the table.
+    if (q.lastError().isValid()) {
+        error_ = NotRead(table_, ErrorText(q.lastError()));
         return false;
     }
     beginResetModel();
     fields_ = std::move(fields);
-    rows_.clear();
-    while (q.next()) {
-        Row r;
-        r.rowid = q.value(0).toLongLong();
-        for (int i = 0; i < FieldCount(); ++i) r.values.push_back(q.value(i + 1));
-        rows_.push_back(std::move(r));
-    }
+    rows_ = std::move(rows);
     visible_.clear();
     for (int i = 0; i < int(rows_.size()); ++i)
         if (Passes(rows_[size_t(i)])) visible_.push_back(i);
