@@ -3121,3 +3121,7 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6362, 1, 'The rows of the table %
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6362, 2, 'Randurile tabelului %1 nu au fost preluate: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6363, 1, 'The stock document "%1" was not saved: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6363, 2, 'Documentul de stoc "%1" nu a fost salvat: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6364, 1, 'The stock document "%1" was not deleted: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6364, 2, 'Documentul de stoc "%1" nu a fost sters: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6365, 1, 'The prices were not changed: %1');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6365, 2, 'Preturile nu au fost modificate: %1');

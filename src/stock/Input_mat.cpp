@@ -566,7 +566,10 @@ void TF_Input_mat::DeleteDocument() {
         return;
     }
     if (!r.ok) {
-        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
+        Dialogs().Message(GetMessageOr(kMsgStockDocumentNotDeleted,
+                                       QStringLiteral("The stock document \"%1\" was not deleted: %2"))
+                              .arg(docs_[current_].doc.trimmed(), r.error),
+                          windowTitle(), MsgIcon::Error);
         return;
     }
     const int row = current_;

@@ -269,5 +269,7 @@ inline constexpr int kMsgProjectListNotRead = 6360;
 inline constexpr int kMsgProjectHeaderNotSaved = 6361;
 inline constexpr int kMsgCatalogRowsNotTakenIn = 6362;
 inline constexpr int kMsgStockDocumentNotSaved = 6363;
+inline constexpr int kMsgStockDocumentNotDeleted = 6364;
+inline constexpr int kMsgPricesNotChanged = 6365;
 
 }  // namespace kesto

@@ -217,6 +217,16 @@ TEST_F(TranslationFixture, PriceStatementOfTheExampleAndItsEffect) {
     ASSERT_TRUE(item);
     ASSERT_TRUE(db().Exec("UPDATE ITEMS SET ITEM_PRICE_UNIT=3.97 WHERE ITEM_NO=?", {item->toString()}));
     CollectedMessages told;
+    // Refused by the database: the prices named as not changed, then why, and none changed.
+    const QStringList prices = Rows(db(), "SELECT ITEM_NO, ITEM_PRICE_UNIT FROM ITEMS ORDER BY rowid");
+    ASSERT_TRUE(db().Exec("PRAGMA query_only = ON"));
+    EXPECT_FALSE(RunPriceChange(db(), s, told));
+    ASSERT_TRUE(db().Exec("PRAGMA query_only = OFF"));
+    ASSERT_EQ(told.Texts.size(), 1);
+    EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgPricesNotChanged).arg(QString()))) << qPrintable(told.Texts[0]);
+    EXPECT_TRUE(told.Texts[0].contains("readonly")) << qPrintable(told.Texts[0]);
+    EXPECT_EQ(Rows(db(), "SELECT ITEM_NO, ITEM_PRICE_UNIT FROM ITEMS ORDER BY rowid"), prices);
+    told.Texts.clear();
     ASSERT_TRUE(RunPriceChange(db(), s, told)) << qPrintable(told.Texts.join('|'));
     // 3.97 * 1.1 = 4.367, down to a multiple of 0.05.
     EXPECT_NEAR(db().Scalar("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO=?", {item->toString()})->toDouble(), 4.35,
