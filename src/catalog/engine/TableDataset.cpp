@@ -28,11 +28,6 @@ constexpr double kTypedNumberLimit = 1e15;
 
 }  // namespace
 
-// A table the database could not read (%1), and why (%2).
-static QString NotRead(const QString& table, const QString& why) {
-    return GetMessageOr(kMsgTableNotRead, QStringLiteral("The table %1 could not be read: %2")).arg(table, why);
-}
-
 QString RefusalMessage(int id) {
     return GetMessageOr(id, {{kMsgValueNotAmongMeanings, "'%1' is not a valid value for the field %2: it takes %3."},
                              {kMsgTakesNumber, "a number"},
@@ -102,7 +97,7 @@ bool TableDataset::ReadFields(std::vector<Field>& out) {
     // A database that cannot be read says so: its table is not missing.
     const std::optional<bool> exists = db_.FindTable(table_);
     if (!exists) {
-        error_ = NotRead(table_, db_.LastError());
+        error_ = TableNotRead(table_, db_.LastError());
         return false;
     }
     if (!*exists) {
@@ -112,7 +107,7 @@ bool TableDataset::ReadFields(std::vector<Field>& out) {
     }
     const QSqlRecord rec = db_.Handle().record(table_);
     if (rec.isEmpty()) {
-        error_ = NotRead(table_, ErrorText(db_.Handle().lastError()));
+        error_ = TableNotRead(table_, ErrorText(db_.Handle().lastError()));
         return false;
     }
     out.clear();
@@ -181,7 +176,7 @@ bool TableDataset::Open() {
     if (!ReadFields(fields)) return false;
     QSqlQuery q = db_.Query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(SqlIdentifier(table_)));
     if (!q.isActive()) {
-        error_ = NotRead(table_, db_.LastError());
+        error_ = TableNotRead(table_, db_.LastError());
         return false;
     }
     std::vector<Row> rows;
@@ -193,7 +188,7 @@ bool TableDataset::Open() {
     }
     // A read that stops half-way shows no part of the table.
     if (q.lastError().isValid()) {
-        error_ = NotRead(table_, ErrorText(q.lastError()));
+        error_ = TableNotRead(table_, ErrorText(q.lastError()));
         return false;
     }
     beginResetModel();
