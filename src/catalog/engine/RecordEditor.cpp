@@ -235,7 +235,7 @@ bool RecordEditor::PostEdited(QString& refusal, bool post) {
             parts << data_.FieldCaptionOf(column) + QStringLiteral(" = ") + data_.Text(column);
         }
         refusal = RecordExists().arg(parts.join(QStringLiteral(", ")));
-    } else if (data_.HasRefusedValue()) {
+    } else if (!data_.DatabaseRefusedPost()) {
         refusal = error;
     } else {
         // The database refused the write: what was not stored, then why.

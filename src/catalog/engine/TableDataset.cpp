@@ -500,6 +500,7 @@ bool TableDataset::IsModified() const {
 
 bool TableDataset::Post() {
     error_.clear();
+    databaseRefused_ = false;
     if (!IsEditing()) return true;
     if (!IsModified()) {
         // Nothing to store: the row stays as it is, and nothing tells of a change.
@@ -532,6 +533,7 @@ bool TableDataset::Post() {
                                 params);
         if (!q.isActive()) {
             error_ = db_.LastError();
+            databaseRefused_ = true;
             return false;
         }
         rowid = q.lastInsertId().toLongLong();
@@ -551,6 +553,7 @@ bool TableDataset::Post() {
         QSqlQuery q = db_.Query(sql, changed);
         if (!q.isActive()) {
             error_ = db_.LastError();
+            databaseRefused_ = true;
             return false;
         }
         if (q.numRowsAffected() == 0) {
