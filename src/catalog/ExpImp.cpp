@@ -100,7 +100,7 @@ void TF_ExpImp::BitBtn2Click() {
 }
 
 void TF_ExpImp::BitBtn1Click() {
-    const ExchangeChoice c = Choice();
+    ExchangeChoice c = Choice();
     if ((c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) && c.langId < 0) return;
     const auto file = Dialogs().ChooseOpenFile(BitBtn1->text(),
                                                GetMessageOr(kMsgExcelFiles, QStringLiteral("Excel files")) +
@@ -108,6 +108,7 @@ void TF_ExpImp::BitBtn1Click() {
                                                    GetMessageOr(kMsgCsvFiles, QStringLiteral("Comma Separated File")) +
                                                    QStringLiteral(" (*.csv)|*.csv"));
     if (!file) return;
+    c.file = *file;
     int updated = 0;
     const auto sheet = ReadSpreadsheet(*file, DialogsSink());
     if (sheet) ImportCatalog(App().ADOConnection2, c, *sheet, &updated, DialogsSink());

@@ -142,7 +142,12 @@ std::optional<QString> TF_Import::SettleName(QString name, const QStringList& ch
         } else {
             const std::optional<bool> taken = ProjectNameTaken(App().ADOConnection1, name);
             if (!taken) {
-                Dialogs().Message(App().ADOConnection1.LastError(), windowTitle(), MsgIcon::Error);
+                // Nothing is taken in, and the window stays for another try.
+                Dialogs().Message(GetMessageOr(kMsgProjectNotTakenIn,
+                                               QStringLiteral("The project \"%1\" was not taken in: %2"))
+                                      .arg(name.trimmed(), App().ADOConnection1.LastError()),
+                                  windowTitle(), MsgIcon::Error);
+                nameNotRead_ = true;
                 return std::nullopt;
             }
             if (!*taken && !chosenBefore.contains(name.trimmed(), Qt::CaseInsensitive)) return name;
@@ -160,11 +165,13 @@ void TF_Import::MyButton1Click() {
     // The names first: every question is asked before anything is written.
     std::vector<ProjectToImport> chosen;
     QStringList names;
+    nameNotRead_ = false;
     for (const int32_t pg : SelectedProjects()) {
         QString name;
         for (const ProjectSummary& s : projects_)
             if (s.nr == pg) name = s.name;
         const std::optional<QString> settled = SettleName(name, names);
+        if (nameNotRead_) return;
         if (!settled) continue;  // skipped by the user
         chosen.push_back({pg, *settled});
         names << *settled;

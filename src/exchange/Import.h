@@ -72,6 +72,8 @@ private:
     // and File > New would take it, else one the user gives; nothing when the
     // user skips the project.
     std::optional<QString> SettleName(QString name, const QStringList& chosenBefore);
+    // Set by SettleName when the names of PROJECTS could not be read.
+    bool nameNotRead_ = false;
     void ImportCatalogRows();
 
     Database file_;

@@ -202,6 +202,19 @@ bool Database::HasTable(const QString& table) const {
     return q.exec() && q.next();
 }
 
+std::optional<bool> Database::FindTable(const QString& table) {
+    QSqlQuery q = Query(QStringLiteral(
+                            "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
+                        {table});
+    if (!q.isActive()) return std::nullopt;
+    if (q.next()) return true;
+    if (q.lastError().isValid()) {
+        Remember(q);
+        return std::nullopt;
+    }
+    return false;
+}
+
 QStringList Database::Columns(const QString& table) const {
     QStringList out;
     if (!IsConnected()) return out;

@@ -47,6 +47,9 @@ public:
     std::optional<QVariant> Scalar(const QString& sql, const QVariantList& params = {});
 
     bool HasTable(const QString& table) const;
+    // Whether the table (or a view) exists; nothing when the database could
+    // not be read, LastError() telling why.
+    std::optional<bool> FindTable(const QString& table);
     QStringList Columns(const QString& table) const;
 
     // Transactions nest: a Begin inside an open transaction starts a savepoint,

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QShowEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -83,7 +84,13 @@ void TF_ListProjects::Sort(ProjectOrder order) {
     // The marks stay with their projects.
     QSet<QString> marked;
     for (const ProjectListRow& r : MarkedProjects()) marked.insert(r.Nr);
-    Projects = HasApp() ? LoadProjectList(App().ADOConnection1, order) : QList<ProjectListRow>();
+    QString failure;
+    Projects = HasApp() ? LoadProjectList(App().ADOConnection1, order, &failure) : QList<ProjectListRow>();
+    // An empty list is no answer when PROJECTS could not be read.
+    if (!failure.isEmpty()) {
+        const QString message = ProjectListNotRead(failure);
+        QTimer::singleShot(0, this, [this, message] { Dialogs().Message(message, windowTitle(), MsgIcon::Error); });
+    }
     DBGrid1->clearSelection();
     DBGrid1->setRowCount(int(Projects.size()));
     for (int row = 0; row < Projects.size(); ++row) {

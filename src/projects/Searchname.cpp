@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
@@ -14,10 +15,12 @@
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "app/widgets/Translate.h"
+#include "platform/UserDialogs.h"
 #include "platform/widgets/FocusFrame.h"
 #include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "projects/Editpositions.h"
+#include "projects/engine/ProjectList.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
 
@@ -117,8 +120,21 @@ void TF_SearchName::showEvent(QShowEvent* e) {
 
 void TF_SearchName::FormShow() {
     // The filter starts over; the search text and criterion stay as they were.
-    Fill(FindProjects(App().ADOConnection1, false, QString()));
+    Fill(Search(false, QString(), true));
     SelectNr(App().LastProject);
+}
+
+QList<ProjectRow> TF_SearchName::Search(bool byNumber, const QString& text, bool whenShown) {
+    QString failure;
+    QList<ProjectRow> rows = FindProjects(App().ADOConnection1, byNumber, text, &failure);
+    if (failure.isEmpty()) return rows;
+    // An empty list is no answer when PROJECTS could not be read.
+    const QString message = ProjectListNotRead(failure);
+    const auto tell = [this, message] { Dialogs().Message(message, windowTitle(), MsgIcon::Error); };
+    // Told once the window is up, in front of it.
+    if (whenShown) QTimer::singleShot(0, this, tell);
+    else tell();
+    return rows;
 }
 
 void TF_SearchName::Fill(const QList<ProjectRow>& rows) {
@@ -163,7 +179,7 @@ void TF_SearchName::SelectNr(int32_t pgNr) {
 }
 
 void TF_SearchName::Edit1KeyUp() {
-    Fill(FindProjects(App().ADOConnection1, RadioGroup1->ItemIndex() == 1, Edit1->text()));
+    Fill(Search(RadioGroup1->ItemIndex() == 1, Edit1->text(), false));
 }
 
 void TF_SearchName::CopySelectionToSearch() {

@@ -54,6 +54,9 @@ protected:
 private:
     void FormShow();
     void Fill(const QList<ProjectRow>& rows);
+    // The projects of a search (FindProjects); a read refused is told (after
+    // the window is shown, `whenShown`) and lists none.
+    QList<ProjectRow> Search(bool byNumber, const QString& text, bool whenShown);
     // Widens the grid's columns to their heads and texts.
     void FitColumns();
     void CopySelectionToSearch();

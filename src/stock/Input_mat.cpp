@@ -566,7 +566,10 @@ void TF_Input_mat::DeleteDocument() {
         return;
     }
     if (!r.ok) {
-        Dialogs().Message(r.error, windowTitle(), MsgIcon::Error);
+        Dialogs().Message(GetMessageOr(kMsgStockDocumentNotDeleted,
+                                       QStringLiteral("The stock document \"%1\" was not deleted: %2"))
+                              .arg(docs_[current_].doc.trimmed(), r.error),
+                          windowTitle(), MsgIcon::Error);
         return;
     }
     const int row = current_;
@@ -730,7 +733,7 @@ bool TF_Input_mat::LineMayMove(bool takeOut, std::optional<StockMove>* move) {
             if (move) *move = m;
             return true;
         }
-        refusal = SayStockRefusal(this, r);
+        refusal = SayStockRefusal(this, r, takeOut);
     }
     return FocusRefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5});
 }
@@ -745,7 +748,7 @@ bool TF_Input_mat::MyButton1Click(bool takeOut) {
     const qint64 id = docs_[current_].id;
     const StockResult r = takeOut ? TakeOutDocumentMovement(s.ADOConnection1, id, m)
                                   : AddDocumentMovement(s.ADOConnection1, id, m);
-    if (!r.ok) return FocusRefusedBox(SayStockRefusal(this, r), {Edit1, Edit6, Edit2, Edit3, Edit5});
+    if (!r.ok) return FocusRefusedBox(SayStockRefusal(this, r, takeOut), {Edit1, Edit6, Edit2, Edit3, Edit5});
     ShowLines();
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit6}) e->clear();
     KeepLineAsShown();

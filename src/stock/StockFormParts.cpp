@@ -106,9 +106,14 @@ QLineEdit* RefusedBox(int refusal, const StockLineBoxes& boxes) {
     return length ? boxes.length : boxes.pieces;
 }
 
-int SayStockRefusal(const QWidget* form, const StockResult& r) {
+int SayStockRefusal(const QWidget* form, const StockResult& r, bool takeOut) {
     if (r.messageId) Say(form, r.messageId);
-    else Dialogs().Message(r.error, form->windowTitle(), MsgIcon::Error);
+    else
+        Dialogs().Message(
+            (takeOut ? GetMessageOr(kMsgLineNotTakenOutOfStock, QStringLiteral("The line was not taken out of the stock: %1"))
+                     : GetMessageOr(kMsgLineNotAddedToStock, QStringLiteral("The line was not added to the stock: %1")))
+                .arg(r.error),
+            form->windowTitle(), MsgIcon::Error);
     return r.messageId;
 }
 

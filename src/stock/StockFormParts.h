@@ -70,8 +70,9 @@ QString LineNamed(const StockLineBoxes& boxes);
 // length's limits), else the pieces' box.
 QLineEdit* RefusedBox(int refusal, const StockLineBoxes& boxes);
 // The stock's refusal `r` of a typed line shown, titled with the form `form`:
-// its message, else its error. Its message number (0 when it has none).
-int SayStockRefusal(const QWidget* form, const StockResult& r);
+// its message, else the line not added to the stock (or not taken out of it,
+// `takeOut`) and the database's reason. Its message number (0 when it has none).
+int SayStockRefusal(const QWidget* form, const StockResult& r, bool takeOut);
 // After a typed line was refused (by its boxes' values or by the stock, its
 // message number `refusal`, 0 when none): the focus on the box the refusal
 // is about (RefusedBox), whichever way the line was to be moved. False.

@@ -465,7 +465,7 @@ bool TF_Stocks::LineMayMove(bool takeOut, std::optional<StockMove>* move) {
             if (move) *move = m;
             return true;
         }
-        refusal = SayStockRefusal(this, r);
+        refusal = SayStockRefusal(this, r, takeOut);
     }
     return FocusRefusedBox(refusal, {Edit1, Edit6, Edit2, Edit3, Edit5});
 }
@@ -480,7 +480,7 @@ bool TF_Stocks::MyButton1Click(bool takeOut) {
     const QString itemNo = m.itemNo;
     const qint64 p = m.pieces, l = m.length;
     const StockResult r = takeOut ? TakeFromStock(s.ADOConnection1, m) : AddToStock(s.ADOConnection1, m);
-    if (!r.ok) return FocusRefusedBox(SayStockRefusal(this, r), {Edit1, Edit6, Edit2, Edit3, Edit5});
+    if (!r.ok) return FocusRefusedBox(SayStockRefusal(this, r, takeOut), {Edit1, Edit6, Edit2, Edit3, Edit5});
 
     stock_details d{itemNo, Edit5->text(), Edit6->text(), 0, 0, kind};
     const int sign = takeOut ? -1 : 1;

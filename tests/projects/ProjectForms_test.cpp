@@ -2000,4 +2000,37 @@ TEST_F(ProjectForms, EveryValueOfTheHeaderChangedAloneIsAskedAbout) {
             EXPECT_EQ(StoredHeader(state.ADOConnection1, row.project), stored) << "No stores nothing";
             EXPECT_TRUE(QDir(folder.Path() + "Preferences").entryList(QDir::Files).isEmpty());
         }
+TEST_F(ProjectForms, AListOfProjectsTheDatabaseCannotReadIsToldAsNotRead) {
+    // Another connection holds PROJECTS: a read gives up at once.
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(state.ADOConnection1.Path()));
+    ASSERT_TRUE(state.ADOConnection1.Exec("PRAGMA busy_timeout = 0"));
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        const QString prefix = GetMessage(kMsgProjectListNotRead).arg(QString());
+        dialogs.Clear();
+        ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+        TF_SearchName* s = ShowForm(F_SearchName);
+        // Told once the window is up.
+        for (int i = 0; i < 1000 && dialogs.Messages().isEmpty(); ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_TRUE(dialogs.Messages()[0].startsWith(prefix)) << qPrintable(dialogs.Messages()[0]);
+        EXPECT_TRUE(dialogs.Messages()[0].contains("locked")) << qPrintable(dialogs.Messages()[0]);
+        EXPECT_TRUE(s->Rows().isEmpty());
+        // A search typed while it cannot be read is told too.
+        s->Edit1->setText("dem");
+        s->Edit1KeyUp();
+        ASSERT_EQ(dialogs.Messages().size(), 2);
+        EXPECT_TRUE(dialogs.Messages()[1].startsWith(prefix)) << qPrintable(dialogs.Messages()[1]);
+        // Readable again: the next search lists the project, without a word.
+        ASSERT_TRUE(holder.Exec("ROLLBACK"));
+        s->Edit1KeyUp();
+        EXPECT_EQ(s->Rows().size(), 1);
+        EXPECT_EQ(dialogs.Messages().size(), 2);
+        s->Edit1->clear();
+        s->close();
+    }
+    EXPECT_TRUE(GetMessage(kMsgProjectListNotRead).startsWith("Lista proiectelor"));
 }

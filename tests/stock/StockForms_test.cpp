@@ -696,6 +696,9 @@ TEST_F(StockForms, AFailingDocumentKeepsTheMovementsForTheNextClosing) {
     f->close();
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].contains("injected"));
+    // The document not saved named first, then the database's reason.
+    EXPECT_TRUE(dialogs.Messages()[0].startsWith(StockDocumentNotSaved("Inventory", QString())))
+        << qPrintable(dialogs.Messages()[0]);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Transactions"), docs);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Trans_Details"), lines);
     EXPECT_EQ(f->Movements.size(), 2u);
@@ -945,4 +948,53 @@ TEST_F(StockForms, DatesShowInTheProgramsOneFormInEveryLanguage) {
     }
     QLocale::setDefault(was);
     state.LangId = 1;
+}
+
+TEST_F(StockForms, AMovementTheDatabaseRefusesNamesTheLineNotStoredInTheUsersLanguage) {
+    struct Case {
+        bool inDocument;  // the document form's line, else the Stocks form's
+        bool takeOut;
+        int message;
+    };
+    const Case cases[] = {{false, false, kMsgLineNotAddedToStock},
+                          {false, true, kMsgLineNotTakenOutOfStock},
+                          {true, false, kMsgLineNotAddedToStock}};
+    for (const int lang : {1, 2}) {
+        state.LangId = lang;
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "language " << lang << ", message " << c.message);
+            dialogs.Clear();
+            const std::optional<int> before = Pieces("C50-01", "");
+            QLineEdit* item = nullptr;
+            ASSERT_TRUE(Projects().Exec("PRAGMA query_only = ON"));
+            if (c.inDocument) {
+                TF_Input_mat* f = ShowForm(F_Input_mat);
+                f->Edit1->setText("C50-01");
+                f->Edit2->setText("5");
+                (c.takeOut ? f->MyButton2 : f->MyButton1)->click();
+                item = f->Edit1;
+            } else {
+                TF_Stocks* f = ShowForm(F_Stocks);
+                Move(f, c.takeOut, "C50-01", "5", "", "");
+                EXPECT_TRUE(f->Movements.empty());
+                item = f->Edit1;
+            }
+            ASSERT_TRUE(Projects().Exec("PRAGMA query_only = OFF"));
+            // What was not stored first, in the user's language, then the database's reason.
+            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            const QString told = dialogs.Messages().front();
+            EXPECT_TRUE(told.startsWith(GetMessage(c.message).arg(QString()))) << qPrintable(told);
+            EXPECT_TRUE(told.contains("readonly")) << qPrintable(told);
+            EXPECT_EQ(Pieces("C50-01", ""), before);
+            EXPECT_EQ(item->text(), "C50-01") << "what was typed stays";
+            delete F_Stocks;
+            delete F_Input_mat;
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgLineNotAddedToStock).startsWith("Linia nu a fost adaugata"));
+    state.LangId = 1;
+    CollectedMessages loadNotes;
+    EXPECT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
 }

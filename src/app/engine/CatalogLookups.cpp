@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 
 namespace kesto {
@@ -30,6 +31,10 @@ const char* CatalogTableName(int index) {
 // CatalogTable
 // ---------------------------------------------------------------------------
 
+QString TableNotRead(const QString& table, const QString& why) {
+    return GetMessageOr(kMsgTableNotRead, QStringLiteral("The table %1 could not be read: %2")).arg(table, why);
+}
+
 CatalogTable::CatalogTable(Database* db, QString table) : db_(db), table_(std::move(table)) {}
 
 bool CatalogTable::Open() {
@@ -39,7 +44,13 @@ bool CatalogTable::Open() {
         error_ = QStringLiteral("Table %1: no connection").arg(table_);
         return false;
     }
-    if (!db_->HasTable(table_)) {
+    // A database that cannot be read says so: its table is not missing.
+    const std::optional<bool> exists = db_->FindTable(table_);
+    if (!exists) {
+        error_ = TableNotRead(table_, db_->LastError());
+        return false;
+    }
+    if (!*exists) {
         error_ = QStringLiteral("Table %1 does not exist in %2").arg(table_, db_->Path());
         return false;
     }

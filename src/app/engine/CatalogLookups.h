@@ -24,6 +24,10 @@ namespace kesto {
 
 class Database;
 
+// What a table (`table`) the database could not read says, `why` its reason:
+// told as a read that failed, never as a table missing.
+QString TableNotRead(const QString& table, const QString& why);
+
 // One table of the SETTINGS (or PROJECTS) database with its current row.
 class CatalogTable {
 public:

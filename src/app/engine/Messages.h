@@ -251,4 +251,25 @@ inline constexpr int kMsgFieldUnknownProfile = 6083;
 inline constexpr int kMsgPositionHasNoSeries = 6080;
 inline constexpr int kMsgProjectHasNoSeries = 6081;
 
+// A write the database refused, named by what was not stored (%1 the
+// colour, item, record or stock document, the project or the table taken
+// in, or the file imported; the last % the database's reason), a read it refused (%1 the
+// table or nothing, the last % the reason), and a table not there (%1).
+inline constexpr int kMsgColourNotSaved = 6350;
+inline constexpr int kMsgItemNotSaved = 6351;
+inline constexpr int kMsgRecordNotSaved = 6352;
+inline constexpr int kMsgRecordNotDeleted = 6353;
+inline constexpr int kMsgLineNotAddedToStock = 6354;
+inline constexpr int kMsgLineNotTakenOutOfStock = 6355;
+inline constexpr int kMsgProjectNotTakenIn = 6356;
+inline constexpr int kMsgFileNotImported = 6357;
+inline constexpr int kMsgTableNotRead = 6358;
+inline constexpr int kMsgTableMissingInDatabase = 6359;
+inline constexpr int kMsgProjectListNotRead = 6360;
+inline constexpr int kMsgProjectHeaderNotSaved = 6361;
+inline constexpr int kMsgCatalogRowsNotTakenIn = 6362;
+inline constexpr int kMsgStockDocumentNotSaved = 6363;
+inline constexpr int kMsgStockDocumentNotDeleted = 6364;
+inline constexpr int kMsgPricesNotChanged = 6365;
+
 }  // namespace kesto

@@ -6,6 +6,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "catalog/engine/PriceChange.h"
 #include "catalog/engine/Spreadsheet.h"
 #include "catalog/engine/Translations.h"
@@ -73,6 +74,18 @@ void ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc
     }
 }
 
+namespace {
+
+// A write the database refused: nothing of the file is stored.
+bool NotImported(const ExchangeChoice& c, const QString& reason, MessageSink& messages) {
+    messages.Message(GetMessageOr(kMsgFileNotImported, QStringLiteral("Nothing of the file \"%1\" was imported: %2"))
+                         .arg(c.file, reason),
+                     MsgIcon::Error);
+    return false;
+}
+
+}  // namespace
+
 bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStringList>& sheet, int* updated,
                    MessageSink& messages) {
     if (updated) *updated = 0;
@@ -115,17 +128,21 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
     }
     QStringList ambiguous;
     int count = 0;
-    {
+    // A row refused, or why the database refused the sheet: told once it is
+    // rolled back.
+    QString rowRefused, refused;
+    bool stored = false;
+    [&] {
         Transaction tx(settings);
         if (!tx.Ok()) {
-            messages.Message(settings.LastError(), MsgIcon::Error);
-            return false;
+            refused = settings.LastError();
+            return;
         }
         // One statement for every row of the sheet.
         QSqlQuery update(settings.Handle());
         if (!update.prepare(sql)) {
-            messages.Message(ErrorText(update.lastError()), MsgIcon::Error);
-            return false;
+            refused = ErrorText(update.lastError());
+            return;
         }
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QStringList& cells = rows[r];
@@ -158,19 +175,26 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
                 for (int i = 0; i < params.size(); ++i) update.bindValue(i, params[i]);
                 written = update.exec();
             }
+            if (ok && !written) {
+                refused = ErrorText(update.lastError());
+                return;
+            }
             if (!written) {
-                messages.Message(QStringLiteral("Row %1 of the sheet cannot be imported (%2); nothing was imported.")
+                rowRefused = QStringLiteral("Row %1 of the sheet cannot be imported (%2); nothing was imported.")
                                  .arg(r + 2)
-                                 .arg(cells.join(QStringLiteral(", "))), MsgIcon::Error);
-                return false;
+                                 .arg(cells.join(QStringLiteral(", ")));
+                return;
             }
             if (update.numRowsAffected() > 0) ++count;
         }
-        if (!tx.Commit()) {
-            messages.Message(settings.LastError(), MsgIcon::Error);
-            return false;
-        }
+        stored = tx.Commit();
+        if (!stored) refused = settings.LastError();
+    }();
+    if (!rowRefused.isEmpty()) {
+        messages.Message(rowRefused, MsgIcon::Error);
+        return false;
     }
+    if (!stored) return NotImported(c, refused, messages);
     if (updated) *updated = count;
     // The next calculation and report see the imported texts and prices.
     if (c.kind == ExchangeKind::Items) LoadItems(CatalogConnection(), messages);

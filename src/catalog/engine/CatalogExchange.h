@@ -23,6 +23,7 @@ struct ExchangeChoice {
     bool newKey = false;   // items: keyed by item_cod_fabrica instead of item_no
     bool prices = false;   // items: the twelve prices instead of the designation
     int32_t langId = 1;    // messages and strings
+    QString file;          // the file imported, as a refused import names it
 };
 
 // The title row of a kind's layout.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/engine/Messages.h"
 #include "catalog/engine/GlassItems.h"
 #include "catalog/engine/ItemGroupMessages.h"
 #include "platform/Database.h"
@@ -16,6 +17,7 @@ EditorSetup ItemsEditorSetup() {
     s.keyColumn = QStringLiteral("ITEM_NO");
     s.cache = EditorCache::Items;
     s.cacheMissingMessage = 199;
+    s.notSavedMessage = kMsgItemNotSaved;
     s.logPost = [](const PostedRow& p) { return QStringList{ItemsPostStatement(p)}; };
     return s;
 }
@@ -26,6 +28,7 @@ EditorSetup GlassEditorSetup() {
     s.keyColumn = QStringLiteral("ITEM_NO");
     s.cache = EditorCache::Items;
     s.cacheMissingMessage = 199;
+    s.notSavedMessage = kMsgItemNotSaved;
     s.logPost = LogInsertOrUpdate(QStringLiteral("ITEMS"), QStringLiteral("item_no"), GlassInsertColumns(),
                                   GlassUpdateColumns());
     s.logDelete = LogDeleteByKey(QStringLiteral("ITEMS"), QStringLiteral("item_no"));

@@ -126,7 +126,9 @@ PriceStatement BuildPriceStatement(const PriceChangeRequest& r) {
 bool RunPriceChange(Database& settings, const PriceStatement& s, MessageSink& messages) {
     if (s.sql.isEmpty()) return false;
     if (!settings.Exec(s.sql, s.params)) {
-        messages.Message(settings.LastError(), MsgIcon::Error);
+        messages.Message(GetMessageOr(kMsgPricesNotChanged, QStringLiteral("The prices were not changed: %1"))
+                             .arg(settings.LastError()),
+                         MsgIcon::Error);
         return false;
     }
     AppendChangeLog(s.logLine, messages);

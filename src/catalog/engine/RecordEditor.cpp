@@ -132,8 +132,9 @@ bool RecordEditor::Press(Button b) {
                 return true;
             }
             if (data_.CurrentRow() < 0) return false;
-            if (!data_.Delete()) {
-                messages_.Message(data_.LastError());
+            if (const QString name = RecordNamed(); !data_.Delete()) {
+                messages_.Message(GetMessageOr(kMsgRecordNotDeleted, QStringLiteral("The record \"%1\" was not deleted: %2"))
+                                      .arg(name, data_.LastError()));
                 return false;
             }
             return true;
@@ -234,10 +235,26 @@ bool RecordEditor::PostEdited(QString& refusal, bool post) {
             parts << data_.FieldCaptionOf(column) + QStringLiteral(" = ") + data_.Text(column);
         }
         refusal = RecordExists().arg(parts.join(QStringLiteral(", ")));
-    } else {
+    } else if (!data_.DatabaseRefusedPost()) {
         refusal = error;
+    } else {
+        // The database refused the write: what was not stored, then why.
+        const int id = setup_.notSavedMessage ? setup_.notSavedMessage : kMsgRecordNotSaved;
+        refusal = GetMessageOr(id, {{kMsgColourNotSaved, "The colour \"%1\" was not saved: %2"},
+                                    {kMsgItemNotSaved, "The item \"%1\" was not saved: %2"},
+                                    {kMsgRecordNotSaved, "The record \"%1\" was not saved: %2"}})
+                      .arg(RecordNamed(), error);
     }
     return false;
+}
+
+QString RecordEditor::RecordNamed() const {
+    if (data_.CurrentRow() < 0) return {};
+    if (const int n = data_.FieldIndex(setup_.nameColumn); n >= 0) return data_.Text(n).trimmed();
+    if (const int k = KeyField(); k >= 0) return data_.Text(k).trimmed();
+    QStringList values;
+    for (const QString& column : setup_.rowKeyColumns) values << data_.Text(column).trimmed();
+    return values.join(QStringLiteral(", "));
 }
 
 QString RecordEditor::KeyOfOtherRecord(const QVariant& key) const {

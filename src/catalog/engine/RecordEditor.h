@@ -46,6 +46,11 @@ struct EditorSetup {
     // The message shown when an edited record's remembered key is not in the
     // cache (199 items, 200 sets, 201 profiles, 203 item groups, 213 colours).
     int cacheMissingMessage = 0;
+    // What a post the database refused says (%1 the record's key, %2 the
+    // database's reason): 0 names it a record, others a colour or an item.
+    int notSavedMessage = 0;
+    // The column that names a record in a message (its key when empty).
+    QString nameColumn;
     // A move (First, Prior, Next, Last, a search) discards a change not yet
     // posted; otherwise it posts it (grids that edit in place).
     bool movesDiscardChanges = true;
@@ -141,6 +146,9 @@ private:
     QString KeyOfOtherRecord(const QVariant& key) const;
     // The refusal of the row key columns' values; empty when they are taken.
     QString RowKeyRefusal() const;
+    // The current record as a message names it: its name column's value, its
+    // key's, or its row key's values.
+    QString RecordNamed() const;
     int KeyField() const;
     void AfterPost();
     void AfterDelete();

@@ -114,6 +114,7 @@ EditorSetup ColoursEditorSetup() {
     s.keyColumn = QStringLiteral("cod_culoare");
     s.cache = EditorCache::Colours;
     s.cacheMissingMessage = 213;
+    s.notSavedMessage = kMsgColourNotSaved;
     s.logPost = [](const PostedRow& p) { return QStringList{ColourPostStatement(p)}; };
     s.logDelete = [](const QSqlRecord& r) { return QStringList{ColourDeleteStatement(r)}; };
     // The price code picks one of an item's ten surface prices.
@@ -170,6 +171,7 @@ EditorSetup CompaniesEditorSetup() {
     EditorSetup s;
     s.table = QStringLiteral("Companies");
     s.keyColumn = QStringLiteral("Cust_ID");
+    s.nameColumn = QStringLiteral("Company");
     s.logPost = [](const PostedRow& p) { return QStringList{CompanyPostStatement(p)}; };
     s.logDelete = [](const QSqlRecord& r) { return QStringList{CompanyDeleteStatement(r)}; };
     return s;

@@ -1,6 +1,7 @@
 #include "catalog/engine/TableDataset.h"
 
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <algorithm>
@@ -93,11 +94,22 @@ bool TableDataset::ReadFields(std::vector<Field>& out) {
         error_ = QStringLiteral("The table %1 cannot be edited here").arg(table_);
         return false;
     }
-    if (!db_.HasTable(table_)) {
-        error_ = QStringLiteral("The table %1 is missing in the database").arg(table_);
+    // A database that cannot be read says so: its table is not missing.
+    const std::optional<bool> exists = db_.FindTable(table_);
+    if (!exists) {
+        error_ = TableNotRead(table_, db_.LastError());
+        return false;
+    }
+    if (!*exists) {
+        error_ = GetMessageOr(kMsgTableMissingInDatabase, QStringLiteral("The table %1 is missing in the database."))
+                     .arg(table_);
         return false;
     }
     const QSqlRecord rec = db_.Handle().record(table_);
+    if (rec.isEmpty()) {
+        error_ = TableNotRead(table_, ErrorText(db_.Handle().lastError()));
+        return false;
+    }
     out.clear();
     for (int i = 0; i < rec.count(); ++i)
         out.push_back(Field{rec.fieldName(i), QMetaType::Type(rec.field(i).metaType().id())});
@@ -164,18 +176,24 @@ bool TableDataset::Open() {
     if (!ReadFields(fields)) return false;
     QSqlQuery q = db_.Query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(SqlIdentifier(table_)));
     if (!q.isActive()) {
-        error_ = db_.LastError();
+        error_ = TableNotRead(table_, db_.LastError());
+        return false;
+    }
+    std::vector<Row> rows;
+    while (q.next()) {
+        Row r;
+        r.rowid = q.value(0).toLongLong();
+        for (int i = 0; i < int(fields.size()); ++i) r.values.push_back(q.value(i + 1));
+        rows.push_back(std::move(r));
+    }
+    // A read that stops half-way shows no part of the table.
+    if (q.lastError().isValid()) {
+        error_ = TableNotRead(table_, ErrorText(q.lastError()));
         return false;
     }
     beginResetModel();
     fields_ = std::move(fields);
-    rows_.clear();
-    while (q.next()) {
-        Row r;
-        r.rowid = q.value(0).toLongLong();
-        for (int i = 0; i < FieldCount(); ++i) r.values.push_back(q.value(i + 1));
-        rows_.push_back(std::move(r));
-    }
+    rows_ = std::move(rows);
     visible_.clear();
     for (int i = 0; i < int(rows_.size()); ++i)
         if (Passes(rows_[size_t(i)])) visible_.push_back(i);
@@ -482,6 +500,7 @@ bool TableDataset::IsModified() const {
 
 bool TableDataset::Post() {
     error_.clear();
+    databaseRefused_ = false;
     if (!IsEditing()) return true;
     if (!IsModified()) {
         // Nothing to store: the row stays as it is, and nothing tells of a change.
@@ -514,6 +533,7 @@ bool TableDataset::Post() {
                                 params);
         if (!q.isActive()) {
             error_ = db_.LastError();
+            databaseRefused_ = true;
             return false;
         }
         rowid = q.lastInsertId().toLongLong();
@@ -533,6 +553,7 @@ bool TableDataset::Post() {
         QSqlQuery q = db_.Query(sql, changed);
         if (!q.isActive()) {
             error_ = db_.LastError();
+            databaseRefused_ = true;
             return false;
         }
         if (q.numRowsAffected() == 0) {

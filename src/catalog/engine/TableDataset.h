@@ -66,6 +66,9 @@ public:
     State GetState() const { return state_; }
     bool IsEditing() const { return state_ == State::Edit || state_ == State::Insert; }
     QString LastError() const { return error_; }
+    // Whether the last Post failed because the database refused to store the
+    // record (LastError() then its reason), not because of a value refused.
+    bool DatabaseRefusedPost() const { return databaseRefused_; }
 
     // --- fields ---
     int FieldCount() const { return int(fields_.size()); }
@@ -246,6 +249,7 @@ private:
     std::map<QString, TakesText> takesTexts_;  // likewise
     RowFilter filter_;
     QString error_;
+    bool databaseRefused_ = false;
     Change posted_;
     QVariantList deleted_;
     bool gridEditable_ = false;

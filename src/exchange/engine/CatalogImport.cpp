@@ -3,8 +3,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "app/engine/Messages.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -103,8 +105,18 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
     return true;
 }
 
-bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable& t,
-                       const std::vector<CatalogRowChoice>& chosen, CatalogImportCount* count, MessageSink& messages) {
+namespace {
+
+// A run of rows not taken in, told once it is rolled back: what was not
+// stored, then why.
+bool NotTakenIn(const QString& table, const CollectedMessages& why, MessageSink& messages) {
+    return Fail(messages, GetMessageOr(kMsgCatalogRowsNotTakenIn,
+                                       QStringLiteral("The rows of the table %1 were not taken in: %2"))
+                              .arg(table, why.Texts.join(QLatin1Char('\n'))));
+}
+
+bool TakeInRows(Database& file, Database& settings, const CatalogRowTable& t,
+                const std::vector<CatalogRowChoice>& chosen, CatalogImportCount* count, MessageSink& messages) {
     CatalogImportCount n;
     Transaction tx(settings);
     if (!tx.Ok()) return Fail(messages, settings.LastError());
@@ -138,6 +150,14 @@ bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable
     return true;
 }
 
+}  // namespace
+
+bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable& t,
+                       const std::vector<CatalogRowChoice>& chosen, CatalogImportCount* count, MessageSink& messages) {
+    CollectedMessages why;
+    return TakeInRows(file, settings, t, chosen, count, why) || NotTakenIn(t.table, why, messages);
+}
+
 bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& groups, MessageSink& messages) {
     groups.clear();
     QSqlQuery q = file.Query(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(Quoted(t.groupColumn), Quoted(t.table)));
@@ -146,8 +166,10 @@ bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& gro
     return true;
 }
 
-bool ImportCatalogGroups(Database& file, Database& settings, const CatalogGroupTable& t, const QStringList& groups,
-                         int* imported, MessageSink& messages) {
+namespace {
+
+bool TakeInGroups(Database& file, Database& settings, const CatalogGroupTable& t, const QStringList& groups,
+                  int* imported, MessageSink& messages) {
     RowCopier copier(settings);
     int done = 0;
     for (const QString& g : groups) {
@@ -172,6 +194,15 @@ bool ImportCatalogGroups(Database& file, Database& settings, const CatalogGroupT
         if (imported) *imported = done;
     }
     return true;
+}
+
+}  // namespace
+
+bool ImportCatalogGroups(Database& file, Database& settings, const CatalogGroupTable& t, const QStringList& groups,
+                         int* imported, MessageSink& messages) {
+    // The groups before a failing one stay taken in.
+    CollectedMessages why;
+    return TakeInGroups(file, settings, t, groups, imported, why) || NotTakenIn(t.table, why, messages);
 }
 
 }  // namespace kesto

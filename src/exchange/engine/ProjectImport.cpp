@@ -1,5 +1,6 @@
 #include "exchange/engine/ProjectImport.h"
 
+#include "app/engine/Messages.h"
 #include "app/engine/ProjectCommands.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "platform/Database.h"
@@ -16,14 +17,21 @@ bool ImportProjects(Database& file, Database& projects, const std::vector<Projec
                     const ProjectCopyCallbacks& cb, QList<int32_t>* imported, MessageSink& messages) {
     RowCopier copier(projects);
     for (const ProjectToImport& p : chosen) {
+        // What was not stored is named, then why.
+        const auto notTakenIn = [&](const QString& why) {
+            return Fail(messages, GetMessageOr(kMsgProjectNotTakenIn, QStringLiteral("The project \"%1\" was not taken in: %2"))
+                                      .arg(p.name, why));
+        };
         const std::optional<bool> taken = ProjectNameTaken(projects, p.name);
-        if (!taken) return Fail(messages, projects.LastError());
+        if (!taken) return notTakenIn(projects.LastError());
         if (*taken) return Fail(messages, QStringLiteral("A project named \"%1\" exists already.").arg(p.name));
         Transaction t(projects);
         qint64 newPg = -1;
-        if (!t.Ok()) return Fail(messages, projects.LastError());
-        if (!CopyProject(file, projects, copier, p.filePg, p.name, cb, &newPg, messages)) return false;
-        if (!t.Commit()) return Fail(messages, projects.LastError());
+        if (!t.Ok()) return notTakenIn(projects.LastError());
+        CollectedMessages why;
+        if (!CopyProject(file, projects, copier, p.filePg, p.name, cb, &newPg, why))
+            return notTakenIn(why.Texts.join(QLatin1Char('\n')));
+        if (!t.Commit()) return notTakenIn(projects.LastError());
         if (imported) *imported << int32_t(newPg);
     }
     return true;

@@ -4,17 +4,20 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 
 namespace kesto {
 
-QList<ProjectListRow> LoadProjectList(Database& projects, ProjectOrder order) {
+QList<ProjectListRow> LoadProjectList(Database& projects, ProjectOrder order, QString* failure) {
+    if (failure) failure->clear();
     QString orderBy;
     switch (order) {
         case ProjectOrder::Number: orderBy = QStringLiteral("PG_NR ASC"); break;
@@ -28,7 +31,15 @@ QList<ProjectListRow> LoadProjectList(Database& projects, ProjectOrder order) {
     while (q.isActive() && q.next())
         out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                      q.value(4).toString()});
+    if (!q.isActive() || q.lastError().isValid()) {
+        if (failure) *failure = q.isActive() ? ErrorText(q.lastError()) : projects.LastError();
+        return {};
+    }
     return out;
+}
+
+QString ProjectListNotRead(const QString& why) {
+    return GetMessageOr(kMsgProjectListNotRead, QStringLiteral("The list of projects could not be read: %1")).arg(why);
 }
 
 int PrintProjectList(QPagedPaintDevice& device, const QList<ProjectListRow>& rows) {

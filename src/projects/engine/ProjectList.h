@@ -18,8 +18,11 @@ struct ProjectListRow {
 
 enum class ProjectOrder { Number, Name, Date };
 
-// The projects in `order` (ties by number); empty when the query fails.
-QList<ProjectListRow> LoadProjectList(Database& projects, ProjectOrder order);
+// The projects in `order` (ties by number); empty when the database cannot
+// be read, `failure` (when given) then receiving its reason.
+QList<ProjectListRow> LoadProjectList(Database& projects, ProjectOrder order, QString* failure = nullptr);
+// What a list of projects says when PROJECTS could not be read (`why`).
+QString ProjectListNotRead(const QString& why);
 
 // Prints the heading, its rule and `rows` on `device` (begun here, ended when
 // the painter ends). Coordinates in device pixels: s = page width div 700 (at

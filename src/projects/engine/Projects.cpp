@@ -174,7 +174,8 @@ QString RefusedGeneralDiscount(const QString& text, int32_t generalType, const Q
 // Search and open
 // ---------------------------------------------------------------------------
 
-QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text) {
+QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text, QString* failure) {
+    if (failure) failure->clear();
     QString where = QStringLiteral("PG_NR <> 0");
     QVariantList params;
     const QString t = text.trimmed();
@@ -195,6 +196,11 @@ QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text)
         QStringLiteral("SELECT %1 FROM PROJ_GENERAL WHERE %2 ORDER BY PG_NR").arg(QLatin1String(kGeneralColumns), where),
         params);
     while (q.next()) out << RowFrom(q);
+    // A read refused (at its start or half-way) lists no project.
+    if (!q.isActive() || q.lastError().isValid()) {
+        if (failure) *failure = q.isActive() ? ErrorText(q.lastError()) : db.LastError();
+        return {};
+    }
     return out;
 }
 
@@ -763,11 +769,13 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
                          {nr, d.MatType, d.Discount, d.Type});
         }
         if (!ok) {
-            TellError(messages, QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
+            TellError(messages, GetMessageOr(kMsgProjectHeaderNotSaved, QStringLiteral("The project header could not be saved: %1"))
+                                    .arg(db.LastError()));
             return -1;
         }
         if (!tx.Commit()) {
-            TellError(messages, QStringLiteral("The project header could not be saved: %1").arg(db.LastError()));
+            TellError(messages, GetMessageOr(kMsgProjectHeaderNotSaved, QStringLiteral("The project header could not be saved: %1"))
+                                    .arg(db.LastError()));
             return -1;
         }
     }

@@ -52,7 +52,9 @@ struct ProjectPreferences {
 // The projects a search lists, by PG_NR: by the beginning of the name (an empty
 // text lists all), or by number (a text that is not a number lists all).
 // Project 0, the predefined structures, is listed only when asked by its number.
-QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text);
+// A database that cannot be read lists nothing; `failure` (when given) then
+// receives its reason, else it is left empty.
+QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text, QString* failure = nullptr);
 std::optional<ProjectRow> LoadProjectRow(Database& db, int32_t pgNr);
 std::optional<ProjectPreferences> LoadProjectPreferences(Database& db, int32_t pgNr);
 

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
@@ -360,32 +361,43 @@ StockResult LowerBalanceRow(Database& projects, const StockRow& row, qint64 piec
 
 QString StockDateText(const QDate& d) { return d.isValid() ? d.toString(QLatin1String(kStockDateFormat)) : QString(); }
 
+QString StockDocumentNotSaved(const QString& doc, const QString& why) {
+    return GetMessageOr(kMsgStockDocumentNotSaved, QStringLiteral("The stock document \"%1\" was not saved: %2"))
+        .arg(doc.trimmed(), why);
+}
+
 qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,
                           MessageSink& messages) {
-    auto fail = [&](const QString& e) -> qint64 {
-        messages.Message(e, MsgIcon::Error);
-        return -1;
-    };
-    Transaction t(projects);
-    if (!t.Ok()) return fail(projects.LastError());
-    if (!projects.Exec(QStringLiteral("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, Tip, Observatii) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                       {TextValue(d.doc), d.nr, d.date.isValid() ? QVariant(StockDateText(d.date)) : QVariant(),
-                        d.custId, TextValue(d.company), d.tip, TextValue(d.remarks)}))
-        return fail(projects.LastError());
-    // The key of the document just inserted, inside the same transaction.
-    const std::optional<QVariant> key = projects.Scalar(QStringLiteral("SELECT MAX(Id) AS m FROM Transactions"));
-    if (!key || key->isNull()) return fail(projects.LastError());
-    const qint64 id = key->toLongLong();
-    for (const StockLine& l : lines) {
-        if (!projects.Exec(QStringLiteral("INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, Color) "
-                                          "VALUES (?, ?, ?, ?, ?, ?)"),
-                           {QVariant(id), TextValue(l.itemNo), TextValue(l.newCode), OptionalInt(l.qty),
-                            OptionalInt(l.length), TextValue(l.colour)}))
-            return fail(projects.LastError());
-    }
-    if (!t.Commit()) return fail(projects.LastError());
-    return id;
+    // Told once it is rolled back: the document not saved, then why.
+    QString why;
+    const qint64 written = [&]() -> qint64 {
+        auto fail = [&] {
+            why = projects.LastError();
+            return qint64(-1);
+        };
+        Transaction t(projects);
+        if (!t.Ok()) return fail();
+        if (!projects.Exec(QStringLiteral("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, Tip, Observatii) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           {TextValue(d.doc), d.nr, d.date.isValid() ? QVariant(StockDateText(d.date)) : QVariant(),
+                            d.custId, TextValue(d.company), d.tip, TextValue(d.remarks)}))
+            return fail();
+        // The key of the document just inserted, inside the same transaction.
+        const std::optional<QVariant> key = projects.Scalar(QStringLiteral("SELECT MAX(Id) AS m FROM Transactions"));
+        if (!key || key->isNull()) return fail();
+        const qint64 id = key->toLongLong();
+        for (const StockLine& l : lines) {
+            if (!projects.Exec(QStringLiteral("INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, "
+                                              "Color) VALUES (?, ?, ?, ?, ?, ?)"),
+                               {QVariant(id), TextValue(l.itemNo), TextValue(l.newCode), OptionalInt(l.qty),
+                                OptionalInt(l.length), TextValue(l.colour)}))
+                return fail();
+        }
+        if (!t.Commit()) return fail();
+        return id;
+    }();
+    if (written < 0) messages.Message(StockDocumentNotSaved(d.doc, why), MsgIcon::Error);
+    return written;
 }
 
 std::optional<std::vector<StockLine>> LoadDocumentLines(Database& projects, qint64 documentId, MessageSink& messages) {

@@ -228,6 +228,9 @@ struct StockLine {
 QString StockDateText(const QDate& d);
 inline constexpr char kStockDateFormat[] = "yyyy-MM-dd";
 
+// What a stock document (`doc` its name) the database did not store says,
+// `why` the database's reason.
+QString StockDocumentNotSaved(const QString& doc, const QString& why);
 // Inserts the document and its lines in one transaction; the new document's
 // Id, or -1 (`messages` told why; nothing written then).
 qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,

@@ -9,6 +9,7 @@
 #include "app/engine/ChangeLog.h"
 #include "app/engine/Messages.h"
 #include "catalog/engine/ColourChoice.h"
+#include "catalog/engine/EditorSetups.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -339,3 +340,82 @@ TEST(ColourChoice, SearchKeepsCodesThatContainTheText) {
 }
 
 }  // namespace
+
+TEST_F(EditorsFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUsersLanguage) {
+    struct Case {
+        const char* what;
+        EditorSetup (*setup)();
+        const char* key;  // the record's key column and value
+        const char* value;
+        const char* field;  // the field typed into (none: the record deleted)
+        int message;
+    };
+    const Case cases[] = {
+        {"a colour", &ColoursEditorSetup, "cod_culoare", "RAL7016", "Descriere", kMsgColourNotSaved},
+        {"an item", &ItemsEditorSetup, "ITEM_NO", "C50-01", "item_designation", kMsgItemNotSaved},
+        {"a company", &CompaniesEditorSetup, "Company", "Ionescu Ion", "Tel", kMsgRecordNotSaved},
+        {"a colour deleted", &ColoursEditorSetup, "cod_culoare", "RAL7016", nullptr, kMsgRecordNotDeleted},
+    };
+    Database& db = state.ADOConnection2;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db, lang, loadNotes));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " in language " << lang);
+            dialogs.Clear();
+            RecordEditor e(db, c.setup(), DialogsSink());
+            ASSERT_TRUE(e.Open());
+            ASSERT_TRUE(Locate(e, c.key, c.value));
+            const QString table = e.Data().Table();
+            const QList<QVariantList> before = Rows(db, table);
+            ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA query_only = ON")));
+            if (c.field) {
+                e.Data().SetText(QString::fromLatin1(c.field), QStringLiteral("typed"));
+                EXPECT_FALSE(e.Press(Button::Post));
+            } else {
+                EXPECT_FALSE(e.Press(Button::Delete));
+            }
+            ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA query_only = OFF")));
+            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            const QString told = dialogs.Messages().front();
+            // What was not stored, by its key, then the database's reason.
+            EXPECT_TRUE(told.startsWith(GetMessage(c.message).section(QStringLiteral("%2"), 0, 0).arg(c.value)))
+                << qPrintable(told);
+            EXPECT_TRUE(told.contains(QStringLiteral("readonly"))) << qPrintable(told);
+            EXPECT_EQ(Rows(db, table), before) << "nothing half-stored";
+            if (c.field) EXPECT_EQ(e.Data().Text(QString::fromLatin1(c.field)), "typed") << "what was typed stays";
+            EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << "no change logged";
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgColourNotSaved).startsWith(QStringLiteral("Culoarea")));
+}
+
+TEST_F(EditorsFixture, ATableTheDatabaseCannotReadIsToldSoAndReadAgainOnTheNextOpen) {
+    Database& db = state.ADOConnection2;
+    // Another connection holds the file: a read gives up at once.
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(db.Path()));
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db, lang, loadNotes));
+        dialogs.Clear();
+        ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        RecordEditor e(db, ItemsEditorSetup(), DialogsSink());
+        EXPECT_FALSE(e.Open());
+        ASSERT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
+        ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        const QString told = dialogs.Messages().front();
+        EXPECT_TRUE(told.startsWith(GetMessage(kMsgTableNotRead).section(QStringLiteral("%2"), 0, 0).arg("ITEMS")))
+            << qPrintable(told);
+        EXPECT_TRUE(told.contains(QStringLiteral("locked"))) << qPrintable(told);
+        EXPECT_FALSE(told.contains(QStringLiteral("missing"))) << qPrintable(told);
+        EXPECT_FALSE(e.Data().IsOpen());
+        // Readable again: the same editor reads the table whole.
+        ASSERT_TRUE(e.Open()) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_EQ(e.Data().RecordCount(), Rows(db, QStringLiteral("ITEMS")).size());
+        EXPECT_GT(e.Data().RecordCount(), 0);
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith(QStringLiteral("Tabelul")));
+}

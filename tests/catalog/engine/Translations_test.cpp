@@ -217,6 +217,16 @@ TEST_F(TranslationFixture, PriceStatementOfTheExampleAndItsEffect) {
     ASSERT_TRUE(item);
     ASSERT_TRUE(db().Exec("UPDATE ITEMS SET ITEM_PRICE_UNIT=3.97 WHERE ITEM_NO=?", {item->toString()}));
     CollectedMessages told;
+    // Refused by the database: the prices named as not changed, then why, and none changed.
+    const QStringList prices = Rows(db(), "SELECT ITEM_NO, ITEM_PRICE_UNIT FROM ITEMS ORDER BY rowid");
+    ASSERT_TRUE(db().Exec("PRAGMA query_only = ON"));
+    EXPECT_FALSE(RunPriceChange(db(), s, told));
+    ASSERT_TRUE(db().Exec("PRAGMA query_only = OFF"));
+    ASSERT_EQ(told.Texts.size(), 1);
+    EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgPricesNotChanged).arg(QString()))) << qPrintable(told.Texts[0]);
+    EXPECT_TRUE(told.Texts[0].contains("readonly")) << qPrintable(told.Texts[0]);
+    EXPECT_EQ(Rows(db(), "SELECT ITEM_NO, ITEM_PRICE_UNIT FROM ITEMS ORDER BY rowid"), prices);
+    told.Texts.clear();
     ASSERT_TRUE(RunPriceChange(db(), s, told)) << qPrintable(told.Texts.join('|'));
     // 3.97 * 1.1 = 4.367, down to a multiple of 0.05.
     EXPECT_NEAR(db().Scalar("SELECT ITEM_PRICE_UNIT FROM ITEMS WHERE ITEM_NO=?", {item->toString()})->toDouble(), 4.35,
@@ -400,4 +410,45 @@ TEST_F(TranslationFixture, AWorkbookOfThousandsOfRowsWritesTheRowsItNames) {
         EXPECT_EQ(q.value(1).toString(), named.value(id, before.value(id))) << "caption " << qPrintable(id);
     }
     EXPECT_EQ(rows, before.size());
+}
+
+// A sheet the database refuses to store, at its first row or half-way:
+// nothing of it is stored, and one message names the file, in the user's
+// language, then the database's reason.
+TEST_F(TranslationFixture, AnImportTheDatabaseRefusesNamesTheFileNotImported) {
+    struct Case {
+        const char* refusal;  // what makes the database refuse, and undoes it
+        const char* undo;
+        const char* reason;   // what its reason says
+    };
+    const Case cases[] = {
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "readonly"},
+        {"CREATE TRIGGER refuse BEFORE UPDATE ON culori WHEN NEW.cod_culoare = 'RAL7016' "
+         "BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "refused here"},
+    };
+    ExchangeChoice c;
+    c.kind = ExchangeKind::Colours;
+    c.file = folder.File("colours.csv");
+    const QList<QStringList> sheet{{"Code", "Description"}, {"RAL9016", "White renamed"}, {"RAL7016", "Grey renamed"}};
+    const QStringList before = Rows(db(), "SELECT * FROM culori ORDER BY rowid");
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.refusal << " in language " << lang);
+            ASSERT_TRUE(db().Exec(k.refusal));
+            CollectedMessages told;
+            int updated = -1;
+            EXPECT_FALSE(ImportCatalog(db(), c, sheet, &updated, told));
+            ASSERT_TRUE(db().Exec(k.undo));
+            ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('\n'));
+            EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgFileNotImported).section("%2", 0, 0).arg(c.file)))
+                << qPrintable(told.Texts[0]);
+            EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(told.Texts[0]);
+            EXPECT_EQ(updated, 0);
+            EXPECT_EQ(Rows(db(), "SELECT * FROM culori ORDER BY rowid"), before) << "nothing half-stored";
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgFileNotImported).startsWith("Nimic din fisierul"));
 }

@@ -309,3 +309,38 @@ TEST_F(ImportTest, AnEarlierFormOfTheNotAnExchangeFileMessageStillReadsWhole) {
     CollectedMessages loadNotes;
     LoadMessages(settings, 1, loadNotes);
 }
+
+// PROJECTS refusing the write, at its first row or at a position: one
+// message names the project not taken in, in the user's language, then the
+// database's reason; nothing of it stays.
+TEST_F(ImportTest, AProjectTheDatabaseRefusesIsNamedAsNotTakenIn) {
+    struct Case {
+        const char* refusal;
+        const char* undo;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "readonly"},
+        {"CREATE TRIGGER refuse BEFORE INSERT ON POSITIONS BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "refused here"},
+    };
+    const QStringList before = Everything(targetProjects);
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << k.refusal << " in language " << lang);
+            told.Texts.clear();
+            ASSERT_TRUE(targetProjects.Exec(k.refusal));
+            EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, told));
+            ASSERT_TRUE(targetProjects.Exec(k.undo));
+            ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
+            EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgProjectNotTakenIn).section("%2", 0, 0).arg("Demo")))
+                << qPrintable(Told());
+            EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(Told());
+            EXPECT_EQ(Everything(targetProjects), before) << "nothing half-stored";
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgProjectNotTakenIn).startsWith("Proiectul"));
+    MessageTable.clear();
+}
