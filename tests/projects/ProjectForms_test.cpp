@@ -2000,6 +2000,8 @@ TEST_F(ProjectForms, EveryValueOfTheHeaderChangedAloneIsAskedAbout) {
             EXPECT_EQ(StoredHeader(state.ADOConnection1, row.project), stored) << "No stores nothing";
             EXPECT_TRUE(QDir(folder.Path() + "Preferences").entryList(QDir::Files).isEmpty());
         }
+}
+
 TEST_F(ProjectForms, AListOfProjectsTheDatabaseCannotReadIsToldAsNotRead) {
     // Another connection holds PROJECTS: a read gives up at once.
     Database holder(QStringLiteral("holder"));
