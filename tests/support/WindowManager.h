@@ -95,6 +95,16 @@ bool ClickAt(QPoint at);
 // user dragging it) does.
 void MoveXWindow(WId w, QPoint to);
 
+// Raises `w` in front of the windows of its layer, as the window manager may
+// by its own rules: a request of the test's own connection, which the window
+// manager carries out.
+void RaiseXWindow(WId w);
+
+// Whether a menu of the window manager's own (its window menu) is on the
+// screen: a window of the window manager's that it shows over every other,
+// outside its management (override-redirect), not the program's.
+bool WindowManagersMenuShown();
+
 // Sends the X server what the program has asked of it so far (Qt keeps its
 // requests until its event loop runs).
 void SendXRequests();

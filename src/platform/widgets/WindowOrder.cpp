@@ -114,14 +114,79 @@ void ComeForward(QWidget* w) {
     order.move(from, to);
 }
 
-// What a restack found: the stacking unread, the windows in the order, or
-// some raised to put them in it.
-enum class Restacked { Unread, InOrder, Raised };
+// What a restack found: the stacking unread, the keys with another program
+// (nothing raised), the windows in the order, or some raised to put them in
+// it.
+enum class Restacked { Unread, Elsewhere, InOrder, Raised };
+
+// The restack after a restore, again at each report of the window manager
+// that its stacking changed: the restored window may be placed (raised) only
+// after the program learnt of its restore and read the stacking, and raised
+// again later by the window manager's own rules.
+struct Settling {
+    bool on = false;
+    int raisesLeft = 0;     // at most that many restacks more that raise
+    bool queued = false;    // a read is on its way
+    // The windows restored since the last window opened, minimised or closed.
+    QList<QPointer<QWidget>> restored;
+};
+
+Settling& Restoring() {
+    static Settling settling;
+    return settling;
+}
+
+// The user's choices of a window (an activation the program did not make),
+// counted.
+qint64& Choices() {
+    static qint64 count = 0;
+    return count;
+}
+
+// `w`, the window the window manager has given the keys while a restore is
+// being settled, was chosen by the user (or another program for the user):
+// it is no window restored meanwhile, and lies in front of every other
+// shown window of its layer (the window manager raised it as it activated
+// it), while the order has another one of its layer in front of it. A
+// window the window manager only handed the keys to stays where it lay, and
+// one that lies in front because the order put it there is in front of the
+// order already.
+bool ChosenByTheUser(const QWidget* w, const QList<WId>& stacking) {
+    if (!w || !w->isVisible() || w->isMinimized() || w->isModal()) return false;
+    const Settling& s = Restoring();
+    if (s.restored.contains(QPointer<QWidget>(const_cast<QWidget*>(w)))) return false;
+    const QList<QPointer<QWidget>>& order = Order();
+    const qsizetype place = order.indexOf(QPointer<QWidget>(const_cast<QWidget*>(w)));
+    const qsizetype at = stacking.indexOf(NativeId(w));
+    if (place < 0 || at < 0) return false;
+    bool behindAnother = false;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const QWidget* other = order[i];
+        if (other == w || OnTop(other) != OnTop(w) || !other->isVisible() || other->isMinimized()) continue;
+        const qsizetype otherAt = stacking.indexOf(NativeId(other));
+        if (otherAt > at) return false;
+        if (i < place && otherAt >= 0) behindAnother = true;
+    }
+    return behindAnother;
+}
 
 // See WindowOrder::Restack.
 Restacked RestackTo(const QWidget* front) {
+    // Nothing is raised over another program that has the keys.
+    // The keyboard focus read before the stacking: the window manager raises
+    // a window before it gives it the focus.
+    bool elsewhere = false;
+    QWidget* active = WindowOrder::Focused(elsewhere);
+    if (elsewhere) return Restacked::Elsewhere;
     QList<WId> stacking;
     if (!WindowManagersStacking(stacking)) return Restacked::Unread;
+    // A choice of the user's that the program did not learn of as an
+    // activation (one made at once after the restore may reach the program
+    // as none): whatever is queued, that window ends in front of its layer.
+    if (ChosenByTheUser(active, stacking)) {
+        ToTheFront(active);
+        ++Choices();
+    }
     // The shown windows, back to front, each with where it is stacked.
     QList<QWidget*> shown;
     QList<qsizetype> at;
@@ -160,34 +225,21 @@ Restacked RestackTo(const QWidget* front) {
     return Restacked::Raised;
 }
 
-// The restack after a restore, again at each report of the window manager
-// that its stacking changed: the restored window may be placed (raised) only
-// after the program learnt of its restore and read the stacking.
-struct Settling {
-    bool on = false;
-    bool reported = false;  // a report came since the restore
-    int readsLeft = 0;      // at most that many stacking reads more
-    bool queued = false;    // a read is on its way
-};
-
-Settling& Restoring() {
-    static Settling settling;
-    return settling;
-}
-
 // Enough for the window manager's own placing and the raises that answer it,
 // each reported on its own; a window manager that keeps restacking the
 // windows its own way is not fought with for ever.
-constexpr int kReadsAfterARestore = 12;
+constexpr int kRaisesAfterARestore = 12;
 
 void EndRestoring() { Restoring().on = false; }
 
-// What a restack found, while a restore is being settled: done once a read
-// made after a report of the window manager agrees with the order.
+// What a restack found, while a restore is being settled: done once the
+// stacking cannot be read or so many restacks raised windows. A stacking in
+// the order does not end it: the window manager may still raise the restored
+// window by its own rules, later.
 void Read(Restacked r) {
     Settling& s = Restoring();
     if (!s.on) return;
-    if (r == Restacked::Unread || (r == Restacked::InOrder && s.reported) || --s.readsLeft <= 0) EndRestoring();
+    if (r == Restacked::Unread || (r == Restacked::Raised && --s.raisesLeft <= 0)) EndRestoring();
 }
 
 void ReadAgain() {
@@ -210,7 +262,6 @@ public:
         xcb_connection_t* c = XConnection();
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (!c || change->atom != StackingAtom(c)) return false;
-        s.reported = true;
         if (!s.queued) {
             s.queued = true;
             QTimer::singleShot(0, qApp, &ReadAgain);
@@ -240,48 +291,84 @@ void ListenToStackingReports() {
     qApp->installNativeEventFilter(&reports);
 }
 
+// Done with the restores being settled: the windows changed otherwise.
+void Unsettle() {
+    EndRestoring();
+    Restoring().restored.clear();
+}
+
 }  // namespace
 
 void WindowOrder::Opened(QWidget* w) {
-    EndRestoring();
+    Unsettle();
     if (w) ToTheFront(w);
 }
 
 void WindowOrder::Activated(QWidget* w) {
     if (!w) return;
-    EndRestoring();
+    ++Choices();
     const bool afterAMinimise = KeysMayBeHandedOn();
     KeysMayBeHandedOn() = false;
+    if (Restoring().on) {
+        // Chosen while a restore is being settled: in front of its layer,
+        // whatever the restacks queued make of the order as it stood.
+        ToTheFront(w);
+        Read(RestackTo(nullptr));
+        return;
+    }
     if (afterAMinimise) ComeForward(w);
     else ToTheFront(w);
 }
 
 void WindowOrder::Minimised(QWidget*) {
-    EndRestoring();
+    Unsettle();
     KeysMayBeHandedOn() = true;
 }
 
-void WindowOrder::Restored(QWidget*) {
+void WindowOrder::Restored(QWidget* w) {
     KeysMayBeHandedOn() = false;
-    // The restacks after a restore before it are done with.
+    // The restacks after a restore before it are done with; the windows
+    // restored with it (or just before) stay restored ones.
     EndRestoring();
+    Settling& s = Restoring();
+    s.restored.removeAll(QPointer<QWidget>());
+    if (w && !s.restored.contains(QPointer<QWidget>(w))) s.restored.append(w);
 }
 
 void WindowOrder::Closed(QWidget* w) {
-    EndRestoring();
+    Unsettle();
     Order().removeAll(QPointer<QWidget>(w));
 }
+
+QWidget* WindowOrder::Focused(bool& elsewhere) {
+    elsewhere = false;
+    xcb_connection_t* c = XConnection();
+    if (!c) return nullptr;
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    const xcb_window_t id = r ? r->focus : xcb_window_t(XCB_NONE);
+    free(r);
+    // None, or the window under the pointer: no window has the keys.
+    if (id == XCB_NONE || id == XCB_INPUT_FOCUS_POINTER_ROOT) return nullptr;
+    QWidget* w = QWidget::find(WId(id));
+    elsewhere = !w;
+    return w ? w->window() : nullptr;
+}
+
+void WindowOrder::KeysLeft() {
+    bool elsewhere = false;
+    Focused(elsewhere);
+    if (elsewhere) Unsettle();
+}
+
+qint64 WindowOrder::UsersChoices() { return Choices(); }
 
 void WindowOrder::Restack(const QWidget* front) {
     Settling& s = Restoring();
     if (!s.on) {
         ListenToStackingReports();
         s.on = true;
-        s.reported = false;
-        s.readsLeft = kReadsAfterARestore;
+        s.raisesLeft = kRaisesAfterARestore;
     }
-    // Activated, `front` has been placed by the window manager.
-    if (front) s.reported = true;
     Read(RestackTo(front));
 }
 
