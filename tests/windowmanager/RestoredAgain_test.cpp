@@ -676,8 +676,9 @@ TEST_F(RestoredAgain, AWindowChosenAtOnceAfterARestoreEndsInFrontWithTheKeys) {
                 form = QApplication::activeWindow();
                 return form && form != main.get() && Placed(form) && InFront(form);
             })) << c.menus[i] << " does not open in front: " << Stack();
-            // Side by side, each title bar in sight.
-            const QPoint to = FrameOnScreen(Id(main.get())).topLeft() + QPoint(40 + 160 * int(i), 120 + 70 * int(i));
+            // B's title bar above A, in sight; a third one lower still.
+            const QPoint offset = form == c.b() ? QPoint(40, 100) : form == c.a() ? QPoint(220, 260) : QPoint(480, 420);
+            const QPoint to = FrameOnScreen(Id(main.get())).topLeft() + offset;
             MoveXWindow(Id(form), to);
             ASSERT_TRUE(WaitUntil([&] { return (InsideOnScreen(Id(form)).topLeft() - to).manhattanLength() < 60; }))
                 << "the window manager did not move it: " << Stack();
