@@ -100,6 +100,16 @@ void MoveXWindow(WId w, QPoint to);
 // manager carries out.
 void RaiseXWindow(WId w);
 
+// What the window manager lets the user do with `w` (its
+// _NET_WM_ALLOWED_ACTIONS without the _NET_WM_ACTION_ prefix: "MINIMIZE",
+// "MAXIMIZE_HORZ", "RESIZE", ...).
+QStringList AllowedActions(WId w);
+
+// The functions `w` asks the window manager for (the functions of its
+// _MOTIF_WM_HINTS: 1 all, 2 resize, 4 move, 8 minimise, 16 maximise, 32
+// close); 1 (all) when it asks for none in particular.
+quint32 AskedFunctions(WId w);
+
 // Whether a menu of the window manager's own (its window menu) is on the
 // screen: a window of the window manager's that it shows over every other,
 // outside its management (override-redirect), not the program's.
