@@ -79,7 +79,7 @@ bool OnTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysO
 
 // The window manager may hand the keys on to another window as the one that
 // had them is minimised, without raising it: set from a minimise to the next
-// activation of a window that is not restored.
+// activation of a window.
 bool& KeysMayBeHandedOn() {
     static bool may = false;
     return may;
@@ -176,10 +176,13 @@ Restacked RestackTo(const QWidget* front) {
     // The keyboard focus read before the stacking: the window manager raises
     // a window before it gives it the focus.
     bool elsewhere = false;
-    QWidget* active = WindowOrder::Focused(elsewhere);
-    if (elsewhere) return Restacked::Elsewhere;
+    WId focus = 0;
+    QWidget* active = WindowOrder::Focused(elsewhere, &focus);
     QList<WId> stacking;
     if (!WindowManagersStacking(stacking)) return Restacked::Unread;
+    // Another program's window (one the window manager shows; not one of its
+    // own) has the keys.
+    if (elsewhere && stacking.contains(focus)) return Restacked::Elsewhere;
     // A choice of the user's that the program did not learn of as an
     // activation (one made at once after the restore may reach the program
     // as none): whatever is queued, that window ends in front of its layer.
@@ -306,17 +309,20 @@ void WindowOrder::Opened(QWidget* w) {
 
 void WindowOrder::Activated(QWidget* w) {
     if (!w) return;
-    ++Choices();
     const bool afterAMinimise = KeysMayBeHandedOn();
     KeysMayBeHandedOn() = false;
-    if (Restoring().on) {
+    if (Restoring().on && !afterAMinimise) {
         // Chosen while a restore is being settled: in front of its layer,
         // whatever the restacks queued make of the order as it stood.
+        ++Choices();
         ToTheFront(w);
         Read(RestackTo(nullptr));
         return;
     }
-    if (afterAMinimise) ComeForward(w);
+    // Given the keys only (the window manager may hand them on late, after
+    // the window that had them was minimised and restored again), it stays
+    // where it lies.
+    if (afterAMinimise || Restoring().on) ComeForward(w);
     else ToTheFront(w);
 }
 
@@ -326,7 +332,8 @@ void WindowOrder::Minimised(QWidget*) {
 }
 
 void WindowOrder::Restored(QWidget* w) {
-    KeysMayBeHandedOn() = false;
+    // The keys may still be handed on late, after the minimise (see
+    // Activated), until a window is activated.
     // The restacks after a restore before it are done with; the windows
     // restored with it (or just before) stay restored ones.
     EndRestoring();
@@ -340,13 +347,14 @@ void WindowOrder::Closed(QWidget* w) {
     Order().removeAll(QPointer<QWidget>(w));
 }
 
-QWidget* WindowOrder::Focused(bool& elsewhere) {
+QWidget* WindowOrder::Focused(bool& elsewhere, WId* window) {
     elsewhere = false;
     xcb_connection_t* c = XConnection();
     if (!c) return nullptr;
     xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
     const xcb_window_t id = r ? r->focus : xcb_window_t(XCB_NONE);
     free(r);
+    if (window) *window = WId(id);
     // None, or the window under the pointer: no window has the keys.
     if (id == XCB_NONE || id == XCB_INPUT_FOCUS_POINTER_ROOT) return nullptr;
     QWidget* w = QWidget::find(WId(id));
@@ -356,14 +364,21 @@ QWidget* WindowOrder::Focused(bool& elsewhere) {
 
 void WindowOrder::KeysLeft() {
     bool elsewhere = false;
-    Focused(elsewhere);
-    if (elsewhere) Unsettle();
+    WId focus = 0;
+    Focused(elsewhere, &focus);
+    QList<WId> stacking;
+    elsewhere = elsewhere && WindowManagersStacking(stacking) && stacking.contains(focus);
+    // The windows restored stay restored ones: their own activation may
+    // still come.
+    if (elsewhere) EndRestoring();
 }
 
 qint64 WindowOrder::UsersChoices() { return Choices(); }
 
 void WindowOrder::Restack(const QWidget* front) {
     Settling& s = Restoring();
+    // Activated, `front` has the keys: none are handed on any more.
+    if (front) KeysMayBeHandedOn() = false;
     if (!s.on) {
         ListenToStackingReports();
         s.on = true;

@@ -35,6 +35,7 @@
 // manager's own rules.
 
 #include <QList>
+#include <QWidget>
 #include <QtGlobal>
 
 class QWidget;
@@ -60,7 +61,7 @@ public:
     // (the window manager gives it as it activates a window, and tells of it
     // only afterwards); null when none has it, `elsewhere` set when another
     // program's window (or the window manager's) has it.
-    static QWidget* Focused(bool& elsewhere);
+    static QWidget* Focused(bool& elsewhere, WId* window = nullptr);
 
     // A window of the program lost the keys, and no other window of the
     // program took them: if another program has them, a restore being settled
