@@ -611,9 +611,7 @@ public:
             const bool wasMinimised =
                 static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMinimized);
             if (wasMinimised && !w->isMinimized()) {
-                // Marked with the user's choices so far: its activation is
-                // its restore's own unless the user chose a window since.
-                w->setProperty(kRestored, WindowOrder::UsersChoices());
+                w->setProperty(kRestored, true);
                 WindowOrder::Restored(w);
                 // The window manager activates it as it restores it, whether
                 // or not that reaches the program: the next activation of the
@@ -661,13 +659,10 @@ public:
             const QWidget* focused = WindowOrder::Focused(elsewhere);
             const bool outOfDate = elsewhere || (focused && focused != w);
             // Restored: once the window manager has shown it again and made it
-            // active (it then lies in front), unless the user chose a window
-            // since its restore and this is the user's activation of it.
-            const QVariant mark = w->property(kRestored);
-            const bool restored =
-                mark.isValid() && (mark.toLongLong() == WindowOrder::UsersChoices() || outOfDate);
-            w->setProperty(kRestored, QVariant());
+            // active (it then lies in front).
+            const bool restored = w->property(kRestored).toBool();
             if (restored) {
+                w->setProperty(kRestored, QVariant());
                 BackInTheOrder(w, true);
                 // A window restored with this one (a dialog brought back with
                 // the window it belongs to) was not activated as it came

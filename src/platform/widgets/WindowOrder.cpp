@@ -1,6 +1,7 @@
 #include "platform/widgets/WindowOrder.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -136,13 +137,6 @@ Settling& Restoring() {
     return settling;
 }
 
-// The user's choices of a window (an activation the program did not make),
-// counted.
-qint64& Choices() {
-    static qint64 count = 0;
-    return count;
-}
-
 // `w`, the window the window manager has given the keys while a restore is
 // being settled, was chosen by the user (or another program for the user):
 // it is no window restored meanwhile, and lies in front of every other
@@ -188,7 +182,6 @@ Restacked RestackTo(const QWidget* front) {
     // as none): whatever is queued, that window ends in front of its layer.
     if (ChosenByTheUser(active, stacking)) {
         ToTheFront(active);
-        ++Choices();
     }
     // The shown windows, back to front, each with where it is stacked.
     QList<QWidget*> shown;
@@ -314,7 +307,6 @@ void WindowOrder::Activated(QWidget* w) {
     if (Restoring().on && !afterAMinimise) {
         // Chosen while a restore is being settled: in front of its layer,
         // whatever the restacks queued make of the order as it stood.
-        ++Choices();
         ToTheFront(w);
         Read(RestackTo(nullptr));
         return;
@@ -347,6 +339,28 @@ void WindowOrder::Closed(QWidget* w) {
     Order().removeAll(QPointer<QWidget>(w));
 }
 
+namespace {
+
+// Whether the X window `id` names this process as its own (_NET_WM_PID).
+bool OfThisProcess(xcb_connection_t* c, xcb_window_t id) {
+    static const xcb_atom_t atom = [c] {
+        static const char name[] = "_NET_WM_PID";
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }();
+    if (atom == XCB_ATOM_NONE) return false;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const bool ours = r && r->format == 32 && xcb_get_property_value_length(r) >= 4 &&
+                      qint64(*static_cast<const uint32_t*>(xcb_get_property_value(r))) == QCoreApplication::applicationPid();
+    free(r);
+    return ours;
+}
+
+}  // namespace
+
 QWidget* WindowOrder::Focused(bool& elsewhere, WId* window) {
     elsewhere = false;
     xcb_connection_t* c = XConnection();
@@ -358,7 +372,9 @@ QWidget* WindowOrder::Focused(bool& elsewhere, WId* window) {
     // None, or the window under the pointer: no window has the keys.
     if (id == XCB_NONE || id == XCB_INPUT_FOCUS_POINTER_ROOT) return nullptr;
     QWidget* w = QWidget::find(WId(id));
-    elsewhere = !w;
+    // A window of the program's own that is no widget (a file dialog of the
+    // desktop's) is told by the process it names.
+    elsewhere = !w && !OfThisProcess(c, id);
     return w ? w->window() : nullptr;
 }
 
@@ -372,8 +388,6 @@ void WindowOrder::KeysLeft() {
     // still come.
     if (elsewhere) EndRestoring();
 }
-
-qint64 WindowOrder::UsersChoices() { return Choices(); }
 
 void WindowOrder::Restack(const QWidget* front) {
     Settling& s = Restoring();

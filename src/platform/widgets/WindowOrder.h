@@ -53,10 +53,6 @@ public:
     // is the user's choice: to the front, and the windows are restacked.
     static void Activated(QWidget* w);
 
-    // The user's choices of a window so far, counted (Activated, and those
-    // the program learnt of from the window manager while settling a restore).
-    static qint64 UsersChoices();
-
     // The window of the program that has the keyboard focus on the X server
     // (the window manager gives it as it activates a window, and tells of it
     // only afterwards); null when none has it, `elsewhere` set when another
