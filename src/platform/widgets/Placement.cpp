@@ -239,7 +239,7 @@ void NoLongerInFrontOfNothing() {
 // the keys to that one, and the restored window is never activated. As the
 // window manager may raise it only after the stacking was read, WindowOrder
 // restacks again at each report of the window manager that its stacking
-// changed, until the stacking agrees with the order.
+// changed, for a while (see WindowOrder.h).
 void BackInTheOrder(QWidget* restored, bool activated) {
     if (!restored->isVisible() || restored->isMinimized()) return;
     if (AWindowStaysOnTopOfItsOwn()) {

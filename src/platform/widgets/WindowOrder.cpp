@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <xcb/xcb.h>
 
 namespace kesto {
@@ -37,16 +38,18 @@ xcb_connection_t* XConnection() {
 
 const xcb_screen_t* XScreen(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data; }
 
+// The X server's atom named `name`, or none.
+xcb_atom_t NamedAtom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+
 // The window manager's name for its stacking of the windows it shows
 // (_NET_CLIENT_LIST_STACKING), or none.
 xcb_atom_t StackingAtom(xcb_connection_t* c) {
-    static const xcb_atom_t atom = [c] {
-        static const char name[] = "_NET_CLIENT_LIST_STACKING";
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }();
+    static const xcb_atom_t atom = NamedAtom(c, "_NET_CLIENT_LIST_STACKING");
     return atom;
 }
 
@@ -343,13 +346,7 @@ namespace {
 
 // Whether the X window `id` names this process as its own (_NET_WM_PID).
 bool OfThisProcess(xcb_connection_t* c, xcb_window_t id) {
-    static const xcb_atom_t atom = [c] {
-        static const char name[] = "_NET_WM_PID";
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }();
+    static const xcb_atom_t atom = NamedAtom(c, "_NET_WM_PID");
     if (atom == XCB_ATOM_NONE) return false;
     xcb_get_property_reply_t* r =
         xcb_get_property_reply(c, xcb_get_property(c, 0, id, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
