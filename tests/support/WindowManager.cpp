@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace kesto::test {
@@ -384,6 +385,69 @@ void MoveXWindow(WId w, QPoint to) {
     const uint32_t values[] = {uint32_t(to.x()), uint32_t(to.y())};
     xcb_configure_window(c, xcb_window_t(w), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(c);
+}
+
+void RaiseXWindow(WId w) {
+    xcb_connection_t* c = Connection();
+    if (!c || !w) return;
+    const uint32_t above[] = {XCB_STACK_MODE_ABOVE};
+    xcb_configure_window(c, xcb_window_t(w), XCB_CONFIG_WINDOW_STACK_MODE, above);
+    xcb_flush(c);
+}
+
+QStringList AllowedActions(WId w) {
+    xcb_connection_t* c = Connection();
+    QStringList names;
+    if (!c || !w) return names;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(w), Atom(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (r && r->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        for (int i = 0, n = xcb_get_property_value_length(r) / 4; i < n; ++i) {
+            xcb_get_atom_name_reply_t* a = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr);
+            if (!a) continue;
+            names << QString::fromLatin1(xcb_get_atom_name_name(a), xcb_get_atom_name_name_length(a))
+                         .remove(QStringLiteral("_NET_WM_ACTION_"));
+            std::free(a);
+        }
+    }
+    std::free(r);
+    return names;
+}
+
+quint32 AskedFunctions(WId w) {
+    xcb_connection_t* c = Connection();
+    if (!c || !w) return 1;
+    const xcb_atom_t hints = Atom(c, "_MOTIF_WM_HINTS");
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(w), hints, hints, 0, 5), nullptr);
+    quint32 functions = 1;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) >= 8) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        if (v[0] & 1) functions = v[1];  // the functions field is set
+    }
+    std::free(r);
+    return functions;
+}
+
+bool WindowManagersMenuShown() {
+    xcb_connection_t* c = Connection();
+    if (!c) return false;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, Root(c)), nullptr);
+    if (!tree) return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int n = xcb_query_tree_children_length(tree);
+    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    for (int i = 0; i < n; ++i) cookies.push_back(xcb_get_window_attributes(c, children[i]));
+    bool shown = false;
+    for (int i = 0; i < n; ++i) {
+        xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, cookies[std::size_t(i)], nullptr);
+        if (a && a->override_redirect && a->map_state == XCB_MAP_STATE_VIEWABLE && !QWidget::find(WId(children[i])))
+            shown = true;
+        std::free(a);
+    }
+    std::free(tree);
+    return shown;
 }
 
 void SendXRequests() {

@@ -95,6 +95,26 @@ bool ClickAt(QPoint at);
 // user dragging it) does.
 void MoveXWindow(WId w, QPoint to);
 
+// Raises `w` in front of the windows of its layer, as the window manager may
+// by its own rules: a request of the test's own connection, which the window
+// manager carries out.
+void RaiseXWindow(WId w);
+
+// What the window manager lets the user do with `w` (its
+// _NET_WM_ALLOWED_ACTIONS without the _NET_WM_ACTION_ prefix: "MINIMIZE",
+// "MAXIMIZE_HORZ", "RESIZE", ...).
+QStringList AllowedActions(WId w);
+
+// The functions `w` asks the window manager for (the functions of its
+// _MOTIF_WM_HINTS: 1 all, 2 resize, 4 move, 8 minimise, 16 maximise, 32
+// close); 1 (all) when it asks for none in particular.
+quint32 AskedFunctions(WId w);
+
+// Whether a menu of the window manager's own (its window menu) is on the
+// screen: a window of the window manager's that it shows over every other,
+// outside its management (override-redirect), not the program's.
+bool WindowManagersMenuShown();
+
 // Sends the X server what the program has asked of it so far (Qt keeps its
 // requests until its event loop runs).
 void SendXRequests();

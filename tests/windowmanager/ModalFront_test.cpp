@@ -255,3 +255,64 @@ TEST_F(WithRealDialogs, TheLoginTakesThePasswordAfterNoToTheFirstPasswordQuestio
     F_Login->reject();
     list->hide();
 }
+
+// A question box (and any message box: the program's own, Qt's own) offers
+// neither minimise nor maximise: its window asks the window manager for
+// neither, and it is of a fixed size, so the window manager has nothing to
+// maximise. Minimised all the same by the window manager (its title bar's
+// button, or its window menu's), it comes straight back in front with the
+// keys, twice in a row.
+TEST_F(WithRealDialogs, AQuestionBoxIsNeitherMinimisedNorMaximised) {
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+    } boxes[] = {
+        {"a question", [] { Dialogs().AskYesNo(QStringLiteral("Delete record?"), QStringLiteral("Colors"), MsgIcon::Question); }},
+        {"a question with Cancel",
+         [] { Dialogs().AskYesNoCancel(QStringLiteral("Save the changes?"), QStringLiteral("Colors"), MsgIcon::Question); }},
+        {"a choice",
+         [] {
+             Dialogs().AskChoice(QStringLiteral("Which one?"), QStringLiteral("Colors"),
+                                 {QStringLiteral("One"), QStringLiteral("Two")}, MsgIcon::Question);
+         }},
+        {"a message", [] { Dialogs().Message(QStringLiteral("Saved."), QStringLiteral("Colors"), MsgIcon::Information); }},
+        {"Qt's own question",
+         [this] { QMessageBox::question(main.get(), QStringLiteral("Colors"), QStringLiteral("Delete record?")); }},
+    };
+    // Whether the box was minimised at all.
+    struct Minimised : QObject {
+        bool seen = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::WindowStateChange && static_cast<QWidget*>(o)->isMinimized()) seen = true;
+            return false;
+        }
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.what);
+        WhileModal(b.ask, [&](QWidget* box) {
+            ASSERT_TRUE(WaitUntilSteady([&] { return Placed(box) && ActiveXWindow() == Id(box); })) << Stack();
+            const QStringList actions = AllowedActions(Id(box));
+            ASSERT_FALSE(actions.isEmpty()) << "the window manager tells no actions";
+            EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE_HORZ")) || actions.contains(QStringLiteral("MAXIMIZE_VERT")))
+                << actions.join(QLatin1Char(' ')).toStdString();
+            EXPECT_FALSE(actions.contains(QStringLiteral("RESIZE"))) << actions.join(QLatin1Char(' ')).toStdString();
+            const quint32 asked = AskedFunctions(Id(box));
+            EXPECT_FALSE(asked & (1 | 8 | 16)) << "it asks for a minimise or maximise button: " << asked;
+            for (int time = 0; time < 2; ++time) {
+                SCOPED_TRACE(time);
+                Minimised watch;
+                box->installEventFilter(&watch);
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                MinimiseXWindow(Id(box));
+                EXPECT_TRUE(WaitUntil([&] { return watch.seen; })) << "the window manager did not minimise it";
+                EXPECT_TRUE(WaitUntilUnlessSettled([&] {
+                    return !box->isMinimized() && !MinimisedX(Id(box)) && Mapped(box) && InFront(box) &&
+                           ActiveXWindow() == Id(box) && QApplication::activeWindow() == box;
+                })) << "the question stays out of sight: "
+                    << Stack();
+                box->removeEventFilter(&watch);
+                if (HasNonfatalFailure()) return;
+            }
+        });
+    }
+}

@@ -171,9 +171,20 @@ TEST_F(RestoredAgain, TheWindowMenuOnTheListLeavesTheFormInFrontOfItWhenTheListI
     ASSERT_TRUE(WaitUntilUnlessSettled(formInFront)) << "the form lies behind the list: " << Stack();
     ASSERT_TRUE(CaughtUp()) << Stack();
     // The window menu holds the keyboard while it is open: the program's
-    // windows have lost the keys meanwhile.
-    ASSERT_TRUE(PressKeys(QStringLiteral("alt+space"))) << "no keys (xdotool)";
-    ASSERT_TRUE(WaitUntil([] { return !QApplication::activeWindow(); })) << "no window menu opened: " << Stack();
+    // windows have lost the keys meanwhile. Pressed as a user does: once the
+    // list has the keyboard, and again if no menu came once the window
+    // manager has done with the keys.
+    bool menuShown = false;
+    for (int time = 0; time < 3 && !menuShown; ++time) {
+        ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(list) && QApplication::activeWindow() == list; }))
+            << "the list does not have the keys: " << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        ASSERT_TRUE(PressKeys(QStringLiteral("alt+space"))) << "no keys (xdotool)";
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        menuShown = WindowManagersMenuShown();
+    }
+    ASSERT_TRUE(menuShown) << "no window menu opened: " << Stack();
+    ASSERT_TRUE(WaitUntil([] { return !QApplication::activeWindow(); })) << "the list keeps the keys: " << Stack();
     ASSERT_TRUE(PressKeys(QStringLiteral("Escape"))) << "no keys (xdotool)";
     ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == list; })) << "the list lost the keys: " << Stack();
     EXPECT_TRUE(WaitUntilUnlessSettled(formInFront)) << "the form lies behind the list: " << Stack();
@@ -595,6 +606,132 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
         ASSERT_TRUE(WaitUntil([&] { return !Mapped(list) && std::none_of(forms.begin(), forms.end(), Mapped); }))
             << Stack();
         ordinaryForm.reset();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+    }
+}
+
+// Forms A and B (and a third) side by side, A in front of B; A minimised,
+// the window manager handing the keys to B or the main window having them;
+// A restored by an activation request, as a task bar does, and B chosen at
+// once, by an activation request or a click on its title bar: B, the user's
+// last choice, ends in front of its layer with the keys, at once and once
+// the window manager and the program have done, each of several rounds. The
+// window manager raising A again later (a request of the test's own
+// connection, after the program restacked) is put right; one that keeps
+// raising A is not fought with for ever.
+TEST_F(RestoredAgain, AWindowChosenAtOnceAfterARestoreEndsInFrontWithTheKeys) {
+    using Pick = std::function<QWidget*()>;
+    const Pick sets = [] { return static_cast<QWidget*>(F_DataSets); };
+    const Pick items = [] { return static_cast<QWidget*>(F_DataItems); };
+    const Pick options = [] { return static_cast<QWidget*>(F_Options); };
+    enum class Keys { ToB, ToTheMainWindow };
+    enum class Choice { Request, Click };
+    const struct {
+        const char* what;
+        std::vector<const char*> menus;  // the forms opened, in this order
+        Pick a, b;                       // A restored, B chosen
+        Keys keys;
+        Choice choice;
+        bool lateRaises = false;  // the window manager raises A again, and keeps doing so
+    } cases[] = {
+        {"Items restored, Sets requested", {"Sets1", "Items1"}, items, sets, Keys::ToB, Choice::Request, true},
+        {"Items restored, Sets clicked", {"Sets1", "Items1"}, items, sets, Keys::ToB, Choice::Click},
+        {"Items restored, Sets requested, the keys with the main window", {"Sets1", "Items1"}, items, sets,
+         Keys::ToTheMainWindow, Choice::Request},
+        {"Items restored, Sets clicked, the keys with the main window", {"Sets1", "Items1"}, items, sets,
+         Keys::ToTheMainWindow, Choice::Click},
+        {"three forms, Items restored, Options requested", {"Sets1", "Items1", "Options1"}, items, options, Keys::ToB,
+         Choice::Request},
+        {"three forms, Sets restored, Items clicked", {"Sets1", "Items1", "Options1"}, sets, items, Keys::ToB,
+         Choice::Click, true},
+    };
+    // In front of every window of its layer, with the keys.
+    const auto inFrontWithTheKeys = [](QWidget* w) {
+        if (ActiveXWindow() != Id(w) || QApplication::activeWindow() != w) return false;
+        const QList<WId> stacking = StackingOrder();
+        const qsizetype at = stacking.indexOf(Id(w));
+        if (at < 0) return false;
+        for (qsizetype i = at + 1; i < stacking.size(); ++i)
+            if (KeptAbove(stacking[i]) == KeptAbove(Id(w))) return false;
+        return true;
+    };
+    const auto click = [&](QWidget* w) {
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        const QPoint at = w == main.get() ? PointShown(Id(w)) : TitleBarPointShown(Id(w));
+        ASSERT_FALSE(at.isNull()) << w->windowTitle().toStdString() << " is covered: " << Stack();
+        ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
+        ASSERT_TRUE(WaitUntilSteady([&] {
+            return w == main.get() ? ActiveXWindow() == Id(w) && QApplication::activeWindow() == w
+                                   : inFrontWithTheKeys(w);
+        })) << w->windowTitle().toStdString() << " clicked: "
+            << Stack();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<QWidget*> forms;
+        for (std::size_t i = 0; i < c.menus.size(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(Menu(c.menus[i]));
+            QWidget* form = nullptr;
+            ASSERT_TRUE(WaitUntilSteady([&] {
+                form = QApplication::activeWindow();
+                return form && form != main.get() && Placed(form) && InFront(form);
+            })) << c.menus[i] << " does not open in front: " << Stack();
+            // B's title bar above A, in sight; a third one lower still.
+            const QPoint offset = form == c.b() ? QPoint(40, 100) : form == c.a() ? QPoint(220, 260) : QPoint(480, 420);
+            const QPoint to = FrameOnScreen(Id(main.get())).topLeft() + offset;
+            MoveXWindow(Id(form), to);
+            ASSERT_TRUE(WaitUntil([&] { return (InsideOnScreen(Id(form)).topLeft() - to).manhattanLength() < 60; }))
+                << "the window manager did not move it: " << Stack();
+            forms.push_back(form);
+        }
+        QWidget* a = c.a();
+        QWidget* b = c.b();
+        ASSERT_TRUE(a && b);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            // B, then A in front of it; the keys to the main window last.
+            ASSERT_NO_FATAL_FAILURE(click(b));
+            ASSERT_NO_FATAL_FAILURE(click(a));
+            const QPoint bTitle = TitleBarPointShown(Id(b));
+            ASSERT_FALSE(bTitle.isNull()) << "B's title bar is covered: " << Stack();
+            if (c.keys == Keys::ToTheMainWindow) ASSERT_NO_FATAL_FAILURE(click(main.get()));
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            MinimiseXWindow(Id(a));
+            ASSERT_TRUE(WaitUntil([&] { return a->isMinimized() && MinimisedX(Id(a)); })) << Stack();
+            QWidget* keys = c.keys == Keys::ToB ? b : static_cast<QWidget*>(main.get());
+            ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(keys) && QApplication::activeWindow() == keys; }))
+                << "the keys are not with " << keys->windowTitle().toStdString() << ": " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            // Restored and B chosen at once.
+            ActivateXWindow(Id(a));
+            if (c.choice == Choice::Request) ActivateXWindow(Id(b));
+            else ASSERT_TRUE(ClickAt(bTitle)) << "no click (xdotool)";
+            ASSERT_TRUE(WaitUntil([&] { return !a->isMinimized() && !MinimisedX(Id(a)) && Mapped(a); }))
+                << "not restored: " << Stack();
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return inFrontWithTheKeys(b); }))
+                << "the window chosen is not in front with the keys: " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_TRUE(inFrontWithTheKeys(b)) << "once settled: " << Stack();
+            if (HasNonfatalFailure()) break;
+            if (!c.lateRaises) continue;
+            // The window manager raises A again, later.
+            RaiseXWindow(Id(a));
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return inFrontWithTheKeys(b); }))
+                << "A raised again stays over the window chosen: " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_TRUE(inFrontWithTheKeys(b)) << "once settled after A raised again: " << Stack();
+            // And keeps raising it: the program gives in after a few restacks.
+            bool gaveIn = false;
+            for (int time = 0; time < 40 && !gaveIn; ++time) {
+                RaiseXWindow(Id(a));
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                gaveIn = StackIndex(Id(a)) > StackIndex(Id(b));
+            }
+            EXPECT_TRUE(gaveIn) << "the program fights the window manager for ever: " << Stack();
+            if (HasNonfatalFailure()) break;
+        }
+        for (QWidget* f : forms) f->hide();
+        ASSERT_TRUE(WaitUntil([&] { return std::none_of(forms.begin(), forms.end(), Mapped); })) << Stack();
         ASSERT_TRUE(CaughtUp()) << Stack();
     }
 }

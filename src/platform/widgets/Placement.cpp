@@ -239,7 +239,7 @@ void NoLongerInFrontOfNothing() {
 // the keys to that one, and the restored window is never activated. As the
 // window manager may raise it only after the stacking was read, WindowOrder
 // restacks again at each report of the window manager that its stacking
-// changed, until the stacking agrees with the order.
+// changed, for a while (see WindowOrder.h).
 void BackInTheOrder(QWidget* restored, bool activated) {
     if (!restored->isVisible() || restored->isMinimized()) return;
     if (AWindowStaysOnTopOfItsOwn()) {
@@ -252,6 +252,22 @@ void BackInTheOrder(QWidget* restored, bool activated) {
         }
     }
     WindowOrder::Restack(activated ? restored : nullptr);
+}
+
+// A message box (a question, a message) is neither minimised nor maximised:
+// its window asks the window manager for no such buttons (Qt gives it none),
+// and it takes a fixed size as it is shown. A window manager that offers a
+// minimise button anyway (its title bar's, or its window menu's) would leave
+// the question out of sight, its form looking active but taking no keys: the
+// box is brought straight back, in front with the keys.
+void BackFromMinimised(QWidget* box) {
+    QPointer<QWidget> minimised(box);
+    QTimer::singleShot(0, box, [minimised] {
+        if (!minimised || !minimised->isVisible() || !minimised->isMinimized()) return;
+        minimised->setWindowState(minimised->windowState() & ~Qt::WindowMinimized);
+        minimised->raise();
+        minimised->activateWindow();
+    });
 }
 
 // A modal window that opens is the active one. It stays in front by the
@@ -587,12 +603,20 @@ public:
             // may be ordinary again; restored, it leaves the order as it was.
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                if (box->isMinimized()) BackFromMinimised(box);
+                return false;
+            }
             NoLongerInFrontOfNothing();
             const bool wasMinimised =
                 static_cast<QWindowStateChangeEvent*>(e)->oldState().testFlag(Qt::WindowMinimized);
             if (wasMinimised && !w->isMinimized()) {
                 w->setProperty(kRestored, true);
                 WindowOrder::Restored(w);
+                // The window manager activates it as it restores it, whether
+                // or not that reaches the program: the next activation of the
+                // window activated before is the user's choice, not "again".
+                LastActivated() = nullptr;
                 QPointer<QWidget> restored(w);
                 QTimer::singleShot(0, w, [restored] {
                     if (restored) BackInTheOrder(restored, false);
@@ -612,8 +636,10 @@ public:
             // holds the keyboard), it gets them back without coming to the
             // front; to another program, it comes to the front as it is
             // activated again.
-            if (LastActivated() == w && !QApplication::activeWindow() && !StillActiveToTheWindowManager(w))
-                LastActivated() = nullptr;
+            if (!QApplication::activeWindow() && !StillActiveToTheWindowManager(w)) {
+                if (LastActivated() == w) LastActivated() = nullptr;
+                WindowOrder::KeysLeft();
+            }
             return false;
         }
         if (e->type() == QEvent::WindowActivate) {
@@ -627,6 +653,11 @@ public:
             // did not come to the front again.
             const bool again = LastActivated() == w;
             LastActivated() = w;
+            // Out of date: the keyboard focus has gone to another window since
+            // (the user chose another at once); that one's activation follows.
+            bool elsewhere = false;
+            const QWidget* focused = WindowOrder::Focused(elsewhere);
+            const bool outOfDate = elsewhere || (focused && focused != w);
             // Restored: once the window manager has shown it again and made it
             // active (it then lies in front).
             const bool restored = w->property(kRestored).toBool();
@@ -646,8 +677,9 @@ public:
             if (!w->isModal() && !QApplication::activeModalWidget()) {
                 NoteActivated(w);
                 // Its place in the order: restored, it went back to the one
-                // it had (BackInTheOrder).
-                if (!restored && !again) WindowOrder::Activated(w);
+                // it had (BackInTheOrder); the user's choice, it comes to the
+                // front.
+                if (!restored && !again && !outOfDate) WindowOrder::Activated(w);
             }
             return false;
         }
@@ -701,6 +733,8 @@ public:
                 if (!box || !box->isVisible()) return;
                 CentreOnItsWindow(box);
                 KeepBelowTheMenus(box);
+                // Of the size it took: nothing to maximise.
+                box->setFixedSize(box->size());
             });
             return false;
         }

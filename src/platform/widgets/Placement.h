@@ -15,13 +15,16 @@
 //   it in front: the shown windows are restacked to their one order
 //   (WindowOrder), as the window manager reports the restore, as the restored
 //   window is activated, and again at each report of the window manager that
-//   its stacking changed until the stacking agrees with the order. Only what
+//   its stacking changed, for a while (see WindowOrder.h); a window the user
+//   chooses meanwhile ends in front of its layer with the keys. Only what
 //   must come back in front of another window of the program is raised, in
 //   its own layer (a window that does not stay on top is not raised for one
 //   that does), and a modal dialog open meanwhile is raised back in front of
 //   them; nothing is lowered or activated. Apart from that, no window is
 //   raised, lowered or activated in answer to what the window manager or
 //   another program does;
+// - a message box is neither minimised nor maximised: of a fixed size, and
+//   brought straight back where the window manager minimises it anyway;
 // - it is put where its form says it opens (SetWindowPlace, said where the
 //   form is made); a form that says nothing opens, the first time, in the work
 //   area below the main window's menus and afterwards where it was last; a
