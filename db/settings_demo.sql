@@ -3093,3 +3093,7 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6153, 1, 'its nested positions co
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6153, 2, 'pozitiile incluse nu au putut fi listate: %1');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6154, 1, 'no reason was given');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6154, 2, 'nu s-a dat niciun motiv');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6250, 1, 'The file "%1" could not be written: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6250, 2, 'Fisierul "%1" nu a putut fi scris: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6251, 1, 'The printer could not start the print job.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6251, 2, 'Imprimanta nu a putut incepe tiparirea.');

@@ -251,4 +251,9 @@ inline constexpr int kMsgFieldUnknownProfile = 6083;
 inline constexpr int kMsgPositionHasNoSeries = 6080;
 inline constexpr int kMsgProjectHasNoSeries = 6081;
 
+// A file the program makes for the user that could not be written (%1 the
+// file, %2 why: FileUnwritableCause), and a printer that refused the job.
+inline constexpr int kMsgFileNotWritten = 6250;
+inline constexpr int kMsgPrintJobNotStarted = 6251;
+
 }  // namespace kesto
