@@ -259,8 +259,8 @@ TEST_F(ListProjectsTest, APrintThatCannotBeWrittenIsToldAndLeavesNoFile) {
             if (row.limit > 0) full.emplace(row.limit);
             f.MyButton1Click();
         }
-        EXPECT_EQ(dialogs.Messages(),
-                  QStringList{QStringLiteral("The file \"%1\" could not be written: %2.").arg(path, row.cause)})
+        EXPECT_EQ(dialogs.Messages().join(QLatin1Char('\n')).toStdString(),
+                  QStringLiteral("The file \"%1\" could not be written: %2.").arg(path, row.cause).toStdString())
             << row.name;
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   before)
