@@ -240,7 +240,7 @@ TEST_F(ListProjectsTest, APrintThatCannotBeWrittenIsToldAndLeavesNoFile) {
         QString cause;
     } rows[] = {
         {"a full disk", [](const QString&) {}, size / 2, "the system refused to write it (the disk may be full)"},
-        {"a full device", [](const QString& p) { QFile::link(QStringLiteral("/dev/full"), p); }, 0,
+        {"a full device", [](const QString& p) { test::MakeFullDevice(p); }, 0,
          "the system refused to write it (the disk may be full)"},
         {"a folder in its place", [](const QString& p) { QDir().mkpath(p); }, 0,
          "a folder of that name is in its place"},
@@ -250,6 +250,7 @@ TEST_F(ListProjectsTest, APrintThatCannotBeWrittenIsToldAndLeavesNoFile) {
         QDir().mkpath(folder);
         const QString path = folder + QStringLiteral("/list.pdf");
         row.make(path);
+        if (!QFileInfo::exists(path) && row.limit == 0) continue;  // no device can be made here
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                           QDir::NoDotAndDotDot);
         printer.setOutputFileName(path);

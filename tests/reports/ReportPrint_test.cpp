@@ -243,8 +243,8 @@ TEST_F(ReportPrintTest, AnotherPageOpensAtItsTop) {
 // that is not there: never told as written, told once naming the file and the
 // cause, no file nor part of one left, and the next write lands. (The tests
 // run as root, where a mode stops no write: a full disk is a limit on the size
-// of the files written, half the whole file; a full device a link to
-// /dev/full.)
+// of the files written, half the whole file; a full device one like
+// /dev/full made for the test.)
 namespace {
 
 enum class Fault { FullDisk, FullDevice, FolderInPlace, FolderMissing };
@@ -262,27 +262,30 @@ const Target kTargets[] = {
     {"a folder that is not there", Fault::FolderMissing, kMsgFolderNotMade},
 };
 
-// Makes the fault for `file` in `folder`: the path to write to.
+// Makes the fault for `file` in `folder`: the path to write to (empty where
+// the fault cannot be made here).
 QString MakeFault(const QString& folder, const QString& file, Fault fault) {
     QDir(folder).mkpath(QStringLiteral("out"));
     const QString path = folder + QStringLiteral("/out/") + file;
     switch (fault) {
     case Fault::FullDisk: break;
-    case Fault::FullDevice: QFile::link(QStringLiteral("/dev/full"), path); break;
+    case Fault::FullDevice:
+        if (!test::MakeFullDevice(path)) return QString();
+        break;
     case Fault::FolderInPlace: QDir().mkpath(path); break;
     case Fault::FolderMissing: return folder + QStringLiteral("/out/missing/") + file;
     }
     return path;
 }
 
-// Everything below `folder`, with what each link points to.
+// Everything below `folder`, each a file, a folder or a device.
 QStringList Listing(const QString& folder) {
     QStringList all;
     QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo f(it.next());
-        all << f.filePath() + (f.isSymLink() ? QStringLiteral(" -> ") + f.symLinkTarget() : QString());
+        all << f.filePath() + (f.isFile() ? QStringLiteral(" file") : f.isDir() ? QStringLiteral(" folder") : QStringLiteral(" device"));
     }
     all.sort();
     return all;
@@ -332,6 +335,7 @@ TEST_F(ReportPrintTest, FilesThatCannotBeWrittenAreToldAndLeaveNothing) {
                 QDir(folder).removeRecursively();
                 QDir().mkpath(folder);
                 const QString path = MakeFault(folder, QLatin1String(out.file), target.fault);
+                if (path.isEmpty()) continue;  // no device can be made here
                 const QStringList before = Listing(folder);
                 dialogs.Clear();
                 dialogs.AnswerFile(path);
@@ -400,6 +404,7 @@ TEST(FilesNotWrittenByTheTool, ReportAndSheetExitOneAndLeaveNoFile) {
             QDir(out).removeRecursively();
             QDir().mkpath(out);
             const QString path = MakeFault(out, QStringLiteral("r.pdf"), target.fault);
+            if (path.isEmpty()) continue;  // no device can be made here
             const QStringList before = Listing(out);
             const auto p = calc(path, target.fault == Fault::FullDisk ? size / 2 : 0);
             EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << row;
