@@ -3135,3 +3135,7 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6364, 1, 'The stock document "%1"
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6364, 2, 'Documentul de stoc "%1" nu a fost sters: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6365, 1, 'The prices were not changed: %1');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6365, 2, 'Preturile nu au fost modificate: %1');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6250, 1, 'The file "%1" could not be written: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6250, 2, 'Fisierul "%1" nu a putut fi scris: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6251, 1, 'The printer could not start the print job.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6251, 2, 'Imprimanta nu a putut incepe tiparirea.');

@@ -16,7 +16,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, MessageSin
         messages.Message(f.errorString(), MsgIcon::Error);
         return false;
     };
-    if (!f.open(QIODevice::WriteOnly)) return fail();
+    // Unbuffered: a write the system takes only in part (a disk that fills
+    // up) is then seen here; a buffered one would lose the rest at the
+    // commit without a word.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
     if (f.write(data) != data.size()) {
         fail();
         f.cancelWriting();

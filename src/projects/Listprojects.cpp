@@ -15,6 +15,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/widgets/PrintedFile.h"
 #include "app/widgets/SharedPrinter.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/GridColumns.h"
@@ -115,10 +116,14 @@ QList<ProjectListRow> TF_ListProjects::MarkedProjects() const {
 }
 
 int TF_ListProjects::PrintTo(QPrinter& printer) {
-    const int pages = PrintProjectList(printer, MarkedProjects());
-    if (pages == 0)
-        Dialogs().Message(QStringLiteral("The list of projects could not be printed."), QString(), MsgIcon::Error);
-    return pages;
+    PrintedFile file(printer);
+    const int pages = file.Ready() ? PrintProjectList(printer, MarkedProjects()) : 0;
+    if (file.PutInPlace(pages > 0)) return pages;
+    Dialogs().Message(file.IntoFile() ? file.Failure()
+                                      : GetMessageOr(kMsgPrintJobNotStarted,
+                                                     QStringLiteral("The printer could not start the print job.")),
+                      QString(), MsgIcon::Error);
+    return 0;
 }
 
 void TF_ListProjects::MyButton1Click() {

@@ -1,5 +1,7 @@
 // The list of projects: order, marks and the printout read back from PDF.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -8,13 +10,16 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/engine/AppState.h"
 #include "app/widgets/SharedPrinter.h"
 #include "platform/UserDialogs.h"
 #include "projects/Listprojects.h"
 #include "projects/engine/ProjectList.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -213,6 +218,62 @@ TEST_F(ListProjectsTest, WithoutAPrinterTheListGoesToTheFileTheUserNames) {
     const QStringList pages = PdfPages(file);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(NamesInOrder(pages[0], kNames), QStringList({"Barn"}));
+}
+
+// A file that cannot be written whole: told once, naming it and the cause,
+// no file nor part of one left; the next print lands.
+TEST_F(ListProjectsTest, APrintThatCannotBeWrittenIsToldAndLeavesNoFile) {
+    TF_ListProjects f;
+    f.show();
+    Mark(f, {"Mill", "Barn", "Chapel"});
+    const QString folder = dir.File(QStringLiteral("out"));
+    const QString whole = dir.File(QStringLiteral("whole.pdf"));
+    printer.setOutputFileName(whole);
+    f.MyButton1Click();
+    ASSERT_TRUE(dialogs.Messages().isEmpty());
+    const qint64 size = QFileInfo(whole).size();
+    ASSERT_GT(size, 64);
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+        long long limit;
+        QString cause;
+    } rows[] = {
+        {"a full disk", [](const QString&) {}, size / 2, "the system refused to write it (the disk may be full)"},
+        {"a full device", [](const QString& p) { test::MakeFullDevice(p); }, 0,
+         "the system refused to write it (the disk may be full)"},
+        {"a folder in its place", [](const QString& p) { QDir().mkpath(p); }, 0,
+         "a folder of that name is in its place"},
+    };
+    for (const auto& row : rows) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/list.pdf");
+        row.make(path);
+        if (!QFileInfo::exists(path) && row.limit == 0) continue;  // no device can be made here
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                          QDir::NoDotAndDotDot);
+        printer.setOutputFileName(path);
+        dialogs.Clear();
+        {
+            std::optional<test::ScopedFileSizeLimit> full;
+            if (row.limit > 0) full.emplace(row.limit);
+            f.MyButton1Click();
+        }
+        EXPECT_EQ(dialogs.Messages().join(QLatin1Char('\n')).toStdString(),
+                  QStringLiteral("The file \"%1\" could not be written: %2.").arg(path, row.cause).toStdString())
+            << row.name;
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  before)
+            << row.name;
+        EXPECT_EQ(printer.outputFileName(), path) << row.name;
+        const QString good = folder + QStringLiteral("/good.pdf");
+        printer.setOutputFileName(good);
+        dialogs.Clear();
+        f.MyButton1Click();
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << row.name;
+        EXPECT_EQ(QFileInfo(good).size(), size) << row.name;
+    }
 }
 
 TEST_F(ListProjectsTest, LongListBreaksPagesWithoutRepeatingTheHeading) {

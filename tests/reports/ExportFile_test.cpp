@@ -37,10 +37,12 @@ TEST(SaveExportAs, WritesTheChosenFileAndConfirms) {
 
     // A file that cannot be written is reported, never confirmed.
     dialogs.Clear();
-    dialogs.AnswerFile(program.dir.File(QStringLiteral("missing/folder/out.csv")));
+    const QString missing = program.dir.File(QStringLiteral("missing/folder/out.csv"));
+    dialogs.AnswerFile(missing);
     EXPECT_FALSE(SaveExportAs(d));
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages().first().startsWith(QStringLiteral("File could not be written")));
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{QStringLiteral("The file \"%1\" could not be written: its folder could not be made.")
+                              .arg(missing)});
     d.Clear();
     EXPECT_FALSE(d.IsReady());
 }

@@ -45,10 +45,8 @@ TEST(CutConfig, AFileThatCannotBeWrittenIsToldToTheSink) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("cut.cfg")));
     EXPECT_FALSE(WriteCutConfig(path, {5, 10, 3, 4}, messages));
     ASSERT_EQ(messages.Texts.size(), 1);
-    EXPECT_TRUE(messages.Texts[0].startsWith(QStringLiteral("File could not be written: ") + path + QStringLiteral("\n")))
-        << qPrintable(messages.Texts[0]);
-    EXPECT_GT(messages.Texts[0].size(), QStringLiteral("File could not be written: \n").size() + path.size())
-        << "the reason follows";
+    EXPECT_EQ(messages.Texts[0],
+              QStringLiteral("The file \"%1\" could not be written: a folder of that name is in its place.").arg(path));
 }
 
 TEST(CutConfig, WasteTexts) {

@@ -2,6 +2,9 @@
 // and read back with poppler's pdftotext.
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QDirIterator>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -14,10 +17,13 @@
 #include <QLabel>
 #include <QFrame>
 #include <QStandardPaths>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
+#include "app/engine/FileOutput.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/SharedPrinter.h"
 #include "platform/MessageSink.h"
@@ -26,6 +32,7 @@
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/ReportPrint.h"
 #include "support/DemoReportLayout.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -228,4 +235,184 @@ TEST_F(ReportPrintTest, AnotherPageOpensAtItsTop) {
     window->blClick();
     EXPECT_EQ(v->value(), 0);
     EXPECT_FALSE(window->sh->isVisible());
+}
+
+// Every file the report window makes for the user (its PDF, CSV and RTF, as
+// for an offer or any other report) and kesto-calc's --report and --sheet,
+// onto a full disk, a full device, a folder in the file's place and a folder
+// that is not there: never told as written, told once naming the file and the
+// cause, no file nor part of one left, and the next write lands. (The tests
+// run as root, where a mode stops no write: a full disk is a limit on the size
+// of the files written, half the whole file; a full device one like
+// /dev/full made for the test.)
+namespace {
+
+enum class Fault { FullDisk, FullDevice, FolderInPlace, FolderMissing };
+
+struct Target {
+    const char* name;
+    Fault fault;
+    int cause;  // the message that names why
+};
+
+const Target kTargets[] = {
+    {"a full disk", Fault::FullDisk, kMsgFileWriteRefused},
+    {"a full device", Fault::FullDevice, kMsgFileWriteRefused},
+    {"a folder in the file's place", Fault::FolderInPlace, kMsgFolderInPlaceOfFile},
+    {"a folder that is not there", Fault::FolderMissing, kMsgFolderNotMade},
+};
+
+// Makes the fault for `file` in `folder`: the path to write to (empty where
+// the fault cannot be made here).
+QString MakeFault(const QString& folder, const QString& file, Fault fault) {
+    QDir(folder).mkpath(QStringLiteral("out"));
+    const QString path = folder + QStringLiteral("/out/") + file;
+    switch (fault) {
+    case Fault::FullDisk: break;
+    case Fault::FullDevice:
+        if (!test::MakeFullDevice(path)) return QString();
+        break;
+    case Fault::FolderInPlace: QDir().mkpath(path); break;
+    case Fault::FolderMissing: return folder + QStringLiteral("/out/missing/") + file;
+    }
+    return path;
+}
+
+// Everything below `folder`, each a file, a folder or a device.
+QStringList Listing(const QString& folder) {
+    QStringList all;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        all << f.filePath() + (f.isFile() ? QStringLiteral(" file") : f.isDir() ? QStringLiteral(" folder") : QStringLiteral(" device"));
+    }
+    all.sort();
+    return all;
+}
+
+QString Expected(const QString& path, int cause) {
+    return GetMessage(kMsgFileNotWritten).arg(path, GetMessage(cause));
+}
+
+struct WindowOutput {
+    const char* name;
+    const char* file;
+    std::function<void(TFR_ListOfParts&)> run;
+    bool confirmed;  // a whole file is told as written (message 326)
+};
+
+}  // namespace
+
+
+TEST_F(ReportPrintTest, FilesThatCannotBeWrittenAreToldAndLeaveNothing) {
+    EnsureForm(F_PrintRange)->CheckBox1->setChecked(true);
+    const WindowOutput outputs[] = {
+        {"Print to PDF", "report.pdf", [](TFR_ListOfParts& w) { w.MyButton3Click(); }, false},
+        {"Export to CSV", "report.csv", [](TFR_ListOfParts& w) { w.ExportToExcelClick(); }, true},
+        {"Export to RTF", "report.rtf", [](TFR_ListOfParts& w) { w.ExportToWordClick(); }, true},
+    };
+    const QString folder = dir.File(QStringLiteral("targets"));
+    for (const WindowOutput& out : outputs) {
+        for (const int lang : {1, 2}) {
+            ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, told));
+            const QStringList confirmation =
+                out.confirmed ? QStringList{GetMessage(326)} : QStringList{};
+            // The whole file, for its size.
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            const QString whole = folder + QStringLiteral("/whole-") + QLatin1String(out.file);
+            dialogs.Clear();
+            dialogs.AnswerFile(whole);
+            out.run(*window);
+            ASSERT_EQ(dialogs.Messages(), confirmation) << out.name;
+            const qint64 size = QFileInfo(whole).size();
+            ASSERT_GT(size, 64) << out.name;
+            QFile::remove(whole);
+            for (const Target& target : kTargets) {
+                const std::string row = std::string(out.name) + ", lang " + std::to_string(lang) + ", onto " +
+                                        target.name;
+                QDir(folder).removeRecursively();
+                QDir().mkpath(folder);
+                const QString path = MakeFault(folder, QLatin1String(out.file), target.fault);
+                if (path.isEmpty()) continue;  // no device can be made here
+                const QStringList before = Listing(folder);
+                dialogs.Clear();
+                dialogs.AnswerFile(path);
+                {
+                    std::optional<test::ScopedFileSizeLimit> full;
+                    if (target.fault == Fault::FullDisk) full.emplace(size / 2);
+                    out.run(*window);
+                }
+                EXPECT_EQ(dialogs.Messages().join(QLatin1Char('\n')).toStdString(), Expected(path, target.cause).toStdString()) << row;
+                EXPECT_EQ(Listing(folder).join(QLatin1Char('\n')).toStdString(), before.join(QLatin1Char('\n')).toStdString())
+                    << row << " whole " << size << " left " << QFileInfo(path).size();
+                // The program goes on: the same file where it can be written.
+                const QString good = folder + QStringLiteral("/good-") + QLatin1String(out.file);
+                dialogs.Clear();
+                dialogs.AnswerFile(good);
+                out.run(*window);
+                EXPECT_EQ(dialogs.Messages(), confirmation) << row;
+                EXPECT_EQ(QFileInfo(good).size(), size) << row;
+                if (QLatin1String(out.file).endsWith(QLatin1String(".pdf"))) EXPECT_TRUE(IsWholePdfFile(good)) << row;
+            }
+        }
+    }
+}
+
+// kesto-calc's PDF files: exit 1, the file and the cause on standard error,
+// no file left.
+TEST(FilesNotWrittenByTheTool, ReportAndSheetExitOneAndLeaveNoFile) {
+    test::ProgramFolder folder;
+    folder.MakeProjectsDb("db1.mdb", true);
+    folder.MakeSettingsDb("db2.mdb", true);
+    ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
+    {
+        // The English texts of the causes, as the tool tells them.
+        AppState state;
+        ASSERT_TRUE(state.ADOConnection2.Open(folder.File(QStringLiteral("db2.mdb"))));
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, notes));
+    }
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } runs[] = {
+        {"--report", {QStringLiteral("--report"), folder.File("db1.mdb"), QStringLiteral("Demo")}},
+        {"--sheet", {QStringLiteral("--sheet"), folder.File("db1.mdb"), QStringLiteral("Demo"), QStringLiteral("F1")}},
+    };
+    const QString out = folder.File("targets");
+    for (const auto& run : runs) {
+        const auto calc = [&](const QString& pdf, qint64 limit) {
+            auto p = std::make_unique<QProcess>();
+            p->setChildProcessModifier([limit] {
+                if (limit > 0) test::ScopedFileSizeLimit::Apply(limit);
+            });
+            p->start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), run.arguments + QStringList{pdf});
+            EXPECT_TRUE(p->waitForFinished(300000));
+            return p;
+        };
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        const QString whole = out + QStringLiteral("/whole.pdf");
+        const auto first = calc(whole, 0);
+        ASSERT_EQ(first->exitCode(), 0) << run.name << first->readAllStandardError().toStdString();
+        ASSERT_TRUE(IsWholePdfFile(whole)) << run.name;
+        const qint64 size = QFileInfo(whole).size();
+        for (const Target& target : kTargets) {
+            const std::string row = std::string(run.name) + " onto " + target.name;
+            QDir(out).removeRecursively();
+            QDir().mkpath(out);
+            const QString path = MakeFault(out, QStringLiteral("r.pdf"), target.fault);
+            if (path.isEmpty()) continue;  // no device can be made here
+            const QStringList before = Listing(out);
+            const auto p = calc(path, target.fault == Fault::FullDisk ? size / 2 : 0);
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << row;
+            EXPECT_EQ(p->exitCode(), 1) << row;
+            const QString err = QString::fromUtf8(p->readAllStandardError());
+            EXPECT_EQ(err.count(Expected(path, target.cause)), 1) << row << "\n" << err.toStdString();
+            EXPECT_EQ(Listing(out), before) << row;
+        }
+    }
+    MessageTable.clear();
 }

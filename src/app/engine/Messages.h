@@ -271,5 +271,9 @@ inline constexpr int kMsgCatalogRowsNotTakenIn = 6362;
 inline constexpr int kMsgStockDocumentNotSaved = 6363;
 inline constexpr int kMsgStockDocumentNotDeleted = 6364;
 inline constexpr int kMsgPricesNotChanged = 6365;
+// A file the program makes for the user that could not be written (%1 the
+// file, %2 why: FileUnwritableCause), and a printer that refused the job.
+inline constexpr int kMsgFileNotWritten = 6250;
+inline constexpr int kMsgPrintJobNotStarted = 6251;
 
 }  // namespace kesto

@@ -114,8 +114,7 @@ int PrintProjectList(QPagedPaintDevice& device, const QList<ProjectListRow>& row
         row({r.Nr, r.Name, r.Design, r.Date, r.Ref});
         nextLine();
     }
-    painter.end();
-    return pages;
+    return painter.end() ? pages : 0;
 }
 
 }  // namespace kesto

@@ -31,7 +31,7 @@ QString ProjectListNotRead(const QString& why);
 // printed whole: one longer than its column runs into the next, whose text
 // moves right to stand clear of it (on a line of its own when the page has no
 // room beside it). Returns the number of pages, or 0 when the device cannot be
-// painted on.
+// painted on or refuses the end of the painting.
 int PrintProjectList(QPagedPaintDevice& device, const QList<ProjectListRow>& rows);
 
 }  // namespace kesto

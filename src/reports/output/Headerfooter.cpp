@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileOutput.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/UnsavedInput.h"
 #include "platform/UserDialogs.h"
@@ -27,10 +28,12 @@ TF_HeaderFooter* F_HeaderFooter = nullptr;
 
 namespace {
 
+// The files that could not be written, each with its cause, in one message.
 void ReportWriteFailures(const QStringList& failed) {
     if (failed.isEmpty()) return;
-    Dialogs().Message(QStringLiteral("File could not be written") + QStringLiteral(":\n") + failed.join(QLatin1Char('\n')),
-                      QString(), MsgIcon::Error);
+    QStringList texts;
+    for (const QString& path : failed) texts << FileNotWrittenText(path);
+    Dialogs().Message(texts.join(QLatin1Char('\n')), QString(), MsgIcon::Error);
 }
 
 }  // namespace

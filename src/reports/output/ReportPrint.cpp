@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/engine/Messages.h"
+#include "app/widgets/PrintedFile.h"
 #include "platform/MessageSink.h"
 #include "reports/output/engine/ReportFurniture.h"
 
@@ -142,24 +143,32 @@ int PrintReportSheets(const ReportCanvas& canvas, QPrinter& printer, const PageS
     const auto byPage = canvas.ElementsByPage();
     const std::vector<int> sheets = SheetPages(canvas, selection);
     if (sheets.empty()) return 0;
-    QPainter p;
-    if (!p.begin(&printer)) {
-        messages.Message(printer.outputFileName().isEmpty()
-                             ? QStringLiteral("The printer could not start the print job.")
-                             : QStringLiteral("Cannot write the file ") + printer.outputFileName(),
+    PrintedFile file(printer);
+    const auto fail = [&] {
+        messages.Message(file.IntoFile() ? file.Failure()
+                                         : GetMessageOr(kMsgPrintJobNotStarted,
+                                                        QStringLiteral("The printer could not start the print job.")),
                          MsgIcon::Error);
         return -1;
-    }
+    };
+    if (!file.Ready()) return fail();
+    QPainter p;
+    if (!p.begin(&printer)) return fail();
     SheetPainter sheet(p, canvas, printer);
     const int total = int(sheets.size());
+    bool printed = true;
     for (int i = 0; i < total; ++i) {
-        if (i > 0) printer.newPage();
+        if (i > 0 && !printer.newPage()) {
+            printed = false;
+            break;
+        }
         const int page = sheets[size_t(i)];
         sheet.Furniture(i + 1, total, page == 1 && selection.PrintTitleBlock);
         for (const ReportLogItem& item : byPage[size_t(page)]) sheet.Element(item);
         if (progress) progress(ProgressPercent(i + 1, total));
     }
-    p.end();
+    printed = p.end() && printed;
+    if (!file.PutInPlace(printed)) return fail();
     return total;
 }
 

@@ -19,8 +19,9 @@ class MessageSink;
 std::vector<int> SheetPages(const ReportCanvas& canvas, const PageSelection& selection);
 
 // Prints the sheets on `printer` (already set up: a device or a PDF file).
-// Returns the number of sheets, or -1 when the print job could not begin
-// (`messages` then hears why).
+// Returns the number of sheets, or -1 when the print job failed: `messages`
+// then hears it once (for a file, the file and the cause), and no file, nor
+// any part of one, is left in the chosen file's place (PrintedFile).
 // `progress` (optional) hears the percentage printed after each sheet.
 int PrintReportSheets(const ReportCanvas& canvas, QPrinter& printer, const PageSelection& selection,
                       MessageSink& messages, const std::function<void(int)>& progress = {});

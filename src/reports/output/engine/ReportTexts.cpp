@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "app/engine/FileOutput.h"
 #include "platform/Files.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -28,10 +30,8 @@ bool ReadTextLines(const QString& path, QStringList* lines) {
 }
 
 bool WriteReportFile(const QString& path, const QByteArray& data, MessageSink& messages) {
-    CollectedMessages why;
-    if (WriteFileAtomically(path, data, why)) return true;
-    messages.Message(QStringLiteral("File could not be written: %1\n%2").arg(path, why.Texts.join(QLatin1Char('\n'))),
-                     MsgIcon::Error);
+    if (WriteWholeFile(path, data)) return true;
+    messages.Message(FileNotWrittenText(path), MsgIcon::Error);
     return false;
 }
 

@@ -18,9 +18,9 @@ inline constexpr int kReportTitleCount = 7;
 QString ReportTitleFile(const QString& appDir, int n);        // appDir + "report" + n + ".rt"
 QString ReportDescriptionFile(const QString& appDir, int n);  // appDir + "report" + n + ".rd"
 
-// Writes `data` to `path` whole or not at all; a file that cannot be written
-// is told to `messages` as "File could not be written: PATH" and the reason on
-// a line of its own (an error), and false is returned. Every file the report
+// Writes `data` to `path` whole or not at all (WriteWholeFile); a file that
+// cannot be written is told to `messages` once, naming the file and why
+// (FileNotWrittenText, an error), and false is returned. Every file the report
 // editors write goes through it; so do the writers below.
 bool WriteReportFile(const QString& path, const QByteArray& data, MessageSink& messages);
 
