@@ -17,7 +17,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, MessageSin
         return false;
     };
     if (!f.open(QIODevice::WriteOnly)) return fail();
-    if (f.write(data) != data.size()) {
+    // A short file is only buffered by write(): a full disk refuses it at the
+    // flush, which commit() would not report; so the flush is checked first.
+    if (f.write(data) != data.size() || !f.flush()) {
         fail();
         f.cancelWriting();
         return false;

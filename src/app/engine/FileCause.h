@@ -1,13 +1,43 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+class QImage;
+
 namespace kesto {
+
+class MessageSink;
 
 // Why the file at `path` could not be written, in the user's language, as
 // far as the file system shows it: a folder of that name in its place, its
 // folder missing, its folder or the file not to be written, else the
 // system's refusal.
 QString FileUnwritableCause(const QString& path);
+
+// "The file "PATH" could not be written: " and `cause` (by default the one
+// FileUnwritableCause finds), in the user's language.
+QString FileNotWritten(const QString& path);
+QString FileNotWritten(const QString& path, const QString& cause);
+// "the disk is full", in the user's language.
+QString DiskFullCause();
+
+// Why the file or folder at `path` could not be removed: its folder not to be
+// written, else the system's refusal.
+QString FileUnremovableCause(const QString& path);
+// "The file "PATH" could not be removed: " and why.
+QString FileNotRemoved(const QString& path);
+
+// Writes `data` to `path` whole or not at all (WriteFileAtomically); a
+// failure is told to `messages` once, naming the file and the cause in the
+// user's language, and leaves no part of a file behind.
+bool WriteFileTelling(const QString& path, const QByteArray& data, MessageSink& messages);
+// Saves `image` in `format` to `path` the same way: whole or not at all, a
+// failure told once.
+bool SaveImageTelling(const QImage& image, const QString& path, const char* format, int quality,
+                      MessageSink& messages);
+// Removes the file at `path`; one that stays is told as FileNotRemoved says.
+// A file that is not there is no failure.
+bool RemoveFileTelling(const QString& path, MessageSink& messages);
 
 }  // namespace kesto

@@ -251,4 +251,19 @@ inline constexpr int kMsgFieldUnknownProfile = 6083;
 inline constexpr int kMsgPositionHasNoSeries = 6080;
 inline constexpr int kMsgProjectHasNoSeries = 6081;
 
+// A file that could not be written (%1 the file, %2 why), and a full disk as
+// the reason. A project deleted whose folder stayed (%1 the project, %2 the
+// folder, %3 why), and why: a folder it holds (%1), a file of it that could
+// not be removed (%1 the file, %2 why), the system's refusal, a link. File >
+// New over such a folder (%1). A file that could not be removed (%1, %2 why).
+inline constexpr int kMsgFileNotWritten = 6300;
+inline constexpr int kMsgDiskFull = 6301;
+inline constexpr int kMsgProjectFolderStayed = 6302;
+inline constexpr int kMsgFolderHoldsFolder = 6303;
+inline constexpr int kMsgFolderFileNotRemoved = 6304;
+inline constexpr int kMsgRemovalRefused = 6305;
+inline constexpr int kMsgFolderIsALink = 6306;
+inline constexpr int kMsgEarlierProjectFolder = 6307;
+inline constexpr int kMsgFileNotRemoved = 6308;
+
 }  // namespace kesto
