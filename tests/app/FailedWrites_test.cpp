@@ -39,7 +39,7 @@ struct Write {
     // Where the write goes, in `folder` (a fresh one per case).
     std::function<QString(const QString& folder)> target;
     // Runs the write as the user does.
-    std::function<void(const QString& target)> run;
+    std::function<void(ScriptedDialogs& dialogs, const QString& target)> run;
     // The message of a failed write: exactly that one, or (empty) any one
     // naming the file.
     std::function<QStringList(const QString& target)> told;
@@ -68,10 +68,10 @@ QStringList ExactlyFileNotWritten(const QString& target) {
 
 std::vector<Write> Writes() {
     const auto catalog = [](int kind) {
-        return [kind](const QString& target) {
+        return [kind](ScriptedDialogs& dialogs, const QString& target) {
             TF_ExpImp form;
             form.rb[kind]->setChecked(true);
-            Dialogs().AnswerFile(target);
+            dialogs.AnswerFile(target);
             form.BitBtn2Click();
         };
     };
@@ -83,7 +83,7 @@ std::vector<Write> Writes() {
          anyNamingTheFile, [] { return GetMessage(326); }},
         {"project exchange export",
          [](const QString& f) { return f + "demo.kpr"; },
-         [](const QString& target) {
+         [](ScriptedDialogs&, const QString& target) {
              TF_Export form;
              form.show();
              form.Select({1});
@@ -93,7 +93,7 @@ std::vector<Write> Writes() {
          ExactlyFileNotWritten, [] { return QString(); }},
         {"help text saved",
          [](const QString& f) { return f + "help.txt"; },
-         [](const QString& target) {
+         [](ScriptedDialogs&, const QString& target) {
              TF_Help viewer;
              viewer.HelpFilePath = target;
              viewer.MyButton1Click();
@@ -103,8 +103,8 @@ std::vector<Write> Writes() {
          [](const QString& target) { return QStringList{FileNotWritten(target)}; }, [] { return QString(); }},
         {"dealer price addition",
          [](const QString&) { return DealerPriceFile(); },
-         [](const QString&) {
-             Dialogs().AnswerText(QStringLiteral("7.5"));
+         [](ScriptedDialogs& dialogs, const QString&) {
+             dialogs.AnswerText(QStringLiteral("7.5"));
              AskDealerPriceAddition();
          },
          [](const QString& target) { return QStringList{FileNotWritten(target)}; }, [] { return QString(); }},
@@ -134,16 +134,18 @@ TEST_F(WritesTest, AWriteThatFailsIsToldOnceAndLeavesNothing) {
                 dialogs.Clear();
                 if (full) {
                     const test::FilesRefusedBeyond disk(0);
-                    w.run(target);
+                    w.run(dialogs, target);
                 } else {
-                    w.run(target);
+                    w.run(dialogs, target);
                 }
                 const QStringList told = dialogs.Messages();
-                ASSERT_EQ(told.size(), 1) << qPrintable(told.join("\n---\n"));
-                if (!w.success().isEmpty()) EXPECT_NE(told[0], w.success());
-                EXPECT_TRUE(told[0].contains(target)) << qPrintable(told[0]);
-                const QStringList expected = w.told(target);
-                if (!expected.isEmpty()) EXPECT_TRUE(expected.contains(told[0])) << qPrintable(told[0]);
+                EXPECT_EQ(told.size(), 1) << qPrintable(told.join("\n---\n"));
+                if (!w.success().isEmpty()) EXPECT_FALSE(told.contains(w.success())) << "no word of success";
+                if (told.size() == 1) {
+                    EXPECT_TRUE(told[0].contains(target)) << qPrintable(told[0]);
+                    const QStringList expected = w.told(target);
+                    if (!expected.isEmpty()) EXPECT_TRUE(expected.contains(told[0])) << qPrintable(told[0]);
+                }
                 // Nothing left: no file, no part of one, no save file beside it.
                 EXPECT_EQ(Entries(targetFolder), before);
                 if (full) EXPECT_FALSE(QFileInfo::exists(target));
@@ -151,7 +153,7 @@ TEST_F(WritesTest, AWriteThatFailsIsToldOnceAndLeavesNothing) {
                 // The program goes on: with the fault gone the same write lands whole.
                 if (!full) ASSERT_TRUE(QDir().rmdir(target));
                 dialogs.Clear();
-                w.run(target);
+                w.run(dialogs, target);
                 const QString success = w.success();
                 EXPECT_EQ(dialogs.Messages(), success.isEmpty() ? QStringList() : QStringList{success});
                 EXPECT_GT(QFileInfo(target).size(), 0);
@@ -207,11 +209,12 @@ TEST_F(WritesTest, AProjectFolderThatStaysIsToldAtTheDelete) {
             TF_FileNew* form = ShowForm(F_FileNew);
             ASSERT_NE(form, nullptr);
             dialogs.Clear();
+            state.ProjectDirName.clear();
             form->Edit1->setText(name);
             form->Button1->click();
             EXPECT_EQ(dialogs.Messages(), QStringList{GetMessage(kMsgEarlierProjectFolder).arg(folder)});
             EXPECT_TRUE(form->isVisible());
-            EXPECT_NE(state.ProjectDirName, name);
+            EXPECT_TRUE(state.ProjectDirName.isEmpty()) << "no new project takes the name";
             delete F_FileNew;
         }
 
