@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/Main.h"
@@ -151,7 +152,7 @@ void TF_Help::MyButton1Click() {
 }
 
 bool TF_Help::MyButton2Click() {
-    if (!WriteFileAtomically(HelpFilePath, Memo1->toPlainText().toUtf8(), DialogsSink())) return false;
+    if (!WriteFileTelling(HelpFilePath, Memo1->toPlainText().toUtf8(), DialogsSink())) return false;
     Memo1->document()->setModified(false);
     if (!Memo1->isReadOnly()) MyButton2->setEnabled(false);
     return true;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,6 +24,7 @@
 #include "app/Calculator.h"
 #include "app/ChangeLogCommands.h"
 #include "app/engine/DealerPrice.h"
+#include "app/engine/FileCause.h"
 #include "app/widgets/FormRegistry.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
@@ -375,7 +377,16 @@ void TF_Main::Delete1Click() {
     const QString dirName = S.ProjectDirName;
     if (F_WD && F_WD->isVisible()) F_WD->hide();
     if (!Close1Click()) return;
-    if (DeleteProject(S.ADOConnection1, pgNr, DialogsSink())) RemoveProjectFolder(S, dirName);
+    if (DeleteProject(S.ADOConnection1, pgNr, DialogsSink())) {
+        // The rows are gone: a folder that stays is told, with its files
+        // named by what kept it, so that it is not taken for a project.
+        QString whyKept;
+        if (!RemoveProjectFolder(S, dirName, &whyKept) && !whyKept.isEmpty())
+            Dialogs().Message(GetMessageOr(kMsgProjectFolderStayed,
+                                           QStringLiteral("The project \"%1\" was deleted, but its folder \"%2\" stayed: %3."))
+                                  .arg(dirName, QDir::toNativeSeparators(S.ProjectFolder(dirName)), whyKept),
+                              QString(), MsgIcon::Warning);
+    }
     Delete1->setEnabled(false);
     Close1->setEnabled(false);
     Edit1->menuAction()->setEnabled(false);
@@ -474,7 +485,7 @@ void AskDealerPriceAddition() {
             Dialogs().Message(refusal);
             continue;
         }
-        if (!WriteDealerPriceAddition(path, *value)) Dialogs().Message(QStringLiteral("File could not be written"));
+        if (!WriteDealerPriceAddition(path, *value)) Dialogs().Message(FileNotWritten(path), QString(), MsgIcon::Error);
         return;
     }
 }

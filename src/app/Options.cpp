@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
@@ -402,7 +403,7 @@ bool TF_Options::MyButton1Click() {
     if (s.WriteConfig())
         s.ConfigSaved = true;
     else
-        Dialogs().Message(GetMessage(38));
+        Dialogs().Message(FileNotWritten(s.ConfigPath()), QString(), MsgIcon::Error);
     Close();
     return true;
 }

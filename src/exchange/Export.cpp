@@ -110,15 +110,12 @@ bool TF_Export::ExportTo(const QString& target) {
     if (running_) return false;
     closeAfter_ = false;
     CollectedMessages failed;
-    int messageId = 0;
     const auto copy = [&](const ExportCallbacks& cb) {
-        return ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, failed,
-                              &messageId);
+        return ExportProjects(App().ADOConnection1, App().ADOConnection2, SelectedProjects(), target, cb, failed);
     };
     const bool ok = RunWithCopyProgress(Label1, p, {MyButton1, DBGrid1}, running_, stop_, copy);
-    QString error = failed.Texts.join(QLatin1Char('\n'));
-    // A fault of the file itself is told by its numbered message, with its cause beneath.
-    if (messageId != 0) error = GetMessage(messageId) + QStringLiteral("\n") + error;
+    // A fault of the file itself comes named with its cause in the user's language.
+    const QString error = failed.Texts.join(QLatin1Char('\n'));
     // A stop asked for by the user needs no message.
     if (!ok && !stop_) DialogsSink().Message(error, MsgIcon::Error);
     if (closeAfter_) {

@@ -20,7 +20,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, MessageSin
     // up) is then seen here; a buffered one would lose the rest at the
     // commit without a word.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail();
-    if (f.write(data) != data.size()) {
+    if (f.write(data) != data.size() || !f.flush()) {
         fail();
         f.cancelWriting();
         return false;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,19 @@ void TF_FileNew::Button1Click() {
         return;
     case ProjectNameCheck::Ok:
         break;
+    }
+    // A folder left by a project deleted before (its folder could not be
+    // removed) still holds that project's files: the new one does not take
+    // them over unseen.
+    if (const QString folder = s.ProjectFolder(name);
+        !folder.isEmpty() && !QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        Dialogs().Message(GetMessageOr(kMsgEarlierProjectFolder,
+                                       QStringLiteral("The folder \"%1\" of an earlier project is still there with its "
+                                                      "files: remove it or choose another name."))
+                              .arg(QDir::toNativeSeparators(folder)),
+                          windowTitle(), MsgIcon::Warning);
+        Edit1->setFocus();
+        return;
     }
 
     // A source that is not there leaves the open project as it is.

@@ -547,7 +547,22 @@ TEST_F(QtTexts, QtsOwnDialogsFollowTheChosenLanguage) {
         QFileDialog open(nullptr, QString());
         EXPECT_EQ(open.windowTitle(), "Deschide");
     }
+    // The file dialog's questions and refusals: a file already there, a name
+    // that finds no file or folder.
+    const struct {
+        const char* english;
+        const char* romanian;
+    } fileDialogTexts[] = {
+        {"%1 already exists.\nDo you want to replace it?", "%1 exista deja.\nDoriti sa il inlocuiti?"},
+        {"%1\nFile not found.\nPlease verify the correct file name was given.",
+         "%1\nFisierul nu a fost gasit.\nVerificati daca ati dat numele corect al fisierului."},
+        {"%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+         "%1\nDosarul nu a fost gasit.\nVerificati daca ati dat numele corect al dosarului."},
+    };
+    for (const auto& t : fileDialogTexts)
+        EXPECT_EQ(QFileDialog::tr(t.english).arg("demo.kpr"), QString(t.romanian).arg("demo.kpr"));
     UseQtTexts(1);
+    for (const auto& t : fileDialogTexts) EXPECT_EQ(QFileDialog::tr(t.english), t.english);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     QPageSetupDialog setup(&printer);
     EXPECT_TRUE(ShownTexts(&setup).contains("Orientation"));

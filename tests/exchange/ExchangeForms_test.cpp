@@ -137,10 +137,11 @@ TEST_F(FormsTest, ExportWindowListsSortsAndExportsTheSelectedProjects) {
     form.Select({1});
     EXPECT_FALSE(form.ExportTo(dir.File("no-such-folder/x.kpr")));
     ASSERT_EQ(dialogs.Messages().size(), 1);
-    // The file that cannot be made is told by the numbered message of the
-    // current language, its cause beneath.
-    EXPECT_TRUE(dialogs.Messages()[0].startsWith(GetMessage(21) + "\n")) << qPrintable(dialogs.Messages()[0]);
-    EXPECT_FALSE(GetMessage(21).startsWith("Unknown message"));
+    // The file that cannot be made is told naming it and the cause, in the
+    // current language, and nothing else.
+    EXPECT_EQ(dialogs.Messages()[0],
+              GetMessage(kMsgFileNotWritten).arg(dir.File("no-such-folder/x.kpr"), GetMessage(kMsgFolderNotMade)));
+    EXPECT_FALSE(GetMessage(kMsgFileNotWritten).startsWith("Unknown message"));
     EXPECT_TRUE(form.isVisible());
     MessageTable.clear();
 }

@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
+#include "support/FullDisk.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -45,4 +47,35 @@ TEST(AtomicWrite, ReplacesWholeFileAndKeepsOldOnFailure) {
     EXPECT_FALSE(WriteFileAtomically(dir.File(QStringLiteral("no/such/dir/f.bin")), "x", told));
     ASSERT_EQ(told.Texts.size(), 1);
     EXPECT_FALSE(told.Texts[0].isEmpty());
+}
+
+// A disk that fills while the file is written: told, and no file, not even an
+// empty one, is left; a file already there keeps its bytes. A short file is
+// refused only when it is flushed, a long one at its first write.
+TEST(AtomicWrite, AFullDiskLeavesNoFileAndTellsIt) {
+    test::ProgramFolder dir;
+    const QString path = dir.File(QStringLiteral("full.csv"));
+    const QString kept = dir.File(QStringLiteral("kept.csv"));
+    CollectedMessages told;
+    ASSERT_TRUE(WriteFileAtomically(kept, "old bytes", told));
+    const QStringList filesBefore = QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const qsizetype size : {qsizetype(10), qsizetype(100), qsizetype(1000000)}) {
+        SCOPED_TRACE(size);
+        const QByteArray data(size, 'x');
+        told.Texts.clear();
+        {
+            const test::FilesRefusedBeyond full(5);
+            EXPECT_FALSE(WriteFileAtomically(path, data, told));
+            EXPECT_FALSE(WriteFileAtomically(kept, data, told));
+        }
+        EXPECT_EQ(told.Texts.size(), 2);
+        EXPECT_FALSE(QFile::exists(path));
+        QByteArray got;
+        ASSERT_TRUE(ReadWholeFile(kept, got));
+        EXPECT_EQ(got, QByteArray("old bytes"));
+        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), filesBefore)
+            << "no temporary file is left";
+    }
+    // With room again the write lands.
+    EXPECT_TRUE(WriteFileAtomically(path, "whole", told));
 }

@@ -1,8 +1,14 @@
 #include "FileCause.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
 
+#include "FileOutput.h"
 #include "Messages.h"
+#include "platform/Files.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -38,6 +44,52 @@ QString AsSentence(const QString& text) {
     if (t.isEmpty() || t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?')))
         return t;
     return t + QLatin1Char('.');
+QString FileNotWritten(const QString& path, const QString& cause) {
+    return GetMessageOr(kMsgFileNotWritten, QStringLiteral("The file \"%1\" could not be written: %2.")).arg(path, cause);
+}
+
+QString FileNotWritten(const QString& path) { return FileNotWritten(path, FileUnwritableCause(path)); }
+
+QString DiskFullCause() { return GetMessageOr(kMsgDiskFull, QStringLiteral("the disk is full")); }
+
+QString FileUnremovableCause(const QString& path) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.isDir() && !folder.isWritable())
+        return GetMessageOr(kMsgFolderNotWritable, QStringLiteral("its folder may not be written to"));
+    return GetMessageOr(kMsgRemovalRefused, QStringLiteral("the system refused to remove it"));
+}
+
+QString FileNotRemoved(const QString& path) {
+    return GetMessageOr(kMsgFileNotRemoved, QStringLiteral("The file \"%1\" could not be removed: %2."))
+        .arg(path, FileUnremovableCause(path));
+}
+
+bool WriteFileTelling(const QString& path, const QByteArray& data, MessageSink& messages) {
+    // The system's own text comes in English whatever the user's language:
+    // the cause is said in the program's words.
+    if (WriteWholeFile(path, data)) return true;
+    messages.Message(FileNotWritten(path), MsgIcon::Error);
+    return false;
+}
+
+bool SaveImageTelling(const QImage& image, const QString& path, const char* format, int quality,
+                      MessageSink& messages) {
+    // QImage::save would write the file in place: a full disk would leave
+    // part of a picture. It is written beside it and renamed when whole.
+    QSaveFile f(path);
+    if (!image.isNull() && f.open(QIODevice::WriteOnly) && image.save(&f, format, quality) && f.flush() && f.commit())
+        return true;
+    f.cancelWriting();
+    messages.Message(FileNotWritten(path), MsgIcon::Error);
+    return false;
+}
+
+bool RemoveFileTelling(const QString& path, MessageSink& messages) {
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink()) return true;
+    if (QFile::remove(path)) return true;
+    messages.Message(FileNotRemoved(path), MsgIcon::Error);
+    return false;
 }
 
 }  // namespace kesto

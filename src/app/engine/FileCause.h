@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+class QImage;
+
 namespace kesto {
+
+class MessageSink;
 
 // Why the file at `path` could not be written, in the user's language, as
 // far as the file system shows it: a folder of that name in its place, its
@@ -18,5 +23,29 @@ QString AsCause(const QStringList& told);
 QString AsCause(const QString& told);
 // `text` as a whole sentence: a full stop added where it has no closing mark.
 QString AsSentence(const QString& text);
+// "The file "PATH" could not be written: " and `cause` (by default the one
+// FileUnwritableCause finds), in the user's language.
+QString FileNotWritten(const QString& path);
+QString FileNotWritten(const QString& path, const QString& cause);
+// "the disk is full", in the user's language.
+QString DiskFullCause();
+
+// Why the file or folder at `path` could not be removed: its folder not to be
+// written, else the system's refusal.
+QString FileUnremovableCause(const QString& path);
+// "The file "PATH" could not be removed: " and why.
+QString FileNotRemoved(const QString& path);
+
+// Writes `data` to `path` whole or not at all (WriteFileAtomically); a
+// failure is told to `messages` once, naming the file and the cause in the
+// user's language, and leaves no part of a file behind.
+bool WriteFileTelling(const QString& path, const QByteArray& data, MessageSink& messages);
+// Saves `image` in `format` to `path` the same way: whole or not at all, a
+// failure told once.
+bool SaveImageTelling(const QImage& image, const QString& path, const char* format, int quality,
+                      MessageSink& messages);
+// Removes the file at `path`; one that stays is told as FileNotRemoved says.
+// A file that is not there is no failure.
+bool RemoveFileTelling(const QString& path, MessageSink& messages);
 
 }  // namespace kesto

@@ -11,11 +11,6 @@
 
 namespace kesto {
 
-QString FileNotWrittenText(const QString& path) {
-    return GetMessageOr(kMsgFileNotWritten, QStringLiteral("The file \"%1\" could not be written: %2."))
-        .arg(path, FileUnwritableCause(path));
-}
-
 bool IsSpecialFile(const QString& path) {
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();

@@ -8,9 +8,6 @@
 
 namespace kesto {
 
-// "The file "PATH" could not be written: CAUSE." (FileUnwritableCause).
-QString FileNotWrittenText(const QString& path);
-
 // Whether `path` is something other than a regular file or a folder (a
 // device, a pipe): such a target is written in place, since a file renamed
 // over it would replace the device itself.

@@ -275,5 +275,17 @@ inline constexpr int kMsgPricesNotChanged = 6365;
 // file, %2 why: FileUnwritableCause), and a printer that refused the job.
 inline constexpr int kMsgFileNotWritten = 6250;
 inline constexpr int kMsgPrintJobNotStarted = 6251;
+// A full disk as the reason a file was not written. A project deleted whose folder stayed (%1 the project, %2 the
+// folder, %3 why), and why: a folder it holds (%1), a file of it that could
+// not be removed (%1 the file, %2 why), the system's refusal, a link. File >
+// New over such a folder (%1). A file that could not be removed (%1, %2 why).
+inline constexpr int kMsgDiskFull = 6301;
+inline constexpr int kMsgProjectFolderStayed = 6302;
+inline constexpr int kMsgFolderHoldsFolder = 6303;
+inline constexpr int kMsgFolderFileNotRemoved = 6304;
+inline constexpr int kMsgRemovalRefused = 6305;
+inline constexpr int kMsgFolderIsALink = 6306;
+inline constexpr int kMsgEarlierProjectFolder = 6307;
+inline constexpr int kMsgFileNotRemoved = 6308;
 
 }  // namespace kesto

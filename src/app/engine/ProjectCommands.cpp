@@ -1,11 +1,14 @@
 #include "app/engine/ProjectCommands.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
+#include "app/engine/Messages.h"
 #include "app/engine/NameLookup.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -99,11 +102,17 @@ bool DeleteProjectRows(Database& db, int pgNr, MessageSink& messages) {
     return true;
 }
 
-bool RemoveProjectFolder(const AppState& s, const QString& projectName) {
+bool RemoveProjectFolder(const AppState& s, const QString& projectName, QString* whyKept) {
+    const auto kept = [&](const QString& why) {
+        if (whyKept) *whyKept = why;
+        return false;
+    };
+    if (whyKept) whyKept->clear();
     const QString folder = s.ProjectFolder(projectName);
     if (folder.isEmpty()) return false;
     const QFileInfo info(folder);
-    if (info.isSymLink() || !info.isDir()) return false;
+    if (info.isSymLink()) return kept(GetMessageOr(kMsgFolderIsALink, QStringLiteral("it is a link to another folder")));
+    if (!info.isDir()) return false;
     // The folder must really lie directly inside the projects folder.
     const QString root = QFileInfo(s.ProjectsFolder).canonicalFilePath();
     const QString canon = info.canonicalFilePath();
@@ -112,11 +121,19 @@ bool RemoveProjectFolder(const AppState& s, const QString& projectName) {
     QDir dir(canon);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QString why;
     for (const QFileInfo& f : entries) {
         // A link is removed as a link; what it points to is not touched.
-        QFile::remove(f.absoluteFilePath());
+        if (!QFile::remove(f.absoluteFilePath()) && why.isEmpty())
+            why = GetMessageOr(kMsgFolderFileNotRemoved, QStringLiteral("its file \"%1\" could not be removed: %2"))
+                      .arg(f.fileName(), FileUnremovableCause(f.absoluteFilePath()));
     }
-    return QDir(root).rmdir(QFileInfo(canon).fileName());
+    if (!why.isEmpty()) return kept(why);
+    const QStringList folders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!folders.isEmpty())
+        return kept(GetMessageOr(kMsgFolderHoldsFolder, QStringLiteral("it holds the folder \"%1\"")).arg(folders.first()));
+    if (!QDir(root).rmdir(QFileInfo(canon).fileName())) return kept(FileUnremovableCause(canon));
+    return true;
 }
 
 }  // namespace kesto

@@ -50,7 +50,10 @@ bool DeleteProjectRows(Database& db, int pgNr, MessageSink& messages);
 // Deletes the files of the project's own folder under s.ProjectsFolder (one
 // level, files only), then the folder. A name that would reach outside the
 // projects folder, and a folder that is a link, are refused; a folder that
-// still holds a sub-folder stays. True when the folder is gone.
-bool RemoveProjectFolder(const AppState& s, const QString& projectName);
+// still holds a sub-folder stays. True when the folder is gone. When a
+// folder of the project is there and stays, `whyKept` (if given) receives the
+// reason in the user's language; it stays empty for a name refused or a
+// project that had no folder.
+bool RemoveProjectFolder(const AppState& s, const QString& projectName, QString* whyKept = nullptr);
 
 }  // namespace kesto

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <cstdio>
 
+#include "app/engine/FileCause.h"
 #include "app/engine/FileOutput.h"
 #include "platform/Files.h"
 
@@ -77,6 +78,6 @@ bool PrintedFile::PutInPlace(bool ended) {
     return placed;
 }
 
-QString PrintedFile::Failure() const { return FileNotWrittenText(target_); }
+QString PrintedFile::Failure() const { return FileNotWritten(target_); }
 
 }  // namespace kesto

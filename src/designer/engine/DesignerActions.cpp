@@ -1,10 +1,10 @@
 #include "designer/engine/DesignerActions.h"
 
-#include <QFile>
 #include <QPoint>
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "designer/engine/DesignerSession.h"
 #include "designer/engine/GridEditor.h"
@@ -13,6 +13,7 @@
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/ViewTools.h"
 #include "model/Helpers.h"
+#include "model/StoreMessages.h"
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -356,11 +357,14 @@ DesignerRedraw RenameAfterGeneralData(DesignerSession& session, DesignerSaveStat
 DesignerRedraw DeleteEditedPosition(DesignerSession& session, Database& projects, const PositionFileLocation& location,
                                     const QString& predefPicture) {
     WDPosition& p = session.EditedPosition();
-    if (p.PG_NR == 0 && p.POS_NR != -1 && !predefPicture.isEmpty()) {
-        QFile::remove(predefPicture);
-        QFile::remove(predefPicture.left(predefPicture.size() - 4) + QStringLiteral(".bmp"));
+    const bool withPicture = p.PG_NR == 0 && p.POS_NR != -1 && !predefPicture.isEmpty();
+    if (!DeletePosition(p, projects, location)) return DesignerRedraw::Nothing;
+    // The pictures go once the structure has gone; one that stays is told.
+    if (withPicture) {
+        RemoveFileTelling(predefPicture, StoreMessages());
+        RemoveFileTelling(predefPicture.left(predefPicture.size() - 4) + QStringLiteral(".bmp"), StoreMessages());
     }
-    return DeletePosition(p, projects, location) ? DesignerRedraw::Closed : DesignerRedraw::Nothing;
+    return DesignerRedraw::Closed;
 }
 
 }  // namespace kesto

@@ -8,6 +8,7 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "designer/engine/GridEditor.h"
 #include "model/Structures.h"
@@ -149,7 +150,10 @@ bool SaveGridStructure(int32_t id, GridEditor& editor, Database& settings, const
                        MessageSink& messages) {
     if (!StoreGridStructure(id, editor, settings, messages)) return false;
     const QImage preview = editor.Preview();
-    if (!preview.save(StructurePicturePath(appDir, id), "JPG", 90)) messages.Message(GetMessage(24));
+    // Its picture is written whole or not at all; the structure stays stored.
+    CollectedMessages why;
+    if (!SaveImageTelling(preview, StructurePicturePath(appDir, id), "JPG", 90, why))
+        messages.Message(GetMessage(24) + QLatin1Char('\n') + why.Texts.join(QLatin1Char('\n')), MsgIcon::Error);
     return true;
 }
 

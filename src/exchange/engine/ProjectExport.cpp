@@ -7,10 +7,12 @@
 #include <QSqlRecord>
 #include <QTemporaryFile>
 #include <QUuid>
+#include <sqlite3.h>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "app/engine/FileCause.h"
+#include "app/engine/Messages.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectCopy.h"
 #include "platform/Database.h"
@@ -84,22 +86,22 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
     };
     if (messageId) *messageId = 0;
     const QFileInfo info(target);
-    if (target.isEmpty() || info.isDir()) return fileFault(kMsgExportNotCreated, QStringLiteral("No file to export to."));
-    if (!QFile::exists(ExchangeSchemaPath())) return fileFault(kMsgExportNoTemplate, ExchangeSchemaPath());
+    if (target.isEmpty()) return fileFault(kMsgExportNotCreated, GetMessage(kMsgExportNotCreated));
+    if (info.isDir()) return fileFault(kMsgExportNotCreated, FileNotWritten(target));
+    if (!QFile::exists(ExchangeSchemaPath())) return fileFault(kMsgExportNoTemplate, GetMessage(kMsgExportNoTemplate));
     // A fresh name beside the target, so the rename at the end stays on one file system.
     QString temp;
     {
         QTemporaryFile t(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
         t.setAutoRemove(false);
-        if (!t.open())
-            return fileFault(kMsgExportNotCreated,
-                             QStringLiteral("Cannot create a file in %1: %2").arg(info.absolutePath(), t.errorString()));
+        if (!t.open()) return fileFault(kMsgExportNotCreated, FileNotWritten(target));
         temp = t.fileName();
     }
     // Why the export failed is told once the save file is gone, naming the target.
     CollectedMessages why;
     int fault = 0;
     bool ok = false;
+    bool diskFull = false;
     {
         Database file(QStringLiteral("export-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
         ok = CreateExchangeFile(file, temp, why);
@@ -117,9 +119,16 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
         }
         file.Close();
     }
+    // A write the file itself refused (a full disk, a file system that takes
+    // nothing) is a fault of the file, whatever row was being written.
+    const QString told = why.Texts.join(QLatin1Char('\n'));
+    if (!ok) {
+        diskFull = told.contains(QLatin1String(sqlite3_errstr(SQLITE_FULL)));
+        for (const int refusal : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN})
+            if (told.contains(QLatin1String(sqlite3_errstr(refusal)))) fault = kMsgExportNotCreated;
+    }
     if (ok && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-        const int cause = errno;
-        why.Message(QString::fromLocal8Bit(std::strerror(cause)));
+        diskFull = errno == ENOSPC;
         fault = info.exists() ? kMsgExportTargetKept : kMsgExportNotCreated;
         ok = false;
     }
@@ -127,13 +136,14 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
     if (messageId) *messageId = fault;
     // With the save file go the journals SQLite may leave when it cannot roll back (a full disk).
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) QFile::remove(temp + QLatin1String(suffix));
-    // The user hears of the file chosen, not of the save file beside it,
-    // with the cause the system gave (a full disk, a folder without rights).
-    QString cause = why.Texts.join(QLatin1Char('\n'));
-    if (cause.isEmpty()) return false;
-    cause.replace(QStringLiteral("Cannot create %1: ").arg(temp), QString());
+    // The user hears of the file chosen, not of the save file beside it, and
+    // of a fault of the file by its cause in the program's words alone (the
+    // database's text would show the layout's statements).
+    if (fault != 0) return Fail(messages, FileNotWritten(target, diskFull ? DiskFullCause() : FileUnwritableCause(target)));
+    if (told.isEmpty()) return false;
+    QString cause = told;
     cause.replace(temp, target);
-    return Fail(messages, QStringLiteral("%1 could not be written: %2").arg(target, cause));
+    return Fail(messages, FileNotWritten(target, cause));
 }
 
 }  // namespace kesto

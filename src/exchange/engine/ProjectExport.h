@@ -37,7 +37,8 @@ inline constexpr int kMsgExportNotCreated = 21;
 // Exports `projects` (PG_NR values, in this order) to `target`. False, with a
 // message to `messages`, when anything fails; then nothing is written at
 // `target`. A failure on the file itself also sets `messageId` to one of the
-// numbers above (else it is left 0), and the message then tells the cause.
+// numbers above (else it is left 0); the message then names the file and the
+// cause in the user's language, and nothing else.
 bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int32_t>& projects,
                     const QString& target, const ExportCallbacks& callbacks, MessageSink& messages,
                     int* messageId = nullptr);

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "app/engine/FileCause.h"
 #include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -57,7 +58,11 @@ QSize PreDefPictureSize(QSize fileSize) {
 
 bool WritePreDefPicture(WDPosition& position, const QString& appDir, MessageSink& messages) {
     const QString path = PreDefPicturePath(appDir, position.POS_SERIES, position.POS_NR);
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    if (path.isEmpty()) return false;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        messages.Message(FileNotWritten(path), MsgIcon::Error);
+        return false;
+    }
     QImage image(kPictureWidth, kPictureWidth, QImage::Format_RGB32);
     if (image.isNull()) return false;
     position.UpdateSpans();
@@ -65,7 +70,7 @@ bool WritePreDefPicture(WDPosition& position, const QString& appDir, MessageSink
     Canvas canvas(image);
     for (const QString& fault : DrawPosition(position, canvas, 0, true, false, ProgramDrawingInputs(position)))
         messages.Message(fault);
-    return image.save(path, "JPG", 90);
+    return SaveImageTelling(image, path, "JPG", 90, messages);
 }
 
 }  // namespace kesto

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
+#include "platform/MessageSink.h"
 #include "app/widgets/FormRegistry.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
@@ -118,8 +120,11 @@ void TF_SelectStruct::ShowPage() {
             // A missing preview is drawn from the structure and kept for the next showing.
             picture = DrawStructurePreview(id, App().ADOConnection2, Images[size_t(slot)]->size());
             if (!picture.isNull()) {
+                // Only a copy kept to be quicker: one that cannot be written
+                // is drawn again next time, and no part of it is left.
                 QDir().mkpath(QFileInfo(path).absolutePath());
-                picture.save(path, "JPG", 90);
+                CollectedMessages unshown;
+                SaveImageTelling(picture, path, "JPG", 90, unshown);
             }
         }
         if (picture.isNull()) continue;

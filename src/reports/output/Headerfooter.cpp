@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/FileOutput.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/UnsavedInput.h"
@@ -32,7 +33,7 @@ namespace {
 void ReportWriteFailures(const QStringList& failed) {
     if (failed.isEmpty()) return;
     QStringList texts;
-    for (const QString& path : failed) texts << FileNotWrittenText(path);
+    for (const QString& path : failed) texts << FileNotWritten(path);
     Dialogs().Message(texts.join(QLatin1Char('\n')), QString(), MsgIcon::Error);
 }
 

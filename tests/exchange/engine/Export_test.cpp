@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/engine/FileCause.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectExport.h"
 #include "ExchangeFixture.h"
@@ -313,7 +314,8 @@ TEST_F(ExportTest, AFullDiskIsToldAsSuchForTheFileChosen) {
             const FullDisk disk(".out.kpr.", room);
             EXPECT_FALSE(Export({1}));
         }
-        EXPECT_TRUE(Told().startsWith(target + " could not be written: ")) << qPrintable(Told());
+        // The file and the cause alone: no statement of the file's layout, no row.
+        EXPECT_EQ(Told(), FileNotWritten(target, DiskFullCause()));
         EXPECT_TRUE(Told().contains("disk is full")) << qPrintable(Told());
         EXPECT_FALSE(Told().contains(".out.kpr.")) << "no word of the save file: " << qPrintable(Told());
         EXPECT_FALSE(Told().contains("Not a database")) << qPrintable(Told());

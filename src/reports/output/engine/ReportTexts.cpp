@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "app/engine/FileCause.h"
 #include "app/engine/FileOutput.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
@@ -31,7 +32,7 @@ bool ReadTextLines(const QString& path, QStringList* lines) {
 
 bool WriteReportFile(const QString& path, const QByteArray& data, MessageSink& messages) {
     if (WriteWholeFile(path, data)) return true;
-    messages.Message(FileNotWrittenText(path), MsgIcon::Error);
+    messages.Message(FileNotWritten(path), MsgIcon::Error);
     return false;
 }
 

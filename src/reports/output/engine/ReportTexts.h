@@ -20,7 +20,7 @@ QString ReportDescriptionFile(const QString& appDir, int n);  // appDir + "repor
 
 // Writes `data` to `path` whole or not at all (WriteWholeFile); a file that
 // cannot be written is told to `messages` once, naming the file and why
-// (FileNotWrittenText, an error), and false is returned. Every file the report
+// (FileNotWritten, an error), and false is returned. Every file the report
 // editors write goes through it; so do the writers below.
 bool WriteReportFile(const QString& path, const QByteArray& data, MessageSink& messages);
 
