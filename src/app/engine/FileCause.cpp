@@ -44,6 +44,8 @@ QString AsSentence(const QString& text) {
     if (t.isEmpty() || t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?')))
         return t;
     return t + QLatin1Char('.');
+}
+
 QString FileNotWritten(const QString& path, const QString& cause) {
     return GetMessageOr(kMsgFileNotWritten, QStringLiteral("The file \"%1\" could not be written: %2.")).arg(path, cause);
 }
