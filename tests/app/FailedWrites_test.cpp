@@ -180,7 +180,7 @@ TEST_F(WritesTest, AProjectFolderThatStaysIsToldAtTheDelete) {
         // A folder of its own inside keeps the project's folder (as a file
         // that cannot be removed would).
         ASSERT_TRUE(QDir().mkpath(folder + "/inner"));
-        for (const char* f : {"/W1.prj", "/W2.prj"}) {
+        for (const char* f : {"/W1.prj", "/W2.prj", "/inner/notes.txt"}) {
             QFile file(folder + f);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("x");
@@ -204,7 +204,7 @@ TEST_F(WritesTest, AProjectFolderThatStaysIsToldAtTheDelete) {
         EXPECT_EQ(state.CurrentProject, -1);
         EXPECT_FALSE(main.Delete1->isEnabled());
 
-        // File > New of that name is refused while the folder holds anything.
+        // File > New of that name is refused while the folder holds a file.
         {
             TF_FileNew* form = ShowForm(F_FileNew);
             ASSERT_NE(form, nullptr);
@@ -228,7 +228,7 @@ TEST_F(WritesTest, AProjectFolderThatStaysIsToldAtTheDelete) {
         EXPECT_FALSE(RemoveProjectFolder(state, "..", &kept));
         EXPECT_TRUE(kept.isEmpty());
         // With the inner folder gone the folder goes.
-        ASSERT_TRUE(QDir(folder).rmdir("inner"));
+        ASSERT_TRUE(QDir(folder + "/inner").removeRecursively());
         EXPECT_TRUE(RemoveProjectFolder(state, name, &kept));
         EXPECT_FALSE(QFileInfo::exists(folder));
     }
