@@ -239,7 +239,7 @@ void NoLongerInFrontOfNothing() {
 // the keys to that one, and the restored window is never activated. As the
 // window manager may raise it only after the stacking was read, WindowOrder
 // restacks again at each report of the window manager that its stacking
-// changed, for a while (see WindowOrder.h).
+// changed, until the stacking agrees with the order.
 void BackInTheOrder(QWidget* restored, bool activated) {
     if (!restored->isVisible() || restored->isMinimized()) return;
     if (AWindowStaysOnTopOfItsOwn()) {
@@ -613,10 +613,6 @@ public:
             if (wasMinimised && !w->isMinimized()) {
                 w->setProperty(kRestored, true);
                 WindowOrder::Restored(w);
-                // The window manager activates it as it restores it, whether
-                // or not that reaches the program: the next activation of the
-                // window activated before is the user's choice, not "again".
-                LastActivated() = nullptr;
                 QPointer<QWidget> restored(w);
                 QTimer::singleShot(0, w, [restored] {
                     if (restored) BackInTheOrder(restored, false);
@@ -636,10 +632,8 @@ public:
             // holds the keyboard), it gets them back without coming to the
             // front; to another program, it comes to the front as it is
             // activated again.
-            if (!QApplication::activeWindow() && !StillActiveToTheWindowManager(w)) {
-                if (LastActivated() == w) LastActivated() = nullptr;
-                WindowOrder::KeysLeft();
-            }
+            if (LastActivated() == w && !QApplication::activeWindow() && !StillActiveToTheWindowManager(w))
+                LastActivated() = nullptr;
             return false;
         }
         if (e->type() == QEvent::WindowActivate) {
@@ -653,11 +647,6 @@ public:
             // did not come to the front again.
             const bool again = LastActivated() == w;
             LastActivated() = w;
-            // Out of date: the keyboard focus has gone to another window since
-            // (the user chose another at once); that one's activation follows.
-            bool elsewhere = false;
-            const QWidget* focused = WindowOrder::Focused(elsewhere);
-            const bool outOfDate = elsewhere || (focused && focused != w);
             // Restored: once the window manager has shown it again and made it
             // active (it then lies in front).
             const bool restored = w->property(kRestored).toBool();
@@ -677,9 +666,8 @@ public:
             if (!w->isModal() && !QApplication::activeModalWidget()) {
                 NoteActivated(w);
                 // Its place in the order: restored, it went back to the one
-                // it had (BackInTheOrder); the user's choice, it comes to the
-                // front.
-                if (!restored && !again && !outOfDate) WindowOrder::Activated(w);
+                // it had (BackInTheOrder).
+                if (!restored && !again) WindowOrder::Activated(w);
             }
             return false;
         }

@@ -15,8 +15,7 @@
 //   it in front: the shown windows are restacked to their one order
 //   (WindowOrder), as the window manager reports the restore, as the restored
 //   window is activated, and again at each report of the window manager that
-//   its stacking changed, for a while (see WindowOrder.h); a window the user
-//   chooses meanwhile ends in front of its layer with the keys. Only what
+//   its stacking changed until the stacking agrees with the order. Only what
 //   must come back in front of another window of the program is raised, in
 //   its own layer (a window that does not stay on top is not raised for one
 //   that does), and a modal dialog open meanwhile is raised back in front of

@@ -1,7 +1,6 @@
 #include "platform/widgets/WindowOrder.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -9,7 +8,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
 
 namespace kesto {
@@ -38,18 +36,16 @@ xcb_connection_t* XConnection() {
 
 const xcb_screen_t* XScreen(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data; }
 
-// The X server's atom named `name`, or none.
-xcb_atom_t NamedAtom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return a;
-}
-
 // The window manager's name for its stacking of the windows it shows
 // (_NET_CLIENT_LIST_STACKING), or none.
 xcb_atom_t StackingAtom(xcb_connection_t* c) {
-    static const xcb_atom_t atom = NamedAtom(c, "_NET_CLIENT_LIST_STACKING");
+    static const xcb_atom_t atom = [c] {
+        static const char name[] = "_NET_CLIENT_LIST_STACKING";
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }();
     return atom;
 }
 
@@ -83,7 +79,7 @@ bool OnTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysO
 
 // The window manager may hand the keys on to another window as the one that
 // had them is minimised, without raising it: set from a minimise to the next
-// activation of a window.
+// activation of a window that is not restored.
 bool& KeysMayBeHandedOn() {
     static bool may = false;
     return may;
@@ -118,74 +114,14 @@ void ComeForward(QWidget* w) {
     order.move(from, to);
 }
 
-// What a restack found: the stacking unread, the keys with another program
-// (nothing raised), the windows in the order, or some raised to put them in
-// it.
-enum class Restacked { Unread, Elsewhere, InOrder, Raised };
-
-// The restack after a restore, again at each report of the window manager
-// that its stacking changed: the restored window may be placed (raised) only
-// after the program learnt of its restore and read the stacking, and raised
-// again later by the window manager's own rules.
-struct Settling {
-    bool on = false;
-    int raisesLeft = 0;     // at most that many restacks more that raise
-    bool queued = false;    // a read is on its way
-    // The windows restored since the last window opened, minimised or closed.
-    QList<QPointer<QWidget>> restored;
-};
-
-Settling& Restoring() {
-    static Settling settling;
-    return settling;
-}
-
-// `w`, the window the window manager has given the keys while a restore is
-// being settled, was chosen by the user (or another program for the user):
-// it is no window restored meanwhile, and lies in front of every other
-// shown window of its layer (the window manager raised it as it activated
-// it), while the order has another one of its layer in front of it. A
-// window the window manager only handed the keys to stays where it lay, and
-// one that lies in front because the order put it there is in front of the
-// order already.
-bool ChosenByTheUser(const QWidget* w, const QList<WId>& stacking) {
-    if (!w || !w->isVisible() || w->isMinimized() || w->isModal()) return false;
-    const Settling& s = Restoring();
-    if (s.restored.contains(QPointer<QWidget>(const_cast<QWidget*>(w)))) return false;
-    const QList<QPointer<QWidget>>& order = Order();
-    const qsizetype place = order.indexOf(QPointer<QWidget>(const_cast<QWidget*>(w)));
-    const qsizetype at = stacking.indexOf(NativeId(w));
-    if (place < 0 || at < 0) return false;
-    bool behindAnother = false;
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        const QWidget* other = order[i];
-        if (other == w || OnTop(other) != OnTop(w) || !other->isVisible() || other->isMinimized()) continue;
-        const qsizetype otherAt = stacking.indexOf(NativeId(other));
-        if (otherAt > at) return false;
-        if (i < place && otherAt >= 0) behindAnother = true;
-    }
-    return behindAnother;
-}
+// What a restack found: the stacking unread, the windows in the order, or
+// some raised to put them in it.
+enum class Restacked { Unread, InOrder, Raised };
 
 // See WindowOrder::Restack.
 Restacked RestackTo(const QWidget* front) {
-    // Nothing is raised over another program that has the keys.
-    // The keyboard focus read before the stacking: the window manager raises
-    // a window before it gives it the focus.
-    bool elsewhere = false;
-    WId focus = 0;
-    QWidget* active = WindowOrder::Focused(elsewhere, &focus);
     QList<WId> stacking;
     if (!WindowManagersStacking(stacking)) return Restacked::Unread;
-    // Another program's window (one the window manager shows; not one of its
-    // own) has the keys.
-    if (elsewhere && stacking.contains(focus)) return Restacked::Elsewhere;
-    // A choice of the user's that the program did not learn of as an
-    // activation (one made at once after the restore may reach the program
-    // as none): whatever is queued, that window ends in front of its layer.
-    if (ChosenByTheUser(active, stacking)) {
-        ToTheFront(active);
-    }
     // The shown windows, back to front, each with where it is stacked.
     QList<QWidget*> shown;
     QList<qsizetype> at;
@@ -224,21 +160,34 @@ Restacked RestackTo(const QWidget* front) {
     return Restacked::Raised;
 }
 
+// The restack after a restore, again at each report of the window manager
+// that its stacking changed: the restored window may be placed (raised) only
+// after the program learnt of its restore and read the stacking.
+struct Settling {
+    bool on = false;
+    bool reported = false;  // a report came since the restore
+    int readsLeft = 0;      // at most that many stacking reads more
+    bool queued = false;    // a read is on its way
+};
+
+Settling& Restoring() {
+    static Settling settling;
+    return settling;
+}
+
 // Enough for the window manager's own placing and the raises that answer it,
 // each reported on its own; a window manager that keeps restacking the
 // windows its own way is not fought with for ever.
-constexpr int kRaisesAfterARestore = 12;
+constexpr int kReadsAfterARestore = 12;
 
 void EndRestoring() { Restoring().on = false; }
 
-// What a restack found, while a restore is being settled: done once the
-// stacking cannot be read or so many restacks raised windows. A stacking in
-// the order does not end it: the window manager may still raise the restored
-// window by its own rules, later.
+// What a restack found, while a restore is being settled: done once a read
+// made after a report of the window manager agrees with the order.
 void Read(Restacked r) {
     Settling& s = Restoring();
     if (!s.on) return;
-    if (r == Restacked::Unread || (r == Restacked::Raised && --s.raisesLeft <= 0)) EndRestoring();
+    if (r == Restacked::Unread || (r == Restacked::InOrder && s.reported) || --s.readsLeft <= 0) EndRestoring();
 }
 
 void ReadAgain() {
@@ -261,6 +210,7 @@ public:
         xcb_connection_t* c = XConnection();
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (!c || change->atom != StackingAtom(c)) return false;
+        s.reported = true;
         if (!s.queued) {
             s.queued = true;
             QTimer::singleShot(0, qApp, &ReadAgain);
@@ -290,111 +240,48 @@ void ListenToStackingReports() {
     qApp->installNativeEventFilter(&reports);
 }
 
-// Done with the restores being settled: the windows changed otherwise.
-void Unsettle() {
-    EndRestoring();
-    Restoring().restored.clear();
-}
-
 }  // namespace
 
 void WindowOrder::Opened(QWidget* w) {
-    Unsettle();
+    EndRestoring();
     if (w) ToTheFront(w);
 }
 
 void WindowOrder::Activated(QWidget* w) {
     if (!w) return;
+    EndRestoring();
     const bool afterAMinimise = KeysMayBeHandedOn();
     KeysMayBeHandedOn() = false;
-    if (Restoring().on && !afterAMinimise) {
-        // Chosen while a restore is being settled: in front of its layer,
-        // whatever the restacks queued make of the order as it stood.
-        ToTheFront(w);
-        Read(RestackTo(nullptr));
-        return;
-    }
-    // Given the keys only (the window manager may hand them on late, after
-    // the window that had them was minimised and restored again), it stays
-    // where it lies.
-    if (afterAMinimise || Restoring().on) ComeForward(w);
+    if (afterAMinimise) ComeForward(w);
     else ToTheFront(w);
 }
 
 void WindowOrder::Minimised(QWidget*) {
-    Unsettle();
+    EndRestoring();
     KeysMayBeHandedOn() = true;
 }
 
-void WindowOrder::Restored(QWidget* w) {
-    // The keys may still be handed on late, after the minimise (see
-    // Activated), until a window is activated.
-    // The restacks after a restore before it are done with; the windows
-    // restored with it (or just before) stay restored ones.
+void WindowOrder::Restored(QWidget*) {
+    KeysMayBeHandedOn() = false;
+    // The restacks after a restore before it are done with.
     EndRestoring();
-    Settling& s = Restoring();
-    s.restored.removeAll(QPointer<QWidget>());
-    if (w && !s.restored.contains(QPointer<QWidget>(w))) s.restored.append(w);
 }
 
 void WindowOrder::Closed(QWidget* w) {
-    Unsettle();
+    EndRestoring();
     Order().removeAll(QPointer<QWidget>(w));
-}
-
-namespace {
-
-// Whether the X window `id` names this process as its own (_NET_WM_PID).
-bool OfThisProcess(xcb_connection_t* c, xcb_window_t id) {
-    static const xcb_atom_t atom = NamedAtom(c, "_NET_WM_PID");
-    if (atom == XCB_ATOM_NONE) return false;
-    xcb_get_property_reply_t* r =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, id, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    const bool ours = r && r->format == 32 && xcb_get_property_value_length(r) >= 4 &&
-                      qint64(*static_cast<const uint32_t*>(xcb_get_property_value(r))) == QCoreApplication::applicationPid();
-    free(r);
-    return ours;
-}
-
-}  // namespace
-
-QWidget* WindowOrder::Focused(bool& elsewhere, WId* window) {
-    elsewhere = false;
-    xcb_connection_t* c = XConnection();
-    if (!c) return nullptr;
-    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
-    const xcb_window_t id = r ? r->focus : xcb_window_t(XCB_NONE);
-    free(r);
-    if (window) *window = WId(id);
-    // None, or the window under the pointer: no window has the keys.
-    if (id == XCB_NONE || id == XCB_INPUT_FOCUS_POINTER_ROOT) return nullptr;
-    QWidget* w = QWidget::find(WId(id));
-    // A window of the program's own that is no widget (a file dialog of the
-    // desktop's) is told by the process it names.
-    elsewhere = !w && !OfThisProcess(c, id);
-    return w ? w->window() : nullptr;
-}
-
-void WindowOrder::KeysLeft() {
-    bool elsewhere = false;
-    WId focus = 0;
-    Focused(elsewhere, &focus);
-    QList<WId> stacking;
-    elsewhere = elsewhere && WindowManagersStacking(stacking) && stacking.contains(focus);
-    // The windows restored stay restored ones: their own activation may
-    // still come.
-    if (elsewhere) EndRestoring();
 }
 
 void WindowOrder::Restack(const QWidget* front) {
     Settling& s = Restoring();
-    // Activated, `front` has the keys: none are handed on any more.
-    if (front) KeysMayBeHandedOn() = false;
     if (!s.on) {
         ListenToStackingReports();
         s.on = true;
-        s.raisesLeft = kRaisesAfterARestore;
+        s.reported = false;
+        s.readsLeft = kReadsAfterARestore;
     }
+    // Activated, `front` has been placed by the window manager.
+    if (front) s.reported = true;
     Read(RestackTo(front));
 }
 

@@ -23,20 +23,11 @@
 // program's window it lay behind. As the window manager may place the
 // restored window only after the program learnt of the restore, the windows
 // are restacked again each time the window manager reports its stacking
-// changed (it may also raise the restored window again later, by its own
-// rules), until the windows change otherwise (one opened, minimised, restored
-// or closed), the program loses the keys to another program, or a few
-// restacks had to raise windows. Meanwhile a window the user chooses (an
-// activation the program did not make) comes to the front of the list, also
-// where the program learns of the choice only from the window manager's
-// active window, and so ends in front of its layer: the user's choice is the
-// last word. Nothing is raised while another program has the keys.
+// changed, until a stacking read after such a report agrees with the list.
 // Modal windows are not in the list: they stay in front by the window
 // manager's own rules.
 
 #include <QList>
-#include <QWidget>
-#include <QtGlobal>
 
 class QWidget;
 
@@ -49,20 +40,8 @@ public:
 
     // `w` activated (not restored): to the front; the first activation after
     // a minimise only in front of the windows the window manager stacks
-    // behind it (see WindowOrder.cpp). While a restore is being settled, it
-    // is the user's choice: to the front, and the windows are restacked.
+    // behind it (see WindowOrder.cpp).
     static void Activated(QWidget* w);
-
-    // The window of the program that has the keyboard focus on the X server
-    // (the window manager gives it as it activates a window, and tells of it
-    // only afterwards); null when none has it, `elsewhere` set when another
-    // program's window (or the window manager's) has it.
-    static QWidget* Focused(bool& elsewhere, WId* window = nullptr);
-
-    // A window of the program lost the keys, and no other window of the
-    // program took them: if another program has them, a restore being settled
-    // is done with.
-    static void KeysLeft();
 
     // `w` minimised, or restored: it keeps its place.
     static void Minimised(QWidget* w);
@@ -86,13 +65,12 @@ public:
     // yet; those of a lower layer lie behind it anyway, and those of a
     // higher one in front of it.
     // After a restore the window manager may place (raise) the restored
-    // window only after this, and raise it again later: the windows are
-    // restacked again at each report of the window manager that its stacking
-    // changed, until a window is opened, minimised, restored or closed, the
-    // program loses the keys to another program, or a few restacks had to
-    // raise windows (a window manager that keeps restacking the windows its
-    // own way is not fought with for ever). Nothing is raised while another
-    // program's window has the keys.
+    // window only after this: the windows are restacked again at each report
+    // of the window manager that its stacking changed, until a stacking read
+    // after such a report (or after `front` was activated) agrees with the
+    // order, a window is opened, activated by the user, minimised, restored
+    // or closed, or a few reads were made (a window manager that keeps
+    // restacking the windows its own way is not fought with for ever).
     static void Restack(const QWidget* front = nullptr);
 };
 
