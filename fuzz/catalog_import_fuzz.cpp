@@ -24,7 +24,7 @@ using namespace kesto;
 namespace {
 
 // Every way of importing a sheet the exchange window offers.
-constexpr std::array<ExchangeChoice, 9> kChoices{{
+const std::array<ExchangeChoice, 9> kChoices{{
     {ExchangeKind::Items, false, false, 1},
     {ExchangeKind::Items, true, false, 1},
     {ExchangeKind::Items, false, true, 1},
