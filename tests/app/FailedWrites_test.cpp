@@ -25,7 +25,7 @@
 #include "platform/UserDialogs.h"
 #include "projects/Filenew.h"
 #include "app/widgets/FormRegistry.h"
-#include "support/FullDisk.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -133,7 +133,7 @@ TEST_F(WritesTest, AWriteThatFailsIsToldOnceAndLeavesNothing) {
                 const QStringList before = Entries(targetFolder);
                 dialogs.Clear();
                 if (full) {
-                    const test::FilesRefusedBeyond disk(0);
+                    const test::ScopedFileSizeLimit disk(0);
                     w.run(dialogs, target);
                 } else {
                     w.run(dialogs, target);

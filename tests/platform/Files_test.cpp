@@ -4,7 +4,7 @@
 
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
-#include "support/FullDisk.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -64,7 +64,7 @@ TEST(AtomicWrite, AFullDiskLeavesNoFileAndTellsIt) {
         const QByteArray data(size, 'x');
         told.Texts.clear();
         {
-            const test::FilesRefusedBeyond full(5);
+            const test::ScopedFileSizeLimit full(5);
             EXPECT_FALSE(WriteFileAtomically(path, data, told));
             EXPECT_FALSE(WriteFileAtomically(kept, data, told));
         }

@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "FileCause.h"
-#include "Messages.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
 
