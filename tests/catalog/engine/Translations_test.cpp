@@ -547,3 +547,27 @@ TEST_F(TranslationFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUse
     }
     EXPECT_TRUE(GetMessage(kMsgLanguageNotAdded).startsWith("Limba"));
 }
+
+// A row of a sheet that names no text (no number, no form): refused before
+// anything is stored, named by its row, in the user's language.
+TEST_F(TranslationFixture, ARowOfASheetThatNamesNoTextIsRefusedInTheUsersLanguage) {
+    const QStringList before = Texts(db());
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
+        CollectedMessages told;
+        EXPECT_FALSE(ImportLanguageTexts(db(), TextTable::Messages, 2, {{"65", "first"}, {"x", "second"}}, told));
+        EXPECT_EQ(told.Texts, QStringList{GetMessage(kMsgLanguageRowRefused).arg("3", "x, second")});
+        ExchangeChoice c;
+        c.kind = ExchangeKind::Items;
+        c.prices = true;
+        c.file = folder.File("prices.csv");
+        told.Texts.clear();
+        EXPECT_FALSE(ImportCatalog(db(), c, {{"Item"}, {"C50-01", "no price"}}, nullptr, told));
+        EXPECT_EQ(told.Texts, QStringList{GetMessage(kMsgCatalogRowRefused).arg("2", "C50-01, no price")});
+        EXPECT_EQ(Texts(db()), before);
+    }
+    EXPECT_TRUE(GetMessage(kMsgLanguageRowRefused).startsWith("Randul"));
+    EXPECT_TRUE(GetMessage(kMsgCatalogRowRefused).startsWith("Randul"));
+}
