@@ -78,7 +78,7 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
                     if (to > at) --to;
                 }
                 // Leaving a changed row posts it, as the grid always does.
-                if (!data.MoveTo(to)) messages_.Message(data.LastError());
+                editor_->MoveTo(to);
                 // The grid stands on the row the data set is on (the refused
                 // one stays current, to be mended or dropped by Escape).
                 QTimer::singleShot(0, this, [this] { FollowCurrent(); });

@@ -14,6 +14,8 @@
 #include "catalog/CatalogFixture.h"
 #include "catalog/Navigator.h"
 #include "catalog/OpCosts.h"
+#include "app/engine/Messages.h"
+#include "platform/MessageSink.h"
 
 using namespace kesto;
 using Button = RecordEditor::Button;
@@ -121,6 +123,48 @@ TEST_F(OpCostsGrid, ARefusedMoveKeepsTheOperationCostsGridOnTheRefusedRow) {
         EXPECT_EQ(f->DBGrid1->currentIndex().row(), 1);
         d.Cancel();
         f->close();
+    }
+}
+
+// A move of Operations Costs' grid, by a click or by Down, off a row whose
+// cost the database refuses to store: one message names the cost not saved,
+// in the user's language, then the database's reason; nothing is stored and
+// the grid stays on the row with the cost as typed.
+TEST_F(OpCostsGrid, AMoveTheDatabaseRefusesNamesTheCostNotSavedInTheUsersLanguage) {
+    const auto stored = [this] { return test::Rows(Db(), QStringLiteral("SELECT IdOp, Componenta, Cost FROM OpCost")); };
+    const QStringList before = stored();
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        for (const char* way : {"click", "Down"}) {
+            SCOPED_TRACE(testing::Message() << way << " in language " << lang);
+            TF_OpCosts* f = ShowForm(F_OpCosts);
+            TableDataset& d = f->Editor().Data();
+            ASSERT_GE(d.RecordCount(), 4);
+            ClickRow(f, 1);
+            ASSERT_EQ(d.CurrentRow(), 1);
+            const QString component = d.Text(QStringLiteral("Componenta"));
+            ASSERT_TRUE(d.setData(d.index(1, d.FieldIndex(QStringLiteral("Cost"))), QStringLiteral("45")));
+            dialogs.Clear();
+            ASSERT_TRUE(Db().Exec(QStringLiteral("PRAGMA query_only = ON")));
+            if (QString::fromLatin1(way) == "click")
+                ClickRow(f, 3);
+            else
+                QTest::keyClick(f->DBGrid1, Qt::Key_Down);
+            ASSERT_TRUE(Db().Exec(QStringLiteral("PRAGMA query_only = OFF")));
+            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            const QString told = dialogs.Messages().front();
+            EXPECT_TRUE(told.startsWith(GetMessage(kMsgRecordNotSaved).section(QStringLiteral("%2"), 0, 0).arg(component)))
+                << qPrintable(told);
+            EXPECT_TRUE(told.contains(QStringLiteral("readonly"))) << qPrintable(told);
+            EXPECT_EQ(stored(), before) << "nothing stored";
+            EXPECT_TRUE(d.IsEditing());
+            EXPECT_EQ(d.CurrentRow(), 1);
+            EXPECT_EQ(d.Text(QStringLiteral("Cost")), QStringLiteral("45")) << "the cost as typed";
+            EXPECT_TRUE(QTest::qWaitFor([f] { return ShowsCurrentRow(f); }, kWaitMs));
+            d.Cancel();
+            f->close();
+        }
     }
 }
 

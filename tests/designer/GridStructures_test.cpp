@@ -199,6 +199,36 @@ TEST_F(GridStructuresTest, ASaveThatFailsLeavesTablesAndLogAsTheyWere) {
     EXPECT_EQ(LogLines(), log);
 }
 
+// A structure the database refuses to store: one message names the
+// structure, in the user's language, then the database's reason; the tables
+// and the log stay as they were, and the editor keeps the grid drawn.
+TEST_F(GridStructuresTest, AStructureTheDatabaseRefusesIsNamedInTheUsersLanguage) {
+    Make8x8();
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    const QStringList rows = Dump(db());
+    const QStringList log = LogLines();
+    ASSERT_TRUE(ed.Draw("3", "3", DialogsSink()));
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
+        dialogs.Clear();
+        ASSERT_TRUE(db().Exec("PRAGMA query_only = ON"));
+        CollectedMessages told;
+        EXPECT_FALSE(StoreGridStructure(5, ed, db(), told));
+        ASSERT_TRUE(db().Exec("PRAGMA query_only = OFF"));
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+        EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgStructureNotSaved).section("%2", 0, 0).arg("5")))
+            << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(told.Texts[0].contains("readonly")) << qPrintable(told.Texts[0]);
+        EXPECT_EQ(Dump(db()), rows);
+        EXPECT_EQ(LogLines(), log);
+        EXPECT_EQ(ed.RowCount, 3) << "the grid drawn stays";
+    }
+    EXPECT_TRUE(GetMessage(kMsgStructureNotSaved).startsWith("Structura"));
+    MessageTable.clear();
+}
+
 TEST_F(GridStructuresTest, AMissingPictureFolderIsReportedAfterTheStructureIsStored) {
     ASSERT_TRUE(QDir(folder.File("wdstruct")).removeRecursively());
     Make8x8();

@@ -288,4 +288,35 @@ inline constexpr int kMsgFolderIsALink = 6306;
 inline constexpr int kMsgEarlierProjectFolder = 6307;
 inline constexpr int kMsgFileNotRemoved = 6308;
 
+// A write to the catalog the database refused, named by what was not stored
+// (the last % the database's reason): an item group's message (%1 the
+// group), a language added or deleted (%1 its name), a text (%1 .. %3 its
+// form / component / field, %4 the language) or a message (%1 its number, %2
+// the language) translated, a language's texts imported (%1 the language; a
+// row: %1 its number, %2 its cells), a grid structure (%1 its number) and a
+// dialog's design (%1 its code). A language of a name taken (%1); a row of a
+// sheet that holds no text or no number (%1 the row, %2 its cells); a record
+// gone from its table, or not read back once saved (%1 the table).
+inline constexpr int kMsgGroupMessageNotSaved = 6170;
+inline constexpr int kMsgGroupMessageNotDeleted = 6171;
+inline constexpr int kMsgLanguageNotAdded = 6172;
+inline constexpr int kMsgLanguageNotDeleted = 6173;
+inline constexpr int kMsgStringTextNotSaved = 6174;
+inline constexpr int kMsgMessageTextNotSaved = 6175;
+inline constexpr int kMsgLanguageTextsNotImported = 6176;
+inline constexpr int kMsgLanguageRowNotImported = 6177;
+inline constexpr int kMsgLanguageNameTaken = 6178;
+inline constexpr int kMsgLanguageRowRefused = 6179;
+inline constexpr int kMsgCatalogRowRefused = 6180;
+inline constexpr int kMsgRecordNoLongerInTable = 6181;
+inline constexpr int kMsgRecordNotReadBack = 6182;
+inline constexpr int kMsgStructureNotSaved = 6183;
+inline constexpr int kMsgDialogDesignNotSaved = 6184;
+// The translations' refusals: a language to copy from that is not there (%1
+// its number), language 1 and the language in use kept, a sheet without rows.
+inline constexpr int kMsgSourceLanguageMissing = 6185;
+inline constexpr int kMsgFirstLanguageKept = 6186;
+inline constexpr int kMsgLanguageInUseKept = 6187;
+inline constexpr int kMsgSheetWithoutRows = 6188;
+
 }  // namespace kesto

@@ -180,9 +180,9 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
                 return;
             }
             if (!written) {
-                rowRefused = QStringLiteral("Row %1 of the sheet cannot be imported (%2); nothing was imported.")
-                                 .arg(r + 2)
-                                 .arg(cells.join(QStringLiteral(", ")));
+                rowRefused = GetMessageOr(kMsgCatalogRowRefused, QStringLiteral("Row %1 of the sheet cannot be "
+                                                                                 "imported (%2); nothing was imported."))
+                                 .arg(QString::number(r + 2), cells.join(QStringLiteral(", ")));
                 return;
             }
             if (update.numRowsAffected() > 0) ++count;

@@ -83,10 +83,11 @@ void AttachItemGroupMessages(RecordEditor& editor) {
         if (!row.oldRow.isEmpty()) return;  // an existing group keeps its message
         const QString text = row.stored.value(QStringLiteral("DesigListing")).toString();
         if (text.isEmpty()) return;
-        AddGroupMessage(*db, text, *messages);
+        AddGroupMessage(*db, row.stored.value(QStringLiteral("GroupNr")).toString().trimmed(), text, *messages);
     });
     QObject::connect(&editor, &RecordEditor::deleted, &editor, [db, messages](const QSqlRecord& row) {
-        DeleteGroupMessage(*db, row.value(QStringLiteral("DesigListing")).toString(), *messages);
+        DeleteGroupMessage(*db, row.value(QStringLiteral("GroupNr")).toString().trimmed(),
+                           row.value(QStringLiteral("DesigListing")).toString(), *messages);
     });
 }
 
@@ -101,6 +102,8 @@ EditorSetup OperationsEditorSetup() {
 EditorSetup OpCostEditorSetup() {
     EditorSetup s;
     s.table = QStringLiteral("OpCost");
+    // A cost has no key: a message names it by its component.
+    s.nameColumn = QStringLiteral("Componenta");
     s.movesDiscardChanges = false;
     s.logPost = &OpCostPostStatements;
     s.logDelete = [](const QSqlRecord& row) { return QStringList{OpCostDeleteStatement(row)}; };

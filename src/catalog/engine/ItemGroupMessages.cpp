@@ -33,32 +33,35 @@ int32_t GroupMessageWithText(Database& settings, const QString& text) {
 }
 }  // namespace
 
-int32_t AddGroupMessage(Database& settings, const QString& text, MessageSink& messages) {
+int32_t AddGroupMessage(Database& settings, const QString& group, const QString& text, MessageSink& messages) {
     // Groups with one listing designation share one message.
     const int32_t existing = GroupMessageWithText(settings, text);
     if (existing >= 0) return existing;
-    Transaction t(settings);
-    if (!t.Ok()) {
-        messages.Message(settings.LastError());
-        return -1;
-    }
-    const int32_t id = NextGroupMessageId(settings);
-    QSqlQuery langs = settings.Query(QStringLiteral("SELECT ID FROM Languages ORDER BY ID"));
-    if (!langs.isActive()) {
-        messages.Message(settings.LastError());
-        return -1;
-    }
-    QList<int> ids;
-    while (langs.next()) ids << langs.value(0).toInt();
-    for (const int lang : ids) {
-        if (!settings.Exec(QStringLiteral("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, ?, ?)"),
-                           {id, lang, text})) {
-            messages.Message(settings.LastError());
+    QString why;
+    const int32_t id = [&]() -> int32_t {
+        Transaction t(settings);
+        const auto refused = [&] {
+            why = settings.LastError();
             return -1;
-        }
-    }
-    if (!t.Commit()) {
-        messages.Message(settings.LastError());
+        };
+        if (!t.Ok()) return refused();
+        const int32_t next = NextGroupMessageId(settings);
+        QSqlQuery langs = settings.Query(QStringLiteral("SELECT ID FROM Languages ORDER BY ID"));
+        if (!langs.isActive()) return refused();
+        QList<int> ids;
+        while (langs.next()) ids << langs.value(0).toInt();
+        for (const int lang : ids)
+            if (!settings.Exec(QStringLiteral("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, ?, ?)"),
+                               {next, lang, text}))
+                return refused();
+        return t.Commit() ? next : refused();
+    }();
+    if (id < 0) {
+        // Told once the transaction is rolled back.
+        messages.Message(GetMessageOr(kMsgGroupMessageNotSaved,
+                                      QStringLiteral("The message of the item group \"%1\" was not saved: %2"))
+                             .arg(group, why),
+                         MsgIcon::Error);
         return -1;
     }
     // Known at once in the current language, the table kept in ID order.
@@ -82,16 +85,27 @@ int32_t FindGroupMessageId(Database& settings, const QString& text) {
     return GroupMessageWithText(settings, text);
 }
 
-int32_t DeleteGroupMessage(Database& settings, const QString& text, MessageSink& messages) {
+int32_t DeleteGroupMessage(Database& settings, const QString& group, const QString& text, MessageSink& messages) {
     const int32_t first = FindGroupMessageId(settings, text);
     if (first < 0) return -1;
     // Every group message of that text (a catalog that went through other
-    // hands may hold more than one).
-    for (int32_t id = first; id >= 0; id = GroupMessageWithText(settings, text)) {
-        if (!settings.Exec(QStringLiteral("DELETE FROM Messages WHERE ID = ?"), {id})) {
-            messages.Message(settings.LastError());
-            return -1;
-        }
+    // hands may hold more than one), in every language, at once.
+    QList<int32_t> ids;
+    QSqlQuery q = settings.Query(
+        QStringLiteral("SELECT DISTINCT ID FROM Messages WHERE Msg = ? AND ID >= ? ORDER BY ID"),
+        {text, kFirstGroupMessageId});
+    while (q.next()) ids << q.value(0).toInt();
+    if (!q.isActive() ||
+        !settings.Exec(QStringLiteral("DELETE FROM Messages WHERE ID IN (SELECT ID FROM Messages WHERE Msg = ? AND "
+                                      "ID >= ?)"),
+                       {text, kFirstGroupMessageId})) {
+        messages.Message(GetMessageOr(kMsgGroupMessageNotDeleted,
+                                      QStringLiteral("The message of the item group \"%1\" was not deleted: %2"))
+                             .arg(group, settings.LastError()),
+                         MsgIcon::Error);
+        return -1;
+    }
+    for (const int32_t id : ids) {
         const auto at = FindInTable(id);
         if (at != MessageTable.end() && at->ID == id) MessageTable.erase(at);
     }

@@ -26,9 +26,11 @@ int32_t NextGroupMessageId(Database& settings);
 // Inserts `text` as a new message in every language of table Languages (bound
 // values, one transaction) and adds it, in ID order, to the in-memory message
 // table. A group message with that text already there is shared instead.
-// Returns the ID, or -1 (`messages` told why) when the database refuses; a
-// message table that is full is told too (the ID is returned).
-int32_t AddGroupMessage(Database& settings, const QString& text, MessageSink& messages);
+// Returns the ID, or -1 when the database refuses: nothing of it is stored
+// and `messages` is told, naming `group`, the group whose message it is,
+// then the database's reason. A message table that is full is told too (the
+// ID is returned).
+int32_t AddGroupMessage(Database& settings, const QString& group, const QString& text, MessageSink& messages);
 
 // The group message of a deleted group: the lowest group-message number whose
 // text, in any language, is `text`; -1 when there is none or when another item
@@ -38,7 +40,8 @@ int32_t FindGroupMessageId(Database& settings, const QString& text);
 // Deletes the group messages of a group whose DesigListing was `text` (every
 // language), unless another group still has that text, and takes them out of
 // the in-memory message table. Returns the (first) ID deleted, -1 for none.
-// A refusal of the database is told to `messages`.
-int32_t DeleteGroupMessage(Database& settings, const QString& text, MessageSink& messages);
+// A refusal of the database deletes none of them and is told to `messages`,
+// naming `group`, then the database's reason.
+int32_t DeleteGroupMessage(Database& settings, const QString& group, const QString& text, MessageSink& messages);
 
 }  // namespace kesto

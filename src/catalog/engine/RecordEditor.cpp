@@ -112,6 +112,7 @@ bool RecordEditor::Press(Button b) {
         case Button::Last: {
             if (setup_.movesDiscardChanges) data_.Cancel();
             DropUntouchedNew();
+            if (!LeaveEdited()) return false;
             const bool ok = b == Button::First   ? data_.First()
                             : b == Button::Prior ? data_.Prior()
                             : b == Button::Next  ? data_.Next()
@@ -121,6 +122,7 @@ bool RecordEditor::Press(Button b) {
         }
         case Button::Insert:
             DropUntouchedNew();
+            if (!LeaveEdited()) return false;
             if (!data_.Insert()) {
                 messages_.Message(data_.LastError());
                 return false;
@@ -188,6 +190,15 @@ bool RecordEditor::PostEdited() {
     QString refusal;
     if (PostEdited(refusal)) return true;
     messages_.Message(refusal);
+    return false;
+}
+
+bool RecordEditor::LeaveEdited() { return !data_.IsEditing() || PostEdited(); }
+
+bool RecordEditor::MoveTo(int row) {
+    if (!LeaveEdited()) return false;
+    if (data_.MoveTo(row)) return true;
+    messages_.Message(data_.LastError());
     return false;
 }
 

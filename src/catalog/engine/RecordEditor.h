@@ -122,6 +122,12 @@ public:
     // missing or another record's), checked without posting; empty when
     // those checks pass (the database may still refuse the post).
     QString PostRefusal();
+    // Posts the record being edited, if there is one, as PostEdited does (a
+    // refusal told, naming the record); true when none is left in edit.
+    bool LeaveEdited();
+    // Moves to `row` of the grid, the record being edited posted first (a
+    // refusal told, and the record stays current in edit).
+    bool MoveTo(int row);
 
     // A new record that nobody typed into: it still holds what it was
     // started with (empty fields, or the defaults an editor gave it and

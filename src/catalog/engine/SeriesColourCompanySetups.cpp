@@ -204,6 +204,8 @@ bool CopyAsNewAtEnd(RecordEditor& editor, int firstField) {
     TableDataset& d = editor.Data();
     if (!d.IsOpen() || d.CurrentRow() < 0) return false;
     const QVariantList values = d.Values();
+    // The record being edited is stored first; a refusal names it.
+    if (!editor.LeaveEdited()) return false;
     if (!d.Append()) {
         editor.Messages().Message(d.LastError());
         return false;

@@ -557,7 +557,8 @@ bool TableDataset::Post() {
             return false;
         }
         if (q.numRowsAffected() == 0) {
-            error_ = QStringLiteral("The record is no longer in the table %1").arg(table_);
+            error_ = GetMessageOr(kMsgRecordNoLongerInTable, QStringLiteral("The record is no longer in the table %1"))
+                         .arg(table_);
             return false;
         }
     }
@@ -566,7 +567,9 @@ bool TableDataset::Post() {
     if (!change.inserted) change.oldValues = row.values;
     QVariantList stored;
     if (!ReadRow(rowid, stored, &change.stored)) {
-        error_ = QStringLiteral("The saved record cannot be read back from the table %1").arg(table_);
+        error_ = GetMessageOr(kMsgRecordNotReadBack,
+                              QStringLiteral("The saved record cannot be read back from the table %1"))
+                     .arg(table_);
         return false;
     }
     row.rowid = rowid;

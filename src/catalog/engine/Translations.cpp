@@ -66,9 +66,19 @@ bool RefuseMissingRow(Database& settings, TextTable table, const QStringList& ke
     return false;
 }
 
-bool Fail(Database& db, MessageSink& messages) {
-    messages.Message(db.LastError(), MsgIcon::Error);
+// A write the database refused: `notStored` names what was not stored, in
+// the user's language, then the database's reason. Told once the write is
+// rolled back; false.
+bool NotStored(const QString& notStored, MessageSink& messages) {
+    messages.Message(notStored, MsgIcon::Error);
     return false;
+}
+
+// A read of `table` the database refused, told as such; false.
+bool NotRead(Database& db, TextTable table, MessageSink& messages) {
+    return NotStored(GetMessageOr(kMsgTableNotRead, QStringLiteral("The table %1 could not be read: %2"))
+                         .arg(TableName(table), db.LastError()),
+                     messages);
 }
 
 }  // namespace
@@ -84,8 +94,13 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
                       int32_t langId, const QString& text, MessageSink& messages) {
     if (!settings.Exec(QStringLiteral("UPDATE Strings SET [Text] = ? WHERE Form = ? AND Component = ? AND "
                                       "LangID = ? AND Field = ?"),
-                       {text, form, component, langId, field}))
-        return Fail(settings, messages);
+                       {text, form, component, langId, field})) {
+        const QString why = settings.LastError();
+        return NotStored(GetMessageOr(kMsgStringTextNotSaved,
+                                      QStringLiteral("The text %1 / %2 / %3 of the language \"%4\" was not saved: %5"))
+                             .arg(form, component, field, LanguageName(settings, langId), why),
+                         messages);
+    }
     if (!ChangedARow(settings))
         return RefuseMissingRow(settings, TextTable::Strings, {form, component, field}, langId, messages);
     AppendChangeLog(QStringLiteral("update STRINGS set [Text] = %1 where Form = %2 and Component = %3 and "
@@ -96,8 +111,13 @@ bool UpdateStringText(Database& settings, const QString& form, const QString& co
 }
 
 bool UpdateMessageText(Database& settings, int32_t id, int32_t langId, const QString& text, MessageSink& messages) {
-    if (!settings.Exec(QStringLiteral("UPDATE Messages SET Msg = ? WHERE ID = ? AND LangID = ?"), {text, id, langId}))
-        return Fail(settings, messages);
+    if (!settings.Exec(QStringLiteral("UPDATE Messages SET Msg = ? WHERE ID = ? AND LangID = ?"), {text, id, langId})) {
+        const QString why = settings.LastError();
+        return NotStored(GetMessageOr(kMsgMessageTextNotSaved,
+                                      QStringLiteral("The message %1 of the language \"%2\" was not saved: %3"))
+                             .arg(QString::number(id), LanguageName(settings, langId), why),
+                         messages);
+    }
     if (!ChangedARow(settings))
         return RefuseMissingRow(settings, TextTable::Messages, {QString::number(id)}, langId, messages);
     AppendChangeLog(QStringLiteral("update MESSAGES set msg = %1 where id = %2 and LangID = %3")
@@ -114,7 +134,7 @@ bool TextRowExists(Database& settings, TextTable table, const QStringList& key, 
                               {key.value(0), key.value(1), langId, key.value(2)})
             : settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Messages WHERE ID = ? AND LangID = ?"),
                               {key.value(0).toInt(), langId});
-    if (!n) return Fail(settings, messages);
+    if (!n) return NotRead(settings, table, messages);
     return n->toInt() > 0 || RefuseMissingRow(settings, table, key, langId, messages);
 }
 
@@ -123,33 +143,47 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
     if (trimmed.isEmpty()) return std::nullopt;
     const auto sourceName = settings.Scalar(QStringLiteral("SELECT [Language] FROM Languages WHERE ID = ?"), {source});
     if (!sourceName) {
-        messages.Message(QStringLiteral("The language %1 to copy from does not exist.").arg(source), MsgIcon::Error);
+        messages.Message(GetMessageOr(kMsgSourceLanguageMissing, QStringLiteral("The language %1 to copy from does not exist."))
+                             .arg(source), MsgIcon::Error);
         return std::nullopt;
     }
     const auto existing =
         settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Languages WHERE [Language] = ?"), {trimmed});
     if (existing && existing->toInt() > 0) {
-        messages.Message(QStringLiteral("A language named \"%1\" exists already.").arg(trimmed), MsgIcon::Error);
+        messages.Message(GetMessageOr(kMsgLanguageNameTaken, QStringLiteral("A language named \"%1\" exists already."))
+                             .arg(trimmed),
+                         MsgIcon::Error);
         return std::nullopt;
     }
     int32_t id = -1;
-    {
+    QString why;
+    [&] {
         Transaction tx(settings);
-        QSqlQuery q = settings.Query(QStringLiteral("INSERT INTO Languages ([Language]) VALUES (?)"), {trimmed});
-        bool ok = tx.Ok() && q.isActive();
-        if (ok) id = q.lastInsertId().toInt();
-        ok = ok && id > 0 &&
-             settings.Exec(QStringLiteral("INSERT INTO Strings (Form, Component, LangID, Field, [Text]) "
-                                          "SELECT Form, Component, ?, Field, [Text] FROM Strings WHERE LangID = ?"),
-                           {id, source}) &&
-             settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) SELECT ID, Msg, ? FROM Messages "
-                                          "WHERE LangID = ?"),
-                           {id, source}) &&
-             tx.Commit();
-        if (!ok) {
-            Fail(settings, messages);
-            return std::nullopt;
+        if (!tx.Ok()) {
+            why = settings.LastError();
+            return;
         }
+        QSqlQuery q = settings.Query(QStringLiteral("INSERT INTO Languages ([Language]) VALUES (?)"), {trimmed});
+        if (q.isActive()) id = q.lastInsertId().toInt();
+        const bool ok = q.isActive() && id > 0 &&
+                        settings.Exec(QStringLiteral("INSERT INTO Strings (Form, Component, LangID, Field, [Text]) "
+                                                     "SELECT Form, Component, ?, Field, [Text] FROM Strings WHERE "
+                                                     "LangID = ?"),
+                                      {id, source}) &&
+                        settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) SELECT ID, Msg, ? FROM "
+                                                     "Messages WHERE LangID = ?"),
+                                      {id, source}) &&
+                        tx.Commit();
+        if (!ok) {
+            why = settings.LastError();
+            id = -1;
+        }
+    }();
+    if (id < 0) {
+        NotStored(GetMessageOr(kMsgLanguageNotAdded, QStringLiteral("The language \"%1\" was not added: %2"))
+                      .arg(trimmed, why),
+                  messages);
+        return std::nullopt;
     }
     const QString target = LanguageByName(trimmed, "min");
     const QString from = LanguageByName(sourceName->toString(), "min");
@@ -165,17 +199,28 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
 
 bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, MessageSink& messages) {
     if (id == 1 || id == currentLangId) {
-        messages.Message(id == 1 ? QStringLiteral("Language 1 holds the texts every other language falls back to; it "
-                                              "cannot be deleted.")
-                             : QStringLiteral("The language in use cannot be deleted."), MsgIcon::Error);
+        messages.Message(id == 1 ? GetMessageOr(kMsgFirstLanguageKept,
+                                                QStringLiteral("Language 1 holds the texts every other language falls "
+                                                               "back to; it cannot be deleted."))
+                                 : GetMessageOr(kMsgLanguageInUseKept, QStringLiteral("The language in use cannot be deleted.")),
+                         MsgIcon::Error);
         return false;
     }
     const QString ref = LanguageRef(settings, id);
-    Transaction tx(settings);
-    const bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM Strings WHERE LangID = ?"), {id}) &&
-                    settings.Exec(QStringLiteral("DELETE FROM Messages WHERE LangID = ?"), {id}) &&
-                    settings.Exec(QStringLiteral("DELETE FROM Languages WHERE ID = ?"), {id}) && tx.Commit();
-    if (!ok) return Fail(settings, messages);
+    const QString name = LanguageName(settings, id);
+    QString why;
+    const bool ok = [&] {
+        Transaction tx(settings);
+        const bool done = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM Strings WHERE LangID = ?"), {id}) &&
+                          settings.Exec(QStringLiteral("DELETE FROM Messages WHERE LangID = ?"), {id}) &&
+                          settings.Exec(QStringLiteral("DELETE FROM Languages WHERE ID = ?"), {id}) && tx.Commit();
+        if (!done) why = settings.LastError();
+        return done;
+    }();
+    if (!ok)
+        return NotStored(GetMessageOr(kMsgLanguageNotDeleted, QStringLiteral("The language \"%1\" was not deleted: %2"))
+                             .arg(name, why),
+                         messages);
     AppendChangeLog(QStringLiteral("delete from STRINGS where LangID=%1").arg(ref), messages);
     AppendChangeLog(QStringLiteral("delete from MESSAGES where LangID=%1").arg(ref), messages);
     AppendChangeLog(QStringLiteral("delete from LANGUAGES where ID=%1").arg(ref), messages);
@@ -209,37 +254,56 @@ bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, co
     // A sheet without rows (an empty file, a title row alone) would leave the
     // language with no texts at all.
     if (rows.isEmpty()) {
-        messages.Message(QStringLiteral("The sheet holds no rows to import; the language keeps its texts."), MsgIcon::Error);
+        messages.Message(GetMessageOr(kMsgSheetWithoutRows,
+                                      QStringLiteral("The sheet holds no rows to import; the language keeps its texts.")),
+                         MsgIcon::Error);
         return false;
     }
-    Transaction tx(settings);
-    if (!tx.Ok() ||
-        !settings.Exec(QStringLiteral("DELETE FROM %1 WHERE LangID = ?").arg(TableName(table)), {langId}))
-        return Fail(settings, messages);
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const QStringList& cells = rows[r];
-        auto cell = [&cells](int i) { return i < cells.size() ? cells[i] : QString(); };
-        bool ok = false;
-        if (strings) {
-            ok = !cell(0).isEmpty() &&
-                 settings.Exec(QStringLiteral("INSERT INTO Strings (Form, Component, LangID, Field, [Text]) "
-                                              "VALUES (?, ?, ?, ?, ?)"),
-                               {cell(0), cell(1), langId, cell(2), cell(3)});
-        } else {
+    // What was refused, told once the transaction is rolled back.
+    QString refused;
+    const bool stored = [&] {
+        Transaction tx(settings);
+        const auto notImported = [&] {
+            const QString why = settings.LastError();
+            refused = GetMessageOr(kMsgLanguageTextsNotImported,
+                                   QStringLiteral("The texts of the language \"%1\" were not imported; it keeps its "
+                                                  "texts: %2"))
+                          .arg(LanguageName(settings, langId), why);
+            return false;
+        };
+        if (!tx.Ok() ||
+            !settings.Exec(QStringLiteral("DELETE FROM %1 WHERE LangID = ?").arg(TableName(table)), {langId}))
+            return notImported();
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QStringList& cells = rows[r];
+            auto cell = [&cells](int i) { return i < cells.size() ? cells[i] : QString(); };
             bool number = false;
-            const int id = cell(0).trimmed().toInt(&number);
-            ok = number && settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) VALUES (?, ?, ?)"),
-                                         {id, cell(1), langId});
-        }
-        if (!ok) {
+            const int id = strings ? 0 : cell(0).trimmed().toInt(&number);
             // Rows are counted as the sheet shows them, the title row being 1.
-            messages.Message(QStringLiteral("Row %1 of the sheet cannot be imported (%2); the language keeps its texts.")
-                             .arg(r + 2)
-                             .arg(cells.join(QStringLiteral(", "))), MsgIcon::Error);
-            return false;  // the transaction rolls back
+            const QString row = QString::number(r + 2), shown = cells.join(QStringLiteral(", "));
+            if (strings ? cell(0).isEmpty() : !number) {
+                refused = GetMessageOr(kMsgLanguageRowRefused, QStringLiteral("Row %1 of the sheet cannot be imported "
+                                                                              "(%2); the language keeps its texts."))
+                              .arg(row, shown);
+                return false;
+            }
+            const bool written =
+                strings ? settings.Exec(QStringLiteral("INSERT INTO Strings (Form, Component, LangID, Field, [Text]) "
+                                                       "VALUES (?, ?, ?, ?, ?)"),
+                                        {cell(0), cell(1), langId, cell(2), cell(3)})
+                        : settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) VALUES (?, ?, ?)"),
+                                        {id, cell(1), langId});
+            if (!written) {
+                refused = GetMessageOr(kMsgLanguageRowNotImported,
+                                       QStringLiteral("Row %1 of the sheet (%2) was not imported; the language keeps "
+                                                      "its texts: %3"))
+                              .arg(row, shown, settings.LastError());
+                return false;
+            }
         }
-    }
-    if (!tx.Commit()) return Fail(settings, messages);
+        return tx.Commit() || notImported();
+    }();
+    if (!stored) return NotStored(refused, messages);
     return true;
 }
 

@@ -30,6 +30,12 @@ QString Joined(std::initializer_list<int64_t> values) {
     return parts.join(QStringLiteral(", "));
 }
 
+// A read of WDStructures the database refused.
+QString StructuresNotRead(Database& settings) {
+    return GetMessageOr(kMsgTableNotRead, QStringLiteral("The table %1 could not be read: %2"))
+        .arg(QStringLiteral("WDStructures"), settings.LastError());
+}
+
 // The rows of one table stored for a structure must be numbered 0 .. count - 1.
 bool RowsAgree(Database& db, const QString& table, const QString& numberColumn, int32_t id, int32_t count) {
     QSqlQuery q = db.Query(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM %2 WHERE "
@@ -54,7 +60,7 @@ QString StructurePicturePath(const QString& appDir, int32_t id) {
 bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings, MessageSink& messages) {
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT NRLINES, NRCORNERS, NRCOLS, NRROWS FROM WDStructures WHERE ID=?"), {id});
-    if (!q.isActive()) return Fail(messages, QStringLiteral("Reading WDStructures failed: %1").arg(settings.LastError()));
+    if (!q.isActive()) return Fail(messages, StructuresNotRead(settings));
     if (!q.next()) return Fail(messages, GetMessage(23), MsgIcon::None);
     const auto num = [&](int k) {
         bool ok = false;
@@ -103,7 +109,9 @@ bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings
                         Joined({id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount,
                                 editor.RowCount}) +
                         QStringLiteral(")")};
-    {
+    // Why the database refused the structure: told once it is rolled back.
+    QString why;
+    const bool stored = [&] {
         Transaction t(settings);
         const bool ok =
             t.Ok() && settings.Exec(QStringLiteral("DELETE FROM WDS_Lines WHERE POS_NR=?"), {id}) &&
@@ -112,12 +120,24 @@ bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings
             settings.Exec(QStringLiteral("INSERT INTO WDStructures (ID, NRLINES, NRCORNERS, NRCOLS, NRROWS) "
                                          "VALUES (?, ?, ?, ?, ?)"),
                           {id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount, editor.RowCount});
-        if (!ok) return Fail(messages, QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
+        if (!ok) {
+            why = settings.LastError();
+            return false;
+        }
         // The row routines report their own failures.
         if (!WDPosition::SaveGridLines(editor.Lines, QStringLiteral("WDS_Lines"), id, -1, settings, &log) ||
             !WDPosition::SaveGridCorners(editor.Corners, QStringLiteral("WDS_Corners"), id, -1, settings, &log))
             return false;
-        if (!t.Commit()) return Fail(messages, QStringLiteral("Saving the structure failed: %1").arg(settings.LastError()));
+        if (!t.Commit()) {
+            why = settings.LastError();
+            return false;
+        }
+        return true;
+    }();
+    if (!stored) {
+        if (why.isNull()) return false;
+        return Fail(messages, GetMessageOr(kMsgStructureNotSaved, QStringLiteral("The structure %1 was not saved: %2"))
+                                  .arg(QString::number(id), why));
     }
     // Logged only once stored, with the log opened once.
     if (IsSettings(settings)) AppendChangeLog(log, messages);
@@ -140,7 +160,7 @@ std::optional<int32_t> StructureNumber(const QString& typed) {
 std::optional<bool> GridStructureExists(int32_t id, Database& settings, MessageSink& messages) {
     const auto exists = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM WDStructures WHERE ID=?"), {id});
     if (!exists) {
-        Fail(messages, QStringLiteral("Reading WDStructures failed: %1").arg(settings.LastError()));
+        Fail(messages, StructuresNotRead(settings));
         return std::nullopt;
     }
     return exists->toLongLong() > 0;

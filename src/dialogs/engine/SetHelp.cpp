@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 
 namespace kesto {
@@ -106,27 +107,36 @@ void FlattenSetHelpTree(SetHelpItems& list, const SetHelpTree& tree) {
 }
 
 bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages) {
-    auto fail = [&](const QString& what) {
-        messages.Message(what + QStringLiteral(": ") + settings.LastError(), MsgIcon::Error);
-        return false;
-    };
-    Transaction t(settings);
-    if (!t.Ok()) return fail(QStringLiteral("Set_Help"));
-    if (!settings.Exec(QStringLiteral("DELETE FROM Set_Help WHERE Code = ?"), {list.Code}))
-        return fail(QStringLiteral("Set_Help"));
     std::vector<int32_t> newIds(list.Items.size(), -1);
-    for (size_t i = 0; i < list.Items.size(); ++i) {
-        const SetHelpItem& r = list.Items[i];
-        int32_t parent = -1;
-        if (r.ParentIndex >= 0 && size_t(r.ParentIndex) < i) parent = newIds[size_t(r.ParentIndex)];
-        QSqlQuery q = settings.Query(
-            QStringLiteral("INSERT INTO Set_Help (Code, Type, Left, Top, Width, Height, Caption, VarName, Value, Parent) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {list.Code, r.Type, r.Left, r.Top, r.Width, r.Height, r.Caption, r.VarName, r.Value, parent});
-        if (!q.isActive()) return fail(QStringLiteral("Set_Help"));
-        newIds[i] = q.lastInsertId().toInt();
+    // Why the database refused the dialog: told once it is rolled back.
+    QString why;
+    const bool stored = [&] {
+        Transaction t(settings);
+        const auto refused = [&] {
+            why = settings.LastError();
+            return false;
+        };
+        if (!t.Ok() || !settings.Exec(QStringLiteral("DELETE FROM Set_Help WHERE Code = ?"), {list.Code}))
+            return refused();
+        for (size_t i = 0; i < list.Items.size(); ++i) {
+            const SetHelpItem& r = list.Items[i];
+            int32_t parent = -1;
+            if (r.ParentIndex >= 0 && size_t(r.ParentIndex) < i) parent = newIds[size_t(r.ParentIndex)];
+            QSqlQuery q = settings.Query(
+                QStringLiteral("INSERT INTO Set_Help (Code, Type, Left, Top, Width, Height, Caption, VarName, Value, "
+                               "Parent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {list.Code, r.Type, r.Left, r.Top, r.Width, r.Height, r.Caption, r.VarName, r.Value, parent});
+            if (!q.isActive()) return refused();
+            newIds[i] = q.lastInsertId().toInt();
+        }
+        return t.Commit() || refused();
+    }();
+    if (!stored) {
+        messages.Message(GetMessageOr(kMsgDialogDesignNotSaved, QStringLiteral("The dialog \"%1\" was not saved: %2"))
+                             .arg(list.Code, why),
+                         MsgIcon::Error);
+        return false;
     }
-    if (!t.Commit()) return fail(QStringLiteral("Set_Help"));
     for (size_t i = 0; i < list.Items.size(); ++i) list.Items[i].ID = newIds[i];
     return true;
 }

@@ -103,8 +103,8 @@ void FlattenSetHelpTree(SetHelpItems& list, const SetHelpTree& tree);
 
 // Replaces every Set_Help row of the list's Code by the list's rows, as one
 // transaction; the new ID of every row is written back into the list. False,
-// with the database left as it was, on a failure ("Set_Help: " and the
-// database's reason told to `messages`).
+// with the database left as it was, on a failure (told to `messages` once
+// it is rolled back: the dialog's code, then the database's reason).
 bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages);
 
 // The codes of the stored dialogs, each once, in ascending order.

@@ -197,3 +197,47 @@ TEST_F(GroupMessagesTest, DeletingAGroupNeverTakesAProgramMessageOrOneStillInUse
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Messages WHERE Msg = 'Tapes'")), 0);
     EXPECT_TRUE(TableSorted());
 }
+
+// A group's message the database refuses to store or to delete: one message
+// names the group, in the user's language, then the database's reason, and
+// the messages stay as they were (none of a language stored without the
+// others, none of several deleted without the rest).
+TEST_F(GroupMessagesTest, AMessageTheDatabaseRefusesNamesTheGroupInTheUsersLanguage) {
+    state.AdministratorMode = true;
+    const auto messages = [this] { return test::Rows(Db(), QStringLiteral("SELECT ID, LangID, Msg FROM Messages")); };
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        for (const bool add : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (add ? "added" : "deleted") << " in language " << lang);
+            RecordEditor e(Db(), ItemGroupsEditorSetup(), DialogsSink());
+            AttachItemGroupMessages(e);
+            ASSERT_TRUE(e.Open());
+            const QString group = QStringLiteral("7%1%2").arg(lang).arg(add);
+            const QString listing = QStringLiteral("Gaskets ") + group;
+            if (!add) AddGroup(e, group, listing);
+            const QStringList before = messages();
+            const size_t known = MessageTable.size();
+            // The second language's row is refused: the first must not stay.
+            ASSERT_TRUE(Db().Exec(add ? QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Messages WHEN NEW.LangID = 2 "
+                                                       "BEGIN SELECT RAISE(ABORT, 'refused here'); END")
+                                      : QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON Messages WHEN OLD.LangID = 2 "
+                                                       "BEGIN SELECT RAISE(ABORT, 'refused here'); END")));
+            dialogs.Clear();
+            if (add)
+                AddGroup(e, group, listing);
+            else
+                DeleteGroup(e, group);
+            ASSERT_TRUE(Db().Exec(QStringLiteral("DROP TRIGGER refuse")));
+            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            const QString told = dialogs.Messages().front();
+            const int id = add ? kMsgGroupMessageNotSaved : kMsgGroupMessageNotDeleted;
+            EXPECT_TRUE(told.startsWith(GetMessage(id).section(QStringLiteral("%2"), 0, 0).arg(group))) << qPrintable(told);
+            EXPECT_TRUE(told.contains(QStringLiteral("refused here"))) << qPrintable(told);
+            EXPECT_EQ(messages(), before) << "nothing half-stored";
+            EXPECT_EQ(MessageTable.size(), known);
+            EXPECT_TRUE(TableSorted());
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgGroupMessageNotSaved).startsWith(QStringLiteral("Mesajul grupei")));
+}

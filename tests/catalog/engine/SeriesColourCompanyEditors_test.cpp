@@ -341,20 +341,40 @@ TEST(ColourChoice, SearchKeepsCodesThatContainTheText) {
 
 }  // namespace
 
+// A write the database refuses, a post, a delete, or a record being edited
+// posted as the editor leaves it (a grid's move, +, a copy as a new record):
+// one message names what was not stored, in the user's language, then the
+// database's reason; nothing is stored, nothing logged, and an edited record
+// stays in edit with what was typed.
 TEST_F(EditorsFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUsersLanguage) {
+    enum class Way { Post, Delete, Next, MoveTo, Insert, CopyAsNew, CopyAtTheEnd };
     struct Case {
         const char* what;
         EditorSetup (*setup)();
-        const char* key;  // the record's key column and value
+        const char* key;  // the record's column and value that find it (and name it)
         const char* value;
         const char* field;  // the field typed into (none: the record deleted)
+        const char* typed;
+        Way way;
         int message;
     };
     const Case cases[] = {
-        {"a colour", &ColoursEditorSetup, "cod_culoare", "RAL7016", "Descriere", kMsgColourNotSaved},
-        {"an item", &ItemsEditorSetup, "ITEM_NO", "C50-01", "item_designation", kMsgItemNotSaved},
-        {"a company", &CompaniesEditorSetup, "Company", "Ionescu Ion", "Tel", kMsgRecordNotSaved},
-        {"a colour deleted", &ColoursEditorSetup, "cod_culoare", "RAL7016", nullptr, kMsgRecordNotDeleted},
+        {"a colour", &ColoursEditorSetup, "cod_culoare", "RAL7016", "Descriere", "typed", Way::Post,
+         kMsgColourNotSaved},
+        {"an item", &ItemsEditorSetup, "ITEM_NO", "C50-01", "item_designation", "typed", Way::Post, kMsgItemNotSaved},
+        {"a company", &CompaniesEditorSetup, "Company", "Ionescu Ion", "Tel", "typed", Way::Post, kMsgRecordNotSaved},
+        {"a colour deleted", &ColoursEditorSetup, "cod_culoare", "RAL7016", nullptr, nullptr, Way::Delete,
+         kMsgRecordNotDeleted},
+        {"a cost left for the next row", &OpCostEditorSetup, "Componenta", "Labour", "Cost", "45", Way::Next,
+         kMsgRecordNotSaved},
+        {"a cost left for a row clicked", &OpCostEditorSetup, "Componenta", "Labour", "Cost", "45", Way::MoveTo,
+         kMsgRecordNotSaved},
+        {"a cost left by +", &OpCostEditorSetup, "Componenta", "Labour", "Cost", "45", Way::Insert,
+         kMsgRecordNotSaved},
+        {"a colour copied as new", &ColoursEditorSetup, "cod_culoare", "RAL7016", "Descriere", "typed",
+         Way::CopyAsNew, kMsgColourNotSaved},
+        {"a company copied at the end", &CompaniesEditorSetup, "Company", "Ionescu Ion", "Tel", "typed",
+         Way::CopyAtTheEnd, kMsgRecordNotSaved},
     };
     Database& db = state.ADOConnection2;
     for (const int lang : {1, 2}) {
@@ -366,28 +386,42 @@ TEST_F(EditorsFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUsersLa
             RecordEditor e(db, c.setup(), DialogsSink());
             ASSERT_TRUE(e.Open());
             ASSERT_TRUE(Locate(e, c.key, c.value));
-            const QString table = e.Data().Table();
+            TableDataset& d = e.Data();
+            const int row = d.CurrentRow();
+            ASSERT_LT(row + 1, d.RecordCount());
+            const QString table = d.Table();
             const QList<QVariantList> before = Rows(db, table);
+            const QString field = QString::fromLatin1(c.field);
+            if (c.field) ASSERT_TRUE(d.SetText(field, QString::fromLatin1(c.typed)));
             ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA query_only = ON")));
-            if (c.field) {
-                e.Data().SetText(QString::fromLatin1(c.field), QStringLiteral("typed"));
-                EXPECT_FALSE(e.Press(Button::Post));
-            } else {
-                EXPECT_FALSE(e.Press(Button::Delete));
+            switch (c.way) {
+            case Way::Post: EXPECT_FALSE(e.Press(Button::Post)); break;
+            case Way::Delete: EXPECT_FALSE(e.Press(Button::Delete)); break;
+            case Way::Next: EXPECT_FALSE(e.Press(Button::Next)); break;
+            case Way::MoveTo: EXPECT_FALSE(e.MoveTo(row + 1)); break;
+            case Way::Insert: EXPECT_FALSE(e.Press(Button::Insert)); break;
+            case Way::CopyAsNew: EXPECT_FALSE(e.CopyAsNew()); break;
+            case Way::CopyAtTheEnd: EXPECT_FALSE(CopyAsNewAtEnd(e, 1)); break;
             }
             ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA query_only = OFF")));
             ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
             const QString told = dialogs.Messages().front();
-            // What was not stored, by its key, then the database's reason.
+            // What was not stored, by its name, then the database's reason.
             EXPECT_TRUE(told.startsWith(GetMessage(c.message).section(QStringLiteral("%2"), 0, 0).arg(c.value)))
                 << qPrintable(told);
             EXPECT_TRUE(told.contains(QStringLiteral("readonly"))) << qPrintable(told);
             EXPECT_EQ(Rows(db, table), before) << "nothing half-stored";
-            if (c.field) EXPECT_EQ(e.Data().Text(QString::fromLatin1(c.field)), "typed") << "what was typed stays";
+            EXPECT_EQ(d.CurrentRow(), row);
+            if (c.field) {
+                EXPECT_EQ(d.GetState(), TableDataset::State::Edit);
+                EXPECT_EQ(d.Text(field), QString::fromLatin1(c.typed)) << "what was typed stays";
+            }
             EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << "no change logged";
+            d.Cancel();
         }
     }
     EXPECT_TRUE(GetMessage(kMsgColourNotSaved).startsWith(QStringLiteral("Culoarea")));
+    EXPECT_TRUE(GetMessage(kMsgRecordNotSaved).startsWith(QStringLiteral("Inregistrarea")));
 }
 
 TEST_F(EditorsFixture, ATableTheDatabaseCannotReadIsToldSoAndReadAgainOnTheNextOpen) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <QFile>
 #include <QHash>
 #include <QSqlQuery>
@@ -451,4 +452,122 @@ TEST_F(TranslationFixture, AnImportTheDatabaseRefusesNamesTheFileNotImported) {
         }
     }
     EXPECT_TRUE(GetMessage(kMsgFileNotImported).startsWith("Nimic din fisierul"));
+}
+
+// The translations' writes the database refuses (every write refused, or one
+// row of a sheet): one message names what was not stored, in the user's
+// language, then the database's reason; no language, text or message is
+// half-stored.
+TEST_F(TranslationFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUsersLanguage) {
+    struct Refusal {
+        QStringList make, undo;
+        const char* reason;
+    };
+    QStringList triggers, drops;
+    for (const char* table : {"Strings", "Messages", "Languages"})
+        for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+            const QString name = QStringLiteral("refuse_%1_%2").arg(QLatin1String(table), QLatin1String(op));
+            triggers << QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused here'); END")
+                            .arg(name, QLatin1String(op), QLatin1String(table));
+            drops << QStringLiteral("DROP TRIGGER %1").arg(name);
+        }
+    const Refusal refusals[] = {
+        {{"PRAGMA query_only = ON"}, {"PRAGMA query_only = OFF"}, "readonly"},
+        {triggers, drops, "refused here"},
+        // One row of a sheet: the others were stored before it.
+        {{"CREATE TRIGGER refuse_row BEFORE INSERT ON Messages WHEN NEW.ID = 66 "
+          "BEGIN SELECT RAISE(ABORT, 'row refused'); END",
+          "CREATE TRIGGER refuse_string BEFORE INSERT ON Strings WHEN NEW.Text = 'second' "
+          "BEGIN SELECT RAISE(ABORT, 'row refused'); END"},
+         {"DROP TRIGGER refuse_row", "DROP TRIGGER refuse_string"},
+         "row refused"},
+    };
+    QSqlQuery first = db().Query("SELECT Form, Component, Field FROM Strings WHERE LangID = 2 ORDER BY rowid LIMIT 1");
+    ASSERT_TRUE(first.next());
+    const QString form = first.value(0).toString(), component = first.value(1).toString(),
+                  field = first.value(2).toString();
+    const QList<QStringList> messageRows{{"65", "first"}, {"66", "second"}};
+    const QList<QStringList> stringRows{{form, component, field, "first"}, {"F_X", "C_X", "second", "second"}};
+    // Each write, the message that names what it did not store (with its
+    // arguments but the reason), and whether a row refused alone stops it.
+    struct Write {
+        const char* what;
+        std::function<bool(CollectedMessages&)> write;
+        int message;
+        QStringList args;
+        bool byRow;
+    };
+    const std::vector<Write> writes = {
+        {"a text translated",
+         [&](CollectedMessages& m) { return UpdateStringText(db(), form, component, field, 2, "typed", m); },
+         kMsgStringTextNotSaved, {form, component, field, "Romana"}, false},
+        {"a message translated", [&](CollectedMessages& m) { return UpdateMessageText(db(), 65, 2, "typed", m); },
+         kMsgMessageTextNotSaved, {"65", "Romana"}, false},
+        {"a language added", [&](CollectedMessages& m) { return NewLanguage(db(), " Deutsch ", 1, m).has_value(); },
+         kMsgLanguageNotAdded, {"Deutsch"}, false},
+        {"a language deleted", [&](CollectedMessages& m) { return DeleteLanguage(db(), 2, 1, m); },
+         kMsgLanguageNotDeleted, {"Romana"}, false},
+        {"messages imported",
+         [&](CollectedMessages& m) { return ImportLanguageTexts(db(), TextTable::Messages, 2, messageRows, m); },
+         kMsgLanguageTextsNotImported, {"Romana"}, true},
+        {"strings imported",
+         [&](CollectedMessages& m) { return ImportLanguageTexts(db(), TextTable::Strings, 2, stringRows, m); },
+         kMsgLanguageTextsNotImported, {"Romana"}, true},
+    };
+    const auto stored = [this] { return Texts(db()) + Rows(db(), "SELECT ID, Language FROM Languages ORDER BY ID"); };
+    const QStringList before = stored();
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
+        for (const Refusal& k : refusals) {
+            const bool oneRow = QString::fromLatin1(k.reason) == "row refused";
+            for (const Write& w : writes) {
+                if (oneRow && !w.byRow) continue;
+                SCOPED_TRACE(testing::Message() << w.what << ", " << k.reason << ", language " << lang);
+                for (const QString& sql : k.make) ASSERT_TRUE(db().Exec(sql)) << qPrintable(db().LastError());
+                CollectedMessages told;
+                EXPECT_FALSE(w.write(told));
+                for (const QString& sql : k.undo) ASSERT_TRUE(db().Exec(sql));
+                ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('\n'));
+                // The message with its arguments, up to the database's reason.
+                QString expected = GetMessage(oneRow ? kMsgLanguageRowNotImported : w.message);
+                const QStringList args = oneRow ? QStringList{"3", QStringList(w.what == QString("messages imported")
+                                                                                   ? messageRows[1]
+                                                                                   : stringRows[1])
+                                                                       .join(", ")}
+                                                : w.args;
+                for (const QString& a : args) expected = expected.arg(a);
+                expected = expected.section('%', 0, 0);
+                EXPECT_TRUE(told.Texts[0].startsWith(expected)) << qPrintable(told.Texts[0]) << "\n"
+                                                                << qPrintable(expected);
+                EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(told.Texts[0]);
+                EXPECT_EQ(stored(), before) << "nothing half-stored";
+            }
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgLanguageNotAdded).startsWith("Limba"));
+}
+
+// A row of a sheet that names no text (no number, no form): refused before
+// anything is stored, named by its row, in the user's language.
+TEST_F(TranslationFixture, ARowOfASheetThatNamesNoTextIsRefusedInTheUsersLanguage) {
+    const QStringList before = Texts(db());
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
+        CollectedMessages told;
+        EXPECT_FALSE(ImportLanguageTexts(db(), TextTable::Messages, 2, {{"65", "first"}, {"x", "second"}}, told));
+        EXPECT_EQ(told.Texts, QStringList{GetMessage(kMsgLanguageRowRefused).arg("3", "x, second")});
+        ExchangeChoice c;
+        c.kind = ExchangeKind::Items;
+        c.prices = true;
+        c.file = folder.File("prices.csv");
+        told.Texts.clear();
+        EXPECT_FALSE(ImportCatalog(db(), c, {{"Item"}, {"C50-01", "no price"}}, nullptr, told));
+        EXPECT_EQ(told.Texts, QStringList{GetMessage(kMsgCatalogRowRefused).arg("2", "C50-01, no price")});
+        EXPECT_EQ(Texts(db()), before);
+    }
+    EXPECT_TRUE(GetMessage(kMsgLanguageRowRefused).startsWith("Randul"));
+    EXPECT_TRUE(GetMessage(kMsgCatalogRowRefused).startsWith("Randul"));
 }

@@ -137,7 +137,9 @@ TEST_F(SetHelpDb, SavingReplacesTheCodeWholeOrNotAtAll) {
     CollectedMessages error;
     EXPECT_FALSE(SaveSetHelp(db, list, error));
     ASSERT_EQ(error.Texts.size(), 1);
-    EXPECT_TRUE(error.Texts[0].startsWith("Set_Help: ")) << qPrintable(error.Texts[0]);
+    // The dialog not saved, by its code, then the database's reason.
+    EXPECT_TRUE(error.Texts[0].startsWith("The dialog \"A\" was not saved: ")) << qPrintable(error.Texts[0]);
+    EXPECT_TRUE(error.Texts[0].contains("refused")) << qPrintable(error.Texts[0]);
     EXPECT_EQ(db.Scalar("SELECT Caption FROM Set_Help WHERE Code = 'A'")->toString(), "b");
     EXPECT_EQ(Count("A"), 1);
 }
