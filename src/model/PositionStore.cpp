@@ -6,7 +6,8 @@
 // whole position lands or nothing changes. A file that cannot be written
 // stores no row, and the file is put back as it was when the tables cannot
 // be written. A delete removes the position's rows from every table, with those
-// of its nested positions, and only their files.
+// of its nested positions, and only their files, whole or not at all: a file
+// that stays keeps the rows and the files removed come back.
 
 #include <QDir>
 #include <QFile>
