@@ -132,8 +132,14 @@ std::optional<QString> TF_Import::SettleName(QString name, const QStringList& ch
         // A name File > New refuses (it would name the project's folder and
         // files) is refused here too, with its message, before another is asked.
         const ProjectNameCheck form = CheckNewProjectName(App().ADOConnection1, name);
-        if (form == ProjectNameCheck::Refused || form == ProjectNameCheck::Empty) {
-            if (form == ProjectNameCheck::Refused)
+        // A free name whose folder a project deleted before left with its
+        // files is refused as File > New refuses it.
+        const QString leftover =
+            form == ProjectNameCheck::Ok ? EarlierProjectFolderRefusal(App(), name.trimmed()) : QString();
+        if (form == ProjectNameCheck::Refused || form == ProjectNameCheck::Empty || !leftover.isEmpty()) {
+            if (!leftover.isEmpty())
+                Dialogs().Message(leftover, windowTitle(), MsgIcon::Warning);
+            else if (form == ProjectNameCheck::Refused)
                 Dialogs().Message(GetMessage(179));
             else
                 Dialogs().Message(GetMessageOr(kMsgProjectNeedsName, QStringLiteral("The project needs a name: type one.")),

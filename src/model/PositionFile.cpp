@@ -185,11 +185,11 @@ QByteArray WDPosition::EncodePrj() const {
 bool GridCountsFit(const GridLines& l, const GridCorners& c, QString& why) {
     // One spare record after the last in use.
     if (l.NRLINES < 0 || l.NRLINES >= kMaxGridLines) {
-        why = QStringLiteral("%1 segments (at most %2)").arg(l.NRLINES).arg(kMaxGridLines - 1);
+        why = GetMessageOr(kMsgSegmentsTooMany, QStringLiteral("%1 segments (at most %2)")).arg(l.NRLINES).arg(kMaxGridLines - 1);
         return false;
     }
     if (c.NRCORNERS < 0 || c.NRCORNERS >= kMaxGridCorners) {
-        why = QStringLiteral("%1 corners (at most %2)").arg(c.NRCORNERS).arg(kMaxGridCorners - 1);
+        why = GetMessageOr(kMsgCornersTooMany, QStringLiteral("%1 corners (at most %2)")).arg(c.NRCORNERS).arg(kMaxGridCorners - 1);
         return false;
     }
     return true;
@@ -198,7 +198,7 @@ bool GridCountsFit(const GridLines& l, const GridCorners& c, QString& why) {
 bool PositionCountsFit(const WDPosition& p, QString& why) {
     if (!GridCountsFit(p.Lines, p.Corners, why)) return false;
     if (p.NRCOLS() < 0 || p.NRCOLS() > kMaxProfilesPerAxis || p.NRROWS() < 0 || p.NRROWS() > kMaxProfilesPerAxis) {
-        why = QStringLiteral("%1 x %2 grid lines (at most %3 each way)")
+        why = GetMessageOr(kMsgGridLinesTooMany, QStringLiteral("%1 x %2 grid lines (at most %3 each way)"))
                   .arg(p.NRCOLS())
                   .arg(p.NRROWS())
                   .arg(kMaxProfilesPerAxis);
@@ -206,7 +206,7 @@ bool PositionCountsFit(const WDPosition& p, QString& why) {
     }
     for (int level = 0; level < kFieldLevels; ++level)
         if (p.Fields.FieldCount(level) < 0 || p.Fields.FieldCount(level) > kFieldsPerLevel) {
-            why = QStringLiteral("%1 fields on level %2 (at most %3)")
+            why = GetMessageOr(kMsgFieldsTooMany, QStringLiteral("%1 fields on level %2 (at most %3)"))
                       .arg(p.Fields.FieldCount(level))
                       .arg(level)
                       .arg(kFieldsPerLevel);
@@ -227,14 +227,16 @@ bool WDPosition::WritePrjFile(const PositionFileLocation& location) {
     }
     const QString folder = location.Folder;
     if (folder.isEmpty()) {
-        Refuse(QStringLiteral("The project folder \"%1\" cannot be used: the position file was not written.")
+        Refuse(GetMessageOr(kMsgProjectFolderUnusable,
+                            QStringLiteral("The project folder \"%1\" cannot be used: the position file was not written."))
                    .arg(location.ProjectDirName));
         return false;
     }
     QString why;
     if (!PositionCountsFit(*this, why)) {
-        Refuse(QStringLiteral("The position \"%1\" is too large for its file: %2. The position file was not "
-                              "written.")
+        Refuse(GetMessageOr(kMsgPositionTooLargeForFile,
+                            QStringLiteral("The position \"%1\" is too large for its file: %2. The position file "
+                                           "was not written."))
                    .arg(POS_NAME, why));
         return false;
     }

@@ -6,7 +6,8 @@
 // whole position lands or nothing changes. A file that cannot be written
 // stores no row, and the file is put back as it was when the tables cannot
 // be written. A delete removes the position's rows from every table, with those
-// of its nested positions, and only their files.
+// of its nested positions, and only their files, whole or not at all: a file
+// that stays keeps the rows and the files removed come back.
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,9 @@
 #include <memory>
 #include <optional>
 
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
+#include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/KeptFiles.h"
 #include "model/StoredRecords.h"
@@ -35,8 +39,31 @@ thread_local MessageSink* storeSink = nullptr;
 // The store's refusals go to the sink its caller handed in (StoreMessages).
 void Tell(const QString& text) { StoreMessages().Message(text, MsgIcon::Error); }
 
-bool DbFailed(const QString& what, const QString& error) {
-    Tell(QStringLiteral("%1 failed: %2").arg(what, error));
+// A table the database refused to read or write: what was not read or
+// stored, in the user's language, then the database's reason.
+bool ReadFailed(const QString& table, const QString& error) {
+    Tell(AsSentence(TableNotRead(table, error)));
+    return false;
+}
+
+bool WriteFailed(const QString& table, const QString& error) {
+    Tell(AsSentence(
+        GetMessageOr(kMsgTableNotWritten, QStringLiteral("The table %1 could not be written: %2")).arg(table, error)));
+    return false;
+}
+
+bool RowsNotStored(const QString& position, const QString& error) {
+    Tell(AsSentence(GetMessageOr(kMsgPositionRowsNotStored, QStringLiteral("The rows of the position \"%1\" could not be stored: %2"))
+                        .arg(position, error)));
+    return false;
+}
+
+// "The position "NAME" was not deleted: " and why, then the files that
+// could not be put back, in one message.
+bool NotDeleted(const QString& position, const QString& why, const QStringList& notPutBack = {}) {
+    QStringList text{AsSentence(
+        GetMessageOr(kMsgPositionNotDeleted, QStringLiteral("The position \"%1\" was not deleted: %2")).arg(position, AsCause(why)))};
+    Tell((text << notPutBack).join(QLatin1Char('\n')));
     return false;
 }
 
@@ -91,8 +118,9 @@ bool RowNumber(const QVariant& v, int capacity, const QString& table, int32_t nu
     bool ok = false;
     const qlonglong n = v.toLongLong(&ok);
     if (!ok || n < 0 || n >= capacity) {
-        Tell(QStringLiteral("Table %1 holds row number %2 for position %3; only 0 to %4 can be kept. "
-                            "The position was not loaded.")
+        Tell(GetMessageOr(kMsgRowNumberTooLarge,
+                          QStringLiteral("The table %1 holds the row number %2 for the position %3; only 0 to %4 can "
+                                         "be kept. The position was not loaded."))
                  .arg(table, v.toString())
                  .arg(number)
                  .arg(capacity - 1));
@@ -131,13 +159,13 @@ public:
         for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
         ok_ = q_.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                              .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-        if (!ok_) DbFailed(QStringLiteral("Writing to %1").arg(table), ErrorText(q_.lastError()));
+        if (!ok_) WriteFailed(table, ErrorText(q_.lastError()));
     }
     bool Ok() const { return ok_; }
     bool Run(const QVariantList& values) {
         for (int i = 0; i < values.size(); ++i) q_.bindValue(i, values[i]);
         if (q_.exec()) return true;
-        return DbFailed(QStringLiteral("Writing to %1").arg(table_), ErrorText(q_.lastError()));
+        return WriteFailed(table_, ErrorText(q_.lastError()));
     }
 
 private:
@@ -171,7 +199,7 @@ bool LoadRows(const StoredRecord<R>& rec, const QString& t, int capacity, int32_
                                            .arg(QString::fromLatin1(rec.NumberColumn), rec.ColumnNames().join(", ")) +
                                        t + Filter(layer),
                                    FilterParams(number, layer));
-    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
+    if (!q.isActive()) return ReadFailed(t, connection.LastError());
     while (q.next()) {
         int32_t i = 0;
         if (!RowNumber(q.value(0), capacity, t, number, i)) return false;
@@ -268,7 +296,7 @@ bool WDPosition::LoadFields(MyFields& fields, const QString& table, int32_t numb
                                                                  columns.join(QStringLiteral(", "))) +
                         t + Filter(-1);
     QSqlQuery q = connection.Query(sql, FilterParams(number, -1));
-    if (!q.isActive()) return DbFailed(QStringLiteral("Reading %1").arg(t), connection.LastError());
+    if (!q.isActive()) return ReadFailed(t, connection.LastError());
     while (q.next()) {
         int32_t i = 0;
         // Slots 0-9, 10-19 and 20-29 are the only ones a count reaches.
@@ -287,7 +315,7 @@ bool WDPosition::SaveGridLines(const GridLines& lines, const QString& table, int
     const QString t = CheckTable(table, RowKind::Lines, layer);
     return !t.isEmpty() &&
            SaveRows(GridLineRecord(), t, lines.NRLINES, kMaxGridLines,
-                    QStringLiteral("%1 segments cannot be stored (at most %2)."), number, layer, connection,
+                    GetMessageOr(kMsgSegmentsNotStored, QStringLiteral("%1 segments cannot be stored (at most %2).")), number, layer, connection,
                     [&](int32_t i) -> const GridLine& { return lines.Line.Get(i); }, QStringLiteral("WDS_Lines"),
                     changeLog);
 }
@@ -297,7 +325,7 @@ bool WDPosition::SaveGridCorners(const GridCorners& corners, const QString& tabl
     const QString t = CheckTable(table, RowKind::Corners, layer);
     return !t.isEmpty() &&
            SaveRows(GridCornerRecord(), t, corners.NRCORNERS, kMaxGridCorners,
-                    QStringLiteral("%1 corners cannot be stored (at most %2)."), number, layer, connection,
+                    GetMessageOr(kMsgCornersNotStored, QStringLiteral("%1 corners cannot be stored (at most %2).")), number, layer, connection,
                     [&](int32_t i) -> const GridCorner& { return corners.Corner.Get(i); },
                     QStringLiteral("WDS_Corners"), changeLog);
 }
@@ -307,7 +335,7 @@ bool WDPosition::SaveProfList(const ProfList& list, const QString& table, int32_
     const QString t = CheckTable(table, RowKind::Profiles, layer);
     return !t.isEmpty() &&
            SaveRows(ProfileListRecord(), t, list.Count, kMaxProfilesPerAxis,
-                    QStringLiteral("A profile list of %1 entries cannot be stored (at most %2)."), number, layer,
+                    GetMessageOr(kMsgProfileListNotStored, QStringLiteral("A profile list of %1 entries cannot be stored (at most %2).")), number, layer,
                     connection, [&](int32_t i) { return ProfileListEntryOf(list, i); }, QString(), nullptr);
 }
 
@@ -316,7 +344,7 @@ bool WDPosition::SaveFields(const MyFields& fields, const QString& table, int32_
     if (t.isEmpty()) return false;
     for (int level = 0; level < kFieldLevels; ++level)
         if (fields.FieldCount(level) < 0 || fields.FieldCount(level) > kFieldsPerLevel) {
-            Tell(QStringLiteral("%1 fields on level %2 cannot be stored (at most %3).")
+            Tell(GetMessageOr(kMsgFieldsNotStored, QStringLiteral("%1 fields on level %2 cannot be stored (at most %3)."))
                      .arg(fields.FieldCount(level))
                      .arg(level)
                      .arg(kFieldsPerLevel));
@@ -370,9 +398,10 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
     const StoredRecord<WDPosition>& header = PositionRecord();
     QSqlQuery h = connection.Query(
         QStringLiteral("SELECT %1 FROM POSITIONS WHERE POS_NR=?").arg(header.ColumnNames().join(", ")), key);
-    if (!h.isActive()) return DbFailed(QStringLiteral("Reading POSITIONS"), connection.LastError());
+    if (!h.isActive()) return ReadFailed(QStringLiteral("POSITIONS"), connection.LastError());
     if (!h.next()) {
-        Tell(QStringLiteral("Position number %1 is not in the database and has no position file \"%2\".")
+        Tell(GetMessageOr(kMsgPositionNotStoredNoFile,
+                          QStringLiteral("The position number %1 is not in the database and has no position file \"%2\"."))
                  .arg(posNr)
                  .arg(fileBaseName));
         return false;
@@ -385,9 +414,10 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
                                  "PartHeight");
     if (ownCounts) sql += QStringLiteral(", FieldCount0, FieldCount1, FieldCount2");
     QSqlQuery g = connection.Query(sql + QStringLiteral(" FROM WD_POSITIONS WHERE POS_NR=?"), key);
-    if (!g.isActive()) return DbFailed(QStringLiteral("Reading WD_Positions"), connection.LastError());
+    if (!g.isActive()) return ReadFailed(QStringLiteral("WD_Positions"), connection.LastError());
     if (!g.next()) {
-        Tell(QStringLiteral("The grid of position \"%1\" (number %2) is missing in the database.")
+        Tell(GetMessageOr(kMsgPositionGridMissing,
+                          QStringLiteral("The grid of the position \"%1\" (number %2) is missing in the database."))
                  .arg(t.POS_NAME)
                  .arg(posNr));
         return false;
@@ -414,9 +444,10 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
     t.PartHeight = g.value(8).toString();
     g.finish();
     QString why;
-    if (!countsOk) why = QStringLiteral("field count %1").arg(g.value(4).toString());
+    if (!countsOk) why = GetMessageOr(kMsgFieldCountUnreadable, QStringLiteral("the field count %1")).arg(g.value(4).toString());
     if (!countsOk || !PositionCountsFit(t, why)) {
-        Tell(QStringLiteral("Position \"%1\" (number %2) is stored with %3: it was not loaded.")
+        Tell(GetMessageOr(kMsgPositionStoredTooLarge,
+                          QStringLiteral("The position \"%1\" (number %2) is stored with %3: it was not loaded."))
                  .arg(t.POS_NAME)
                  .arg(posNr)
                  .arg(why));
@@ -429,9 +460,11 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
                            "struct_defined1, NRLINES2, NRCORNERS2, struct_defined2, NRLINES3, NRCORNERS3, "
                            "struct_defined3 FROM CW_POSITIONS WHERE POS_NR=?"),
             key);
-        if (!c.isActive()) return DbFailed(QStringLiteral("Reading CW_Positions"), connection.LastError());
+        if (!c.isActive()) return ReadFailed(QStringLiteral("CW_Positions"), connection.LastError());
         if (!c.next()) {
-            Tell(QStringLiteral("The curtain-wall data of position \"%1\" (number %2) are missing in the database.")
+            Tell(GetMessageOr(kMsgPositionCurtainWallMissing,
+                              QStringLiteral("The curtain-wall data of the position \"%1\" (number %2) are missing in "
+                                             "the database."))
                      .arg(t.POS_NAME)
                      .arg(posNr));
             return false;
@@ -462,7 +495,9 @@ bool WDPosition::Load(int32_t posNr, const QString& folder, const QString& fileB
             l.Corners.NRCORNERS = counts[L][1];
             l.struct_defined = defined[L] ? 1 : 0;
             if (!GridCountsFit(l.Lines, l.Corners, why)) {
-                Tell(QStringLiteral("Layer %1 of position \"%2\" (number %3) is stored with %4: it was not loaded.")
+                Tell(GetMessageOr(kMsgLayerStoredTooLarge,
+                                  QStringLiteral("The layer %1 of the position \"%2\" (number %3) is stored with %4: it "
+                                                 "was not loaded."))
                          .arg(L + 1)
                          .arg(t.POS_NAME)
                          .arg(posNr)
@@ -511,7 +546,7 @@ namespace {
 
 bool RowExists(Database& db, const QString& table, int32_t nr, bool& exists) {
     const auto n = db.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE POS_NR=?").arg(table), {nr});
-    if (!n) return DbFailed(QStringLiteral("Reading %1").arg(table), db.LastError());
+    if (!n) return ReadFailed(table, db.LastError());
     exists = n->toLongLong() > 0;
     return true;
 }
@@ -534,11 +569,15 @@ bool Upsert(Database& db, const QString& table, int32_t nr, const QStringList& c
                   .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         params.prepend(nr);
     }
-    if (!db.Exec(sql, params)) return DbFailed(QStringLiteral("Writing to %1").arg(table), db.LastError());
+    if (!db.Exec(sql, params)) return WriteFailed(table, db.LastError());
     return true;
 }
 
 QString DecimalText(float v) { return QString::number(double(v), 'g', 15); }
+
+QString CannotBeSaved(const QString& position, const QString& why) {
+    return GetMessageOr(kMsgPositionCannotBeSaved, QStringLiteral("The position \"%1\" cannot be saved: %2.")).arg(position, why);
+}
 
 }  // namespace
 
@@ -547,7 +586,7 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
     const StoreMessagesTo to(messages);
     QString why;
     if (!PositionCountsFit(*this, why)) {
-        Tell(QStringLiteral("The position \"%1\" cannot be saved: %2.").arg(POS_NAME, why));
+        Tell(CannotBeSaved(POS_NAME, why));
         return false;
     }
     const int32_t oldNr = POS_NR;
@@ -572,7 +611,7 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
     const QFileInfo there(path);
     const bool hadFile = there.exists() && !there.isDir();
     if (hadFile && (!there.isFile() || !ReadWholeFile(path, before))) {
-        Tell(QStringLiteral("The position \"%1\" cannot be saved: %2.").arg(POS_NAME, PositionFileNotRead(path)));
+        Tell(CannotBeSaved(POS_NAME, PositionFileNotRead(path)));
         return false;
     }
     if (!WritePrjFile(location)) return false;
@@ -595,7 +634,7 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
     QStringList* const log = changeLog ? &logged : nullptr;
     Transaction tx(connection);
     if (!tx.Ok()) {
-        DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
+        RowsNotStored(POS_NAME, connection.LastError());
         return undo();
     }
 
@@ -608,18 +647,19 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         QSqlQuery q(connection.Handle());
         if (!q.prepare(QStringLiteral("INSERT INTO POSITIONS (%1) VALUES (%2)")
                            .arg(headerCols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))))) {
-            DbFailed(QStringLiteral("Writing to POSITIONS"), ErrorText(q.lastError()));
+            WriteFailed(QStringLiteral("POSITIONS"), ErrorText(q.lastError()));
             return undo();
         }
         for (int i = 0; i < header.size(); ++i) q.bindValue(i, header[i]);
         if (!q.exec()) {
-            DbFailed(QStringLiteral("Writing to POSITIONS"), ErrorText(q.lastError()));
+            WriteFailed(QStringLiteral("POSITIONS"), ErrorText(q.lastError()));
             return undo();
         }
         bool ok = false;
         const qlonglong nr = q.lastInsertId().toLongLong(&ok);
         if (!ok || nr < 0 || nr > INT32_MAX) {
-            Tell(QStringLiteral("The database gave position \"%1\" no usable number.").arg(POS_NAME));
+            Tell(GetMessageOr(kMsgPositionGivenNoNumber, QStringLiteral("The database gave the position \"%1\" no usable number."))
+                     .arg(POS_NAME));
             return undo();
         }
         POS_NR = int32_t(nr);
@@ -641,7 +681,7 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
     // The rows of the position are written anew: whatever its number held goes first.
     for (const QString& table : kChildTables)
         if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {POS_NR})) {
-            DbFailed(QStringLiteral("Clearing %1").arg(table), connection.LastError());
+            WriteFailed(table, connection.LastError());
             return undo();
         }
 
@@ -667,7 +707,7 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         }
         if (!Upsert(connection, QStringLiteral("CW_Positions"), POS_NR, cols, values)) return undo();
     } else if (!connection.Exec(QStringLiteral("DELETE FROM CW_Positions WHERE POS_NR=?"), {POS_NR})) {
-        DbFailed(QStringLiteral("Clearing CW_Positions"), connection.LastError());
+        WriteFailed(QStringLiteral("CW_Positions"), connection.LastError());
         return undo();
     }
 
@@ -679,7 +719,7 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         return undo();
 
     if (!tx.Commit()) {
-        DbFailed(QStringLiteral("Saving position \"%1\"").arg(POS_NAME), connection.LastError());
+        RowsNotStored(POS_NAME, connection.LastError());
         return undo();
     }
     if (changeLog) *changeLog << logged;
@@ -716,6 +756,7 @@ bool WDPosition::DeleteRows(Database& connection, const QList<int32_t>& numbers,
 bool WDPosition::Delete(Database& connection, const PositionFileLocation& location, QList<KeptFile>* removedFiles,
                         MessageSink* messages) {
     const StoreMessagesTo to(messages);
+    if (removedFiles) removedFiles->clear();
     if (POS_NR == -1) return true;
 
     // The position and every position nested in it, through Parent.
@@ -725,7 +766,7 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
     for (qsizetype k = 0; k < numbers.size(); ++k) {
         QSqlQuery q = connection.Query(QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent=?"),
                                        {numbers[k]});
-        if (!q.isActive()) return DbFailed(QStringLiteral("Reading POSITIONS"), connection.LastError());
+        if (!q.isActive()) return NotDeleted(POS_NAME, TableNotRead(QStringLiteral("POSITIONS"), connection.LastError()));
         while (q.next()) {
             const int32_t nr = Int(q.value(0));
             if (seen.contains(nr)) continue;
@@ -747,29 +788,44 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
     }
     files.removeAll(QString());
 
-    // Kept for a caller that may have to put them back: one that cannot be
-    // read keeps the position.
-    if (removedFiles) {
-        QList<KeptFile> kept;
-        for (const QString& f : files) {
-            if (!QFileInfo(f).isFile()) continue;
-            QByteArray bytes;
-            if (!ReadWholeFile(f, bytes)) {
-                Tell(QStringLiteral("The position file \"%1\" could not be read: position \"%2\" was not deleted.")
-                         .arg(f, POS_NAME));
-                return false;
-            }
-            kept.append({f, bytes});
-        }
-        *removedFiles = kept;
+    // Each file's bytes, to be put back when the delete cannot land whole:
+    // one that cannot be read keeps the position.
+    QList<KeptFile> kept;
+    for (const QString& f : files) {
+        if (!QFileInfo(f).isFile()) continue;
+        QByteArray bytes;
+        if (!ReadWholeFile(f, bytes)) return NotDeleted(POS_NAME, PositionFileNotRead(f));
+        kept.append({f, bytes});
     }
 
+    // The rows go in a transaction that stays open until the files are gone.
+    Transaction tx(connection);
+    if (!tx.Ok()) return NotDeleted(POS_NAME, connection.LastError());
     QString why;
-    if (!DeleteRows(connection, numbers, why))
-        return DbFailed(QStringLiteral("Deleting position \"%1\"").arg(POS_NAME), why);
+    if (!DeleteRows(connection, numbers, why)) return NotDeleted(POS_NAME, why);
 
-    // A file that cannot be removed is passed over.
-    for (const QString& f : files) QFile::remove(f);
+    // A file that stays would be loaded in place of the rows of a position of
+    // its name: the files removed come back and the rows are rolled back.
+    QList<KeptFile> removed;
+    const auto putBack = [&]() {
+        QStringList notPutBack;
+        for (const KeptFile& f : removed) {
+            CollectedMessages notWritten;  // FileNotWritten names the file and why
+            if (!WriteFileAtomically(f.Path, f.Bytes, notWritten)) notPutBack << FileNotWritten(f.Path);
+        }
+        return notPutBack;
+    };
+    for (const KeptFile& f : kept) {
+        if (QFile::remove(f.Path) || !QFileInfo::exists(f.Path)) {
+            removed.append(f);
+            continue;
+        }
+        const QString stays = GetMessageOr(kMsgFolderFileNotRemoved, QStringLiteral("its file \"%1\" could not be removed: %2"))
+                                  .arg(f.Path, FileUnremovableCause(f.Path));
+        return NotDeleted(POS_NAME, stays, putBack());
+    }
+    if (!tx.Commit()) return NotDeleted(POS_NAME, connection.LastError(), putBack());
+    if (removedFiles) *removedFiles = removed;
     return true;
 }
 

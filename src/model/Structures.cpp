@@ -1,5 +1,7 @@
 #include "model/Structures.h"
 
+#include "app/engine/Messages.h"
+
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -75,8 +77,9 @@ MyNewLine* MyNewLines::Append() {
         if (!fullReported_) {
             fullReported_ = true;
             (reportTo_ ? *reportTo_ : DialogsSink())
-                .Message(QStringLiteral("The material list is full: a position cannot have more than %1 "
-                                        "material lines. The list is incomplete.")
+                .Message(GetMessageOr(kMsgMaterialListFull,
+                                      QStringLiteral("The material list is full: a position cannot have more than %1 "
+                                                     "material lines. The list is incomplete."))
                              .arg(limit_),
                          MsgIcon::Error);
         }

@@ -373,10 +373,13 @@ public:
     bool Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog = nullptr,
               MessageSink* messages = nullptr);
     // Removes every row of the position and of its nested children (their
-    // added materials too), then their position files. With `removedFiles`,
-    // each file's path and bytes are read first and handed back, so that a
-    // caller whose work fails afterwards can put them back byte for byte;
-    // a file that cannot be read then keeps the position, and false.
+    // added materials too) and their position files, whole or not at all:
+    // each file's bytes are read first (one that cannot be read keeps the
+    // position), and a file that cannot be removed puts back those removed
+    // and rolls the rows back. A failure is told once, naming the position,
+    // then why. With `removedFiles`, the files removed are handed back, so
+    // that a caller whose work fails afterwards can put them back byte for
+    // byte (empty when nothing was deleted).
     struct KeptFile {
         QString Path;
         QByteArray Bytes;

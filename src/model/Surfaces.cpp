@@ -5,6 +5,8 @@
 
 #include "model/Surfaces.h"
 
+#include "app/engine/Messages.h"
+
 #include "app/engine/CatalogCache.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -151,8 +153,9 @@ void WDPosition::BuildSurfaces(MessageSink* messages) {
     Surfaces.Count = 0;
     if (cols > kMaxNodeAxis || rows > kMaxNodeAxis) {
         (messages ? *messages : DialogsSink())
-            .Message(QStringLiteral("The grid of position \"%1\" has %2 x %3 lines; openings are found "
-                                    "only in grids of at most %4 lines each way.")
+            .Message(GetMessageOr(kMsgGridTooLargeForOpenings,
+                                  QStringLiteral("The grid of the position \"%1\" has %2 x %3 lines; openings are "
+                                                 "found only in grids of at most %4 lines each way."))
                          .arg(POS_NAME)
                          .arg(cols)
                          .arg(rows)

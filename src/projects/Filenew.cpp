@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QDirIterator>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,21 +25,6 @@
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
-
-namespace {
-
-// Whether anything but folders lies in `folder` or below it.
-bool HoldsAFile(const QString& folder) {
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        if (!it.fileInfo().isDir() || it.fileInfo().isSymLink()) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 TF_FileNew* F_FileNew = nullptr;
 
@@ -128,15 +111,9 @@ void TF_FileNew::Button1Click() {
     case ProjectNameCheck::Ok:
         break;
     }
-    // A folder left by a project deleted before (its folder could not be
-    // removed) may still hold that project's files: the new one does not
-    // take them over unseen. Empty folders alone hold nothing to lose.
-    if (const QString folder = s.ProjectFolder(name); !folder.isEmpty() && HoldsAFile(folder)) {
-        Dialogs().Message(GetMessageOr(kMsgEarlierProjectFolder,
-                                       QStringLiteral("The folder \"%1\" of an earlier project is still there with its "
-                                                      "files: remove it or choose another name."))
-                              .arg(QDir::toNativeSeparators(folder)),
-                          windowTitle(), MsgIcon::Warning);
+    // The files of a project deleted before are not taken over unseen.
+    if (const QString refusal = EarlierProjectFolderRefusal(s, name); !refusal.isEmpty()) {
+        Dialogs().Message(refusal, windowTitle(), MsgIcon::Warning);
         Edit1->setFocus();
         return;
     }

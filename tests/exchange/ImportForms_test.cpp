@@ -1,6 +1,7 @@
 // The import windows: the name-clash questions, the catalog windows that
 // follow, the overwrite confirmation with Yes / No / All / None, the caches
 // read again, and a file that is refused.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -331,6 +332,59 @@ TEST_F(ImportFormsTest, ANewNameThatFileNewRefusesIsRefusedAndAskedAgain) {
                                               "PG_NAME LIKE '%/%' OR PG_NAME LIKE '%\\_%' ESCAPE '\\'")
                       ->toInt(),
                   0);
+        form.close();
+    }
+}
+
+// A free name whose folder, left by a project deleted before, still holds a
+// file is refused as File > New refuses it, naming the folder in the user's
+// language, and another name is asked; a leftover folder holding only
+// folders takes the project. The leftover file stays as it was.
+TEST_F(ImportFormsTest, AFreeNameWhoseLeftoverFolderHoldsAFileIsRefusedAndAskedAgain) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        const QString leftover = QStringLiteral("Casa %1").arg(lang);
+        const QString empty = QStringLiteral("Gol %1").arg(lang);
+        const QString leftoverFolder = state.ProjectFolder(leftover);
+        ASSERT_FALSE(leftoverFolder.isEmpty());
+        ASSERT_TRUE(QDir().mkpath(leftoverFolder + "/old"));
+        ASSERT_TRUE(QDir().mkpath(state.ProjectFolder(empty) + "/old"));
+        {
+            QFile f(leftoverFolder + "/old/W1.prj");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("the earlier project's position");
+        }
+        TF_Import form;
+        form.ShowModal = [](QDialog*) {};
+        form.FileName = kpr;
+        form.show();
+        ASSERT_EQ(form.DBGrid1->rowCount(), 1);
+        form.Select({form.DBGrid1->item(0, 0)->text().toInt()});
+        dialogs.Clear();
+        dialogs.AnswerYes(true);  // "Office" is taken: another name
+        dialogs.AnswerText(leftover);
+        dialogs.AnswerText(empty);
+        const int before = Projects();
+        form.MyButton1Click();
+        EXPECT_EQ(Projects(), before + 1);
+        ASSERT_EQ(form.Imported.size(), 1);
+        EXPECT_EQ(state.ADOConnection1.Scalar("SELECT PG_NAME FROM PROJ_GENERAL WHERE PG_NR = ?", {form.Imported[0]})
+                      ->toString(),
+                  empty);
+        const QString refusal = GetMessage(kMsgEarlierProjectFolder).arg(QDir::toNativeSeparators(leftoverFolder));
+        EXPECT_EQ(dialogs.Messages(), QStringList{refusal});
+        EXPECT_TRUE(refusal.startsWith(lang == 1 ? "The folder \"" : "Dosarul \"")) << qPrintable(refusal);
+        QStringList prompts;
+        for (const auto& a : dialogs.Log()) {
+            if (a.kind == "input") prompts << a.text;
+            if (a.kind == "message") EXPECT_EQ(a.caption, form.windowTitle());
+        }
+        EXPECT_EQ(prompts, QStringList({GetMessage(231), GetMessage(kMsgOtherProjectName)}));
+        QFile f(leftoverFolder + "/old/W1.prj");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("the earlier project's position"));
         form.close();
     }
 }

@@ -3,6 +3,8 @@
 // change-log lines of the predefined structures' grid rows.
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -12,11 +14,13 @@
 
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
+#include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "model/ModelFixtures.h"
 #include "platform/MessageSink.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "support/Immutable.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -690,6 +694,170 @@ TEST_F(PositionStore, LayerRowsAreReadByTheirLayerAndTableNamesAreChecked) {
     EXPECT_FALSE(WDPosition::LoadGridLines(back, "LAYER_Lines", 5, -1, db()));
     EXPECT_TRUE(db().HasTable("POSITIONS"));
     EXPECT_EQ(dialogs.Messages().size(), bad.size() + 2);
+}
+
+// The whole of a position's file bytes, by path, under the project's folder.
+QMap<QString, QByteArray> FilesUnder(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile file(f);
+        out.insert(f, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+    }
+    return out;
+}
+
+// A delete lands whole or not at all: a position file that cannot be removed
+// (immutable, or its folder immutable) or the database refusing the rows
+// leaves every row and every file as it was (a nested file removed before
+// comes back), and is told once, in the user's language, naming the
+// position not deleted, then why.
+TEST_F(PositionStore, ADeleteThatCannotLandWholeChangesNothingAndIsToldOnce) {
+    enum class Fault { FileImmutable, FolderImmutable, Trigger, QueryOnly };
+    const struct Case {
+        const char* what;
+        int32_t lang;
+        Fault fault;
+        const char* head;   // the message begins so
+        const char* cause;  // and holds this
+    } cases[] = {
+        {"file immutable", 1, Fault::FileImmutable, "The position \"W1\" was not deleted: its file \"",
+         "could not be removed: the file may not be changed."},
+        {"file immutable, Romanian", 2, Fault::FileImmutable, "Pozitia \"W1\" nu a fost stearsa: fisierul lui \"",
+         "nu a putut fi sters: fisierul nu poate fi modificat."},
+        {"folder immutable", 1, Fault::FolderImmutable, "The position \"W1\" was not deleted: its file \"",
+         "could not be removed: its folder may not be written to."},
+        {"folder immutable, Romanian", 2, Fault::FolderImmutable, "Pozitia \"W1\" nu a fost stearsa: fisierul lui \"",
+         "nu a putut fi sters: in dosarul lui nu se poate scrie."},
+        {"rows refused", 1, Fault::Trigger, "The position \"W1\" was not deleted: ", "the lines are kept"},
+        {"rows refused, Romanian", 2, Fault::Trigger, "Pozitia \"W1\" nu a fost stearsa: ", "the lines are kept"},
+        {"database read-only", 1, Fault::QueryOnly, "The position \"W1\" was not deleted: ", "readonly"},
+        {"database read-only, Romanian", 2, Fault::QueryOnly, "Pozitia \"W1\" nu a fost stearsa: ", "readonly"},
+    };
+    WDPosition w = Window("W1");
+    ASSERT_TRUE(w.Save(db(), Here()));
+    state.ParentPositionName = "W1";
+    WDPosition a = Window("A");
+    a.Parent = w.POS_NR;
+    ASSERT_TRUE(a.Save(db(), Here()));
+    state.ParentPositionName.clear();
+    const QString projectFolder = state.ProjectsFolder + "/Demo";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, c.lang, notes));
+        const QStringList rowsBefore = Dump();
+        const QMap<QString, QByteArray> filesBefore = FilesUnder(projectFolder);
+        ASSERT_EQ(filesBefore.size(), 2);
+        std::unique_ptr<test::ScopedImmutable> blocked;
+        switch (c.fault) {
+        case Fault::FileImmutable: blocked = std::make_unique<test::ScopedImmutable>(PrjPath("W1")); break;
+        case Fault::FolderImmutable: blocked = std::make_unique<test::ScopedImmutable>(projectFolder); break;
+        case Fault::Trigger:
+            ASSERT_TRUE(db().Exec("CREATE TRIGGER keep BEFORE DELETE ON WD_Lines BEGIN "
+                                  "SELECT RAISE(ABORT, 'the lines are kept'); END"));
+            break;
+        case Fault::QueryOnly: ASSERT_TRUE(db().Exec("PRAGMA query_only = ON")); break;
+        }
+        if (blocked && !blocked->Took()) GTEST_SKIP() << "chattr stops nothing here";
+        dialogs.Clear();
+        WDPosition gone = w;
+        EXPECT_FALSE(gone.Delete(db(), Here()));
+        const QStringList told = dialogs.Messages();
+        const QStringList rowsAtMessage = Dump();
+        const QMap<QString, QByteArray> filesAtMessage = FilesUnder(projectFolder);
+        blocked.reset();
+        if (c.fault == Fault::Trigger) ASSERT_TRUE(db().Exec("DROP TRIGGER keep"));
+        if (c.fault == Fault::QueryOnly) ASSERT_TRUE(db().Exec("PRAGMA query_only = OFF"));
+
+        ASSERT_EQ(told.size(), 1) << qPrintable(told.join("\n---\n"));
+        EXPECT_TRUE(told[0].startsWith(QString::fromUtf8(c.head))) << qPrintable(told[0]);
+        EXPECT_TRUE(told[0].contains(QString::fromUtf8(c.cause))) << qPrintable(told[0]);
+        if (c.lang == 2)
+            for (const char* english : {"could not", "was not", "position", "folder", "file \"", "Deleting", "failed"})
+                EXPECT_FALSE(told[0].contains(english)) << "English in the Romanian message: " << qPrintable(told[0]);
+        EXPECT_EQ(rowsAtMessage, rowsBefore) << "the rows are rolled back";
+        EXPECT_EQ(filesAtMessage, filesBefore) << "every file is there with its bytes";
+        EXPECT_FALSE(db().InTransaction());
+    }
+    // The cause gone, the same delete lands.
+    dialogs.Clear();
+    EXPECT_TRUE(w.Delete(db(), Here())) << qPrintable(dialogs.Messages().join("\n"));
+    EXPECT_TRUE(FilesUnder(projectFolder).isEmpty());
+    EXPECT_EQ(RowsOf("POSITIONS", w.POS_NR) + RowsOf("POSITIONS", a.POS_NR), 0);
+    MessageTable.clear();
+}
+
+// A save or a load the database refuses, and counts a position cannot hold,
+// are told in the user's language: what was not stored or loaded, then why.
+TEST_F(PositionStore, WhatTheTablesRefuseIsToldInTheUsersLanguage) {
+    enum class Step { SaveRefused, LoadUnreadable, LoadTooLarge };
+    const struct Case {
+        int32_t lang;
+        Step step;
+        const char* text;  // the message begins so (%1 the position's number); a load refused holds the whole
+    } cases[] = {
+        {1, Step::SaveRefused, "The table WD_Fields could not be written: the fields are kept"},
+        {2, Step::SaveRefused, "Tabelul WD_Fields nu a putut fi scris: the fields are kept"},
+        {1, Step::LoadUnreadable, "The table WD_Lines could not be read: no such table"},
+        {2, Step::LoadUnreadable, "Tabelul WD_Lines nu a putut fi citit: no such table"},
+        {1, Step::LoadTooLarge,
+         "The position \"W2\" (number %1) is stored with 9000 segments (at most 7999): it was not loaded."},
+        {2, Step::LoadTooLarge,
+         "Pozitia \"W2\" (numarul %1) este salvata cu 9000 segmente (cel mult 7999): nu a fost incarcata."},
+    };
+    ASSERT_EQ(kMaxGridLines, 8000) << "the expected texts name the most segments kept";
+    WDPosition w = Window("W2");
+    ASSERT_TRUE(w.Save(db(), Here()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.step) << " in language " << c.lang);
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, c.lang, notes));
+        // What a load is shown is taken back after it; the save's trigger goes.
+        if (c.step != Step::SaveRefused) ASSERT_TRUE(db().Exec("SAVEPOINT fault"));
+        switch (c.step) {
+        case Step::SaveRefused:
+            ASSERT_TRUE(db().Exec("CREATE TRIGGER keep BEFORE INSERT ON WD_Fields BEGIN "
+                                  "SELECT RAISE(ABORT, 'the fields are kept'); END"));
+            break;
+        case Step::LoadUnreadable: ASSERT_TRUE(db().Exec("DROP TABLE WD_Lines")); break;
+        case Step::LoadTooLarge:
+            ASSERT_TRUE(db().Exec("UPDATE WD_Positions SET NRLINES = 9000 WHERE POS_NR = ?", {w.POS_NR}));
+            break;
+        }
+        const QByteArray file = [&] {
+            QFile f(PrjPath("W2"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        CollectedMessages told;
+        if (c.step == Step::SaveRefused) {
+            WDPosition changed = w;
+            changed.POS_PIECES = 7;
+            EXPECT_FALSE(changed.Save(db(), Here(), nullptr, &told));
+        } else {
+            // Read from the tables: the file is out of the way.
+            ASSERT_TRUE(QFile::remove(PrjPath("W2")));
+            WDPosition back;
+            EXPECT_FALSE(back.Load(w.POS_NR, Here().Folder, "W2", db(), &told));
+            QFile f(PrjPath("W2"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        if (c.step == Step::SaveRefused) {
+            ASSERT_TRUE(db().Exec("DROP TRIGGER keep"));
+        } else {
+            ASSERT_TRUE(db().Exec("ROLLBACK TO fault"));
+            ASSERT_TRUE(db().Exec("RELEASE fault"));
+        }
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join("\n---\n"));
+        const QString text = QString::fromUtf8(c.text).arg(w.POS_NR);
+        if (c.step == Step::LoadTooLarge)
+            EXPECT_EQ(told.Texts[0].toStdString(), text.toStdString());
+        else
+            EXPECT_TRUE(told.Texts[0].startsWith(text)) << qPrintable(told.Texts[0]);
+    }
+    MessageTable.clear();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QMap>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -23,6 +22,7 @@
 #include "projects/Filenew.h"
 #include "projects/Projectheader.h"
 #include "support/DemoProject.h"
+#include "support/Immutable.h"
 
 using namespace kesto;
 
@@ -126,11 +126,7 @@ protected:
         return ok;
     }
 
-    static bool Chattr(const QString& flag, const QString& path) {
-        QProcess p;
-        p.start("chattr", {flag, path});
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
+    static bool Chattr(const QString& flag, const QString& path) { return test::Chattr(flag, path); }
 
     // Runs the case's copy through its form, with `replace` as the answer to
     // every question about replacing a position.

@@ -55,9 +55,13 @@ QString FileNotWritten(const QString& path) { return FileNotWritten(path, FileUn
 QString DiskFullCause() { return GetMessageOr(kMsgDiskFull, QStringLiteral("the disk is full")); }
 
 QString FileUnremovableCause(const QString& path) {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
     if (folder.isDir() && !folder.isWritable())
         return GetMessageOr(kMsgFolderNotWritable, QStringLiteral("its folder may not be written to"));
+    // A file marked unchangeable stays whoever asks, even in a folder that may be written to.
+    if (file.exists() && !file.isDir() && !file.isWritable())
+        return GetMessageOr(kMsgFileNotWritable, QStringLiteral("the file may not be changed"));
     return GetMessageOr(kMsgRemovalRefused, QStringLiteral("the system refused to remove it"));
 }
 

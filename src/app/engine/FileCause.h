@@ -31,7 +31,7 @@ QString FileNotWritten(const QString& path, const QString& cause);
 QString DiskFullCause();
 
 // Why the file or folder at `path` could not be removed: its folder not to be
-// written, else the system's refusal.
+// written, the file not to be changed, else the system's refusal.
 QString FileUnremovableCause(const QString& path);
 // "The file "PATH" could not be removed: " and why.
 QString FileNotRemoved(const QString& path);

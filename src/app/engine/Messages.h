@@ -318,5 +318,67 @@ inline constexpr int kMsgSourceLanguageMissing = 6185;
 inline constexpr int kMsgFirstLanguageKept = 6186;
 inline constexpr int kMsgLanguageInUseKept = 6187;
 inline constexpr int kMsgSheetWithoutRows = 6188;
+// What the store of positions, the copy of projects and the project import
+// did not store, in the program's words, then the database's reason. A
+// table not written (%1 the table, %2 why), the rows of a position not
+// stored (%1 its name, %2 why), a position not deleted (%1 its name, %2 why:
+// the database's reason, its file not read or not removed), a project not
+// deleted (%1 its name, %2 why).
+inline constexpr int kMsgTableNotWritten = 6200;
+inline constexpr int kMsgPositionRowsNotStored = 6201;
+inline constexpr int kMsgPositionNotDeleted = 6202;
+inline constexpr int kMsgProjectNotDeleted = 6203;
+// A position that could not be loaded: not stored and without a file (%1
+// its number, %2 the file), its grid or its curtain-wall rows missing (%1
+// its name, %2 its number), stored beyond what a position holds (%1 its
+// name, %2 its number, %3 what), the same for a layer (%1 the layer, %2 the
+// name, %3 the number, %4 what), a row number beyond the capacity (%1 the
+// table, %2 the number, %3 the position's number, %4 the last one kept).
+inline constexpr int kMsgPositionNotStoredNoFile = 6204;
+inline constexpr int kMsgPositionGridMissing = 6205;
+inline constexpr int kMsgPositionCurtainWallMissing = 6206;
+inline constexpr int kMsgPositionStoredTooLarge = 6207;
+inline constexpr int kMsgLayerStoredTooLarge = 6208;
+inline constexpr int kMsgRowNumberTooLarge = 6209;
+// Counts a position cannot hold: as a refusal to store (%1 the count, %2 the
+// most, %3 the level where there is one) and as the cause of one (the same).
+inline constexpr int kMsgSegmentsNotStored = 6210;
+inline constexpr int kMsgCornersNotStored = 6211;
+inline constexpr int kMsgProfileListNotStored = 6212;
+inline constexpr int kMsgFieldsNotStored = 6213;
+inline constexpr int kMsgSegmentsTooMany = 6214;
+inline constexpr int kMsgCornersTooMany = 6215;
+inline constexpr int kMsgGridLinesTooMany = 6216;
+inline constexpr int kMsgFieldsTooMany = 6217;
+inline constexpr int kMsgFieldCountUnreadable = 6218;
+// A position that cannot be saved (%1 its name, %2 why), one the database
+// gave no usable number (%1), a project folder that cannot be used (%1 the
+// project), a position too large for its file (%1 its name, %2 what).
+inline constexpr int kMsgPositionCannotBeSaved = 6219;
+inline constexpr int kMsgPositionGivenNoNumber = 6220;
+inline constexpr int kMsgProjectFolderUnusable = 6221;
+inline constexpr int kMsgPositionTooLargeForFile = 6222;
+// The project import: a name taken (%1). A row the copy of a project could
+// not store (%1 the table, %2 the row, %3 why), and why: a column the
+// database does not have (%1 the column, %2 the value), a value that is no
+// number (%1 the column, %2 the value). A table missing in a file (%1 the
+// table, %2 the file). A position of the project not copied (%1 its name,
+// %2 why).
+inline constexpr int kMsgProjectNameExists = 6223;
+inline constexpr int kMsgRowNotStored = 6224;
+inline constexpr int kMsgColumnNotInDatabase = 6225;
+inline constexpr int kMsgValueNotANumber = 6226;
+inline constexpr int kMsgTableMissingInFile = 6227;
+inline constexpr int kMsgProjectPositionNotCopied = 6163;
+// A project's catalog list: a line not added (%1 the line, %2 the list, %3
+// why), a line not removed (%1 the list, %2 why). The header defaults not
+// saved (%1 why).
+inline constexpr int kMsgListLineNotAdded = 6228;
+inline constexpr int kMsgListLineNotRemoved = 6229;
+inline constexpr int kMsgHeaderDefaultsNotSaved = 6230;
+// A position's material list full (%1 the most lines), a grid too large to
+// find its openings in (%1 the position, %2 x %3 its lines, %4 the most).
+inline constexpr int kMsgMaterialListFull = 6231;
+inline constexpr int kMsgGridTooLargeForOpenings = 6232;
 
 }  // namespace kesto

@@ -46,11 +46,12 @@ QString OldPositionFileNotRemoved(const QString& path);
 // no full stop): the position a copy was to replace not deleted (%1 its
 // name, %2 why), a position not read (%1 its name, %2 why), the project not
 // copied (%1 the source, %2 why), a position of it not copied (%1 its name,
-// %2 why) and a nested one (%1 its name, %2 its holder's, %3 why).
+// %2 why: kMsgProjectPositionNotCopied in app/engine/Messages.h, which the
+// project exchange tells too) and a nested one (%1 its name, %2 its holder's,
+// %3 why).
 inline constexpr int32_t kMsgReplacedPositionNotDeleted = 6160;
 inline constexpr int32_t kMsgPositionNotRead = 6161;
 inline constexpr int32_t kMsgProjectNotCopied = 6162;
-inline constexpr int32_t kMsgProjectPositionNotCopied = 6163;
 inline constexpr int32_t kMsgProjectNestedPositionNotCopied = 6164;
 
 // What the designer keeps beside its position that a save or a rename reads

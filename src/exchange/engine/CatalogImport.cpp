@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "platform/Database.h"
@@ -65,7 +66,7 @@ QString KeyText(const CatalogRowTable& t, const QSqlRecord& row) {
 bool FindKey(Database& settings, const CatalogRowTable& t, const QVariantList& key, qint64* rowid, MessageSink& messages) {
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid").arg(Quoted(t.table), KeyCondition(t)), key);
-    if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, settings.LastError()));
+    if (!q.isActive()) return Fail(messages, TableNotRead(t.table, settings.LastError()));
     *rowid = q.next() ? q.value(0).toLongLong() : -1;
     return true;
 }
@@ -90,7 +91,7 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
                          MessageSink& messages) {
     out.clear();
     QSqlQuery q = file.Query(QStringLiteral("SELECT rowid AS kesto_rowid, * FROM %1 ORDER BY rowid").arg(Quoted(t.table)));
-    if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+    if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
     while (q.next()) {
         const QSqlRecord r = q.record();
         FileCatalogRow row;
@@ -123,7 +124,7 @@ bool TakeInRows(Database& file, Database& settings, const CatalogRowTable& t,
     RowCopier copier(settings);
     for (const CatalogRowChoice& c : chosen) {
         QSqlQuery q = file.Query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Quoted(t.table)), {c.rowid});
-        if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+        if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
         if (!q.next()) continue;
         QSqlRecord row = q.record();
         q.finish();
@@ -161,7 +162,7 @@ bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable
 bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& groups, MessageSink& messages) {
     groups.clear();
     QSqlQuery q = file.Query(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(Quoted(t.groupColumn), Quoted(t.table)));
-    if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+    if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
     while (q.next()) groups << q.value(0).toString();
     return true;
 }
@@ -178,10 +179,11 @@ bool TakeInGroups(Database& file, Database& settings, const CatalogGroupTable& t
         // "=" and a bound value: a group named with wildcard characters
         // replaces only itself.
         if (!settings.Exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Quoted(t.table), Quoted(t.groupColumn)), {g}))
-            return Fail(messages, QStringLiteral("%1 %2: %3").arg(t.table, g, settings.LastError()));
+            return Fail(messages, GetMessageOr(kMsgTableNotWritten, QStringLiteral("The table %1 could not be written: %2"))
+                                      .arg(t.table, settings.LastError()));
         QSqlQuery q = file.Query(
             QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid").arg(Quoted(t.table), Quoted(t.groupColumn)), {g});
-        if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(t.table, file.LastError()));
+        if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
         int n = 0;
         while (q.next()) {
             ++n;

@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -166,7 +168,7 @@ bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, Messag
     out.clear();
     QSqlQuery q = db.Query(QStringLiteral(
         "SELECT PG_NR, PG_NAME, PG_DESIGN, PG_DATE, PG_REF FROM PROJ_GENERAL WHERE PG_NR <> 0 ORDER BY PG_NR"));
-    if (!q.isActive()) return Fail(messages, db.LastError());
+    if (!q.isActive()) return Fail(messages, AsSentence(TableNotRead(QStringLiteral("PROJ_GENERAL"), db.LastError())));
     while (q.next())
         out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                        q.value(4).toString()});
@@ -190,13 +192,20 @@ const std::vector<RowCopier::Column>* RowCopier::ColumnsOf(const QString& table,
                                                    type.contains(QLatin1String("DOUB"))});
     }
     if (cols.empty()) {
-        Fail(messages, QStringLiteral("The table %1 is missing in %2.").arg(table, target_.Path()));
+        Fail(messages, GetMessageOr(kMsgTableMissingInFile, QStringLiteral("The table %1 is missing in \"%2\"."))
+                           .arg(table, target_.Path()));
         return nullptr;
     }
     return &columns_.emplace(key, std::move(cols)).first->second;
 }
 
 namespace {
+
+// "the row LABEL of the table T was not stored: " and why, in the user's language.
+QString RowNotStored(const QString& table, const QString& rowLabel, const QString& why) {
+    return GetMessageOr(kMsgRowNotStored, QStringLiteral("the row %2 of the table %1 was not stored: %3"))
+        .arg(table, rowLabel, why);
+}
 
 // A text that a number column can hold as a number (or an empty text).
 bool FitsNumberColumn(const QVariant& v) {
@@ -231,9 +240,7 @@ bool RowCopier::Collect(const QString& table, const QSqlRecord& source, const QV
             if (s.compare(name, Qt::CaseInsensitive) == 0) return true;
         return false;
     };
-    auto fail = [&](const QString& column, const QString& why) {
-        return Fail(messages, QStringLiteral("Table %1, row %2, column %3: %4").arg(table, rowLabel, column, why));
-    };
+    auto fail = [&](const QString& why) { return Fail(messages, RowNotStored(table, rowLabel, why)); };
     names.clear();
     values.clear();
     const QStringList setNames = set.keys();
@@ -244,18 +251,22 @@ bool RowCopier::Collect(const QString& table, const QSqlRecord& source, const QV
         const Column* c = find(name);
         if (!c) {
             if (v.isNull()) continue;
-            return fail(name, QStringLiteral("the value %1 cannot be stored: the target has no such column.")
-                                  .arg(v.toString().left(40)));
+            return fail(GetMessageOr(kMsgColumnNotInDatabase,
+                                     QStringLiteral("the database has no column %1 for its value \"%2\""))
+                            .arg(name, v.toString().left(40)));
         }
         if (c->number && !FitsNumberColumn(v))
-            return fail(name, QStringLiteral("the value \"%1\" is not a number.").arg(v.toString().left(40)));
+            return fail(GetMessageOr(kMsgValueNotANumber, QStringLiteral("the value \"%2\" of the column %1 is not a number"))
+                            .arg(name, v.toString().left(40)));
         if (listed(names, c->name)) continue;
         names << c->name;
         values << v;
     }
     for (auto it = set.begin(); it != set.end(); ++it) {
         const Column* c = find(it.key());
-        if (!c) return fail(it.key(), QStringLiteral("the target has no such column."));
+        if (!c)
+            return fail(GetMessageOr(kMsgColumnNotInDatabase, QStringLiteral("the database has no column %1 for its value \"%2\""))
+                            .arg(it.key(), it.value().toString().left(40)));
         names << c->name;
         values << it.value();
     }
@@ -289,7 +300,7 @@ bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVari
                                   .arg(Quoted(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QSqlQuery q(target_.Handle());
     if (!RunBound(q, sql, values))
-        return Fail(messages, QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, ErrorText(q.lastError())));
+        return Fail(messages, RowNotStored(table, rowLabel, ErrorText(q.lastError())));
     if (newId) *newId = q.lastInsertId().toLongLong();
     return true;
 }
@@ -307,7 +318,7 @@ bool RowCopier::Update(const QString& table, const QSqlRecord& source, const QSt
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table), assignments.join(QLatin1Char(',')));
     if (!RunBound(q, sql, values))
-        return Fail(messages, QStringLiteral("Table %1, row %2: %3").arg(table, rowLabel, ErrorText(q.lastError())));
+        return Fail(messages, RowNotStored(table, rowLabel, ErrorText(q.lastError())));
     return true;
 }
 

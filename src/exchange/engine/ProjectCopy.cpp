@@ -6,8 +6,12 @@
 #include <set>
 #include <vector>
 
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
+#include "app/engine/Messages.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -49,7 +53,7 @@ bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& 
                 bool onlyOne, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY rowid").arg(table, keyColumn),
                               {key});
-    if (!q.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(table, from_.LastError()));
+    if (!q.isActive()) return Fail(messages, TableNotRead(table, from_.LastError()));
     int n = 0;
     while (q.next()) {
         ++n;
@@ -64,7 +68,7 @@ bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& 
 
 bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM PROJ_GENERAL WHERE PG_NR = ?"), {fromPg});
-    if (!q.isActive()) return Fail(messages, QStringLiteral("PROJ_GENERAL: %1").arg(from_.LastError()));
+    if (!q.isActive()) return Fail(messages, TableNotRead(QStringLiteral("PROJ_GENERAL"), from_.LastError()));
     if (!q.next()) return Fail(messages, QStringLiteral("There is no project number %1.").arg(fromPg));
     const QSqlRecord header = q.record();
     q.finish();
@@ -84,7 +88,7 @@ bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* n
 
 bool Copy::Positions(int32_t fromPg, qint64 newPg, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM POSITIONS WHERE PG_NR = ? ORDER BY POS_NR"), {fromPg});
-    if (!q.isActive()) return Fail(messages, QStringLiteral("POSITIONS: %1").arg(from_.LastError()));
+    if (!q.isActive()) return Fail(messages, TableNotRead(QStringLiteral("POSITIONS"), from_.LastError()));
     std::vector<QSqlRecord> pending;
     std::set<qint64> inProject;
     while (q.next()) {
@@ -119,21 +123,28 @@ bool Copy::Positions(int32_t fromPg, qint64 newPg, MessageSink& messages) {
                 parentInTarget = -1;
             }
             const qint64 nr = pos.value(QStringLiteral("POS_NR")).toLongLong();
+            // A row of the position that is not stored names the position, then why.
+            CollectedMessages why;
+            const auto notCopied = [&]() {
+                return Fail(messages, GetMessageOr(kMsgProjectPositionNotCopied,
+                                                   QStringLiteral("the position \"%1\" could not be copied: %2"))
+                                          .arg(pos.value(QStringLiteral("POS_NAME")).toString(), AsCause(why.Texts)));
+            };
             qint64 created = -1;
             if (!copier_.Copy(QStringLiteral("POSITIONS"), pos,
                               {{QStringLiteral("PG_NR"), newPg}, {QStringLiteral("Parent"), parentInTarget}},
-                              {QStringLiteral("POS_NR")}, RowLabel(QStringLiteral("POS_NR"), nr), &created, messages))
-                return false;
+                              {QStringLiteral("POS_NR")}, RowLabel(QStringLiteral("POS_NR"), nr), &created, why))
+                return notCopied();
             newNr[nr] = created;
             const int type = pos.value(QStringLiteral("POS_TYPE")).toInt();
             if (type == 1 || type == 2) {
                 // A window or a curtain wall has exactly one grid header.
-                if (!Rows(QStringLiteral("WD_Positions"), QStringLiteral("POS_NR"), nr, created, true, messages))
-                    return false;
+                if (!Rows(QStringLiteral("WD_Positions"), QStringLiteral("POS_NR"), nr, created, true, why))
+                    return notCopied();
                 QStringList tables = WindowTables();
                 if (type == 2) tables += CurtainWallTables();
                 for (const QString& t : tables)
-                    if (!Rows(t, QStringLiteral("POS_NR"), nr, created, false, messages)) return false;
+                    if (!Rows(t, QStringLiteral("POS_NR"), nr, created, false, why)) return notCopied();
             }
             ++done;
             if (cb_.step && !cb_.step(done, total)) return Fail(messages, QStringLiteral("Stopped."));

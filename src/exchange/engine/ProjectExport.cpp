@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "exchange/engine/ExchangeFile.h"
@@ -47,7 +48,7 @@ bool Exporter::CatalogRows(int32_t pgNr, MessageSink& messages) {
         QSqlQuery keys = projects_.Query(
             QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE PG_nr = ? ORDER BY rowid").arg(list.listKey, list.listTable),
             {pgNr});
-        if (!keys.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(list.listTable, projects_.LastError()));
+        if (!keys.isActive()) return Fail(messages, TableNotRead(list.listTable, projects_.LastError()));
         QVariantList values;
         while (keys.next()) values << keys.value(0);
         keys.finish();
@@ -55,13 +56,13 @@ bool Exporter::CatalogRows(int32_t pgNr, MessageSink& messages) {
             if (k.isNull()) continue;
             const QString where = QStringLiteral(" WHERE \"%1\" = ?").arg(list.catalogKey);
             const auto held = file_.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(list.catalogTable) + where, {k});
-            if (!held) return Fail(messages, QStringLiteral("%1: %2").arg(list.catalogTable, file_.LastError()));
+            if (!held) return Fail(messages, TableNotRead(list.catalogTable, file_.LastError()));
             if (held->toInt() > 0) continue;  // named by an earlier list row or project
             const QString sourceTable = list.catalogTable;
             QSqlQuery rows = settings_.Query(QStringLiteral("SELECT * FROM \"%1\"").arg(sourceTable) + where +
                                                  QStringLiteral(" ORDER BY rowid"),
                                              {k});
-            if (!rows.isActive()) return Fail(messages, QStringLiteral("%1: %2").arg(sourceTable, settings_.LastError()));
+            if (!rows.isActive()) return Fail(messages, TableNotRead(sourceTable, settings_.LastError()));
             int n = 0;
             // A key that the catalog does not hold has no row to carry.
             while (rows.next()) {

@@ -1,5 +1,6 @@
 #include "exchange/engine/ProjectImport.h"
 
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/engine/ProjectCommands.h"
 #include "exchange/engine/ExchangeFile.h"
@@ -24,13 +25,15 @@ bool ImportProjects(Database& file, Database& projects, const std::vector<Projec
         };
         const std::optional<bool> taken = ProjectNameTaken(projects, p.name);
         if (!taken) return notTakenIn(projects.LastError());
-        if (*taken) return Fail(messages, QStringLiteral("A project named \"%1\" exists already.").arg(p.name));
+        if (*taken)
+            return Fail(messages,
+                        GetMessageOr(kMsgProjectNameExists, QStringLiteral("A project named \"%1\" exists already.")).arg(p.name));
         Transaction t(projects);
         qint64 newPg = -1;
         if (!t.Ok()) return notTakenIn(projects.LastError());
         CollectedMessages why;
         if (!CopyProject(file, projects, copier, p.filePg, p.name, cb, &newPg, why))
-            return notTakenIn(why.Texts.join(QLatin1Char('\n')));
+            return notTakenIn(AsCause(why.Texts));
         if (!t.Commit()) return notTakenIn(projects.LastError());
         if (imported) *imported << int32_t(newPg);
     }

@@ -2,6 +2,9 @@
 
 #include <QSqlQuery>
 
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
@@ -20,7 +23,7 @@ bool ReadListRows(Database& projects, const CatalogList& list, int32_t pgNr, std
         QStringLiteral("SELECT rowid, \"%1\" FROM \"%2\" WHERE PG_nr = ? ORDER BY \"%1\" COLLATE NOCASE, rowid").arg(list.listKey, list.listTable),
         {pgNr});
     if (!q.isActive()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(AsSentence(TableNotRead(list.listTable, projects.LastError())), MsgIcon::Error);
         return false;
     }
     while (q.next()) rows.push_back({q.value(0).toLongLong(), q.value(1).toString()});
@@ -31,7 +34,9 @@ bool AddListRow(Database& projects, const CatalogList& list, int32_t pgNr, const
                 MessageSink& messages) {
     if (!projects.Exec(QStringLiteral("INSERT INTO \"%1\" (PG_nr, \"%2\") VALUES (?, ?)").arg(list.listTable, list.listKey),
                        {pgNr, key})) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(AsSentence(GetMessageOr(kMsgListLineNotAdded, QStringLiteral("The line \"%1\" was not added to the list %2: %3"))
+                                        .arg(key, list.listTable, projects.LastError())),
+                         MsgIcon::Error);
         return false;
     }
     return true;
@@ -39,7 +44,9 @@ bool AddListRow(Database& projects, const CatalogList& list, int32_t pgNr, const
 
 bool DeleteListRow(Database& projects, const CatalogList& list, qint64 rowid, MessageSink& messages) {
     if (!projects.Exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(list.listTable), {rowid})) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(AsSentence(GetMessageOr(kMsgListLineNotRemoved, QStringLiteral("A line was not removed from the list %1: %2"))
+                                        .arg(list.listTable, projects.LastError())),
+                         MsgIcon::Error);
         return false;
     }
     return true;

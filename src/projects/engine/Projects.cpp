@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
@@ -13,6 +14,7 @@
 #include <tuple>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/CompanyStore.h"
 #include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
@@ -277,6 +279,23 @@ ProjectNameCheck CheckNewProjectName(Database& db, const QString& name) {
     return ProjectNameCheck::Ok;
 }
 
+QString EarlierProjectFolderRefusal(const AppState& s, const QString& name) {
+    const QString folder = s.ProjectFolder(name);
+    if (folder.isEmpty()) return QString();
+    // Anything but folders in it or below it.
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isDir() || it.fileInfo().isSymLink())
+            return GetMessageOr(kMsgEarlierProjectFolder,
+                                QStringLiteral("The folder \"%1\" of an earlier project is still there with its files: "
+                                               "remove it or choose another name."))
+                .arg(QDir::toNativeSeparators(folder));
+    }
+    return QString();
+}
+
 int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newName, MessageSink& messages) {
     Database& db = s.ADOConnection1;
     auto fail = [&](const QString& why) {
@@ -439,34 +458,28 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
 bool DeleteProject(Database& db, int32_t pgNr, MessageSink& messages) {
     // The library and numbers below it are refused there, before anything is read.
     if (pgNr <= 0) return DeleteProjectRows(db, pgNr, messages);
-    Transaction tx(db);
-    if (!tx.Ok()) {
-        TellError(messages, db.LastError());
+    // A failure names the project not deleted, then the database's reason.
+    const std::optional<ProjectRow> row = LoadProjectRow(db, pgNr);
+    const QString name = row ? row->PG_NAME : QString::number(pgNr);
+    const auto notDeleted = [&](const QString& why) {
+        TellError(messages, AsSentence(GetMessageOr(kMsgProjectNotDeleted, QStringLiteral("The project \"%1\" was not deleted: %2"))
+                                           .arg(name, AsCause(why))));
         return false;
-    }
+    };
+    Transaction tx(db);
+    if (!tx.Ok()) return notDeleted(db.LastError());
     QList<int32_t> positions;
     {
         QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ?"), {pgNr});
-        if (!q.isActive()) {
-            TellError(messages, db.LastError());
-            return false;
-        }
+        if (!q.isActive()) return notDeleted(TableNotRead(QStringLiteral("POSITIONS"), db.LastError()));
         while (q.next()) positions.append(q.value(0).toInt());
-        if (q.lastError().isValid()) {
-            TellError(messages, ErrorText(q.lastError()));
-            return false;
-        }
+        if (q.lastError().isValid()) return notDeleted(TableNotRead(QStringLiteral("POSITIONS"), ErrorText(q.lastError())));
     }
     QString why;
-    if (!WDPosition::DeleteRows(db, positions, why)) {
-        TellError(messages, why);
-        return false;  // rolled back
-    }
-    if (!DeleteProjectRows(db, pgNr, messages)) return false;
-    if (!tx.Commit()) {
-        TellError(messages, db.LastError());
-        return false;
-    }
+    if (!WDPosition::DeleteRows(db, positions, why)) return notDeleted(why);  // rolled back
+    CollectedMessages told;
+    if (!DeleteProjectRows(db, pgNr, told)) return notDeleted(told.Texts.join(QLatin1Char('\n')));
+    if (!tx.Commit()) return notDeleted(db.LastError());
     return true;
 }
 
@@ -908,7 +921,9 @@ bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, Me
     }
     if (ok) ok = tx.Commit();
     if (!ok)
-        messages.Message(QStringLiteral("The header defaults could not be saved: ") + settings.LastError(), MsgIcon::Error);
+        messages.Message(AsSentence(GetMessageOr(kMsgHeaderDefaultsNotSaved, QStringLiteral("The header defaults could not be saved: %1"))
+                                        .arg(settings.LastError())),
+                         MsgIcon::Error);
     return ok;
 }
 

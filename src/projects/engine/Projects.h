@@ -72,6 +72,12 @@ enum class ProjectNameCheck { Empty, Refused, Exists, Ok };
 // Exists (message 61, asked first): a project of that name is there, also
 // when the names differ only by letter case or blanks at their ends.
 ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
+// A folder left by a project deleted before (its folder could not be
+// removed) may still hold that project's files, which the positions of a
+// new project of its name would take for their own: the message refusing
+// `name` for a new project (File > New, or a project taken in) while its
+// folder holds a file, else empty. Empty folders alone hold nothing to lose.
+QString EarlierProjectFolderRefusal(const AppState& s, const QString& name);
 
 // Copies the project `sourceName` (found as FindStoredProject finds it, in
 // any letter case and without end blanks) whole as the new project `newName`: its

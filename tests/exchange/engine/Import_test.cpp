@@ -344,3 +344,65 @@ TEST_F(ImportTest, AProjectTheDatabaseRefusesIsNamedAsNotTakenIn) {
     EXPECT_TRUE(GetMessage(kMsgProjectNotTakenIn).startsWith("Proiectul"));
     MessageTable.clear();
 }
+
+// What the import could not store, in the user's language: a name taken,
+// and a row PROJECTS refuses, named by its position and its table, then the
+// database's reason; no "Table ..., row ..." of the copy's own.
+TEST_F(ImportTest, WhatTheImportDidNotStoreIsNamedInTheUsersLanguage) {
+    ASSERT_TRUE(ImportProjects(file, targetProjects, {{FilePg(), "Taken"}}, {}, nullptr, told)) << qPrintable(Told());
+    const QString first =
+        file.Scalar("SELECT POS_NAME FROM POSITIONS WHERE Parent IS NULL OR Parent = -1 ORDER BY POS_NR")->toString();
+    ASSERT_FALSE(first.isEmpty());
+    const struct Case {
+        int32_t lang;
+        const char* refusal;  // none: the name is taken
+        const char* undo;
+        const char* name;
+        const char* text;  // the message begins so: %1 the first position
+    } cases[] = {
+        {1, nullptr, nullptr, "Taken", "A project named \"Taken\" exists already."},
+        {2, nullptr, nullptr, "Taken", "Un proiect cu numele \"Taken\" exista deja."},
+        {1, "CREATE TRIGGER refuse BEFORE INSERT ON POSITIONS BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "Demo",
+         "The project \"Demo\" was not taken in: the position \"%1\" could not be copied: the row POS_NR="},
+        {2, "CREATE TRIGGER refuse BEFORE INSERT ON POSITIONS BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "Demo",
+         "Proiectul \"Demo\" nu a fost preluat: pozitia \"%1\" nu a putut fi copiata: randul POS_NR="},
+        {1, "CREATE TRIGGER refuse BEFORE INSERT ON WD_Lines BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "Demo",
+         "The project \"Demo\" was not taken in: the position \"%1\" could not be copied: the row POS_NR="},
+        {2, "CREATE TRIGGER refuse BEFORE INSERT ON WD_Lines BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "Demo",
+         "Proiectul \"Demo\" nu a fost preluat: pozitia \"%1\" nu a putut fi copiata: randul POS_NR="},
+    };
+    const QStringList before = Everything(targetProjects);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.refusal ? c.refusal : "name taken") << " in language " << c.lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, c.lang, loadNotes));
+        told.Texts.clear();
+        if (c.refusal) ASSERT_TRUE(targetProjects.Exec(c.refusal));
+        EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), c.name}}, {}, nullptr, told));
+        if (c.undo) ASSERT_TRUE(targetProjects.Exec(c.undo));
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
+        const QString text = told.Texts[0];
+        // The position whose row is refused first: the first one copied where
+        // POSITIONS refuses, one that has lines where WD_Lines does.
+        const QString expected = QString::fromUtf8(c.text);
+        const QString table = c.refusal ? QString(c.refusal).section(' ', 6, 6) : QString();
+        if (table == "POSITIONS" || !c.refusal) {
+            EXPECT_TRUE(text.startsWith(expected.arg(first))) << qPrintable(text);
+        } else {
+            EXPECT_TRUE(text.startsWith(expected.section("%1", 0, 0))) << qPrintable(text);
+            EXPECT_TRUE(text.contains(expected.section("%1", 1, 1))) << qPrintable(text);
+        }
+        if (c.refusal) {
+            EXPECT_TRUE(text.contains(c.lang == 1 ? " of the table " + table + " was not stored: refused here"
+                                                  : " al tabelului " + table + " nu a fost salvat: refused here"))
+                << qPrintable(text);
+        }
+        EXPECT_FALSE(text.contains("Table ")) << qPrintable(text);
+        EXPECT_EQ(Everything(targetProjects), before) << "nothing half-stored";
+    }
+    MessageTable.clear();
+}

@@ -634,6 +634,53 @@ TEST_F(ProjectsFixture, ProjectDeleteThatFailsKeepsItsPositionsRows) {
     EXPECT_EQ(RowsOfPositions(db(), PositionsOf(db(), 0)), library);
 }
 
+// A project delete the database refuses, at a position's rows, at the
+// project's rows or at all: one message, in the user's language, naming the
+// project not deleted, then the database's reason; every row stays.
+TEST_F(ProjectsFixture, AProjectDeleteTheDatabaseRefusesNamesTheProjectInTheUsersLanguage) {
+    ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
+    const struct Case {
+        int32_t lang;
+        const char* refusal;
+        const char* undo;
+        const char* head;
+        const char* reason;
+    } cases[] = {
+        {1, "CREATE TRIGGER keep BEFORE DELETE ON WD_Lines BEGIN SELECT RAISE(ABORT, 'lines kept'); END",
+         "DROP TRIGGER keep", "The project \"Demo\" was not deleted: ", "lines kept"},
+        {2, "CREATE TRIGGER keep BEFORE DELETE ON WD_Lines BEGIN SELECT RAISE(ABORT, 'lines kept'); END",
+         "DROP TRIGGER keep", "Proiectul \"Demo\" nu a fost sters: ", "lines kept"},
+        {1, "CREATE TRIGGER keep BEFORE DELETE ON PROJ_PREFERENCES BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         "DROP TRIGGER keep", "The project \"Demo\" was not deleted: ", "kept"},
+        {2, "CREATE TRIGGER keep BEFORE DELETE ON PROJ_PREFERENCES BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         "DROP TRIGGER keep", "Proiectul \"Demo\" nu a fost sters: ", "kept"},
+        {1, "PRAGMA query_only = ON", "PRAGMA query_only = OFF", "The project \"Demo\" was not deleted: ", "readonly"},
+        {2, "PRAGMA query_only = ON", "PRAGMA query_only = OFF", "Proiectul \"Demo\" nu a fost sters: ", "readonly"},
+    };
+    const QList<int32_t> demo = PositionsOf(db(), 1);
+    const QMap<QString, qlonglong> before = RowsOfPositions(db(), demo);
+    const int32_t langBefore = state.LangId;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.refusal << " in language " << c.lang);
+        state.LangId = c.lang;
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(notes));
+        ASSERT_TRUE(db().Exec(c.refusal));
+        CollectedMessages told;
+        EXPECT_FALSE(DeleteProject(db(), 1, told));
+        ASSERT_TRUE(db().Exec(c.undo));
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join("\n---\n"));
+        EXPECT_TRUE(told.Texts[0].startsWith(QString::fromUtf8(c.head))) << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(told.Texts[0].contains(c.reason)) << qPrintable(told.Texts[0]);
+        EXPECT_EQ(RowsOfPositions(db(), demo), before);
+        EXPECT_EQ(Count("PROJ_GENERAL", "PG_NR = 1"), 1);
+        EXPECT_FALSE(db().InTransaction());
+    }
+    state.LangId = langBefore;
+    CollectedMessages notes;
+    LoadMessages(notes);
+}
+
 TEST_F(ProjectsFixture, HeaderDefaultsRoundTrip) {
     const QList<HeaderDefault> rows{{"Edit1", "Offer"}, {"tipd", "1"}, {"Edit21", "5"}, {"Edit23", "O'RON"}};
     CollectedMessages told;
