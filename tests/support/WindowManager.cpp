@@ -387,6 +387,14 @@ void MoveXWindow(WId w, QPoint to) {
     xcb_flush(c);
 }
 
+void RaiseXWindow(WId w) {
+    xcb_connection_t* c = Connection();
+    if (!c || !w) return;
+    const uint32_t above[] = {XCB_STACK_MODE_ABOVE};
+    xcb_configure_window(c, xcb_window_t(w), XCB_CONFIG_WINDOW_STACK_MODE, above);
+    xcb_flush(c);
+}
+
 QStringList AllowedActions(WId w) {
     xcb_connection_t* c = Connection();
     QStringList names;

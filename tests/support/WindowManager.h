@@ -95,6 +95,11 @@ bool ClickAt(QPoint at);
 // user dragging it) does.
 void MoveXWindow(WId w, QPoint to);
 
+// Raises `w` in front of the windows of its layer, as the window manager may
+// by its own rules: a request of the test's own connection, which the window
+// manager carries out.
+void RaiseXWindow(WId w);
+
 // What the window manager lets the user do with `w` (its
 // _NET_WM_ALLOWED_ACTIONS without the _NET_WM_ACTION_ prefix: "MINIMIZE",
 // "MAXIMIZE_HORZ", "RESIZE", ...).

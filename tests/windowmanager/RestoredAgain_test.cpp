@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
@@ -610,3 +612,234 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
     }
 }
 
+
+// Forms A and B (and a third) side by side, A in front of B; A minimised,
+// the window manager handing the keys to B, or the main window having them;
+// A restored by an activation request, as a task bar does, and B chosen at
+// once (right after the request, once the window manager has shown A again,
+// or once the program learnt of the restore), by an activation request or
+// by a click on its title bar: B, the user's last choice, ends in front of its layer with the keys, at once and
+// once the window manager and the program have done, in each of several
+// rounds. The window manager raising A again later (a request of the test's
+// own connection, after the program restacked) is put right; one that keeps
+// raising A is not fought with for ever. Another program's window activated
+// at once after the restore stays in front of every window of the program.
+TEST_F(RestoredAgain, AWindowChosenAtOnceAfterARestoreEndsInFrontWithTheKeys) {
+    using Pick = std::function<QWidget*()>;
+    const Pick sets = [] { return static_cast<QWidget*>(F_DataSets); };
+    const Pick items = [] { return static_cast<QWidget*>(F_DataItems); };
+    const Pick options = [] { return static_cast<QWidget*>(F_Options); };
+    enum class Keys { ToB, ToTheMainWindow };
+    enum class Choice { Request, Click, AnotherProgram };
+    // When B is chosen: right after A's restore was asked for, once the
+    // window manager shows A again (the program has learnt of nothing yet),
+    // or once the program learnt of the restore.
+    // Or both by another process (xdotool, as a task bar and a click do)
+    // while the program runs.
+    enum class When { WhileTheProgramRuns, AtOnce, OnceShown, OnceActive, OnceKnown };
+    const struct {
+        const char* what;
+        When when;
+    } whens[] = {{"while the program runs", When::WhileTheProgramRuns},
+                 {"at once", When::AtOnce},
+                 {"once shown", When::OnceShown},
+                 {"once active", When::OnceActive},
+                 {"once known", When::OnceKnown}};
+    const struct {
+        const char* what;
+        std::vector<const char*> menus;  // the forms opened, in this order
+        Pick a, b;                       // A restored, B chosen (none: another program)
+        Keys keys;
+        Choice choice;
+        bool lateRaises = false;  // the window manager raises A again, and keeps doing so
+        bool whereOpened = false;  // the forms left where they opened (A over B), A activated by a request
+    } cases[] = {
+        {"Items restored over Sets, Sets requested", {"Sets1", "Items1"}, items, sets, Keys::ToB, Choice::Request,
+         false, true},
+        {"Items restored over Sets, Sets requested, the keys with the main window", {"Sets1", "Items1"}, items, sets,
+         Keys::ToTheMainWindow, Choice::Request, false, true},
+        {"Items restored, Sets requested", {"Sets1", "Items1"}, items, sets, Keys::ToB, Choice::Request, true},
+        {"Items restored, Sets clicked", {"Sets1", "Items1"}, items, sets, Keys::ToB, Choice::Click},
+        {"Items restored, Sets requested, the keys with the main window", {"Sets1", "Items1"}, items, sets,
+         Keys::ToTheMainWindow, Choice::Request},
+        {"Items restored, Sets clicked, the keys with the main window", {"Sets1", "Items1"}, items, sets,
+         Keys::ToTheMainWindow, Choice::Click},
+        {"three forms, Items restored, Options requested", {"Sets1", "Items1", "Options1"}, items, options, Keys::ToB,
+         Choice::Request},
+        {"three forms, Sets restored, Items clicked", {"Sets1", "Items1", "Options1"}, sets, items, Keys::ToB,
+         Choice::Click, true},
+        {"Items restored, another program activated", {"Sets1", "Items1"}, items, sets, Keys::ToB,
+         Choice::AnotherProgram},
+    };
+    // In front of every window of its layer, with the keys.
+    const auto inFrontWithTheKeys = [](QWidget* w) {
+        if (ActiveXWindow() != Id(w) || QApplication::activeWindow() != w) return false;
+        const QList<WId> stacking = StackingOrder();
+        const qsizetype at = stacking.indexOf(Id(w));
+        if (at < 0) return false;
+        for (qsizetype i = at + 1; i < stacking.size(); ++i)
+            if (KeptAbove(stacking[i]) == KeptAbove(Id(w))) return false;
+        return true;
+    };
+    const auto click = [&](QWidget* w) {
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        const QPoint at = w == main.get() ? PointShown(Id(w)) : TitleBarPointShown(Id(w));
+        ASSERT_FALSE(at.isNull()) << w->windowTitle().toStdString() << " is covered: " << Stack();
+        ASSERT_TRUE(ClickAt(at)) << "no click (xdotool)";
+        ASSERT_TRUE(WaitUntilSteady([&] {
+            return w == main.get() ? ActiveXWindow() == Id(w) && QApplication::activeWindow() == w
+                                   : inFrontWithTheKeys(w);
+        })) << w->windowTitle().toStdString() << " clicked: "
+            << Stack();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<QWidget*> forms;
+        for (std::size_t i = 0; i < c.menus.size(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(Menu(c.menus[i]));
+            QWidget* form = nullptr;
+            ASSERT_TRUE(WaitUntilSteady([&] {
+                form = QApplication::activeWindow();
+                return form && form != main.get() && Placed(form) && InFront(form);
+            })) << c.menus[i] << " does not open in front: " << Stack();
+            forms.push_back(form);
+            if (c.whereOpened) continue;
+            // B's title bar above A, in sight; a third one lower still.
+            const QPoint offset = form == c.b() ? QPoint(40, 100) : form == c.a() ? QPoint(220, 260) : QPoint(480, 420);
+            const QPoint to = FrameOnScreen(Id(main.get())).topLeft() + offset;
+            MoveXWindow(Id(form), to);
+            ASSERT_TRUE(WaitUntil([&] { return (InsideOnScreen(Id(form)).topLeft() - to).manhattanLength() < 60; }))
+                << "the window manager did not move it: " << Stack();
+        }
+        QWidget* a = c.a();
+        QWidget* b = c.b();
+        ASSERT_TRUE(a && b);
+        std::unique_ptr<OtherProgramWindow> other;
+        if (c.choice == Choice::AnotherProgram) {
+            other = std::make_unique<OtherProgramWindow>(QStringLiteral("Another program"));
+            ASSERT_TRUE(WaitUntil([&] { return StackIndex(other->Id()) >= 0 && Framed(other->Id()); })) << Stack();
+            const QPoint to = FrameOnScreen(Id(main.get())).topLeft() + QPoint(120, 180);
+            MoveXWindow(other->Id(), to);
+            ASSERT_TRUE(WaitUntil([&] { return (InsideOnScreen(other->Id()).topLeft() - to).manhattanLength() < 60; }))
+                << "the window manager did not move it: " << Stack();
+        }
+        for (int round = 0; round < 3 * int(std::size(whens)); ++round) {
+            SCOPED_TRACE(round);
+            const When when = whens[round % std::size(whens)].when;
+            SCOPED_TRACE(whens[round % std::size(whens)].what);
+            // B, then A in front of it; the keys to the main window last.
+            if (c.whereOpened) {
+                for (QWidget* w : {b, a}) {
+                    ASSERT_TRUE(CaughtUp()) << Stack();
+                    ActivateXWindow(Id(w));
+                    ASSERT_TRUE(WaitUntilSteady([&] { return inFrontWithTheKeys(w); })) << Stack();
+                }
+            } else {
+                ASSERT_NO_FATAL_FAILURE(click(b));
+                ASSERT_NO_FATAL_FAILURE(click(a));
+            }
+            const QPoint bTitle = TitleBarPointShown(Id(b));
+            ASSERT_TRUE(c.choice != Choice::Click || !bTitle.isNull()) << "B's title bar is covered: " << Stack();
+            if (c.keys == Keys::ToTheMainWindow) ASSERT_NO_FATAL_FAILURE(click(main.get()));
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            MinimiseXWindow(Id(a));
+            ASSERT_TRUE(WaitUntil([&] { return a->isMinimized() && MinimisedX(Id(a)); })) << Stack();
+            QWidget* keys = c.keys == Keys::ToB ? b : static_cast<QWidget*>(main.get());
+            ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(keys) && QApplication::activeWindow() == keys; }))
+                << "the keys are not with " << keys->windowTitle().toStdString() << ": " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            // Restored, and B (or another program) chosen at once.
+            if (when == When::WhileTheProgramRuns) {
+                const QString choice = c.choice == Choice::Click
+                                           ? QStringLiteral("mousemove %1 %2 click 1").arg(bTitle.x()).arg(bTitle.y())
+                                           : QStringLiteral("windowactivate %1")
+                                                 .arg(c.choice == Choice::Request ? Id(b) : other->Id());
+                QProcess xdotool;
+                xdotool.start(QStringLiteral("sh"),
+                              {QStringLiteral("-c"),
+                               QStringLiteral("xdotool windowactivate %1 && xdotool %2").arg(Id(a)).arg(choice)});
+                ASSERT_TRUE(WaitUntil([&] { return xdotool.state() == QProcess::NotRunning; })) << Stack();
+                ASSERT_EQ(xdotool.exitCode(), 0) << "no xdotool";
+            } else {
+                ActivateXWindow(Id(a));
+            }
+            if (when == When::WhileTheProgramRuns) {
+            } else if (when == When::OnceShown) {
+                // Read from the X server alone: the program's events wait.
+                QElapsedTimer waited;
+                waited.start();
+                while (MinimisedX(Id(a)) && waited.elapsed() < kGenerousWait) {
+                }
+            } else if (when == When::OnceActive) {
+                QElapsedTimer waited;
+                waited.start();
+                while (ActiveXWindow() != Id(a) && waited.elapsed() < kGenerousWait) {
+                }
+            } else if (when == When::OnceKnown) {
+                ASSERT_TRUE(WaitUntil([&] { return !a->isMinimized(); })) << "not restored: " << Stack();
+            }
+            if (when == When::WhileTheProgramRuns) {
+            } else if (c.choice == Choice::Request) ActivateXWindow(Id(b));
+            else if (c.choice == Choice::Click) ASSERT_TRUE(ClickAt(bTitle)) << "no click (xdotool)";
+            else other->Activate();
+            ASSERT_TRUE(WaitUntil([&] { return !a->isMinimized() && !MinimisedX(Id(a)) && Mapped(a); }))
+                << "not restored: " << Stack();
+            if (other) {
+                // The keys with the other program: the window manager may
+                // leave windows of the program over it, but the program
+                // brings none of the others over it.
+                ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other->Id() && !QApplication::activeWindow(); }))
+                    << "the other program does not have the keys: " << Stack();
+                const auto over = [&] {
+                    QStringList titles;
+                    const QList<WId> stacking = StackingOrder();
+                    for (qsizetype i = stacking.indexOf(other->Id()) + 1; i < stacking.size(); ++i)
+                        if (QWidget* w = QWidget::find(stacking[i])) titles << w->windowTitle();
+                    titles.sort();
+                    return titles.join(QStringLiteral(", ")).toStdString();
+                };
+                const std::string before = over();
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                EXPECT_EQ(over(), before) << "a window of the program came over it: " << Stack();
+                EXPECT_EQ(ActiveXWindow(), other->Id()) << "the program took the keys back: " << Stack();
+                if (HasNonfatalFailure()) break;
+                // B raised by the window manager, then A again: the program,
+                // without the keys, raises nothing back.
+                RaiseXWindow(Id(b));
+                ASSERT_TRUE(WaitUntil([&] { return StackIndex(Id(b)) > StackIndex(Id(a)); })) << Stack();
+                RaiseXWindow(Id(a));
+                ASSERT_TRUE(WaitUntil([&] { return StackIndex(Id(a)) > StackIndex(Id(b)); })) << Stack();
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                EXPECT_GT(StackIndex(Id(a)), StackIndex(Id(b))) << "raised back without the keys: " << Stack();
+                EXPECT_EQ(ActiveXWindow(), other->Id()) << "the program took the keys back: " << Stack();
+                if (HasNonfatalFailure()) break;
+                continue;
+            }
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return inFrontWithTheKeys(b); }))
+                << "the window chosen is not in front with the keys: " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_TRUE(inFrontWithTheKeys(b)) << "once settled: " << Stack();
+            if (HasNonfatalFailure()) break;
+            if (!c.lateRaises) continue;
+            // The window manager raises A again, later.
+            RaiseXWindow(Id(a));
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return inFrontWithTheKeys(b); }))
+                << "A raised again stays over the window chosen: " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            EXPECT_TRUE(inFrontWithTheKeys(b)) << "once settled after A raised again: " << Stack();
+            // And keeps raising it: the program gives in after a few restacks.
+            bool gaveIn = false;
+            for (int time = 0; time < 40 && !gaveIn; ++time) {
+                RaiseXWindow(Id(a));
+                ASSERT_TRUE(CaughtUp()) << Stack();
+                gaveIn = StackIndex(Id(a)) > StackIndex(Id(b));
+            }
+            EXPECT_TRUE(gaveIn) << "the program fights the window manager for ever: " << Stack();
+            if (HasNonfatalFailure()) break;
+        }
+        other.reset();
+        for (QWidget* f : forms) f->hide();
+        ASSERT_TRUE(WaitUntil([&] { return std::none_of(forms.begin(), forms.end(), Mapped); })) << Stack();
+        ASSERT_TRUE(CaughtUp()) << Stack();
+    }
+}

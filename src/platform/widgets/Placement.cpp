@@ -239,7 +239,7 @@ void NoLongerInFrontOfNothing() {
 // the keys to that one, and the restored window is never activated. As the
 // window manager may raise it only after the stacking was read, WindowOrder
 // restacks again at each report of the window manager that its stacking
-// changed, until the stacking agrees with the order.
+// changed, for a while (see WindowOrder.h).
 void BackInTheOrder(QWidget* restored, bool activated) {
     if (!restored->isVisible() || restored->isMinimized()) return;
     if (AWindowStaysOnTopOfItsOwn()) {
@@ -613,6 +613,10 @@ public:
             if (wasMinimised && !w->isMinimized()) {
                 w->setProperty(kRestored, true);
                 WindowOrder::Restored(w);
+                // The window manager activates it as it restores it, whether
+                // or not that reaches the program: the next activation of the
+                // window activated before is the user's choice, not "again".
+                LastActivated() = nullptr;
                 QPointer<QWidget> restored(w);
                 QTimer::singleShot(0, w, [restored] {
                     if (restored) BackInTheOrder(restored, false);
@@ -632,8 +636,10 @@ public:
             // holds the keyboard), it gets them back without coming to the
             // front; to another program, it comes to the front as it is
             // activated again.
-            if (LastActivated() == w && !QApplication::activeWindow() && !StillActiveToTheWindowManager(w))
-                LastActivated() = nullptr;
+            if (!QApplication::activeWindow() && !StillActiveToTheWindowManager(w)) {
+                if (LastActivated() == w) LastActivated() = nullptr;
+                WindowOrder::KeysLeft();
+            }
             return false;
         }
         if (e->type() == QEvent::WindowActivate) {

@@ -1,6 +1,7 @@
 #include "platform/widgets/WindowOrder.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <xcb/xcb.h>
 
 namespace kesto {
@@ -36,17 +38,53 @@ xcb_connection_t* XConnection() {
 
 const xcb_screen_t* XScreen(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data; }
 
+// The X server's atom named `name`, or none.
+xcb_atom_t NamedAtom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+
 // The window manager's name for its stacking of the windows it shows
 // (_NET_CLIENT_LIST_STACKING), or none.
 xcb_atom_t StackingAtom(xcb_connection_t* c) {
-    static const xcb_atom_t atom = [c] {
-        static const char name[] = "_NET_CLIENT_LIST_STACKING";
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(r);
-        return a;
-    }();
+    static const xcb_atom_t atom = NamedAtom(c, "_NET_CLIENT_LIST_STACKING");
     return atom;
+}
+
+// The window manager's name for its active window (_NET_ACTIVE_WINDOW), or
+// none.
+xcb_atom_t ActiveAtom(xcb_connection_t* c) {
+    static const xcb_atom_t atom = NamedAtom(c, "_NET_ACTIVE_WINDOW");
+    return atom;
+}
+
+// The window the window manager has made active, or 0.
+WId ActiveWindow(xcb_connection_t* c, const xcb_screen_t* screen) {
+    const xcb_atom_t atom = ActiveAtom(c);
+    if (atom == XCB_ATOM_NONE) return 0;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, screen->root, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const WId active = r && r->format == 32 && xcb_get_property_value_length(r) >= 4
+                           ? WId(*static_cast<const xcb_window_t*>(xcb_get_property_value(r)))
+                           : 0;
+    free(r);
+    return active;
+}
+
+// Whether the X window `id` names this process as its own (_NET_WM_PID): a
+// window of the program that is no widget (a file dialog of the desktop's).
+bool OfThisProcess(xcb_connection_t* c, WId id) {
+    static const xcb_atom_t atom = NamedAtom(c, "_NET_WM_PID");
+    if (atom == XCB_ATOM_NONE) return false;
+    xcb_get_property_reply_t* r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(id), atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const bool ours = r && r->format == 32 && xcb_get_property_value_length(r) >= 4 &&
+                      qint64(*static_cast<const uint32_t*>(xcb_get_property_value(r))) ==
+                          QCoreApplication::applicationPid();
+    free(r);
+    return ours;
 }
 
 // The window manager's stacking of the windows it shows, bottom to top (its
@@ -79,7 +117,7 @@ bool OnTop(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysO
 
 // The window manager may hand the keys on to another window as the one that
 // had them is minimised, without raising it: set from a minimise to the next
-// activation of a window that is not restored.
+// activation of a window (a restored one's among them).
 bool& KeysMayBeHandedOn() {
     static bool may = false;
     return may;
@@ -114,14 +152,27 @@ void ComeForward(QWidget* w) {
     order.move(from, to);
 }
 
-// What a restack found: the stacking unread, the windows in the order, or
-// some raised to put them in it.
-enum class Restacked { Unread, InOrder, Raised };
+// Whether the window manager has made another program's window active (one
+// it shows in `stacking`): the keys are with another program.
+bool KeysWithAnotherProgram(const QList<WId>& stacking) {
+    xcb_connection_t* c = XConnection();
+    const xcb_screen_t* screen = c ? XScreen(c) : nullptr;
+    if (!screen) return false;
+    const WId active = ActiveWindow(c, screen);
+    return active && stacking.contains(active) && !QWidget::find(active) && !OfThisProcess(c, active);
+}
+
+// What a restack found: the stacking unread, the keys with another program
+// (nothing raised), the windows in the order, or some raised to put them in
+// it.
+enum class Restacked { Unread, Elsewhere, InOrder, Raised };
 
 // See WindowOrder::Restack.
 Restacked RestackTo(const QWidget* front) {
     QList<WId> stacking;
     if (!WindowManagersStacking(stacking)) return Restacked::Unread;
+    // Nothing is raised over another program's window that has the keys.
+    if (KeysWithAnotherProgram(stacking)) return Restacked::Elsewhere;
     // The shown windows, back to front, each with where it is stacked.
     QList<QWidget*> shown;
     QList<qsizetype> at;
@@ -162,12 +213,12 @@ Restacked RestackTo(const QWidget* front) {
 
 // The restack after a restore, again at each report of the window manager
 // that its stacking changed: the restored window may be placed (raised) only
-// after the program learnt of its restore and read the stacking.
+// after the program learnt of its restore and read the stacking, and raised
+// again later by the window manager's own rules.
 struct Settling {
     bool on = false;
-    bool reported = false;  // a report came since the restore
-    int readsLeft = 0;      // at most that many stacking reads more
-    bool queued = false;    // a read is on its way
+    int raisesLeft = 0;   // at most that many restacks more that raise
+    bool queued = false;  // a read is on its way
 };
 
 Settling& Restoring() {
@@ -178,16 +229,21 @@ Settling& Restoring() {
 // Enough for the window manager's own placing and the raises that answer it,
 // each reported on its own; a window manager that keeps restacking the
 // windows its own way is not fought with for ever.
-constexpr int kReadsAfterARestore = 12;
+constexpr int kRaisesAfterARestore = 12;
 
 void EndRestoring() { Restoring().on = false; }
 
-// What a restack found, while a restore is being settled: done once a read
-// made after a report of the window manager agrees with the order.
+// What a restack found, while a restore is being settled: done once the
+// stacking cannot be read or so many restacks had to raise windows. A
+// stacking in the order does not end it: the window manager may still raise
+// the restored window by its own rules. Nor does another program's window
+// found active: the window manager may not have made the restored window
+// active yet (the settling ends once the program loses the keys to another
+// program: KeysLeft).
 void Read(Restacked r) {
     Settling& s = Restoring();
     if (!s.on) return;
-    if (r == Restacked::Unread || (r == Restacked::InOrder && s.reported) || --s.readsLeft <= 0) EndRestoring();
+    if (r == Restacked::Unread || (r == Restacked::Raised && --s.raisesLeft <= 0)) EndRestoring();
 }
 
 void ReadAgain() {
@@ -196,9 +252,10 @@ void ReadAgain() {
     if (s.on) Read(RestackTo(nullptr));
 }
 
-// The window manager's reports that its stacking changed (a change of the
-// root window's _NET_CLIENT_LIST_STACKING), each answered by a restack once
-// the events that came with it have run, while a restore is being settled.
+// The window manager's reports that its stacking or its active window
+// changed (a change of the root window's _NET_CLIENT_LIST_STACKING or
+// _NET_ACTIVE_WINDOW), each answered by a restack once the events that came
+// with it have run, while a restore is being settled.
 class StackingReports : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -209,8 +266,7 @@ public:
         if (!s.on) return false;
         xcb_connection_t* c = XConnection();
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (!c || change->atom != StackingAtom(c)) return false;
-        s.reported = true;
+        if (!c || (change->atom != StackingAtom(c) && change->atom != ActiveAtom(c))) return false;
         if (!s.queued) {
             s.queued = true;
             QTimer::singleShot(0, qApp, &ReadAgain);
@@ -249,11 +305,13 @@ void WindowOrder::Opened(QWidget* w) {
 
 void WindowOrder::Activated(QWidget* w) {
     if (!w) return;
-    EndRestoring();
     const bool afterAMinimise = KeysMayBeHandedOn();
     KeysMayBeHandedOn() = false;
     if (afterAMinimise) ComeForward(w);
     else ToTheFront(w);
+    // Chosen while a restore is being settled: the windows are restacked to
+    // the order as it now is, whatever the restacks queued make of it.
+    if (Restoring().on) Read(RestackTo(nullptr));
 }
 
 void WindowOrder::Minimised(QWidget*) {
@@ -262,9 +320,15 @@ void WindowOrder::Minimised(QWidget*) {
 }
 
 void WindowOrder::Restored(QWidget*) {
-    KeysMayBeHandedOn() = false;
-    // The restacks after a restore before it are done with.
+    // The keys may still be handed on late, after the minimise (see
+    // Activated), until a window is activated. The restacks after a restore
+    // before it are done with.
     EndRestoring();
+}
+
+void WindowOrder::KeysLeft() {
+    QList<WId> stacking;
+    if (Restoring().on && WindowManagersStacking(stacking) && KeysWithAnotherProgram(stacking)) EndRestoring();
 }
 
 void WindowOrder::Closed(QWidget* w) {
@@ -274,14 +338,13 @@ void WindowOrder::Closed(QWidget* w) {
 
 void WindowOrder::Restack(const QWidget* front) {
     Settling& s = Restoring();
+    // Activated, `front` has the keys: none are handed on any more.
+    if (front) KeysMayBeHandedOn() = false;
     if (!s.on) {
         ListenToStackingReports();
         s.on = true;
-        s.reported = false;
-        s.readsLeft = kReadsAfterARestore;
+        s.raisesLeft = kRaisesAfterARestore;
     }
-    // Activated, `front` has been placed by the window manager.
-    if (front) s.reported = true;
     Read(RestackTo(front));
 }
 

@@ -23,7 +23,13 @@
 // program's window it lay behind. As the window manager may place the
 // restored window only after the program learnt of the restore, the windows
 // are restacked again each time the window manager reports its stacking
-// changed, until a stacking read after such a report agrees with the list.
+// changed (it may also raise the restored window again later, by its own
+// rules), until the windows change otherwise (one opened, minimised, restored
+// or closed), another program has the keys, or a few restacks had to raise
+// windows. Meanwhile a window the user activates comes to the front of the
+// list as ever, and the windows are restacked to it at once: the user's
+// choice is the last word. Nothing is raised while another program has the
+// keys.
 // Modal windows are not in the list: they stay in front by the window
 // manager's own rules.
 
@@ -40,8 +46,14 @@ public:
 
     // `w` activated (not restored): to the front; the first activation after
     // a minimise only in front of the windows the window manager stacks
-    // behind it (see WindowOrder.cpp).
+    // behind it (see WindowOrder.cpp). While a restore is being settled, the
+    // windows are restacked to the order at once.
     static void Activated(QWidget* w);
+
+    // A window of the program lost the keys and no other window of the
+    // program took them: if another program has them, a restore being
+    // settled is done with.
+    static void KeysLeft();
 
     // `w` minimised, or restored: it keeps its place.
     static void Minimised(QWidget* w);
@@ -65,12 +77,13 @@ public:
     // yet; those of a lower layer lie behind it anyway, and those of a
     // higher one in front of it.
     // After a restore the window manager may place (raise) the restored
-    // window only after this: the windows are restacked again at each report
-    // of the window manager that its stacking changed, until a stacking read
-    // after such a report (or after `front` was activated) agrees with the
-    // order, a window is opened, activated by the user, minimised, restored
-    // or closed, or a few reads were made (a window manager that keeps
-    // restacking the windows its own way is not fought with for ever).
+    // window only after this, and raise it again later: the windows are
+    // restacked again at each report of the window manager that its stacking
+    // changed, until a window is opened, minimised, restored or closed,
+    // another program has the keys, or a few restacks had to raise windows
+    // (a window manager that keeps restacking the windows its own way is not
+    // fought with for ever). Nothing is raised while another program's
+    // window has the keys.
     static void Restack(const QWidget* front = nullptr);
 };
 
