@@ -147,7 +147,7 @@ std::vector<Write> Writes() {
         {"letterhead, its company block", [](const QString&) { return CompanyBlockFile(App().AppDir); },
          SaveTheLetterhead, [](const QString& target) { return QStringList{FileNotWritten(target)}; },
          [] { return QString(); }, LetterheadFilesBefore, 100 * 1024},
-        {"letterhead, its company fields", [](const QString&) { return CompanyFile(App().AppDir); },
+        {"letterhead, its text", [](const QString&) { return LetterheadTextFile(App().AppDir); },
          SaveTheLetterhead, [](const QString& target) { return QStringList{FileNotWritten(target)}; },
          [] { return QString(); }, LetterheadFilesBefore},
     };

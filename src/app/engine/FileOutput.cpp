@@ -66,7 +66,12 @@ bool FilesKept::PutBack() {
         if (!k->link.isEmpty()) {
             const bool back =
                 std::rename(QFile::encodeName(k->link).constData(), QFile::encodeName(k->path).constData()) == 0;
-            if (back) k->link.clear();
+            // A file left as it was is the same file as its second name: the
+            // rename then leaves both, and the second goes here.
+            if (back) {
+                ::unlink(QFile::encodeName(k->link).constData());
+                k->link.clear();
+            }
             all = back && all;
         } else if (k->bytes) {
             all = WriteWholeFile(k->path, *k->bytes) && all;
