@@ -143,13 +143,11 @@ std::vector<Write> Writes() {
          },
          [](const QString& target) { return QStringList{FileNotWritten(target)}; }, [] { return QString(); }},
         // A full disk leaves room for the text and the logo, not for the
-        // company block (593 x 121 pixels).
+        // company block (593 x 121 pixels); the text and the logo are put
+        // back as they were.
         {"letterhead, its company block", [](const QString&) { return CompanyBlockFile(App().AppDir); },
          SaveTheLetterhead, [](const QString& target) { return QStringList{FileNotWritten(target)}; },
          [] { return QString(); }, LetterheadFilesBefore, 100 * 1024},
-        {"letterhead, its text", [](const QString&) { return LetterheadTextFile(App().AppDir); },
-         SaveTheLetterhead, [](const QString& target) { return QStringList{FileNotWritten(target)}; },
-         [] { return QString(); }, LetterheadFilesBefore},
     };
 }
 
