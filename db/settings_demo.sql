@@ -2838,8 +2838,6 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (5802, 1, 'E-mail office@kesto.exa
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5802, 2, 'E-mail office@kesto.example   Pagina web www.kesto.example');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5803, 1, 'Update finished: %1 queries ok, %2 queries failed, %3 queries were ignored.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5803, 2, 'Actualizare terminata: %1 comenzi reusite, %2 comenzi esuate, %3 comenzi ignorate.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5931, 1, 'The project header was saved, but the preferences file %1 could not be written.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (5931, 2, 'Antetul proiectului a fost salvat, dar fisierul de preferinte %1 nu a putut fi scris.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5930, 1, 'The project needs a name: type one.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5930, 2, 'Proiectul are nevoie de un nume: scrieti unul.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (5871, 1, 'New name of the project:');
@@ -3162,6 +3160,12 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6231, 1, 'The material list is fu
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6231, 2, 'Lista de materiale este plina: o pozitie nu poate avea mai mult de %1 linii de materiale. Lista este incompleta.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6232, 1, 'The grid of the position "%1" has %2 x %3 lines; openings are found only in grids of at most %4 lines each way.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6232, 2, 'Grila pozitiei "%1" are %2 x %3 linii; deschiderile se gasesc doar in grile de cel mult %4 linii pe fiecare directie.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6310, 1, 'the picture could not be encoded');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6310, 2, 'imaginea nu a putut fi codificata');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6311, 1, 'The project header was saved, but the preferences file "%1" could not be written: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6311, 2, 'Antetul proiectului a fost salvat, dar fisierul de preferinte "%1" nu a putut fi scris: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6312, 1, 'the files written before it could not all be put back as they were');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6312, 2, 'fisierele scrise inaintea lui nu au putut fi toate readuse cum erau');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6160, 1, 'the position "%1" it replaces could not be deleted: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6160, 2, 'pozitia "%1" pe care o inlocuieste nu a putut fi stearsa: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6161, 1, 'the position "%1" could not be read: %2');

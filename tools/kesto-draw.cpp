@@ -7,10 +7,9 @@
 // --thumbnail the small drawing of the positions list. Messages go to
 // standard error. Exit code 0 when the picture was written, 1 when the
 // position could not be loaded or drawn, 2 on a usage error.
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QImage>
 #include <QStringList>
 #include <cstdio>
@@ -20,6 +19,8 @@
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
+#include "app/engine/FileOutput.h"
 #include "app/engine/Messages.h"
 #include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
@@ -86,31 +87,20 @@ std::optional<Options> ParseArguments(QStringList args) {
     return o;
 }
 
-// Writes the picture as PNG. A regular file (or a new one) is written beside
-// the target and put in its place only when every byte was written, so a full
-// disk fails the write rather than leaving half a picture. Any other existing
-// target (a pipe, a terminal, /dev/stdout) is written directly: renaming a
-// file over it would fail, or replace the device node itself.
+// Writes the picture as PNG, whole or not at all (WriteWholeFile: a regular
+// file is put in place only once every byte is written; a pipe, a terminal
+// or /dev/stdout is written directly). False, with why in the program's words
+// (English: the tool has no language of its own), when it was not written.
 bool WritePicture(const QImage& image, const QString& path, QString& why) {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile()) {
-        QFile file(path);
-        const bool ok = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.flush() &&
-                        file.error() == QFileDevice::NoError;
-        if (!ok) why = file.errorString();
-        return ok;
-    }
-    QSaveFile file(path);
-    // (The flush is checked on its own: a buffered write that fails there is
-    // not seen by the commit.)
-    const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.flush() &&
-                         file.error() == QFileDevice::NoError;
-    if (!written || !file.commit()) {
-        why = file.errorString();
-        if (file.isOpen()) file.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        why = FileNotWritten(path, GetMessageOr(kMsgPictureNotEncoded, QStringLiteral("the picture could not be encoded")));
         return false;
     }
-    return true;
+    if (WriteWholeFile(path, bytes)) return true;
+    why = FileNotWritten(path);
+    return false;
 }
 
 int Run(tool::ToolSession& session, const Options& o) {
@@ -149,7 +139,7 @@ int Run(tool::ToolSession& session, const Options& o) {
     for (const QString& fault : faults) Dialogs().Message(fault);
     QString why;
     if (!WritePicture(image, o.out, why)) {
-        Err(QStringLiteral("cannot write %1: %2").arg(o.out, why));
+        Err(why);
         return kExitFailed;
     }
     return kExitOk;

@@ -740,7 +740,8 @@ void TF_Main::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    S.FormClose();
+    // The settings not kept for the next start are told before the end.
+    if (!S.FormClose()) Dialogs().Message(FileNotWritten(S.ConfigPath()), QString(), MsgIcon::Error);
     e->accept();
     QCoreApplication::quit();
 }

@@ -13,6 +13,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/Main.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/Splash.h"
 #include "app/widgets/SharedPrinter.h"
@@ -46,7 +47,8 @@ void AskForMissingDatabases(AppState& state) {
         if (AskForDatabase(state, which)) chosen = true;
         else StartupAborted = true;
     }
-    if (chosen) state.FinishStart();
+    if (chosen && !state.FinishStart())
+        Dialogs().Message(FileNotWritten(state.ConfigPath()), QString(), MsgIcon::Error);
 }
 
 void CreateStartupForms(AppState& state) {

@@ -7,6 +7,7 @@
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -156,6 +157,24 @@ TEST_F(ChangeLogFixture, UnwritableLogIsReported) {
     state.UpdateLogPath = dir.File("no-such-folder/update.log");
     EXPECT_FALSE(AppendChangeLog(QStringLiteral("DELETE FROM T"), messages));
     EXPECT_EQ(messages.Texts, QStringList{"Cannot open update log file for writing"});
+}
+
+// A disk that fills up in the middle of the lines: told, and the log is
+// left as it was, with no line cut short for a replay to run.
+TEST_F(ChangeLogFixture, ALogTheDiskCannotTakeIsLeftAsItWas) {
+    ASSERT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T"), messages));
+    const QByteArray before = ReadFile(state.UpdateLogPath);
+    {
+        const test::ScopedFileSizeLimit disk(before.size() + 20);
+        EXPECT_FALSE(AppendChangeLog(QStringList{QStringLiteral("DELETE FROM T WHERE K = 1"),
+                                                 QStringLiteral("DELETE FROM T WHERE K = 2")},
+                                     messages));
+    }
+    EXPECT_EQ(messages.Texts, QStringList{"Cannot open update log file for writing"});
+    EXPECT_EQ(ReadFile(state.UpdateLogPath), before);
+    messages.Texts.clear();
+    EXPECT_TRUE(AppendChangeLog(QStringLiteral("DELETE FROM T WHERE K = 3"), messages)) << "the log goes on";
+    EXPECT_EQ(ReadFile(state.UpdateLogPath), before + "DELETE FROM T WHERE K = 3;\n");
 }
 
 TEST_F(ChangeLogFixture, ABatchWritesOnlyWhenItsWorkHasLanded) {

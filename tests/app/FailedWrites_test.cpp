@@ -1,8 +1,9 @@
 // Every write the user starts lands whole or not at all: against a full disk
 // and against a place that cannot take the file, no word of success, one
 // message naming the file and the cause in the user's language, no file or
-// part of one left, and the program goes on (the same write lands once the
-// fault is gone). A project deleted whose folder stays is told so.
+// part of one left, the files of a set written before it as they were, and
+// the program goes on (the same write lands once the fault is gone). A
+// project deleted whose folder stays is told so.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QImage>
+#include <QTextEdit>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "app/Help.h"
@@ -23,7 +27,11 @@
 #include "exchange/Export.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/Files.h"
 #include "projects/Filenew.h"
+#include "reports/output/Antet.h"
+#include "reports/output/engine/LetterheadFiles.h"
+#include "reports/output/engine/ReportTexts.h"
 #include "app/widgets/FormRegistry.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
@@ -45,6 +53,13 @@ struct Write {
     std::function<QStringList(const QString& target)> told;
     // A word of success after a write that landed, if the write gives one.
     std::function<QString()> success;
+    // The files of its set written before it (in that order), each to be as
+    // it was after the failure: the test gives each bytes of its own but
+    // the last, which is not there.
+    QStringList (*earlier)(const QString& target) = [](const QString&) { return QStringList(); };
+    // The room a full disk leaves for each file (a file of the set written
+    // before it may fit).
+    qint64 room = 0;
 };
 
 struct WritesTest : test::DemoStateFixture {
@@ -64,6 +79,25 @@ struct WritesTest : test::DemoStateFixture {
 QStringList ExactlyFileNotWritten(const QString& target) {
     // A full disk may be known as such (the database said so) or only as the system's refusal.
     return {FileNotWritten(target), FileNotWritten(target, DiskFullCause())};
+}
+
+// The letterhead, saved as the user saves it: the five fields it asks for
+// filled in, a text and a logo.
+void SaveTheLetterhead(ScriptedDialogs&, const QString&) {
+    TF_Antet form;
+    form.show();
+    for (int i = 1; i <= 5; ++i) form.Edit[size_t(i)]->setText(QStringLiteral("Field %1").arg(i));
+    form.re->setPlainText(QStringLiteral("Aluminium windows and doors"));
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    form.SetLogo(logo);
+    form.saveClick();
+}
+
+QStringList LetterheadFilesBefore(const QString& target) {
+    const QString dir = App().AppDir;
+    QStringList set{LetterheadTextFile(dir), LogoFile(dir), CompanyBlockFile(dir), CompanyFile(dir)};
+    return set.mid(0, set.indexOf(target));
 }
 
 std::vector<Write> Writes() {
@@ -108,6 +142,12 @@ std::vector<Write> Writes() {
              AskDealerPriceAddition();
          },
          [](const QString& target) { return QStringList{FileNotWritten(target)}; }, [] { return QString(); }},
+        // A full disk leaves room for the text and the logo, not for the
+        // company block (593 x 121 pixels); the text and the logo are put
+        // back as they were.
+        {"letterhead, its company block", [](const QString&) { return CompanyBlockFile(App().AppDir); },
+         SaveTheLetterhead, [](const QString& target) { return QStringList{FileNotWritten(target)}; },
+         [] { return QString(); }, LetterheadFilesBefore, 100 * 1024},
     };
 }
 
@@ -130,10 +170,21 @@ TEST_F(WritesTest, AWriteThatFailsIsToldOnceAndLeavesNothing) {
                 const QString targetFolder = QFileInfo(target).absolutePath();
                 QFile::remove(target);
                 if (!full) ASSERT_TRUE(QDir().mkpath(target));
+                // The files of its set written before it: each its own bytes,
+                // the last not there.
+                const QStringList earlier = w.earlier(target);
+                std::vector<std::optional<QByteArray>> kept;
+                for (const QString& f : earlier) {
+                    QFile::remove(f);
+                    kept.emplace_back();
+                    if (f == earlier.last()) continue;
+                    kept.back() = QString("kept %1, %2").arg(QFileInfo(f).fileName()).arg(scratch).toUtf8();
+                    ASSERT_TRUE(WriteFileAtomically(f, *kept.back(), loadNotes));
+                }
                 const QStringList before = Entries(targetFolder);
                 dialogs.Clear();
                 if (full) {
-                    const test::ScopedFileSizeLimit disk(0);
+                    const test::ScopedFileSizeLimit disk(w.room);
                     w.run(dialogs, target);
                 } else {
                     w.run(dialogs, target);
@@ -148,6 +199,12 @@ TEST_F(WritesTest, AWriteThatFailsIsToldOnceAndLeavesNothing) {
                 }
                 // Nothing left: no file, no part of one, no save file beside it.
                 EXPECT_EQ(Entries(targetFolder), before);
+                // The files of its set as they were.
+                for (size_t i = 0; i < kept.size(); ++i) {
+                    QByteArray now;
+                    EXPECT_EQ(ReadWholeFile(earlier[int(i)], now) ? std::optional(now) : std::nullopt, kept[i])
+                        << qPrintable(earlier[int(i)]);
+                }
                 if (full) EXPECT_FALSE(QFileInfo::exists(target));
 
                 // The program goes on: with the fault gone the same write lands whole.
@@ -161,6 +218,50 @@ TEST_F(WritesTest, AWriteThatFailsIsToldOnceAndLeavesNothing) {
             }
         }
     }
+}
+
+// The settings written as the main window closes ("kesto.cfg") onto a full
+// disk or with a folder in their place: told once as the program ends,
+// naming the file and why in the user's language; nothing left.
+TEST_F(WritesTest, SettingsNotWrittenAtTheEndAreTold) {
+    const QString config = state.ConfigPath();
+    for (const int lang : {1, 2}) {
+        for (const Fault fault : {Fault::FullDisk, Fault::FolderInPlace}) {
+            const bool full = fault == Fault::FullDisk;
+            SCOPED_TRACE(QString("%1, language %2").arg(full ? "full disk" : "folder in place").arg(lang).toStdString());
+            // The end closes the databases: each round opens them again.
+            if (!state.ADOConnection2.IsConnected()) state.FormCreate(dir.Path());
+            CollectedMessages loadNotes;
+            ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+            QFile::remove(config);
+            if (!full) ASSERT_TRUE(QDir().mkpath(config));
+            const QStringList before = Entries(dir.Path());
+            state.ConfigSaved = false;
+            TF_Main main(state);
+            dialogs.Clear();
+            {
+                std::optional<test::ScopedFileSizeLimit> disk;
+                if (full) disk.emplace(0);
+                main.close();
+            }
+            const QString expected = FileNotWritten(config, GetMessage(full ? kMsgFileWriteRefused : kMsgFolderInPlaceOfFile));
+            EXPECT_EQ(dialogs.Messages(), QStringList{expected});
+            EXPECT_TRUE(expected.startsWith(lang == 1 ? "The file" : "Fisierul"));
+            EXPECT_EQ(Entries(dir.Path()), before);
+            if (!full) ASSERT_TRUE(QDir().rmdir(config));
+            EXPECT_FALSE(QFileInfo::exists(config));
+        }
+    }
+    // With room the end writes it and says nothing.
+    state.FormCreate(dir.Path());
+    state.ConfigSaved = false;
+    {
+        TF_Main main(state);
+        dialogs.Clear();
+        main.close();
+    }
+    EXPECT_EQ(dialogs.Messages(), QStringList());
+    EXPECT_GT(QFileInfo(config).size(), 0);
 }
 
 // File > Delete of a project whose folder cannot be removed: the project is

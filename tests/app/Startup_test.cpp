@@ -1,12 +1,14 @@
 // The start-up form asks for a database that could not be connected: the
 // message, the file choice, the database's own reason for a file that is not
 // it, and the configuration written with the chosen file.
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
 #include "app/engine/AppState.h"
 #include "app/engine/Config.h"
+#include "app/engine/FileCause.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
@@ -106,5 +108,23 @@ TEST_F(StartupQuestions, ChosenDatabaseIsStoredWithTheFinalValuesAndEndStillWrit
     EXPECT_EQ(written.LastProject, 9);
 }
 
+// A chosen database whose configuration cannot be written (a folder in the
+// place of "kesto.cfg"): told once, naming the file and why, and the start
+// goes on with the chosen database.
+TEST_F(StartupQuestions, AChosenDatabaseThatCannotBeKeptIsTold) {
+    dir.MakeSettingsDb();
+    dir.MakeProjectsDb(QStringLiteral("chosen.mdb"));
+    ASSERT_TRUE(QDir().mkpath(dir.File("kesto.cfg")));
+    dialogs.AnswerFile(dir.File("chosen.mdb"));
+    AppState s;
+    Start(s);
+    EXPECT_FALSE(StartupAborted);
+    EXPECT_TRUE(s.ADOConnection1.IsConnected());
+    ASSERT_FALSE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(dialogs.Messages().last(), FileNotWritten(dir.File("kesto.cfg")));
+    // (FileNotWritten names the cause: the folder in its place.)
+    EXPECT_EQ(dialogs.Messages().count(FileNotWritten(dir.File("kesto.cfg"))), 1);
+    EXPECT_FALSE(s.FormClose()) << "the end says it was not written either";
+}
 
 }  // namespace

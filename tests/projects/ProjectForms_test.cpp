@@ -1362,7 +1362,7 @@ TEST_F(ProjectForms, TheHeaderRefusesAGeneralDiscountOutsideItsRange) {
 // A header whose preferences file cannot be written is stored all the same:
 // the dialog closes as after a good save (a new project's positions list
 // opens), and a warning titled with the header's name says, in the chosen
-// language, that the preferences file could not be written.
+// language, that the preferences file could not be written, and why.
 TEST_F(ProjectForms, AHeaderWhosePreferencesFileCannotBeWrittenIsStoredAndSaysSo) {
     for (const int lang : {1, 2}) {
         SCOPED_TRACE(lang);
@@ -1377,9 +1377,12 @@ TEST_F(ProjectForms, AHeaderWhosePreferencesFileCannotBeWrittenIsStoredAndSaysSo
             ASSERT_EQ(dialogs.Log().size(), 1u) << qPrintable(dialogs.Messages().join(" | "));
             const ScriptedDialogs::Asked& told = dialogs.Log()[0];
             EXPECT_EQ(told.kind, "message");
-            EXPECT_EQ(told.text, GetMessage(kMsgPreferencesNotWritten).arg(path));
+            EXPECT_EQ(told.text, GetMessage(kMsgPreferencesFileNotWritten).arg(path, GetMessage(kMsgFolderInPlaceOfFile)));
             EXPECT_TRUE(told.text.contains(lang == 1 ? "was saved, but the preferences file"
                                                      : "a fost salvat, dar fisierul de preferinte"))
+                << qPrintable(told.text);
+            EXPECT_TRUE(told.text.endsWith(lang == 1 ? ": a folder of that name is in its place."
+                                                     : ": in locul lui se afla un dosar cu acelasi nume."))
                 << qPrintable(told.text);
             EXPECT_EQ(told.caption, form->windowTitle());
         };

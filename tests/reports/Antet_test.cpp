@@ -133,7 +133,10 @@ TEST_F(AntetTest, AFileThatCannotBeWrittenKeepsTheEditorOpen) {
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages().first().contains(QStringLiteral("antetre.bmp")));
-    EXPECT_TRUE(Exists("antet.bmp"));
+    // The set lands whole or not at all: the files written before the one
+    // that failed were not there, and are not now.
+    EXPECT_FALSE(Exists("antet.rt"));
+    EXPECT_FALSE(Exists("antet.bmp"));
     EXPECT_FALSE(Exists("mycompany.txt"));  // the files after the failed one are not written
 }
 

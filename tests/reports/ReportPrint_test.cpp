@@ -10,6 +10,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QFontInfo>
+#include <QImage>
 #include <QProcess>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -360,15 +361,15 @@ TEST_F(ReportPrintTest, FilesThatCannotBeWrittenAreToldAndLeaveNothing) {
     }
 }
 
-// kesto-calc's PDF files: exit 1, the file and the cause on standard error,
-// no file left.
-TEST(FilesNotWrittenByTheTool, ReportAndSheetExitOneAndLeaveNoFile) {
+// kesto-calc's PDF files and kesto-draw's picture: exit 1, the file and the
+// cause on standard error, no file left.
+TEST(FilesNotWrittenByTheTools, AReportASheetOrAPictureExitsOneAndLeavesNoFile) {
     test::ProgramFolder folder;
     folder.MakeProjectsDb("db1.mdb", true);
     folder.MakeSettingsDb("db2.mdb", true);
     ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
     {
-        // The English texts of the causes, as the tool tells them.
+        // The English texts of the causes, as the tools tell them.
         AppState state;
         ASSERT_TRUE(state.ADOConnection2.Open(folder.File(QStringLiteral("db2.mdb"))));
         CollectedMessages notes;
@@ -376,37 +377,42 @@ TEST(FilesNotWrittenByTheTool, ReportAndSheetExitOneAndLeaveNoFile) {
     }
     const struct {
         const char* name;
+        const char* tool;
         QStringList arguments;
+        const char* file;
     } runs[] = {
-        {"--report", {QStringLiteral("--report"), folder.File("db1.mdb"), QStringLiteral("Demo")}},
-        {"--sheet", {QStringLiteral("--sheet"), folder.File("db1.mdb"), QStringLiteral("Demo"), QStringLiteral("F1")}},
+        {"--report", "kesto-calc", {QStringLiteral("--report"), folder.File("db1.mdb"), QStringLiteral("Demo")}, "r.pdf"},
+        {"--sheet", "kesto-calc",
+         {QStringLiteral("--sheet"), folder.File("db1.mdb"), QStringLiteral("Demo"), QStringLiteral("F1")}, "r.pdf"},
+        {"kesto-draw", "kesto-draw", {folder.File("db1.mdb"), QStringLiteral("Demo"), QStringLiteral("W3")}, "w.png"},
     };
     const QString out = folder.File("targets");
     for (const auto& run : runs) {
-        const auto calc = [&](const QString& pdf, qint64 limit) {
+        const auto start = [&](const QString& file, qint64 limit) {
             auto p = std::make_unique<QProcess>();
             p->setChildProcessModifier([limit] {
                 if (limit > 0) test::ScopedFileSizeLimit::Apply(limit);
             });
-            p->start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), run.arguments + QStringList{pdf});
+            p->start(QStringLiteral(KESTO_BINARY_DIR "/bin/") + QLatin1String(run.tool), run.arguments + QStringList{file});
             EXPECT_TRUE(p->waitForFinished(300000));
             return p;
         };
+        const bool pdf = QLatin1String(run.file).endsWith(QLatin1String(".pdf"));
         QDir(out).removeRecursively();
         QDir().mkpath(out);
-        const QString whole = out + QStringLiteral("/whole.pdf");
-        const auto first = calc(whole, 0);
+        const QString whole = out + QStringLiteral("/whole-") + QLatin1String(run.file);
+        const auto first = start(whole, 0);
         ASSERT_EQ(first->exitCode(), 0) << run.name << first->readAllStandardError().toStdString();
-        ASSERT_TRUE(IsWholePdfFile(whole)) << run.name;
+        ASSERT_TRUE(pdf ? IsWholePdfFile(whole) : !QImage(whole).isNull()) << run.name;
         const qint64 size = QFileInfo(whole).size();
         for (const Target& target : kTargets) {
             const std::string row = std::string(run.name) + " onto " + target.name;
             QDir(out).removeRecursively();
             QDir().mkpath(out);
-            const QString path = MakeFault(out, QStringLiteral("r.pdf"), target.fault);
+            const QString path = MakeFault(out, QLatin1String(run.file), target.fault);
             if (path.isEmpty()) continue;  // no device can be made here
             const QStringList before = Listing(out);
-            const auto p = calc(path, target.fault == Fault::FullDisk ? size / 2 : 0);
+            const auto p = start(path, target.fault == Fault::FullDisk ? size / 2 : 0);
             EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << row;
             EXPECT_EQ(p->exitCode(), 1) << row;
             const QString err = QString::fromUtf8(p->readAllStandardError());

@@ -128,26 +128,26 @@ void AppState::FormCreate(const QString& appDir) {
     FinishStart();
 }
 
-void AppState::FinishStart() {
+bool AppState::FinishStart() {
     if (LoadedConfig.LastProject != -1) LastProject = LoadedConfig.LastProject;
     // A database chosen by dialog is stored now that every value is in place.
-    WritePendingConfig();
+    return WritePendingConfig();
 }
 
-void AppState::WritePendingConfig() {
-    if (!configWritePending_) return;
+bool AppState::WritePendingConfig() {
+    if (!configWritePending_) return true;
     configWritePending_ = false;
-    WriteConfig();
+    return WriteConfig();
 }
 
-void AppState::FormClose() {
+bool AppState::FormClose() {
     // The lookup tables and the connections they keep, when they
     // are this state's own.
     if (ADOConnection1.IsConnected() && ProjectsConnection == &ADOConnection1) CloseProjectsConnection();
     if (ADOConnection2.IsConnected() && SettingsConnection == &ADOConnection2) CloseCatalogLookups();
     ADOConnection1.Close();
     ADOConnection2.Close();
-    if (!ConfigSaved) WriteConfig();
+    return ConfigSaved || WriteConfig();
 }
 
 bool AppState::ReadConfig() {

@@ -73,9 +73,11 @@ struct AppState {
     void FormCreate(const QString& appDir);
     // The end of the start once the databases are connected: the last project
     // of "kesto.cfg" and the configuration written when a file was chosen.
-    void FinishStart();
-    // Closes the connections and writes "kesto.cfg" unless it was written in this run.
-    void FormClose();
+    // False when that configuration could not be written (the caller tells).
+    bool FinishStart();
+    // Closes the connections and writes "kesto.cfg" unless it was written in
+    // this run. False when it could not be written (the caller tells).
+    bool FormClose();
 
     bool ReadConfig();
     bool WriteConfig();
@@ -91,8 +93,8 @@ struct AppState {
     // the database's reason) when it cannot be opened as that database.
     bool ConnectChosenDb(Which which, const QString& path, MessageSink& messages);
     // Applies a configuration chosen by dialog once the main window has taken
-    // over its values (see ConnectProjectsDb).
-    void WritePendingConfig();
+    // over its values (see ConnectProjectsDb). False when it could not be written.
+    bool WritePendingConfig();
 
     // The folder of one project's position files, or empty when the name would
     // leave the projects folder.

@@ -109,7 +109,9 @@ bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStri
                      MessageSink& messages) {
     if (statements.isEmpty()) return true;
     QFile f(logPath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    // Unbuffered: a write the disk takes only in part is seen here, and what
+    // it left of a line is cut off again below.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         messages.Message(QStringLiteral("Cannot open update log file for writing"));
         return false;
     }
@@ -126,7 +128,10 @@ bool AppendChangeLog(const QString& logPath, bool administratorMode, const QStri
         line.replace(QLatin1Char('\r'), QLatin1Char(' '));
         bytes += (line + QStringLiteral(";\n")).toUtf8();
     }
+    const qint64 before = f.size();
     const bool ok = f.write(bytes) == bytes.size() && f.flush();
+    // A line cut short would be run as a statement of its own at a replay.
+    if (!ok) f.resize(before);
     f.close();
     if (!ok) messages.Message(QStringLiteral("Cannot open update log file for writing"));
     return ok;

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace kesto {
 
@@ -23,5 +25,33 @@ bool WriteWholeFile(const QString& path, const QByteArray& data);
 // pointer and "%%EOF", and the pointer leads to the cross-reference table
 // (a file cut short, or with a piece missing, fails).
 bool IsWholePdfFile(const QString& path);
+
+// What the files of a set held before the set is written, to put back when a
+// later file of the set cannot be written: the set then lands whole or not
+// at all. A file kept is linked under a second name beside it, so that
+// putting it back takes no room on a full disk (its bytes are read instead
+// where the file system links nothing); the second names go with this.
+class FilesKept {
+public:
+    FilesKept() = default;
+    ~FilesKept();
+    FilesKept(const FilesKept&) = delete;
+    FilesKept& operator=(const FilesKept&) = delete;
+
+    // Keeps what `path` holds now, or that it is not there. False when it is
+    // there but cannot be kept (it could not be put back).
+    bool Keep(const QString& path);
+    // Puts every kept file back as it was, the last kept first; a file that
+    // was not there is removed. False when one could not be put back.
+    bool PutBack();
+
+private:
+    struct Kept {
+        QString path;
+        QString link;                     // its second name, if it was linked
+        std::optional<QByteArray> bytes;  // else its bytes; neither: it was not there
+    };
+    std::vector<Kept> kept_;
+};
 
 }  // namespace kesto

@@ -168,9 +168,6 @@ inline constexpr int kMsgFooterPhones = 5801;
 inline constexpr int kMsgFooterAddresses = 5802;
 // What a replay of a change log did (%1 statements ok, %2 failed, %3 ignored).
 inline constexpr int kMsgUpdateFinished = 5803;
-// A project header stored whose preferences file could not be written (%1
-// the file).
-inline constexpr int kMsgPreferencesNotWritten = 5931;
 // A new project's name left empty (File > New, the import's new name).
 inline constexpr int kMsgProjectNeedsName = 5930;
 // The import's question for another name of a project whose name is refused.
@@ -287,6 +284,12 @@ inline constexpr int kMsgRemovalRefused = 6305;
 inline constexpr int kMsgFolderIsALink = 6306;
 inline constexpr int kMsgEarlierProjectFolder = 6307;
 inline constexpr int kMsgFileNotRemoved = 6308;
+// Why a file was not written: its picture could not be encoded; the files of
+// its set written before it could not all be put back. A project header
+// stored whose preferences file could not be written (%1 the file, %2 why).
+inline constexpr int kMsgPictureNotEncoded = 6310;
+inline constexpr int kMsgPreferencesFileNotWritten = 6311;
+inline constexpr int kMsgSetNotPutBack = 6312;
 
 // A write to the catalog the database refused, named by what was not stored
 // (the last % the database's reason): an item group's message (%1 the

@@ -802,10 +802,10 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
         !WriteFileAtomically(prefPath,
                              EncodePreferencesFile(nr, p, discounts, QString::number(generalDiscount.value_or(0))),
                              why))
-        messages.Message(GetMessageOr(kMsgPreferencesNotWritten,
-                                      QStringLiteral("The project header was saved, but the preferences file %1 "
-                                                     "could not be written."))
-                             .arg(prefPath),
+        messages.Message(GetMessageOr(kMsgPreferencesFileNotWritten,
+                                      QStringLiteral("The project header was saved, but the preferences file \"%1\" "
+                                                     "could not be written: %2."))
+                             .arg(prefPath, FileUnwritableCause(prefPath)),
                          MsgIcon::Warning);
 
     s.ProjectDesign = g.PG_DESIGN;

@@ -260,7 +260,8 @@ TEST_F(DemoDraw, ToolWritesThePicture) {
                {folder.File("db1.mdb"), "Demo", "W2", folder.File(QStringLiteral("full.png"))});
     ASSERT_TRUE(full.waitForFinished(120000));
     EXPECT_EQ(full.exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(full.readAllStandardError()).contains(QStringLiteral("cannot write")));
+    EXPECT_TRUE(QString::fromUtf8(full.readAllStandardError())
+                    .contains(QStringLiteral("\"%1\" could not be written: ").arg(folder.File(QStringLiteral("full.png")))));
     EXPECT_FALSE(QFile::exists(folder.File(QStringLiteral("full.png"))));
 }
 

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "app/engine/FileCause.h"
+#include "app/engine/FileOutput.h"
+#include "app/engine/Messages.h"
 #include "platform/Files.h"
 #include "reports/output/engine/ReportTexts.h"
 
@@ -62,19 +65,35 @@ bool ReadLetterheadText(const QString& path, QString* html) {
 }
 
 bool SaveLetterhead(const QString& appDir, const LetterheadFiles& files, MessageSink& messages) {
-    const auto unencoded = [&](const QString& path) {
-        messages.Message(QStringLiteral("File could not be written: %1\nThe picture could not be encoded.").arg(path),
-                         MsgIcon::Error);
-        return false;
-    };
-    if (!WriteReportFile(LetterheadTextFile(appDir), files.Html.toUtf8(), messages)) return false;
     const QByteArray logo = BmpBytes(files.Logo);
-    if (logo.isEmpty()) return unencoded(LogoFile(appDir));
-    if (!WriteReportFile(LogoFile(appDir), logo, messages)) return false;
     const QByteArray block = BmpBytes(files.CompanyBlock);
-    if (block.isEmpty()) return unencoded(CompanyBlockFile(appDir));
-    if (!WriteReportFile(CompanyBlockFile(appDir), block, messages)) return false;
-    return WriteCompanyFields(CompanyFile(appDir), files.Fields, messages);
+    // A picture that cannot be encoded stops the save before any file is written.
+    for (const auto& [path, bytes] : {std::pair{LogoFile(appDir), logo}, std::pair{CompanyBlockFile(appDir), block}})
+        if (bytes.isEmpty()) {
+            messages.Message(
+                FileNotWritten(path, GetMessageOr(kMsgPictureNotEncoded, QStringLiteral("the picture could not be encoded"))),
+                MsgIcon::Error);
+            return false;
+        }
+    const std::pair<QString, QByteArray> set[] = {
+        {LetterheadTextFile(appDir), files.Html.toUtf8()},
+        {LogoFile(appDir), logo},
+        {CompanyBlockFile(appDir), block},
+        {CompanyFile(appDir), CompanyFieldsBytes(files.Fields)},
+    };
+    // The four files land together or not at all: those written before one
+    // that fails are put back as they were, then the failure is told.
+    FilesKept kept;
+    for (const auto& [path, bytes] : set) {
+        if (kept.Keep(path) && WriteWholeFile(path, bytes)) continue;
+        QStringList cause{FileUnwritableCause(path)};
+        if (!kept.PutBack())
+            cause << GetMessageOr(kMsgSetNotPutBack,
+                                  QStringLiteral("the files written before it could not all be put back as they were"));
+        messages.Message(FileNotWritten(path, AsCause(cause)), MsgIcon::Error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kesto

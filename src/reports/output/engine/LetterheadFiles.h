@@ -41,8 +41,9 @@ struct LetterheadFiles {
 };
 
 // Writes "antet.rt", "antet.bmp", "antetre.bmp" and "mycompany.txt" in that
-// order, each whole or not at all; stops at the first file that cannot be
-// written and returns false, having told `messages` which file and why.
+// order, the four together or none: at the first file that cannot be written
+// the files written before it are put back as they were, `messages` is told
+// once which file and why, and false is returned.
 bool SaveLetterhead(const QString& appDir, const LetterheadFiles& files, MessageSink& messages);
 
 }  // namespace kesto

@@ -36,10 +36,16 @@ bool WriteReportFile(const QString& path, const QByteArray& data, MessageSink& m
     return false;
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines, MessageSink& messages) {
+namespace {
+QByteArray TextLinesBytes(const QStringList& lines) {
     QByteArray out;
     for (const QString& line : lines) out += line.toUtf8() + "\r\n";
-    return WriteReportFile(path, out, messages);
+    return out;
+}
+}  // namespace
+
+bool WriteTextLines(const QString& path, const QStringList& lines, MessageSink& messages) {
+    return WriteReportFile(path, TextLinesBytes(lines), messages);
 }
 
 bool WriteTypedText(const QString& path, const QString& text, MessageSink& messages) {
@@ -71,11 +77,15 @@ bool ReadCompanyFields(const QString& path, QStringList* fields) {
     return true;
 }
 
-bool WriteCompanyFields(const QString& path, const QStringList& fields, MessageSink& messages) {
+QByteArray CompanyFieldsBytes(const QStringList& fields) {
     QStringList lines = fields.mid(0, kCompanyFieldCount);
     while (lines.size() < kCompanyFieldCount) lines << QString();
     for (QString& l : lines) l.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    return WriteTextLines(path, lines, messages);
+    return TextLinesBytes(lines);
+}
+
+bool WriteCompanyFields(const QString& path, const QStringList& fields, MessageSink& messages) {
+    return WriteReportFile(path, CompanyFieldsBytes(fields), messages);
 }
 
 int FirstMissingCompanyField(const QStringList& fields) {

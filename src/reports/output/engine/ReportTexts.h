@@ -44,6 +44,8 @@ QString CompanyFile(const QString& appDir);  // appDir + "mycompany.txt"
 // The eight fields; missing lines are empty. False when the file is missing.
 bool ReadCompanyFields(const QString& path, QStringList* fields);
 bool WriteCompanyFields(const QString& path, const QStringList& fields, MessageSink& messages);
+// The bytes WriteCompanyFields writes.
+QByteArray CompanyFieldsBytes(const QStringList& fields);
 // Index (0..4) of the first of the five mandatory fields that is empty once
 // blanks and control characters around it are removed; -1 when all are filled.
 int FirstMissingCompanyField(const QStringList& fields);
