@@ -318,5 +318,11 @@ inline constexpr int kMsgSourceLanguageMissing = 6185;
 inline constexpr int kMsgFirstLanguageKept = 6186;
 inline constexpr int kMsgLanguageInUseKept = 6187;
 inline constexpr int kMsgSheetWithoutRows = 6188;
+// A position's added materials the database refused (%1 the position, %2 the
+// database's reason); a group's heading beyond the message table's maximum
+// (%1 the maximum); makers' codes that name several items (%1 the codes).
+inline constexpr int kMsgAddedMaterialsNotSaved = 6189;
+inline constexpr int kMsgMessageTableFull = 6190;
+inline constexpr int kMsgMakerCodeAmbiguous = 6191;
 
 }  // namespace kesto
