@@ -3214,6 +3214,12 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6187, 1, 'The language in use can
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6187, 2, 'Limba folosita nu poate fi stearsa.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6188, 1, 'The sheet holds no rows to import; the language keeps its texts.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6188, 2, 'Foaia nu are randuri de importat; limba isi pastreaza textele.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6189, 1, 'The added materials of the position "%1" were not saved: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6189, 2, 'Materialele adaugate ale pozitiei "%1" nu au fost salvate: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6190, 1, 'The message table holds its maximum of %1 messages: the group''s heading is shown after the program is started again.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6190, 2, 'Tabelul de mesaje are deja numarul maxim de %1 mesaje: titlul grupei va fi afisat dupa repornirea programului.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6191, 1, 'The maker''s code %1 names several items: each row of it updated one of them, in the order the export lists them.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6191, 2, 'Codul de fabricant %1 denumeste mai multe articole: fiecare rand cu acest cod a actualizat unul dintre ele, in ordinea din export.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6350, 1, 'The colour "%1" was not saved: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6350, 2, 'Culoarea "%1" nu a fost salvata: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6351, 1, 'The item "%1" was not saved: %2');

@@ -186,7 +186,8 @@ bool TF_AddMat::SaveMaterials() {
         rows << row;
     }
     AppState& s = App();
-    const AddedMaterialTexts texts{GetMessage(2), GetMessage(3), GetMessage(4), GetMessage(103)};
+    const AddedMaterialTexts texts{GetMessage(2), GetMessage(3), GetMessage(4), GetMessage(103),
+                                   Session->EditedPosition().POS_NAME};
     KeepOpen = !SaveAddedMaterials(s.ADOConnection1, s.ADOConnection2, Session->EditedPosition().POS_NR, rows, texts,
                                    DialogsSink());
     return !KeepOpen;

@@ -70,7 +70,10 @@ void TF_SetHelp::showEvent(QShowEvent* e) {
 }
 
 void TF_SetHelp::Requery() {
-    const QStringList codes = SetHelpCodes(App().ADOConnection2);
+    // Dialogs that cannot be read are told so; the list keeps what it showed.
+    const std::optional<QStringList> read = SetHelpCodes(App().ADOConnection2, DialogsSink());
+    if (!read) return;
+    const QStringList& codes = *read;
     grid->setRowCount(int(codes.size()));
     for (int r = 0; r < int(codes.size()); ++r) grid->setItem(r, 0, new QTableWidgetItem(codes[r]));
 }
@@ -86,7 +89,7 @@ void TF_SetHelp::MyButton1Click() {
     SetHelpItems list;
     SetHelpTree tree;
     if (!LoadSetHelp(db, list, code)) {
-        Dialogs().Message(db.LastError(), GetMessage(15), MsgIcon::Error);
+        Dialogs().Message(SetHelpNotRead(db), GetMessage(15), MsgIcon::Error);
         return;
     }
     BuildSetHelpTree(list, tree);
@@ -110,14 +113,16 @@ void TF_SetHelp::MyButton2Click() {
     Database& db = App().ADOConnection2;
     SetHelpItems list;
     if (!LoadSetHelp(db, list, code)) {
-        Dialogs().Message(db.LastError(), GetMessage(15), MsgIcon::Error);
+        Dialogs().Message(SetHelpNotRead(db), GetMessage(15), MsgIcon::Error);
         return;
     }
     const std::optional<QString> answer =
         Dialogs().InputText(QStringLiteral("New Code"), QStringLiteral("New Code"), QString());
     if (!answer || answer->isEmpty()) return;
     // A dialog of that code is replaced only when the user says so.
-    if (SetHelpCodeExists(db, *answer) &&
+    const std::optional<bool> taken = SetHelpCodeExists(db, *answer, DialogsSink());
+    if (!taken) return;
+    if (*taken &&
         !Dialogs().AskYesNo(GetMessage(4003) + QStringLiteral("\n") + *answer, QString(), MsgIcon::Question, Answer::No))
         return;
     list.Code = *answer;

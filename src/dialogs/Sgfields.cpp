@@ -579,7 +579,10 @@ void TF_SgFields::EditRowProperties(int row) {
     const std::optional<QString> code = SetDialogCode(*settings, r.Cells[kFieldSet]);
     if (!code) return;
     SetHelpItems list;
-    if (!LoadSetHelp(*settings, list, *code)) return;
+    if (!LoadSetHelp(*settings, list, *code)) {
+        Dialogs().Message(SetHelpNotRead(*settings), GetMessage(15), MsgIcon::Error);
+        return;
+    }
     SetHelpTree tree;
     BuildSetHelpTree(list, tree);
     const std::optional<QString> answered = RunPropertyDialog(this, tree, r.Properties);

@@ -26,6 +26,7 @@
 #include "catalog/engine/SetsRebuild.h"
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
+#include "support/RefusedReads.h"
 
 using namespace kesto;
 using Button = RecordEditor::Button;
@@ -478,6 +479,24 @@ TEST_F(GlassTest, CodesOfTheSeriesAndTheGlassItemsContainingACode) {
     EXPECT_EQ(items("G33"), QStringList({"G33.1"}));
     EXPECT_EQ(items(""), QStringList());
     EXPECT_EQ(items("' OR '1'='1"), QStringList());
+}
+
+// The pickers' look-ups, refused while another connection holds the database:
+// told as reads that failed, never as an empty choice.
+TEST_F(GlassTest, ALookUpTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
+    QStringList codes;
+    std::vector<GlassItem> items;
+    std::vector<SetChoice> sets;
+    test::ExpectEachRefusedReadIsTold(Db(), {
+        {"glass codes", &Db(), "GEAM",
+         [&](MessageSink& m) { return GlassCodesOfSeries(Db(), QStringLiteral("K50"), codes, m); }},
+        {"glass items", &Db(), "ITEMS",
+         [&](MessageSink& m) { return GlassItemsContaining(Db(), QStringLiteral("LOWE"), items, m); }},
+        {"sets of an opening", &Db(), "Series_Sets",
+         [&](MessageSink& m) {
+             return SetsForOpeningType(Db(), QStringLiteral("3A"), QStringLiteral("K50"), 0, sets, m);
+         }},
+    });
 }
 
 TEST_F(GlassTest, PickerAnswersCodeItemInfillOrNothing) {

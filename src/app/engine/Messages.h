@@ -383,5 +383,11 @@ inline constexpr int kMsgHeaderDefaultsNotSaved = 6230;
 // find its openings in (%1 the position, %2 x %3 its lines, %4 the most).
 inline constexpr int kMsgMaterialListFull = 6231;
 inline constexpr int kMsgGridTooLargeForOpenings = 6232;
+// A position's added materials the database refused (%1 the position, %2 the
+// database's reason); a group's heading beyond the message table's maximum
+// (%1 the maximum); makers' codes that name several items (%1 the codes).
+inline constexpr int kMsgAddedMaterialsNotSaved = 6189;
+inline constexpr int kMsgMessageTableFull = 6190;
+inline constexpr int kMsgMakerCodeAmbiguous = 6191;
 
 }  // namespace kesto

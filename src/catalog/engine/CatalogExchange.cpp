@@ -124,6 +124,8 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
     QHash<QString, QStringList> itemsOfCode;
     if (byMakersCode) {
         QSqlQuery q = settings.Query(QStringLiteral("SELECT item_cod_fabrica, item_no FROM ITEMS ORDER BY rowid"));
+        // Unread, no row would find its item: nothing is imported.
+        if (!q.isActive()) return NotImported(c, settings.LastError(), messages);
         while (q.next()) itemsOfCode[q.value(0).toString()] << q.value(1).toString();
     }
     QStringList ambiguous;
@@ -201,8 +203,9 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
     if (c.kind == ExchangeKind::Colours) LoadColours(CatalogConnection(), messages);
     if (c.kind == ExchangeKind::ItemGroups) LoadItemGroups(CatalogConnection(), messages);
     if (!ambiguous.isEmpty())
-        messages.Message(QStringLiteral("The maker's code %1 names several items: each row of it updated one of them, "
-                                        "in the order the export lists them.")
+        messages.Message(GetMessageOr(kMsgMakerCodeAmbiguous,
+                                      QStringLiteral("The maker's code %1 names several items: each row of it updated "
+                                                     "one of them, in the order the export lists them."))
                              .arg(ambiguous.join(QStringLiteral(", "))),
                          MsgIcon::Warning);
     return true;

@@ -71,8 +71,9 @@ int32_t AddGroupMessage(Database& settings, const QString& group, const QString&
     } else if (int(MessageTable.size()) < kMessageCapacity) {
         MessageTable.insert(at, tagMESSAGE{id, text});
     } else {
-        messages.Message(QStringLiteral("The message table holds its maximum of %1 messages: the group's "
-                                        "heading is shown after the program is started again.")
+        messages.Message(GetMessageOr(kMsgMessageTableFull,
+                                      QStringLiteral("The message table holds its maximum of %1 messages: the group's "
+                                                     "heading is shown after the program is started again."))
                              .arg(kMessageCapacity));
     }
     return id;

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/PictureFiles.h"
 #include "platform/Database.h"
 
@@ -36,7 +37,7 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
                        "ORDER BY SETS.SETS_NR"),
         {QString::fromLatin1(kLevelFlags[level]), BeginningPattern(code), seriesCode});
     if (!q.isActive()) {
-        messages.Message(ErrorText(q.lastError()));
+        messages.Message(TableNotRead(QStringLiteral("Series_Sets"), ErrorText(q.lastError())), MsgIcon::Error);
         return false;
     }
     // A set assigned both to the series and to "all" (or under two Coords) is listed once.

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "app/engine/ChangeLog.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "reports/output/engine/Csvdoc.h"
@@ -75,11 +76,10 @@ bool NotStored(const QString& notStored, MessageSink& messages) {
 }
 
 // A read of `table` the database refused, told as such; false.
-bool NotRead(Database& db, TextTable table, MessageSink& messages) {
-    return NotStored(GetMessageOr(kMsgTableNotRead, QStringLiteral("The table %1 could not be read: %2"))
-                         .arg(TableName(table), db.LastError()),
-                     messages);
+bool NotRead(Database& db, const QString& table, MessageSink& messages) {
+    return NotStored(TableNotRead(table, db.LastError()), messages);
 }
+bool NotRead(Database& db, TextTable table, MessageSink& messages) { return NotRead(db, TableName(table), messages); }
 
 }  // namespace
 
@@ -141,15 +141,26 @@ bool TextRowExists(Database& settings, TextTable table, const QStringList& key, 
 std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int32_t source, MessageSink& messages) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
-    const auto sourceName = settings.Scalar(QStringLiteral("SELECT [Language] FROM Languages WHERE ID = ?"), {source});
-    if (!sourceName) {
+    // A read that fails is told as such: the language may well be there.
+    QSqlQuery sourceRow = settings.Query(QStringLiteral("SELECT [Language] FROM Languages WHERE ID = ?"), {source});
+    if (!sourceRow.isActive()) {
+        NotRead(settings, QStringLiteral("Languages"), messages);
+        return std::nullopt;
+    }
+    if (!sourceRow.next()) {
         messages.Message(GetMessageOr(kMsgSourceLanguageMissing, QStringLiteral("The language %1 to copy from does not exist."))
                              .arg(source), MsgIcon::Error);
         return std::nullopt;
     }
+    const QString sourceName = sourceRow.value(0).toString();
+    sourceRow.finish();
     const auto existing =
         settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Languages WHERE [Language] = ?"), {trimmed});
-    if (existing && existing->toInt() > 0) {
+    if (!existing) {
+        NotRead(settings, QStringLiteral("Languages"), messages);
+        return std::nullopt;
+    }
+    if (existing->toInt() > 0) {
         messages.Message(GetMessageOr(kMsgLanguageNameTaken, QStringLiteral("A language named \"%1\" exists already."))
                              .arg(trimmed),
                          MsgIcon::Error);
@@ -186,7 +197,7 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
         return std::nullopt;
     }
     const QString target = LanguageByName(trimmed, "min");
-    const QString from = LanguageByName(sourceName->toString(), "min");
+    const QString from = LanguageByName(sourceName, "min");
     AppendChangeLog(QStringLiteral("insert into LANGUAGES ([Language]) values (%1)").arg(SqlLiteral(trimmed)), messages);
     AppendChangeLog(QStringLiteral("insert into STRINGS (Form, Component, LangID, Field, [Text]) select Form, "
                                    "Component, %1, Field, [Text] from STRINGS where LangID = %2")

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
 #include "calc/SetLanguage.h"
@@ -23,8 +24,10 @@ constexpr int kMsgAddedQuantityForm = 5407;
 const NumberRange kQuantityRange{1, kMaxAddedQuantity, true};
 const NumberRange kDimensionRange{0, kMaxAddedDimension, false};
 
-bool ItemExists(Database& settings, const QString& code) {
+// Whether the item is in the catalog; nothing when ITEMS cannot be read.
+std::optional<bool> ItemExists(Database& settings, const QString& code) {
     QSqlQuery q = settings.Query(QStringLiteral("SELECT 1 FROM ITEMS WHERE ITEM_NO=?"), {code});
+    if (!q.isActive()) return std::nullopt;
     return q.next();
 }
 
@@ -82,7 +85,14 @@ bool SaveAddedMaterials(Database& projects, Database& settings, int32_t posNr, c
         const AddedMaterialRow& r = rows[i];
         const QString code = r[kAddedItem].trimmed();
         if (code.isEmpty()) continue;
-        if (!ItemExists(settings, code)) {
+        const std::optional<bool> known = ItemExists(settings, code);
+        if (!known) {
+            // Nothing is stored: a code that cannot be checked is not refused.
+            messages.Message(TableNotRead(QStringLiteral("ITEMS"), settings.LastError()), MsgIcon::Error);
+            if (refused) refused->clear();
+            return false;
+        }
+        if (!*known) {
             messages.Message(code + texts.NoSuchItem, MsgIcon::Warning);
             bad << i;
         } else if (!GoodAngle(r[kAddedAngle1])) {
@@ -111,26 +121,30 @@ bool SaveAddedMaterials(Database& projects, Database& settings, int32_t posNr, c
     if (refused) *refused = bad;
     if (!bad.isEmpty()) return false;
 
-    Transaction tx(projects);
-    if (!tx.Ok()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
-        return false;
-    }
-    if (!projects.Exec(QStringLiteral("DELETE FROM mat_add WHERE pos_nr=?"), {posNr})) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
-        return false;
-    }
-    for (int i : keep) {
-        QVariantList values{posNr};
-        for (const QString& cell : rows[i]) values << cell;
-        if (!projects.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr,%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)").arg(kColumns),
-                           values)) {
-            messages.Message(projects.LastError(), MsgIcon::Error);
+    // Why the database refused the rows: told once they are rolled back.
+    QString why;
+    const bool stored = [&] {
+        Transaction tx(projects);
+        const auto fail = [&] {
+            why = projects.LastError();
             return false;
+        };
+        if (!tx.Ok() || !projects.Exec(QStringLiteral("DELETE FROM mat_add WHERE pos_nr=?"), {posNr})) return fail();
+        for (int i : keep) {
+            QVariantList values{posNr};
+            for (const QString& cell : rows[i]) values << cell;
+            if (!projects.Exec(
+                    QStringLiteral("INSERT INTO mat_add (pos_nr,%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)").arg(kColumns),
+                    values))
+                return fail();
         }
-    }
-    if (!tx.Commit()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        return tx.Commit() || fail();
+    }();
+    if (!stored) {
+        messages.Message(GetMessageOr(kMsgAddedMaterialsNotSaved,
+                                      QStringLiteral("The added materials of the position \"%1\" were not saved: %2"))
+                             .arg(texts.Position, why),
+                         MsgIcon::Error);
         return false;
     }
     return true;

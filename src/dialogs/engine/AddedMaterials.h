@@ -33,6 +33,7 @@ struct AddedMaterialTexts {
     QString BadAngle1;
     QString BadAngle2;
     QString QuantityCaption;  // the quantity column's header
+    QString Position;         // the position's name, told when its rows are not stored
 };
 
 // The count of an added material: a whole number of pieces in this range.

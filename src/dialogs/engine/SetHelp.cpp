@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 
@@ -141,16 +142,29 @@ bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages) 
     return true;
 }
 
-QStringList SetHelpCodes(Database& settings) {
-    QStringList out;
+QString SetHelpNotRead(const Database& settings) {
+    return TableNotRead(QStringLiteral("Set_Help"), settings.LastError());
+}
+
+std::optional<QStringList> SetHelpCodes(Database& settings, MessageSink& messages) {
     QSqlQuery q = settings.Query(QStringLiteral("SELECT DISTINCT Code FROM Set_Help ORDER BY Code"));
+    if (!q.isActive()) {
+        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
+        return std::nullopt;
+    }
+    QStringList out;
     while (q.next()) out << q.value(0).toString();
     return out;
 }
 
-bool SetHelpCodeExists(Database& settings, const QString& code) {
+std::optional<bool> SetHelpCodeExists(Database& settings, const QString& code, MessageSink& messages) {
+    // A count always has its row: none is a read that failed.
     const auto v = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Set_Help WHERE Code = ?"), {code});
-    return v && v->toInt() > 0;
+    if (!v) {
+        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
+        return std::nullopt;
+    }
+    return v->toInt() > 0;
 }
 
 std::optional<QString> SetDialogCode(Database& settings, const QString& setsNr) {

@@ -90,8 +90,12 @@ SetHelpItem MakeRadioSetHelpItem(const PerecheRadio& item, int32_t parentIndex);
 
 // Sets the list's Code and appends the rows of that code: the top-level rows
 // first, in stored order, then the children grouped by parent. A parent that
-// is not among the rows leaves the row at the top. False on a database error.
+// is not among the rows leaves the row at the top. False on a database error
+// (SetHelpNotRead tells it).
 bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code);
+// The read of the dialogs that failed last on `settings`, in the user's
+// language, with the database's reason.
+QString SetHelpNotRead(const Database& settings);
 
 // Empties the tree and fills it from the list; the ID of each top-level row
 // becomes its index in the tree.
@@ -107,9 +111,12 @@ void FlattenSetHelpTree(SetHelpItems& list, const SetHelpTree& tree);
 // it is rolled back: the dialog's code, then the database's reason).
 bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages);
 
-// The codes of the stored dialogs, each once, in ascending order.
-QStringList SetHelpCodes(Database& settings);
-bool SetHelpCodeExists(Database& settings, const QString& code);
+// The codes of the stored dialogs, each once, in ascending order; nothing
+// when they cannot be read (told to `messages`).
+std::optional<QStringList> SetHelpCodes(Database& settings, MessageSink& messages);
+// Whether a dialog of the code is stored; nothing when that cannot be read
+// (told to `messages`).
+std::optional<bool> SetHelpCodeExists(Database& settings, const QString& code, MessageSink& messages);
 
 // The property dialog a set names: the text after "*$" of the first of its
 // conditions SETS_01_CONDITION .. SETS_16_CONDITION that begins with "*$".

@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "app/engine/CatalogLookups.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
@@ -107,7 +108,7 @@ std::optional<std::vector<StockDocumentRow>> LoadStockDocuments(Database& projec
     sql += QStringLiteral(" ORDER BY Id");
     QSqlQuery q = projects.Query(sql, params);
     if (!q.isActive()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
         return std::nullopt;
     }
     std::vector<StockDocumentRow> out;
@@ -124,7 +125,7 @@ bool LoadStockDocument(Database& projects, qint64 id, std::optional<StockDocumen
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT ") + kDocumentColumns + QStringLiteral(" FROM Transactions WHERE Id = ?"), {QVariant(id)});
     if (!q.isActive()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
         return false;
     }
     if (q.next()) doc = ReadDocument(q);
@@ -134,7 +135,7 @@ bool LoadStockDocument(Database& projects, qint64 id, std::optional<StockDocumen
 std::optional<std::vector<int>> StockDocumentTypes(Database& projects, MessageSink& messages) {
     QSqlQuery q = projects.Query(QStringLiteral("SELECT DISTINCT IFNULL(Tip, 0) FROM Transactions ORDER BY 1"));
     if (!q.isActive()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
         return std::nullopt;
     }
     std::vector<int> out;
@@ -149,7 +150,7 @@ bool FindCompanyDocumentNamed(Database& projects, const QString& doc, qint64 nr,
                                      QStringLiteral(" FROM Transactions WHERE Nr = ? AND Id <> ? ORDER BY Id"),
                                  {QVariant(nr), QVariant(exceptId)});
     if (!q.isActive()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
         return false;
     }
     const auto companyKey = [](const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); };

@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -60,10 +61,11 @@ std::optional<std::vector<StockRow>> RunStockQuery(Database& db, const QString& 
     return rows;
 }
 
-// What a reader read; a failure of its query is told to `messages`.
+// What a reader of the balances read; a failure of its query is told to
+// `messages` as a read of the table that failed.
 template <class Rows>
 std::optional<Rows> Told(Database& db, std::optional<Rows> rows, MessageSink& messages) {
-    if (!rows) messages.Message(db.LastError(), MsgIcon::Error);
+    if (!rows) messages.Message(TableNotRead(QStringLiteral("Stocks"), db.LastError()), MsgIcon::Error);
     return rows;
 }
 
@@ -111,7 +113,7 @@ bool ItemGroupMatType(Database& settings, const QString& itemNo, std::optional<i
         QStringLiteral("SELECT MatType FROM Item_Groups, Items WHERE Item_Group = GroupNr AND Item_No = ?"),
         {TextValue(itemNo)});
     if (!q.isActive()) {
-        messages.Message(settings.LastError(), MsgIcon::Error);
+        messages.Message(TableNotRead(QStringLiteral("Item_Groups"), settings.LastError()), MsgIcon::Error);
         return false;
     }
     if (q.next()) matType = q.value(0).toInt();
@@ -122,7 +124,7 @@ bool ItemUnitOf(Database& settings, const QString& itemNo, std::optional<QString
     unit.reset();
     QSqlQuery q = settings.Query(QStringLiteral("SELECT Item_Unit FROM Items WHERE Item_No = ?"), {TextValue(itemNo)});
     if (!q.isActive()) {
-        messages.Message(settings.LastError(), MsgIcon::Error);
+        messages.Message(TableNotRead(QStringLiteral("ITEMS"), settings.LastError()), MsgIcon::Error);
         return false;
     }
     if (q.next()) unit = q.value(0).toString();
@@ -405,7 +407,7 @@ std::optional<std::vector<StockLine>> LoadDocumentLines(Database& projects, qint
         QStringLiteral("SELECT Item_No, Item_cod_fabrica, Qty, Length, Color FROM Trans_Details WHERE ID = ? ORDER BY rowid"),
         {QVariant(documentId)});
     if (!q.isActive()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(TableNotRead(QStringLiteral("Trans_Details"), projects.LastError()), MsgIcon::Error);
         return std::nullopt;
     }
     std::vector<StockLine> lines;

@@ -241,3 +241,23 @@ TEST_F(GroupMessagesTest, AMessageTheDatabaseRefusesNamesTheGroupInTheUsersLangu
     }
     EXPECT_TRUE(GetMessage(kMsgGroupMessageNotSaved).startsWith(QStringLiteral("Mesajul grupei")));
 }
+
+// A heading stored while the message table is full: told in the user's
+// language that it shows after the program is started again.
+TEST_F(GroupMessagesTest, AHeadingBeyondTheMessageTablesMaximumIsToldInTheUsersLanguage) {
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        for (int32_t id = 900000; int(MessageTable.size()) < kMessageCapacity; ++id)
+            MessageTable.push_back(tagMESSAGE{id, QStringLiteral("filler")});
+        CollectedMessages told;
+        const QString heading = QStringLiteral("Heading %1").arg(lang);
+        const int32_t id = AddGroupMessage(Db(), QStringLiteral("8%1").arg(lang), heading, told);
+        EXPECT_GT(id, 0) << "stored all the same";
+        EXPECT_EQ(Rows(id), Count(QStringLiteral("SELECT COUNT(*) FROM Languages")));
+        EXPECT_EQ(told.Texts, QStringList{GetMessage(kMsgMessageTableFull).arg(kMessageCapacity)});
+        EXPECT_EQ(int(MessageTable.size()), kMessageCapacity);
+    }
+    EXPECT_TRUE(GetMessage(kMsgMessageTableFull).startsWith(QStringLiteral("Tabelul de mesaje")));
+}

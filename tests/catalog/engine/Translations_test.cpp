@@ -17,6 +17,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/engine/Csvdoc.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -354,12 +355,51 @@ TEST_F(TranslationFixture, ImportByMakersCodeUpdatesOneItemPerRow) {
     ASSERT_EQ(paneRows.size(), 2);
     (*sheet)[paneRows[0]][1] = "First pane";
     (*sheet)[paneRows[1]][1] = "Second pane";
-    int updated = 0;
-    error.Texts.clear();
-    ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, error));
-    EXPECT_TRUE(error.Texts.join('\n').contains("PANE")) << qPrintable(error.Texts.join('\n'));
-    const QStringList designations = Rows(db(), "SELECT item_designation FROM ITEMS WHERE item_cod_fabrica = 'PANE' ORDER BY rowid");
-    EXPECT_EQ(designations, QStringList({"First pane", "Second pane"})) << "one item per row, not both by each";
+    // The shared code told once, in the user's language.
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
+        ASSERT_TRUE(db().Exec("UPDATE ITEMS SET item_designation = '' WHERE item_cod_fabrica = 'PANE'"));
+        int updated = 0;
+        error.Texts.clear();
+        ASSERT_TRUE(ImportCatalog(db(), c, *sheet, &updated, error));
+        ASSERT_EQ(error.Texts.size(), 1) << qPrintable(error.Texts.join('|'));
+        EXPECT_TRUE(error.Texts[0].startsWith(GetMessage(kMsgMakerCodeAmbiguous).section("%1", 0, 0)))
+            << qPrintable(error.Texts[0]);
+        EXPECT_TRUE(error.Texts[0].contains("PANE")) << qPrintable(error.Texts[0]);
+        const QStringList designations =
+            Rows(db(), "SELECT item_designation FROM ITEMS WHERE item_cod_fabrica = 'PANE' ORDER BY rowid");
+        EXPECT_EQ(designations, QStringList({"First pane", "Second pane"})) << "one item per row, not both by each";
+    }
+    EXPECT_TRUE(GetMessage(kMsgMakerCodeAmbiguous).startsWith("Codul de fabricant"));
+}
+
+// The items of the makers' codes cannot be read, the database held by another
+// connection: nothing is imported, and told so with the database's reason.
+TEST_F(TranslationFixture, AnImportByMakersCodeWhoseItemsCannotBeReadImportsNothing) {
+    ExchangeChoice c;
+    c.kind = ExchangeKind::Items;
+    c.newKey = true;
+    c.file = folder.File("new.csv");
+    const QStringList before = Rows(db(), "SELECT item_no, item_designation FROM ITEMS ORDER BY rowid");
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(db().Path()));
+    ASSERT_TRUE(db().Exec("PRAGMA busy_timeout = 0"));
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages loadNotes, told;
+        ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
+        ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+        int updated = -1;
+        EXPECT_FALSE(ImportCatalog(db(), c, {{"Code"}, {"PANE", "First pane"}}, &updated, told));
+        ASSERT_TRUE(holder.Exec("ROLLBACK"));
+        EXPECT_EQ(updated, 0);
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+        EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgFileNotImported).arg(c.file).section("%2", 0, 0)))
+            << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(told.Texts[0].contains("locked")) << qPrintable(told.Texts[0]);
+        EXPECT_EQ(Rows(db(), "SELECT item_no, item_designation FROM ITEMS ORDER BY rowid"), before);
+    }
 }
 
 // A workbook of tens of thousands of rows, most of them empty (as a fuzzer
@@ -570,4 +610,16 @@ TEST_F(TranslationFixture, ARowOfASheetThatNamesNoTextIsRefusedInTheUsersLanguag
     }
     EXPECT_TRUE(GetMessage(kMsgLanguageRowRefused).startsWith("Randul"));
     EXPECT_TRUE(GetMessage(kMsgCatalogRowRefused).startsWith("Randul"));
+}
+
+// A new language whose source cannot be read, the database held by another
+// connection: told as a read that failed (the source is there), nothing added.
+TEST_F(TranslationFixture, ANewLanguageWhoseSourceCannotBeReadIsToldSoAndAddsNothing) {
+    const QStringList before = Texts(db()) + Rows(db(), "SELECT ID, Language FROM Languages ORDER BY ID");
+    test::ExpectEachRefusedReadIsTold(db(), {
+        {"a language added", &db(), "Languages",
+         [&](MessageSink& m) { return NewLanguage(db(), "Deutsch", 1, m).has_value(); }},
+    });
+    EXPECT_EQ(Texts(db()) + Rows(db(), "SELECT ID, Language FROM Languages ORDER BY ID"), before);
+    EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << "no change logged";
 }

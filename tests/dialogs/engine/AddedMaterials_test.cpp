@@ -11,6 +11,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "support/DemoDatabases.h"
+#include "support/RefusedReads.h"
 
 namespace kesto {
 namespace {
@@ -37,7 +38,7 @@ protected:
         return items;
     }
 
-    const AddedMaterialTexts texts{" does not exist!", "angle 1", "angle 2", "Qty"};
+    const AddedMaterialTexts texts{" does not exist!", "angle 1", "angle 2", "Qty", "W7"};
     const int32_t nr = 4711;
 };
 
@@ -129,6 +130,62 @@ TEST_F(AddedMaterials, ManyRowsAreAllKept) {
     const QList<AddedMaterialRow> stored = LoadAddedMaterials(projects, nr);
     ASSERT_EQ(stored.size(), 150);
     EXPECT_EQ(stored.back()[10], "149");
+}
+
+// The rows the database refuses (read only, a statement refused, the file held
+// by another connection): one message names the position whose materials were
+// not saved, in the user's language, then the database's reason, once they
+// are rolled back; the stored rows stay as they were.
+TEST_F(AddedMaterials, RowsTheDatabaseRefusesNameThePositionInTheUsersLanguage) {
+    ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, {Row("K50-101", "", "", "kept")}, texts, messages));
+    LoadDemoMessages(1);
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(projects.Path()));
+    ASSERT_TRUE(projects.Exec("PRAGMA busy_timeout = 0"));
+    const struct {
+        const char *make, *undo, *reason;
+        Database* on;
+    } refusals[] = {
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "readonly", &projects},
+        {"CREATE TRIGGER refuse BEFORE INSERT ON mat_add WHEN NEW.text = 'second' "
+         "BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "refused here", &projects},
+        {"BEGIN EXCLUSIVE", "ROLLBACK", "locked", &holder},
+    };
+    const QList<AddedMaterialRow> rows{Row("K50-101", "", "", "first"), Row("K50-101", "", "", "second")};
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const auto& k : refusals) {
+            SCOPED_TRACE(testing::Message() << k.reason << ", language " << lang);
+            ASSERT_TRUE(k.on->Exec(k.make)) << qPrintable(k.on->LastError());
+            CollectedMessages told;
+            QList<int> refused{0};
+            EXPECT_FALSE(SaveAddedMaterials(projects, settings, nr, rows, texts, told, &refused));
+            ASSERT_TRUE(k.on->Exec(k.undo));
+            EXPECT_TRUE(refused.isEmpty()) << "no row of them is wrong";
+            ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+            EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgAddedMaterialsNotSaved).section("%2", 0, 0).arg("W7")))
+                << qPrintable(told.Texts[0]);
+            EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(told.Texts[0]);
+            EXPECT_EQ(StoredItems(nr), QStringList{"K50-101"}) << "nothing half-stored";
+            EXPECT_EQ(LoadAddedMaterials(projects, nr).front()[10], "kept");
+            EXPECT_FALSE(projects.InTransaction());
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgAddedMaterialsNotSaved).startsWith("Materialele"));
+}
+
+// The catalog that cannot be read: the item is not said not to exist.
+TEST_F(AddedMaterials, AnItemThatCannotBeLookedUpIsToldAsAReadThatFailed) {
+    LoadDemoMessages(1);
+    test::ExpectEachRefusedReadIsTold(settings, {
+        {"the item checked", &settings, "ITEMS",
+         [&](MessageSink& m) {
+             return SaveAddedMaterials(projects, settings, nr, {Row("K50-101")}, texts, m);
+         }},
+    });
+    EXPECT_TRUE(StoredItems(nr).isEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "dialogs/engine/SetHelp.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -128,7 +129,7 @@ TEST_F(SetHelpDb, SavingReplacesTheCodeWholeOrNotAtAll) {
     ASSERT_TRUE(SaveSetHelp(db, list, DialogsSink()));
     EXPECT_EQ(Count("A"), 1);
     EXPECT_EQ(Count("B"), 1);
-    EXPECT_EQ(SetHelpCodes(db), (QStringList{"A", "B"}));
+    EXPECT_EQ(SetHelpCodes(db, DialogsSink()), (QStringList{"A", "B"}));
 
     // A failing append leaves the old rows: the whole save is one transaction.
     ASSERT_TRUE(db.Exec("CREATE TRIGGER no_more BEFORE INSERT ON Set_Help WHEN NEW.Caption = 'bad' "
@@ -142,6 +143,30 @@ TEST_F(SetHelpDb, SavingReplacesTheCodeWholeOrNotAtAll) {
     EXPECT_TRUE(error.Texts[0].contains("refused")) << qPrintable(error.Texts[0]);
     EXPECT_EQ(db.Scalar("SELECT Caption FROM Set_Help WHERE Code = 'A'")->toString(), "b");
     EXPECT_EQ(Count("A"), 1);
+}
+
+// The dialogs' reads, refused while another connection holds the database:
+// told as reads that failed, never as no dialogs or a code that is free.
+TEST(SetHelpDemoDb, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
+    test::ProgramFolder dir;
+    dir.MakeSettingsDb("db2.mdb", true);
+    Database db{"sethelp-demo"};
+    ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    ASSERT_TRUE(db.Exec("INSERT INTO Set_Help (ID, Code, Type, Caption, Parent) VALUES (1, 'A', 2, 'a', -1)"));
+    const auto kept = MessageTable;
+    SetHelpItems list;
+    test::ExpectEachRefusedReadIsTold(db, {
+        {"the codes", &db, "Set_Help", [&](MessageSink& m) { return SetHelpCodes(db, m).has_value(); }},
+        {"a code taken", &db, "Set_Help", [&](MessageSink& m) { return SetHelpCodeExists(db, "A", m).has_value(); }},
+        // The form tells a dialog it cannot load.
+        {"a dialog", &db, "Set_Help",
+         [&](MessageSink& m) {
+             if (LoadSetHelp(db, list, "A")) return true;
+             m.Message(SetHelpNotRead(db), MsgIcon::Error);
+             return false;
+         }},
+    });
+    MessageTable = kept;
 }
 
 TEST_F(SetHelpDb, AParentThatIsNotAmongTheRowsLeavesTheRowAtTheTop) {

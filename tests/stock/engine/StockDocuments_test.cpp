@@ -8,6 +8,7 @@
 
 #include "stock/engine/StockDatabases.h"
 #include "stock/engine/StockDocuments.h"
+#include "support/RefusedReads.h"
 
 using namespace kesto;
 
@@ -258,6 +259,22 @@ TEST_F(DocumentDbs, AReaderOrHeaderWhoseStatementFailsTellsWhy) {
              header.id = id;
              return SaveStockDocumentHeader(projects, header, m) >= 0;
          }},
+    });
+}
+
+// The documents' reads, refused while another connection holds the database.
+TEST_F(DocumentDbs, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
+    const qint64 id = NewReceipt();
+    LoadDemoMessages(1);
+    std::optional<StockDocumentRow> doc;
+    test::ExpectEachRefusedReadIsTold(settings, {
+        {"list", &projects, "Transactions",
+         [&](MessageSink& m) { return LoadStockDocuments(projects, {}, m).has_value(); }},
+        {"one document", &projects, "Transactions",
+         [&](MessageSink& m) { return LoadStockDocument(projects, id, doc, m); }},
+        {"types", &projects, "Transactions", [&](MessageSink& m) { return StockDocumentTypes(projects, m).has_value(); }},
+        {"same name", &projects, "Transactions",
+         [&](MessageSink& m) { return FindCompanyDocumentNamed(projects, "NIR", 101, 2, 0, doc, m); }},
     });
 }
 

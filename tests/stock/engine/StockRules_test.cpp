@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "stock/engine/StockDatabases.h"
+#include "support/RefusedReads.h"
 
 using namespace kesto;
 
@@ -232,6 +233,31 @@ TEST_F(StockDbs, AReaderWhoseQueryFailsTellsWhyAndGivesNothing) {
         {"balance rows",
          [&](MessageSink& m) { return FindBalanceRows(projects, StockKind::Pieces, "C50-01", "", 0, m).has_value(); }},
         {"document lines", [&](MessageSink& m) { return LoadDocumentLines(projects, 1, m).has_value(); }},
+    });
+}
+
+// The balances, the document lines and the item look-ups a movement reads,
+// refused while another connection holds the database.
+TEST_F(StockDbs, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
+    LoadDemoMessages(1);
+    std::optional<StockRow> row;
+    std::optional<int> matType;
+    std::optional<QString> unit;
+    test::ExpectEachRefusedReadIsTold(settings, {
+        {"group test", &settings, "Item_Groups",
+         [&](MessageSink& m) { return ItemGroupMatType(settings, "K50-101", matType, m); }},
+        {"unit", &settings, "ITEMS", [&](MessageSink& m) { return ItemUnitOf(settings, "K50-101", unit, m); }},
+        {"kind", &settings, "Item_Groups",
+         [&](MessageSink& m) { return ItemStockKind(settings, "K50-101", "M", m).has_value(); }},
+        {"rows of an item", &projects, "Stocks",
+         [&](MessageSink& m) { return LoadStockRows(projects, "K50-101", "", m).has_value(); }},
+        {"all rows", &projects, "Stocks", [&](MessageSink& m) { return LoadAllStockRows(projects, "K", m).has_value(); }},
+        {"balance row", &projects, "Stocks",
+         [&](MessageSink& m) { return FindBalanceRow(projects, StockKind::Bar, "K50-101", "", 6000, row, m); }},
+        {"balance rows", &projects, "Stocks",
+         [&](MessageSink& m) { return FindBalanceRows(projects, StockKind::Pieces, "C50-01", "", 0, m).has_value(); }},
+        {"document lines", &projects, "Trans_Details",
+         [&](MessageSink& m) { return LoadDocumentLines(projects, 1, m).has_value(); }},
     });
 }
 
