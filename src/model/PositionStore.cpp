@@ -92,12 +92,15 @@ QString CanonicalTable(const QString& table, RowKind kind) {
 QString CheckTable(const QString& table, RowKind kind, int32_t layer) {
     const QString t = CanonicalTable(table, kind);
     if (t.isEmpty()) {
-        Tell(QStringLiteral("\"%1\" is not a table of grid, profile or field rows.").arg(table));
+        Tell(GetMessageOr(kMsgNotARowTable, QStringLiteral("\"%1\" is not a table of grid, profile or field rows."))
+                 .arg(table));
         return t;
     }
     const bool layered = t.startsWith(QLatin1String("LAYER_"));
     if (layered ? (layer < 0 || layer >= kMaxLayers) : layer != -1) {
-        Tell(QStringLiteral("Table %1 cannot be used with layer %2.").arg(t).arg(layer));
+        Tell(GetMessageOr(kMsgTableNotForLayer, QStringLiteral("The table %1 cannot be used with the layer %2."))
+                 .arg(t)
+                 .arg(layer));
         return QString();
     }
     return t;

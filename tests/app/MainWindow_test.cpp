@@ -297,6 +297,17 @@ TEST_F(MainFixture, DeleteProjectRowsIsAllOrNothing) {
     EXPECT_EQ(RowsOf(5), 5) << "nothing deleted";
     EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 0, told));
     EXPECT_EQ(told.Texts.size(), 2);
+    // A number no project can have is named in the user's language.
+    for (const auto& [lang, text] : {std::pair{1, "The project number 0 cannot be deleted."},
+                                      std::pair{2, "Proiectul cu numarul 0 nu poate fi sters."}}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        CollectedMessages refused;
+        EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 0, refused));
+        EXPECT_EQ(refused.Texts, QStringList{text});
+    }
+    MessageTable.clear();
+    EXPECT_EQ(RowsOf(5), 5) << "nothing deleted";
 }
 
 TEST_F(MainFixture, CloseKeepsTheProjectWhenThePositionCannotBeSaved) {

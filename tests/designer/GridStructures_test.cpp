@@ -208,19 +208,38 @@ TEST_F(GridStructuresTest, AStructureTheDatabaseRefusesIsNamedInTheUsersLanguage
     const QStringList rows = Dump(db());
     const QStringList log = LogLines();
     ASSERT_TRUE(ed.Draw("3", "3", DialogsSink()));
+    // The whole database refusing, or only the table of the lines or of the
+    // corners (refused by the row writers, inside the structure's transaction).
+    const struct Refusal {
+        const char* on;
+        const char* off;
+        const char* reason;
+        const char* table;  // the row writers name the table refused
+    } refusals[] = {
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "readonly", nullptr},
+        {"CREATE TRIGGER refuse BEFORE INSERT ON WDS_Lines BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "refused here", "WDS_Lines"},
+        {"CREATE TRIGGER refuse BEFORE INSERT ON WDS_Corners BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+         "DROP TRIGGER refuse", "refused here", "WDS_Corners"},
+    };
+    for (const Refusal& r : refusals)
     for (const int lang : {1, 2}) {
-        SCOPED_TRACE(testing::Message() << "language " << lang);
+        SCOPED_TRACE(testing::Message() << r.on << " in language " << lang);
         CollectedMessages loadNotes;
         ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
         dialogs.Clear();
-        ASSERT_TRUE(db().Exec("PRAGMA query_only = ON"));
+        ASSERT_TRUE(db().Exec(r.on));
         CollectedMessages told;
         EXPECT_FALSE(StoreGridStructure(5, ed, db(), told));
-        ASSERT_TRUE(db().Exec("PRAGMA query_only = OFF"));
+        ASSERT_TRUE(db().Exec(r.off));
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
         ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
         EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgStructureNotSaved).section("%2", 0, 0).arg("5")))
             << qPrintable(told.Texts[0]);
-        EXPECT_TRUE(told.Texts[0].contains("readonly")) << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(told.Texts[0].contains(r.reason)) << qPrintable(told.Texts[0]);
+        if (r.table)
+            EXPECT_TRUE(told.Texts[0].contains(GetMessage(kMsgTableNotWritten).section("%2", 0, 0).arg(r.table).mid(1)))
+                << qPrintable(told.Texts[0]);
         EXPECT_EQ(Dump(db()), rows);
         EXPECT_EQ(LogLines(), log);
         EXPECT_EQ(ed.RowCount, 3) << "the grid drawn stays";

@@ -389,5 +389,19 @@ inline constexpr int kMsgGridTooLargeForOpenings = 6232;
 inline constexpr int kMsgAddedMaterialsNotSaved = 6189;
 inline constexpr int kMsgMessageTableFull = 6190;
 inline constexpr int kMsgMakerCodeAmbiguous = 6191;
+// The copy of a project: a project number not found (%1), a copy stopped, a
+// number used twice in a table (%1 the table, %2 the number). A catalog row
+// that names a column its table does not have (%1 the table, %2 the column).
+// A project number that cannot be deleted (%1). A picker's list not read (%1
+// its title, %2 why). A table the grid rows cannot go to (%1), one used with
+// a layer it cannot have (%1 the table, %2 the layer).
+inline constexpr int kMsgNoProjectNumber = 6233;
+inline constexpr int kMsgCopyStopped = 6234;
+inline constexpr int kMsgNumberUsedTwice = 6235;
+inline constexpr int kMsgNoSuchColumn = 6236;
+inline constexpr int kMsgProjectNumberNotDeletable = 6237;
+inline constexpr int kMsgListNotRead = 6238;
+inline constexpr int kMsgNotARowTable = 6239;
+inline constexpr int kMsgTableNotForLayer = 6240;
 
 }  // namespace kesto

@@ -76,7 +76,10 @@ std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages) {
 
 bool DeleteProjectRows(Database& db, int pgNr, MessageSink& messages) {
     if (pgNr <= 0) {
-        messages.Message(QStringLiteral("project %1 cannot be deleted").arg(pgNr), MsgIcon::Error);
+        messages.Message(GetMessageOr(kMsgProjectNumberNotDeletable,
+                                      QStringLiteral("The project number %1 cannot be deleted."))
+                             .arg(pgNr),
+                         MsgIcon::Error);
         return false;
     }
     const std::optional<QStringList> tables = ProjectTables(db, messages);

@@ -11,6 +11,7 @@
 #include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "designer/engine/GridEditor.h"
+#include "model/StoreMessages.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -124,10 +125,14 @@ bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings
             why = settings.LastError();
             return false;
         }
-        // The row routines report their own failures.
+        // The row routines' refusals are kept to be told with the structure's name.
+        CollectedMessages rowsWhy;
+        StoreMessagesTo toWhy(&rowsWhy);
         if (!WDPosition::SaveGridLines(editor.Lines, QStringLiteral("WDS_Lines"), id, -1, settings, &log) ||
-            !WDPosition::SaveGridCorners(editor.Corners, QStringLiteral("WDS_Corners"), id, -1, settings, &log))
+            !WDPosition::SaveGridCorners(editor.Corners, QStringLiteral("WDS_Corners"), id, -1, settings, &log)) {
+            why = AsCause(rowsWhy.Texts);
             return false;
+        }
         if (!t.Commit()) {
             why = settings.LastError();
             return false;

@@ -130,7 +130,8 @@ bool TakeInRows(Database& file, Database& settings, const CatalogRowTable& t,
         q.finish();
         for (auto it = c.values.begin(); it != c.values.end(); ++it) {
             const int i = row.indexOf(it.key());
-            if (i < 0) return Fail(messages, QStringLiteral("%1: there is no column %2.").arg(t.table, it.key()));
+            if (i < 0) return Fail(messages, GetMessageOr(kMsgNoSuchColumn, QStringLiteral("%1: there is no column %2."))
+                                                  .arg(t.table, it.key()));
             row.setValue(i, it.value());
         }
         qint64 existing = -1;

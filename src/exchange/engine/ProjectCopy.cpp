@@ -69,7 +69,8 @@ bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& 
 bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM PROJ_GENERAL WHERE PG_NR = ?"), {fromPg});
     if (!q.isActive()) return Fail(messages, TableNotRead(QStringLiteral("PROJ_GENERAL"), from_.LastError()));
-    if (!q.next()) return Fail(messages, QStringLiteral("There is no project number %1.").arg(fromPg));
+    if (!q.next()) return Fail(messages, GetMessageOr(kMsgNoProjectNumber, QStringLiteral("There is no project number %1."))
+                                                .arg(fromPg));
     const QSqlRecord header = q.record();
     q.finish();
     const QString projectName = name ? *name : header.value(QStringLiteral("PG_NAME")).toString();
@@ -94,8 +95,8 @@ bool Copy::Positions(int32_t fromPg, qint64 newPg, MessageSink& messages) {
     while (q.next()) {
         const QSqlRecord r = q.record();
         if (!inProject.insert(r.value(QStringLiteral("POS_NR")).toLongLong()).second)
-            return Fail(messages, QStringLiteral("POSITIONS: the number %1 is used twice.")
-                                   .arg(r.value(QStringLiteral("POS_NR")).toString()));
+            return Fail(messages, GetMessageOr(kMsgNumberUsedTwice, QStringLiteral("%1: the number %2 is used twice."))
+                                          .arg(QStringLiteral("POSITIONS"), r.value(QStringLiteral("POS_NR")).toString()));
         pending.push_back(r);
     }
     q.finish();
@@ -147,7 +148,7 @@ bool Copy::Positions(int32_t fromPg, qint64 newPg, MessageSink& messages) {
                     if (!Rows(t, QStringLiteral("POS_NR"), nr, created, false, why)) return notCopied();
             }
             ++done;
-            if (cb_.step && !cb_.step(done, total)) return Fail(messages, QStringLiteral("Stopped."));
+            if (cb_.step && !cb_.step(done, total)) return Fail(messages, GetMessageOr(kMsgCopyStopped, QStringLiteral("Stopped.")));
             it = pending.erase(it);
             progress = true;
         }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "catalog/engine/TableDataset.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -155,7 +156,9 @@ void CatalogPicker::showEvent(QShowEvent* e) {
     ClearSearch();
     Choice.clear();
     Showing();
-    if (!Reload(App().ADOConnection2)) Dialogs().Message(App().ADOConnection2.LastError());
+    if (!Reload(App().ADOConnection2))
+        Dialogs().Message(GetMessageOr(kMsgListNotRead, QStringLiteral("The list \"%1\" could not be read: %2"))
+                              .arg(windowTitle(), App().ADOConnection2.LastError()));
     ApplyFilter();
     if (!searches_.empty()) searches_.front().box->setFocus();
 }

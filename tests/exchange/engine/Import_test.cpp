@@ -406,3 +406,49 @@ TEST_F(ImportTest, WhatTheImportDidNotStoreIsNamedInTheUsersLanguage) {
     }
     MessageTable.clear();
 }
+
+// What the copy of a project and the catalog import refuse on their own is
+// told in the user's language too: a project number the file does not hold,
+// a copy stopped, a column the table does not have; nothing is stored.
+TEST_F(ImportTest, WhatTheCopyRefusesIsToldInTheUsersLanguage) {
+    const CatalogRowTable& items = *FindCatalogRowTable("Items");
+    const struct Case {
+        int32_t lang;
+        const char* what;
+        const char* text;  // the message holds it
+    } cases[] = {
+        {1, "missing", "There is no project number 9999."},
+        {2, "missing", "Nu exista proiectul cu numarul 9999."},
+        {1, "stopped", "Stopped."},
+        {2, "stopped", "Oprit."},
+        {1, "column", "Items: there is no column NO_SUCH_COLUMN."},
+        {2, "column", "Items: nu exista coloana NO_SUCH_COLUMN."},
+    };
+    const QStringList projectsBefore = Everything(targetProjects);
+    const QStringList settingsBefore = Everything(targetSettings);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " in language " << c.lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, c.lang, loadNotes));
+        const std::vector<CatalogRowChoice> all = AllRows(items, true);
+        ASSERT_FALSE(all.empty());
+        told.Texts.clear();
+        const std::string what = c.what;
+        if (what == "missing") {
+            EXPECT_FALSE(ImportProjects(file, targetProjects, {{9999, "Other"}}, {}, nullptr, told));
+        } else if (what == "stopped") {
+            EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Other"}},
+                                        {{}, [](int, int) { return false; }}, nullptr, told));
+        } else {
+            CatalogRowChoice bad = all.front();
+            bad.values.insert("NO_SUCH_COLUMN", 1);
+            EXPECT_FALSE(ImportCatalogRows(file, targetSettings, items, {bad}, nullptr, told));
+        }
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
+        EXPECT_TRUE(told.Texts[0].contains(QString::fromUtf8(c.text).chopped(1), Qt::CaseInsensitive))
+            << qPrintable(told.Texts[0]);
+        EXPECT_EQ(Everything(targetProjects), projectsBefore) << "nothing half-stored";
+        EXPECT_EQ(Everything(targetSettings), settingsBefore) << "nothing half-stored";
+    }
+    MessageTable.clear();
+}
