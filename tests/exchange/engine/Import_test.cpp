@@ -409,7 +409,8 @@ TEST_F(ImportTest, WhatTheImportDidNotStoreIsNamedInTheUsersLanguage) {
 
 // What the copy of a project and the catalog import refuse on their own is
 // told in the user's language too: a project number the file does not hold,
-// a copy stopped, a column the table does not have; nothing is stored.
+// a copy stopped, a position number used twice in the file's project, a
+// column the table does not have; nothing is stored.
 TEST_F(ImportTest, WhatTheCopyRefusesIsToldInTheUsersLanguage) {
     const CatalogRowTable& items = *FindCatalogRowTable("Items");
     const struct Case {
@@ -421,9 +422,14 @@ TEST_F(ImportTest, WhatTheCopyRefusesIsToldInTheUsersLanguage) {
         {2, "missing", "Nu exista proiectul cu numarul 9999."},
         {1, "stopped", "Stopped."},
         {2, "stopped", "Oprit."},
+        {1, "twice", "POSITIONS: the number %1 is used twice."},
+        {2, "twice", "POSITIONS: numarul %1 este folosit de doua ori."},
         {1, "column", "Items: there is no column NO_SUCH_COLUMN."},
         {2, "column", "Items: nu exista coloana NO_SUCH_COLUMN."},
     };
+    // A file whose POSITIONS lost its key holds a position twice: the first
+    // position of the project, again.
+    const QString twice = file.Scalar("SELECT MIN(POS_NR) FROM POSITIONS WHERE PG_NR = ?", {FilePg()})->toString();
     const QStringList projectsBefore = Everything(targetProjects);
     const QStringList settingsBefore = Everything(targetSettings);
     for (const Case& c : cases) {
@@ -439,13 +445,23 @@ TEST_F(ImportTest, WhatTheCopyRefusesIsToldInTheUsersLanguage) {
         } else if (what == "stopped") {
             EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Other"}},
                                         {{}, [](int, int) { return false; }}, nullptr, told));
+        } else if (what == "twice") {
+            ASSERT_TRUE(file.Exec("SAVEPOINT twice"));
+            ASSERT_TRUE(file.Exec("ALTER TABLE POSITIONS RENAME TO POSITIONS_KEYED"));
+            ASSERT_TRUE(file.Exec("CREATE TABLE POSITIONS AS SELECT * FROM POSITIONS_KEYED"));
+            ASSERT_TRUE(file.Exec("INSERT INTO POSITIONS SELECT * FROM POSITIONS_KEYED WHERE POS_NR = ?", {twice}));
+            EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Other"}}, {}, nullptr, told));
+            ASSERT_TRUE(file.Exec("ROLLBACK TO twice"));
+            ASSERT_TRUE(file.Exec("RELEASE twice"));
         } else {
             CatalogRowChoice bad = all.front();
             bad.values.insert("NO_SUCH_COLUMN", 1);
             EXPECT_FALSE(ImportCatalogRows(file, targetSettings, items, {bad}, nullptr, told));
         }
         ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
-        EXPECT_TRUE(told.Texts[0].contains(QString::fromUtf8(c.text).chopped(1), Qt::CaseInsensitive))
+        QString text = QString::fromUtf8(c.text);
+        if (what == "twice") text = text.arg(twice);
+        EXPECT_TRUE(told.Texts[0].contains(text.chopped(1), Qt::CaseInsensitive))
             << qPrintable(told.Texts[0]);
         EXPECT_EQ(Everything(targetProjects), projectsBefore) << "nothing half-stored";
         EXPECT_EQ(Everything(targetSettings), settingsBefore) << "nothing half-stored";
