@@ -233,13 +233,14 @@ TEST_F(GridStructuresTest, AStructureTheDatabaseRefusesIsNamedInTheUsersLanguage
         EXPECT_FALSE(StoreGridStructure(5, ed, db(), told));
         ASSERT_TRUE(db().Exec(r.off));
         EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
-        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
-        EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgStructureNotSaved).section("%2", 0, 0).arg("5")))
-            << qPrintable(told.Texts[0]);
-        EXPECT_TRUE(told.Texts[0].contains(r.reason)) << qPrintable(told.Texts[0]);
+        // Every row runs to its end, whatever an earlier one found.
+        EXPECT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+        const QString text = told.Texts.value(0);
+        EXPECT_TRUE(text.startsWith(GetMessage(kMsgStructureNotSaved).section("%2", 0, 0).arg("5"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(r.reason)) << qPrintable(text);
         if (r.table)
-            EXPECT_TRUE(told.Texts[0].contains(GetMessage(kMsgTableNotWritten).section("%2", 0, 0).arg(r.table).mid(1)))
-                << qPrintable(told.Texts[0]);
+            EXPECT_TRUE(text.contains(GetMessage(kMsgTableNotWritten).section("%2", 0, 0).arg(r.table).mid(1)))
+                << qPrintable(text);
         EXPECT_EQ(Dump(db()), rows);
         EXPECT_EQ(LogLines(), log);
         EXPECT_EQ(ed.RowCount, 3) << "the grid drawn stays";
