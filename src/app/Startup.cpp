@@ -39,7 +39,7 @@ bool AskForDatabase(AppState& state, AppState::Which which) {
     return chosen && state.ConnectChosenDb(which, *chosen, DialogsSink());
 }
 
-void AskForMissingDatabases(AppState& state) {
+bool AskForMissingDatabases(AppState& state) {
     bool chosen = false;
     for (const auto which : {AppState::Which::Projects, AppState::Which::Settings}) {
         const Database& db = which == AppState::Which::Projects ? state.ADOConnection1 : state.ADOConnection2;
@@ -47,8 +47,7 @@ void AskForMissingDatabases(AppState& state) {
         if (AskForDatabase(state, which)) chosen = true;
         else StartupAborted = true;
     }
-    if (chosen && !state.FinishStart())
-        Dialogs().Message(FileNotWritten(state.ConfigPath()), QString(), MsgIcon::Error);
+    return !chosen || state.FinishStart();
 }
 
 void CreateStartupForms(AppState& state) {
@@ -138,11 +137,20 @@ int RunProgramIn(const ProgramEnvironment& env) {
     StartupFinished = false;
     UseDotDecimalSeparator();
     Program program(env);
+    // A database chosen at the start that "kesto.cfg" could not keep: told in
+    // the user's language once the message table is loaded, or, when the start
+    // ends before that, in the program's own English.
+    bool configKept = true;
+    const auto tellConfigNotKept = [&] {
+        if (configKept) return;
+        configKept = true;
+        Dialogs().Message(FileNotWritten(program.State().ConfigPath()), QString(), MsgIcon::Error);
+    };
 
     try {
         AppState& state = program.State();
         state.FormCreate(env.appDir.isEmpty() ? QCoreApplication::applicationDirPath() : env.appDir);
-        AskForMissingDatabases(state);
+        configKept = AskForMissingDatabases(state);
         CreateStartupForms(state);
         program.InstallMain(F_Main);
 
@@ -153,7 +161,10 @@ int RunProgramIn(const ProgramEnvironment& env) {
         QCoreApplication::processEvents();
 
         // 6. A database could not be connected.
-        if (StartupAborted) return kExitStartupFailed;
+        if (StartupAborted) {
+            tellConfigNotKept();
+            return kExitStartupFailed;
+        }
 
         // 7. The catalog lookup tables and an empty set tree.
         CacheProjectsConnection();
@@ -168,7 +179,10 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
         // 9.
         F_Splash->pbs->show();
-        if (StartupAborted) return kExitStartupFailed;
+        if (StartupAborted) {
+            tellConfigNotKept();
+            return kExitStartupFailed;
+        }
 
         // 10. The message table and the five caches, one progress step each.
         F_Splash->repaint();
@@ -178,6 +192,7 @@ int RunProgramIn(const ProgramEnvironment& env) {
         if (!ReopenCatalog(state.ADOConnection2, state.LangId, [] { F_Splash->StepProgress(); }, catalogMessages))
             throw std::runtime_error(catalogMessages.Texts.join(QLatin1Char('\n')).toStdString());
         for (const QString& text : catalogMessages.Texts) DialogsSink().Message(text);
+        tellConfigNotKept();
 
         // 11. A short pause, then the splash goes (it is destroyed at the end).
         QElapsedTimer pause;
@@ -194,6 +209,7 @@ int RunProgramIn(const ProgramEnvironment& env) {
         QApplication::exec();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
+        tellConfigNotKept();
         Dialogs().Message(QString::fromLocal8Bit(e.what()), QStringLiteral("Kesto"), MsgIcon::Error);
         if (!StartupFinished) return kExitStartupFailed;
     }

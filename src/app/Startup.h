@@ -22,8 +22,10 @@ class WDPosition;
 bool AskForDatabase(AppState& state, AppState::Which which);
 // After AppState::FormCreate: asks for each database it could not connect, the
 // PROJECTS one first, and finishes the start with the files chosen.
-// StartupAborted is set when one stays unconnected.
-void AskForMissingDatabases(AppState& state);
+// StartupAborted is set when one stays unconnected. False when a file was
+// chosen but "kesto.cfg" could not be written to keep it: no language is
+// loaded yet, so the caller tells it once the user's language is.
+bool AskForMissingDatabases(AppState& state);
 
 // The four forms that live for the whole run (main window, designer, report
 // window, profile picker), created in that order.

@@ -439,7 +439,9 @@ void TF_ProjectHeader::FormShow() {
     } else {
         // 6
         if (!header)
-            Dialogs().Message(QStringLiteral("The project %1 is no longer in the database.").arg(s.CurrentProject),
+            Dialogs().Message(GetMessageOr(kMsgProjectGone, QStringLiteral("The project %1 is no longer in the "
+                                                                           "database."))
+                                  .arg(s.CurrentProject),
                               windowTitle());
         Edit1->setText(h.general.PG_DESIGN);
         Edit2->setText(h.general.PG_DATE);

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -308,6 +309,53 @@ TEST_F(MainFixture, DeleteProjectRowsIsAllOrNothing) {
     }
     MessageTable.clear();
     EXPECT_EQ(RowsOf(5), 5) << "nothing deleted";
+}
+
+// The tables of the PROJECTS database that cannot be read are told in the
+// user's language, with why: PROJ_GENERAL missing, or a table whose columns
+// cannot be read (one of a module this program does not have). Nothing is
+// deleted.
+TEST_F(MainFixture, ProjectTablesThatCannotBeReadAreToldInTheUsersLanguage) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("CREATE TABLE EXTRA_ROWS (PG_NR INTEGER, V TEXT)"));
+    MakeProject(5, "House");
+    const int rows = RowsOf(5);
+    ASSERT_GT(rows, 0);
+    const struct {
+        int32_t lang;
+        std::vector<const char*> refuse, undo;
+        const char* text;
+    } cases[] = {
+        {1, {"ALTER TABLE PROJ_GENERAL RENAME TO PROJ_GENERAL_AWAY"},
+         {"ALTER TABLE PROJ_GENERAL_AWAY RENAME TO PROJ_GENERAL"},
+         "The tables of the PROJECTS database cannot be read: the table PROJ_GENERAL is missing"},
+        {2, {"ALTER TABLE PROJ_GENERAL RENAME TO PROJ_GENERAL_AWAY"},
+         {"ALTER TABLE PROJ_GENERAL_AWAY RENAME TO PROJ_GENERAL"},
+         "Tabelele bazei de date PROJECTS nu pot fi citite: tabelul PROJ_GENERAL lipseste"},
+        {1,
+         {"PRAGMA writable_schema = ON",
+          "INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES ('table', 'ZZ_ELSEWHERE', "
+          "'ZZ_ELSEWHERE', 0, 'CREATE VIRTUAL TABLE ZZ_ELSEWHERE USING no_such_module (PG_NR)')"},
+         {"DELETE FROM sqlite_master WHERE name = 'ZZ_ELSEWHERE'", "PRAGMA writable_schema = OFF"},
+         "The tables of the PROJECTS database cannot be read: the table ZZ_ELSEWHERE shows no columns"},
+        {2,
+         {"PRAGMA writable_schema = ON",
+          "INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) VALUES ('table', 'ZZ_ELSEWHERE', "
+          "'ZZ_ELSEWHERE', 0, 'CREATE VIRTUAL TABLE ZZ_ELSEWHERE USING no_such_module (PG_NR)')"},
+         {"DELETE FROM sqlite_master WHERE name = 'ZZ_ELSEWHERE'", "PRAGMA writable_schema = OFF"},
+         "Tabelele bazei de date PROJECTS nu pot fi citite: tabelul ZZ_ELSEWHERE nu arata nicio coloana"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, c.lang, loadNotes));
+        for (const char* sql : c.refuse) ASSERT_TRUE(state.ADOConnection1.Exec(sql)) << sql;
+        CollectedMessages refused;
+        EXPECT_FALSE(DeleteProjectRows(state.ADOConnection1, 5, refused));
+        for (const char* sql : c.undo) ASSERT_TRUE(state.ADOConnection1.Exec(sql)) << sql;
+        EXPECT_EQ(refused.Texts, QStringList{c.text});
+        EXPECT_EQ(RowsOf(5), rows) << "nothing deleted";
+    }
+    MessageTable.clear();
 }
 
 TEST_F(MainFixture, CloseKeepsTheProjectWhenThePositionCannotBeSaved) {

@@ -153,6 +153,38 @@ TEST_F(ProgramFixture, ExitOnTheSplash) {
     EXPECT_EQ(F_Main, nullptr);
 }
 
+// A database chosen at the start that "kesto.cfg" cannot keep (a folder in
+// its place) is told once, in the language chosen on the splash: the message
+// table is loaded by then. The start goes on with the chosen database.
+TEST_F(ProgramFixture, AChosenDatabaseThatCannotBeKeptIsToldInTheChosenLanguage) {
+    dir.MakeSettingsDb();
+    dir.MakeProjectsDb(QStringLiteral("chosen.mdb"));
+    ASSERT_TRUE(QDir().mkpath(dir.File("kesto.cfg")));
+    const QString cfg = dir.File("kesto.cfg");
+    for (const auto& [lang, text] :
+         {std::pair{"1", "The file \"%1\" could not be written: a folder of that name is in its place."},
+          std::pair{"2", "Fisierul \"%1\" nu a putut fi scris: in locul lui se afla un dosar cu acelasi nume."}}) {
+        SCOPED_TRACE(lang);
+        qputenv("KESTO_LANG", lang);
+        dialogs.Clear();
+        dialogs.AnswerFile(dir.File("chosen.mdb"));
+        bool up = false;
+        Poller driver([&] {
+            if (!MainWindowUp()) return false;
+            up = true;
+            if (QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"))) exit->trigger();
+            return true;
+        });
+        EXPECT_EQ(Run(), kExitOk);
+        EXPECT_TRUE(up);
+        const QStringList told = dialogs.Messages();
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.front(), QStringLiteral("Cannot find the PROJECTS database!"));
+        EXPECT_EQ(told.count(QString::fromUtf8(text).arg(cfg)), 1) << qPrintable(told.join('|'));
+        EXPECT_EQ(told.size(), 2) << qPrintable(told.join('|'));
+    }
+}
+
 TEST_F(ProgramFixture, MissingProjectsDatabaseCancelled) {
     dir.MakeSettingsDb();
     qputenv("KESTO_LANG", "1");

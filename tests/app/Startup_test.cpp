@@ -109,22 +109,39 @@ TEST_F(StartupQuestions, ChosenDatabaseIsStoredWithTheFinalValuesAndEndStillWrit
 }
 
 // A chosen database whose configuration cannot be written (a folder in the
-// place of "kesto.cfg"): told once, naming the file and why, and the start
-// goes on with the chosen database.
+// place of "kesto.cfg"): the start goes on with the chosen database and says
+// the file was not written, for the run to tell once the user's language is
+// loaded (ProgramFixture.AChosenDatabaseThatCannotBeKeptIsToldInTheChosenLanguage);
+// nothing is told before a language is.
 TEST_F(StartupQuestions, AChosenDatabaseThatCannotBeKeptIsTold) {
     dir.MakeSettingsDb();
     dir.MakeProjectsDb(QStringLiteral("chosen.mdb"));
     ASSERT_TRUE(QDir().mkpath(dir.File("kesto.cfg")));
     dialogs.AnswerFile(dir.File("chosen.mdb"));
     AppState s;
-    Start(s);
+    s.FormCreate(dir.Path());
+    EXPECT_FALSE(AskForMissingDatabases(s));
     EXPECT_FALSE(StartupAborted);
     EXPECT_TRUE(s.ADOConnection1.IsConnected());
     ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_EQ(dialogs.Messages().last(), FileNotWritten(dir.File("kesto.cfg")));
-    // (FileNotWritten names the cause: the folder in its place.)
-    EXPECT_EQ(dialogs.Messages().count(FileNotWritten(dir.File("kesto.cfg"))), 1);
+    EXPECT_EQ(dialogs.Messages().count(FileNotWritten(dir.File("kesto.cfg"))), 0) << "no language yet";
     EXPECT_FALSE(s.FormClose()) << "the end says it was not written either";
+}
+
+// A database chosen and kept, or none asked for: nothing left to tell.
+TEST_F(StartupQuestions, AChosenDatabaseKeptLeavesNothingToTell) {
+    dir.MakeSettingsDb();
+    dir.MakeProjectsDb(QStringLiteral("chosen.mdb"));
+    dialogs.AnswerFile(dir.File("chosen.mdb"));
+    AppState s;
+    s.FormCreate(dir.Path());
+    EXPECT_TRUE(AskForMissingDatabases(s));
+    EXPECT_TRUE(s.ADOConnection1.IsConnected());
+    AppState again;
+    again.FormCreate(dir.Path());
+    dialogs.Clear();
+    EXPECT_TRUE(AskForMissingDatabases(again));
+    EXPECT_TRUE(dialogs.Log().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <tuple>
 
 #include "CatalogFixture.h"
 #include "app/engine/ExpandedSets.h"
@@ -353,6 +354,20 @@ TEST_F(SetsTest, ChooserListsTheSetsOfAnOpeningTypeBySeriesAndLevel) {
     CollectedMessages error;
     EXPECT_FALSE(SetsForOpeningType(Db(), QStringLiteral("3B"), QStringLiteral("S1"), 3, out, error));
     EXPECT_EQ(error.Texts, QStringList{"Field level 3 is not 0, 1 or 2."});
+    // The guards speak the user's language.
+    for (const auto& [lang, level, none] :
+         {std::tuple{1, "Field level 3 is not 0, 1 or 2.", "No opening type."},
+          std::tuple{2, "Nivelul de campuri 3 nu este 0, 1 sau 2.", "Niciun tip de deschidere."}}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+        CollectedMessages told;
+        EXPECT_FALSE(SetsForOpeningType(Db(), QStringLiteral("3B"), QStringLiteral("S1"), 3, out, told));
+        EXPECT_FALSE(SetsForOpeningType(Db(), QString(), QStringLiteral("S1"), 0, out, told));
+        EXPECT_EQ(told.Texts, QStringList({level, none}));
+    }
+    MessageTable.clear();
+    error.Texts.clear();
     std::vector<SetChoice> designations;
     ASSERT_TRUE(SetsForOpeningType(Db(), QStringLiteral("3A"), QStringLiteral("S1"), 0, designations, error));
     ASSERT_EQ(designations.size(), 1u);

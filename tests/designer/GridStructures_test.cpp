@@ -233,13 +233,14 @@ TEST_F(GridStructuresTest, AStructureTheDatabaseRefusesIsNamedInTheUsersLanguage
         EXPECT_FALSE(StoreGridStructure(5, ed, db(), told));
         ASSERT_TRUE(db().Exec(r.off));
         EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
-        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
-        EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgStructureNotSaved).section("%2", 0, 0).arg("5")))
-            << qPrintable(told.Texts[0]);
-        EXPECT_TRUE(told.Texts[0].contains(r.reason)) << qPrintable(told.Texts[0]);
+        // Every row runs to its end, whatever an earlier one found.
+        EXPECT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+        const QString text = told.Texts.value(0);
+        EXPECT_TRUE(text.startsWith(GetMessage(kMsgStructureNotSaved).section("%2", 0, 0).arg("5"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(r.reason)) << qPrintable(text);
         if (r.table)
-            EXPECT_TRUE(told.Texts[0].contains(GetMessage(kMsgTableNotWritten).section("%2", 0, 0).arg(r.table).mid(1)))
-                << qPrintable(told.Texts[0]);
+            EXPECT_TRUE(text.contains(GetMessage(kMsgTableNotWritten).section("%2", 0, 0).arg(r.table).mid(1)))
+                << qPrintable(text);
         EXPECT_EQ(Dump(db()), rows);
         EXPECT_EQ(LogLines(), log);
         EXPECT_EQ(ed.RowCount, 3) << "the grid drawn stays";
@@ -309,6 +310,73 @@ TEST_F(GridStructuresTest, LoadingGivesBackTheGridAndRefusesBrokenStructures) {
     EXPECT_FALSE(LoadGridStructure(9, small, db(), DialogsSink()));
     EXPECT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(small.ColCount, 3);
+}
+
+// What drawing a grid, saving it as a structure and loading a structure
+// refuse is told in the user's language, whole, once.
+TEST_F(GridStructuresTest, WhatDrawingSavingAndLoadingRefuseIsToldInTheUsersLanguage) {
+    Make8x8();
+    ASSERT_EQ(SaveAs("5"), StructureSave::Saved);
+    const struct Case {
+        const char* what;
+        const char* english;
+        const char* romanian;
+    } cases[] = {
+        {"not whole", "The numbers of rows and columns must be whole numbers.",
+         "Numerele de randuri si de coloane trebuie sa fie numere intregi."},
+        {"too small", "A structure needs at least one row and one column and two grid lines in one direction.",
+         "O structura are nevoie de cel putin un rand si o coloana si de doua linii de grila pe o directie."},
+        {"too wide", "A structure has at most 70 grid lines in each direction.",
+         "O structura are cel mult 70 linii de grila pe fiecare directie."},
+        {"too many segments", "70 x 70 grid lines make 9660 segments; a structure holds at most 7999.",
+         "70 x 70 linii de grila fac 9660 segmente; o structura are cel mult 7999."},
+        {"nothing drawn", "Draw or load a structure before saving it.",
+         "Desenati sau incarcati o structura inainte de a o salva."},
+        {"counts", "Structure 5 cannot be loaded: its counts (100 segments, 64 corners) do not make a lattice of 8 x 8 "
+                   "grid lines.",
+         "Structura 5 nu poate fi incarcata: numerele ei (100 segmente, 64 colturi) nu formeaza o retea de 8 x 8 linii "
+         "de grila."},
+        {"rows", "Structure 5 cannot be loaded: its stored segments or corners do not match its counts.",
+         "Structura 5 nu poate fi incarcata: segmentele sau colturile ei salvate nu corespund numerelor ei."},
+        {"lattice", "Structure 5 cannot be loaded: A structure has at most 70 grid lines in each direction.",
+         "Structura 5 nu poate fi incarcata: O structura are cel mult 70 linii de grila pe fiecare directie."},
+    };
+    ASSERT_EQ(kMaxNodeAxis, 70) << "the expected texts name the most grid lines";
+    ASSERT_EQ(kMaxGridLines, 8000) << "the expected texts name the most segments";
+    for (const int lang : {1, 2})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " in language " << lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db(), lang, loadNotes));
+        dialogs.Clear();
+        const std::string what = c.what;
+        GridEditor drawn;
+        ASSERT_TRUE(drawn.Draw("3", "3", DialogsSink()));
+        if (what == "not whole") {
+            EXPECT_FALSE(drawn.Draw("2.5", "3", DialogsSink()));
+        } else if (what == "too small") {
+            EXPECT_FALSE(drawn.Draw("1", "1", DialogsSink()));
+        } else if (what == "too wide") {
+            EXPECT_FALSE(drawn.Draw("71", "3", DialogsSink()));
+        } else if (what == "too many segments") {
+            EXPECT_FALSE(drawn.Draw("70", "70", DialogsSink()));
+        } else if (what == "nothing drawn") {
+            GridEditor empty;
+            EXPECT_EQ(AskAndSaveGridStructure(empty, db(), state.AppDir), StructureSave::Cancelled);
+        } else {
+            const char* breakSql = what == "counts" ? "UPDATE WDStructures SET NRLINES=100 WHERE ID=5"
+                                   : what == "rows" ? "UPDATE WDS_Lines SET POS_NR=99 WHERE POS_NR=5 AND LINE_NR=7"
+                                                    : "UPDATE WDStructures SET NRCOLS=80, NRROWS=80 WHERE ID=5";
+            ASSERT_TRUE(db().Exec("SAVEPOINT broken"));
+            ASSERT_TRUE(db().Exec(breakSql));
+            EXPECT_FALSE(LoadGridStructure(5, drawn, db(), DialogsSink()));
+            ASSERT_TRUE(db().Exec("ROLLBACK TO broken"));
+            ASSERT_TRUE(db().Exec("RELEASE broken"));
+        }
+        EXPECT_EQ(drawn.RowCount, 3) << "the grid drawn stays";
+        EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromUtf8(lang == 1 ? c.english : c.romanian)});
+    }
+    MessageTable.clear();
 }
 
 }  // namespace

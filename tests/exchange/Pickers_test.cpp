@@ -7,8 +7,11 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <memory>
+#include <tuple>
 
+#include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "exchange/pickers/SelGlazingSet.h"
 #include "exchange/pickers/SelItem.h"
@@ -223,6 +226,32 @@ TEST_F(PickerFixture, ItemPickerPresetsAndDesignationLanguage) {
         EXPECT_EQ(p.DBGrid1->item(0, 2)->text(), want->toString()) << english;
         p.hide();
     }
+}
+
+// A list the database refuses to read is told once, naming the picker's
+// list, in the user's language, then the database's reason; the grid is
+// empty.
+TEST_F(PickerFixture, AListThatCannotBeReadIsToldInTheUsersLanguage) {
+    for (const auto& [lang, prefix, middle] : {std::tuple{1, "The list \"", "\" could not be read: "},
+                                               std::tuple{2, "Lista \"", "\" nu a putut fi citita: "}}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        TF_SelProfile p;
+        ASSERT_TRUE(state.ADOConnection2.Exec("ALTER TABLE PROFILES RENAME TO PROFILES_AWAY"));
+        dialogs.Clear();
+        p.show();
+        ASSERT_TRUE(state.ADOConnection2.Exec("ALTER TABLE PROFILES_AWAY RENAME TO PROFILES"));
+        ASSERT_EQ(dialogs.Messages().size(), 1);
+        const QString told = dialogs.Messages().front();
+        EXPECT_EQ(told.left(told.indexOf(middle) + int(strlen(middle))),
+                  QString::fromUtf8(prefix) + p.windowTitle() + QString::fromUtf8(middle))
+            << qPrintable(told);
+        EXPECT_TRUE(told.contains("no such table")) << qPrintable(told);
+        EXPECT_EQ(p.DBGrid1->rowCount(), 0);
+        p.hide();
+    }
+    MessageTable.clear();
 }
 
 TEST_F(PickerFixture, EveryPickerTextHasARowInLanguage2) {

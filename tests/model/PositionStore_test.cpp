@@ -696,6 +696,36 @@ TEST_F(PositionStore, LayerRowsAreReadByTheirLayerAndTableNamesAreChecked) {
     EXPECT_EQ(dialogs.Messages().size(), bad.size() + 2);
 }
 
+// A table the row routines cannot take, or a layer its table cannot have, is
+// told in the user's language; nothing is written.
+TEST_F(PositionStore, ATableOrLayerTheRowsCannotTakeIsToldInTheUsersLanguage) {
+    GridLines a;
+    GridCorners ca;
+    BuildRegularGrid(2, 3, a, ca);
+    const struct {
+        int32_t lang;
+        const char* notRows;
+        const char* notLayer;
+    } langs[] = {
+        {1, "\"POSITIONS\" is not a table of grid, profile or field rows.",
+         "The table WD_Lines cannot be used with the layer 1."},
+        {2, "\"POSITIONS\" nu este un tabel de randuri de grila, profile sau campuri.",
+         "Tabelul WD_Lines nu poate fi folosit cu stratul 1."},
+    };
+    const qlonglong before = db().Scalar("SELECT COUNT(*) FROM WD_Lines")->toLongLong();
+    for (const auto& l : langs) {
+        SCOPED_TRACE(l.lang);
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, l.lang, notes));
+        dialogs.Clear();
+        EXPECT_FALSE(WDPosition::SaveGridLines(a, "POSITIONS", 5, -1, db()));
+        EXPECT_FALSE(WDPosition::SaveGridLines(a, "WD_Lines", 5, 1, db()));
+        EXPECT_EQ(dialogs.Messages(), QStringList({l.notRows, l.notLayer}));
+    }
+    EXPECT_EQ(db().Scalar("SELECT COUNT(*) FROM WD_Lines")->toLongLong(), before);
+    MessageTable.clear();
+}
+
 // The whole of a position's file bytes, by path, under the project's folder.
 QMap<QString, QByteArray> FilesUnder(const QString& folder) {
     QMap<QString, QByteArray> out;

@@ -476,6 +476,45 @@ TEST_F(ProjectForms, HeaderOfAnExistingProjectKeepsItsDiscounts) {
     EXPECT_EQ(Count("SELECT Discount FROM Discounts WHERE PG_nr=2 AND MatType='1'"), 10);
 }
 
+// A project no longer in the database is told so in the user's language,
+// when its header is shown and when it is saved; nothing is stored.
+TEST_F(ProjectForms, AProjectNoLongerInTheDatabaseIsToldInTheUsersLanguage) {
+    const struct {
+        int32_t lang;
+        const char* shown;
+        const char* saved;
+    } langs[] = {
+        {1, "The project 99 is no longer in the database.",
+         "The project 2 is no longer in the database; its header was not saved."},
+        {2, "Proiectul 99 nu mai exista in baza de date.",
+         "Proiectul 2 nu mai exista in baza de date; antetul lui nu a fost salvat."},
+    };
+    for (const auto& l : langs) {
+        SCOPED_TRACE(l.lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, l.lang, loadNotes));
+        dialogs.Clear();
+        state.CurrentProject = 99;
+        TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+        EXPECT_EQ(dialogs.Messages(), QStringList{l.shown});
+        h->Button2->click();
+
+        state.CurrentProject = 2;
+        h = ShowForm(F_ProjectHeader);
+        ASSERT_TRUE(state.ADOConnection1.Exec("SAVEPOINT gone"));
+        ASSERT_TRUE(state.ADOConnection1.Exec("DELETE FROM PROJ_GENERAL WHERE PG_NR = 2"));
+        dialogs.Clear();
+        h->Button1->click();
+        EXPECT_EQ(dialogs.Messages(), QStringList{l.saved});
+        EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR = 2"), 0) << "nothing stored";
+        ASSERT_TRUE(state.ADOConnection1.Exec("ROLLBACK TO gone"));
+        ASSERT_TRUE(state.ADOConnection1.Exec("RELEASE gone"));
+        EXPECT_TRUE(h->isVisible());
+        h->Button2->click();
+    }
+    MessageTable.clear();
+}
+
 // A double click on a discount node asks for its discount and leaves the
 // node open.
 TEST_F(ProjectForms, ADoubleClickOnADiscountNodeAsksAndKeepsItOpen) {

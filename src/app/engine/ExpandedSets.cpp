@@ -3,6 +3,7 @@
 #include <QHash>
 #include <vector>
 
+#include "app/engine/Messages.h"
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -38,8 +39,9 @@ int32_t AppendNode(const QString& name, int slot, MessageSink& messages) {
     if (int(ExpandedSetCache.size()) >= kExpandedSetCapacity) {
         if (!g_capacityToldOnce) {
             g_capacityToldOnce = true;
-            messages.Message(QStringLiteral("More than %1 different sets are in use: the set %2 and any "
-                                            "further set cannot be expanded.")
+            messages.Message(GetMessageOr(kMsgTooManySetsInUse,
+                                          QStringLiteral("More than %1 different sets are in use: the set %2 and "
+                                                         "any further set cannot be expanded."))
                                  .arg(kExpandedSetCapacity)
                                  .arg(name));
         }

@@ -404,4 +404,34 @@ inline constexpr int kMsgListNotRead = 6238;
 inline constexpr int kMsgNotARowTable = 6239;
 inline constexpr int kMsgTableNotForLayer = 6240;
 
+// A grid structure saved with no grid drawn. The tables of the PROJECTS
+// database not read (%1 why), and why: a table that shows no columns (%1),
+// a table missing (%1). A set asked for a field level that is not 0, 1 or 2
+// (%1), or for no opening type.
+inline constexpr int kMsgDrawStructureFirst = 6313;
+inline constexpr int kMsgProjectTablesNotRead = 6314;
+inline constexpr int kMsgTableShowsNoColumns = 6315;
+inline constexpr int kMsgTableIsMissing = 6316;
+inline constexpr int kMsgFieldLevelRefused = 6317;
+inline constexpr int kMsgNoOpeningType = 6318;
+// A grid drawn or loaded: rows and columns that are not whole numbers; a
+// lattice too small, too wide (%1 the most lines each way) or of too many
+// segments (%1 x %2 the lines, %3 the segments, %4 the most). A structure that
+// cannot be loaded (%1 its number, %2 why), and why: counts that make no
+// lattice (%1 segments, %2 corners, %3 x %4 the lines), stored rows that do
+// not match the counts.
+inline constexpr int kMsgRowsColumnsNotWhole = 6319;
+inline constexpr int kMsgStructureTooSmall = 6320;
+inline constexpr int kMsgStructureTooWide = 6321;
+inline constexpr int kMsgStructureTooManySegments = 6322;
+inline constexpr int kMsgStructureNotLoaded = 6323;
+inline constexpr int kMsgStructureCountsNoLattice = 6324;
+inline constexpr int kMsgStructureRowsDisagree = 6325;
+// A project shown or saved that is no longer in the database (%1 its
+// number). More sets in use than the expanded sets can hold (%1 the most,
+// %2 the first set left out).
+inline constexpr int kMsgProjectGone = 6326;
+inline constexpr int kMsgProjectGoneHeaderNotSaved = 6327;
+inline constexpr int kMsgTooManySetsInUse = 6328;
+
 }  // namespace kesto

@@ -48,7 +48,9 @@ void ResetClosedProject(AppState& s) {
 
 std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages) {
     auto fail = [&](const QString& why) -> std::optional<QStringList> {
-        messages.Message(QStringLiteral("The tables of the PROJECTS database cannot be read: %1").arg(why),
+        messages.Message(GetMessageOr(kMsgProjectTablesNotRead,
+                                      QStringLiteral("The tables of the PROJECTS database cannot be read: %1"))
+                             .arg(why),
                          MsgIcon::Error);
         return std::nullopt;
     };
@@ -61,7 +63,7 @@ std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages) {
     QStringList tables;
     for (const QString& t : all) {
         const QStringList columns = db.Columns(t);
-        if (columns.isEmpty()) return fail(QStringLiteral("table %1 shows no columns").arg(t));
+        if (columns.isEmpty()) return fail(GetMessageOr(kMsgTableShowsNoColumns, QStringLiteral("the table %1 shows no columns")).arg(t));
         for (const QString& c : columns) {
             if (c.compare(QLatin1String("PG_NR"), Qt::CaseInsensitive) == 0) {
                 tables << t;
@@ -70,7 +72,8 @@ std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages) {
         }
     }
     if (!tables.contains(QStringLiteral("PROJ_GENERAL"), Qt::CaseInsensitive))
-        return fail(QStringLiteral("PROJ_GENERAL is missing"));
+        return fail(GetMessageOr(kMsgTableIsMissing, QStringLiteral("the table %1 is missing"))
+                        .arg(QStringLiteral("PROJ_GENERAL")));
     return tables;
 }
 

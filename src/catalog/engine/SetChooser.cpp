@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "app/engine/PictureFiles.h"
 #include "platform/Database.h"
 
@@ -19,11 +20,11 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
     out.clear();
     static const char* const kLevelFlags[] = {"__1__", "___1_", "____1"};
     if (level < 0 || level > 2) {
-        messages.Message(QStringLiteral("Field level %1 is not 0, 1 or 2.").arg(level));
+        messages.Message(GetMessageOr(kMsgFieldLevelRefused, QStringLiteral("Field level %1 is not 0, 1 or 2.")).arg(level));
         return false;
     }
     if (code.isEmpty()) {
-        messages.Message(QStringLiteral("No opening type."));
+        messages.Message(GetMessageOr(kMsgNoOpeningType, QStringLiteral("No opening type.")));
         return false;
     }
     // The code comes from a button and the series from the position; both are

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/engine/Messages.h"
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
 
@@ -28,13 +29,16 @@ bool ReadCount(const QString& text, int32_t& out) {
 
 QString GridEditor::LatticeRefusal(int32_t rows, int32_t cols) {
     if (rows < 1 || cols < 1 || (rows < 2 && cols < 2))
-        return QStringLiteral("A structure needs at least one row and one column and two grid lines in one "
-                              "direction.");
+        return GetMessageOr(kMsgStructureTooSmall, QStringLiteral("A structure needs at least one row and one "
+                                                                  "column and two grid lines in one direction."));
     if (rows > kMaxNodeAxis || cols > kMaxNodeAxis)
-        return QStringLiteral("A structure has at most %1 grid lines in each direction.").arg(kMaxNodeAxis);
+        return GetMessageOr(kMsgStructureTooWide, QStringLiteral("A structure has at most %1 grid lines in each "
+                                                                 "direction."))
+            .arg(kMaxNodeAxis);
     const int64_t segments = int64_t(rows) * (cols - 1) + int64_t(rows - 1) * cols;
     if (segments >= kMaxGridLines)
-        return QStringLiteral("%1 x %2 grid lines make %3 segments; a structure holds at most %4.")
+        return GetMessageOr(kMsgStructureTooManySegments,
+                            QStringLiteral("%1 x %2 grid lines make %3 segments; a structure holds at most %4."))
             .arg(rows)
             .arg(cols)
             .arg(segments)
@@ -45,7 +49,8 @@ QString GridEditor::LatticeRefusal(int32_t rows, int32_t cols) {
 bool GridEditor::Draw(const QString& rowsText, const QString& colsText, MessageSink& messages) {
     int32_t rows = 0, cols = 0;
     if (!ReadCount(rowsText, rows) || !ReadCount(colsText, cols)) {
-        messages.Message(QStringLiteral("The numbers of rows and columns must be whole numbers."));
+        messages.Message(GetMessageOr(kMsgRowsColumnsNotWhole,
+                                      QStringLiteral("The numbers of rows and columns must be whole numbers.")));
         return false;
     }
     const QString why = LatticeRefusal(rows, cols);

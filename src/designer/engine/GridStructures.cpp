@@ -71,20 +71,24 @@ bool LoadGridStructure(int32_t id, GridEditor& editor, Database& settings, Messa
     const int32_t nLines = num(0), nCorners = num(1), cols = num(2), rows = num(3);
     q.finish();
     const auto refuse = [&](const QString& why) {
-        return Fail(messages, QStringLiteral("Structure %1 cannot be loaded: %2").arg(id).arg(why));
+        return Fail(messages, GetMessageOr(kMsgStructureNotLoaded, QStringLiteral("Structure %1 cannot be loaded: %2"))
+                                  .arg(id)
+                                  .arg(why));
     };
     const QString lattice = GridEditor::LatticeRefusal(rows, cols);
     if (!lattice.isEmpty()) return refuse(lattice);
     if (int64_t(nLines) != int64_t(rows) * (cols - 1) + int64_t(rows - 1) * cols || nCorners != rows * cols)
-        return refuse(QStringLiteral("its counts (%1 segments, %2 corners) do not make a lattice of %3 x %4 grid "
-                                     "lines.")
+        return refuse(GetMessageOr(kMsgStructureCountsNoLattice,
+                                   QStringLiteral("its counts (%1 segments, %2 corners) do not make a lattice of %3 "
+                                                  "x %4 grid lines."))
                           .arg(nLines)
                           .arg(nCorners)
                           .arg(rows)
                           .arg(cols));
     if (!RowsAgree(settings, QStringLiteral("WDS_Lines"), QStringLiteral("LINE_NR"), id, nLines) ||
         !RowsAgree(settings, QStringLiteral("WDS_Corners"), QStringLiteral("CORNER_NR"), id, nCorners))
-        return refuse(QStringLiteral("its stored segments or corners do not match its counts."));
+        return refuse(GetMessageOr(kMsgStructureRowsDisagree,
+                                   QStringLiteral("its stored segments or corners do not match its counts.")));
     GridLines lines;
     GridCorners corners;
     if (!WDPosition::LoadGridLines(lines, QStringLiteral("WDS_Lines"), id, -1, settings) ||
@@ -151,7 +155,7 @@ bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings
 
 QString StructureSaveRefusal(const GridEditor& editor) {
     if (editor.Lines.NRLINES <= 0 || !GridEditor::LatticeRefusal(editor.RowCount, editor.ColCount).isEmpty())
-        return QStringLiteral("Draw or load a structure before saving it.");
+        return GetMessageOr(kMsgDrawStructureFirst, QStringLiteral("Draw or load a structure before saving it."));
     return QString();
 }
 

@@ -709,8 +709,10 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
     for (const NumberField& f : kNumberFields) numbers << *NumberValue(p.*f.member);
     const bool isNew = s.CurrentProject == -1;
     if (!isNew && !LoadProjectRow(db, s.CurrentProject)) {
-        TellError(messages, QStringLiteral("The project %1 is no longer in the database; its header was not saved.")
-                 .arg(s.CurrentProject));
+        TellError(messages, GetMessageOr(kMsgProjectGoneHeaderNotSaved,
+                                         QStringLiteral("The project %1 is no longer in the database; its header "
+                                                        "was not saved."))
+                                .arg(s.CurrentProject));
         return -1;
     }
     if (!store) return 0;

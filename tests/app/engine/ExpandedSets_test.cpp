@@ -3,6 +3,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
+#include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/TestSupport.h"
@@ -120,6 +121,31 @@ TEST_F(ExpandedFixture, CapacityIsCheckedAndToldOnce) {
     ResetExpandedSets();
     EXPECT_EQ(ExpandedSetLast(), -1);
     EXPECT_EQ(GetExpandedSet(QStringLiteral("S%1").arg(kExpandedSetCapacity)), 0);
+}
+
+// The sets left out are told in the user's language.
+TEST_F(ExpandedFixture, TheCapacityIsToldInTheUsersLanguage) {
+    test::ProgramFolder dir;
+    dir.MakeSettingsDb();
+    Database settings(QStringLiteral("expanded-messages"));
+    ASSERT_TRUE(settings.Open(dir.File("db2.mdb")));
+    for (const auto& [lang, text] :
+         {std::pair{1, "More than %1 different sets are in use: the set S%1 and any further set cannot be expanded."},
+          std::pair{2, "Sunt folosite mai mult de %1 seturi diferite: setul S%1 si orice alt set nu pot fi "
+                       "dezvoltate."}}) {
+        SCOPED_TRACE(lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        std::vector<tagSET> sets;
+        for (int i = 0; i <= kExpandedSetCapacity; ++i) sets.push_back(Set(QStringLiteral("S%1").arg(i), {}));
+        Use(std::move(sets));
+        ResetExpandedSets();
+        dialogs.Clear();
+        for (int i = 0; i < kExpandedSetCapacity; ++i) ASSERT_EQ(GetExpandedSet(QStringLiteral("S%1").arg(i)), i);
+        EXPECT_EQ(GetExpandedSet(QStringLiteral("S%1").arg(kExpandedSetCapacity)), -1);
+        EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromUtf8(text).arg(kExpandedSetCapacity)});
+    }
+    MessageTable.clear();
 }
 
 // A door set whose lock and keepers name each other: the tree stays finite,

@@ -409,27 +409,41 @@ TEST_F(ImportTest, WhatTheImportDidNotStoreIsNamedInTheUsersLanguage) {
 
 // What the copy of a project and the catalog import refuse on their own is
 // told in the user's language too: a project number the file does not hold,
-// a copy stopped, a column the table does not have; nothing is stored.
+// a copy stopped, a position number used twice in the file's project, a
+// column the table does not have; nothing is stored. English is read from
+// the message table too: with its English row reworded, the message follows.
 TEST_F(ImportTest, WhatTheCopyRefusesIsToldInTheUsersLanguage) {
     const CatalogRowTable& items = *FindCatalogRowTable("Items");
     const struct Case {
         int32_t lang;
         const char* what;
-        const char* text;  // the message holds it
+        int id;            // the message
+        const char* text;  // the message holds it (in English after "Reworded: ")
     } cases[] = {
-        {1, "missing", "There is no project number 9999."},
-        {2, "missing", "Nu exista proiectul cu numarul 9999."},
-        {1, "stopped", "Stopped."},
-        {2, "stopped", "Oprit."},
-        {1, "column", "Items: there is no column NO_SUCH_COLUMN."},
-        {2, "column", "Items: nu exista coloana NO_SUCH_COLUMN."},
+        {1, "missing", kMsgNoProjectNumber, "There is no project number 9999."},
+        {2, "missing", kMsgNoProjectNumber, "Nu exista proiectul cu numarul 9999."},
+        {1, "stopped", kMsgCopyStopped, "Stopped."},
+        {2, "stopped", kMsgCopyStopped, "Oprit."},
+        {1, "twice", kMsgNumberUsedTwice, "POSITIONS: the number %1 is used twice."},
+        {2, "twice", kMsgNumberUsedTwice, "POSITIONS: numarul %1 este folosit de doua ori."},
+        {1, "column", kMsgNoSuchColumn, "Items: there is no column NO_SUCH_COLUMN."},
+        {2, "column", kMsgNoSuchColumn, "Items: nu exista coloana NO_SUCH_COLUMN."},
     };
+    const QString reworded = QStringLiteral("Reworded: ");
+    // A file whose POSITIONS lost its key holds a position twice: the first
+    // position of the project, again.
+    const QString twice = file.Scalar("SELECT MIN(POS_NR) FROM POSITIONS WHERE PG_NR = ?", {FilePg()})->toString();
     const QStringList projectsBefore = Everything(targetProjects);
     const QStringList settingsBefore = Everything(targetSettings);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.what << " in language " << c.lang);
+        const QString rewordSql = QStringLiteral("UPDATE Messages SET Msg = ? || Msg WHERE ID = ? AND LangID = 1");
+        if (c.lang == 1) ASSERT_TRUE(settings.Exec(rewordSql, {reworded, c.id}));
         CollectedMessages loadNotes;
         ASSERT_TRUE(LoadMessages(settings, c.lang, loadNotes));
+        if (c.lang == 1)
+            ASSERT_TRUE(settings.Exec("UPDATE Messages SET Msg = substr(Msg, ?) WHERE ID = ? AND LangID = 1",
+                                      {int(reworded.size()) + 1, c.id}));
         const std::vector<CatalogRowChoice> all = AllRows(items, true);
         ASSERT_FALSE(all.empty());
         told.Texts.clear();
@@ -439,14 +453,24 @@ TEST_F(ImportTest, WhatTheCopyRefusesIsToldInTheUsersLanguage) {
         } else if (what == "stopped") {
             EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Other"}},
                                         {{}, [](int, int) { return false; }}, nullptr, told));
+        } else if (what == "twice") {
+            ASSERT_TRUE(file.Exec("SAVEPOINT twice"));
+            ASSERT_TRUE(file.Exec("ALTER TABLE POSITIONS RENAME TO POSITIONS_KEYED"));
+            ASSERT_TRUE(file.Exec("CREATE TABLE POSITIONS AS SELECT * FROM POSITIONS_KEYED"));
+            ASSERT_TRUE(file.Exec("INSERT INTO POSITIONS SELECT * FROM POSITIONS_KEYED WHERE POS_NR = ?", {twice}));
+            EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Other"}}, {}, nullptr, told));
+            ASSERT_TRUE(file.Exec("ROLLBACK TO twice"));
+            ASSERT_TRUE(file.Exec("RELEASE twice"));
         } else {
             CatalogRowChoice bad = all.front();
             bad.values.insert("NO_SUCH_COLUMN", 1);
             EXPECT_FALSE(ImportCatalogRows(file, targetSettings, items, {bad}, nullptr, told));
         }
-        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
-        EXPECT_TRUE(told.Texts[0].contains(QString::fromUtf8(c.text).chopped(1), Qt::CaseInsensitive))
-            << qPrintable(told.Texts[0]);
+        // Every row runs to its end, whatever an earlier one found.
+        EXPECT_EQ(told.Texts.size(), 1) << qPrintable(Told());
+        QString text = (c.lang == 1 ? reworded : QString()) + QString::fromUtf8(c.text);
+        if (what == "twice") text = text.arg(twice);
+        EXPECT_TRUE(told.Texts.value(0).contains(text.chopped(1), Qt::CaseInsensitive)) << qPrintable(Told());
         EXPECT_EQ(Everything(targetProjects), projectsBefore) << "nothing half-stored";
         EXPECT_EQ(Everything(targetSettings), settingsBefore) << "nothing half-stored";
     }
