@@ -42,7 +42,8 @@ public:
     QStringList PutBack();
 
 private:
-    // Position files are kept by their bytes.
+    // Position files are kept by their bytes, as a delete hands them over:
+    // no second name of a file appears in a project's folder.
     FilesKept files_{FilesKept::Hold::Bytes};
     QStringList foldersMade_;
 };
