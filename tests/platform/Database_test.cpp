@@ -27,6 +27,14 @@ void MakeTable(const QString& path) {
     QSqlDatabase::removeDatabase(QStringLiteral("make-lock-db"));
 }
 
+// A row of "held" needs a row of "needed", checked at the commit.
+void MakeCheckedAtCommit(Database& db) {
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE needed (v INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(db.Exec(
+        QStringLiteral("CREATE TABLE held (v INTEGER REFERENCES needed(v) DEFERRABLE INITIALLY DEFERRED)")));
+}
+
 }  // namespace
 
 // A second copy of the program writing to the same file holds its lock for a
@@ -83,10 +91,7 @@ TEST(Database, AFailureTellsTheCauseApartFromTheDriversText) {
     EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO missing VALUES (1)")));
     EXPECT_EQ(db.LastError(), "no such table: missing (Unable to execute statement)");
     // A commit the engine refuses: a row that needs another, checked at the commit.
-    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA foreign_keys = ON")));
-    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE needed (v INTEGER PRIMARY KEY)")));
-    ASSERT_TRUE(db.Exec(
-        QStringLiteral("CREATE TABLE held (v INTEGER REFERENCES needed(v) DEFERRABLE INITIALLY DEFERRED)")));
+    MakeCheckedAtCommit(db);
     ASSERT_TRUE(db.Begin());
     ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO held VALUES (7)")));
     EXPECT_FALSE(db.Commit());
@@ -107,10 +112,7 @@ TEST(Database, WhyNotStoredRollsBackAndGivesTheFirstRefusalsReason) {
     MakeTable(path);
     Database db(QStringLiteral("stored"));
     ASSERT_TRUE(db.Open(path)) << qPrintable(db.LastError());
-    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA foreign_keys = ON")));
-    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE needed (v INTEGER PRIMARY KEY)")));
-    ASSERT_TRUE(db.Exec(
-        QStringLiteral("CREATE TABLE held (v INTEGER REFERENCES needed(v) DEFERRABLE INITIALLY DEFERRED)")));
+    MakeCheckedAtCommit(db);
     const auto rows = [&] { return db.Scalar(QStringLiteral("SELECT COUNT(*) FROM t"))->toInt(); };
     const auto insert = [&] { return db.Exec(QStringLiteral("INSERT INTO t VALUES (1)")); };
     const auto shown = [](const std::optional<QString>& why) { return why ? why->toStdString() : "(stored)"; };
