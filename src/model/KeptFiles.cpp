@@ -1,14 +1,10 @@
 #include "model/KeptFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
-#include "platform/Files.h"
-#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -16,22 +12,7 @@ QString PositionFileNotRead(const QString& path) {
     return GetMessageOr(kMsgPositionFileNotRead, QStringLiteral("the position file \"%1\" could not be read")).arg(path);
 }
 
-bool KeptPositionFiles::Holds(const QString& path) const {
-    return std::any_of(before_.cbegin(), before_.cend(), [&](const WDPosition::KeptFile& f) { return f.Path == path; });
-}
-
-bool KeptPositionFiles::KeepBeforeWriting(const QString& path) {
-    if (path.isEmpty()) return true;
-    const QFileInfo info(path);
-    // A folder in its place is no file to keep: the write fails on it.
-    if (info.exists() && !info.isDir() && !Holds(path)) {
-        QByteArray bytes;
-        if (!info.isFile() || !ReadWholeFile(path, bytes)) return false;
-        before_.append({path, bytes});
-    }
-    if (!written_.contains(path)) written_ << path;
-    return true;
-}
+bool KeptPositionFiles::KeepBeforeWriting(const QString& path) { return path.isEmpty() || files_.Keep(path); }
 
 bool KeptPositionFiles::KeepFileOf(const WDPosition& p, const PositionFileLocation& at, QString* path) {
     const QString base = p.PrjBaseName(at.ParentName);
@@ -42,13 +23,12 @@ bool KeptPositionFiles::KeepFileOf(const WDPosition& p, const PositionFileLocati
 }
 
 void KeptPositionFiles::KeepRemoved(const QList<WDPosition::KeptFile>& removed) {
-    for (const WDPosition::KeptFile& f : removed)
-        if (!Holds(f.Path)) before_.append(f);
+    for (const WDPosition::KeptFile& f : removed) files_.KeepBytes(f.Path, f.Bytes);
 }
 
 QString KeptPositionFiles::KeptFileStillThere() const {
-    for (const WDPosition::KeptFile& f : before_)
-        if (QFileInfo::exists(f.Path)) return f.Path;
+    for (const QString& f : files_.FilesThere())
+        if (QFileInfo::exists(f)) return f;
     return QString();
 }
 
@@ -56,16 +36,9 @@ void KeptPositionFiles::KeepFolder(const QString& path) {
     if (!path.isEmpty() && !QFileInfo::exists(path) && !foldersMade_.contains(path)) foldersMade_ << path;
 }
 
-QStringList KeptPositionFiles::PutBack() const {
+QStringList KeptPositionFiles::PutBack() {
     QStringList notPutBack;
-    for (const QString& f : written_)
-        if (!Holds(f) && QFileInfo(f).isFile() && !QFile::remove(f)) notPutBack << PositionFileNotPutBack(f);
-    for (const WDPosition::KeptFile& f : before_) {
-        QByteArray now;
-        if (QFileInfo(f.Path).isFile() && ReadWholeFile(f.Path, now) && now == f.Bytes) continue;
-        CollectedMessages unwritten;  // the message says it in the program's words
-        if (!WriteFileAtomically(f.Path, f.Bytes, unwritten)) notPutBack << PositionFileNotPutBack(f.Path);
-    }
+    for (const QString& f : files_.PutBack()) notPutBack << PositionFileNotPutBack(f);
     // The innermost first: a project's folder before the projects folder.
     for (auto it = foldersMade_.crbegin(); it != foldersMade_.crend(); ++it)
         if (QFileInfo(*it).isDir()) QDir(*it).removeRecursively();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/engine/FileOutput.h"
 #include "model/Structures.h"
 
 namespace kesto {
@@ -19,8 +20,6 @@ QString PositionFileNotRead(const QString& path);
 
 class KeptPositionFiles {
 public:
-    // Whether the bytes of `path` are kept.
-    bool Holds(const QString& path) const;
     // Notes the file at `path` before it is written: its bytes when it is
     // there. False (nothing noted) when something is there that cannot be
     // read: it could not be put back, so it must not be written.
@@ -30,7 +29,6 @@ public:
     bool KeepFileOf(const WDPosition& p, const PositionFileLocation& at, QString* path = nullptr);
     // The files a delete removed (WDPosition::Delete's `removedFiles`).
     void KeepRemoved(const QList<WDPosition::KeptFile>& removed);
-    const QList<WDPosition::KeptFile>& Kept() const { return before_; }
     // A kept file still there after its delete: the path, else empty.
     QString KeptFileStillThere() const;
     // Notes a folder the store may make: it goes again when it was not there.
@@ -41,11 +39,12 @@ public:
     // (one whose bytes are as they were is left alone), then the folders that
     // were not there go. What could not be put back, one message each in the
     // user's language.
-    QStringList PutBack() const;
+    QStringList PutBack();
 
 private:
-    QList<WDPosition::KeptFile> before_;
-    QStringList written_;
+    // Position files are kept by their bytes, as a delete hands them over:
+    // no second name of a file appears in a project's folder.
+    FilesKept files_{FilesKept::Hold::Bytes};
     QStringList foldersMade_;
 };
 

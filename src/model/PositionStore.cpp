@@ -734,26 +734,18 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
 // ---------------------------------------------------------------------------
 
 bool WDPosition::DeleteRows(Database& connection, const QList<int32_t>& numbers, QString& why) {
-    Transaction tx(connection);
-    if (!tx.Ok()) {
-        why = connection.LastError();
-        return false;
-    }
-    QStringList tables = kChildTables;
-    tables << QStringLiteral("CW_Positions") << QStringLiteral("WD_Positions") << QStringLiteral("POSITIONS");
-    // The materials added by hand go with their position.
-    if (connection.HasTable(QStringLiteral("mat_add"))) tables.prepend(QStringLiteral("mat_add"));
-    for (const QString& table : tables)
-        for (int32_t nr : numbers)
-            if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {nr})) {
-                why = connection.LastError();
-                return false;  // rolled back
-            }
-    if (!tx.Commit()) {
-        why = connection.LastError();
-        return false;
-    }
-    return true;
+    const std::optional<QString> refused = WhyNotStored(connection, [&](QString&) {
+        QStringList tables = kChildTables;
+        tables << QStringLiteral("CW_Positions") << QStringLiteral("WD_Positions") << QStringLiteral("POSITIONS");
+        // The materials added by hand go with their position.
+        if (connection.HasTable(QStringLiteral("mat_add"))) tables.prepend(QStringLiteral("mat_add"));
+        for (const QString& table : tables)
+            for (int32_t nr : numbers)
+                if (!connection.Exec(QStringLiteral("DELETE FROM %1 WHERE POS_NR=?").arg(table), {nr})) return false;
+        return true;
+    });
+    if (refused) why = *refused;
+    return !refused;
 }
 
 bool WDPosition::Delete(Database& connection, const PositionFileLocation& location, QList<KeptFile>* removedFiles,

@@ -284,4 +284,21 @@ bool Transaction::Commit() {
     return false;
 }
 
+std::optional<QString> WhyNotStored(Database& db, const std::function<bool(QString& why)>& body) {
+    QString why;
+    {
+        Transaction t(db);
+        if (!t.Ok()) {
+            why = db.LastError();
+        } else if (!body(why)) {
+            if (why.isNull()) why = db.LastError();
+        } else if (!t.Commit()) {
+            why = db.LastError();
+        } else {
+            return std::nullopt;
+        }
+    }  // rolled back
+    return why;
+}
+
 }  // namespace kesto

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 namespace kesto {
@@ -103,5 +104,12 @@ private:
     bool ok_ = false;
     bool done_ = false;
 };
+
+// Runs `body` in a transaction, committed when the body returns true: a write
+// that lands whole or not at all. Empty when everything was stored; else,
+// once the transaction is rolled back, the reason of the first refusal as it
+// stood then: the begin or the commit refused, or the body returning false
+// (the reason it put in `why`, else the database's last error).
+std::optional<QString> WhyNotStored(Database& db, const std::function<bool(QString& why)>& body);
 
 }  // namespace kesto

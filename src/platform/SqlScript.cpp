@@ -59,12 +59,16 @@ bool Fail(MessageSink& messages, const QString& why) {
 
 bool RunSqlScript(Database& db, const QString& script, MessageSink& messages) {
     const QStringList statements = SplitSqlStatements(script);
-    Transaction t(db);
-    if (!t.Ok()) return Fail(messages, db.LastError());
-    for (const QString& s : statements)
-        if (!db.Exec(s)) return Fail(messages, db.LastError() + QStringLiteral("\nin: ") + s.left(300));
-    if (!t.Commit()) return Fail(messages, db.LastError());
-    return true;
+    // Told once the script is rolled back.
+    const std::optional<QString> why = WhyNotStored(db, [&](QString& refused) {
+        for (const QString& s : statements)
+            if (!db.Exec(s)) {
+                refused = db.LastError() + QStringLiteral("\nin: ") + s.left(300);
+                return false;
+            }
+        return true;
+    });
+    return !why || Fail(messages, *why);
 }
 
 bool CreateDatabaseFromScripts(const QString& path, const QStringList& scriptFiles, MessageSink& messages) {

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -23,6 +25,14 @@ void MakeTable(const QString& path) {
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE t (v INTEGER)")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("make-lock-db"));
+}
+
+// A row of "held" needs a row of "needed", checked at the commit.
+void MakeCheckedAtCommit(Database& db) {
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE needed (v INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(db.Exec(
+        QStringLiteral("CREATE TABLE held (v INTEGER REFERENCES needed(v) DEFERRABLE INITIALLY DEFERRED)")));
 }
 
 }  // namespace
@@ -81,10 +91,7 @@ TEST(Database, AFailureTellsTheCauseApartFromTheDriversText) {
     EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO missing VALUES (1)")));
     EXPECT_EQ(db.LastError(), "no such table: missing (Unable to execute statement)");
     // A commit the engine refuses: a row that needs another, checked at the commit.
-    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA foreign_keys = ON")));
-    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE needed (v INTEGER PRIMARY KEY)")));
-    ASSERT_TRUE(db.Exec(
-        QStringLiteral("CREATE TABLE held (v INTEGER REFERENCES needed(v) DEFERRABLE INITIALLY DEFERRED)")));
+    MakeCheckedAtCommit(db);
     ASSERT_TRUE(db.Begin());
     ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO held VALUES (7)")));
     EXPECT_FALSE(db.Commit());
@@ -94,4 +101,76 @@ TEST(Database, AFailureTellsTheCauseApartFromTheDriversText) {
     db.Close();
     EXPECT_FALSE(db.Begin());
     EXPECT_EQ(db.LastError(), "Not connected");
+}
+
+// A write run through WhyNotStored lands whole or not at all, and the reason
+// of its first refusal comes back only once the transaction is rolled back:
+// the begin, a statement of the body, the body's own reason, the commit.
+TEST(Database, WhyNotStoredRollsBackAndGivesTheFirstRefusalsReason) {
+    test::ProgramFolder dir;
+    const QString path = dir.File(QStringLiteral("stored.mdb"));
+    MakeTable(path);
+    Database db(QStringLiteral("stored"));
+    ASSERT_TRUE(db.Open(path)) << qPrintable(db.LastError());
+    MakeCheckedAtCommit(db);
+    const auto rows = [&] { return db.Scalar(QStringLiteral("SELECT COUNT(*) FROM t"))->toInt(); };
+    const auto insert = [&] { return db.Exec(QStringLiteral("INSERT INTO t VALUES (1)")); };
+    const auto shown = [](const std::optional<QString>& why) { return why ? why->toStdString() : "(stored)"; };
+
+    struct Case {
+        const char* name;
+        std::function<bool(QString&)> body;
+        std::optional<QString> why;  // empty: stored
+        int rowsAfter;
+    };
+    const Case cases[] = {
+        {"everything stored", [&](QString&) { return insert() && insert(); }, std::nullopt, 2},
+        {"a statement refused",
+         [&](QString&) { return insert() && db.Exec(QStringLiteral("INSERT INTO missing VALUES (1)")) && insert(); },
+         QStringLiteral("no such table: missing (Unable to execute statement)"), 0},
+        {"the body's own reason",
+         [&](QString& why) {
+             insert();
+             why = QStringLiteral("row 3 is refused");
+             return false;
+         },
+         QStringLiteral("row 3 is refused"), 0},
+        {"the commit refused",
+         [&](QString&) { return insert() && db.Exec(QStringLiteral("INSERT INTO held VALUES (7)")); },
+         QStringLiteral("FOREIGN KEY constraint failed (Unable to commit transaction)"), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db.Exec(QStringLiteral("DELETE FROM t")));
+        bool inTransaction = false;
+        const std::optional<QString> why = WhyNotStored(db, [&](QString& reason) {
+            inTransaction = db.InTransaction();
+            return c.body(reason);
+        });
+        EXPECT_TRUE(inTransaction);
+        EXPECT_EQ(shown(why), shown(c.why));
+        // Rolled back (or committed) before the reason is handed back.
+        EXPECT_FALSE(db.InTransaction());
+        EXPECT_EQ(rows(), c.rowsAfter);
+    }
+
+    // Inside a transaction of the caller's, a refusal undoes only its own part.
+    ASSERT_TRUE(db.Exec(QStringLiteral("DELETE FROM t")));
+    ASSERT_TRUE(db.Begin());
+    ASSERT_TRUE(insert());
+    EXPECT_EQ(shown(WhyNotStored(db, [&](QString& why) {
+                  insert();
+                  why = QStringLiteral("refused");
+                  return false;
+              })),
+              "refused");
+    EXPECT_TRUE(db.InTransaction());
+    EXPECT_EQ(rows(), 1);
+    ASSERT_TRUE(db.Commit());
+
+    // A transaction that cannot begin runs nothing and says why.
+    db.Close();
+    bool ran = false;
+    EXPECT_EQ(shown(WhyNotStored(db, [&](QString&) { return ran = true; })), "Not connected");
+    EXPECT_FALSE(ran);
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <unistd.h>
@@ -36,50 +37,70 @@ FilesKept::~FilesKept() {
         if (!k.link.isEmpty()) QFile::remove(k.link);
 }
 
+bool FilesKept::Holds(const QString& path) const {
+    return std::any_of(kept_.cbegin(), kept_.cend(), [&](const Kept& k) { return k.path == path; });
+}
+
 bool FilesKept::Keep(const QString& path) {
+    if (Holds(path)) return true;
     const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink()) {
-        kept_.push_back({path, QString(), std::nullopt});
+    if ((!file.exists() && !file.isSymLink()) || file.isDir()) {
+        kept_.push_back({path, false, QString(), std::nullopt});
         return true;
     }
     if (!file.isFile()) return false;
     // A link is kept by its target's bytes: the target is what a write changes.
-    for (int attempt = 0; attempt < 16 && !file.isSymLink(); ++attempt) {
+    for (int attempt = 0; hold_ == Hold::LinkWherePossible && attempt < 16 && !file.isSymLink(); ++attempt) {
         const QString link = QDir(file.absolutePath())
                                  .filePath(QStringLiteral(".%1.%2.kept").arg(
                                      file.fileName(), QString::number(QRandomGenerator::global()->generate(), 36)));
         if (::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) == 0) {
-            kept_.push_back({path, link, std::nullopt});
+            kept_.push_back({path, true, link, std::nullopt});
             return true;
         }
         if (errno != EEXIST) break;
     }
     QByteArray bytes;
     if (!ReadWholeFile(path, bytes)) return false;
-    kept_.push_back({path, QString(), bytes});
+    kept_.push_back({path, true, QString(), bytes});
     return true;
 }
 
-bool FilesKept::PutBack() {
-    bool all = true;
-    for (auto k = kept_.rbegin(); k != kept_.rend(); ++k) {
-        if (!k->link.isEmpty()) {
+void FilesKept::KeepBytes(const QString& path, const QByteArray& bytes) {
+    if (!Holds(path)) kept_.push_back({path, true, QString(), bytes});
+}
+
+QStringList FilesKept::FilesThere() const {
+    QStringList paths;
+    for (const Kept& k : kept_)
+        if (k.there) paths << k.path;
+    return paths;
+}
+
+QStringList FilesKept::PutBack() {
+    QStringList notPutBack;
+    for (const Kept& k : kept_)
+        if (!k.there && QFileInfo(k.path).isFile() && !QFile::remove(k.path))
+            notPutBack << k.path;
+    for (Kept& k : kept_) {
+        if (!k.link.isEmpty()) {
             const bool back =
-                std::rename(QFile::encodeName(k->link).constData(), QFile::encodeName(k->path).constData()) == 0;
+                std::rename(QFile::encodeName(k.link).constData(), QFile::encodeName(k.path).constData()) == 0;
             // A file left as it was is the same file as its second name: the
             // rename then leaves both, and the second goes here.
             if (back) {
-                ::unlink(QFile::encodeName(k->link).constData());
-                k->link.clear();
+                ::unlink(QFile::encodeName(k.link).constData());
+                k.link.clear();
+            } else {
+                notPutBack << k.path;
             }
-            all = back && all;
-        } else if (k->bytes) {
-            all = WriteWholeFile(k->path, *k->bytes) && all;
-        } else if (QFileInfo(k->path).isFile() || QFileInfo(k->path).isSymLink()) {
-            all = QFile::remove(k->path) && all;
+        } else if (k.bytes) {
+            QByteArray now;
+            if (QFileInfo(k.path).isFile() && ReadWholeFile(k.path, now) && now == *k.bytes) continue;
+            if (!WriteWholeFile(k.path, *k.bytes)) notPutBack << k.path;
         }
     }
-    return all;
+    return notPutBack;
 }
 
 bool IsWholePdfFile(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -28,29 +29,45 @@ bool IsWholePdfFile(const QString& path);
 
 // What the files of a set held before the set is written, to put back when a
 // later file of the set cannot be written: the set then lands whole or not
-// at all. A file kept is linked under a second name beside it, so that
-// putting it back takes no room on a full disk (its bytes are read instead
-// where the file system links nothing); the second names go with this.
+// at all. By default a file kept is linked under a second name beside it, so
+// that putting it back takes no room on a full disk (its bytes are read
+// instead where the file system links nothing); the second names go with
+// this. A set whose writes may write into a file (rather than replace it)
+// keeps the files' bytes.
 class FilesKept {
 public:
-    FilesKept() = default;
+    enum class Hold { LinkWherePossible, Bytes };
+    explicit FilesKept(Hold hold = Hold::LinkWherePossible) : hold_(hold) {}
     ~FilesKept();
     FilesKept(const FilesKept&) = delete;
     FilesKept& operator=(const FilesKept&) = delete;
 
-    // Keeps what `path` holds now, or that it is not there. False when it is
-    // there but cannot be kept (it could not be put back).
+    // Keeps what `path` holds now, or that it is not there (a folder in its
+    // place is no file to keep: the write fails on it). A path kept already
+    // stays as it was kept first. False when something is there that cannot
+    // be kept (it could not be put back).
     bool Keep(const QString& path);
-    // Puts every kept file back as it was, the last kept first; a file that
-    // was not there is removed. False when one could not be put back.
-    bool PutBack();
+    // Keeps `bytes` as what `path` held, unless the path is kept already: a
+    // file whose bytes were read before it was removed.
+    void KeepBytes(const QString& path, const QByteArray& bytes);
+    // The kept files that were there, in the order kept.
+    QStringList FilesThere() const;
+    // Puts every kept file back as it was: first the files that were not
+    // there go, then each file that was there comes back where its bytes
+    // changed or it is gone (one left as it was is not touched). The paths
+    // that could not be put back, in that order; empty when all were.
+    QStringList PutBack();
 
 private:
     struct Kept {
         QString path;
-        QString link;                     // its second name, if it was linked
-        std::optional<QByteArray> bytes;  // else its bytes; neither: it was not there
+        bool there = false;               // else it goes again
+        QString link;                     // its second name, while it is linked
+        std::optional<QByteArray> bytes;  // else its bytes
     };
+    bool Holds(const QString& path) const;
+
+    Hold hold_;
     std::vector<Kept> kept_;
 };
 

@@ -87,22 +87,18 @@ bool DeleteProjectRows(Database& db, int pgNr, MessageSink& messages) {
     }
     const std::optional<QStringList> tables = ProjectTables(db, messages);
     if (!tables) return false;
-    Transaction t(db);
-    if (!t.Ok()) {
-        messages.Message(db.LastError(), MsgIcon::Error);
-        return false;
-    }
-    for (const QString& table : *tables) {
-        // The name comes from the schema itself; quoted all the same.
-        QString quoted = table;
-        quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-        if (!db.Exec(QStringLiteral("DELETE FROM \"%1\" WHERE PG_NR = ?").arg(quoted), {pgNr})) {
-            messages.Message(db.LastError(), MsgIcon::Error);
-            return false;  // rolled back
+    // Told once the rows are rolled back.
+    const std::optional<QString> why = WhyNotStored(db, [&](QString&) {
+        for (const QString& table : *tables) {
+            // The name comes from the schema itself; quoted all the same.
+            QString quoted = table;
+            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            if (!db.Exec(QStringLiteral("DELETE FROM \"%1\" WHERE PG_NR = ?").arg(quoted), {pgNr})) return false;
         }
-    }
-    if (!t.Commit()) {
-        messages.Message(db.LastError(), MsgIcon::Error);
+        return true;
+    });
+    if (why) {
+        messages.Message(*why, MsgIcon::Error);
         return false;
     }
     return true;

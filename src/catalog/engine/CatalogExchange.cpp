@@ -132,19 +132,13 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
     int count = 0;
     // A row refused, or why the database refused the sheet: told once it is
     // rolled back.
-    QString rowRefused, refused;
-    bool stored = false;
-    [&] {
-        Transaction tx(settings);
-        if (!tx.Ok()) {
-            refused = settings.LastError();
-            return;
-        }
+    QString rowRefused;
+    const std::optional<QString> why = WhyNotStored(settings, [&](QString& refused) {
         // One statement for every row of the sheet.
         QSqlQuery update(settings.Handle());
         if (!update.prepare(sql)) {
             refused = ErrorText(update.lastError());
-            return;
+            return false;
         }
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QStringList& cells = rows[r];
@@ -179,24 +173,23 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
             }
             if (ok && !written) {
                 refused = ErrorText(update.lastError());
-                return;
+                return false;
             }
             if (!written) {
                 rowRefused = GetMessageOr(kMsgCatalogRowRefused, QStringLiteral("Row %1 of the sheet cannot be "
                                                                                  "imported (%2); nothing was imported."))
                                  .arg(QString::number(r + 2), cells.join(QStringLiteral(", ")));
-                return;
+                return false;
             }
             if (update.numRowsAffected() > 0) ++count;
         }
-        stored = tx.Commit();
-        if (!stored) refused = settings.LastError();
-    }();
+        return true;
+    });
     if (!rowRefused.isEmpty()) {
         messages.Message(rowRefused, MsgIcon::Error);
         return false;
     }
-    if (!stored) return NotImported(c, refused, messages);
+    if (why) return NotImported(c, *why, messages);
     if (updated) *updated = count;
     // The next calculation and report see the imported texts and prices.
     if (c.kind == ExchangeKind::Items) LoadItems(CatalogConnection(), messages);

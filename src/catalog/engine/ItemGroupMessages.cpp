@@ -37,30 +37,25 @@ int32_t AddGroupMessage(Database& settings, const QString& group, const QString&
     // Groups with one listing designation share one message.
     const int32_t existing = GroupMessageWithText(settings, text);
     if (existing >= 0) return existing;
-    QString why;
-    const int32_t id = [&]() -> int32_t {
-        Transaction t(settings);
-        const auto refused = [&] {
-            why = settings.LastError();
-            return -1;
-        };
-        if (!t.Ok()) return refused();
+    int32_t id = -1;
+    const std::optional<QString> why = WhyNotStored(settings, [&](QString&) {
         const int32_t next = NextGroupMessageId(settings);
         QSqlQuery langs = settings.Query(QStringLiteral("SELECT ID FROM Languages ORDER BY ID"));
-        if (!langs.isActive()) return refused();
+        if (!langs.isActive()) return false;
         QList<int> ids;
         while (langs.next()) ids << langs.value(0).toInt();
         for (const int lang : ids)
             if (!settings.Exec(QStringLiteral("INSERT INTO Messages (ID, LangID, Msg) VALUES (?, ?, ?)"),
                                {next, lang, text}))
-                return refused();
-        return t.Commit() ? next : refused();
-    }();
-    if (id < 0) {
+                return false;
+        id = next;
+        return true;
+    });
+    if (why) {
         // Told once the transaction is rolled back.
         messages.Message(GetMessageOr(kMsgGroupMessageNotSaved,
                                       QStringLiteral("The message of the item group \"%1\" was not saved: %2"))
-                             .arg(group, why),
+                             .arg(group, *why),
                          MsgIcon::Error);
         return -1;
     }

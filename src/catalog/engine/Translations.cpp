@@ -167,32 +167,21 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
         return std::nullopt;
     }
     int32_t id = -1;
-    QString why;
-    [&] {
-        Transaction tx(settings);
-        if (!tx.Ok()) {
-            why = settings.LastError();
-            return;
-        }
+    const std::optional<QString> why = WhyNotStored(settings, [&](QString&) {
         QSqlQuery q = settings.Query(QStringLiteral("INSERT INTO Languages ([Language]) VALUES (?)"), {trimmed});
         if (q.isActive()) id = q.lastInsertId().toInt();
-        const bool ok = q.isActive() && id > 0 &&
-                        settings.Exec(QStringLiteral("INSERT INTO Strings (Form, Component, LangID, Field, [Text]) "
-                                                     "SELECT Form, Component, ?, Field, [Text] FROM Strings WHERE "
-                                                     "LangID = ?"),
-                                      {id, source}) &&
-                        settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) SELECT ID, Msg, ? FROM "
-                                                     "Messages WHERE LangID = ?"),
-                                      {id, source}) &&
-                        tx.Commit();
-        if (!ok) {
-            why = settings.LastError();
-            id = -1;
-        }
-    }();
-    if (id < 0) {
+        return q.isActive() && id > 0 &&
+               settings.Exec(QStringLiteral("INSERT INTO Strings (Form, Component, LangID, Field, [Text]) "
+                                            "SELECT Form, Component, ?, Field, [Text] FROM Strings WHERE "
+                                            "LangID = ?"),
+                             {id, source}) &&
+               settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) SELECT ID, Msg, ? FROM "
+                                            "Messages WHERE LangID = ?"),
+                             {id, source});
+    });
+    if (why) {
         NotStored(GetMessageOr(kMsgLanguageNotAdded, QStringLiteral("The language \"%1\" was not added: %2"))
-                      .arg(trimmed, why),
+                      .arg(trimmed, *why),
                   messages);
         return std::nullopt;
     }
@@ -219,18 +208,14 @@ bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, Messa
     }
     const QString ref = LanguageRef(settings, id);
     const QString name = LanguageName(settings, id);
-    QString why;
-    const bool ok = [&] {
-        Transaction tx(settings);
-        const bool done = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM Strings WHERE LangID = ?"), {id}) &&
-                          settings.Exec(QStringLiteral("DELETE FROM Messages WHERE LangID = ?"), {id}) &&
-                          settings.Exec(QStringLiteral("DELETE FROM Languages WHERE ID = ?"), {id}) && tx.Commit();
-        if (!done) why = settings.LastError();
-        return done;
-    }();
-    if (!ok)
+    const std::optional<QString> why = WhyNotStored(settings, [&](QString&) {
+        return settings.Exec(QStringLiteral("DELETE FROM Strings WHERE LangID = ?"), {id}) &&
+               settings.Exec(QStringLiteral("DELETE FROM Messages WHERE LangID = ?"), {id}) &&
+               settings.Exec(QStringLiteral("DELETE FROM Languages WHERE ID = ?"), {id});
+    });
+    if (why)
         return NotStored(GetMessageOr(kMsgLanguageNotDeleted, QStringLiteral("The language \"%1\" was not deleted: %2"))
-                             .arg(name, why),
+                             .arg(name, *why),
                          messages);
     AppendChangeLog(QStringLiteral("delete from STRINGS where LangID=%1").arg(ref), messages);
     AppendChangeLog(QStringLiteral("delete from MESSAGES where LangID=%1").arg(ref), messages);
@@ -270,21 +255,13 @@ bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, co
                          MsgIcon::Error);
         return false;
     }
-    // What was refused, told once the transaction is rolled back.
-    QString refused;
-    const bool stored = [&] {
-        Transaction tx(settings);
-        const auto notImported = [&] {
-            const QString why = settings.LastError();
-            refused = GetMessageOr(kMsgLanguageTextsNotImported,
-                                   QStringLiteral("The texts of the language \"%1\" were not imported; it keeps its "
-                                                  "texts: %2"))
-                          .arg(LanguageName(settings, langId), why);
+    // What was refused, told once the transaction is rolled back: a row of
+    // the sheet, else why the database refused the texts.
+    const QString language = LanguageName(settings, langId);
+    QString rowRefused;
+    const std::optional<QString> why = WhyNotStored(settings, [&](QString&) {
+        if (!settings.Exec(QStringLiteral("DELETE FROM %1 WHERE LangID = ?").arg(TableName(table)), {langId}))
             return false;
-        };
-        if (!tx.Ok() ||
-            !settings.Exec(QStringLiteral("DELETE FROM %1 WHERE LangID = ?").arg(TableName(table)), {langId}))
-            return notImported();
         for (qsizetype r = 0; r < rows.size(); ++r) {
             const QStringList& cells = rows[r];
             auto cell = [&cells](int i) { return i < cells.size() ? cells[i] : QString(); };
@@ -293,9 +270,10 @@ bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, co
             // Rows are counted as the sheet shows them, the title row being 1.
             const QString row = QString::number(r + 2), shown = cells.join(QStringLiteral(", "));
             if (strings ? cell(0).isEmpty() : !number) {
-                refused = GetMessageOr(kMsgLanguageRowRefused, QStringLiteral("Row %1 of the sheet cannot be imported "
-                                                                              "(%2); the language keeps its texts."))
-                              .arg(row, shown);
+                rowRefused = GetMessageOr(kMsgLanguageRowRefused, QStringLiteral("Row %1 of the sheet cannot be "
+                                                                                 "imported (%2); the language keeps "
+                                                                                 "its texts."))
+                                 .arg(row, shown);
                 return false;
             }
             const bool written =
@@ -305,17 +283,22 @@ bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, co
                         : settings.Exec(QStringLiteral("INSERT INTO Messages (ID, Msg, LangID) VALUES (?, ?, ?)"),
                                         {id, cell(1), langId});
             if (!written) {
-                refused = GetMessageOr(kMsgLanguageRowNotImported,
-                                       QStringLiteral("Row %1 of the sheet (%2) was not imported; the language keeps "
-                                                      "its texts: %3"))
-                              .arg(row, shown, settings.LastError());
+                rowRefused = GetMessageOr(kMsgLanguageRowNotImported,
+                                          QStringLiteral("Row %1 of the sheet (%2) was not imported; the language "
+                                                         "keeps its texts: %3"))
+                                 .arg(row, shown, settings.LastError());
                 return false;
             }
         }
-        return tx.Commit() || notImported();
-    }();
-    if (!stored) return NotStored(refused, messages);
-    return true;
+        return true;
+    });
+    if (!why) return true;
+    if (!rowRefused.isEmpty()) return NotStored(rowRefused, messages);
+    return NotStored(GetMessageOr(kMsgLanguageTextsNotImported,
+                                  QStringLiteral("The texts of the language \"%1\" were not imported; it keeps its "
+                                                 "texts: %2"))
+                         .arg(language, *why),
+                     messages);
 }
 
 }  // namespace kesto

@@ -115,38 +115,28 @@ bool StoreGridStructure(int32_t id, const GridEditor& editor, Database& settings
                                 editor.RowCount}) +
                         QStringLiteral(")")};
     // Why the database refused the structure: told once it is rolled back.
-    QString why;
-    const bool stored = [&] {
-        Transaction t(settings);
-        const bool ok =
-            t.Ok() && settings.Exec(QStringLiteral("DELETE FROM WDS_Lines WHERE POS_NR=?"), {id}) &&
-            settings.Exec(QStringLiteral("DELETE FROM WDS_Corners WHERE POS_NR=?"), {id}) &&
-            settings.Exec(QStringLiteral("DELETE FROM WDStructures WHERE ID=?"), {id}) &&
-            settings.Exec(QStringLiteral("INSERT INTO WDStructures (ID, NRLINES, NRCORNERS, NRCOLS, NRROWS) "
-                                         "VALUES (?, ?, ?, ?, ?)"),
-                          {id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount, editor.RowCount});
-        if (!ok) {
-            why = settings.LastError();
+    const std::optional<QString> why = WhyNotStored(settings, [&](QString& rowsRefusal) {
+        if (!settings.Exec(QStringLiteral("DELETE FROM WDS_Lines WHERE POS_NR=?"), {id}) ||
+            !settings.Exec(QStringLiteral("DELETE FROM WDS_Corners WHERE POS_NR=?"), {id}) ||
+            !settings.Exec(QStringLiteral("DELETE FROM WDStructures WHERE ID=?"), {id}) ||
+            !settings.Exec(QStringLiteral("INSERT INTO WDStructures (ID, NRLINES, NRCORNERS, NRCOLS, NRROWS) "
+                                          "VALUES (?, ?, ?, ?, ?)"),
+                           {id, editor.Lines.NRLINES, editor.Corners.NRCORNERS, editor.ColCount, editor.RowCount}))
             return false;
-        }
         // The row routines' refusals are kept to be told with the structure's name.
         CollectedMessages rowsWhy;
         StoreMessagesTo toWhy(&rowsWhy);
         if (!WDPosition::SaveGridLines(editor.Lines, QStringLiteral("WDS_Lines"), id, -1, settings, &log) ||
             !WDPosition::SaveGridCorners(editor.Corners, QStringLiteral("WDS_Corners"), id, -1, settings, &log)) {
-            why = AsCause(rowsWhy.Texts);
-            return false;
-        }
-        if (!t.Commit()) {
-            why = settings.LastError();
+            rowsRefusal = AsCause(rowsWhy.Texts);
             return false;
         }
         return true;
-    }();
-    if (!stored) {
-        if (why.isNull()) return false;
+    });
+    if (why) {
+        if (why->isNull()) return false;
         return Fail(messages, GetMessageOr(kMsgStructureNotSaved, QStringLiteral("The structure %1 was not saved: %2"))
-                                  .arg(QString::number(id), why));
+                                  .arg(QString::number(id), *why));
     }
     // Logged only once stored, with the log opened once.
     if (IsSettings(settings)) AppendChangeLog(log, messages);

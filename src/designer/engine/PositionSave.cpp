@@ -121,88 +121,88 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
     // transaction; when any step fails the files it wrote go and those it
     // removed or wrote over come back as they were. Only then is the user
     // told, once, why the save failed: the steps tell `told`, not the user.
-    std::unique_ptr<Transaction> whole;
     KeptPositionFiles files;
     CollectedMessages told;
     const int32_t nrBefore = p.POS_NR;
-    auto fail = [&](const QString& why) {
-        whole.reset();
+    // What the step that failed told.
+    const auto toldText = [&]() { return AsCause(told.Texts); };
+    const auto unreadable = [](const QString& path) { return PositionFileNotRead(path); };
+    const std::optional<QString> why = WhyNotStored(projects, [&](QString& refused) {
+        const auto fail = [&](const QString& cause) {
+            refused = cause;
+            return false;
+        };
+        if (clash >= 0) {
+            // The position of that name goes, with its children and files (named
+            // as it is stored); a file of it that stays would be loaded in place
+            // of the rows of a position of its name.
+            QString otherName;
+            if (!StoredName(projects, clash, otherName)) otherName = p.POS_NAME;
+            auto other = std::make_unique<WDPosition>();
+            other->POS_NR = clash;
+            other->POS_NAME = otherName;
+            other->Parent = state.ParentPosNr;
+            QList<WDPosition::KeptFile> removed;
+            const bool deleted = other->Delete(projects, location, &removed, &told);
+            files.KeepRemoved(removed);
+            if (!deleted) return fail(toldText());
+            if (const QString left = files.KeptFileStillThere(); !left.isEmpty())
+                return fail(OldPositionFileNotRemoved(left));
+        }
+
+        if (QString path; !files.KeepFileOf(p, location, &path)) return fail(unreadable(path));
+        told.Texts.clear();
+        if (!p.Save(projects, location, nullptr, &told)) return fail(toldText());
+
+        if (oldNr != -1) {
+            // The added materials, as copies; the old position keeps its own.
+            if (projects.HasTable(QStringLiteral("mat_add")) &&
+                !projects.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr,item,diez,designation,dim1,dim2,quantity,"
+                                              "angle1,n1,angle2,n2,text) SELECT ?,item,diez,designation,dim1,dim2,"
+                                              "quantity,angle1,n1,angle2,n2,text FROM mat_add WHERE pos_nr=?"),
+                               {p.POS_NR, oldNr}))
+                return false;
+            // The nested positions, as copies under the new holder.
+            QList<QPair<int32_t, QString>> children;
+            {
+                QSqlQuery q = projects.Query(
+                    QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent=? ORDER BY POS_NR"), {oldNr});
+                if (!q.isActive())
+                    return fail(GetMessageOr(kMsgNestedPositionsNotListed,
+                                             QStringLiteral("its nested positions could not be listed: %1"))
+                                    .arg(projects.LastError()));
+                while (q.next()) children.append({q.value(0).toInt(), q.value(1).toString()});
+            }
+            const PositionFileLocation childLocation{location.Folder, p.POS_NAME, location.ProjectDirName};
+            for (const auto& [childNr, childName] : children) {
+                auto child = std::make_unique<WDPosition>();
+                told.Texts.clear();
+                if (!child->Load(childNr, location.Folder, oldName + QLatin1Char('_') + childName, projects, &told))
+                    return fail(GetMessageOr(kMsgNestedPositionNotRead,
+                                             QStringLiteral("its nested position \"%1\" could not be read: %2"))
+                                    .arg(childName, toldText()));
+                child->POS_NR = -1;
+                child->Parent = p.POS_NR;
+                if (QString path; !files.KeepFileOf(*child, childLocation, &path)) return fail(unreadable(path));
+                if (!child->Save(projects, childLocation, nullptr, &told))
+                    return fail(GetMessageOr(kMsgNestedPositionNotCopied,
+                                             QStringLiteral("its nested position \"%1\" could not be copied: %2"))
+                                    .arg(childName, toldText()));
+            }
+        }
+        return true;
+    });
+    if (why) {
         const QStringList notPutBack = files.PutBack();
         p.POS_NR = nrBefore;
-        QString cause = AsCause(why);
+        QString cause = AsCause(*why);
         if (cause.isEmpty()) cause = GetMessageOr(kMsgNoReasonGiven, QStringLiteral("no reason was given"));
         QStringList text{AsSentence(
             GetMessageOr(kMsgPositionNotSaved, QStringLiteral("The position \"%1\" was not saved: %2")).arg(p.POS_NAME, cause))};
         text << notPutBack;
         messages.Message(text.join(QLatin1Char('\n')), MsgIcon::Error);
         return result;
-    };
-    // What the step that failed told.
-    const auto toldText = [&]() { return AsCause(told.Texts); };
-    const auto unreadable = [](const QString& path) { return PositionFileNotRead(path); };
-
-    whole = std::make_unique<Transaction>(projects);
-    if (!whole->Ok()) return fail(projects.LastError());
-    if (clash >= 0) {
-        // The position of that name goes, with its children and files (named
-        // as it is stored); a file of it that stays would be loaded in place
-        // of the rows of a position of its name.
-        QString otherName;
-        if (!StoredName(projects, clash, otherName)) otherName = p.POS_NAME;
-        auto other = std::make_unique<WDPosition>();
-        other->POS_NR = clash;
-        other->POS_NAME = otherName;
-        other->Parent = state.ParentPosNr;
-        QList<WDPosition::KeptFile> removed;
-        const bool deleted = other->Delete(projects, location, &removed, &told);
-        files.KeepRemoved(removed);
-        if (!deleted) return fail(toldText());
-        if (const QString left = files.KeptFileStillThere(); !left.isEmpty())
-            return fail(OldPositionFileNotRemoved(left));
     }
-
-    if (QString path; !files.KeepFileOf(p, location, &path)) return fail(unreadable(path));
-    told.Texts.clear();
-    if (!p.Save(projects, location, nullptr, &told)) return fail(toldText());
-
-    if (oldNr != -1) {
-        // The added materials, as copies; the old position keeps its own.
-        if (projects.HasTable(QStringLiteral("mat_add")) &&
-            !projects.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr,item,diez,designation,dim1,dim2,quantity,"
-                                          "angle1,n1,angle2,n2,text) SELECT ?,item,diez,designation,dim1,dim2,"
-                                          "quantity,angle1,n1,angle2,n2,text FROM mat_add WHERE pos_nr=?"),
-                           {p.POS_NR, oldNr}))
-            return fail(projects.LastError());
-        // The nested positions, as copies under the new holder.
-        QList<QPair<int32_t, QString>> children;
-        {
-            QSqlQuery q = projects.Query(
-                QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent=? ORDER BY POS_NR"), {oldNr});
-            if (!q.isActive())
-                return fail(GetMessageOr(kMsgNestedPositionsNotListed,
-                                         QStringLiteral("its nested positions could not be listed: %1"))
-                                .arg(projects.LastError()));
-            while (q.next()) children.append({q.value(0).toInt(), q.value(1).toString()});
-        }
-        const PositionFileLocation childLocation{location.Folder, p.POS_NAME, location.ProjectDirName};
-        for (const auto& [childNr, childName] : children) {
-            auto child = std::make_unique<WDPosition>();
-            told.Texts.clear();
-            if (!child->Load(childNr, location.Folder, oldName + QLatin1Char('_') + childName, projects, &told))
-                return fail(GetMessageOr(kMsgNestedPositionNotRead,
-                                         QStringLiteral("its nested position \"%1\" could not be read: %2"))
-                                .arg(childName, toldText()));
-            child->POS_NR = -1;
-            child->Parent = p.POS_NR;
-            if (QString path; !files.KeepFileOf(*child, childLocation, &path)) return fail(unreadable(path));
-            if (!child->Save(projects, childLocation, nullptr, &told))
-                return fail(GetMessageOr(kMsgNestedPositionNotCopied,
-                                         QStringLiteral("its nested position \"%1\" could not be copied: %2"))
-                                .arg(childName, toldText()));
-        }
-    }
-    if (!whole->Commit()) return fail(projects.LastError());
-    whole.reset();
 
     state.PosNrToOpen = p.POS_NR;
     result.Saved = true;

@@ -122,28 +122,22 @@ bool SaveAddedMaterials(Database& projects, Database& settings, int32_t posNr, c
     if (!bad.isEmpty()) return false;
 
     // Why the database refused the rows: told once they are rolled back.
-    QString why;
-    const bool stored = [&] {
-        Transaction tx(projects);
-        const auto fail = [&] {
-            why = projects.LastError();
-            return false;
-        };
-        if (!tx.Ok() || !projects.Exec(QStringLiteral("DELETE FROM mat_add WHERE pos_nr=?"), {posNr})) return fail();
+    const std::optional<QString> why = WhyNotStored(projects, [&](QString&) {
+        if (!projects.Exec(QStringLiteral("DELETE FROM mat_add WHERE pos_nr=?"), {posNr})) return false;
         for (int i : keep) {
             QVariantList values{posNr};
             for (const QString& cell : rows[i]) values << cell;
             if (!projects.Exec(
                     QStringLiteral("INSERT INTO mat_add (pos_nr,%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)").arg(kColumns),
                     values))
-                return fail();
+                return false;
         }
-        return tx.Commit() || fail();
-    }();
-    if (!stored) {
+        return true;
+    });
+    if (why) {
         messages.Message(GetMessageOr(kMsgAddedMaterialsNotSaved,
                                       QStringLiteral("The added materials of the position \"%1\" were not saved: %2"))
-                             .arg(texts.Position, why),
+                             .arg(texts.Position, *why),
                          MsgIcon::Error);
         return false;
     }

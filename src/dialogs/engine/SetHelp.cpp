@@ -110,15 +110,8 @@ void FlattenSetHelpTree(SetHelpItems& list, const SetHelpTree& tree) {
 bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages) {
     std::vector<int32_t> newIds(list.Items.size(), -1);
     // Why the database refused the dialog: told once it is rolled back.
-    QString why;
-    const bool stored = [&] {
-        Transaction t(settings);
-        const auto refused = [&] {
-            why = settings.LastError();
-            return false;
-        };
-        if (!t.Ok() || !settings.Exec(QStringLiteral("DELETE FROM Set_Help WHERE Code = ?"), {list.Code}))
-            return refused();
+    const std::optional<QString> why = WhyNotStored(settings, [&](QString&) {
+        if (!settings.Exec(QStringLiteral("DELETE FROM Set_Help WHERE Code = ?"), {list.Code})) return false;
         for (size_t i = 0; i < list.Items.size(); ++i) {
             const SetHelpItem& r = list.Items[i];
             int32_t parent = -1;
@@ -127,14 +120,14 @@ bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages) 
                 QStringLiteral("INSERT INTO Set_Help (Code, Type, Left, Top, Width, Height, Caption, VarName, Value, "
                                "Parent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {list.Code, r.Type, r.Left, r.Top, r.Width, r.Height, r.Caption, r.VarName, r.Value, parent});
-            if (!q.isActive()) return refused();
+            if (!q.isActive()) return false;
             newIds[i] = q.lastInsertId().toInt();
         }
-        return t.Commit() || refused();
-    }();
-    if (!stored) {
+        return true;
+    });
+    if (why) {
         messages.Message(GetMessageOr(kMsgDialogDesignNotSaved, QStringLiteral("The dialog \"%1\" was not saved: %2"))
-                             .arg(list.Code, why),
+                             .arg(list.Code, *why),
                          MsgIcon::Error);
         return false;
     }

@@ -28,13 +28,15 @@ bool ImportProjects(Database& file, Database& projects, const std::vector<Projec
         if (*taken)
             return Fail(messages,
                         GetMessageOr(kMsgProjectNameExists, QStringLiteral("A project named \"%1\" exists already.")).arg(p.name));
-        Transaction t(projects);
+        // Told once the copy is rolled back.
         qint64 newPg = -1;
-        if (!t.Ok()) return notTakenIn(projects.LastError());
-        CollectedMessages why;
-        if (!CopyProject(file, projects, copier, p.filePg, p.name, cb, &newPg, why))
-            return notTakenIn(AsCause(why.Texts));
-        if (!t.Commit()) return notTakenIn(projects.LastError());
+        const std::optional<QString> why = WhyNotStored(projects, [&](QString& cause) {
+            CollectedMessages told;
+            if (CopyProject(file, projects, copier, p.filePg, p.name, cb, &newPg, told)) return true;
+            cause = AsCause(told.Texts);
+            return false;
+        });
+        if (why) return notTakenIn(*why);
         if (imported) *imported << int32_t(newPg);
     }
     return true;

@@ -239,106 +239,89 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         // a failure once, after the rollback (the caller shows the failures).
         KeptPositionFiles files;
         CollectedMessages told;
-        QString why;
-        bool ok = false;
         int32_t newNr = -1;
         bool curtainWall = false;
         const auto toldText = [&]() { return AsCause(told.Texts); };
-        {
-            Transaction tx(db);
-            do {
-                if (!tx.Ok()) {
-                    why = db.LastError();
-                    break;
-                }
-                if (replaced) {
-                    position->Reset();
-                    position->POS_NR = replaced->Nr;
-                    position->POS_NAME = replaced->Name;
-                    position->Parent = -1;
-                    QList<WDPosition::KeptFile> removed;
-                    told.Texts.clear();
-                    const bool deleted = position->Delete(db, topLevel, &removed, &told);
-                    files.KeepRemoved(removed);
-                    if (!deleted) {
-                        why = GetMessageOr(kMsgReplacedPositionNotDeleted,
+        const std::optional<QString> why = WhyNotStored(db, [&](QString& refused) {
+            if (replaced) {
+                position->Reset();
+                position->POS_NR = replaced->Nr;
+                position->POS_NAME = replaced->Name;
+                position->Parent = -1;
+                QList<WDPosition::KeptFile> removed;
+                told.Texts.clear();
+                const bool deleted = position->Delete(db, topLevel, &removed, &told);
+                files.KeepRemoved(removed);
+                if (!deleted) {
+                    refused = GetMessageOr(kMsgReplacedPositionNotDeleted,
                                            QStringLiteral("the position \"%1\" it replaces could not be deleted: %2"))
                                   .arg(replaced->Name, toldText());
-                        break;
-                    }
-                    // A file of it that stays would be loaded in place of the copy's rows.
-                    if (const QString left = files.KeptFileStillThere(); !left.isEmpty()) {
-                        why = OldPositionFileNotRemoved(left);
-                        break;
-                    }
+                    return false;
                 }
+                // A file of it that stays would be loaded in place of the copy's rows.
+                if (const QString left = files.KeptFileStillThere(); !left.isEmpty()) {
+                    refused = OldPositionFileNotRemoved(left);
+                    return false;
+                }
+            }
 
-                // The holder first, so that its children point at its copy.
+            // The holder first, so that its children point at its copy.
+            position->Reset();
+            told.Texts.clear();
+            if (!position->Load(src.Nr, sourceFolder, src.Name, db, &told)) {
+                refused = GetMessageOr(kMsgPositionNotRead, QStringLiteral("the position \"%1\" could not be read: %2"))
+                              .arg(src.Name, toldText());
+                return false;
+            }
+            curtainWall = position->CurtainWall == 1;
+            position->PG_NR = target;
+            position->POS_NR = -1;
+            position->Parent = -1;
+            position->POS_NAME = storedName;
+            if (QString path; !files.KeepFileOf(*position, topLevel, &path)) {
+                refused = PositionFileNotRead(path);
+                return false;
+            }
+            told.Texts.clear();
+            if (!position->Save(db, topLevel, nullptr, &told)) {
+                refused = toldText();
+                return false;
+            }
+            newNr = position->POS_NR;
+            if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {newNr, src.Nr})) return false;
+
+            // Each nested position's file is named after its holder.
+            const PositionFileLocation nested{targetFolder, storedName, s.ProjectDirName};
+            for (const Child& c : children) {
                 position->Reset();
                 told.Texts.clear();
-                if (!position->Load(src.Nr, sourceFolder, src.Name, db, &told)) {
-                    why = GetMessageOr(kMsgPositionNotRead, QStringLiteral("the position \"%1\" could not be read: %2"))
-                              .arg(src.Name, toldText());
-                    break;
-                }
-                curtainWall = position->CurtainWall == 1;
-                position->PG_NR = target;
-                position->POS_NR = -1;
-                position->Parent = -1;
-                position->POS_NAME = storedName;
-                if (QString path; !files.KeepFileOf(*position, topLevel, &path)) {
-                    why = PositionFileNotRead(path);
-                    break;
-                }
-                told.Texts.clear();
-                if (!position->Save(db, topLevel, nullptr, &told)) {
-                    why = toldText();
-                    break;
-                }
-                newNr = position->POS_NR;
-                if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {newNr, src.Nr})) {
-                    why = db.LastError();
-                    break;
-                }
-
-                // Each nested position's file is named after its holder.
-                const PositionFileLocation nested{targetFolder, storedName, s.ProjectDirName};
-                for (const Child& c : children) {
-                    position->Reset();
-                    told.Texts.clear();
-                    if (!position->Load(c.nr, sourceFolder, src.Name + QLatin1Char('_') + c.name, db, &told)) {
-                        why = GetMessageOr(kMsgNestedPositionNotRead,
+                if (!position->Load(c.nr, sourceFolder, src.Name + QLatin1Char('_') + c.name, db, &told)) {
+                    refused = GetMessageOr(kMsgNestedPositionNotRead,
                                            QStringLiteral("its nested position \"%1\" could not be read: %2"))
                                   .arg(c.name, toldText());
-                        break;
-                    }
-                    position->PG_NR = target;
-                    position->POS_NR = -1;
-                    position->Parent = newNr;
-                    QString path;
-                    told.Texts.clear();
-                    if (!files.KeepFileOf(*position, nested, &path)) told.Texts << PositionFileNotRead(path);
-                    if (!told.Texts.isEmpty() || !position->Save(db, nested, nullptr, &told)) {
-                        why = GetMessageOr(kMsgNestedPositionNotCopied,
+                    return false;
+                }
+                position->PG_NR = target;
+                position->POS_NR = -1;
+                position->Parent = newNr;
+                QString path;
+                told.Texts.clear();
+                if (!files.KeepFileOf(*position, nested, &path)) told.Texts << PositionFileNotRead(path);
+                if (!told.Texts.isEmpty() || !position->Save(db, nested, nullptr, &told)) {
+                    refused = GetMessageOr(kMsgNestedPositionNotCopied,
                                            QStringLiteral("its nested position \"%1\" could not be copied: %2"))
                                   .arg(c.name, toldText());
-                        break;
-                    }
-                    if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {position->POS_NR, c.nr})) {
-                        why = db.LastError();
-                        break;
-                    }
+                    return false;
                 }
-                if (!why.isEmpty()) break;
-                ok = tx.Commit();
-                if (!ok) why = db.LastError();
-            } while (false);
-        }
-        if (!ok) {
+                if (hasAddedMaterials && !db.Exec(kCopyAddedMaterials, {position->POS_NR, c.nr})) return false;
+            }
+            return true;
+        });
+        if (why) {
             // The rows are rolled back; the files written for them go, and the
             // files of the position replaced come back where they changed.
             const QStringList notPutBack = files.PutBack();
-            QString cause = AsCause(why);
+            QString cause = AsCause(*why);
             if (cause.isEmpty()) cause = GetMessageOr(kMsgNoReasonGiven, QStringLiteral("no reason was given"));
             QStringList text{AsSentence(QStringLiteral("\"%1\" -> \"%2\": %3").arg(pair.Source, pair.Target, cause))};
             text << notPutBack;

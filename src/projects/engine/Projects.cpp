@@ -320,126 +320,111 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
     files.KeepFolder(newFolder);
     CollectedMessages told;
     int32_t newNr = -1;
-    QString why;
-    bool ok = false;
-    {
-        Transaction tx(db);
-        do {
-            if (!tx.Ok()) {
-                why = db.LastError();
-                break;
-            }
-            // The project row: every column but the number, then the new name.
-            const QStringList cols = db.Columns(QStringLiteral("PROJ_GENERAL")).mid(1);
-            const QString list = cols.join(QStringLiteral(", "));
-            QSqlQuery q = db.Query(QStringLiteral("INSERT INTO PROJ_GENERAL (%1) SELECT %1 FROM PROJ_GENERAL "
-                                                  "WHERE PG_NR = ?")
-                                       .arg(list),
+    const std::optional<QString> why = WhyNotStored(db, [&](QString& refused) {
+        // The project row: every column but the number, then the new name.
+        const QStringList cols = db.Columns(QStringLiteral("PROJ_GENERAL")).mid(1);
+        const QString list = cols.join(QStringLiteral(", "));
+        QSqlQuery q = db.Query(QStringLiteral("INSERT INTO PROJ_GENERAL (%1) SELECT %1 FROM PROJ_GENERAL "
+                                              "WHERE PG_NR = ?")
+                                   .arg(list),
+                               {src});
+        if (!q.isActive()) return false;
+        newNr = q.lastInsertId().toInt();
+        if (newNr <= 0 ||
+            !db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET PG_NAME = ? WHERE PG_NR = ?"), {newName, newNr}))
+            return false;
+
+        // Preferences: always one row, only its number when the source has none.
+        int copied = 0;
+        if (!CopyRowsWithKey(db, QStringLiteral("PROJ_PREFERENCES"), src, newNr, &copied)) return false;
+        if (copied == 0 &&
+            !db.Exec(QStringLiteral("INSERT INTO PROJ_PREFERENCES (PG_NR) VALUES (?)"), {newNr}))
+            return false;
+
+        bool listsOk = true;
+        for (const QString& t : ProjectLists())
+            if (db.HasTable(t) && !CopyRowsWithKey(db, t, src, newNr)) listsOk = false;
+        if (!listsOk) return false;
+
+        // Positions: a holder is copied before what it holds, so every
+        // nested position points at the copy of its holder.
+        struct Source {
+            int32_t nr, parent;
+            QString name;
+        };
+        QList<Source> pending;
+        QHash<int32_t, QString> names;
+        {
+            QSqlQuery p = db.Query(QStringLiteral("SELECT POS_NR, Parent, POS_NAME, POS_TYPE FROM POSITIONS "
+                                                  "WHERE PG_NR = ? ORDER BY Parent, POS_NR"),
                                    {src});
-            if (!q.isActive()) break;
-            newNr = q.lastInsertId().toInt();
-            if (newNr <= 0 ||
-                !db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET PG_NAME = ? WHERE PG_NR = ?"), {newName, newNr}))
-                break;
-
-            // Preferences: always one row, only its number when the source has none.
-            int copied = 0;
-            if (!CopyRowsWithKey(db, QStringLiteral("PROJ_PREFERENCES"), src, newNr, &copied)) break;
-            if (copied == 0 &&
-                !db.Exec(QStringLiteral("INSERT INTO PROJ_PREFERENCES (PG_NR) VALUES (?)"), {newNr}))
-                break;
-
-            bool listsOk = true;
-            for (const QString& t : ProjectLists())
-                if (db.HasTable(t) && !CopyRowsWithKey(db, t, src, newNr)) listsOk = false;
-            if (!listsOk) break;
-
-            // Positions: a holder is copied before what it holds, so every
-            // nested position points at the copy of its holder.
-            struct Source {
-                int32_t nr, parent;
-                QString name;
-            };
-            QList<Source> pending;
-            QHash<int32_t, QString> names;
-            {
-                QSqlQuery p = db.Query(QStringLiteral("SELECT POS_NR, Parent, POS_NAME, POS_TYPE FROM POSITIONS "
-                                                      "WHERE PG_NR = ? ORDER BY Parent, POS_NR"),
-                                       {src});
-                if (!p.isActive()) break;
-                while (p.next()) {
-                    names.insert(p.value(0).toInt(), Text(p.value(2)));
-                    if (p.value(3).toInt() == 3) continue;  // special positions are not copied
-                    pending.append({p.value(0).toInt(), p.value(1).toInt(), Text(p.value(2))});
-                }
+            if (!p.isActive()) return false;
+            while (p.next()) {
+                names.insert(p.value(0).toInt(), Text(p.value(2)));
+                if (p.value(3).toInt() == 3) continue;  // special positions are not copied
+                pending.append({p.value(0).toInt(), p.value(1).toInt(), Text(p.value(2))});
             }
-            QHash<int32_t, int32_t> renumbered;
-            auto position = std::make_unique<WDPosition>();
-            bool positionsOk = true;
-            bool progress = true;
-            while (!pending.isEmpty() && progress && positionsOk) {
-                progress = false;
-                for (qsizetype i = 0; i < pending.size() && positionsOk;) {
-                    const Source src2 = pending[i];
-                    const bool top = src2.parent == -1;
-                    if (!top && !renumbered.contains(src2.parent)) {
-                        ++i;
-                        continue;
-                    }
-                    pending.removeAt(i);
-                    progress = true;
-                    const QString parentName = top ? QString() : names.value(src2.parent);
-                    // What failed of this position: "the position "W1" could
-                    // not be copied: why" (or "... "A" in "W1" ...").
-                    const auto notCopied = [&](const QString& cause) {
-                        positionsOk = false;
-                        why = top ? GetMessageOr(kMsgProjectPositionNotCopied,
+        }
+        QHash<int32_t, int32_t> renumbered;
+        auto position = std::make_unique<WDPosition>();
+        bool progress = true;
+        while (!pending.isEmpty() && progress) {
+            progress = false;
+            for (qsizetype i = 0; i < pending.size();) {
+                const Source src2 = pending[i];
+                const bool top = src2.parent == -1;
+                if (!top && !renumbered.contains(src2.parent)) {
+                    ++i;
+                    continue;
+                }
+                pending.removeAt(i);
+                progress = true;
+                const QString parentName = top ? QString() : names.value(src2.parent);
+                // What failed of this position: "the position "W1" could
+                // not be copied: why" (or "... "A" in "W1" ...").
+                const auto notCopied = [&](const QString& cause) {
+                    refused = top ? GetMessageOr(kMsgProjectPositionNotCopied,
                                                  QStringLiteral("the position \"%1\" could not be copied: %2"))
                                         .arg(src2.name, AsCause(cause))
                                   : GetMessageOr(kMsgProjectNestedPositionNotCopied,
                                                  QStringLiteral("the position \"%1\" in \"%2\" could not be copied: %3"))
                                         .arg(src2.name, parentName, AsCause(cause));
-                    };
-                    position->Reset();
-                    told.Texts.clear();
-                    if (!position->Load(src2.nr, sourceFolder,
-                                        top ? src2.name : parentName + QLatin1Char('_') + src2.name, db, &told)) {
-                        notCopied(told.Texts.join(QLatin1Char('\n')));
-                        break;
-                    }
-                    position->PG_NR = newNr;
-                    position->POS_NR = -1;
-                    position->Parent = top ? -1 : renumbered.value(src2.parent);
-                    const PositionFileLocation at{newFolder, parentName, newName};
-                    told.Texts.clear();
-                    if (QString path; !files.KeepFileOf(*position, at, &path)) told.Texts << PositionFileNotRead(path);
-                    if (!told.Texts.isEmpty() || !position->Save(db, at, nullptr, &told)) {
-                        notCopied(told.Texts.join(QLatin1Char('\n')));
-                        break;
-                    }
-                    renumbered.insert(src2.nr, position->POS_NR);
-                    if (db.HasTable(QStringLiteral("mat_add")) &&
-                        !db.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr, item, diez, designation, dim1, dim2, "
-                                                "quantity, angle1, n1, angle2, n2, text) "
-                                                "SELECT ?, item, diez, designation, dim1, dim2, quantity, angle1, "
-                                                "n1, angle2, n2, text FROM mat_add WHERE pos_nr = ?"),
-                                 {position->POS_NR, src2.nr})) {
-                        notCopied(db.LastError());
-                        break;
-                    }
+                    return false;
+                };
+                position->Reset();
+                told.Texts.clear();
+                if (!position->Load(src2.nr, sourceFolder,
+                                    top ? src2.name : parentName + QLatin1Char('_') + src2.name, db, &told)) {
+                    return notCopied(told.Texts.join(QLatin1Char('\n')));
+                }
+                position->PG_NR = newNr;
+                position->POS_NR = -1;
+                position->Parent = top ? -1 : renumbered.value(src2.parent);
+                const PositionFileLocation at{newFolder, parentName, newName};
+                told.Texts.clear();
+                if (QString path; !files.KeepFileOf(*position, at, &path)) told.Texts << PositionFileNotRead(path);
+                if (!told.Texts.isEmpty() || !position->Save(db, at, nullptr, &told)) {
+                    return notCopied(told.Texts.join(QLatin1Char('\n')));
+                }
+                renumbered.insert(src2.nr, position->POS_NR);
+                if (db.HasTable(QStringLiteral("mat_add")) &&
+                    !db.Exec(QStringLiteral("INSERT INTO mat_add (pos_nr, item, diez, designation, dim1, dim2, "
+                                            "quantity, angle1, n1, angle2, n2, text) "
+                                            "SELECT ?, item, diez, designation, dim1, dim2, quantity, angle1, "
+                                            "n1, angle2, n2, text FROM mat_add WHERE pos_nr = ?"),
+                             {position->POS_NR, src2.nr})) {
+                    return notCopied(db.LastError());
                 }
             }
-            // What is left has no holder in the project (a row whose holder is
-            // gone): it has no file name to be read under and is not copied.
-            if (!positionsOk) break;
-            ok = tx.Commit();
-        } while (false);
-        if (!ok && why.isEmpty()) why = db.LastError();
-    }
-    if (!ok) {
+        }
+        // What is left has no holder in the project (a row whose holder is
+        // gone): it has no file name to be read under and is not copied.
+        return true;
+    });
+    if (why) {
         // The rows are rolled back; the files and folders the copy made go.
         const QStringList notPutBack = files.PutBack();
-        QString cause = AsCause(why);
+        QString cause = AsCause(*why);
         if (cause.isEmpty()) cause = GetMessageOr(kMsgNoReasonGiven, QStringLiteral("no reason was given"));
         QStringList text{AsSentence(
             GetMessageOr(kMsgProjectNotCopied,
@@ -458,29 +443,36 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
 bool DeleteProject(Database& db, int32_t pgNr, MessageSink& messages) {
     // The library and numbers below it are refused there, before anything is read.
     if (pgNr <= 0) return DeleteProjectRows(db, pgNr, messages);
-    // A failure names the project not deleted, then the database's reason.
+    // A failure names the project not deleted, then the database's reason,
+    // once it is rolled back.
     const std::optional<ProjectRow> row = LoadProjectRow(db, pgNr);
     const QString name = row ? row->PG_NAME : QString::number(pgNr);
-    const auto notDeleted = [&](const QString& why) {
-        TellError(messages, AsSentence(GetMessageOr(kMsgProjectNotDeleted, QStringLiteral("The project \"%1\" was not deleted: %2"))
-                                           .arg(name, AsCause(why))));
-        return false;
-    };
-    Transaction tx(db);
-    if (!tx.Ok()) return notDeleted(db.LastError());
-    QList<int32_t> positions;
-    {
-        QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ?"), {pgNr});
-        if (!q.isActive()) return notDeleted(TableNotRead(QStringLiteral("POSITIONS"), db.LastError()));
-        while (q.next()) positions.append(q.value(0).toInt());
-        if (q.lastError().isValid()) return notDeleted(TableNotRead(QStringLiteral("POSITIONS"), ErrorText(q.lastError())));
-    }
-    QString why;
-    if (!WDPosition::DeleteRows(db, positions, why)) return notDeleted(why);  // rolled back
-    CollectedMessages told;
-    if (!DeleteProjectRows(db, pgNr, told)) return notDeleted(told.Texts.join(QLatin1Char('\n')));
-    if (!tx.Commit()) return notDeleted(db.LastError());
-    return true;
+    const std::optional<QString> why = WhyNotStored(db, [&](QString& cause) {
+        QList<int32_t> positions;
+        {
+            QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ?"), {pgNr});
+            if (!q.isActive()) {
+                cause = TableNotRead(QStringLiteral("POSITIONS"), db.LastError());
+                return false;
+            }
+            while (q.next()) positions.append(q.value(0).toInt());
+            if (q.lastError().isValid()) {
+                cause = TableNotRead(QStringLiteral("POSITIONS"), ErrorText(q.lastError()));
+                return false;
+            }
+        }
+        if (!WDPosition::DeleteRows(db, positions, cause)) return false;
+        CollectedMessages told;
+        if (!DeleteProjectRows(db, pgNr, told)) {
+            cause = told.Texts.join(QLatin1Char('\n'));
+            return false;
+        }
+        return true;
+    });
+    if (!why) return true;
+    TellError(messages, AsSentence(GetMessageOr(kMsgProjectNotDeleted, QStringLiteral("The project \"%1\" was not deleted: %2"))
+                                       .arg(name, AsCause(*why))));
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -728,12 +720,12 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
     }
 
     int32_t nr = s.CurrentProject;
-    {
-        Transaction tx(db);
-        bool ok = tx.Ok();
+    // Why the database refused the header: told once it is rolled back.
+    const std::optional<QString> notSaved = WhyNotStored(db, [&](QString&) {
+        bool ok = true;
         const QVariantList general{g.PG_DESIGN, g.PG_DATE, g.PG_REF, g.PG_SYS, g.PG_SER, g.PG_REM,
                                    g.PG_Pv,     g.PG_L,    executed ? 1 : 0};
-        if (ok && isNew) {
+        if (isNew) {
             QSqlQuery q = db.Query(QStringLiteral("INSERT INTO PROJ_GENERAL (PG_NAME, PG_DESIGN, PG_DATE, PG_REF, "
                                                   "PG_SYS, PG_SER, PG_REM, PG_Pv, PG_L, Executed) "
                                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -741,7 +733,7 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
             ok = q.isActive();
             if (ok) nr = q.lastInsertId().toInt();
             ok = ok && nr > 0;
-        } else if (ok) {
+        } else {
             ok = db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET PG_DESIGN = ?, PG_DATE = ?, PG_REF = ?, PG_SYS = ?, "
                                         "PG_SER = ?, PG_REM = ?, PG_Pv = ?, PG_L = ?, Executed = ? WHERE PG_NR = ?"),
                          general + QVariantList{nr});
@@ -783,16 +775,12 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
             ok = db.Exec(QStringLiteral("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (?, ?, ?, ?)"),
                          {nr, d.MatType, d.Discount, d.Type});
         }
-        if (!ok) {
-            TellError(messages, GetMessageOr(kMsgProjectHeaderNotSaved, QStringLiteral("The project header could not be saved: %1"))
-                                    .arg(db.LastError()));
-            return -1;
-        }
-        if (!tx.Commit()) {
-            TellError(messages, GetMessageOr(kMsgProjectHeaderNotSaved, QStringLiteral("The project header could not be saved: %1"))
-                                    .arg(db.LastError()));
-            return -1;
-        }
+        return ok;
+    });
+    if (notSaved) {
+        TellError(messages, GetMessageOr(kMsgProjectHeaderNotSaved, QStringLiteral("The project header could not be saved: %1"))
+                                .arg(*notSaved));
+        return -1;
     }
     // The preferences file is written for other programs; nothing here reads
     // it. The header is stored whether or not it can be written: the user is
@@ -913,20 +901,22 @@ bool SaveHeaderDefaults(Database& settings, const QList<HeaderDefault>& rows, Me
     };
     const bool general = value("tipd").trimmed() == QLatin1String("1");
     const std::optional<int32_t> discount = GeneralDiscountValue(value("Edit21"), value("gdtip").trimmed().toInt());
-    Transaction tx(settings);
-    bool ok = tx.Ok() && settings.Exec(QStringLiteral("DELETE FROM ProjectHeader"));
-    for (const HeaderDefault& r : rows) {
-        if (!ok) break;
-        const bool read = general && discount && r.first == QLatin1String("Edit21");
-        ok = settings.Exec(QStringLiteral("INSERT INTO ProjectHeader (Component, Value) VALUES (?, ?)"),
-                           {r.first, read ? QString::number(*discount) : r.second});
-    }
-    if (ok) ok = tx.Commit();
-    if (!ok)
+    // Why the database refused the defaults: told once they are rolled back.
+    const std::optional<QString> why = WhyNotStored(settings, [&](QString&) {
+        if (!settings.Exec(QStringLiteral("DELETE FROM ProjectHeader"))) return false;
+        for (const HeaderDefault& r : rows) {
+            const bool read = general && discount && r.first == QLatin1String("Edit21");
+            if (!settings.Exec(QStringLiteral("INSERT INTO ProjectHeader (Component, Value) VALUES (?, ?)"),
+                               {r.first, read ? QString::number(*discount) : r.second}))
+                return false;
+        }
+        return true;
+    });
+    if (why)
         messages.Message(AsSentence(GetMessageOr(kMsgHeaderDefaultsNotSaved, QStringLiteral("The header defaults could not be saved: %1"))
-                                        .arg(settings.LastError())),
+                                        .arg(*why)),
                          MsgIcon::Error);
-    return ok;
+    return !why;
 }
 
 }  // namespace kesto

@@ -170,27 +170,28 @@ qint64 SaveStockDocumentHeader(Database& projects, const StockDocumentRow& d, Me
     const QVariant date = d.date.isValid() ? QVariant(StockDateText(d.date)) : QVariant();
     const QVariantList values{TextValue(d.doc), d.nr, date, d.custId, TextValue(d.company), d.tip, TextValue(d.remarks)};
     // Told once it is rolled back: the document not saved, then why.
-    const qint64 saved = [&]() -> qint64 {
-        if (d.id == 0) {
-            Transaction t(projects);
-            if (t.Ok() && projects.Exec(QStringLiteral("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, "
-                                                       "Tip, Observatii) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                        values)) {
-                const std::optional<QVariant> key =
-                    projects.Scalar(QStringLiteral("SELECT MAX(Id) AS m FROM Transactions"));
-                if (key && !key->isNull() && t.Commit()) return key->toLongLong();
-            }
-            return -1;
+    qint64 saved = d.id;
+    const std::optional<QString> why = WhyNotStored(projects, [&](QString&) {
+        if (d.id != 0) {
+            QVariantList params = values;
+            params << QVariant(d.id);
+            return projects.Exec(QStringLiteral("UPDATE Transactions SET Doc = ?, Nr = ?, Data = ?, Cust_Id = ?, "
+                                                "Company = ?, Tip = ?, Observatii = ? WHERE Id = ?"),
+                                 params);
         }
-        QVariantList params = values;
-        params << QVariant(d.id);
-        if (!projects.Exec(QStringLiteral("UPDATE Transactions SET Doc = ?, Nr = ?, Data = ?, Cust_Id = ?, "
-                                          "Company = ?, Tip = ?, Observatii = ? WHERE Id = ?"),
-                           params))
-            return -1;
-        return d.id;
-    }();
-    if (saved < 0) messages.Message(StockDocumentNotSaved(d.doc, projects.LastError()), MsgIcon::Error);
+        if (!projects.Exec(QStringLiteral("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, Tip, "
+                                          "Observatii) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           values))
+            return false;
+        const std::optional<QVariant> key = projects.Scalar(QStringLiteral("SELECT MAX(Id) AS m FROM Transactions"));
+        if (!key || key->isNull()) return false;
+        saved = key->toLongLong();
+        return true;
+    });
+    if (why) {
+        messages.Message(StockDocumentNotSaved(d.doc, *why), MsgIcon::Error);
+        return -1;
+    }
     return saved;
 }
 

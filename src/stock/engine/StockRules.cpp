@@ -371,34 +371,31 @@ QString StockDocumentNotSaved(const QString& doc, const QString& why) {
 qint64 WriteStockDocument(Database& projects, const StockDocument& d, const std::vector<StockLine>& lines,
                           MessageSink& messages) {
     // Told once it is rolled back: the document not saved, then why.
-    QString why;
-    const qint64 written = [&]() -> qint64 {
-        auto fail = [&] {
-            why = projects.LastError();
-            return qint64(-1);
-        };
-        Transaction t(projects);
-        if (!t.Ok()) return fail();
+    qint64 written = -1;
+    const std::optional<QString> why = WhyNotStored(projects, [&](QString&) {
         if (!projects.Exec(QStringLiteral("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, Tip, Observatii) "
                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                            {TextValue(d.doc), d.nr, d.date.isValid() ? QVariant(StockDateText(d.date)) : QVariant(),
                             d.custId, TextValue(d.company), d.tip, TextValue(d.remarks)}))
-            return fail();
+            return false;
         // The key of the document just inserted, inside the same transaction.
         const std::optional<QVariant> key = projects.Scalar(QStringLiteral("SELECT MAX(Id) AS m FROM Transactions"));
-        if (!key || key->isNull()) return fail();
+        if (!key || key->isNull()) return false;
         const qint64 id = key->toLongLong();
         for (const StockLine& l : lines) {
             if (!projects.Exec(QStringLiteral("INSERT INTO Trans_Details (ID, Item_No, Item_cod_fabrica, Qty, Length, "
                                               "Color) VALUES (?, ?, ?, ?, ?, ?)"),
                                {QVariant(id), TextValue(l.itemNo), TextValue(l.newCode), OptionalInt(l.qty),
                                 OptionalInt(l.length), TextValue(l.colour)}))
-                return fail();
+                return false;
         }
-        if (!t.Commit()) return fail();
-        return id;
-    }();
-    if (written < 0) messages.Message(StockDocumentNotSaved(d.doc, why), MsgIcon::Error);
+        written = id;
+        return true;
+    });
+    if (why) {
+        messages.Message(StockDocumentNotSaved(d.doc, *why), MsgIcon::Error);
+        return -1;
+    }
     return written;
 }
 

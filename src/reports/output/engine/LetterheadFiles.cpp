@@ -87,7 +87,7 @@ bool SaveLetterhead(const QString& appDir, const LetterheadFiles& files, Message
     for (const auto& [path, bytes] : set) {
         if (kept.Keep(path) && WriteWholeFile(path, bytes)) continue;
         QStringList cause{FileUnwritableCause(path)};
-        if (!kept.PutBack())
+        if (!kept.PutBack().isEmpty())
             cause << GetMessageOr(kMsgSetNotPutBack,
                                   QStringLiteral("the files written before it could not all be put back as they were"));
         messages.Message(FileNotWritten(path, AsCause(cause)), MsgIcon::Error);
