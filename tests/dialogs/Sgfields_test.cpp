@@ -37,6 +37,7 @@
 #include "platform/widgets/WidgetDialogs.h"
 #include "support/Keyboard.h"
 #include "support/Poller.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -204,6 +205,76 @@ TEST_F(FieldsDialog, ASetWithADialogGetsItsDefaultsAndLeavingItsCellAsks) {
     d.sg->setCurrentCell(1, 3);
     closer.stop();
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A set typed while its dialog cannot be read (the file held by another
+// connection, or the dialog's rows failing part-way): told once, as a read
+// that failed, naming the table and the reason, in the user's language; the
+// row gets no half defaults. Leaving the set cell, which asks the dialog,
+// tells the same rather than asking nothing.
+TEST_F(FieldsDialog, ASetWhoseDialogCannotBeReadIsToldInTheUsersLanguage) {
+    d.show();
+    Database& settings = state.ADOConnection2;
+    ASSERT_TRUE(settings.Exec("PRAGMA busy_timeout = 0"));
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    const auto toldOnce = [&](const char* table, const QString& reason) {
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        const QString told = dialogs.Messages()[0];
+        EXPECT_TRUE(told.startsWith(GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg(table))) << qPrintable(told);
+        EXPECT_TRUE(told.contains(reason)) << qPrintable(told);
+    };
+    int row = 3;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            const QString reason = partWay ? test::ReadFailingPartWay::Reason() : QString("locked");
+            const char* table = partWay ? "Set_Help" : "SETS";
+            d.sg->setCurrentCell(row, kFieldSet);
+            QCoreApplication::processEvents();
+            dialogs.Clear();
+            {
+                std::optional<test::ReadFailingPartWay> failing;
+                if (partWay) {
+                    failing.emplace(settings, "Set_Help",
+                                    "Code = 'DKP-OPT' AND ID > (SELECT MIN(ID) FROM Set_Help_whole WHERE Code = 'DKP-OPT')");
+                    ASSERT_TRUE(failing->Ok()) << qPrintable(settings.LastError());
+                } else {
+                    ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+                }
+                Type(row, 0, "DKP-50");
+                if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
+            }
+            toldOnce(table, reason);
+            EXPECT_EQ(d.Rows[size_t(row)].Properties, "") << "no half defaults";
+            EXPECT_EQ(d.CellText(row, 0), "DKP-50");
+
+            // The row's dialog, asked for by leaving the set cell while it
+            // cannot be read.
+            dialogs.Clear();
+            {
+                std::optional<test::ReadFailingPartWay> failing;
+                if (partWay) {
+                    failing.emplace(settings, "Set_Help",
+                                    "Code = 'DKP-OPT' AND ID > (SELECT MIN(ID) FROM Set_Help_whole WHERE Code = 'DKP-OPT')");
+                    ASSERT_TRUE(failing->Ok()) << qPrintable(settings.LastError());
+                } else {
+                    ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+                }
+                d.sg->setCurrentCell(row, kFieldGlass);
+                if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
+            }
+            toldOnce(table, reason);
+            EXPECT_EQ(d.Rows[size_t(row)].Properties, "");
+            ++row;
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    CollectedMessages loadNotes;
+    LoadMessages(settings, 1, loadNotes);
 }
 
 // A bead typed into a field's cell, Tab on through the cells and out of the

@@ -18,6 +18,7 @@
 #include "exchange/pickers/SelSet.h"
 #include "exchange/pickers/SelSetHelp.h"
 #include "exchange/FormStrings.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -122,6 +123,58 @@ TEST_F(PickerFixture, OneBoxPickersListSearchAndChoose) {
         EXPECT_EQ(p->VisibleRowCount(), all.size());
         p->hide();
     }
+}
+
+// A list that cannot be read whole (the file held by another connection, or
+// the read failing after its first rows): told once, as the list not read
+// with the database's reason, in the user's language, and no row is shown,
+// not even those read before the failure.
+TEST_F(PickerFixture, AListThatCannotBeReadWholeIsToldAndShowsNoRow) {
+    Database& db = state.ADOConnection2;
+    const QStringList all = Keys(db, "SELECT PROF_NR FROM PROFILES ORDER BY PROF_NR");
+    ASSERT_GE(all.size(), 3);
+    ASSERT_TRUE(db.Exec("PRAGMA busy_timeout = 0"));
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(db.Path()));
+    TF_SelProfile p;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db, lang, loadNotes));
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            dialogs.Clear();
+            {
+                std::optional<test::ReadFailingPartWay> failing;
+                if (partWay) {
+                    // The first two profiles are read, the third fails.
+                    failing.emplace(db, "PROFILES", QStringLiteral("PROF_NR = '%1'").arg(all[2]));
+                    ASSERT_TRUE(failing->Ok()) << qPrintable(db.LastError());
+                } else {
+                    ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+                }
+                p.show();
+                if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
+            }
+            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            const QString told = dialogs.Messages()[0];
+            EXPECT_TRUE(told.startsWith(GetMessage(kMsgListNotRead).section("%2", 0, 0).arg(p.windowTitle())))
+                << qPrintable(told);
+            EXPECT_TRUE(told.contains(partWay ? test::ReadFailingPartWay::Reason() : QString("locked"))) << qPrintable(told);
+            EXPECT_EQ(p.RowCount(), 0);
+            EXPECT_EQ(p.VisibleRowCount(), 0);
+            p.MyButton1Click();
+            EXPECT_TRUE(p.Choice.isEmpty());
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgListNotRead).startsWith("Lista"));
+    CollectedMessages loadNotes;
+    LoadMessages(db, 1, loadNotes);
+    // Readable again: every row.
+    dialogs.Clear();
+    p.show();
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(VisibleKeys(p, 0), all);
+    p.hide();
 }
 
 TEST_F(PickerFixture, GlazingSetBoxesCombineAndTheKeyIsTheId) {

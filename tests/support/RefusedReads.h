@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/engine/Messages.h"
@@ -51,5 +52,34 @@ inline void ExpectEachRefusedReadIsTold(Database& settings, const std::vector<Re
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith(QStringLiteral("Tabelul")));
 }
+
+// A read of `table` that fails part-way, as a database does that stops with
+// an error after giving some rows: while this lives, `table` is a view of its
+// rows that gives every row up to the first for which `failsAt` (an SQL
+// condition over its columns) holds, and fails there ("integer overflow").
+// The table is put back as it was at the end.
+class ReadFailingPartWay {
+public:
+    ReadFailingPartWay(Database& db, QString table, const QString& failsAt) : db_(db), table_(std::move(table)) {
+        ok_ = db_.Exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_whole").arg(table_)) &&
+              db_.Exec(QStringLiteral("CREATE VIEW %1 AS SELECT rowid AS rowid, * FROM %1_whole WHERE "
+                                      "abs(CASE WHEN (%2) THEN -9223372036854775808 ELSE 0 END) >= 0")
+                           .arg(table_, failsAt));
+    }
+    ~ReadFailingPartWay() {
+        db_.Exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(table_));
+        db_.Exec(QStringLiteral("ALTER TABLE %1_whole RENAME TO %1").arg(table_));
+    }
+    ReadFailingPartWay(const ReadFailingPartWay&) = delete;
+    ReadFailingPartWay& operator=(const ReadFailingPartWay&) = delete;
+    bool Ok() const { return ok_; }
+    // The database's reason for the failure.
+    static QString Reason() { return QStringLiteral("integer overflow"); }
+
+private:
+    Database& db_;
+    QString table_;
+    bool ok_ = false;
+};
 
 }  // namespace kesto::test

@@ -233,11 +233,12 @@ bool ProjectBeadFits(Database& settings, const QString& projectBead, const QStri
     return v == 0 || v == depth;
 }
 
-QString DefaultSetProperties(Database& settings, const QString& setsNr) {
-    const std::optional<QString> code = SetDialogCode(settings, setsNr);
+std::optional<QString> DefaultSetProperties(Database& settings, const QString& setsNr, MessageSink& messages) {
+    std::optional<QString> code;
+    if (!SetDialogCode(settings, setsNr, code, messages)) return std::nullopt;
     if (!code) return QString();
     SetHelpItems list;
-    if (!LoadSetHelp(settings, list, *code)) return QString();
+    if (!LoadSetHelp(settings, list, *code, messages)) return std::nullopt;
     SetHelpTree tree;
     BuildSetHelpTree(list, tree);
     return SilentPropertyValues(tree, QLatin1String(kDefaultPropertiesMarker));

@@ -22,6 +22,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 class WDPosition;
 
 // The columns of the grid, left to right.
@@ -157,8 +158,9 @@ bool ProjectBeadFits(Database& settings, const QString& projectBead, const QStri
                      double depth);
 
 // The set property values a set gets without showing its dialog (its
-// defaults); empty for a set without a dialog.
-QString DefaultSetProperties(Database& settings, const QString& setsNr);
+// defaults); empty for a set without a dialog; nothing, told to `messages`,
+// when the set or its dialog cannot be read.
+std::optional<QString> DefaultSetProperties(Database& settings, const QString& setsNr, MessageSink& messages);
 
 // --- the grid ---
 
