@@ -15,6 +15,7 @@
 #include "model/ModelFixtures.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -384,6 +385,49 @@ TEST_F(PositionLevel, AddedMaterials) {
     EXPECT_EQ(w.Materials.Line.Get(int(cases.size()) - 1).ItemGroup, "??");
     EXPECT_EQ(messages.Texts, QStringList{"M1403 NOPE"});
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+// The added materials that cannot be read (the file held by another
+// connection, or the read failing after the first rows): told once, as
+// mat_add not read with the database's reason, in the message table's words;
+// the rows read before the failure are not listed as if they were all.
+TEST_F(PositionLevel, AddedMaterialsThatCannotBeReadAreToldAndNotListedInPart) {
+    Item("MM", "20", "M");
+    MessageTable.push_back({kMsgTableNotRead, QStringLiteral("M6358 %1: %2")});
+    for (const char* text : {"first", "second", "third"})
+        ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO mat_add (pos_nr, item, quantity, text) VALUES (7, 'MM', '1', ?)",
+                                              {QString::fromLatin1(text)}));
+    ASSERT_TRUE(state.ADOConnection1.Exec("PRAGMA busy_timeout = 0"));
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(state.ADOConnection1.Path()));
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "part-way" : "held");
+        CollectedMessages messages;
+        CalcContext context;
+        context.Settings = &state.ADOConnection2;
+        context.Projects = &state.ADOConnection1;
+        context.Messages = &messages;
+        WDPosition w;
+        w.Width = 800;
+        w.Height = 600;
+        w.POS_NR = 7;
+        {
+            std::optional<test::ReadFailingPartWay> failing;
+            if (partWay) {
+                failing.emplace(state.ADOConnection1, "mat_add", "text = 'third'");
+                ASSERT_TRUE(failing->Ok()) << qPrintable(state.ADOConnection1.LastError());
+            } else {
+                ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+            }
+            ItemSets(w, context);
+            if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
+        }
+        EXPECT_EQ(w.Materials.Count, 0);
+        ASSERT_EQ(messages.Texts.size(), 1) << qPrintable(messages.Texts.join('|'));
+        EXPECT_TRUE(messages.Texts[0].startsWith("M6358 mat_add: ")) << qPrintable(messages.Texts[0]);
+        EXPECT_TRUE(messages.Texts[0].contains(partWay ? test::ReadFailingPartWay::Reason() : QString("locked")))
+            << qPrintable(messages.Texts[0]);
+    }
 }
 
 TEST_F(PositionLevel, ItemSetsByKindOfLine) {
