@@ -397,7 +397,6 @@ TEST_F(PositionLevel, AddedMaterialsThatCannotBeReadAreToldAndNotListedInPart) {
     for (const char* text : {"first", "second", "third"})
         ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO mat_add (pos_nr, item, quantity, text) VALUES (7, 'MM', '1', ?)",
                                               {QString::fromLatin1(text)}));
-    ASSERT_TRUE(state.ADOConnection1.Exec("PRAGMA busy_timeout = 0"));
     Database holder("holder");
     ASSERT_TRUE(holder.Open(state.ADOConnection1.Path()));
     for (const bool partWay : {false, true}) {
@@ -411,22 +410,10 @@ TEST_F(PositionLevel, AddedMaterialsThatCannotBeReadAreToldAndNotListedInPart) {
         w.Width = 800;
         w.Height = 600;
         w.POS_NR = 7;
-        {
-            std::optional<test::ReadFailingPartWay> failing;
-            if (partWay) {
-                failing.emplace(state.ADOConnection1, "mat_add", "text = 'third'");
-                ASSERT_TRUE(failing->Ok()) << qPrintable(state.ADOConnection1.LastError());
-            } else {
-                ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
-            }
-            ItemSets(w, context);
-            if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
-        }
+        const QString reason = test::RunRefused(state.ADOConnection1, holder, partWay, "mat_add", "text = 'third'",
+                                                [&] { ItemSets(w, context); });
         EXPECT_EQ(w.Materials.Count, 0);
-        ASSERT_EQ(messages.Texts.size(), 1) << qPrintable(messages.Texts.join('|'));
-        EXPECT_TRUE(messages.Texts[0].startsWith("M6358 mat_add: ")) << qPrintable(messages.Texts[0]);
-        EXPECT_TRUE(messages.Texts[0].contains(partWay ? test::ReadFailingPartWay::Reason() : QString("locked")))
-            << qPrintable(messages.Texts[0]);
+        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "mat_add", reason);
     }
 }
 

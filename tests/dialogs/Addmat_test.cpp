@@ -188,7 +188,6 @@ TEST_F(AddMatDialog, RowsThatCannotBeReadAreToldAndNothingIsStoredOverThem) {
     ASSERT_TRUE(SaveAddedMaterials(state.ADOConnection1, state.ADOConnection2, position.POS_NR, {first, second},
                                    AddedMaterialTexts{}, stored));
     Database& projects = state.ADOConnection1;
-    ASSERT_TRUE(projects.Exec("PRAGMA busy_timeout = 0"));
     Database holder("holder");
     ASSERT_TRUE(holder.Open(projects.Path()));
     for (const int lang : {1, 2}) {
@@ -199,21 +198,9 @@ TEST_F(AddMatDialog, RowsThatCannotBeReadAreToldAndNothingIsStoredOverThem) {
             dialogs.Clear();
             TF_AddMat d;
             d.Session = &session;
-            {
-                std::optional<test::ReadFailingPartWay> failing;
-                if (partWay) {
-                    failing.emplace(projects, "mat_add", "text = 'second'");
-                    ASSERT_TRUE(failing->Ok()) << qPrintable(projects.LastError());
-                } else {
-                    ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
-                }
-                d.show();
-                if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
-            }
-            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
-            const QString told = dialogs.Messages()[0];
-            EXPECT_TRUE(told.startsWith(GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg("mat_add"))) << qPrintable(told);
-            EXPECT_TRUE(told.contains(partWay ? test::ReadFailingPartWay::Reason() : QString("locked"))) << qPrintable(told);
+            const QString reason =
+                test::RunRefused(projects, holder, partWay, "mat_add", "text = 'second'", [&] { d.show(); });
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "mat_add", reason);
             EXPECT_FALSE(d.matadd->isEnabled());
             EXPECT_FALSE(d.Button1->isEnabled());
             // OK, pressed before the dialog is gone, stores no empty list.

@@ -215,59 +215,34 @@ TEST_F(FieldsDialog, ASetWithADialogGetsItsDefaultsAndLeavingItsCellAsks) {
 TEST_F(FieldsDialog, ASetWhoseDialogCannotBeReadIsToldInTheUsersLanguage) {
     d.show();
     Database& settings = state.ADOConnection2;
-    ASSERT_TRUE(settings.Exec("PRAGMA busy_timeout = 0"));
     Database holder("holder");
     ASSERT_TRUE(holder.Open(settings.Path()));
-    const auto toldOnce = [&](const char* table, const QString& reason) {
-        QCoreApplication::processEvents();
-        ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
-        const QString told = dialogs.Messages()[0];
-        EXPECT_TRUE(told.startsWith(GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg(table))) << qPrintable(told);
-        EXPECT_TRUE(told.contains(reason)) << qPrintable(told);
-    };
+    const QString secondRow = test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'");
     int row = 3;
     for (const int lang : {1, 2}) {
         CollectedMessages loadNotes;
         ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
         for (const bool partWay : {false, true}) {
             SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
-            const QString reason = partWay ? test::ReadFailingPartWay::Reason() : QString("locked");
+            // Held, the set's row is not read; part-way, its dialog's rows.
             const char* table = partWay ? "Set_Help" : "SETS";
             d.sg->setCurrentCell(row, kFieldSet);
             QCoreApplication::processEvents();
             dialogs.Clear();
-            {
-                std::optional<test::ReadFailingPartWay> failing;
-                if (partWay) {
-                    failing.emplace(settings, "Set_Help",
-                                    "Code = 'DKP-OPT' AND ID > (SELECT MIN(ID) FROM Set_Help_whole WHERE Code = 'DKP-OPT')");
-                    ASSERT_TRUE(failing->Ok()) << qPrintable(settings.LastError());
-                } else {
-                    ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
-                }
-                Type(row, 0, "DKP-50");
-                if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
-            }
-            toldOnce(table, reason);
+            QString reason = test::RunRefused(settings, holder, partWay, "Set_Help", secondRow,
+                                              [&] { Type(row, 0, "DKP-50"); });
+            QCoreApplication::processEvents();
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, table, reason);
             EXPECT_EQ(d.Rows[size_t(row)].Properties, "") << "no half defaults";
             EXPECT_EQ(d.CellText(row, 0), "DKP-50");
 
             // The row's dialog, asked for by leaving the set cell while it
             // cannot be read.
             dialogs.Clear();
-            {
-                std::optional<test::ReadFailingPartWay> failing;
-                if (partWay) {
-                    failing.emplace(settings, "Set_Help",
-                                    "Code = 'DKP-OPT' AND ID > (SELECT MIN(ID) FROM Set_Help_whole WHERE Code = 'DKP-OPT')");
-                    ASSERT_TRUE(failing->Ok()) << qPrintable(settings.LastError());
-                } else {
-                    ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
-                }
-                d.sg->setCurrentCell(row, kFieldGlass);
-                if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
-            }
-            toldOnce(table, reason);
+            reason = test::RunRefused(settings, holder, partWay, "Set_Help", secondRow,
+                                      [&] { d.sg->setCurrentCell(row, kFieldGlass); });
+            QCoreApplication::processEvents();
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, table, reason);
             EXPECT_EQ(d.Rows[size_t(row)].Properties, "");
             ++row;
         }

@@ -133,7 +133,6 @@ TEST_F(PickerFixture, AListThatCannotBeReadWholeIsToldAndShowsNoRow) {
     Database& db = state.ADOConnection2;
     const QStringList all = Keys(db, "SELECT PROF_NR FROM PROFILES ORDER BY PROF_NR");
     ASSERT_GE(all.size(), 3);
-    ASSERT_TRUE(db.Exec("PRAGMA busy_timeout = 0"));
     Database holder("holder");
     ASSERT_TRUE(holder.Open(db.Path()));
     TF_SelProfile p;
@@ -143,23 +142,10 @@ TEST_F(PickerFixture, AListThatCannotBeReadWholeIsToldAndShowsNoRow) {
         for (const bool partWay : {false, true}) {
             SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
             dialogs.Clear();
-            {
-                std::optional<test::ReadFailingPartWay> failing;
-                if (partWay) {
-                    // The first two profiles are read, the third fails.
-                    failing.emplace(db, "PROFILES", QStringLiteral("PROF_NR = '%1'").arg(all[2]));
-                    ASSERT_TRUE(failing->Ok()) << qPrintable(db.LastError());
-                } else {
-                    ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
-                }
-                p.show();
-                if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
-            }
-            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
-            const QString told = dialogs.Messages()[0];
-            EXPECT_TRUE(told.startsWith(GetMessage(kMsgListNotRead).section("%2", 0, 0).arg(p.windowTitle())))
-                << qPrintable(told);
-            EXPECT_TRUE(told.contains(partWay ? test::ReadFailingPartWay::Reason() : QString("locked"))) << qPrintable(told);
+            // The first two profiles are read, the third fails.
+            const QString reason = test::RunRefused(db, holder, partWay, "PROFILES",
+                                                    QStringLiteral("PROF_NR = '%1'").arg(all[2]), [&] { p.show(); });
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgListNotRead, p.windowTitle(), reason);
             EXPECT_EQ(p.RowCount(), 0);
             EXPECT_EQ(p.VisibleRowCount(), 0);
             p.MyButton1Click();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,5 +82,39 @@ private:
     QString table_;
     bool ok_ = false;
 };
+
+// A `failsAt` for ReadFailingPartWay: the rows of `table` for which
+// `condition` holds fail from the second of them on.
+inline QString AfterTheFirstRowWhere(const QString& table, const QString& condition) {
+    return QStringLiteral("%2 AND rowid > (SELECT MIN(rowid) FROM %1_whole WHERE %2)").arg(table, condition);
+}
+
+// Runs `read` while `db` refuses it: held by another connection (`holder`,
+// open on the same file, holding BEGIN EXCLUSIVE; `db` waits for no lock),
+// or, with `partWay`, its `table` failing part-way at `failsAt`
+// (ReadFailingPartWay). Gives the reason the database then says.
+inline QString RunRefused(Database& db, Database& holder, bool partWay, const QString& table, const QString& failsAt,
+                          const std::function<void()>& read) {
+    std::optional<ReadFailingPartWay> failing;
+    if (partWay) {
+        failing.emplace(db, table, failsAt);
+        EXPECT_TRUE(failing->Ok()) << qPrintable(db.LastError());
+    } else {
+        EXPECT_TRUE(db.Exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+        EXPECT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE"))) << qPrintable(holder.LastError());
+    }
+    read();
+    if (!partWay) EXPECT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
+    return partWay ? ReadFailingPartWay::Reason() : QStringLiteral("locked");
+}
+
+// `told` is one message: the text of message `id` up to its "%2" with `what`
+// for its "%1" (the table or list not read), then `reason`.
+inline void ExpectToldOnceAsNotRead(const QStringList& told, int id, const QString& what, const QString& reason) {
+    ASSERT_EQ(told.size(), 1) << qPrintable(told.join('|'));
+    EXPECT_TRUE(told.front().startsWith(GetMessage(id).section(QStringLiteral("%2"), 0, 0).arg(what)))
+        << qPrintable(told.front());
+    EXPECT_TRUE(told.front().contains(reason)) << qPrintable(told.front());
+}
 
 }  // namespace kesto::test

@@ -227,51 +227,35 @@ TEST_F(OpeningSetOnDemo, ASetWithoutADialogKeepsTheMarkerAndASharedFieldIsSplit)
 TEST_F(OpeningSetOnDemo, ASetWhoseDialogCannotBeReadIsToldAndKeepsTheMarker) {
     const WDPosition w2 = Load("W2");
     Database& settings = state.ADOConnection2;
-    ASSERT_TRUE(settings.Exec("PRAGMA busy_timeout = 0"));
     Database holder("holder");
     ASSERT_TRUE(holder.Open(settings.Path()));
+    const QString secondRow = test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'");
     const auto kept = MessageTable;
     for (const int lang : {1, 2}) {
         CollectedMessages loadNotes;
         ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
         for (const bool partWay : {false, true}) {
             SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
-            const auto refusing = [&](const std::function<void()>& read) {
-                std::optional<test::ReadFailingPartWay> failing;
-                if (partWay) {
-                    failing.emplace(settings, "Set_Help",
-                                    "Code = 'DKP-OPT' AND ID > (SELECT MIN(ID) FROM Set_Help_whole WHERE Code = 'DKP-OPT')");
-                    ASSERT_TRUE(failing->Ok()) << qPrintable(settings.LastError());
-                } else {
-                    ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
-                }
-                read();
-                if (!partWay) ASSERT_TRUE(holder.Exec("ROLLBACK"));
-            };
-            const auto toldOnce = [&](const CollectedMessages& told) {
-                ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
-                EXPECT_TRUE(told.Texts[0].startsWith(
-                    GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg(partWay ? "Set_Help" : "SETS")))
-                    << qPrintable(told.Texts[0]);
-                EXPECT_TRUE(told.Texts[0].contains(partWay ? test::ReadFailingPartWay::Reason() : QString("locked")))
-                    << qPrintable(told.Texts[0]);
-            };
+            // Held, the set's row is not read; part-way, its dialog's rows.
+            const char* table = partWay ? "Set_Help" : "SETS";
             WDPosition p = w2;
             CollectedMessages told;
             bool applied = false, changed = false;
-            refusing([&] { applied = ApplyOpeningSet(p, 0, 1, "DKP-50", "GL4-16-4", settings, told, nullptr, &changed); });
+            QString reason = test::RunRefused(settings, holder, partWay, "Set_Help", secondRow, [&] {
+                applied = ApplyOpeningSet(p, 0, 1, "DKP-50", "GL4-16-4", settings, told, nullptr, &changed);
+            });
             EXPECT_TRUE(applied);
             EXPECT_TRUE(changed);
             const int32_t slot = OwningField(p, 1, 0);
             ASSERT_GE(slot, 0);
             EXPECT_EQ(p.Fields.Field.Get(slot).Sets_nr, "DKP-50");
             EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "#@#");
-            toldOnce(told);
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, table, reason);
 
             p.Fields.Field[slot].Properties = "*side=R|";
             told.Texts.clear();
             bool asked = false, edited = true;
-            refusing([&] {
+            reason = test::RunRefused(settings, holder, partWay, "Set_Help", secondRow, [&] {
                 edited = EditFieldProperties(
                     p, slot, settings,
                     [&](const SetHelpTree&, const QString&) {
@@ -283,7 +267,7 @@ TEST_F(OpeningSetOnDemo, ASetWhoseDialogCannotBeReadIsToldAndKeepsTheMarker) {
             EXPECT_FALSE(edited);
             EXPECT_FALSE(asked) << "no dialog is shown half read";
             EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*side=R|");
-            toldOnce(told);
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, table, reason);
         }
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));

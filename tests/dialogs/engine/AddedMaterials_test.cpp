@@ -220,10 +220,7 @@ TEST_F(AddedMaterials, RowsThatCannotBeReadAreToldAsAReadThatFailed) {
         ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
         CollectedMessages told;
         EXPECT_FALSE(LoadAddedMaterials(projects, nr, told).has_value()) << "the first row alone is no list";
-        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
-        EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg("mat_add")))
-            << qPrintable(told.Texts[0]);
-        EXPECT_TRUE(told.Texts[0].contains(test::ReadFailingPartWay::Reason())) << qPrintable(told.Texts[0]);
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "mat_add", test::ReadFailingPartWay::Reason());
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
     EXPECT_EQ(Stored(nr).size(), 2) << "the rows are still there to be read";

@@ -187,14 +187,14 @@ TEST(SetHelpDemoDb, ADialogReadThatFailsPartWayIsToldAndGivesNothing) {
     const auto kept = MessageTable;
     const struct {
         const char* what;
-        const char* failsAt;
+        QString failsAt;
         std::function<bool(MessageSink&)> read;
     } reads[] = {
         {"a set's defaults",
-         "Code = 'DKP-OPT' AND ID > (SELECT MIN(ID) FROM Set_Help_whole WHERE Code = 'DKP-OPT')",
+         test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'"),
          [&](MessageSink& m) { return DefaultSetProperties(db, "DKP-50", m).has_value(); }},
         {"a dialog",
-         "Code = 'DKP-OPT' AND ID > (SELECT MIN(ID) FROM Set_Help_whole WHERE Code = 'DKP-OPT')",
+         test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'"),
          [&](MessageSink& m) {
              SetHelpItems list;
              return LoadSetHelp(db, list, "DKP-OPT", m);
@@ -210,10 +210,7 @@ TEST(SetHelpDemoDb, ADialogReadThatFailsPartWayIsToldAndGivesNothing) {
             ASSERT_TRUE(failing.Ok()) << qPrintable(db.LastError());
             told.Texts.clear();
             EXPECT_FALSE(r.read(told));
-            ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
-            EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg("Set_Help")))
-                << qPrintable(told.Texts[0]);
-            EXPECT_TRUE(told.Texts[0].contains(test::ReadFailingPartWay::Reason())) << qPrintable(told.Texts[0]);
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "Set_Help", test::ReadFailingPartWay::Reason());
         }
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
