@@ -390,20 +390,17 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
         QString notRead;
         const QString code = SeriesProfileCode(settings, series, set, &notRead);
         if (!notRead.isEmpty()) return fault(kFieldSet, notRead);
-        if (casement) {
-            const QStringList allowed = FieldColumnValues(settings, kFieldCasement, 0, series, code, &notRead);
-            if (!notRead.isEmpty()) return fault(kFieldCasement, notRead);
-            if (!ContainsExactly(allowed, c[kFieldCasement]))
-                return fault(kFieldCasement,
-                             error + message(93) + QLatin1Char(' ') + c[kFieldCasement] + QLatin1Char('!'));
-        }
-        if (kickPlate) {
-            const QStringList allowed = FieldColumnValues(settings, kFieldKickPlate, 0, series, code, &notRead);
-            if (!notRead.isEmpty()) return fault(kFieldKickPlate, notRead);
-            if (!ContainsExactly(allowed, c[kFieldKickPlate]))
-                return fault(kFieldKickPlate,
-                             error + message(96) + QLatin1Char(' ') + c[kFieldKickPlate] + QLatin1Char('!'));
-        }
+        // The cell's value is one of its column's list (`refusal` when not).
+        const auto listed = [&](int column, int refusal) -> std::optional<FieldCheckFault> {
+            const QStringList allowed = FieldColumnValues(settings, column, 0, series, code, &notRead);
+            if (!notRead.isEmpty()) return fault(column, notRead);
+            if (ContainsExactly(allowed, c[size_t(column)])) return std::nullopt;
+            return fault(column, error + message(refusal) + QLatin1Char(' ') + c[size_t(column)] + QLatin1Char('!'));
+        };
+        if (casement)
+            if (auto f = listed(kFieldCasement, 93)) return f;
+        if (kickPlate)
+            if (auto f = listed(kFieldKickPlate, 96)) return f;
         // What the user typed (a stored value stays as it was).
         const auto typed = [&](int column) { return c[size_t(column)] != rows[size_t(r)].Stored[size_t(column)]; };
         const auto named = [&](int column, const QString& text, int textMessage, const QString& count = QString()) {
