@@ -171,6 +171,9 @@ void PositionCalculation::AddItemSetsAndExtraMaterials(int32_t level) {
         // At position level B and H are the position's Width and Height.
         ItemLength = -1.0;
         ItemNSource = -1;
+        const int32_t before = Materials.Count;
+        if (!q.isActive())
+            ctx.Sink().Message(TableNotRead(QStringLiteral("mat_add"), db->LastError()), MsgIcon::Error);
         while (q.isActive() && q.next()) {
             MyNewLine* l = Materials.Append();
             if (!l) return;
@@ -261,6 +264,11 @@ void PositionCalculation::AddItemSetsAndExtraMaterials(int32_t level) {
             }
             l->Length = length;
             l->Level = 0;
+        }
+        // Rows read before a failure are not given as all of them.
+        if (q.isActive() && q.lastError().isValid()) {
+            Materials.Count = before;
+            ctx.Sink().Message(TableNotRead(QStringLiteral("mat_add"), ErrorText(q.lastError())), MsgIcon::Error);
         }
     }
 

@@ -1572,7 +1572,7 @@ void TF_WD::BitBtn1Click(int tag) {
     FieldSplitError error = FieldSplitError::None;
     ShowPropertyDialog = 0;
     const DesignerRedraw redraw = ChooseOpeningSet(*Session, SetPickerLevel, n, picker.Result, App().ProjectGlass,
-                                                   App().ADOConnection2, &error);
+                                                   App().ADOConnection2, DialogsSink(), &error);
     if (error != FieldSplitError::None) TellFieldSplitRefused(error);
     Apply(redraw);
 }

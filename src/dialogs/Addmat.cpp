@@ -101,7 +101,18 @@ void TF_AddMat::LoadMaterials() {
     }
     matadd->horizontalHeader()->setStretchLastSection(true);
     QList<AddedMaterialRow> rows;
-    if (Session && HasApp()) rows = LoadAddedMaterials(App().ADOConnection1, Session->EditedPosition().POS_NR);
+    RowsRead = true;
+    if (Session && HasApp()) {
+        const std::optional<QList<AddedMaterialRow>> stored =
+            LoadAddedMaterials(App().ADOConnection1, Session->EditedPosition().POS_NR, DialogsSink());
+        RowsRead = stored.has_value();
+        if (stored) rows = *stored;
+    }
+    // Rows that could not be read are not shown as none: nothing can be typed
+    // over them nor stored in their place, and the dialog closes.
+    matadd->setEnabled(RowsRead);
+    Button1->setEnabled(RowsRead);
+    if (!RowsRead) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     // Every stored row is shown, and one empty row below them.
     EnsureRows(rows.size() + 1);
     for (int r = 0; r < matadd->rowCount(); ++r)
@@ -134,7 +145,17 @@ void TF_AddMat::CellChanged(int row, int column) {
             designation->setFlags(designation->flags() & ~Qt::ItemIsEditable);
             matadd->setItem(row, kAddedDesignation, designation);
         }
-        designation->setText(ItemDesignation(const_cast<AppState&>(s).ADOConnection2, text, s.UseEnglishDesignation));
+        // A designation that cannot be read is told once the cell's edit is
+        // done with.
+        CollectedMessages notRead;
+        designation->setText(
+            ItemDesignation(const_cast<AppState&>(s).ADOConnection2, text, s.UseEnglishDesignation, notRead)
+                .value_or(QString()));
+        if (!notRead.Texts.isEmpty())
+            QMetaObject::invokeMethod(
+                this,
+                [told = notRead.Texts.join(QLatin1Char('\n'))] { Dialogs().Message(told, QString(), MsgIcon::Error); },
+                Qt::QueuedConnection);
     }
     // Typing into the last row opens one more below it.
     if (row == matadd->rowCount() - 1 && !text.isEmpty()) {
@@ -175,7 +196,7 @@ void TF_AddMat::Button3Click() {
 }
 
 bool TF_AddMat::SaveMaterials() {
-    if (!Session || !HasApp()) return false;
+    if (!Session || !HasApp() || !RowsRead) return false;
     QList<AddedMaterialRow> rows;
     for (int r = 0; r < matadd->rowCount(); ++r) {
         AddedMaterialRow row;

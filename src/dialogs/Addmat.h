@@ -4,6 +4,7 @@
 // at every showing and stored when OK is pressed, apart from saving the
 // position: every row is checked first, and only when all pass are they
 // stored, together; a refused row keeps the dialog open with all its rows.
+// Rows that cannot be read are told as such and the dialog closes.
 
 #include <QDialog>
 
@@ -24,6 +25,9 @@ public:
     DesignerSession* Session = nullptr;
     // OK refused a row: the dialog stays open.
     bool KeepOpen = false;
+    // The stored rows were read at the last showing. When they could not be,
+    // that is told, nothing is stored and the dialog closes.
+    bool RowsRead = false;
 
     QTableWidget* matadd = nullptr;
     QPushButton* Button3 = nullptr;  // item picker for the current item cell

@@ -88,8 +88,8 @@ void TF_SetHelp::MyButton1Click() {
     Database& db = App().ADOConnection2;
     SetHelpItems list;
     SetHelpTree tree;
-    if (!LoadSetHelp(db, list, code)) {
-        Dialogs().Message(SetHelpNotRead(db), GetMessage(15), MsgIcon::Error);
+    if (CollectedMessages notRead; !LoadSetHelp(db, list, code, notRead)) {
+        Dialogs().Message(notRead.Texts.join(QLatin1Char('\n')), GetMessage(15), MsgIcon::Error);
         return;
     }
     BuildSetHelpTree(list, tree);
@@ -112,8 +112,8 @@ void TF_SetHelp::MyButton2Click() {
     if (code.isEmpty() || !App().AdministratorMode) return;
     Database& db = App().ADOConnection2;
     SetHelpItems list;
-    if (!LoadSetHelp(db, list, code)) {
-        Dialogs().Message(SetHelpNotRead(db), GetMessage(15), MsgIcon::Error);
+    if (CollectedMessages notRead; !LoadSetHelp(db, list, code, notRead)) {
+        Dialogs().Message(notRead.Texts.join(QLatin1Char('\n')), GetMessage(15), MsgIcon::Error);
         return;
     }
     const std::optional<QString> answer =

@@ -334,10 +334,18 @@ void TF_SgFields::LoadValueList(int row, int column) {
 
 void TF_SgFields::sgSetEditText(int column, int row, const QString& value) {
     Database* settings = Settings();
-    const auto defaults = [settings](const QString& set) {
-        return settings ? DefaultSetProperties(*settings, set) : QString();
+    // A set whose defaults cannot be read gets none; that is told once the
+    // value is taken over.
+    CollectedMessages notRead;
+    const auto defaults = [settings, &notRead](const QString& set) {
+        return settings ? DefaultSetProperties(*settings, set, notRead).value_or(QString()) : QString();
     };
     const FieldTakeOver t = TakeOverFieldCell(Rows, row, column, value, DeleteKeyPressed, defaults);
+    if (!notRead.Texts.isEmpty())
+        AfterThisEvent([this, told = notRead.Texts.join(QLatin1Char('\n'))] {
+            Dialogs().Message(told, GetMessage(15), MsgIcon::Error);
+            FocusCurrentCell();
+        });
     if (t.RowAppended || t.RowRemoved || t.BeadCleared || t.Refused) ShowRows();
     // "Select Value" shows what the current cell holds now.
     if (row == sg->currentRow() && column == sg->currentColumn() && ComboBox1->currentText() != CellText(row, column))
@@ -576,13 +584,14 @@ void TF_SgFields::EditRowProperties(int row) {
     Database* settings = Settings();
     if (!settings || row < 0 || row >= int(Rows.size())) return;
     FieldRow& r = Rows[size_t(row)];
-    const std::optional<QString> code = SetDialogCode(*settings, r.Cells[kFieldSet]);
-    if (!code) return;
+    std::optional<QString> code;
     SetHelpItems list;
-    if (!LoadSetHelp(*settings, list, *code)) {
-        Dialogs().Message(SetHelpNotRead(*settings), GetMessage(15), MsgIcon::Error);
+    if (CollectedMessages notRead;
+        !SetDialogCode(*settings, r.Cells[kFieldSet], code, notRead) || (code && !LoadSetHelp(*settings, list, *code, notRead))) {
+        Dialogs().Message(notRead.Texts.join(QLatin1Char('\n')), GetMessage(15), MsgIcon::Error);
         return;
     }
+    if (!code) return;
     SetHelpTree tree;
     BuildSetHelpTree(list, tree);
     const std::optional<QString> answered = RunPropertyDialog(this, tree, r.Properties);

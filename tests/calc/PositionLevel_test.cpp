@@ -15,6 +15,7 @@
 #include "model/ModelFixtures.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -384,6 +385,36 @@ TEST_F(PositionLevel, AddedMaterials) {
     EXPECT_EQ(w.Materials.Line.Get(int(cases.size()) - 1).ItemGroup, "??");
     EXPECT_EQ(messages.Texts, QStringList{"M1403 NOPE"});
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+// The added materials that cannot be read (the file held by another
+// connection, or the read failing after the first rows): told once, as
+// mat_add not read with the database's reason, in the message table's words;
+// the rows read before the failure are not listed as if they were all.
+TEST_F(PositionLevel, AddedMaterialsThatCannotBeReadAreToldAndNotListedInPart) {
+    Item("MM", "20", "M");
+    MessageTable.push_back({kMsgTableNotRead, QStringLiteral("M6358 %1: %2")});
+    for (const char* text : {"first", "second", "third"})
+        ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO mat_add (pos_nr, item, quantity, text) VALUES (7, 'MM', '1', ?)",
+                                              {QString::fromLatin1(text)}));
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(state.ADOConnection1.Path()));
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "part-way" : "held");
+        CollectedMessages messages;
+        CalcContext context;
+        context.Settings = &state.ADOConnection2;
+        context.Projects = &state.ADOConnection1;
+        context.Messages = &messages;
+        WDPosition w;
+        w.Width = 800;
+        w.Height = 600;
+        w.POS_NR = 7;
+        const QString reason = test::RunRefused(state.ADOConnection1, holder, partWay, "mat_add", "text = 'third'",
+                                                [&] { ItemSets(w, context); });
+        EXPECT_EQ(w.Materials.Count, 0);
+        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "mat_add", reason);
+    }
 }
 
 TEST_F(PositionLevel, ItemSetsByKindOfLine) {

@@ -1,6 +1,7 @@
 // The added materials dialog: the designation follows the typed code, the
 // grid grows as rows are filled and holds every stored row, and OK with a
-// refused row keeps the dialog open and the stored rows as they were. A row
+// refused row keeps the dialog open and the stored rows as they were; rows
+// that cannot be read are told, and nothing is stored over them. A row
 // typed with the keyboard alone is kept with OK reached by Tab; Escape with
 // no cell edited cancels.
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "model/Structures.h"
 #include "platform/MessageSink.h"
 #include "support/Keyboard.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -170,6 +172,56 @@ TEST_F(AddMatDialog, EnterAndEscapeInTheGridWithNoCellEdited) {
     ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(Stored(), 1);
+}
+
+// The stored rows cannot be read (the file held by another connection, or the
+// read failing after the first row): one message names mat_add and the
+// reason, in the user's language; the grid takes nothing, OK stores nothing
+// over the rows, and the dialog closes.
+TEST_F(AddMatDialog, RowsThatCannotBeReadAreToldAndNothingIsStoredOverThem) {
+    position.POS_NR = 9005;
+    AddedMaterialRow first, second;
+    first[0] = second[0] = "K50-101";
+    first[10] = "first";
+    second[10] = "second";
+    CollectedMessages stored;
+    ASSERT_TRUE(SaveAddedMaterials(state.ADOConnection1, state.ADOConnection2, position.POS_NR, {first, second},
+                                   AddedMaterialTexts{}, stored));
+    Database& projects = state.ADOConnection1;
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(projects.Path()));
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            dialogs.Clear();
+            TF_AddMat d;
+            d.Session = &session;
+            const QString reason =
+                test::RunRefused(projects, holder, partWay, "mat_add", "text = 'second'", [&] { d.show(); });
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "mat_add", reason);
+            EXPECT_FALSE(d.matadd->isEnabled());
+            EXPECT_FALSE(d.Button1->isEnabled());
+            // OK, pressed before the dialog is gone, stores no empty list.
+            d.Button1Click();
+            EXPECT_EQ(Stored(), 2);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(dialogs.Messages().size(), 1);
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
+    // Readable again: the rows are shown whole.
+    dialogs.Clear();
+    TF_AddMat d;
+    d.Session = &session;
+    d.show();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_EQ(d.matadd->item(1, 10)->text(), "second");
+    EXPECT_TRUE(d.Button1->isEnabled());
 }
 
 }  // namespace

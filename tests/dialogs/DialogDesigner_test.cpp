@@ -140,7 +140,7 @@ TEST_F(Designer, ADesignedDialogIsSavedLoadedAndAnsweredAtRunTime) {
     ASSERT_TRUE(SaveSetHelp(state.ADOConnection2, list, DialogsSink()));
 
     SetHelpItems loaded;
-    ASSERT_TRUE(LoadSetHelp(state.ADOConnection2, loaded, "NEW"));
+    ASSERT_TRUE(LoadSetHelp(state.ADOConnection2, loaded, "NEW", DialogsSink()));
     SetHelpTree again;
     BuildSetHelpTree(loaded, again);
     TFormaDefinita w;

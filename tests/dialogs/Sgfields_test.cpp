@@ -37,6 +37,7 @@
 #include "platform/widgets/WidgetDialogs.h"
 #include "support/Keyboard.h"
 #include "support/Poller.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -204,6 +205,51 @@ TEST_F(FieldsDialog, ASetWithADialogGetsItsDefaultsAndLeavingItsCellAsks) {
     d.sg->setCurrentCell(1, 3);
     closer.stop();
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A set typed while its dialog cannot be read (the file held by another
+// connection, or the dialog's rows failing part-way): told once, as a read
+// that failed, naming the table and the reason, in the user's language; the
+// row gets no half defaults. Leaving the set cell, which asks the dialog,
+// tells the same rather than asking nothing.
+TEST_F(FieldsDialog, ASetWhoseDialogCannotBeReadIsToldInTheUsersLanguage) {
+    d.show();
+    Database& settings = state.ADOConnection2;
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    const QString secondRow = test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'");
+    int row = 3;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            // Held, the set's row is not read; part-way, its dialog's rows.
+            const char* table = partWay ? "Set_Help" : "SETS";
+            d.sg->setCurrentCell(row, kFieldSet);
+            QCoreApplication::processEvents();
+            dialogs.Clear();
+            QString reason = test::RunRefused(settings, holder, partWay, "Set_Help", secondRow,
+                                              [&] { Type(row, 0, "DKP-50"); });
+            QCoreApplication::processEvents();
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, table, reason);
+            EXPECT_EQ(d.Rows[size_t(row)].Properties, "") << "no half defaults";
+            EXPECT_EQ(d.CellText(row, 0), "DKP-50");
+
+            // The row's dialog, asked for by leaving the set cell while it
+            // cannot be read.
+            dialogs.Clear();
+            reason = test::RunRefused(settings, holder, partWay, "Set_Help", secondRow,
+                                      [&] { d.sg->setCurrentCell(row, kFieldGlass); });
+            QCoreApplication::processEvents();
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, table, reason);
+            EXPECT_EQ(d.Rows[size_t(row)].Properties, "");
+            ++row;
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    CollectedMessages loadNotes;
+    LoadMessages(settings, 1, loadNotes);
 }
 
 // A bead typed into a field's cell, Tab on through the cells and out of the

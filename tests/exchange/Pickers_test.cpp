@@ -21,6 +21,7 @@
 #include "exchange/pickers/SelSet.h"
 #include "exchange/pickers/SelSetHelp.h"
 #include "exchange/FormStrings.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -125,6 +126,44 @@ TEST_F(PickerFixture, OneBoxPickersListSearchAndChoose) {
         EXPECT_EQ(p->VisibleRowCount(), all.size());
         p->hide();
     }
+}
+
+// A list that cannot be read whole (the file held by another connection, or
+// the read failing after its first rows): told once, as the list not read
+// with the database's reason, in the user's language, and no row is shown,
+// not even those read before the failure.
+TEST_F(PickerFixture, AListThatCannotBeReadWholeIsToldAndShowsNoRow) {
+    Database& db = state.ADOConnection2;
+    const QStringList all = Keys(db, "SELECT PROF_NR FROM PROFILES ORDER BY PROF_NR");
+    ASSERT_GE(all.size(), 3);
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(db.Path()));
+    TF_SelProfile p;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db, lang, loadNotes));
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            dialogs.Clear();
+            // The first two profiles are read, the third fails.
+            const QString reason = test::RunRefused(db, holder, partWay, "PROFILES",
+                                                    QStringLiteral("PROF_NR = '%1'").arg(all[2]), [&] { p.show(); });
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgListNotRead, p.windowTitle(), reason);
+            EXPECT_EQ(p.RowCount(), 0);
+            EXPECT_EQ(p.VisibleRowCount(), 0);
+            p.MyButton1Click();
+            EXPECT_TRUE(p.Choice.isEmpty());
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgListNotRead).startsWith("Lista"));
+    CollectedMessages loadNotes;
+    LoadMessages(db, 1, loadNotes);
+    // Readable again: every row.
+    dialogs.Clear();
+    p.show();
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(VisibleKeys(p, 0), all);
+    p.hide();
 }
 
 TEST_F(PickerFixture, GlazingSetBoxesCombineAndTheKeyIsTheId) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/engine/Messages.h"
@@ -50,6 +52,69 @@ inline void ExpectEachRefusedReadIsTold(Database& settings, const std::vector<Re
         }
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith(QStringLiteral("Tabelul")));
+}
+
+// A read of `table` that fails part-way, as a database does that stops with
+// an error after giving some rows: while this lives, `table` is a view of its
+// rows that gives every row up to the first for which `failsAt` (an SQL
+// condition over its columns) holds, and fails there ("integer overflow").
+// The table is put back as it was at the end.
+class ReadFailingPartWay {
+public:
+    ReadFailingPartWay(Database& db, QString table, const QString& failsAt) : db_(db), table_(std::move(table)) {
+        ok_ = db_.Exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1_whole").arg(table_)) &&
+              db_.Exec(QStringLiteral("CREATE VIEW %1 AS SELECT rowid AS rowid, * FROM %1_whole WHERE "
+                                      "abs(CASE WHEN (%2) THEN -9223372036854775808 ELSE 0 END) >= 0")
+                           .arg(table_, failsAt));
+    }
+    ~ReadFailingPartWay() {
+        db_.Exec(QStringLiteral("DROP VIEW IF EXISTS %1").arg(table_));
+        db_.Exec(QStringLiteral("ALTER TABLE %1_whole RENAME TO %1").arg(table_));
+    }
+    ReadFailingPartWay(const ReadFailingPartWay&) = delete;
+    ReadFailingPartWay& operator=(const ReadFailingPartWay&) = delete;
+    bool Ok() const { return ok_; }
+    // The database's reason for the failure.
+    static QString Reason() { return QStringLiteral("integer overflow"); }
+
+private:
+    Database& db_;
+    QString table_;
+    bool ok_ = false;
+};
+
+// A `failsAt` for ReadFailingPartWay: the rows of `table` for which
+// `condition` holds fail from the second of them on.
+inline QString AfterTheFirstRowWhere(const QString& table, const QString& condition) {
+    return QStringLiteral("%2 AND rowid > (SELECT MIN(rowid) FROM %1_whole WHERE %2)").arg(table, condition);
+}
+
+// Runs `read` while `db` refuses it: held by another connection (`holder`,
+// open on the same file, holding BEGIN EXCLUSIVE; `db` waits for no lock),
+// or, with `partWay`, its `table` failing part-way at `failsAt`
+// (ReadFailingPartWay). Gives the reason the database then says.
+inline QString RunRefused(Database& db, Database& holder, bool partWay, const QString& table, const QString& failsAt,
+                          const std::function<void()>& read) {
+    std::optional<ReadFailingPartWay> failing;
+    if (partWay) {
+        failing.emplace(db, table, failsAt);
+        EXPECT_TRUE(failing->Ok()) << qPrintable(db.LastError());
+    } else {
+        EXPECT_TRUE(db.Exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+        EXPECT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE"))) << qPrintable(holder.LastError());
+    }
+    read();
+    if (!partWay) EXPECT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
+    return partWay ? ReadFailingPartWay::Reason() : QStringLiteral("locked");
+}
+
+// `told` is one message: the text of message `id` up to its "%2" with `what`
+// for its "%1" (the table or list not read), then `reason`.
+inline void ExpectToldOnceAsNotRead(const QStringList& told, int id, const QString& what, const QString& reason) {
+    ASSERT_EQ(told.size(), 1) << qPrintable(told.join('|'));
+    EXPECT_TRUE(told.front().startsWith(GetMessage(id).section(QStringLiteral("%2"), 0, 0).arg(what)))
+        << qPrintable(told.front());
+    EXPECT_TRUE(told.front().contains(reason)) << qPrintable(told.front());
 }
 
 }  // namespace kesto::test

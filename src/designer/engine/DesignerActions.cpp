@@ -162,13 +162,14 @@ std::optional<SurfacePropertyDialog> PropertyDialogOfSurface(const DesignerSessi
         return std::nullopt;
     }
     const MyField& field = session.EditedPosition().Fields.Field.Get(dialog.Field);
-    const std::optional<QString> code = SetDialogCode(settings, field.Sets_nr);
+    std::optional<QString> code;
+    if (!SetDialogCode(settings, field.Sets_nr, code, messages)) return std::nullopt;
     if (!code) {
         messages.Message(GetMessage(kMsgSetWithoutPropertyDialog).arg(field.Sets_nr), MsgIcon::Information);
         return std::nullopt;
     }
     SetHelpItems list;
-    dialog.Ask = LoadSetHelp(settings, list, *code);
+    dialog.Ask = LoadSetHelp(settings, list, *code, messages);
     if (dialog.Ask) BuildSetHelpTree(list, dialog.Tree);
     dialog.Values = field.Properties;
     return dialog;
@@ -187,10 +188,11 @@ DesignerRedraw SetSurfaceProperties(DesignerSession& session, const SurfacePrope
 }
 
 DesignerRedraw ChooseOpeningSet(DesignerSession& session, int32_t level, int32_t n, const QString& setsNr,
-                                const QString& projectGlass, Database& settings, FieldSplitError* error) {
+                                const QString& projectGlass, Database& settings, MessageSink& messages,
+                                FieldSplitError* error) {
     bool changed = false;
     if (setsNr.isEmpty() ||
-        !ApplyOpeningSet(session.EditedPosition(), level, n, setsNr, projectGlass, settings, error, &changed) ||
+        !ApplyOpeningSet(session.EditedPosition(), level, n, setsNr, projectGlass, settings, messages, error, &changed) ||
         !changed)
         return DesignerRedraw::Nothing;
     session.SetChanged(true);

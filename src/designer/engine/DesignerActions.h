@@ -116,8 +116,9 @@ struct SurfacePropertyDialog {
     QString Values;      // the values it starts from
 };
 // The property dialog of surface `n`. Nothing, `messages` told why, when
-// there is nothing to ask: the surface has no field, or its set has no
-// property dialog. A definition that cannot be read is not asked (Ask false).
+// there is nothing to ask: the surface has no field, its set has no property
+// dialog, or SETS cannot be read. A definition that cannot be read is told
+// and not asked (Ask false).
 std::optional<SurfacePropertyDialog> PropertyDialogOfSurface(const DesignerSession& session, int32_t n,
                                                              Database& settings, MessageSink& messages);
 // What the user answered in it (nothing: cancelled, or not asked) goes to
@@ -129,7 +130,8 @@ DesignerRedraw SetSurfaceProperties(DesignerSession& session, const SurfacePrope
 // for it (ApplyOpeningSet). Nothing when it already had it; nothing, with
 // `error` saying why, when the surface cannot have a field of its own.
 DesignerRedraw ChooseOpeningSet(DesignerSession& session, int32_t level, int32_t n, const QString& setsNr,
-                                const QString& projectGlass, Database& settings, FieldSplitError* error = nullptr);
+                                const QString& projectGlass, Database& settings, MessageSink& messages,
+                                FieldSplitError* error = nullptr);
 
 // --- the chosen surface ---
 // The surface the field tools act on is chosen on the drawing: a double click

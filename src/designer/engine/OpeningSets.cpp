@@ -138,13 +138,15 @@ int32_t UpdateFieldAssignment(WDPosition& p, int32_t s, int32_t k, int32_t L, Fi
     return slot;
 }
 
-bool EditFieldProperties(WDPosition& p, int32_t k, Database& settings, const PropertyDialogRunner& runner) {
+bool EditFieldProperties(WDPosition& p, int32_t k, Database& settings, const PropertyDialogRunner& runner,
+                         MessageSink& messages) {
     if (k < 0 || k >= kMaxFieldSlots) return true;
     MyField& field = p.Fields.Field[k];
-    const std::optional<QString> code = SetDialogCode(settings, field.Sets_nr);
+    std::optional<QString> code;
+    if (!SetDialogCode(settings, field.Sets_nr, code, messages)) return false;
     if (!code) return true;
     SetHelpItems list;
-    if (!LoadSetHelp(settings, list, *code)) return false;
+    if (!LoadSetHelp(settings, list, *code, messages)) return false;
     SetHelpTree tree;
     BuildSetHelpTree(list, tree);
     if (runner) {
@@ -162,7 +164,7 @@ int32_t OwningField(const WDPosition& p, int32_t n, int32_t L) {
 }
 
 bool ApplyOpeningSet(WDPosition& p, int32_t L, int32_t n, const QString& setsNr, const QString& projectGlass,
-                     Database& settings, FieldSplitError* error, bool* changed) {
+                     Database& settings, MessageSink& messages, FieldSplitError* error, bool* changed) {
     if (changed) *changed = false;
     if (error) *error = FieldSplitError::None;
     const int32_t k = OwningField(p, n, L);
@@ -174,7 +176,9 @@ bool ApplyOpeningSet(WDPosition& p, int32_t L, int32_t n, const QString& setsNr,
     field.ExpandedSetIndex = ExpandedSetIndexOf(setsNr);
     if (field.Glass.isEmpty()) field.Glass = projectGlass;
     field.Properties = QLatin1String(kDefaultPropertiesMarker);
-    EditFieldProperties(p, slot, settings, {});
+    // Defaults that cannot be read are told; the field keeps "#@#", which
+    // stands for them.
+    EditFieldProperties(p, slot, settings, {}, messages);
     for (int level = 0; level < kFieldLevels; ++level) p.AssignOpeningCodes(level);
     if (changed) *changed = true;
     return true;

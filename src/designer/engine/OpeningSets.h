@@ -13,6 +13,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 class WDPosition;
 struct MyField;
 
@@ -53,18 +54,22 @@ using PropertyDialogRunner = std::function<std::optional<QString>(const SetHelpT
 // Recomputes the Properties of field slot k from its set's property dialog:
 // nothing changes when the set names no dialog; with a runner the dialog is
 // shown (a cancel changes nothing), without one the answers the dialog would
-// show are stored at once. False only on a database error.
-bool EditFieldProperties(WDPosition& position, int32_t k, Database& settings, const PropertyDialogRunner& runner);
+// show are stored at once. False, with nothing changed, when the set or its
+// dialog cannot be read (told to `messages`).
+bool EditFieldProperties(WDPosition& position, int32_t k, Database& settings, const PropertyDialogRunner& runner,
+                         MessageSink& messages);
 
 // Gives surface number n the set `setsNr` on level L: a field of its own
 // (UpdateFieldAssignment), the set, the project's glass when the field has
 // none, the values text "#@#" and then the set's default property values
-// silently; then the opening codes of levels 0, 1 and 2 are derived again.
+// silently (defaults that cannot be read are told to `messages`, and "#@#"
+// stays); then the opening codes of levels 0, 1 and 2 are derived again.
 // `changed` tells whether anything changed (the surface already had the set
 // alone: nothing). False, with the position unchanged, when the surface cannot
 // get a field of its own.
 bool ApplyOpeningSet(WDPosition& position, int32_t L, int32_t n, const QString& setsNr, const QString& projectGlass,
-                     Database& settings, FieldSplitError* error = nullptr, bool* changed = nullptr);
+                     Database& settings, MessageSink& messages, FieldSplitError* error = nullptr,
+                     bool* changed = nullptr);
 
 // The slot of the field that owns surface number n on level L, -1 for none.
 int32_t OwningField(const WDPosition& position, int32_t n, int32_t L);

@@ -56,24 +56,38 @@ QString AddedDimensionRefusal(const QString& caption, const QString& dim) {
     return NumberBoxRefusal(caption, dim, kDimensionRange);
 }
 
-QList<AddedMaterialRow> LoadAddedMaterials(Database& projects, int32_t posNr) {
-    QList<AddedMaterialRow> rows;
+std::optional<QList<AddedMaterialRow>> LoadAddedMaterials(Database& projects, int32_t posNr, MessageSink& messages) {
     QSqlQuery q =
         projects.Query(QStringLiteral("SELECT %1 FROM mat_add WHERE pos_nr=? ORDER BY rowid").arg(kColumns), {posNr});
+    const auto notRead = [&](const QString& why) {
+        messages.Message(TableNotRead(QStringLiteral("mat_add"), why), MsgIcon::Error);
+        return std::nullopt;
+    };
+    if (!q.isActive()) return notRead(projects.LastError());
+    QList<AddedMaterialRow> rows;
     while (q.next()) {
         AddedMaterialRow r;
         for (int c = 0; c < kAddedMaterialColumns; ++c) r[size_t(c)] = q.value(c).isNull() ? QString() : q.value(c).toString();
         rows.append(r);
     }
+    // A read that stops part-way is no shorter list.
+    if (q.lastError().isValid()) return notRead(ErrorText(q.lastError()));
     return rows;
 }
 
-QString ItemDesignation(Database& settings, const QString& code, bool english) {
+std::optional<QString> ItemDesignation(Database& settings, const QString& code, bool english, MessageSink& messages) {
     if (code.isEmpty()) return QString();
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT %1 FROM ITEMS WHERE ITEM_NO=?")
             .arg(english ? QStringLiteral("ITEM_DESIGN_1") : QStringLiteral("ITEM_DESIGNATION")),
         {code});
+    const auto notRead = [&](const QString& why) {
+        messages.Message(TableNotRead(QStringLiteral("ITEMS"), why), MsgIcon::Error);
+        return std::nullopt;
+    };
+    // The first row is fetched with the query: a row that cannot be fetched
+    // leaves it inactive.
+    if (!q.isActive()) return notRead(settings.LastError());
     return q.next() ? q.value(0).toString() : QString();
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kesto {
 
@@ -20,12 +21,14 @@ inline constexpr int kAddedItem = 0, kAddedDesignation = 2, kAddedDim1 = 3, kAdd
                      kAddedAngle1 = 6, kAddedAngle2 = 8;
 using AddedMaterialRow = std::array<QString, kAddedMaterialColumns>;
 
-// The rows of position `posNr`, in the order they were stored.
-QList<AddedMaterialRow> LoadAddedMaterials(Database& projects, int32_t posNr);
+// The rows of position `posNr`, in the order they were stored; nothing when
+// mat_add cannot be read whole (told to `messages`: the table, then why).
+std::optional<QList<AddedMaterialRow>> LoadAddedMaterials(Database& projects, int32_t posNr, MessageSink& messages);
 
 // The designation of item `code` (ITEM_DESIGN_1 when `english`, else
-// ITEM_DESIGNATION); empty when no item has exactly that code.
-QString ItemDesignation(Database& settings, const QString& code, bool english);
+// ITEM_DESIGNATION); empty when no item has exactly that code; nothing, told
+// to `messages`, when ITEMS cannot be read.
+std::optional<QString> ItemDesignation(Database& settings, const QString& code, bool english, MessageSink& messages);
 
 // The texts of the checks (message table texts in the user's language).
 struct AddedMaterialTexts {

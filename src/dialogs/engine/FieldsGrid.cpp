@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
 #include "dialogs/engine/FrameParts.h"
 #include "dialogs/engine/SetHelp.h"
 #include "model/Helpers.h"
@@ -17,9 +18,14 @@ namespace kesto {
 
 namespace {
 
-QStringList Column(QSqlQuery q) {
+// The first column of the rows of `q`, a query of `table` on `db`. A read
+// that fails, at once or part-way, is named in `notRead` (when given and
+// still empty): the table, then why.
+QStringList Column(Database& db, QSqlQuery q, const QString& table, QString* notRead) {
     QStringList out;
     while (q.isActive() && q.next()) out << q.value(0).toString();
+    if (notRead && notRead->isEmpty() && (!q.isActive() || q.lastError().isValid()))
+        *notRead = TableNotRead(table, q.isActive() ? ErrorText(q.lastError()) : db.LastError());
     return out;
 }
 
@@ -87,15 +93,17 @@ QString MirroredPartWidths(const QString& text, const QString& setsNr) {
     return ReversePartList(text, parts + 1);
 }
 
-QString SeriesProfileCode(Database& settings, const QString& series, const QString& setsNr) {
-    QSqlQuery q = settings.Query(
-        QStringLiteral("SELECT Prof_Code FROM Series_Sets WHERE ") + kSeriesOrAll + QStringLiteral(" AND Sets_Nr = ?"),
-        {series, setsNr});
-    if (q.isActive() && q.next()) return q.value(0).toString();
-    return QString();
+QString SeriesProfileCode(Database& settings, const QString& series, const QString& setsNr, QString* notRead) {
+    const QStringList codes = Column(
+        settings,
+        settings.Query(QStringLiteral("SELECT Prof_Code FROM Series_Sets WHERE ") + kSeriesOrAll +
+                           QStringLiteral(" AND Sets_Nr = ?"),
+                       {series, setsNr}),
+        QStringLiteral("Series_Sets"), notRead);
+    return codes.isEmpty() ? QString() : codes.front();
 }
 
-QStringList ProfilesOfRoles(Database& settings, const QStringList& roles, const QString& series) {
+QStringList ProfilesOfRoles(Database& settings, const QStringList& roles, const QString& series, QString* notRead) {
     if (roles.isEmpty()) return {};
     QStringList conditions;
     QVariantList binds;
@@ -116,11 +124,11 @@ QStringList ProfilesOfRoles(Database& settings, const QStringList& roles, const 
         binds << series;
     }
     sql += QStringLiteral(") AS SPQ GROUP BY SPQ.Prof_Nr ORDER BY Stock ASC, SPQ.Prof_Nr ASC");
-    return Column(settings.Query(sql, binds));
+    return Column(settings, settings.Query(sql, binds), QStringLiteral("Series_Profiles"), notRead);
 }
 
 QStringList FieldColumnValues(Database& settings, int column, int level, const QString& series,
-                              const QString& profileCode) {
+                              const QString& profileCode, QString* notRead) {
     switch (column) {
         case kFieldSet: {
             // The set's opening-type code has a level flag after its two
@@ -128,21 +136,23 @@ QStringList FieldColumnValues(Database& settings, int column, int level, const Q
             if (level < 0 || level > 2) return {};
             const QString flagged = QString(2 + level, QLatin1Char('_')) + QLatin1Char('1') +
                                     QString(2 - level, QLatin1Char('_'));
-            return Column(settings.Query(QStringLiteral("SELECT DISTINCT Sets_Nr FROM Series_Sets WHERE ") +
+            return Column(settings,
+                          settings.Query(QStringLiteral("SELECT DISTINCT Sets_Nr FROM Series_Sets WHERE ") +
                                              kSeriesOrAll +
                                              QStringLiteral(" AND (Coords LIKE ? OR Coords LIKE '__') ORDER BY Sets_Nr"),
-                                         {series, flagged}));
+                                         {series, flagged}),
+                          QStringLiteral("Series_Sets"), notRead);
         }
         case kFieldCasement:
-            return ProfilesOfRoles(settings, {QStringLiteral("06") + profileCode}, series);
+            return ProfilesOfRoles(settings, {QStringLiteral("06") + profileCode}, series, notRead);
         case kFieldAdjoining:
-            return ProfilesOfRoles(settings, {QStringLiteral("14") + profileCode}, series);
+            return ProfilesOfRoles(settings, {QStringLiteral("14") + profileCode}, series, notRead);
         case kFieldGlass:
-            return ProfilesOfRoles(settings, {QStringLiteral("15"), QStringLiteral("16")}, series);
+            return ProfilesOfRoles(settings, {QStringLiteral("15"), QStringLiteral("16")}, series, notRead);
         case kFieldKickPlate:
-            return ProfilesOfRoles(settings, {QStringLiteral("07")}, series);
+            return ProfilesOfRoles(settings, {QStringLiteral("07")}, series, notRead);
         case kFieldMeetingRail:
-            return ProfilesOfRoles(settings, {QStringLiteral("08")}, series);
+            return ProfilesOfRoles(settings, {QStringLiteral("08")}, series, notRead);
         default:
             return {};
     }
@@ -150,10 +160,13 @@ QStringList FieldColumnValues(Database& settings, int column, int level, const Q
 
 QStringList GlassesOfSeries(Database& settings, const QString& series) {
     if (series.isEmpty())
-        return Column(settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE GEAM <> '' ORDER BY GEAM")));
-    return Column(settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE (SERIA = ? OR SERIA = 'all') "
+        return Column(settings, settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE GEAM <> '' ORDER BY GEAM")),
+                      QStringLiteral("GEAM"), nullptr);
+    return Column(settings,
+                  settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE (SERIA = ? OR SERIA = 'all') "
                                                 "AND GEAM <> '' ORDER BY GEAM"),
-                                 {series}));
+                                 {series}),
+                  QStringLiteral("GEAM"), nullptr);
 }
 
 GlassCode GlassCodeOfCell(const QString& glassCell, bool needDirection) {
@@ -216,7 +229,7 @@ QStringList GlazingBeadCandidates(Database& settings, const QString& glassCode, 
     }
     sql += QStringLiteral(" AND (GEAM.AD_PROFIL = ? OR GEAM.AD_PROFIL IS NULL)) AS SPQ ORDER BY SPQ.Stock, SPQ.BAGHETA");
     binds << depth;
-    return Column(settings.Query(sql, binds));
+    return Column(settings, settings.Query(sql, binds), QStringLiteral("GEAM"), nullptr);
 }
 
 bool ProjectBeadFits(Database& settings, const QString& projectBead, const QString& series, const QString& glass,
@@ -233,11 +246,12 @@ bool ProjectBeadFits(Database& settings, const QString& projectBead, const QStri
     return v == 0 || v == depth;
 }
 
-QString DefaultSetProperties(Database& settings, const QString& setsNr) {
-    const std::optional<QString> code = SetDialogCode(settings, setsNr);
+std::optional<QString> DefaultSetProperties(Database& settings, const QString& setsNr, MessageSink& messages) {
+    std::optional<QString> code;
+    if (!SetDialogCode(settings, setsNr, code, messages)) return std::nullopt;
     if (!code) return QString();
     SetHelpItems list;
-    if (!LoadSetHelp(settings, list, *code)) return QString();
+    if (!LoadSetHelp(settings, list, *code, messages)) return std::nullopt;
     SetHelpTree tree;
     BuildSetHelpTree(list, tree);
     return SilentPropertyValues(tree, QLatin1String(kDefaultPropertiesMarker));
@@ -371,15 +385,22 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
         const bool kickPlate = rec.sets_kpyn == QLatin1String("Y");
         const QString& glass = c[kFieldGlass];
         const bool hasGlass = !glass.isEmpty() && !glass.startsWith(QLatin1Char('#'));
-        const QString code = SeriesProfileCode(settings, series, set);
-        if (casement && !ContainsExactly(FieldColumnValues(settings, kFieldCasement, 0, series, code),
-                                         c[kFieldCasement]))
-            return fault(kFieldCasement,
-                         error + message(93) + QLatin1Char(' ') + c[kFieldCasement] + QLatin1Char('!'));
-        if (kickPlate && !ContainsExactly(FieldColumnValues(settings, kFieldKickPlate, 0, series, code),
-                                          c[kFieldKickPlate]))
-            return fault(kFieldKickPlate,
-                         error + message(96) + QLatin1Char(' ') + c[kFieldKickPlate] + QLatin1Char('!'));
+        // A list that cannot be read refuses nothing as not in it: the read
+        // is told, at the cell it was wanted for.
+        QString notRead;
+        const QString code = SeriesProfileCode(settings, series, set, &notRead);
+        if (!notRead.isEmpty()) return fault(kFieldSet, notRead);
+        // The cell's value is one of its column's list (`refusal` when not).
+        const auto listed = [&](int column, int refusal) -> std::optional<FieldCheckFault> {
+            const QStringList allowed = FieldColumnValues(settings, column, 0, series, code, &notRead);
+            if (!notRead.isEmpty()) return fault(column, notRead);
+            if (ContainsExactly(allowed, c[size_t(column)])) return std::nullopt;
+            return fault(column, error + message(refusal) + QLatin1Char(' ') + c[size_t(column)] + QLatin1Char('!'));
+        };
+        if (casement)
+            if (auto f = listed(kFieldCasement, 93)) return f;
+        if (kickPlate)
+            if (auto f = listed(kFieldKickPlate, 96)) return f;
         // What the user typed (a stored value stays as it was).
         const auto typed = [&](int column) { return c[size_t(column)] != rows[size_t(r)].Stored[size_t(column)]; };
         const auto named = [&](int column, const QString& text, int textMessage, const QString& count = QString()) {
@@ -406,7 +427,8 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
                 sql += QStringLiteral(" AND (SERIA = ? OR SERIA = 'all')");
                 binds << series;
             }
-            const QStringList beads = Column(settings.Query(sql, binds));
+            const QStringList beads = Column(settings, settings.Query(sql, binds), QStringLiteral("GEAM"), &notRead);
+            if (!notRead.isEmpty()) return fault(kFieldBead, notRead);
             if (beads.isEmpty()) return fault(kFieldGlass, error + message(18));
             const QString bead = StripCodeMarker(c[kFieldBead]);
             const int dollar = bead.indexOf(QLatin1Char('$'));

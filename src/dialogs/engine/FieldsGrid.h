@@ -22,6 +22,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 class WDPosition;
 
 // The columns of the grid, left to right.
@@ -100,13 +101,16 @@ bool FieldCellSelectable(int column, const QString& setCell, const QString& glas
 QString MirroredPartWidths(const QString& text, const QString& setsNr);
 
 // The series' profile code of a set (Series_Sets.Prof_Code of the series or of
-// "all", first row), empty when none.
-QString SeriesProfileCode(Database& settings, const QString& series, const QString& setsNr);
+// "all", first row), empty when none. In these look-ups a read that fails is
+// named in `notRead` (when given and still empty): the table, then why.
+QString SeriesProfileCode(Database& settings, const QString& series, const QString& setsNr,
+                          QString* notRead = nullptr);
 
 // The profiles of Series_Profiles whose TypeCode contains one of `roles`, of
 // `series` or "all" (every series when it is empty), each once, ordered by
 // stock text (no ITEMS row "Z", an empty stock "ZZ"), then by code.
-QStringList ProfilesOfRoles(Database& settings, const QStringList& roles, const QString& series);
+QStringList ProfilesOfRoles(Database& settings, const QStringList& roles, const QString& series,
+                            QString* notRead = nullptr);
 
 // The values offered for a cell of `column` on field level `level`: the sets
 // of the series for the level (column 0), the casement (06 + the set's
@@ -114,7 +118,7 @@ QStringList ProfilesOfRoles(Database& settings, const QStringList& roles, const 
 // (07) and meeting-rail (08) profiles. Empty for the glazing bead (see
 // GlazingBeadCandidates) and the typed columns.
 QStringList FieldColumnValues(Database& settings, int column, int level, const QString& series,
-                              const QString& profileCode);
+                              const QString& profileCode, QString* notRead = nullptr);
 
 // The glasses a glass cell is offered besides the infill profiles: the
 // codes of GEAM for `series` or "all" (every series when it is empty), each
@@ -157,8 +161,9 @@ bool ProjectBeadFits(Database& settings, const QString& projectBead, const QStri
                      double depth);
 
 // The set property values a set gets without showing its dialog (its
-// defaults); empty for a set without a dialog.
-QString DefaultSetProperties(Database& settings, const QString& setsNr);
+// defaults); empty for a set without a dialog; nothing, told to `messages`,
+// when the set or its dialog cannot be read.
+std::optional<QString> DefaultSetProperties(Database& settings, const QString& setsNr, MessageSink& messages);
 
 // --- the grid ---
 
@@ -207,7 +212,9 @@ std::optional<QString> BadPartWidthEntry(const QString& list);
 // set cell. A meeting rail, part widths or surface numbers changed from what
 // was stored are checked too: a profile the catalog has, widths that are
 // numbers, surfaces the position (of `surfaceCount` surfaces) has. The first
-// fault ends the check. `message` gives the text of a message number.
+// fault ends the check. `message` gives the text of a message number. A list
+// a value is checked against that cannot be read is a fault too, its text the
+// table not read and why, never the value's refusal.
 std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString& series, int32_t surfaceCount,
                                               const std::vector<FieldRow>& rows,
                                               const std::function<QString(int)>& message);

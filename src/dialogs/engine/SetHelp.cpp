@@ -49,13 +49,16 @@ SetHelpItem MakeRadioSetHelpItem(const PerecheRadio& item, int32_t parentIndex) 
     return r;
 }
 
-bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code) {
+bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code, MessageSink& messages) {
     list.Code = code;
     // The stored order (the IDs) within equal parents.
     QSqlQuery q = settings.Query(QStringLiteral("SELECT Type, Left, Top, Width, Height, ID, Caption, VarName, Value, Parent "
                                                 "FROM Set_Help WHERE Code = ? ORDER BY Parent, ID"),
                                  {code});
-    if (!q.isActive()) return false;
+    if (!q.isActive()) {
+        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
+        return false;
+    }
     while (q.next()) {
         SetHelpItem r;
         r.Type = q.value(0).toInt();
@@ -75,6 +78,11 @@ bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code) {
                     break;
                 }
         list.Items.push_back(r);
+    }
+    // A read that stops part-way is no shorter dialog.
+    if (q.lastError().isValid()) {
+        messages.Message(TableNotRead(QStringLiteral("Set_Help"), ErrorText(q.lastError())), MsgIcon::Error);
+        return false;
     }
     return true;
 }
@@ -147,6 +155,10 @@ std::optional<QStringList> SetHelpCodes(Database& settings, MessageSink& message
     }
     QStringList out;
     while (q.next()) out << q.value(0).toString();
+    if (q.lastError().isValid()) {
+        messages.Message(TableNotRead(QStringLiteral("Set_Help"), ErrorText(q.lastError())), MsgIcon::Error);
+        return std::nullopt;
+    }
     return out;
 }
 
@@ -160,17 +172,25 @@ std::optional<bool> SetHelpCodeExists(Database& settings, const QString& code, M
     return v->toInt() > 0;
 }
 
-std::optional<QString> SetDialogCode(Database& settings, const QString& setsNr) {
+bool SetDialogCode(Database& settings, const QString& setsNr, std::optional<QString>& code, MessageSink& messages) {
+    code.reset();
     QString columns;
     for (int i = 1; i <= 16; ++i)
         columns += (i > 1 ? QStringLiteral(", ") : QString()) + QStringLiteral("SETS_%1_CONDITION").arg(i, 2, 10, QLatin1Char('0'));
     QSqlQuery q = settings.Query(QStringLiteral("SELECT %1 FROM SETS WHERE SETS_NR = ?").arg(columns), {setsNr});
-    if (!q.isActive() || !q.next()) return std::nullopt;
+    if (!q.isActive()) {
+        messages.Message(TableNotRead(QStringLiteral("SETS"), settings.LastError()), MsgIcon::Error);
+        return false;
+    }
+    if (!q.next()) return true;
     for (int i = 0; i < 16; ++i) {
         const QString c = q.value(i).toString();
-        if (c.startsWith(QLatin1String("*$"))) return c.mid(2);
+        if (c.startsWith(QLatin1String("*$"))) {
+            code = c.mid(2);
+            break;
+        }
     }
-    return std::nullopt;
+    return true;
 }
 
 PropertyValues PropertyValues::Parse(const QString& text) {

@@ -90,9 +90,9 @@ SetHelpItem MakeRadioSetHelpItem(const PerecheRadio& item, int32_t parentIndex);
 
 // Sets the list's Code and appends the rows of that code: the top-level rows
 // first, in stored order, then the children grouped by parent. A parent that
-// is not among the rows leaves the row at the top. False on a database error
-// (SetHelpNotRead tells it).
-bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code);
+// is not among the rows leaves the row at the top. False, told to `messages`
+// (the table not read, then why), when the rows cannot be read whole.
+bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code, MessageSink& messages);
 // The read of the dialogs that failed last on `settings`, in the user's
 // language, with the database's reason.
 QString SetHelpNotRead(const Database& settings);
@@ -118,10 +118,11 @@ std::optional<QStringList> SetHelpCodes(Database& settings, MessageSink& message
 // (told to `messages`).
 std::optional<bool> SetHelpCodeExists(Database& settings, const QString& code, MessageSink& messages);
 
-// The property dialog a set names: the text after "*$" of the first of its
-// conditions SETS_01_CONDITION .. SETS_16_CONDITION that begins with "*$".
-// Nothing when the set has no row or no such condition.
-std::optional<QString> SetDialogCode(Database& settings, const QString& setsNr);
+// The property dialog a set names, into `code`: the text after "*$" of the
+// first of its conditions SETS_01_CONDITION .. SETS_16_CONDITION that begins
+// with "*$"; nothing when the set has no row or no such condition. False,
+// told to `messages` (the table not read, then why), when SETS cannot be read.
+bool SetDialogCode(Database& settings, const QString& setsNr, std::optional<QString>& code, MessageSink& messages);
 
 // --- the property values text ---
 

@@ -103,6 +103,10 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
         row.inSettings = found >= 0;
         out.push_back(std::move(row));
     }
+    if (q.lastError().isValid()) {
+        out.clear();
+        return Fail(messages, TableNotRead(t.table, ErrorText(q.lastError())));
+    }
     return true;
 }
 
@@ -165,6 +169,10 @@ bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& gro
     QSqlQuery q = file.Query(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(Quoted(t.groupColumn), Quoted(t.table)));
     if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
     while (q.next()) groups << q.value(0).toString();
+    if (q.lastError().isValid()) {
+        groups.clear();
+        return Fail(messages, TableNotRead(t.table, ErrorText(q.lastError())));
+    }
     return true;
 }
 
@@ -192,6 +200,8 @@ bool TakeInGroups(Database& file, Database& settings, const CatalogGroupTable& t
                              nullptr, messages))
                 return false;
         }
+        // A group read part-way is not taken in: its old rows stay.
+        if (q.lastError().isValid()) return Fail(messages, TableNotRead(t.table, ErrorText(q.lastError())));
         if (!tx.Commit()) return Fail(messages, settings.LastError());
         ++done;
         if (imported) *imported = done;

@@ -27,6 +27,11 @@ bool ReadListRows(Database& projects, const CatalogList& list, int32_t pgNr, std
         return false;
     }
     while (q.next()) rows.push_back({q.value(0).toLongLong(), q.value(1).toString()});
+    if (q.lastError().isValid()) {
+        rows.clear();
+        messages.Message(AsSentence(TableNotRead(list.listTable, ErrorText(q.lastError()))), MsgIcon::Error);
+        return false;
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "app/engine/Messages.h"
 #include "catalog/engine/TableDataset.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
@@ -78,11 +79,13 @@ void CatalogPicker::SetGridColumn(int gridColumn, int queryColumn) {
     if (gridColumn >= 0 && gridColumn < int(gridColumns_.size())) gridColumns_[size_t(gridColumn)].first = queryColumn;
 }
 
-bool CatalogPicker::Reload(Database& db) {
+bool CatalogPicker::Reload(Database& db, MessageSink& messages) {
     rows_.clear();
     QSqlQuery q = db.Query(sql_);
-    const bool ok = q.isActive();
-    if (ok) {
+    QString why;
+    if (!q.isActive()) {
+        why = db.LastError();
+    } else {
         while (q.next()) {
             QStringList row;
             row.reserve(queryColumns_.size());
@@ -90,9 +93,18 @@ bool CatalogPicker::Reload(Database& db) {
                 row << (q.value(c).isNull() ? QString() : q.value(c).toString());
             rows_.push_back(std::move(row));
         }
+        // A read that stops part-way shows no rows rather than some as if all.
+        if (q.lastError().isValid()) {
+            why = ErrorText(q.lastError());
+            rows_.clear();
+        }
     }
     FillGrid();
-    return ok;
+    if (why.isEmpty()) return true;
+    messages.Message(GetMessageOr(kMsgListNotRead, QStringLiteral("The list \"%1\" could not be read: %2"))
+                         .arg(windowTitle(), why),
+                     MsgIcon::Error);
+    return false;
 }
 
 void CatalogPicker::FillGrid() {
@@ -156,9 +168,7 @@ void CatalogPicker::showEvent(QShowEvent* e) {
     ClearSearch();
     Choice.clear();
     Showing();
-    if (!Reload(App().ADOConnection2))
-        Dialogs().Message(GetMessageOr(kMsgListNotRead, QStringLiteral("The list \"%1\" could not be read: %2"))
-                              .arg(windowTitle(), App().ADOConnection2.LastError()));
+    Reload(App().ADOConnection2, DialogsSink());
     ApplyFilter();
     if (!searches_.empty()) searches_.front().box->setFocus();
 }

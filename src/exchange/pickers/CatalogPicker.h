@@ -22,6 +22,7 @@ class QHBoxLayout;
 namespace kesto {
 
 class Database;
+class MessageSink;
 
 class CatalogPicker : public QDialog {
     Q_OBJECT
@@ -60,8 +61,9 @@ protected:
     // Which query column a grid column shows (a picker may change it before reading).
     void SetGridColumn(int gridColumn, int queryColumn);
 
-    // Reads the rows from `db`; false (and an empty grid) when the query fails.
-    bool Reload(Database& db);
+    // Reads the rows from `db`; false, with an empty grid, when they cannot be
+    // read whole (told to `messages`: the list, then the database's reason).
+    bool Reload(Database& db, MessageSink& messages);
     // Shows the rows that pass every non-empty search box; the first shown row
     // becomes current.
     void ApplyFilter();

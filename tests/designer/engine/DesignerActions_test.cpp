@@ -244,7 +244,7 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
          }},
         {"opening type: surface 2 gets the fixed set",
          [](DesignerSession& s, FixedSpans&, FixedSpans&, Database& settings) {
-             return ChooseOpeningSet(s, 0, 2, "FIX-50", "GL4-16-4", settings);
+             return ChooseOpeningSet(s, 0, 2, "FIX-50", "GL4-16-4", settings, DialogsSink());
          },
          kDrawing, true,
          [](const DesignerSession& s, const FixedSpans&) {
@@ -254,7 +254,7 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
          }},
         {"opening type the surface already has",
          [](DesignerSession& s, FixedSpans&, FixedSpans&, Database& settings) {
-             return ChooseOpeningSet(s, 0, 1, "DK-50", "", settings);
+             return ChooseOpeningSet(s, 0, 1, "DK-50", "", settings, DialogsSink());
          },
          kNothing, false,
          [](const DesignerSession& s, const FixedSpans&) {

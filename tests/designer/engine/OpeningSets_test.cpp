@@ -9,7 +9,9 @@
 #include "calc/PositionCalculation.h"
 #include "designer/engine/OpeningSets.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 #include "support/DemoProject.h"
+#include "support/RefusedReads.h"
 
 namespace kesto {
 namespace {
@@ -160,7 +162,7 @@ TEST_F(OpeningSetOnDemo, TheDialogDefaultsAreStoredAndTheAnswersChooseTheSetLine
     ASSERT_GE(k, 0);
     bool changed = false;
     FieldSplitError error = FieldSplitError::None;
-    ASSERT_TRUE(ApplyOpeningSet(p, 0, 1, "DKP-50", "GL4-16-4", state.ADOConnection2, &error, &changed));
+    ASSERT_TRUE(ApplyOpeningSet(p, 0, 1, "DKP-50", "GL4-16-4", state.ADOConnection2, DialogsSink(), &error, &changed));
     EXPECT_TRUE(changed);
     const int32_t slot = OwningField(p, 1, 0);
     EXPECT_EQ(p.Fields.Field.Get(slot).Sets_nr, "DKP-50");
@@ -169,7 +171,7 @@ TEST_F(OpeningSetOnDemo, TheDialogDefaultsAreStoredAndTheAnswersChooseTheSetLine
     EXPECT_EQ(p.Surfaces.Surface.Get(0).OpenCode[0], "3");
 
     // The same set again changes nothing.
-    ASSERT_TRUE(ApplyOpeningSet(p, 0, 1, "DKP-50", "", state.ADOConnection2, &error, &changed));
+    ASSERT_TRUE(ApplyOpeningSet(p, 0, 1, "DKP-50", "", state.ADOConnection2, DialogsSink(), &error, &changed));
     EXPECT_FALSE(changed);
 
     const QStringList left = Items(p);
@@ -183,7 +185,8 @@ TEST_F(OpeningSetOnDemo, TheDialogDefaultsAreStoredAndTheAnswersChooseTheSetLine
                                         EXPECT_EQ(tree.size(), 6u);
                                         EXPECT_EQ(values, "DRAIN|*LOCK=|*W=700|*side=L|");
                                         return QString("*LOCK=|*W=700|*side=R|");
-                                    }));
+                                    },
+                                    DialogsSink()));
     EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*LOCK=|*W=700|*side=R|");
     const QStringList right = Items(p);
     EXPECT_FALSE(right.contains("DC-50"));
@@ -192,7 +195,8 @@ TEST_F(OpeningSetOnDemo, TheDialogDefaultsAreStoredAndTheAnswersChooseTheSetLine
 
     // A cancelled dialog keeps the answers.
     ASSERT_TRUE(EditFieldProperties(p, slot, state.ADOConnection2,
-                                    [](const SetHelpTree&, const QString&) { return std::optional<QString>(); }));
+                                    [](const SetHelpTree&, const QString&) { return std::optional<QString>(); },
+                                    DialogsSink()));
     EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*LOCK=|*W=700|*side=R|");
 }
 
@@ -206,7 +210,7 @@ TEST_F(OpeningSetOnDemo, ASetWithoutADialogKeepsTheMarkerAndASharedFieldIsSplit)
     for (int level = 0; level < 3; ++level) p.AssignOpeningCodes(level);
     ASSERT_EQ(OwningField(p, 2, 0), k1);
     const int32_t before = p.Fields.FieldCount0;
-    ASSERT_TRUE(ApplyOpeningSet(p, 0, 2, "FIX-50", "", state.ADOConnection2));
+    ASSERT_TRUE(ApplyOpeningSet(p, 0, 2, "FIX-50", "", state.ADOConnection2, DialogsSink()));
     EXPECT_EQ(p.Fields.FieldCount0, before + 1);
     EXPECT_EQ(p.Fields.Field.Get(k1).Field_nr, "1");
     const int32_t own = OwningField(p, 2, 0);
@@ -214,6 +218,60 @@ TEST_F(OpeningSetOnDemo, ASetWithoutADialogKeepsTheMarkerAndASharedFieldIsSplit)
     EXPECT_EQ(p.Fields.Field.Get(own).Sets_nr, "FIX-50");
     EXPECT_EQ(p.Fields.Field.Get(own).Properties, "#@#");
     EXPECT_EQ(p.Fields.Field.Get(own).Casement, p.Fields.Field.Get(k1).Casement);
+}
+
+// The set's dialog cannot be read (the settings held by another connection,
+// or the dialog's rows failing part-way): the set is given with "#@#", which
+// stands for its defaults, and that is told once in the user's language; the
+// field's properties asked again are told as not read and stay as they were.
+TEST_F(OpeningSetOnDemo, ASetWhoseDialogCannotBeReadIsToldAndKeepsTheMarker) {
+    const WDPosition w2 = Load("W2");
+    Database& settings = state.ADOConnection2;
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    const QString secondRow = test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'");
+    const auto kept = MessageTable;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            // Held, the set's row is not read; part-way, its dialog's rows.
+            const char* table = partWay ? "Set_Help" : "SETS";
+            WDPosition p = w2;
+            CollectedMessages told;
+            bool applied = false, changed = false;
+            QString reason = test::RunRefused(settings, holder, partWay, "Set_Help", secondRow, [&] {
+                applied = ApplyOpeningSet(p, 0, 1, "DKP-50", "GL4-16-4", settings, told, nullptr, &changed);
+            });
+            EXPECT_TRUE(applied);
+            EXPECT_TRUE(changed);
+            const int32_t slot = OwningField(p, 1, 0);
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(p.Fields.Field.Get(slot).Sets_nr, "DKP-50");
+            EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "#@#");
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, table, reason);
+
+            p.Fields.Field[slot].Properties = "*side=R|";
+            told.Texts.clear();
+            bool asked = false, edited = true;
+            reason = test::RunRefused(settings, holder, partWay, "Set_Help", secondRow, [&] {
+                edited = EditFieldProperties(
+                    p, slot, settings,
+                    [&](const SetHelpTree&, const QString&) {
+                        asked = true;
+                        return std::optional<QString>("*side=L|");
+                    },
+                    told);
+            });
+            EXPECT_FALSE(edited);
+            EXPECT_FALSE(asked) << "no dialog is shown half read";
+            EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*side=R|");
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, table, reason);
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    MessageTable = kept;
 }
 
 }  // namespace

@@ -32,9 +32,17 @@ protected:
         r[10] = text;
         return r;
     }
+    // The stored rows of position `nr`, read whole.
+    QList<AddedMaterialRow> Stored(int32_t nr) {
+        CollectedMessages notRead;
+        const std::optional<QList<AddedMaterialRow>> rows = LoadAddedMaterials(projects, nr, notRead);
+        EXPECT_TRUE(rows.has_value()) << qPrintable(notRead.Texts.join('|'));
+        EXPECT_TRUE(notRead.Texts.isEmpty());
+        return rows.value_or(QList<AddedMaterialRow>{});
+    }
     QStringList StoredItems(int32_t nr) {
         QStringList items;
-        for (const AddedMaterialRow& r : LoadAddedMaterials(projects, nr)) items << r[0];
+        for (const AddedMaterialRow& r : Stored(nr)) items << r[0];
         return items;
     }
 
@@ -48,7 +56,7 @@ TEST_F(AddedMaterials, RowsAreCheckedFirstThenReplacedTogether) {
     rows[1][7] = "3";
     ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, rows, texts, messages));
     EXPECT_TRUE(messages.Texts.isEmpty());
-    const QList<AddedMaterialRow> stored = LoadAddedMaterials(projects, nr);
+    const QList<AddedMaterialRow> stored = Stored(nr);
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored[0][10], "first");
     EXPECT_EQ(stored[0][6], "45");
@@ -104,7 +112,7 @@ TEST_F(AddedMaterials, AQuantityThatIsNoCountIsRefused) {
         AddedMaterialRow row = Row("K50-101", "", "", "new");
         row[5] = c.quantity;
         EXPECT_EQ(SaveAddedMaterials(projects, settings, nr, {row}, texts, messages), c.taken);
-        const QList<AddedMaterialRow> stored = LoadAddedMaterials(projects, nr);
+        const QList<AddedMaterialRow> stored = Stored(nr);
         ASSERT_EQ(stored.size(), 1);
         EXPECT_EQ(stored[0][10], c.taken ? "new" : "") << "a refused row stores nothing";
         if (!c.taken) {
@@ -117,17 +125,18 @@ TEST_F(AddedMaterials, AQuantityThatIsNoCountIsRefused) {
 }
 
 TEST_F(AddedMaterials, DesignationFollowsTheExactCode) {
-    EXPECT_EQ(ItemDesignation(settings, "K50-101", false), "Toc 50 mm");
-    EXPECT_EQ(ItemDesignation(settings, "K50-101", true), "Frame 50 mm");
-    EXPECT_EQ(ItemDesignation(settings, "K50-10", false), "");
-    EXPECT_EQ(ItemDesignation(settings, "", false), "");
+    EXPECT_EQ(ItemDesignation(settings, "K50-101", false, messages), "Toc 50 mm");
+    EXPECT_EQ(ItemDesignation(settings, "K50-101", true, messages), "Frame 50 mm");
+    EXPECT_EQ(ItemDesignation(settings, "K50-10", false, messages), "");
+    EXPECT_EQ(ItemDesignation(settings, "", false, messages), "");
+    EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
 TEST_F(AddedMaterials, ManyRowsAreAllKept) {
     QList<AddedMaterialRow> rows;
     for (int i = 0; i < 150; ++i) rows << Row("K50-101", "", "", QString::number(i));
     ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, rows, texts, messages));
-    const QList<AddedMaterialRow> stored = LoadAddedMaterials(projects, nr);
+    const QList<AddedMaterialRow> stored = Stored(nr);
     ASSERT_EQ(stored.size(), 150);
     EXPECT_EQ(stored.back()[10], "149");
 }
@@ -169,7 +178,7 @@ TEST_F(AddedMaterials, RowsTheDatabaseRefusesNameThePositionInTheUsersLanguage) 
                 << qPrintable(told.Texts[0]);
             EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(told.Texts[0]);
             EXPECT_EQ(StoredItems(nr), QStringList{"K50-101"}) << "nothing half-stored";
-            EXPECT_EQ(LoadAddedMaterials(projects, nr).front()[10], "kept");
+            EXPECT_EQ(Stored(nr).front()[10], "kept");
             EXPECT_FALSE(projects.InTransaction());
         }
     }
@@ -184,8 +193,37 @@ TEST_F(AddedMaterials, AnItemThatCannotBeLookedUpIsToldAsAReadThatFailed) {
          [&](MessageSink& m) {
              return SaveAddedMaterials(projects, settings, nr, {Row("K50-101")}, texts, m);
          }},
+        // Not "no designation".
+        {"the item's designation", &settings, "ITEMS",
+         [&](MessageSink& m) { return ItemDesignation(settings, "K50-101", false, m).has_value(); }},
     });
     EXPECT_TRUE(StoredItems(nr).isEmpty());
+}
+
+// The stored rows that cannot be read, with the file held by another
+// connection or the read failing after the first row: told as mat_add not
+// read, in the user's language, with the database's reason; no list is given,
+// not even the rows read before the failure.
+TEST_F(AddedMaterials, RowsThatCannotBeReadAreToldAsAReadThatFailed) {
+    ASSERT_TRUE(SaveAddedMaterials(projects, settings, nr, {Row("K50-101", "", "", "first"), Row("K50-101", "", "", "second")},
+                                   texts, messages));
+    LoadDemoMessages(1);
+    test::ExpectEachRefusedReadIsTold(settings, {
+        {"the stored rows", &projects, "mat_add",
+         [&](MessageSink& m) { return LoadAddedMaterials(projects, nr, m).has_value(); }},
+    });
+    for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "part-way, language " << lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        test::ReadFailingPartWay failing(projects, "mat_add", "text = 'second'");
+        ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
+        CollectedMessages told;
+        EXPECT_FALSE(LoadAddedMaterials(projects, nr, told).has_value()) << "the first row alone is no list";
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "mat_add", test::ReadFailingPartWay::Reason());
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    EXPECT_EQ(Stored(nr).size(), 2) << "the rows are still there to be read";
 }
 
 }  // namespace

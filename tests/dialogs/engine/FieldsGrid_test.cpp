@@ -12,6 +12,7 @@
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -318,6 +319,47 @@ TEST_F(FieldsGrid, CheckStopsAtTheFirstFaultWithItsCell) {
     EXPECT_EQ(tooMany->Text, "m15 m4002");
     eleven.pop_back();
     EXPECT_FALSE(CheckFieldRows(settings, "K50", 6, eleven, &FieldsGrid::Message).has_value());
+}
+
+// A list a value is checked against that cannot be read (the file held by
+// another connection, or the list's read failing): the check stops at the
+// cell it was wanted for with the table not read and why, in the user's
+// language, and does not refuse the value as not in the list.
+TEST_F(FieldsGrid, AListThatCannotBeReadIsToldAtItsCellNotAsARefusal) {
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    const struct {
+        const char* what;
+        bool partWay;
+        const char* table;
+        const char* failsAt;
+        std::array<const char*, 5> cells;
+        int column;
+    } cases[] = {
+        {"held", false, "Series_Sets", "", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldSet},
+        {"casements", true, "Series_Profiles", "1", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldCasement},
+        {"beads", true, "GEAM", "GEAM = 'GL4-16-4'", {"FIX-50", "", "", "GL4-16-4", "K50-401"}, kFieldBead},
+    };
+    const auto kept = MessageTable;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            std::vector<FieldRow> rows{Row({c.cells[0], c.cells[1], c.cells[2], c.cells[3], c.cells[4]})};
+            ASSERT_FALSE(CheckFieldRows(settings, "K50", 6, rows, &FieldsGrid::Message).has_value());
+            std::optional<FieldCheckFault> fault;
+            const QString reason = test::RunRefused(settings, holder, c.partWay, c.table, c.failsAt, [&] {
+                fault = CheckFieldRows(settings, "K50", 6, rows, &FieldsGrid::Message);
+            });
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_EQ(fault->Row, 0);
+            EXPECT_EQ(fault->Column, c.column);
+            test::ExpectToldOnceAsNotRead({fault->Text}, kMsgTableNotRead, c.table, reason);
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    MessageTable = kept;
 }
 
 // The meeting rail, the part widths and the surface numbers a user typed are

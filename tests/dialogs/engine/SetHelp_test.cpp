@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 
+#include "dialogs/engine/FieldsGrid.h"
 #include "dialogs/engine/SetHelp.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -109,7 +110,7 @@ TEST_F(SetHelpDb, ASavedDialogLoadsBackIntoAnEqualTreeWithChildrenPointingAtTheN
     }
 
     SetHelpItems loaded;
-    ASSERT_TRUE(LoadSetHelp(db, loaded, "O'Brien"));
+    ASSERT_TRUE(LoadSetHelp(db, loaded, "O'Brien", DialogsSink()));
     SetHelpTree again;
     BuildSetHelpTree(loaded, again);
     SetHelpItems a, b;
@@ -124,7 +125,7 @@ TEST_F(SetHelpDb, SavingReplacesTheCodeWholeOrNotAtAll) {
     ASSERT_TRUE(db.Exec("INSERT INTO Set_Help (ID, Code, Type, Caption, Parent) VALUES "
                         "(1, 'A', 2, 'old', -1), (2, 'A', 2, 'old2', -1), (3, 'B', 2, 'b', -1)"));
     SetHelpItems list;
-    ASSERT_TRUE(LoadSetHelp(db, list, "B"));
+    ASSERT_TRUE(LoadSetHelp(db, list, "B", DialogsSink()));
     list.Code = "A";  // a copy onto an existing code replaces its rows
     ASSERT_TRUE(SaveSetHelp(db, list, DialogsSink()));
     EXPECT_EQ(Count("A"), 1);
@@ -158,14 +159,61 @@ TEST(SetHelpDemoDb, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
     test::ExpectEachRefusedReadIsTold(db, {
         {"the codes", &db, "Set_Help", [&](MessageSink& m) { return SetHelpCodes(db, m).has_value(); }},
         {"a code taken", &db, "Set_Help", [&](MessageSink& m) { return SetHelpCodeExists(db, "A", m).has_value(); }},
-        // The form tells a dialog it cannot load.
-        {"a dialog", &db, "Set_Help",
+        {"a dialog", &db, "Set_Help", [&](MessageSink& m) { return LoadSetHelp(db, list, "A", m); }},
+        // Not "the set has no dialog".
+        {"a set's dialog", &db, "SETS",
          [&](MessageSink& m) {
-             if (LoadSetHelp(db, list, "A")) return true;
-             m.Message(SetHelpNotRead(db), MsgIcon::Error);
-             return false;
+             std::optional<QString> code;
+             return SetDialogCode(db, "DKP-50", code, m);
          }},
+        // Not "no defaults".
+        {"a set's defaults", &db, "SETS",
+         [&](MessageSink& m) { return DefaultSetProperties(db, "DKP-50", m).has_value(); }},
     });
+    MessageTable = kept;
+}
+
+// The rows of a dialog, or of its codes, whose read fails after the first
+// rows: told as a read that failed, in the user's language, with the
+// database's reason; no shorter dialog, list or defaults are given.
+TEST(SetHelpDemoDb, ADialogReadThatFailsPartWayIsToldAndGivesNothing) {
+    test::ProgramFolder dir;
+    dir.MakeSettingsDb("db2.mdb", true);
+    Database db{"sethelp-demo"};
+    ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    CollectedMessages told;
+    ASSERT_EQ(DefaultSetProperties(db, "DKP-50", told), std::optional<QString>("DRAIN|*LOCK=|*W=700|*side=L|"));
+    ASSERT_TRUE(db.Exec("INSERT INTO Set_Help (Code, Type, Caption, Parent) VALUES ('ZZ', 2, 'z', -1)"));
+    const auto kept = MessageTable;
+    const struct {
+        const char* what;
+        QString failsAt;
+        std::function<bool(MessageSink&)> read;
+    } reads[] = {
+        {"a set's defaults",
+         test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'"),
+         [&](MessageSink& m) { return DefaultSetProperties(db, "DKP-50", m).has_value(); }},
+        {"a dialog",
+         test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'"),
+         [&](MessageSink& m) {
+             SetHelpItems list;
+             return LoadSetHelp(db, list, "DKP-OPT", m);
+         }},
+        {"the codes", "Code = 'ZZ'", [&](MessageSink& m) { return SetHelpCodes(db, m).has_value(); }},
+    };
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db, lang, loadNotes));
+        for (const auto& r : reads) {
+            SCOPED_TRACE(testing::Message() << r.what << ", language " << lang);
+            test::ReadFailingPartWay failing(db, "Set_Help", r.failsAt);
+            ASSERT_TRUE(failing.Ok()) << qPrintable(db.LastError());
+            told.Texts.clear();
+            EXPECT_FALSE(r.read(told));
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "Set_Help", test::ReadFailingPartWay::Reason());
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
     MessageTable = kept;
 }
 
@@ -173,7 +221,7 @@ TEST_F(SetHelpDb, AParentThatIsNotAmongTheRowsLeavesTheRowAtTheTop) {
     ASSERT_TRUE(db.Exec("INSERT INTO Set_Help (ID, Code, Type, Caption, Parent) VALUES "
                         "(5, 'A', 4, 'orphan', 99), (6, 'A', 1, 'frame', -1), (7, 'A', 4, 'inside', 6)"));
     SetHelpItems list;
-    ASSERT_TRUE(LoadSetHelp(db, list, "A"));
+    ASSERT_TRUE(LoadSetHelp(db, list, "A", DialogsSink()));
     ASSERT_EQ(list.Items.size(), 3u);
     EXPECT_EQ(list.Items[0].Caption, "frame");  // top-level rows first
     EXPECT_EQ(list.Items[1].Caption, "inside");
@@ -186,10 +234,17 @@ TEST_F(SetHelpDb, TheFirstConditionBeginningWithTheMarkNamesTheDialog) {
     ASSERT_TRUE(db.Exec("INSERT INTO SETS (SETS_NR, SETS_01_CONDITION, SETS_02_CONDITION, SETS_03_CONDITION, "
                         "SETS_16_CONDITION) VALUES ('S1', ' *$NO', 'H<900', '*$ DLG', '*$LAST'), "
                         "('S2', 'X', '', '', ''), ('S3', '', '', '', '*$LAST')"));
-    EXPECT_EQ(SetDialogCode(db, "S1"), std::optional<QString>(" DLG"));
-    EXPECT_EQ(SetDialogCode(db, "S2"), std::nullopt);
-    EXPECT_EQ(SetDialogCode(db, "S3"), std::optional<QString>("LAST"));
-    EXPECT_EQ(SetDialogCode(db, "NONE"), std::nullopt);
+    const auto codeOf = [&](const char* set) {
+        std::optional<QString> code{"left over"};
+        CollectedMessages told;
+        EXPECT_TRUE(SetDialogCode(db, set, code, told)) << set;
+        EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
+        return code;
+    };
+    EXPECT_EQ(codeOf("S1"), std::optional<QString>(" DLG"));
+    EXPECT_EQ(codeOf("S2"), std::nullopt);
+    EXPECT_EQ(codeOf("S3"), std::optional<QString>("LAST"));
+    EXPECT_EQ(codeOf("NONE"), std::nullopt);
 }
 
 TEST(PropertyValues, TextIsReadIntoFlagsAndNamedValues) {

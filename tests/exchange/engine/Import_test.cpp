@@ -13,6 +13,7 @@
 #include "exchange/engine/ProjectExport.h"
 #include "exchange/engine/ProjectImport.h"
 #include "ExchangeFixture.h"
+#include "support/RefusedReads.h"
 
 using namespace kesto;
 
@@ -193,6 +194,41 @@ TEST_F(ImportTest, AGroupIsReplacedWholeAndAFailedGroupStaysAsItWas) {
     EXPECT_FALSE(ImportCatalogGroups(file, targetSettings, help, {"DLG1"}, nullptr, told));
     EXPECT_TRUE(Told().contains("Set_Help")) << qPrintable(Told());
     EXPECT_EQ(Everything(targetSettings), before);
+}
+
+// A read of the file that fails after its first rows: the groups and the
+// rows offered are told as the table not read with the database's reason, in
+// the user's language; nothing is offered in part.
+TEST_F(ImportTest, AFileReadThatFailsPartWayIsToldAndOffersNothing) {
+    const CatalogGroupTable& help = *FindCatalogGroupTable("Set_Help");
+    const CatalogRowTable& items = *FindCatalogRowTable("Items");
+    const auto kept = MessageTable;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        {
+            SCOPED_TRACE(testing::Message() << "the groups offered, language " << lang);
+            test::ReadFailingPartWay failing(file, "Set_Help", test::AfterTheFirstRowWhere("Set_Help", "1"));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(file.LastError());
+            told.Texts.clear();
+            QStringList groups{"left over"};
+            EXPECT_FALSE(ReadFileGroups(file, help, groups, told));
+            EXPECT_TRUE(groups.isEmpty());
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "Set_Help", test::ReadFailingPartWay::Reason());
+        }
+        {
+            SCOPED_TRACE(testing::Message() << "the rows offered, language " << lang);
+            test::ReadFailingPartWay failing(file, items.table, test::AfterTheFirstRowWhere(items.table, "1"));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(file.LastError());
+            told.Texts.clear();
+            std::vector<FileCatalogRow> rows;
+            EXPECT_FALSE(ReadFileCatalogRows(file, targetSettings, items, rows, told));
+            EXPECT_TRUE(rows.empty());
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, items.table, test::ReadFailingPartWay::Reason());
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    MessageTable = kept;
 }
 
 TEST_F(ImportTest, AFailureHalfWayLeavesTheDatabasesAsTheyWere) {
