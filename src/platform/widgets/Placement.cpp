@@ -67,11 +67,9 @@ void NoteActivated(QWidget* w) {
 
 qint64 ActivatedAs(const QWidget* w) { return w->property(kActivatedAs).toLongLong(); }
 
-// The title bar the window manager adds: as tall as the main window's.
-int TitleHeight() {
-    const QMainWindow* main = MainWindow();
-    return main ? std::max(0, main->geometry().top() - main->frameGeometry().top()) : 0;
-}
+// The title bar the window manager adds: as tall as the main window's (or,
+// while its frame is not known, as another window's).
+int TitleHeight() { return FrameMargins({MainWindow()}).top(); }
 
 // The menu bar of the visible main window, in global coordinates; empty
 // when there is none.
