@@ -747,10 +747,6 @@ public:
     }
 };
 
-}  // namespace
-
-namespace {
-
 // The frame Qt knows around `w`; none while it knows none (a window not yet
 // framed, or framed too recently for Qt to have heard).
 QMargins KnownFrame(const QWidget* w) {
