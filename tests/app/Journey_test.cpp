@@ -196,6 +196,8 @@ QAction* MenuCommand(const char* name) {
 
 struct Journey : ::testing::Test {
     QByteArray savedLang;
+    // The language the program's start chose, for the tests that follow.
+    const int32_t startLang = StartLangId;
     void SetUp() override {
         savedLang = qgetenv("KESTO_LANG");
         qunsetenv("KESTO_LANG");
@@ -203,6 +205,7 @@ struct Journey : ::testing::Test {
             << "pdftotext (Debian package poppler-utils) reads the printed offer back";
     }
     void TearDown() override {
+        StartLangId = startLang;
         if (!savedLang.isNull()) qputenv("KESTO_LANG", savedLang);
     }
 };

@@ -33,6 +33,7 @@ using namespace kesto;
 namespace {
 
 struct LanguageChangeLayout : test::DemoProjectFixture {
+    const int32_t startLang = StartLangId;
     // The language the program speaks from now on: its messages and the
     // texts of `form` (hidden while it changes, as a modal form is).
     void Speak(int lang, QWidget* form) {
@@ -42,6 +43,7 @@ struct LanguageChangeLayout : test::DemoProjectFixture {
         TranslateForm(form, lang, state.ADOConnection2);
     }
     void TearDown() override {
+        StartLangId = startLang;
         state.LangId = 1;
         CollectedMessages notes;
         LoadMessages(notes);
@@ -152,6 +154,14 @@ TEST_F(LanguageChangeLayout, AStretchedLastColumnReachesTheGridsRightEdge) {
         {"Input materials", MadeWithGrid(&TF_Input_mat::DBGrid1), nullptr},
         {"Translate Strings", MadeWithGrid<TF_TranslateStrings>(&TF_TranslateStrings::DBGrid1), nullptr},
         {"Edit Strings", MadeWithGrid(&TF_EditStrings::DBGrid1), nullptr},
+        // Opened on the Romanian texts (the language the program started
+        // in), whose columns need more than the screen's width.
+        {"Edit Strings, on the Romanian texts",
+         [] {
+             StartLangId = 2;
+             return MadeWithGrid(&TF_EditStrings::DBGrid1)();
+         },
+         nullptr},
     };
     for (const auto& c : cases) {
         for (const int from : {1, 2}) {

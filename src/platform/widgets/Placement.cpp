@@ -67,11 +67,9 @@ void NoteActivated(QWidget* w) {
 
 qint64 ActivatedAs(const QWidget* w) { return w->property(kActivatedAs).toLongLong(); }
 
-// The title bar the window manager adds: as tall as the main window's.
-int TitleHeight() {
-    const QMainWindow* main = MainWindow();
-    return main ? std::max(0, main->geometry().top() - main->frameGeometry().top()) : 0;
-}
+// The title bar the window manager adds: as tall as the main window's (or,
+// while its frame is not known, as another window's).
+int TitleHeight() { return FrameMargins({MainWindow()}).top(); }
 
 // The menu bar of the visible main window, in global coordinates; empty
 // when there is none.
@@ -749,18 +747,43 @@ public:
     }
 };
 
+// The frame Qt knows around `w`; none while it knows none (a window not yet
+// framed, or framed too recently for Qt to have heard).
+QMargins KnownFrame(const QWidget* w) {
+    if (!w || w->windowFlags().testFlag(Qt::FramelessWindowHint)) return QMargins();
+    const QRect in = w->geometry();
+    const QRect around = w->frameGeometry();
+    if (around == in) return QMargins();
+    return QMargins(std::max(0, in.left() - around.left()), std::max(0, in.top() - around.top()),
+                    std::max(0, around.right() - in.right()), std::max(0, around.bottom() - in.bottom()));
+}
+
+// The frame the platform gives a window of its own as soon as the window is
+// made (none where the window manager has to frame it first): read once from
+// a window made for the purpose and never shown.
+QMargins FrameOfANewWindow() {
+    static const QMargins frame = [] {
+        QWindow probe;
+        probe.create();
+        return probe.frameMargins();
+    }();
+    return frame;
+}
+
 }  // namespace
 
 QMargins FrameMargins(std::initializer_list<const QWidget*> windows) {
+    // The frame last learned from a window: the same window manager frames
+    // the windows shown later alike, also when none of them is shown now.
+    static QMargins learned;
     for (const QWidget* w : windows) {
-        if (!w || w->windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
-        const QRect in = w->geometry();
-        const QRect around = w->frameGeometry();
-        if (around != in)
-            return QMargins(std::max(0, in.left() - around.left()), std::max(0, in.top() - around.top()),
-                            std::max(0, around.right() - in.right()), std::max(0, around.bottom() - in.bottom()));
+        if (const QMargins frame = KnownFrame(w); !frame.isNull()) return learned = frame;
     }
-    return QMargins();
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!IsPlainWindow(w) || !w->isVisible()) continue;
+        if (const QMargins frame = KnownFrame(w); !frame.isNull()) return learned = frame;
+    }
+    return learned.isNull() ? FrameOfANewWindow() : learned;
 }
 
 QRect WithFrame(const QWidget* w, const QMargins& frame) {

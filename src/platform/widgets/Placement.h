@@ -74,7 +74,10 @@ bool StaysOnTop(const QWidget* window);
 // a window's frame only some time after the window manager framed it, and may
 // keep taking it for none when it asked too early; so one frame size serves
 // every window, taken from the first of `windows` (null ones skipped) whose
-// frame is known; none when no frame is known.
+// frame is known, else from any shown window whose frame is known, else the
+// one learned last from a window, else the one the platform gives a window as
+// it is made (none where only the window manager knows it). So a window is
+// measured alike whichever windows were shown before it.
 QMargins FrameMargins(std::initializer_list<const QWidget*> windows);
 
 // `w` on the screen with `frame` around it; a frameless window as it is.

@@ -493,16 +493,18 @@ void TFR_ListOfParts::FormShow() {
         const int need = kPageWidth + 2 * sb->frameWidth() +
                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sb->verticalScrollBar()) +
                          m.left() + m.right();
-        // The window manager's frame around the window takes its share of the screen.
-        const int frame = frameGeometry().width() - geometry().width();
-        const int room = screen->availableGeometry().width() - std::max(frame, 0);
+        // The window manager's frame around the window takes its share of the
+        // screen, also before Qt has heard of this window's own.
+        const QMargins frame = FrameMargins({this});
+        const int room = screen->availableGeometry().width() - frame.left() - frame.right();
         // On a screen too narrow for the page the window keeps the size it
         // was given for that screen.
         if (width() < need && room >= need) {
             resize(need, height());
             const QRect avail = screen->availableGeometry();
-            if (frameGeometry().right() > avail.right())
-                move(std::max(avail.left(), avail.right() - frameGeometry().width() + 1), y());
+            const QRect framed = WithFrame(this, frame);
+            if (framed.right() > avail.right())
+                move(pos() + QPoint(std::max(avail.left(), avail.right() - framed.width() + 1) - framed.left(), 0));
         }
     }
     TableContinued = false;
