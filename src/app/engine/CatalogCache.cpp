@@ -558,9 +558,10 @@ int LoadCache(Database& db, MessageSink& messages) {
     if (!read.failure.isEmpty()) messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
     if (read.full)
         messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') +
-                         QStringLiteral("The table %1 holds more than %2 rows: only the first %2 were loaded.")
-                             .arg(table)
-                             .arg(T::kCapacity));
+                         GetMessageOr(kMsgTableRowsBeyondCache,
+                                      QStringLiteral("The table %1 holds more than %2 rows: only the first %2 were "
+                                                     "loaded."))
+                             .arg(table, QString::number(T::kCapacity)));
     return int(cache.size());
 }
 

@@ -403,6 +403,31 @@ inline constexpr int kMsgProjectNumberNotDeletable = 6237;
 inline constexpr int kMsgListNotRead = 6238;
 inline constexpr int kMsgNotARowTable = 6239;
 inline constexpr int kMsgTableNotForLayer = 6240;
+// A spreadsheet that cannot be read (%1 the file): missing, not opened, not
+// a workbook, one that unpacks past the limit (%2 the MB), no worksheet, a
+// row or a cell outside a worksheet (%2 its number or reference), more cells
+// than the most (%2), the reader's own reason (%2); an Excel 97-2003
+// workbook: none, damaged, no process to read it, more cells than the MB
+// limit (%2), its worksheet unreadable.
+inline constexpr int kMsgSheetMissing = 6331;
+inline constexpr int kMsgSheetNotOpened = 6332;
+inline constexpr int kMsgNotAnXlsx = 6333;
+inline constexpr int kMsgXlsxUnpacksTooLarge = 6334;
+inline constexpr int kMsgNoWorksheet = 6335;
+inline constexpr int kMsgRowOutsideWorksheet = 6336;
+inline constexpr int kMsgCellOutsideWorksheet = 6337;
+inline constexpr int kMsgWorksheetTooManyCells = 6338;
+inline constexpr int kMsgWorksheetNotRead = 6339;
+inline constexpr int kMsgNotAnXls = 6340;
+inline constexpr int kMsgXlsDamaged = 6341;
+inline constexpr int kMsgXlsNoReader = 6342;
+inline constexpr int kMsgXlsTooLarge = 6343;
+inline constexpr int kMsgXlsWorksheetNotRead = 6344;
+// A record saved beyond the records a catalog's cache holds (%1 the most,
+// %2 the table); a catalog table with more rows than its cache (%1 the
+// table, %2 the most).
+inline constexpr int kMsgRecordSavedCacheFull = 6345;
+inline constexpr int kMsgTableRowsBeyondCache = 6346;
 
 // A grid structure saved with no grid drawn. The tables of the PROJECTS
 // database not read (%1 why), and why: a table that shows no columns (%1),

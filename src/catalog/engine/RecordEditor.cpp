@@ -375,11 +375,11 @@ void RecordEditor::RefreshCache(const QSqlRecord& stored) {
     }
     RequeryCatalogTable(k.table);
     if (currentKey_.isEmpty() && k.size() >= k.capacity) {
-        messages_.Message(QStringLiteral("The record is saved, but the program holds at most %1 records of the "
-                                         "table %2 in memory: it is not seen before those of other records are "
-                                         "deleted and the program is started again.")
-                              .arg(k.capacity)
-                              .arg(data_.Table()));
+        messages_.Message(GetMessageOr(kMsgRecordSavedCacheFull,
+                                       QStringLiteral("The record is saved, but the program holds at most %1 records "
+                                                      "of the table %2 in memory: it is not seen before those of "
+                                                      "other records are deleted and the program is started again."))
+                              .arg(QString::number(k.capacity), data_.Table()));
         return;
     }
     if (k.refresh(currentKey_, stored) < 0) messages_.Message(GetMessage(setup_.cacheMissingMessage));

@@ -18,6 +18,8 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include "app/engine/Messages.h"
+
 namespace kesto {
 
 QString CellNumberText(double value) { return QString::number(value, 'g', 15); }
@@ -35,8 +37,18 @@ constexpr qint64 kMaxCells = 2000000;
 // The most a part of an .xlsx package may unpack to.
 constexpr qint64 kMaxPartBytes = 64 * 1024 * 1024;
 
+// Message `id` in the user's language (`english` before the messages are
+// loaded), naming the file at `path` and, as %2, `detail`.
+QString Told(int id, const char* english, const QString& path) {
+    return GetMessageOr(id, QString::fromUtf8(english)).arg(path);
+}
+QString Told(int id, const char* english, const QString& path, const QString& detail) {
+    return GetMessageOr(id, QString::fromUtf8(english)).arg(path, detail);
+}
+
 QString TooLarge(const QString& path) {
-    return QStringLiteral("The worksheet of \"%1\" holds more than %2 cells; it is not read.").arg(path).arg(kMaxCells);
+    return Told(kMsgWorksheetTooManyCells, "The worksheet of \"%1\" holds more than %2 cells; it is not read.", path,
+                QString::number(kMaxCells));
 }
 
 // The rows of a sheet as cells are put into them, keeping count of the cells.
@@ -298,25 +310,23 @@ std::optional<QByteArray> ReadXlsInChild(const QString& path, bool& started, boo
 
 std::optional<Rows> ReadXls(const QString& path, QString* error) {
     const auto refuse = [&](const QString& message) -> std::optional<Rows> {
-        if (error) *error = message.arg(path);
+        if (error) *error = message;
         return std::nullopt;
     };
-    const QString notWorkbook = QStringLiteral("\"%1\" is not an Excel 97-2003 workbook.");
-    const QString damaged = QStringLiteral("\"%1\" is a damaged Excel 97-2003 workbook; it cannot be read.");
+    const QString notWorkbook = Told(kMsgNotAnXls, "\"%1\" is not an Excel 97-2003 workbook.", path);
+    const QString damaged = Told(kMsgXlsDamaged, "\"%1\" is a damaged Excel 97-2003 workbook; it cannot be read.", path);
     {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly) || !DirectoryNamesFit(f.readAll())) return refuse(notWorkbook);
     }
     bool started = false, tooLarge = false;
     const std::optional<QByteArray> sent = ReadXlsInChild(path, started, tooLarge);
-    if (!started) return refuse(QStringLiteral("\"%1\" cannot be read: no process could be started to read it."));
-    if (tooLarge) {
-        if (error)
-            *error = QStringLiteral("\"%1\" holds more than %2 MB of cells; it is not read.")
-                         .arg(path)
-                         .arg(kMaxXlsBytes / (1024 * 1024));
-        return std::nullopt;
-    }
+    if (!started)
+        return refuse(
+            Told(kMsgXlsNoReader, "\"%1\" cannot be read: no process could be started to read it.", path));
+    if (tooLarge)
+        return refuse(Told(kMsgXlsTooLarge, "\"%1\" holds more than %2 MB of cells; it is not read.", path,
+                           QString::number(kMaxXlsBytes / (1024 * 1024))));
     if (!sent || sent->isEmpty()) return refuse(damaged);
     const QByteArray& b = *sent;
     qsizetype at = 0;
@@ -331,8 +341,9 @@ std::optional<Rows> ReadXls(const QString& path, QString* error) {
     switch (outcome) {
     case kXlsRows: break;
     case kXlsNotWorkbook: return refuse(notWorkbook);
-    case kXlsNoSheet: return refuse(QStringLiteral("\"%1\" holds no worksheet."));
-    case kXlsBadSheet: return refuse(QStringLiteral("The worksheet of \"%1\" cannot be read."));
+    case kXlsNoSheet: return refuse(Told(kMsgNoWorksheet, "\"%1\" holds no worksheet.", path));
+    case kXlsBadSheet:
+        return refuse(Told(kMsgXlsWorksheetNotRead, "The worksheet of \"%1\" cannot be read.", path));
     case kXlsTooLarge:
         if (error) *error = TooLarge(path);
         return std::nullopt;
@@ -435,15 +446,14 @@ QString InlineText(QXmlStreamReader& x) {
 std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdUnzip)) {
-        if (error) *error = QStringLiteral("\"%1\" is not an Excel workbook.").arg(path);
+        if (error) *error = Told(kMsgNotAnXlsx, "\"%1\" is not an Excel workbook.", path);
         return std::nullopt;
     }
     bool tooLarge = false;
     const auto refuseTooLarge = [&] {
         if (error)
-            *error = QStringLiteral("\"%1\" unpacks to more than %2 MB; it is not read.")
-                         .arg(path)
-                         .arg(kMaxPartBytes / (1024 * 1024));
+            *error = Told(kMsgXlsxUnpacksTooLarge, "\"%1\" unpacks to more than %2 MB; it is not read.", path,
+                          QString::number(kMaxPartBytes / (1024 * 1024)));
         return std::nullopt;
     };
     // The sheet: "Sheet1" by name, else the first one; found through the
@@ -480,7 +490,7 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
     const QByteArray sheet = target.isEmpty() ? QByteArray() : ZipEntry(zip, target, tooLarge);
     if (tooLarge) return refuseTooLarge();
     if (sheet.isEmpty()) {
-        if (error) *error = QStringLiteral("\"%1\" holds no worksheet.").arg(path);
+        if (error) *error = Told(kMsgNoWorksheet, "\"%1\" holds no worksheet.", path);
         return std::nullopt;
     }
     QStringList shared;
@@ -496,10 +506,12 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
     QXmlStreamReader x(sheet);
     int row = -1;
     // A row or a cell outside the sheet's rows and columns.
-    const auto outside = [&](const QString& ref) {
+    const auto outside = [&](bool isRow, const QString& ref) {
         if (error)
-            *error = QStringLiteral("The worksheet of \"%1\" cannot be read: %2 lies outside a worksheet.")
-                         .arg(path, ref);
+            *error = isRow ? Told(kMsgRowOutsideWorksheet,
+                                  "The worksheet of \"%1\" cannot be read: row %2 lies outside a worksheet.", path, ref)
+                           : Told(kMsgCellOutsideWorksheet,
+                                  "The worksheet of \"%1\" cannot be read: cell %2 lies outside a worksheet.", path, ref);
         return std::nullopt;
     };
     while (!x.atEnd()) {
@@ -509,9 +521,9 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
             bool ok = false;
             const QString ref = x.attributes().value(QStringLiteral("r")).toString();
             const int r = ref.toInt(&ok);
-            if (ok && (r < 1 || r > kSheetRows)) return outside(QStringLiteral("row ") + ref);
+            if (ok && (r < 1 || r > kSheetRows)) return outside(true, ref);
             row = ok ? r - 1 : row + 1;
-            if (row >= kSheetRows) return outside(QStringLiteral("row %1").arg(row + 1));
+            if (row >= kSheetRows) return outside(true, QString::number(row + 1));
             if (!rows.Reach(row)) {
                 if (error) *error = TooLarge(path);
                 return std::nullopt;
@@ -519,7 +531,7 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
         } else if (x.name() == QLatin1String("c")) {
             const QString ref = x.attributes().value(QStringLiteral("r")).toString();
             const int column = ColumnOf(ref);
-            if (column >= kSheetColumns) return outside(QStringLiteral("cell ") + ref);
+            if (column >= kSheetColumns) return outside(false, ref);
             const QString type = x.attributes().value(QStringLiteral("t")).toString();
             QString value;
             while (!x.atEnd()) {
@@ -549,7 +561,8 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
         }
     }
     if (x.hasError()) {
-        if (error) *error = QStringLiteral("The worksheet of \"%1\" cannot be read: %2").arg(path, x.errorString());
+        if (error)
+            *error = Told(kMsgWorksheetNotRead, "The worksheet of \"%1\" cannot be read: %2", path, x.errorString());
         return std::nullopt;
     }
     return rows.Take();
@@ -560,7 +573,7 @@ std::optional<Rows> ReadXlsx(const QString& path, QString* error) {
 std::optional<Rows> ReadCsv(const QString& path, QString* error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("\"%1\" cannot be opened.").arg(path);
+        if (error) *error = Told(kMsgSheetNotOpened, "\"%1\" cannot be opened.", path);
         return std::nullopt;
     }
     const QString text = QString::fromUtf8(f.readAll());
@@ -611,7 +624,7 @@ std::optional<Rows> ReadCsv(const QString& path, QString* error) {
 std::optional<QList<QStringList>> ReadSheet(const QString& path, QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!QFileInfo(path).isFile()) {
-        if (error) *error = QStringLiteral("\"%1\" does not exist.").arg(path);
+        if (error) *error = Told(kMsgSheetMissing, "\"%1\" does not exist.", path);
         return std::nullopt;
     }
     if (suffix == QLatin1String("xlsx")) return ReadXlsx(path, error);

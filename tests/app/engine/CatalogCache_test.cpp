@@ -246,6 +246,24 @@ TEST_F(CacheFixture, MoreRowsThanTheCapacityStopAtTheLimitWithAMessage) {
     EXPECT_EQ(int(ItemGroupCache.size()), kItemGroupCapacity);
     ASSERT_EQ(messages.Texts.size(), 1);
     EXPECT_TRUE(messages.Texts[0].contains("more than 500 rows"));
+
+    // Told in the user's language.
+    const struct {
+        int lang;
+        const char* says;
+    } cases[] = {
+        {1, "The table Item_Groups holds more than 500 rows: only the first 500 were loaded."},
+        {2, "Tabelul Item_Groups are mai mult de 500 randuri: au fost incarcate doar primele 500."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << c.lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(db, c.lang, loadNotes));
+        messages.Texts.clear();
+        EXPECT_EQ(LoadItemGroups(db, messages), kItemGroupCapacity);
+        ASSERT_EQ(messages.Texts.size(), 1);
+        EXPECT_TRUE(messages.Texts[0].endsWith(QLatin1Char('\n') + QString::fromUtf8(c.says))) << qPrintable(messages.Texts[0]);
+    }
 }
 
 TEST_F(CacheFixture, MissingTableKeepsTheCacheAndSaysSo) {

@@ -238,13 +238,31 @@ TEST_F(EditorTest, AFullCacheRefusesTheNewSlotWithAMessage) {
         ItemGroupCache.push_back(g);
     }
     SortItemGroupCache();
-    ASSERT_TRUE(e.Press(Button::Insert));
-    e.Data().SetText(QStringLiteral("GroupNr"), QStringLiteral("77"));
-    ASSERT_TRUE(e.Press(Button::Post));
-    EXPECT_EQ(int(ItemGroupCache.size()), kItemGroupCapacity);
-    EXPECT_LT(FindItemGroup(QStringLiteral("77")), 0);
-    ASSERT_EQ(dialogs.Messages().size(), 1);
-    EXPECT_TRUE(dialogs.Messages()[0].contains(QString::number(kItemGroupCapacity)));
+    // Told in the user's language.
+    const struct {
+        int lang;
+        const char* group;
+        const char* says;  // %1 the most records
+    } cases[] = {
+        {1, "77",
+         "The record is saved, but the program holds at most %1 records of the table Item_Groups in memory: it is not "
+         "seen before those of other records are deleted and the program is started again."},
+        {2, "78",
+         "Inregistrarea este salvata, dar programul tine in memorie cel mult %1 inregistrari ale tabelului "
+         "Item_Groups: ea nu este vazuta pana cand nu sunt sterse altele si programul nu este pornit din nou."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << c.lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(Db(), c.lang, loadNotes));
+        dialogs.Clear();
+        ASSERT_TRUE(e.Press(Button::Insert));
+        e.Data().SetText(QStringLiteral("GroupNr"), QString::fromLatin1(c.group));
+        ASSERT_TRUE(e.Press(Button::Post));
+        EXPECT_EQ(int(ItemGroupCache.size()), kItemGroupCapacity);
+        EXPECT_LT(FindItemGroup(QString::fromLatin1(c.group)), 0);
+        EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromUtf8(c.says).arg(kItemGroupCapacity)});
+    }
 }
 
 TEST_F(EditorTest, OpCostChangesAreLoggedHoweverThePostWasTriggered) {

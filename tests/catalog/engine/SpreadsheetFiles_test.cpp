@@ -2,11 +2,13 @@
 // that names the file, at once and without filling the memory, and still reads
 // a sound workbook as before.
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
+#include "catalog/CatalogFixture.h"
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/MessageSink.h"
 
@@ -23,6 +25,8 @@ std::optional<QList<QStringList>> ReadTold(const QString& path, QString* error) 
     return rows;
 }
 
+bool WriteZip(const QString& path, const QList<std::pair<QString, QByteArray>>& parts);
+
 // An .xlsx package whose one worksheet "Sheet1" holds `sheetData` (the rows)
 // or, when `sheet` is given, that whole part.
 bool WriteXlsx(const QString& path, const QByteArray& sheetData, const QByteArray& sheet = {}) {
@@ -38,6 +42,11 @@ bool WriteXlsx(const QString& path, const QByteArray& sheetData, const QByteArra
          sheet.isEmpty() ? "<worksheet xmlns=\"" + main + "\"><sheetData>" + sheetData + "</sheetData></worksheet>"
                          : sheet},
     };
+    return WriteZip(path, parts);
+}
+
+// A zip package of `parts` (name, bytes).
+bool WriteZip(const QString& path, const QList<std::pair<QString, QByteArray>>& parts) {
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdCreate)) return false;
     for (const auto& [name, bytes] : parts) {
@@ -204,4 +213,71 @@ TEST(SpreadsheetFiles, AWorkbookThatCrashesItsReaderIsRefused) {
     f.close();
     EXPECT_FALSE(ReadTold(text, &error));
     EXPECT_EQ(error, "\"" + text + "\" is not an Excel 97-2003 workbook.");
+}
+
+// Each refusal of a sheet the catalog import reads is told in the user's
+// language, naming the file.
+struct SheetLanguageTest : test::CatalogFixture {};
+
+TEST_F(SheetLanguageTest, ASheetThatCannotBeReadIsToldInTheUsersLanguage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString data = QStringLiteral(KESTO_SOURCE_DIR "/tests/catalog/data/");
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    QByteArray wide;  // 2,015,232 cells once padded
+    for (int r = 1; r <= 123; ++r)
+        wide += "<row r=\"" + QByteArray::number(r) + "\">" + Cell("XFD" + QByteArray::number(r), "x") + "</row>";
+    const auto text = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const struct {
+        const char* file;
+        std::function<bool(const QString&)> make;
+        const char* english;  // %1 the file
+        const char* romanian;
+    } cases[] = {
+        {"missing.csv", [](const QString&) { return true; }, "\"%1\" does not exist.", "\"%1\" nu exista."},
+        {"text.xlsx", [&](const QString& p) { return text(p, "Code;Price\n"); }, "\"%1\" is not an Excel workbook.",
+         "\"%1\" nu este un registru Excel."},
+        {"bomb.xlsx",
+         [&](const QString& p) {
+             return WriteXlsx(p, {},
+                              "<worksheet xmlns=\"" + main + "\"><sheetData></sheetData>" +
+                                  QByteArray(65 * 1024 * 1024, ' ') + "</worksheet>");
+         },
+         "\"%1\" unpacks to more than 64 MB; it is not read.",
+         "\"%1\" se dezarhiveaza la mai mult de 64 MB; nu este citit."},
+        {"nosheet.xlsx", [](const QString& p) { return WriteZip(p, {{"readme.txt", "no workbook"}}); },
+         "\"%1\" holds no worksheet.", "\"%1\" nu contine nicio foaie de lucru."},
+        {"row.xlsx", [](const QString& p) { return WriteXlsx(p, "<row r=\"-3\">" + Cell("A1", "x") + "</row>"); },
+         "The worksheet of \"%1\" cannot be read: row -3 lies outside a worksheet.",
+         "Foaia de lucru din \"%1\" nu poate fi citita: randul -3 se afla in afara unei foi de lucru."},
+        {"cell.xlsx", [](const QString& p) { return WriteXlsx(p, "<row r=\"1\">" + Cell("XFE1", "x") + "</row>"); },
+         "The worksheet of \"%1\" cannot be read: cell XFE1 lies outside a worksheet.",
+         "Foaia de lucru din \"%1\" nu poate fi citita: celula XFE1 se afla in afara unei foi de lucru."},
+        {"wide.xlsx", [&](const QString& p) { return WriteXlsx(p, wide); },
+         "The worksheet of \"%1\" holds more than 2000000 cells; it is not read.",
+         "Foaia de lucru din \"%1\" are mai mult de 2000000 celule; nu este citita."},
+        {"cut.xlsx", [&](const QString& p) { return WriteXlsx(p, {}, "<worksheet xmlns=\"" + main + "\"><sheetData>"); },
+         "The worksheet of \"%1\" cannot be read: Premature end of document.",
+         "Foaia de lucru din \"%1\" nu poate fi citita: Premature end of document."},
+        {"text.xls", [&](const QString& p) { return text(p, "Code;Price\n"); }, "\"%1\" is not an Excel 97-2003 workbook.",
+         "\"%1\" nu este un registru Excel 97-2003."},
+        {"damaged.xls", [&](const QString& p) { return QFile::copy(data + "dimensions-stated-twice.xls", p); },
+         "\"%1\" is a damaged Excel 97-2003 workbook; it cannot be read.",
+         "\"%1\" este un registru Excel 97-2003 deteriorat; nu poate fi citit."},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(c.make(path)) << c.file;
+        for (const int lang : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.file << " in language " << lang);
+            CollectedMessages loadNotes;
+            ASSERT_TRUE(LoadMessages(Db(), lang, loadNotes));
+            QString error;
+            EXPECT_FALSE(ReadTold(path, &error));
+            EXPECT_EQ(error, QString::fromUtf8(lang == 1 ? c.english : c.romanian).arg(path));
+        }
+    }
 }
