@@ -18,14 +18,22 @@ namespace kesto {
 
 namespace {
 
+// Whether `q`, a query of `table` on `db`, failed (at once or part-way); the
+// failure is named in `notRead` (when given and still empty).
+bool NotRead(Database& db, const QSqlQuery& q, const QString& table, QString* notRead) {
+    if (q.isActive() && !q.lastError().isValid()) return false;
+    if (notRead && notRead->isEmpty())
+        *notRead = TableNotRead(table, q.isActive() ? ErrorText(q.lastError()) : db.LastError());
+    return true;
+}
+
 // The first column of the rows of `q`, a query of `table` on `db`. A read
 // that fails, at once or part-way, is named in `notRead` (when given and
 // still empty): the table, then why.
 QStringList Column(Database& db, QSqlQuery q, const QString& table, QString* notRead) {
     QStringList out;
     while (q.isActive() && q.next()) out << q.value(0).toString();
-    if (notRead && notRead->isEmpty() && (!q.isActive() || q.lastError().isValid()))
-        *notRead = TableNotRead(table, q.isActive() ? ErrorText(q.lastError()) : db.LastError());
+    NotRead(db, q, table, notRead);
     return out;
 }
 
@@ -39,13 +47,16 @@ const QString kSeriesOrAll = QStringLiteral("(Series = ? OR Series = 'all')");
 
 }  // namespace
 
-FieldSetFlags ReadFieldSetFlags(Database& settings, const QString& setsNr) {
+FieldSetFlags ReadFieldSetFlags(Database& settings, const QString& setsNr, QString* notRead) {
     FieldSetFlags flags;
     if (setsNr.isEmpty()) return flags;
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT SETS_CAYN, SETS_APYN, SETS_KPYN, SETS_MRYN, SETS_NUMCA FROM SETS WHERE SETS_NR = ?"),
         {setsNr});
-    if (!q.isActive() || !q.next()) return flags;
+    if (!(q.isActive() && q.next())) {
+        NotRead(settings, q, QStringLiteral("SETS"), notRead);
+        return flags;
+    }
     const auto yes = [&](int i) { return q.value(i).toString() == QLatin1String("Y"); };
     flags.Found = true;
     flags.Casement = yes(0);
@@ -158,15 +169,15 @@ QStringList FieldColumnValues(Database& settings, int column, int level, const Q
     }
 }
 
-QStringList GlassesOfSeries(Database& settings, const QString& series) {
+QStringList GlassesOfSeries(Database& settings, const QString& series, QString* notRead) {
     if (series.isEmpty())
         return Column(settings, settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE GEAM <> '' ORDER BY GEAM")),
-                      QStringLiteral("GEAM"), nullptr);
+                      QStringLiteral("GEAM"), notRead);
     return Column(settings,
                   settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE (SERIA = ? OR SERIA = 'all') "
                                                 "AND GEAM <> '' ORDER BY GEAM"),
                                  {series}),
-                  QStringLiteral("GEAM"), nullptr);
+                  QStringLiteral("GEAM"), notRead);
 }
 
 GlassCode GlassCodeOfCell(const QString& glassCell, bool needDirection) {
@@ -216,7 +227,8 @@ BeadDepth GlazingBeadDepth(const WDPosition& p, bool setHasCasement, const QStri
     return {0, 313};
 }
 
-QStringList GlazingBeadCandidates(Database& settings, const QString& glassCode, const QString& series, double depth) {
+QStringList GlazingBeadCandidates(Database& settings, const QString& glassCode, const QString& series, double depth,
+                                  QString* notRead) {
     QString sql = QStringLiteral(
         "SELECT SPQ.BAGHETA FROM (SELECT GEAM.BAGHETA AS BAGHETA, "
         "CASE WHEN ITEMS.ITEM_NO IS NULL OR ITEMS.ITEM_STOCK IS NULL THEN 'Z' "
@@ -229,11 +241,15 @@ QStringList GlazingBeadCandidates(Database& settings, const QString& glassCode, 
     }
     sql += QStringLiteral(" AND (GEAM.AD_PROFIL = ? OR GEAM.AD_PROFIL IS NULL)) AS SPQ ORDER BY SPQ.Stock, SPQ.BAGHETA");
     binds << depth;
-    return Column(settings, settings.Query(sql, binds), QStringLiteral("GEAM"), nullptr);
+    QString failed;
+    const QStringList beads = Column(settings, settings.Query(sql, binds), QStringLiteral("GEAM"), &failed);
+    if (failed.isEmpty()) return beads;
+    if (notRead && notRead->isEmpty()) *notRead = failed;
+    return {};
 }
 
 bool ProjectBeadFits(Database& settings, const QString& projectBead, const QString& series, const QString& glass,
-                     double depth) {
+                     double depth, QString* notRead) {
     QSqlQuery q = settings.Query(QStringLiteral("SELECT AD_PROFIL FROM GEAM WHERE BAGHETA = ? AND (SERIA = ? OR "
                                                 "SERIA = 'all') AND GEAM = ?"),
                                  {projectBead, series, glass});
@@ -242,6 +258,9 @@ bool ProjectBeadFits(Database& settings, const QString& projectBead, const QStri
         bool ok = false;
         const double read = q.value(0).toString().trimmed().toDouble(&ok);
         if (ok) v = read;
+    } else if (NotRead(settings, q, QStringLiteral("GEAM"), notRead)) {
+        // A row not read gives no depth: that is no fit.
+        return false;
     }
     return v == 0 || v == depth;
 }

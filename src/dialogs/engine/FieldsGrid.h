@@ -75,7 +75,8 @@ struct FieldRow {
 };
 
 // What the SETS row of a set allows. A set that is not in SETS allows nothing
-// and has no parts.
+// and has no parts; nor does one whose row cannot be read, which is named in
+// `notRead` (when given and still empty): the table, then why.
 struct FieldSetFlags {
     bool Found = false;
     bool Casement = false;     // SETS_CAYN = "Y"
@@ -84,7 +85,7 @@ struct FieldSetFlags {
     bool MeetingRail = false;  // SETS_MRYN = "Y"
     int32_t Parts = 0;         // SETS_NUMCA as a whole number
 };
-FieldSetFlags ReadFieldSetFlags(Database& settings, const QString& setsNr);
+FieldSetFlags ReadFieldSetFlags(Database& settings, const QString& setsNr, QString* notRead = nullptr);
 
 // Whether cell `column` of a row holding `setCell` and `glassCell` may be
 // selected: the set, the surface numbers always; casement, adjoining profile,
@@ -123,7 +124,7 @@ QStringList FieldColumnValues(Database& settings, int column, int level, const Q
 // The glasses a glass cell is offered besides the infill profiles: the
 // codes of GEAM for `series` or "all" (every series when it is empty), each
 // once, in order.
-QStringList GlassesOfSeries(Database& settings, const QString& series);
+QStringList GlassesOfSeries(Database& settings, const QString& series, QString* notRead = nullptr);
 
 // The glass code of a glass cell: the text after its first "." in upper case.
 // A code that does not begin with "G" and names a profile (after a final "-"
@@ -152,13 +153,16 @@ BeadDepth GlazingBeadDepth(const WDPosition& p, bool setHasCasement, const QStri
 
 // The glazing beads of glass `glassCode` for `series` (or "all"; every series
 // when empty) whose depth is `depth` or not given, ordered by stock text, then
-// by code. A bead of several rows is offered once for each.
-QStringList GlazingBeadCandidates(Database& settings, const QString& glassCode, const QString& series, double depth);
+// by code. A bead of several rows is offered once for each. A read that
+// fails, at once or part-way, is named in `notRead` (the list is then none).
+QStringList GlazingBeadCandidates(Database& settings, const QString& glassCode, const QString& series, double depth,
+                                  QString* notRead = nullptr);
 
 // Whether the project's glazing bead fits the pane: its GEAM row of the glass
-// (series or "all") gives no depth, or the same depth.
+// (series or "all") gives no depth, or the same depth. A row that cannot be
+// read fits nothing; it is named in `notRead`.
 bool ProjectBeadFits(Database& settings, const QString& projectBead, const QString& series, const QString& glass,
-                     double depth);
+                     double depth, QString* notRead = nullptr);
 
 // The set property values a set gets without showing its dialog (its
 // defaults); empty for a set without a dialog; nothing, told to `messages`,

@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <functional>
 
 #include "app/engine/CatalogCache.h"
 #include "dialogs/engine/FieldsGrid.h"
@@ -356,6 +357,69 @@ TEST_F(FieldsGrid, AListThatCannotBeReadIsToldAtItsCellNotAsARefusal) {
             EXPECT_EQ(fault->Row, 0);
             EXPECT_EQ(fault->Column, c.column);
             test::ExpectToldOnceAsNotRead({fault->Text}, kMsgTableNotRead, c.table, reason);
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    MessageTable = kept;
+}
+
+// The look-ups of a cell's list, of the project's bead and of a set's flags
+// when the settings cannot be read (held by another connection, or the read
+// failing at its first row or part-way): no list, no fit, no flags, and the
+// table not read named with why, in the user's language.
+TEST_F(FieldsGrid, LookUpsThatCannotBeReadGiveNothingAndNameTheTable) {
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    // Each look-up, whole first: what it gives when read, then what it gives refused.
+    const struct {
+        const char* what;
+        const char* table;
+        QString failsAt;  // empty: held only
+        std::function<QString(QString*)> read;
+        QString whole;
+    } cases[] = {
+        {"project bead", "GEAM", "GEAM = 'GL4-16-4'",
+         [&](QString* notRead) {
+             return QString(ProjectBeadFits(settings, "K50-401", "K50", "GL4-16-4", 70, notRead) ? "fits" : "no");
+         },
+         "fits"},
+        {"beads", "GEAM", test::AfterTheFirstRowWhere("GEAM", "GEAM = 'GL4-16-4'"),
+         [&](QString* notRead) {
+             QStringList beads = GlazingBeadCandidates(settings, "GL4-16-4", "K50", 62, notRead);
+             beads.removeDuplicates();
+             beads.sort();
+             return beads.join(',');
+         },
+         "K50-401,K50-402"},
+        {"glasses", "GEAM", test::AfterTheFirstRowWhere("GEAM", "GEAM <> ''"),
+         [&](QString* notRead) { return GlassesOfSeries(settings, "K50", notRead).join(','); }, ""},
+        {"set flags", "SETS", "SETS_NR = 'T3'",
+         [&](QString* notRead) {
+             const FieldSetFlags f = ReadFieldSetFlags(settings, "T3", notRead);
+             return QStringLiteral("%1 %2 %3").arg(f.Found).arg(f.Casement).arg(f.Parts);
+         },
+         "1 1 3"},
+    };
+    const auto kept = MessageTable;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const auto& c : cases) {
+            QString notRead;
+            const QString whole = c.read(&notRead);
+            ASSERT_TRUE(notRead.isEmpty()) << qPrintable(notRead);
+            if (!c.whole.isEmpty()) EXPECT_EQ(whole, c.whole) << c.what;
+            ASSERT_FALSE(whole.isEmpty()) << c.what;
+            for (const bool partWay : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.what << (partWay ? ", failing" : ", held") << ", language " << lang);
+                QString got;
+                notRead.clear();
+                const QString reason = test::RunRefused(settings, holder, partWay, c.table, c.failsAt,
+                                                        [&] { got = c.read(&notRead); });
+                EXPECT_NE(got, whole);
+                EXPECT_TRUE(got.isEmpty() || got == "no" || got == "0 0 0") << qPrintable(got);
+                test::ExpectToldOnceAsNotRead({notRead}, kMsgTableNotRead, c.table, reason);
+            }
         }
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
