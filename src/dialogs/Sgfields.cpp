@@ -232,7 +232,19 @@ void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previou
     Database* settings = Settings();
     if (!settings) return;
     FieldRow& r = Rows[size_t(row)];
-    const FieldSetFlags flags = ReadFieldSetFlags(*settings, r.Cells[kFieldSet]);
+    QString notRead;
+    const FieldSetFlags flags = ReadFieldSetFlags(*settings, r.Cells[kFieldSet], &notRead);
+    if (!notRead.isEmpty()) {
+        // Whether the set has this member is not known: the cell keeps what
+        // it holds, with nothing offered.
+        beadMessage_ = 0;
+        listNotRead_ = notRead;
+        ComboBox1->clear();
+        ShowInValueList(r.Cells[size_t(column)]);
+        PickerTargetGrid = sg;
+        TellNotRead(notRead);
+        return;
+    }
     if (!FieldCellSelectable(column, r.Cells[kFieldSet], r.Cells[kFieldGlass], flags)) {
         // A member the set does not have: emptied, and the next cell of the
         // row in the way the user goes (the previous one going back).
@@ -281,10 +293,21 @@ void TF_SgFields::LoadValueList(int row, int column) {
     if (!settings || row < 0 || row >= int(Rows.size())) return;
     FieldRow& r = Rows[size_t(row)];
     const QString series = Series();
-    const QString code =
-        column != kFieldSet && !series.isEmpty() ? SeriesProfileCode(*settings, series, r.Cells[kFieldSet]) : QString();
+    // A list that cannot be read offers nothing, and is told as not read
+    // rather than as a list without values.
+    listNotRead_.clear();
+    const auto notRead = [this] {
+        if (listNotRead_.isEmpty()) return false;
+        ComboBox1->clear();
+        TellNotRead(listNotRead_);
+        return true;
+    };
+    const QString code = column != kFieldSet && !series.isEmpty()
+                             ? SeriesProfileCode(*settings, series, r.Cells[kFieldSet], &listNotRead_)
+                             : QString();
     ComboBox1->clear();
     ComboBox1->setEditText(r.Cells[size_t(column)]);
+    if (notRead()) return;
     QStringList values;
     if (column == kFieldGlass && r.Cells[kFieldGlass].isEmpty() && !App().ProjectGlass.isEmpty()) {
         r.Cells[kFieldGlass] = r.Last[kFieldGlass] = App().ProjectGlass;
@@ -304,7 +327,8 @@ void TF_SgFields::LoadValueList(int row, int column) {
             }
         } else if (series == s.ProjectSeries && r.Cells[kFieldGlass] == s.ProjectGlass &&
                    !s.ProjectGlazingBead.isEmpty() && r.Cells[kFieldBead].isEmpty() &&
-                   ProjectBeadFits(*settings, s.ProjectGlazingBead, series, r.Cells[kFieldGlass], depth.Depth)) {
+                   ProjectBeadFits(*settings, s.ProjectGlazingBead, series, r.Cells[kFieldGlass], depth.Depth,
+                                   &listNotRead_)) {
             r.Cells[kFieldBead] = r.Last[kFieldBead] = s.ProjectGlazingBead;
             ShowCell(row, kFieldBead, s.ProjectGlazingBead);
             ComboBox1->setEditText(s.ProjectGlazingBead);
@@ -317,12 +341,13 @@ void TF_SgFields::LoadValueList(int row, int column) {
             Dialogs().Message(GetMessage(42) + glass.Infill, windowTitle());
             return;
         }
-        values = GlazingBeadCandidates(*settings, glass.Code, series, depth.Depth);
+        if (listNotRead_.isEmpty()) values = GlazingBeadCandidates(*settings, glass.Code, series, depth.Depth, &listNotRead_);
     } else {
-        values = FieldColumnValues(*settings, column, Level, series, code);
+        values = FieldColumnValues(*settings, column, Level, series, code, &listNotRead_);
         // A pane takes a glass as well as an infill.
-        if (column == kFieldGlass) values += GlassesOfSeries(*settings, series);
+        if (column == kFieldGlass) values += GlassesOfSeries(*settings, series, &listNotRead_);
     }
+    if (notRead()) return;
     // The list is sorted and offers each value once.
     values.removeDuplicates();
     values.sort();
@@ -364,6 +389,13 @@ void TF_SgFields::TellRefusal() {
     refusalWaits_ = false;
     Dialogs().Message(GetMessage(kTooManyFieldsMessage), windowTitle(), MsgIcon::Error);
     FocusCurrentCell();
+}
+
+void TF_SgFields::TellNotRead(const QString& notRead) {
+    AfterThisEvent([this, notRead] {
+        Dialogs().Message(notRead, GetMessage(15), MsgIcon::Error);
+        FocusCurrentCell();
+    });
 }
 
 void TF_SgFields::ShowInValueList(const QString& value) {
@@ -508,6 +540,13 @@ void TF_SgFields::Button3Click() {
     // opening an empty picker.
     const bool profileColumn = column == kFieldCasement || column == kFieldAdjoining || column == kFieldKickPlate ||
                                column == kFieldMeetingRail;
+    // A cell whose list could not be read is entered again for the picker;
+    // a list that still cannot be read is told so, not as a list with
+    // nothing in it.
+    if (!listNotRead_.isEmpty()) {
+        sgSelectCell(column, row);
+        if (!listNotRead_.isEmpty() || sg->currentRow() != row || sg->currentColumn() != column) return;
+    }
     if (profileColumn && ComboBox1->count() == 0) {
         const QString kind = GetMessage(kFieldHeaderMessages[size_t(column)]);
         Dialogs().Message(
@@ -539,8 +578,13 @@ void TF_SgFields::Button3Click() {
             break;
         case kFieldAdjoining: {
             TF_SelectProfile* picker = EnsureForm(F_SelectProfile);
+            QString notRead;
             const FieldSetFlags flags =
-                settings ? ReadFieldSetFlags(*settings, Rows[size_t(row)].Cells[kFieldSet]) : FieldSetFlags{};
+                settings ? ReadFieldSetFlags(*settings, Rows[size_t(row)].Cells[kFieldSet], &notRead) : FieldSetFlags{};
+            if (!notRead.isEmpty()) {
+                TellNotRead(notRead);
+                return;
+            }
             picker->SetAdjoiningMode(true, Rows[size_t(row)].Cells[kFieldAdjoining], flags.Parts);
             chosen = pickProfile();
             picker->SetAdjoiningMode(false);
@@ -563,7 +607,13 @@ void TF_SgFields::Button3Click() {
                 // An infill of laths: its profile, then the direction chosen in the glass picker.
                 const QString role = result == QLatin1String("Obloane") ? QStringLiteral("15") : QStringLiteral("16");
                 ComboBox1->clear();
-                if (settings) ComboBox1->addItems(ProfilesOfRoles(*settings, {role}, series));
+                QString notRead;
+                if (settings) ComboBox1->addItems(ProfilesOfRoles(*settings, {role}, series, &notRead));
+                if (!notRead.isEmpty()) {
+                    ComboBox1->clear();
+                    TellNotRead(notRead);
+                    return;
+                }
                 const QString profile = pickProfile();
                 if (!profile.isEmpty())
                     chosen = profile + (glass->LathDirection == QLatin1String("-") ? QStringLiteral("-")

@@ -107,6 +107,9 @@ private:
     void AfterThisEvent(std::function<void()> act);
     // Tells that an eleventh field was refused, unless told already.
     void TellRefusal();
+    // Tells a read that failed (the table and why) once the event being
+    // handled is done with, and gives the keys back to the cell.
+    void TellNotRead(const QString& notRead);
     // "Select Value" shows `value` (chosen in its list when the list has it).
     void ShowInValueList(const QString& value);
     bool filling_ = false;
@@ -121,6 +124,8 @@ private:
     std::vector<FieldRow> shownRows_;  // the rows as the dialog was shown
     int beadMessage_ = 0;
     bool clicked_ = false;
+    // Why the current cell's value list could not be read (empty when it was).
+    QString listNotRead_;
 };
 
 extern TF_SgFields* F_SgFields;

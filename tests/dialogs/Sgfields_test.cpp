@@ -252,6 +252,84 @@ TEST_F(FieldsDialog, ASetWhoseDialogCannotBeReadIsToldInTheUsersLanguage) {
     LoadMessages(settings, 1, loadNotes);
 }
 
+// A cell entered while what it needs cannot be read (the settings held by
+// another connection, or a read failing at its row or part-way): told once,
+// the table not read and why, in the user's language; the cell keeps what it
+// holds (not emptied as if its set had no such member, no project bead put in
+// as if it fitted) and offers nothing; its picker asked for then says the
+// same, never that the catalog has nothing to offer.
+TEST_F(FieldsDialog, ACellWhoseListCannotBeReadIsToldAndKeepsItsValue) {
+    // The project's bead is 62 deep: the casement's pane (58) does not take it.
+    state.ProjectSeries = "K50";
+    state.ProjectGlass = "GL4-16-4";
+    state.ProjectGlazingBead = "K50-402";
+    position->Fields.Field[1].GlazingBead.clear();
+    d.show();
+    QTimer closer;  // a picker opened all the same is closed
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != &d) m->close();
+    });
+    closer.start(10);
+    Database& settings = state.ADOConnection2;
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    const struct {
+        const char* what;
+        int column;
+        bool partWay;
+        const char* table;
+        QString failsAt;
+        const char* holds;  // what the cell holds, and keeps
+    } cases[] = {
+        {"bead held", kFieldBead, false, "SETS", "", ""},
+        {"project bead failing", kFieldBead, true, "GEAM", "BAGHETA = 'K50-402'", ""},
+        {"beads part-way", kFieldBead, true, "GEAM", test::AfterTheFirstRowWhere("GEAM", "GEAM = 'GL4-16-4'"), ""},
+        {"casement held", kFieldCasement, false, "SETS", "", "K50-201"},
+        {"casement's set failing", kFieldCasement, true, "SETS", "SETS_NR = 'DK-50'", "K50-201"},
+        {"casements failing", kFieldCasement, true, "Series_Profiles", "instr(TypeCode, '06') > 0", "K50-201"},
+        {"glasses part-way", kFieldGlass, true, "GEAM", test::AfterTheFirstRowWhere("GEAM", "GEAM <> ''"),
+         "GL4-16-4"},
+    };
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            d.sg->setCurrentCell(0, kFieldSet);
+            QCoreApplication::processEvents();
+            dialogs.Clear();
+            QString reason = test::RunRefused(settings, holder, c.partWay, c.table, c.failsAt,
+                                              [&] { d.sg->setCurrentCell(1, c.column); });
+            QCoreApplication::processEvents();
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, c.table, reason);
+            EXPECT_EQ(d.sg->currentColumn(), c.column);
+            EXPECT_EQ(d.CellText(1, c.column), c.holds);
+            EXPECT_EQ(d.Rows[1].Cells[size_t(c.column)], c.holds);
+            EXPECT_EQ(d.ComboBox1->count(), 0) << qPrintable(Offered().join(','));
+
+            // Its picker, still not read.
+            dialogs.Clear();
+            reason = test::RunRefused(settings, holder, c.partWay, c.table, c.failsAt, [&] { d.Button3Click(); });
+            QCoreApplication::processEvents();
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, c.table, reason);
+            EXPECT_EQ(d.CellText(1, c.column), c.holds);
+        }
+    }
+    closer.stop();
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    // Read again, the bead that does not fit is still not put in.
+    dialogs.Clear();
+    d.sg->setCurrentCell(0, kFieldSet);
+    d.sg->setCurrentCell(1, kFieldBead);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_EQ(d.CellText(1, kFieldBead), "");
+    EXPECT_TRUE(Offered().contains("K50-401")) << qPrintable(Offered().join(','));
+    CollectedMessages loadNotes;
+    LoadMessages(settings, 1, loadNotes);
+    d.Button2Click();
+}
+
 // A bead typed into a field's cell, Tab on through the cells and out of the
 // grid to Save, Enter: the field is stored with it.
 TEST_F(FieldsDialog, ACellTypedByKeyboardIsStoredBySave) {
