@@ -1377,17 +1377,23 @@ void TF_WD::FieldProfileToolClick(FieldMember member) {
     if (n <= 0) return;
     WDPosition& p = EditedPosition();
     bool applies = false;
-    const QStringList candidates = FieldProfileCandidates(App().ADOConnection2, p, k, member, &applies);
-    // A surface without a field, or a set without this member: nothing to choose.
+    const QStringList candidates = FieldProfileCandidates(App().ADOConnection2, p, k, member, DialogsSink(), &applies);
+    // A surface without a field, a set without this member, or what was not
+    // read (told): nothing to choose.
     if (!applies) return;
-    ComboBox1->clear();
-    ComboBox1->addItems(candidates);
+    int32_t parts = 0;
     const bool adjoining = member == FieldMember::AdjProfile;
     if (adjoining) {
-        const MyField& field = p.Fields.Field.Get(k);
-        F_SelectProfile->SetAdjoiningMode(true, field.AdjProfile,
-                                          ReadFieldSetFlags(App().ADOConnection2, field.Sets_nr).Parts);
+        QString notRead;
+        parts = ReadFieldSetFlags(App().ADOConnection2, p.Fields.Field.Get(k).Sets_nr, &notRead).Parts;
+        if (!notRead.isEmpty()) {
+            Dialogs().Message(notRead, GetMessage(15), MsgIcon::Error);
+            return;
+        }
     }
+    ComboBox1->clear();
+    ComboBox1->addItems(candidates);
+    if (adjoining) F_SelectProfile->SetAdjoiningMode(true, p.Fields.Field.Get(k).AdjProfile, parts);
     const QString code = ShowSelectProfile(F_SelectProfile, ComboBox1);
     if (adjoining) F_SelectProfile->SetAdjoiningMode(false);
     if (!code.isEmpty()) SetChosenFieldMember(n, L, member, code);
@@ -1400,7 +1406,7 @@ void TF_WD::Button17Click() {
     const auto [n, L, k] = ChosenSurfaceField();
     if (n <= 0) return;
     WDPosition& p = EditedPosition();
-    const BeadChoice choice = GlazingBeadChoice(App().ADOConnection2, p, k);
+    const BeadChoice choice = GlazingBeadChoice(App().ADOConnection2, p, k, DialogsSink());
     if (!choice.Applies) return;
     if (choice.Message) {
         Dialogs().Message(GetMessage(choice.Message));
@@ -1440,7 +1446,7 @@ void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
 void TF_WD::Edit3Change() {
     list1->clear();
     if (!Session || !HasApp()) return;
-    list1->addItems(SearchGlass(App().ADOConnection2, EditedPosition().POS_SERIES, Edit3->text()));
+    list1->addItems(SearchGlass(App().ADOConnection2, EditedPosition().POS_SERIES, Edit3->text(), DialogsSink()));
     list1->setCurrentIndex(-1);
 }
 

@@ -1,13 +1,17 @@
 #include "designer/engine/FieldTools.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+#include <optional>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
 #include "designer/engine/ProfileQuery.h"
 #include "dialogs/engine/FieldsGrid.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -20,11 +24,19 @@ const MyField* FieldAt(const WDPosition& p, int32_t k) {
 }  // namespace
 
 QStringList FieldProfileCandidates(Database& settings, const WDPosition& p, int32_t k, FieldMember member,
-                                   bool* applies) {
+                                   MessageSink& messages, bool* applies) {
     if (applies) *applies = false;
     const MyField* field = FieldAt(p, k);
     if (!field) return {};
-    const FieldSetFlags flags = ReadFieldSetFlags(settings, field->Sets_nr);
+    // Nothing is offered from a set or a list not read whole.
+    QString notRead;
+    const auto told = [&] {
+        if (notRead.isEmpty()) return false;
+        messages.Message(notRead, MsgIcon::Error);
+        return true;
+    };
+    const FieldSetFlags flags = ReadFieldSetFlags(settings, field->Sets_nr, &notRead);
+    if (told()) return {};
     QString role;
     bool withProfileCode = false;
     bool allowed = false;
@@ -51,15 +63,18 @@ QStringList FieldProfileCandidates(Database& settings, const WDPosition& p, int3
             return {};
     }
     if (!allowed) return {};
-    if (applies) *applies = true;
     // With a series, the role is followed by the set's profile code of that series.
-    if (withProfileCode && !p.POS_SERIES.isEmpty()) role += SeriesProfileCode(settings, p.POS_SERIES, field->Sets_nr);
+    if (withProfileCode && !p.POS_SERIES.isEmpty())
+        role += SeriesProfileCode(settings, p.POS_SERIES, field->Sets_nr, &notRead);
+    if (told()) return {};
     QStringList out;
-    BuildProfileQuery(settings, role, p.POS_SERIES, out);
+    BuildProfileQuery(settings, role, p.POS_SERIES, out, &notRead);
+    if (told()) return {};
+    if (applies) *applies = true;
     return out;
 }
 
-BeadChoice GlazingBeadChoice(Database& settings, const WDPosition& p, int32_t k) {
+BeadChoice GlazingBeadChoice(Database& settings, const WDPosition& p, int32_t k, MessageSink& messages) {
     BeadChoice out;
     const MyField* field = FieldAt(p, k);
     if (!field || field->Glass.startsWith(QLatin1Char('#'))) return out;
@@ -76,7 +91,12 @@ BeadChoice GlazingBeadChoice(Database& settings, const WDPosition& p, int32_t k)
     // infill is looked up as it stands.
     const GlassCode glass = GlassCodeOfCell(field->Glass, false);
     const QString code = glass.Error == GlassCode::None ? glass.Code : TextAfterDot(field->Glass);
-    out.Candidates = GlazingBeadCandidates(settings, code, p.POS_SERIES, depth.Depth);
+    QString notRead;
+    out.Candidates = GlazingBeadCandidates(settings, code, p.POS_SERIES, depth.Depth, &notRead);
+    if (!notRead.isEmpty()) {
+        messages.Message(notRead, MsgIcon::Error);
+        return BeadChoice{};
+    }
     return out;
 }
 
@@ -96,22 +116,30 @@ int32_t SetSurfaceFieldMember(WDPosition& p, int32_t n, int32_t L, FieldMember m
     return slot;
 }
 
-QStringList SearchGlass(Database& settings, const QString& series, const QString& typed) {
-    QStringList glasses;
-    {
-        QSqlQuery q = settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE (SERIA = ? OR SERIA = 'all') "
-                                                    "AND %1 ORDER BY GEAM")
-                                         .arg(FoldedLike(QStringLiteral("GEAM"))),
-                                     {series, ContainingPattern(typed)});
-        while (q.isActive() && q.next()) glasses << q.value(0).toString();
-    }
-    if (glasses.size() != 1) return glasses;
-    QStringList items;
-    QSqlQuery q = settings.Query(QStringLiteral("SELECT ITEM_NO FROM ITEMS WHERE ITEM_GROUP = '29' "
+QStringList SearchGlass(Database& settings, const QString& series, const QString& typed, MessageSink& messages) {
+    // The first column of `q`, a query of `table`; nothing, told, when it
+    // cannot be read whole.
+    const auto column = [&](QSqlQuery q, const QString& table) -> std::optional<QStringList> {
+        QStringList out;
+        while (q.isActive() && q.next()) out << q.value(0).toString();
+        if (q.isActive() && !q.lastError().isValid()) return out;
+        messages.Message(TableNotRead(table, q.isActive() ? ErrorText(q.lastError()) : settings.LastError()),
+                         MsgIcon::Error);
+        return std::nullopt;
+    };
+    const std::optional<QStringList> glasses =
+        column(settings.Query(QStringLiteral("SELECT DISTINCT GEAM FROM GEAM WHERE (SERIA = ? OR SERIA = 'all') "
+                                             "AND %1 ORDER BY GEAM")
+                                  .arg(FoldedLike(QStringLiteral("GEAM"))),
+                              {series, ContainingPattern(typed)}),
+               QStringLiteral("GEAM"));
+    if (!glasses) return {};
+    if (glasses->size() != 1) return *glasses;
+    return column(settings.Query(QStringLiteral("SELECT ITEM_NO FROM ITEMS WHERE ITEM_GROUP = '29' "
                                                 "AND ITEM_NO LIKE ? ESCAPE '\\' ORDER BY ITEM_NO"),
-                                 {ContainingPattern(glasses.first())});
-    while (q.isActive() && q.next()) items << q.value(0).toString();
-    return items;
+                                 {ContainingPattern(glasses->first())}),
+                  QStringLiteral("ITEMS"))
+        .value_or(QStringList{});
 }
 
 }  // namespace kesto

@@ -1,12 +1,16 @@
 #include "designer/engine/ProfileQuery.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+
+#include "app/engine/CatalogLookups.h"
 
 #include "platform/Database.h"
 
 namespace kesto {
 
-void BuildProfileQuery(Database& settings, const QString& typeCode, const QString& series, QStringList& out) {
+void BuildProfileQuery(Database& settings, const QString& typeCode, const QString& series, QStringList& out,
+                       QString* notRead) {
     QString sql = QStringLiteral(
         "SELECT DISTINCT SPQ.Prof_Nr, SPQ.Stock FROM (SELECT Series_Profiles.Prof_Nr AS Prof_Nr, "
         "CASE WHEN ITEMS.ITEM_NO IS NULL OR ITEMS.ITEM_STOCK IS NULL THEN 'Z' "
@@ -20,7 +24,14 @@ void BuildProfileQuery(Database& settings, const QString& typeCode, const QStrin
     }
     sql += QStringLiteral(") AS SPQ ORDER BY SPQ.Stock ASC, SPQ.Prof_Nr ASC");
     QSqlQuery q = settings.Query(sql, binds);
-    while (q.isActive() && q.next()) out << q.value(0).toString();
+    QStringList read;
+    while (q.isActive() && q.next()) read << q.value(0).toString();
+    if (q.isActive() && !q.lastError().isValid()) {
+        out += read;
+    } else if (notRead && notRead->isEmpty()) {
+        *notRead = TableNotRead(QStringLiteral("Series_Profiles"),
+                                q.isActive() ? ErrorText(q.lastError()) : settings.LastError());
+    }
 }
 
 QStringList ProfileRoleCodes(ProfileTool tool, bool curtainWall, bool layerCurrent) {

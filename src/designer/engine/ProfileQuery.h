@@ -11,8 +11,10 @@ class Database;
 
 // Appends the candidates of `typeCode` to `out`; an empty series takes every
 // series. The role and series are bound values, so "%" or "_" in them match
-// only themselves.
-void BuildProfileQuery(Database& settings, const QString& typeCode, const QString& series, QStringList& out);
+// only themselves. A read that fails, at once or part-way, appends nothing
+// and is named in `notRead` (when given and still empty): the table, then why.
+void BuildProfileQuery(Database& settings, const QString& typeCode, const QString& series, QStringList& out,
+                       QString* notRead = nullptr);
 
 // The tools that give grid lines their profile.
 enum class ProfileTool {

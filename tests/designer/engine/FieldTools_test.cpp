@@ -5,10 +5,14 @@
 // the glass search.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/engine/CatalogCache.h"
 #include "designer/engine/FieldTools.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 #include "support/DemoProject.h"
+#include "support/RefusedReads.h"
 
 namespace kesto {
 namespace {
@@ -29,12 +33,13 @@ protected:
         ASSERT_EQ(p.Surfaces.Count, 3);
     }
     QStringList Candidates(int surface, FieldMember member, bool* applies) {
-        return FieldProfileCandidates(state.ADOConnection2, p, OwningField(p, surface, 0), member, applies);
+        return FieldProfileCandidates(state.ADOConnection2, p, OwningField(p, surface, 0), member, told, applies);
     }
-    BeadChoice Beads(int surface) { return GlazingBeadChoice(state.ADOConnection2, p, OwningField(p, surface, 0)); }
+    BeadChoice Beads(int surface) { return GlazingBeadChoice(state.ADOConnection2, p, OwningField(p, surface, 0), told); }
     MyField& FieldOf(int surface) { return p.Fields.Field[OwningField(p, surface, 0)]; }
 
     WDPosition p;
+    CollectedMessages told;
 };
 
 TEST_F(FieldTools, EachProfileToolWorksOnlyWhereTheSetHasItsMember) {
@@ -62,7 +67,7 @@ TEST_F(FieldTools, EachProfileToolWorksOnlyWhereTheSetHasItsMember) {
     EXPECT_EQ(Candidates(3, FieldMember::KickPlate, &applies), QStringList{"K50-302"});
     EXPECT_TRUE(applies);
     // A surface without a field on the level: nothing.
-    EXPECT_TRUE(FieldProfileCandidates(state.ADOConnection2, p, -1, FieldMember::Casement, &applies).isEmpty());
+    EXPECT_TRUE(FieldProfileCandidates(state.ADOConnection2, p, -1, FieldMember::Casement, told, &applies).isEmpty());
     EXPECT_FALSE(applies);
 }
 
@@ -108,7 +113,7 @@ TEST_F(FieldTools, GlazingBeadsFitTheDepthOfTheCasementOrFrame) {
     // A nested position in the field, or no field: the tool does nothing.
     FieldOf(3).Glass = "#A";
     EXPECT_FALSE(Beads(3).Applies);
-    EXPECT_FALSE(GlazingBeadChoice(state.ADOConnection2, p, -1).Applies);
+    EXPECT_FALSE(GlazingBeadChoice(state.ADOConnection2, p, -1, told).Applies);
 }
 
 TEST_F(FieldTools, AValueReachesOnlyTheChosenSurface) {
@@ -152,8 +157,68 @@ TEST_F(FieldTools, GlassSearch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.series) + " / " + c.typed);
-        EXPECT_EQ(SearchGlass(state.ADOConnection2, c.series, c.typed), c.want);
+        EXPECT_EQ(SearchGlass(state.ADOConnection2, c.series, c.typed, told), c.want);
     }
+}
+
+// A tool whose set or list cannot be read (the settings held by another
+// connection, or the list's read failing part-way) offers nothing and does
+// nothing; the table not read is told once, with why, in the user's language.
+TEST_F(FieldTools, AToolWhoseListCannotBeReadIsToldAndOffersNothing) {
+    Database& settings = state.ADOConnection2;
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    FieldOf(1).Glass = "FLOAT4";
+    // What a tool offers (empty when it does nothing), told to `told`.
+    using Tool = std::function<QStringList(CollectedMessages&)>;
+    const Tool casements = [&](CollectedMessages& m) {
+        bool applies = false;
+        QStringList got = FieldProfileCandidates(settings, p, OwningField(p, 1, 0), FieldMember::Casement, m, &applies);
+        return applies ? got : QStringList{};
+    };
+    const Tool beads = [&](CollectedMessages& m) {
+        const BeadChoice c = GlazingBeadChoice(settings, p, OwningField(p, 1, 0), m);
+        return c.Applies ? c.Candidates : QStringList{};
+    };
+    const Tool glasses = [&](CollectedMessages& m) { return SearchGlass(settings, "K50", "", m); };
+    const Tool glassItems = [&](CollectedMessages& m) { return SearchGlass(settings, "K50", "LOW", m); };
+    const struct {
+        const char* what;
+        Tool tool;
+        bool partWay;
+        const char* table;  // the table not read
+        QString failsAt;
+    } cases[] = {
+        {"casements held", casements, false, "SETS", ""},
+        {"casements part-way", casements, true, "Series_Profiles",
+         test::AfterTheFirstRowWhere("Series_Profiles", "instr(TypeCode, '06') > 0")},
+        {"set flags failing", casements, true, "SETS", "SETS_NR = 'DK-50'"},
+        {"profile code failing", casements, true, "Series_Sets", "Sets_Nr = 'DK-50'"},
+        {"beads held", beads, false, "GEAM", ""},
+        {"beads part-way", beads, true, "GEAM", test::AfterTheFirstRowWhere("GEAM", "GEAM = 'FLOAT4'")},
+        {"glasses held", glasses, false, "GEAM", ""},
+        {"glasses part-way", glasses, true, "GEAM", test::AfterTheFirstRowWhere("GEAM", "GEAM <> ''")},
+        {"glass items part-way", glassItems, true, "ITEMS", "ITEM_GROUP = '29'"},
+    };
+    const auto kept = MessageTable;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            CollectedMessages whole;
+            ASSERT_FALSE(c.tool(whole).isEmpty());
+            ASSERT_TRUE(whole.Texts.isEmpty()) << qPrintable(whole.Texts.join('|'));
+            CollectedMessages told;
+            QStringList offered{"not run"};
+            const QString reason =
+                test::RunRefused(settings, holder, c.partWay, c.table, c.failsAt, [&] { offered = c.tool(told); });
+            EXPECT_TRUE(offered.isEmpty()) << qPrintable(offered.join(','));
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, c.table, reason);
+        }
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    MessageTable = kept;
 }
 
 }  // namespace
