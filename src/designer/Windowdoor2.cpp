@@ -1358,8 +1358,14 @@ QString TF_WD::PickLineProfile(const QStringList& roleCodes) {
     ComboBox1->clear();
     if (roleCodes.isEmpty() || !F_SelectProfile || !HasApp()) return {};
     QStringList candidates;
+    QString notRead;
     for (const QString& role : roleCodes)
-        BuildProfileQuery(App().ADOConnection2, role, EditedPosition().POS_SERIES, candidates);
+        BuildProfileQuery(App().ADOConnection2, role, EditedPosition().POS_SERIES, candidates, &notRead);
+    // Nothing is offered from a list not read whole.
+    if (!notRead.isEmpty()) {
+        Dialogs().Message(notRead, GetMessage(15), MsgIcon::Error);
+        return {};
+    }
     ComboBox1->addItems(candidates);
     return ShowSelectProfile(F_SelectProfile, ComboBox1);
 }

@@ -2,10 +2,12 @@
 // double click on the mullion offers the series' mullion profiles in the
 // picker, a double click on a column's dimension number types its width, the
 // Frame and Mullion tools, and a click leaving the surface chooser.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "support/DesignerOnDemo.h"
@@ -14,6 +16,7 @@
 #include "designer/engine/GridLineProfiles.h"
 #include "designer/engine/ProfileQuery.h"
 #include "dialogs/pickers/Selectprofile.h"
+#include "support/RefusedReads.h"
 
 using namespace kesto;
 
@@ -210,6 +213,56 @@ TEST_F(DesignerLineProfiles, CurtainWallLayerTakesTheLayerProfiles) {
     const DrawingLayout& layout = F_WD->Session->Layout();
     DoubleClickAt(layout.ColumnLinePixels[1], (layout.RowLinePixels[0] + layout.RowLinePixels[1]) / 2);
     EXPECT_EQ(runs, 1);
+}
+
+// A tool whose list cannot be read (the settings held by another
+// connection): told once, the table not read and why, in the user's
+// language; no picker opens and the position keeps what it had.
+TEST_F(DesignerLineProfiles, AToolWhoseListCannotBeReadIsToldAndOpensNoPicker) {
+    Open("W2");
+    WDPosition& p = F_WD->EditedPosition();
+    F_WD->f->setText("1");
+    const WDPosition before = p;
+    int opened = 0;
+    QTimer closer;  // a picker opened all the same is closed
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m != F_WD) {
+            ++opened;
+            m->close();
+        }
+    });
+    closer.start(10);
+    Database& settings = App().ADOConnection2;
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    const struct {
+        const char* what;
+        std::function<void()> click;
+        const char* table;
+    } tools[] = {
+        {"casement", [] { F_WD->Button13Click(); }, "SETS"},
+        {"glazing bead", [] { F_WD->Button17Click(); }, "GEAM"},
+        {"frame", [] { F_WD->Button12Click(); }, "Series_Profiles"},
+    };
+    const auto kept = MessageTable;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const auto& t : tools) {
+            SCOPED_TRACE(testing::Message() << t.what << ", language " << lang);
+            dialogs.Clear();
+            const QString reason = test::RunRefused(settings, holder, false, t.table, "", t.click);
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, t.table, reason);
+            EXPECT_EQ(opened, 0);
+            EXPECT_EQ(runs, 0);
+            EXPECT_EQ(p.Fields.Field.Get(0).Casement, before.Fields.Field.Get(0).Casement);
+            EXPECT_EQ(p.Fields.Field.Get(0).GlazingBead, before.Fields.Field.Get(0).GlazingBead);
+            EXPECT_EQ(p.ColumnProfiles.Prof_nr.Get(0), before.ColumnProfiles.Prof_nr.Get(0));
+        }
+    }
+    closer.stop();
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
+    MessageTable = kept;
 }
 
 }  // namespace
