@@ -244,10 +244,7 @@ TEST_F(DesignerLineProfiles, AToolWhoseListCannotBeReadIsToldAndOpensNoPicker) {
         {"glazing bead", [] { F_WD->Button17Click(); }, "GEAM"},
         {"frame", [] { F_WD->Button12Click(); }, "Series_Profiles"},
     };
-    const auto kept = MessageTable;
-    for (const int lang : {1, 2}) {
-        CollectedMessages loadNotes;
-        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+    test::InEachLanguage(settings, [&](int lang) {
         for (const auto& t : tools) {
             SCOPED_TRACE(testing::Message() << t.what << ", language " << lang);
             dialogs.Clear();
@@ -259,10 +256,8 @@ TEST_F(DesignerLineProfiles, AToolWhoseListCannotBeReadIsToldAndOpensNoPicker) {
             EXPECT_EQ(p.Fields.Field.Get(0).GlazingBead, before.Fields.Field.Get(0).GlazingBead);
             EXPECT_EQ(p.ColumnProfiles.Prof_nr.Get(0), before.ColumnProfiles.Prof_nr.Get(0));
         }
-    }
+    });
     closer.stop();
-    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
-    MessageTable = kept;
 }
 
 }  // namespace

@@ -108,6 +108,19 @@ inline QString RunRefused(Database& db, Database& holder, bool partWay, const QS
     return partWay ? ReadFailingPartWay::Reason() : QStringLiteral("locked");
 }
 
+// Runs `body` with the messages of `settings` in English, then in Romanian
+// (its argument the language), and puts the message table back as it was.
+inline void InEachLanguage(Database& settings, const std::function<void(int)>& body) {
+    const auto kept = MessageTable;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        body(lang);
+    }
+    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith(QStringLiteral("Tabelul")));
+    MessageTable = kept;
+}
+
 // `told` is one message: the text of message `id` up to its "%2" with `what`
 // for its "%1" (the table or list not read), then `reason`.
 inline void ExpectToldOnceAsNotRead(const QStringList& told, int id, const QString& what, const QString& reason) {

@@ -200,10 +200,7 @@ TEST_F(FieldTools, AToolWhoseListCannotBeReadIsToldAndOffersNothing) {
         {"glasses part-way", glasses, true, "GEAM", test::AfterTheFirstRowWhere("GEAM", "GEAM <> ''")},
         {"glass items part-way", glassItems, true, "ITEMS", "ITEM_GROUP = '29'"},
     };
-    const auto kept = MessageTable;
-    for (const int lang : {1, 2}) {
-        CollectedMessages loadNotes;
-        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+    test::InEachLanguage(settings, [&](int lang) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
             CollectedMessages whole;
@@ -216,9 +213,7 @@ TEST_F(FieldTools, AToolWhoseListCannotBeReadIsToldAndOffersNothing) {
             EXPECT_TRUE(offered.isEmpty()) << qPrintable(offered.join(','));
             test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, c.table, reason);
         }
-    }
-    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
-    MessageTable = kept;
+    });
 }
 
 }  // namespace

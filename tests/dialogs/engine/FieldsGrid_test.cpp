@@ -341,10 +341,7 @@ TEST_F(FieldsGrid, AListThatCannotBeReadIsToldAtItsCellNotAsARefusal) {
         {"casements", true, "Series_Profiles", "1", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldCasement},
         {"beads", true, "GEAM", "GEAM = 'GL4-16-4'", {"FIX-50", "", "", "GL4-16-4", "K50-401"}, kFieldBead},
     };
-    const auto kept = MessageTable;
-    for (const int lang : {1, 2}) {
-        CollectedMessages loadNotes;
-        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+    test::InEachLanguage(settings, [&](int lang) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
             std::vector<FieldRow> rows{Row({c.cells[0], c.cells[1], c.cells[2], c.cells[3], c.cells[4]})};
@@ -358,9 +355,7 @@ TEST_F(FieldsGrid, AListThatCannotBeReadIsToldAtItsCellNotAsARefusal) {
             EXPECT_EQ(fault->Column, c.column);
             test::ExpectToldOnceAsNotRead({fault->Text}, kMsgTableNotRead, c.table, reason);
         }
-    }
-    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
-    MessageTable = kept;
+    });
 }
 
 // The look-ups of a cell's list, of the project's bead and of a set's flags
@@ -400,10 +395,7 @@ TEST_F(FieldsGrid, LookUpsThatCannotBeReadGiveNothingAndNameTheTable) {
          },
          "1 1 3"},
     };
-    const auto kept = MessageTable;
-    for (const int lang : {1, 2}) {
-        CollectedMessages loadNotes;
-        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+    test::InEachLanguage(settings, [&](int lang) {
         for (const auto& c : cases) {
             QString notRead;
             const QString whole = c.read(&notRead);
@@ -421,9 +413,7 @@ TEST_F(FieldsGrid, LookUpsThatCannotBeReadGiveNothingAndNameTheTable) {
                 test::ExpectToldOnceAsNotRead({notRead}, kMsgTableNotRead, c.table, reason);
             }
         }
-    }
-    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
-    MessageTable = kept;
+    });
 }
 
 // The meeting rail, the part widths and the surface numbers a user typed are
