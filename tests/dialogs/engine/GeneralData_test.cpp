@@ -141,6 +141,7 @@ TEST_F(GeneralData, SeriesByKindWithTheirWholeCodesAndTheCostMode) {
 // holds the database: told as reads that failed, never as mode 0 or as an
 // item of no minutes.
 TEST_F(GeneralData, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
+    LoadDemoMessages(1);  // the messages are put back as they were at the end
     MyNewLines list;
     *list.Append() = Line("K50-101", 1200, 2);
     test::ExpectEachRefusedReadIsTold(settings, {
