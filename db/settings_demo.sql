@@ -3094,6 +3094,8 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6153, 1, 'its nested positions co
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6153, 2, 'pozitiile incluse nu au putut fi listate: %1');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6154, 1, 'no reason was given');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6154, 2, 'nu s-a dat niciun motiv');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6366, 1, 'The consumption of the project "%1" was not booked in the stock: %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6366, 2, 'Consumul proiectului "%1" nu a fost inregistrat in stoc: %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6313, 1, 'Draw or load a structure before saving it.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6313, 2, 'Desenati sau incarcati o structura inainte de a o salva.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6314, 1, 'The tables of the PROJECTS database cannot be read: %1');

@@ -134,15 +134,15 @@ void TF_General::FormShow() {
     WDPosition& p = Session->EditedPosition();
     AppState& s = App();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (CostExecMode(s.ADOConnection1, s.CurrentProject) == kCostPerPositionFull) {
-        const CalcContext context = ProgramCalcContext();
-        const double minutes = DefaultManufacturingTime(p, context, s.CostPerPiece, SortMaterialLines);
-        Edit8->setText(ShortestFloatText(float(minutes)));
-        Edit8->setEnabled(false);
-    } else {
-        Edit8->setEnabled(true);
-        Edit8->setText(ShortestFloatText(p.POS_t_manufactura));
-    }
+    // A time that cannot be worked out (its mode or the items' minutes not
+    // read, which is told) shows the stored one, which then stays.
+    FormMessageSink notRead(this);
+    const std::optional<int32_t> mode = CostExecMode(s.ADOConnection1, s.CurrentProject, notRead);
+    std::optional<double> minutes;
+    if (mode == kCostPerPositionFull)
+        minutes = DefaultManufacturingTime(p, ProgramCalcContext(), s.CostPerPiece, SortMaterialLines, notRead);
+    Edit8->setText(minutes ? ShortestFloatText(float(*minutes)) : ShortestFloatText(p.POS_t_manufactura));
+    Edit8->setEnabled(mode && *mode != kCostPerPositionFull);
     QApplication::restoreOverrideCursor();
     Edit1->setText(p.POS_NAME);
     Edit2->setText(QString::number(p.POS_PIECES));

@@ -187,6 +187,14 @@ QSqlQuery Database::Query(const QString& sql, const QVariantList& params) {
     return q;
 }
 
+bool Database::ReadFailed(const QSqlQuery& q) {
+    if (q.lastError().isValid()) {
+        Remember(q);
+        return true;
+    }
+    return !q.isActive();
+}
+
 std::optional<QVariant> Database::Scalar(const QString& sql, const QVariantList& params) {
     QSqlQuery q = Query(sql, params);
     if (!q.isActive() || !q.next()) return std::nullopt;

@@ -44,6 +44,11 @@ public:
     bool Exec(const QString& sql, const QVariantList& params = {});
     // Prepares and runs a query; the caller walks it with next(). Check isActive().
     QSqlQuery Query(const QString& sql, const QVariantList& params = {});
+    // Whether `q` (a query of this connection) failed: it could not be run,
+    // or it stopped with an error before its last row, so the rows it gave
+    // are not all of them. LastError() then tells why. Asked once its rows
+    // are walked, never taken as their end.
+    bool ReadFailed(const QSqlQuery& q);
     // First column of the first row, or nothing when there is no row or it fails.
     std::optional<QVariant> Scalar(const QString& sql, const QVariantList& params = {});
 

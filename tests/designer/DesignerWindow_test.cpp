@@ -586,8 +586,11 @@ TEST_F(DesignerWindow, GeneralShowsTheComputedTimeToTheHundredth) {
         });
         F_WD->Button9Click();
         EXPECT_FALSE(enabled);
+        CollectedMessages notRead;
         const double minutes = DefaultManufacturingTime(F_WD->EditedPosition(), ProgramCalcContext(),
-                                                        state.CostPerPiece, SortMaterialLines);
+                                                        state.CostPerPiece, SortMaterialLines, notRead)
+                                   .value_or(-1);
+        EXPECT_TRUE(notRead.Texts.isEmpty()) << qPrintable(notRead.Texts.join('|'));
         EXPECT_NE(minutes, std::floor(minutes)) << "a time with hundredths";
         EXPECT_EQ(shown, ShortestDecimalText(minutes)) << minutes;
         F_WD->Button20Click();

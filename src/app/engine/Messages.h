@@ -458,5 +458,7 @@ inline constexpr int kMsgStructureRowsDisagree = 6325;
 inline constexpr int kMsgProjectGone = 6326;
 inline constexpr int kMsgProjectGoneHeaderNotSaved = 6327;
 inline constexpr int kMsgTooManySetsInUse = 6328;
+// A project's consumption that the stock did not take (%1 the project, %2 why).
+inline constexpr int kMsgConsumptionNotBooked = 6366;
 
 }  // namespace kesto

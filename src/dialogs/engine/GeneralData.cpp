@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
@@ -29,8 +30,14 @@ QString KeyOf(const MyNewLine& l) { return l.Item.toUpper().section(QLatin1Char(
 
 }  // namespace
 
-int32_t CostExecMode(Database& projects, int32_t pgNr) {
+std::optional<int32_t> CostExecMode(Database& projects, int32_t pgNr, MessageSink& messages) {
     QSqlQuery q = projects.Query(QStringLiteral("SELECT pp_cost_exec FROM PROJ_PREFERENCES WHERE PG_NR=?"), {pgNr});
+    // The first row is fetched with the query: a row that cannot be fetched
+    // leaves it inactive.
+    if (!q.isActive()) {
+        messages.Message(TableNotRead(QStringLiteral("PROJ_PREFERENCES"), projects.LastError()), MsgIcon::Error);
+        return std::nullopt;
+    }
     if (!q.next()) return 0;
     bool ok = false;
     const int32_t mode = q.value(0).toInt(&ok);
@@ -52,7 +59,8 @@ void MergeLinesForTime(MyNewLines& list) {
     }
 }
 
-double ItemOperationMinutes(const MyNewLines& list, Database& settings, bool costPerPiece) {
+std::optional<double> ItemOperationMinutes(const MyNewLines& list, Database& settings, bool costPerPiece,
+                                           MessageSink& messages) {
     struct Entry {
         QString Key, Code;
         double Quantity = 0;
@@ -121,6 +129,10 @@ double ItemOperationMinutes(const MyNewLines& list, Database& settings, bool cos
                 QStringLiteral("SELECT item_op1, item_op3, item_op4, item_op5, item_op6, item_op7, item_op8, "
                                "item_op9, item_op10 FROM ITEMS WHERE item_no=?"),
                 {e.Code});
+            if (!q.isActive()) {
+                messages.Message(TableNotRead(QStringLiteral("ITEMS"), settings.LastError()), MsgIcon::Error);
+                return std::nullopt;
+            }
             if (q.next())
                 for (int c = 0; c < 9; ++c) s += q.value(c).toDouble();
             it = minutes.insert(e.Code, s);
@@ -130,8 +142,9 @@ double ItemOperationMinutes(const MyNewLines& list, Database& settings, bool cos
     return total;
 }
 
-double DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool costPerPiece,
-                                const std::function<void(MyNewLines&)>& sortLines) {
+std::optional<double> DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool costPerPiece,
+                                               const std::function<void(MyNewLines&)>& sortLines,
+                                               MessageSink& messages) {
     RefreshPosition(p);
     if (p.NRCOLS() < 2 || p.NRROWS() < 2) {
         p.Materials.Clear();
@@ -142,7 +155,9 @@ double DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool 
     const double t2 = SumOperation2(p, context);
     MergeLinesForTime(p.Materials);
     if (!context.Settings) return RoundTo2(t2);
-    return RoundTo2(t2 + ItemOperationMinutes(p.Materials, *context.Settings, costPerPiece));
+    const std::optional<double> items = ItemOperationMinutes(p.Materials, *context.Settings, costPerPiece, messages);
+    if (!items) return std::nullopt;
+    return RoundTo2(t2 + *items);
 }
 
 QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace kesto {
 
@@ -17,8 +18,9 @@ class WDPosition;
 struct CalcContext;
 struct MyNewLines;
 
-// The execution-cost mode of project `pgNr` (PP_COST_EXEC); 0 when it cannot be read.
-int32_t CostExecMode(Database& projects, int32_t pgNr);
+// The execution-cost mode of project `pgNr` (PP_COST_EXEC), 0 when it has
+// none; nothing when PROJ_PREFERENCES cannot be read (told to `messages`).
+std::optional<int32_t> CostExecMode(Database& projects, int32_t pgNr, MessageSink& messages);
 // The mode in which the manufacturing time is computed, not typed.
 inline constexpr int32_t kCostPerPositionFull = 3;
 
@@ -29,14 +31,19 @@ void MergeLinesForTime(MyNewLines& list);
 
 // The minutes of the operations 1 and 3 to 10 of the items of a merged list,
 // by the items' rows in ITEMS on `settings` (operation 2 is counted apart).
-double ItemOperationMinutes(const MyNewLines& list, Database& settings, bool costPerPiece);
+// Nothing when ITEMS cannot be read (told to `messages`): an item whose
+// minutes are not known is never counted as none.
+std::optional<double> ItemOperationMinutes(const MyNewLines& list, Database& settings, bool costPerPiece,
+                                           MessageSink& messages);
 
 // The default manufacturing time of `p`: its fields' sets found again, spans
 // and outer profiles brought up to date, calculated, its material list sorted
 // (`sortLines`) and merged; the operation-2 minutes of its bars plus those of
 // the items, rounded to hundredths. The merged list stays in the position.
-double DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool costPerPiece,
-                                const std::function<void(MyNewLines&)>& sortLines);
+// Nothing when the items' minutes cannot be read (told to `messages`).
+std::optional<double> DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool costPerPiece,
+                                               const std::function<void(MyNewLines&)>& sortLines,
+                                               MessageSink& messages);
 
 // One entry of the series list: the code and the text shown.
 struct SeriesEntry {

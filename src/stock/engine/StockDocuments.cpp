@@ -77,6 +77,12 @@ StockResult FailedWith(const CollectedMessages& failure) {
     return StockResult::Failed(failure.Texts.join(QLatin1Char('\n')));
 }
 
+// Tells that Transactions could not be read, why in projects.LastError().
+std::nullopt_t TransactionsNotRead(Database& projects, MessageSink& messages) {
+    messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::vector<StockDocumentRow>> LoadStockDocuments(Database& projects, const StockDocumentFilter& f,
@@ -107,16 +113,15 @@ std::optional<std::vector<StockDocumentRow>> LoadStockDocuments(Database& projec
     if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY Id");
     QSqlQuery q = projects.Query(sql, params);
-    if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
-        return std::nullopt;
-    }
+    if (!q.isActive()) return TransactionsNotRead(projects, messages);
     std::vector<StockDocumentRow> out;
     while (q.next()) {
         StockDocumentRow d = ReadDocument(q);
         if (f.docPrefix && !d.doc.startsWith(*f.docPrefix, Qt::CaseInsensitive)) continue;
         out.push_back(std::move(d));
     }
+    // A list cut short by a failure is not the list.
+    if (projects.ReadFailed(q)) return TransactionsNotRead(projects, messages);
     return out;
 }
 
@@ -134,12 +139,10 @@ bool LoadStockDocument(Database& projects, qint64 id, std::optional<StockDocumen
 
 std::optional<std::vector<int>> StockDocumentTypes(Database& projects, MessageSink& messages) {
     QSqlQuery q = projects.Query(QStringLiteral("SELECT DISTINCT IFNULL(Tip, 0) FROM Transactions ORDER BY 1"));
-    if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
-        return std::nullopt;
-    }
+    if (!q.isActive()) return TransactionsNotRead(projects, messages);
     std::vector<int> out;
     while (q.next()) out.push_back(q.value(0).toInt());
+    if (projects.ReadFailed(q)) return TransactionsNotRead(projects, messages);
     return out;
 }
 
@@ -162,6 +165,11 @@ bool FindCompanyDocumentNamed(Database& projects, const QString& doc, qint64 nr,
         if (d.doc.trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
         found = std::move(d);
         return true;
+    }
+    // A document the read stopped before is not taken as none.
+    if (projects.ReadFailed(q)) {
+        TransactionsNotRead(projects, messages);
+        return false;
     }
     return true;
 }

@@ -58,6 +58,8 @@ std::optional<std::vector<StockRow>> RunStockQuery(Database& db, const QString& 
     if (!q.isActive()) return std::nullopt;
     std::vector<StockRow> rows;
     while (q.next()) rows.push_back(ReadStockRow(q));
+    // Rows read before a failure are not all the balances.
+    if (db.ReadFailed(q)) return std::nullopt;
     return rows;
 }
 
@@ -416,6 +418,10 @@ std::optional<std::vector<StockLine>> LoadDocumentLines(Database& projects, qint
         l.length = IntOrNull(q.value(3));
         l.colour = q.value(4).toString();
         lines.push_back(std::move(l));
+    }
+    if (projects.ReadFailed(q)) {
+        messages.Message(TableNotRead(QStringLiteral("Trans_Details"), projects.LastError()), MsgIcon::Error);
+        return std::nullopt;
     }
     return lines;
 }

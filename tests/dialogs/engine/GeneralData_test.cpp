@@ -13,6 +13,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "support/DemoDatabases.h"
+#include "support/RefusedReads.h"
 
 namespace kesto {
 namespace {
@@ -46,12 +47,12 @@ TEST_F(GeneralData, OperationTimesOfTheItems) {
     *list.Append() = Line("k50-101", 650, 1);
     MergeLinesForTime(list);
     EXPECT_EQ(list.Count, 3);  // different lengths stay apart
-    EXPECT_DOUBLE_EQ(ItemOperationMinutes(list, settings, true), 10.0);
+    EXPECT_DOUBLE_EQ(ItemOperationMinutes(list, settings, true, messages).value_or(-1), 10.0);
 
     // Codes with an at sign or not in the catalog add nothing.
     *list.Append() = Line("@K50-101", 100, 4);
     *list.Append() = Line("NOPE", 100, 4);
-    EXPECT_DOUBLE_EQ(ItemOperationMinutes(list, settings, true), 10.0);
+    EXPECT_DOUBLE_EQ(ItemOperationMinutes(list, settings, true, messages).value_or(-1), 10.0);
 
     // Lines equal but for their text merge, quantities added.
     MyNewLines twins;
@@ -132,8 +133,23 @@ TEST_F(GeneralData, SeriesByKindWithTheirWholeCodesAndTheCostMode) {
     EXPECT_EQ(kept.size(), windows.size() + 1) << "a series of the other kind is still kept";
 
     ASSERT_TRUE(projects.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC=3 WHERE PG_NR=1"));
-    EXPECT_EQ(CostExecMode(projects, 1), 3);
-    EXPECT_EQ(CostExecMode(projects, 99999), 0);
+    EXPECT_EQ(CostExecMode(projects, 1, messages), 3);
+    EXPECT_EQ(CostExecMode(projects, 99999, messages), 0);
+}
+
+// The cost mode and the items' minutes, refused while another connection
+// holds the database: told as reads that failed, never as mode 0 or as an
+// item of no minutes.
+TEST_F(GeneralData, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
+    LoadDemoMessages(1);  // the messages are put back as they were at the end
+    MyNewLines list;
+    *list.Append() = Line("K50-101", 1200, 2);
+    test::ExpectEachRefusedReadIsTold(settings, {
+        {"cost mode", &projects, "PROJ_PREFERENCES",
+         [&](MessageSink& m) { return CostExecMode(projects, 1, m).has_value(); }},
+        {"items' minutes", &settings, "ITEMS",
+         [&](MessageSink& m) { return ItemOperationMinutes(list, settings, true, m).has_value(); }},
+    });
 }
 
 }  // namespace

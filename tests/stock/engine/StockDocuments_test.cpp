@@ -278,6 +278,47 @@ TEST_F(DocumentDbs, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
     });
 }
 
+// The documents' reads stopping with an error after the first row: no shorter
+// list, no document taken as none, told as a read that failed, in the user's
+// language.
+TEST_F(DocumentDbs, AReadThatFailsPartWayGivesNoListAndIsTold) {
+    ASSERT_TRUE(projects.Exec("DELETE FROM Transactions"));
+    ASSERT_TRUE(projects.Exec("INSERT INTO Transactions (Doc, Nr, Data, Cust_Id, Company, Tip) VALUES "
+                              "('NIR', 101, '2016-01-05', 1, 'Kesto', 0), ('NIR', 101, '2016-01-06', 3, 'Other', 1), "
+                              "('NIR', 101, '2016-01-07', 2, 'Alu Profile SRL', 2)"));
+    std::optional<StockDocumentRow> doc;
+    const struct {
+        const char* what;
+        std::function<bool(MessageSink&)> read;
+    } reads[] = {
+        {"list", [&](MessageSink& m) { return LoadStockDocuments(projects, {}, m).has_value(); }},
+        {"types", [&](MessageSink& m) { return StockDocumentTypes(projects, m).has_value(); }},
+        // The document of that name sits after the row the read stops at.
+        {"same name", [&](MessageSink& m) { return FindCompanyDocumentNamed(projects, "NIR", 101, 2, 0, doc, m); }},
+    };
+    for (const int lang : {1, 2}) {
+        LoadDemoMessages(lang);
+        for (const auto& r : reads) {
+            SCOPED_TRACE(testing::Message() << r.what << ", language " << lang);
+            CollectedMessages told;
+            bool gave = true;
+            {
+                test::ReadFailingPartWay failing(projects, "Transactions",
+                                                 test::AfterTheFirstRowWhere("Transactions", "1"));
+                ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
+                gave = r.read(told);
+            }
+            EXPECT_FALSE(gave);
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "Transactions",
+                                          test::ReadFailingPartWay::Reason());
+            if (lang == 2 && !told.Texts.isEmpty()) EXPECT_TRUE(told.Texts.front().startsWith("Tabelul"));
+            CollectedMessages none;
+            EXPECT_TRUE(r.read(none)) << qPrintable(none.Texts.join('|'));
+        }
+    }
+    EXPECT_TRUE(doc.has_value());
+}
+
 // A name and number are another document's only within its company: the
 // names trimmed and in any letter case, the document itself left out.
 TEST_F(DocumentDbs, ADocumentOfTheSameNameAndNumberIsFoundWithinItsCompany) {

@@ -153,7 +153,8 @@ enum class BookingOutcome { Booked, NoCustomer, AlreadyBooked, Failed };
 // no Qty); the offcuts added to their bar balances; and the project marked
 // executed. A project already executed is not booked again.
 // Tells the user the outcome through ctx.Messages (14 booked, 167 no customer,
-// 4042 booked before); on Failed `failure` is told why and nothing was changed.
+// 4042 booked before); on Failed nothing was changed, and `failure` is told
+// once, after the rollback: the project's consumption not booked, then why.
 BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& totals,
                                 const std::vector<resturi_materiale>& offcuts, MessageSink& failure);
 

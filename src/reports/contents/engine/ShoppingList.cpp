@@ -178,10 +178,15 @@ void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std
 BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& totals,
                                 const std::vector<resturi_materiale>& offcuts, MessageSink& failure) {
     Database& db = ctx.Projects;
-    auto failed = [&](const QString& e) {
-        failure.Message(e.isEmpty() ? QStringLiteral("the stock booking failed") : e, MsgIcon::Error);
+    // Told once, after the rollback: the consumption not booked, then why.
+    auto failed = [&](const QString& why) {
+        failure.Message(GetMessageOr(kMsgConsumptionNotBooked,
+                                     QStringLiteral("The consumption of the project \"%1\" was not booked in the stock: %2"))
+                            .arg(ctx.ProjectName, why),
+                        MsgIcon::Error);
         return BookingOutcome::Failed;
     };
+    const auto toldText = [](const CollectedMessages& told) { return told.Texts.join(QLatin1Char('\n')); };
 
     // The customer of the document.
     bool lookupFailed = false;
@@ -195,83 +200,95 @@ BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& tot
         return BookingOutcome::NoCustomer;
     }
 
-    Transaction t(db);
-    if (!t.Ok()) return failed(db.LastError());
-    // A project booked before (in another window, or by a second Yes) is not booked again.
-    QSqlQuery p = db.Query(QStringLiteral("SELECT Executed FROM PROJ_GENERAL WHERE PG_NR = ?"), {ctx.Project});
-    if (!p.isActive()) return failed(db.LastError());
-    if (!p.next()) return failed(GetMessage(63));
-    const bool executed = p.value(0).toInt() != 0;
-    p.finish();
-    if (executed) {
-        ctx.ProjectExecuted = true;
+    bool bookedBefore = false;
+    const std::optional<QString> why = WhyNotStored(db, [&](QString& refused) {
+        // A project booked before (in another window, or by a second Yes) is not booked again.
+        QSqlQuery p = db.Query(QStringLiteral("SELECT Executed FROM PROJ_GENERAL WHERE PG_NR = ?"), {ctx.Project});
+        if (!p.isActive()) return false;
+        if (!p.next()) {
+            refused = GetMessage(63);
+            return false;
+        }
+        bookedBefore = p.value(0).toInt() != 0;
+        p.finish();
+        if (bookedBefore) return true;  // nothing written
+
+        // The stock is met as the list met it, entry by entry, and the rows it
+        // counted are lowered by exactly what it took of them.
+        CollectedMessages readFailure;
+        std::optional<std::vector<StockRow>> rows = LoadAllStockRows(db, QString(), readFailure);
+        if (!rows) {
+            refused = toldText(readFailure);
+            return false;
+        }
+        StockSnapshot stock(std::move(*rows));
+        std::vector<StockLine> lines;
+        for (const LItemsD& total : totals.items) {
+            const QString newCode = NewCodeOf(total.item);
+            // Pieces, metres and square metres: one line per row taken from (in
+            // its colour, so that deleting the document puts them back there).
+            std::vector<std::pair<int, StockLine>> byRow;
+            for (int e = 0; e < total.nr_entries(); ++e) {
+                const EntryNeed n = NeedOfEntry(total, e);
+                if (!n.valid || n.need <= 0) continue;
+                const StockSnapshot::Use u = stock.Take(total.item, total.colour, n);
+                if (u.taken <= 0) continue;
+                const QString colour = stock.Row(size_t(u.row)).colour;
+                if (n.kind == StockKind::Bar) {
+                    // One line per bar length: so many bars of that length.
+                    lines.push_back({total.item, newCode, u.taken, n.barLength, colour});
+                    continue;
+                }
+                auto at = std::find_if(byRow.begin(), byRow.end(), [&](const auto& r) { return r.first == u.row; });
+                if (at == byRow.end()) at = byRow.insert(byRow.end(), {u.row, {total.item, newCode, 0, 0, colour}});
+                *(n.kind == StockKind::Pieces ? at->second.qty : at->second.length) += u.taken;
+            }
+            for (auto& [row, line] : byRow) lines.push_back(std::move(line));
+        }
+        for (size_t i = 0; i < stock.size(); ++i) {
+            const auto [pieces, length] = stock.Taken(i);
+            if (pieces <= 0 && length <= 0) continue;
+            if (StockResult r = LowerBalanceRow(db, stock.Row(i), pieces, length); !r.ok) {
+                refused = r.messageId ? GetMessage(r.messageId) : r.error;
+                return false;
+            }
+        }
+        for (const resturi_materiale& o : offcuts) {
+            StockMove m;
+            m.kind = StockKind::Bar;
+            m.itemNo = o.item;
+            m.colour = o.colour;
+            m.pieces = 1;
+            m.length = o.length;
+            if (StockResult r = AddToStock(db, m); !r.ok) {
+                refused = r.messageId ? StockMessageText(r.messageId, GetMessage(r.messageId)) : r.error;
+                return false;
+            }
+            lines.push_back({o.item, NewCodeOf(o.item), std::nullopt, -o.length, o.colour});
+        }
+
+        StockDocument d;
+        d.doc = ctx.ProjectName;
+        d.nr = ctx.Project;
+        d.date = QDate::currentDate();
+        d.custId = custId;
+        d.company = company;
+        d.tip = kConsumption;
+        d.remarks = ctx.ProjectRemarks;
+        CollectedMessages writeFailure;
+        if (WriteStockDocument(db, d, lines, writeFailure) < 0) {
+            refused = toldText(writeFailure);
+            return false;
+        }
+        return db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET Executed = 1 WHERE PG_NR = ?"), {ctx.Project});
+    });
+    if (why) return failed(*why);
+    ctx.ProjectExecuted = true;
+    if (bookedBefore) {
         ctx.Messages.Message(GetMessage(4042));
         return BookingOutcome::AlreadyBooked;
     }
-
-    // The stock is met as the list met it, entry by entry, and the rows it
-    // counted are lowered by exactly what it took of them.
-    CollectedMessages readFailure;
-    std::optional<std::vector<StockRow>> rows = LoadAllStockRows(db, QString(), readFailure);
-    if (!rows) return failed(readFailure.Texts.join(QLatin1Char('\n')));
-    StockSnapshot stock(std::move(*rows));
-    std::vector<StockLine> lines;
-    for (const LItemsD& total : totals.items) {
-        const QString newCode = NewCodeOf(total.item);
-        // Pieces, metres and square metres: one line per row taken from (in
-        // its colour, so that deleting the document puts them back there).
-        std::vector<std::pair<int, StockLine>> byRow;
-        for (int e = 0; e < total.nr_entries(); ++e) {
-            const EntryNeed n = NeedOfEntry(total, e);
-            if (!n.valid || n.need <= 0) continue;
-            const StockSnapshot::Use u = stock.Take(total.item, total.colour, n);
-            if (u.taken <= 0) continue;
-            const QString colour = stock.Row(size_t(u.row)).colour;
-            if (n.kind == StockKind::Bar) {
-                // One line per bar length: so many bars of that length.
-                lines.push_back({total.item, newCode, u.taken, n.barLength, colour});
-                continue;
-            }
-            auto at = std::find_if(byRow.begin(), byRow.end(), [&](const auto& r) { return r.first == u.row; });
-            if (at == byRow.end()) at = byRow.insert(byRow.end(), {u.row, {total.item, newCode, 0, 0, colour}});
-            *(n.kind == StockKind::Pieces ? at->second.qty : at->second.length) += u.taken;
-        }
-        for (auto& [row, line] : byRow) lines.push_back(std::move(line));
-    }
-    for (size_t i = 0; i < stock.size(); ++i) {
-        const auto [pieces, length] = stock.Taken(i);
-        if (pieces <= 0 && length <= 0) continue;
-        if (StockResult r = LowerBalanceRow(db, stock.Row(i), pieces, length); !r.ok)
-            return failed(r.messageId ? GetMessage(r.messageId) : r.error);
-    }
-    for (const resturi_materiale& o : offcuts) {
-        StockMove m;
-        m.kind = StockKind::Bar;
-        m.itemNo = o.item;
-        m.colour = o.colour;
-        m.pieces = 1;
-        m.length = o.length;
-        if (StockResult r = AddToStock(db, m); !r.ok)
-            return failed(r.messageId ? StockMessageText(r.messageId, GetMessage(r.messageId)) : r.error);
-        lines.push_back({o.item, NewCodeOf(o.item), std::nullopt, -o.length, o.colour});
-    }
-
-    StockDocument d;
-    d.doc = ctx.ProjectName;
-    d.nr = ctx.Project;
-    d.date = QDate::currentDate();
-    d.custId = custId;
-    d.company = company;
-    d.tip = kConsumption;
-    d.remarks = ctx.ProjectRemarks;
-    CollectedMessages writeFailure;
-    if (WriteStockDocument(db, d, lines, writeFailure) < 0) return failed(writeFailure.Texts.join(QLatin1Char('\n')));
-    if (!db.Exec(QStringLiteral("UPDATE PROJ_GENERAL SET Executed = 1 WHERE PG_NR = ?"), {ctx.Project}))
-        return failed(db.LastError());
-    if (!t.Commit()) return failed(db.LastError());
-
     ctx.Messages.Message(GetMessage(14));
-    ctx.ProjectExecuted = true;
     return BookingOutcome::Booked;
 }
 

@@ -582,6 +582,64 @@ TEST_P(BookingFault, AFailureAtAnyStatementLeavesEverythingAsItWas) {
     EXPECT_EQ(Dump().filter("Transactions:").size(), before.filter("Transactions:").size() + 1);
 }
 
+// A booking the database refuses at any of its statements is told once,
+// after its rollback, naming the project in the user's language, then why.
+TEST_P(BookingFault, ARefusalIsToldOnceAfterTheRollbackInTheUsersLanguage) {
+    // What was told, and whether the booking's transaction was still open then.
+    struct AfterRollback : MessageSink {
+        explicit AfterRollback(Database& db) : db_(db) {}
+        void Message(const QString& text, MsgIcon) override {
+            Texts << text;
+            OpenWhenTold << db_.InTransaction();
+        }
+        Database& db_;
+        QStringList Texts;
+        QList<bool> OpenWhenTold;
+    };
+    BookingCustomer();
+    Stock("K-1", 3, 6500, "RAL");
+    Stock("S1", 10, std::nullopt, "");
+    ListaItems totals;
+    totals.items.push_back(Total("K-1", "10", 'P', "RAL", {{6500, 3, 0, 0}}));
+    totals.items.push_back(Total("S1", "20", 'S', "", {{0, 4, 0, 0}}));
+    const std::vector<resturi_materiale> offcuts = {{"K-1", 900, "RAL"}};
+    ASSERT_TRUE(Projects().Exec("CREATE TABLE Fault (n INTEGER)"));
+    ASSERT_TRUE(Projects().Exec("INSERT INTO Fault VALUES (0)"));
+    int t = 0;
+    for (const char* op : {"INSERT ON Stocks", "UPDATE ON Stocks", "DELETE ON Stocks", "INSERT ON Transactions",
+                           "INSERT ON Trans_Details", "UPDATE ON PROJ_GENERAL"})
+        ASSERT_TRUE(Projects().Exec(QStringLiteral("CREATE TRIGGER Fault%1 BEFORE %2 BEGIN UPDATE Fault SET n = n - 1; "
+                                                   "SELECT RAISE(%3, 'injected fault') WHERE (SELECT n FROM Fault) = 0; END")
+                                        .arg(++t)
+                                        .arg(QLatin1String(op), QLatin1String(GetParam()))))
+            << Projects().LastError().toStdString();
+    const QStringList before = Dump();
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        // The deleted bars, the lowered pieces, the offcut, the document, its
+        // 3 lines and the project: each statement refused in turn.
+        for (int n = 1; n <= 8; ++n) {
+            SCOPED_TRACE(testing::Message() << "statement " << n << ", language " << lang);
+            ASSERT_TRUE(Projects().Exec("UPDATE Fault SET n = ?", {n}));
+            messages.Texts.clear();
+            AfterRollback told(Projects());
+            EXPECT_EQ(BookShoppingList(*ctx, totals, offcuts, told), BookingOutcome::Failed);
+            EXPECT_EQ(Dump(), before);
+            EXPECT_FALSE(ctx->ProjectExecuted);
+            EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+            ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+            EXPECT_FALSE(told.OpenWhenTold[0]) << "told before the rollback";
+            EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgConsumptionNotBooked)
+                                                     .section("%2", 0, 0)
+                                                     .arg("Project 'one'")))
+                << qPrintable(told.Texts[0]);
+            EXPECT_TRUE(told.Texts[0].contains("injected fault")) << qPrintable(told.Texts[0]);
+        }
+        EXPECT_TRUE(GetMessage(kMsgConsumptionNotBooked).startsWith(lang == 1 ? "The consumption" : "Consumul"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLaterStatementOrThatOneOnly, BookingFault, ::testing::Values("ABORT", "FAIL"));
 
 TEST_F(Materials, DriverRunsTheMaterialsSectionsInOrder) {
