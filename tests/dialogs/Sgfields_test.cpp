@@ -219,9 +219,7 @@ TEST_F(FieldsDialog, ASetWhoseDialogCannotBeReadIsToldInTheUsersLanguage) {
     ASSERT_TRUE(holder.Open(settings.Path()));
     const QString secondRow = test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'");
     int row = 3;
-    for (const int lang : {1, 2}) {
-        CollectedMessages loadNotes;
-        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+    test::InEachLanguage(settings, [&](int lang) {
         for (const bool partWay : {false, true}) {
             SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
             // Held, the set's row is not read; part-way, its dialog's rows.
@@ -246,10 +244,7 @@ TEST_F(FieldsDialog, ASetWhoseDialogCannotBeReadIsToldInTheUsersLanguage) {
             EXPECT_EQ(d.Rows[size_t(row)].Properties, "");
             ++row;
         }
-    }
-    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
-    CollectedMessages loadNotes;
-    LoadMessages(settings, 1, loadNotes);
+    });
 }
 
 // A cell entered while what it needs cannot be read (the settings held by

@@ -130,4 +130,25 @@ inline void ExpectToldOnceAsNotRead(const QStringList& told, int id, const QStri
     EXPECT_TRUE(told.front().contains(reason)) << qPrintable(told.front());
 }
 
+// Each read, its table failing part-way after its first row, gives no result
+// and tells exactly one message naming the table and the reason, in the
+// language of the messages loaded; whole again, it gives its result and tells
+// nothing.
+inline void ExpectEachPartWayReadIsTold(const std::vector<RefusedRead>& reads) {
+    for (const RefusedRead& r : reads) {
+        SCOPED_TRACE(r.what);
+        CollectedMessages told;
+        bool gave = true;
+        {
+            ReadFailingPartWay failing(*r.db, r.table, AfterTheFirstRowWhere(r.table, QStringLiteral("1")));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(r.db->LastError());
+            gave = r.read(told);
+        }
+        EXPECT_FALSE(gave);
+        ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, r.table, ReadFailingPartWay::Reason());
+        CollectedMessages none;
+        EXPECT_TRUE(r.read(none)) << qPrintable(none.Texts.join('|'));
+    }
+}
+
 }  // namespace kesto::test

@@ -230,10 +230,7 @@ TEST_F(OpeningSetOnDemo, ASetWhoseDialogCannotBeReadIsToldAndKeepsTheMarker) {
     Database holder("holder");
     ASSERT_TRUE(holder.Open(settings.Path()));
     const QString secondRow = test::AfterTheFirstRowWhere("Set_Help", "Code = 'DKP-OPT'");
-    const auto kept = MessageTable;
-    for (const int lang : {1, 2}) {
-        CollectedMessages loadNotes;
-        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+    test::InEachLanguage(settings, [&](int lang) {
         for (const bool partWay : {false, true}) {
             SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
             // Held, the set's row is not read; part-way, its dialog's rows.
@@ -269,9 +266,7 @@ TEST_F(OpeningSetOnDemo, ASetWhoseDialogCannotBeReadIsToldAndKeepsTheMarker) {
             EXPECT_EQ(p.Fields.Field.Get(slot).Properties, "*side=R|");
             test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, table, reason);
         }
-    }
-    EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith("Tabelul"));
-    MessageTable = kept;
+    });
 }
 
 }  // namespace

@@ -287,34 +287,20 @@ TEST_F(DocumentDbs, AReadThatFailsPartWayGivesNoListAndIsTold) {
                               "('NIR', 101, '2016-01-05', 1, 'Kesto', 0), ('NIR', 101, '2016-01-06', 3, 'Other', 1), "
                               "('NIR', 101, '2016-01-07', 2, 'Alu Profile SRL', 2)"));
     std::optional<StockDocumentRow> doc;
-    const struct {
-        const char* what;
-        std::function<bool(MessageSink&)> read;
-    } reads[] = {
-        {"list", [&](MessageSink& m) { return LoadStockDocuments(projects, {}, m).has_value(); }},
-        {"types", [&](MessageSink& m) { return StockDocumentTypes(projects, m).has_value(); }},
+    const std::vector<test::RefusedRead> reads = {
+        {"list", &projects, "Transactions",
+         [&](MessageSink& m) { return LoadStockDocuments(projects, {}, m).has_value(); }},
+        {"types", &projects, "Transactions",
+         [&](MessageSink& m) { return StockDocumentTypes(projects, m).has_value(); }},
         // The document of that name sits after the row the read stops at.
-        {"same name", [&](MessageSink& m) { return FindCompanyDocumentNamed(projects, "NIR", 101, 2, 0, doc, m); }},
+        {"same name", &projects, "Transactions",
+         [&](MessageSink& m) { return FindCompanyDocumentNamed(projects, "NIR", 101, 2, 0, doc, m); }},
     };
     for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
         LoadDemoMessages(lang);
-        for (const auto& r : reads) {
-            SCOPED_TRACE(testing::Message() << r.what << ", language " << lang);
-            CollectedMessages told;
-            bool gave = true;
-            {
-                test::ReadFailingPartWay failing(projects, "Transactions",
-                                                 test::AfterTheFirstRowWhere("Transactions", "1"));
-                ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
-                gave = r.read(told);
-            }
-            EXPECT_FALSE(gave);
-            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "Transactions",
-                                          test::ReadFailingPartWay::Reason());
-            if (lang == 2 && !told.Texts.isEmpty()) EXPECT_TRUE(told.Texts.front().startsWith("Tabelul"));
-            CollectedMessages none;
-            EXPECT_TRUE(r.read(none)) << qPrintable(none.Texts.join('|'));
-        }
+        EXPECT_EQ(GetMessage(kMsgTableNotRead).startsWith("Tabelul"), lang == 2);
+        test::ExpectEachPartWayReadIsTold(reads);
     }
     EXPECT_TRUE(doc.has_value());
 }

@@ -271,37 +271,20 @@ TEST_F(StockDbs, AReadThatFailsPartWayGivesNoRowsAndIsTold) {
     Put("C50-01", 5, QVariant(), "");
     ASSERT_TRUE(projects.Exec("INSERT INTO Transactions (Id, Doc, Nr, Tip) VALUES (1, 'NIR', 101, 0)"));
     ASSERT_TRUE(projects.Exec("INSERT INTO Trans_Details (ID, Item_No, Qty) VALUES (1, 'C50-01', 3), (1, 'C50-01', 4)"));
-    const struct {
-        const char* what;
-        const char* table;
-        std::function<bool(MessageSink&)> read;
-    } reads[] = {
-        {"rows of an item", "Stocks",
+    const std::vector<test::RefusedRead> reads = {
+        {"rows of an item", &projects, "Stocks",
          [&](MessageSink& m) { return LoadStockRows(projects, "K50-101", "RAL9016", m).has_value(); }},
-        {"all rows", "Stocks", [&](MessageSink& m) { return LoadAllStockRows(projects, "", m).has_value(); }},
-        {"balance rows", "Stocks",
+        {"all rows", &projects, "Stocks", [&](MessageSink& m) { return LoadAllStockRows(projects, "", m).has_value(); }},
+        {"balance rows", &projects, "Stocks",
          [&](MessageSink& m) { return FindBalanceRows(projects, StockKind::Pieces, "C50-01", "", 0, m).has_value(); }},
-        {"document lines", "Trans_Details",
+        {"document lines", &projects, "Trans_Details",
          [&](MessageSink& m) { return LoadDocumentLines(projects, 1, m).has_value(); }},
     };
     for (const int lang : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
         LoadDemoMessages(lang);
-        for (const auto& r : reads) {
-            SCOPED_TRACE(testing::Message() << r.what << ", language " << lang);
-            CollectedMessages told;
-            bool gave = true;
-            {
-                test::ReadFailingPartWay failing(projects, r.table, test::AfterTheFirstRowWhere(r.table, "1"));
-                ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
-                gave = r.read(told);
-            }
-            EXPECT_FALSE(gave);
-            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, r.table, test::ReadFailingPartWay::Reason());
-            if (lang == 2 && !told.Texts.isEmpty()) EXPECT_TRUE(told.Texts.front().startsWith("Tabelul"));
-            // Whole again, the same read gives every row.
-            CollectedMessages none;
-            EXPECT_TRUE(r.read(none)) << qPrintable(none.Texts.join('|'));
-        }
+        EXPECT_EQ(GetMessage(kMsgTableNotRead).startsWith("Tabelul"), lang == 2);
+        test::ExpectEachPartWayReadIsTold(reads);
     }
 }
 
