@@ -154,6 +154,7 @@ protected:
 
 TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
     DrawingLayout layout;
+    CollectedMessages told;
     struct Case {
         QString prof;
         int32_t normal, mirrored;
@@ -176,7 +177,7 @@ TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
             QImage pic = Picture();
             Canvas c(pic);
             // The one-face colours are settled before the paint.
-            SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2);
+            SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2, told);
             PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
             EXPECT_EQ(c.Pixel(70, 20), side ? k.normal : k.mirrored) << int(side);
             EXPECT_EQ(p.RowProfiles.Color[0], k.stored);
@@ -187,6 +188,7 @@ TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
             EXPECT_EQ(c.Pixel(x, 20), side ? k.normal : k.mirrored);
         }
     }
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
 }
 
 TEST_F(TwoColourTest, WithoutSettingsDatabaseTheViewSideDecides) {
@@ -196,11 +198,13 @@ TEST_F(TwoColourTest, WithoutSettingsDatabaseTheViewSideDecides) {
     MakeDrawGrid(p, 2, 2, QStringLiteral("RED#GRN"), QStringLiteral("WHT"), QStringLiteral("P+"));
     p.POS_SERIES = QStringLiteral("K50");
     Canvas c(img);
-    SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2);
+    CollectedMessages told;
+    SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2, told);
     PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(70, 20), kRed);
     EXPECT_EQ(p.RowProfiles.Color[0], QStringLiteral("RED#GRN"));
     // Nor without a connection at all.
-    SettleOneFaceColours(p, layout.Layer, nullptr);
+    SettleOneFaceColours(p, layout.Layer, nullptr, told);
     EXPECT_EQ(p.RowProfiles.Color[0], QStringLiteral("RED#GRN"));
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
 }
