@@ -8,6 +8,8 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -189,6 +191,34 @@ TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
         }
     }
     EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
+}
+
+// Type codes that cannot be read (the catalog held by another connection)
+// settle no colour: told once, in the user's language, and every two-sided
+// bar keeps both faces.
+TEST_F(TwoColourTest, TypeCodesThatCannotBeReadAreToldAndSettleNothing) {
+    DrawingLayout layout;
+    folder.MakeSettingsDb(QStringLiteral("texts.mdb"), true);
+    Database texts(QStringLiteral("texts"));
+    ASSERT_TRUE(texts.Open(folder.File("texts.mdb")));
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path()));
+    test::InEachLanguage(texts, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        WDPosition p;
+        MakeDrawGrid(p, 2, 2, QStringLiteral("RED#GRN"), QStringLiteral("WHT#BLK"), QStringLiteral("P+"));
+        p.ColumnProfiles.Prof_nr[0] = p.ColumnProfiles.Prof_nr[1] = QStringLiteral("P-");
+        p.POS_SERIES = QStringLiteral("K50");
+        CollectedMessages told;
+        const QString reason =
+            test::RunRefused(state.ADOConnection2, holder, false, QStringLiteral("Series_Profiles"), QString(),
+                             [&] { SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2, told); });
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(p.RowProfiles.Color[i], QStringLiteral("RED#GRN")) << i;
+            EXPECT_EQ(p.ColumnProfiles.Color[i], QStringLiteral("WHT#BLK")) << i;
+        }
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, QStringLiteral("Series_Profiles"), reason);
+    });
 }
 
 TEST_F(TwoColourTest, WithoutSettingsDatabaseTheViewSideDecides) {
