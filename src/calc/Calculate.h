@@ -86,9 +86,11 @@ QString FormatHoursMinutes(int32_t hours, int32_t minutes, int32_t factor);
 // the second, "-" the first), else both joined by "#". `itemIndex` is the
 // item's slot in ItemCache.
 // `settings` is where Series_Profiles is read (none: no type code), `messages`
-// hears of a colour whose price group cannot be read. `typeCodes`, when given,
+// hears of a colour whose price group cannot be read, and of a type code that
+// cannot be read (the colour then keeps both faces). `typeCodes`, when given,
 // keeps the type codes read during one pass over a list (the table does not
-// change while a position is calculated).
+// change while a position is calculated); a table that could not be read is
+// kept under the empty code, and is then neither asked nor told again.
 QString ResolveFinishColour(const QString& item, const QString& colour, int32_t itemIndex, const QString& series,
                             Database* settings, MessageSink& messages,
                             QHash<QString, std::optional<QString>>* typeCodes = nullptr);

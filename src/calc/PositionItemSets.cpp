@@ -108,9 +108,12 @@ QString ResolveFinishColour(const QString& item, const QString& colour, int32_t 
     std::optional<QString> type;
     if (typeCodes && typeCodes->contains(item)) {
         type = typeCodes->value(item);
+    } else if (typeCodes && typeCodes->contains(QString())) {
+        // Series_Profiles could not be read in this pass (told once): no
+        // more is asked of it, and the colour keeps both faces.
     } else if (settings) {
-        type = SeriesProfileTypeCode(*settings, item, series);
-        if (typeCodes) typeCodes->insert(item, type);
+        type = SeriesProfileTypeCode(*settings, item, series, messages);
+        if (typeCodes) typeCodes->insert(type ? item : QString(), type);
     }
     if (type && !type->isEmpty()) {
         if (type->front() == QLatin1Char('+')) return b;

@@ -158,12 +158,23 @@ void TF_General::FormShow() {
     cbox->clear();
     cbox->addItem(QString(), QString());
     int selected = 0;
-    const QList<SeriesEntry> series = SeriesChoicesKeeping(s.ADOConnection2, p.CurtainWall == 1, p.POS_SERIES);
-    for (const SeriesEntry& e : series) {
+    const std::optional<QList<SeriesEntry>> series =
+        SeriesChoicesKeeping(s.ADOConnection2, p.CurtainWall == 1, p.POS_SERIES, notRead);
+    // A list that cannot be read (told) offers nothing to choose: the box
+    // shows the position's own series, which stays as it is.
+    cbox->setEnabled(series.has_value());
+    if (!series) {
+        if (!p.POS_SERIES.isEmpty()) {
+            cbox->addItem(p.POS_SERIES, p.POS_SERIES);
+            cbox->setCurrentIndex(1);
+        }
+        return;
+    }
+    for (const SeriesEntry& e : *series) {
         cbox->addItem(e.Text, e.Code);
         if (selected == 0 && SameNameOrCode(e.Code, p.POS_SERIES)) selected = cbox->count() - 1;
     }
-    if (!series.isEmpty()) {
+    if (!series->isEmpty()) {
         cbox->setCurrentIndex(selected);
         if (selected == 0) cboxClick();
     }

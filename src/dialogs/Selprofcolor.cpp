@@ -12,6 +12,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
+#include "app/engine/SeriesProfiles.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
 #include "catalog/pickers/SelCuloare.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/Named.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/FormMessages.h"
 #include "platform/widgets/Placement.h"
 
 namespace kesto {
@@ -154,9 +156,14 @@ void TF_SelProfColor::ChooseColour(int gridRow, const QString& chosen) {
     if (gridRow < 0 || gridRow >= sg->rowCount() || !sg->item(gridRow, 1)) return;
     if (chosen.isEmpty() || chosen == sg->item(gridRow, 1)->text()) return;
     QString colour = chosen;
-    if (colour.contains(QLatin1Char('#')) && HasApp() && Session)
-        colour = ReduceTwoSidedColour(
-            colour, ProfileTypeCode(App().ADOConnection2, sg->item(gridRow, 0)->text(), Session->EditedPosition().POS_SERIES));
+    if (colour.contains(QLatin1Char('#')) && HasApp() && Session) {
+        // A role that cannot be read (told) leaves the row's colour as it was.
+        FormMessageSink notRead(this);
+        const std::optional<QString> type = SeriesProfileTypeCode(
+            App().ADOConnection2, sg->item(gridRow, 0)->text(), Session->EditedPosition().POS_SERIES, notRead);
+        if (!type) return;
+        colour = ReduceTwoSidedColour(colour, *type);
+    }
     sg->item(gridRow, 1)->setText(colour);
     ColoursChanged = 1;
     ChangedRows.push_back(sg->item(gridRow, 2)->text().toInt());

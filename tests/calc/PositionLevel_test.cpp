@@ -417,6 +417,42 @@ TEST_F(PositionLevel, AddedMaterialsThatCannotBeReadAreToldAndNotListedInPart) {
     }
 }
 
+// Type codes that cannot be read (the catalog held by another connection)
+// are told once for the whole pass, in the user's language, and no face is
+// chosen on a guess: every two-sided colour keeps both faces.
+TEST_F(PositionLevel, TypeCodesThatCannotBeReadAreToldOnceAndKeepBothFaces) {
+    Colour("A", 1);
+    Colour("B", 2);
+    for (const char* code : {"PP", "PM"}) {
+        tagITEM& i = Item(code, "10");
+        i.item_price_surf[1] = 10;
+        i.item_price_surf[2] = 5;
+    }
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Series_Profiles (Series, Prof_Nr, TypeCode) VALUES "
+                                          "('S1', 'PP', '+01'), ('S1', 'PM', '-01')"));
+    // The messages in both languages, from a catalog that holds them.
+    folder.MakeSettingsDb("texts.mdb", true);
+    Database texts("texts");
+    ASSERT_TRUE(texts.Open(folder.File("texts.mdb")));
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path()));
+    test::InEachLanguage(texts, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages messages;
+        CalcContext context;
+        context.Settings = &state.ADOConnection2;
+        context.Messages = &messages;
+        WDPosition w;
+        w.POS_SERIES = "S1";
+        for (const char* item : {"PP", "PM", "PP"}) Line(w, item, 1, 1000).Colour = "A#B";
+        const QString reason = test::RunRefused(state.ADOConnection2, holder, false, "Series_Profiles", QString(),
+                                                [&] { ItemSets(w, context); });
+        ASSERT_EQ(w.Materials.Count, 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(w.Materials.Line.Get(i).Colour, "A#B") << i;
+        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Series_Profiles", reason);
+    });
+}
+
 TEST_F(PositionLevel, ItemSetsByKindOfLine) {
     tagSET& s = Set("ACC", "0", "N");
     s.number[0] = "VA";

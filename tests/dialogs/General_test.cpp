@@ -18,6 +18,8 @@
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "support/Keyboard.h"
+#include "platform/Database.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -72,6 +74,50 @@ TEST_F(GeneralDialog, BadBoxesStoreNothingAndCancelPutsTheSeriesBack) {
     EXPECT_TRUE(d.SurfaceChanged);
     EXPECT_EQ(p.POS_NAME, "W2");
     EXPECT_EQ(p.POS_SURF, "RAL7016");
+}
+
+// The series list that cannot be read, at once or part-way, is told once in
+// the user's language; the box shows the position's series and offers no
+// other, and neither Save nor Cancel changes it.
+TEST_F(GeneralDialog, ASeriesListThatCannotBeReadIsToldAndKeepsTheSeries) {
+    state.CurrentProject = 1;
+    ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO Serii (Seria, Descriere, tip) VALUES ('ZZ1', 'Last', 0)"));
+    Database holder("series holder");
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path())) << qPrintable(holder.LastError());
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const bool partWay : {false, true})
+            for (const bool save : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << (save ? ", Save" : ", Cancel")
+                                                << ", language " << lang);
+                DesignerSession session{CalcContext()};
+                WDPosition& p = session.EditedPosition();
+                p.POS_NAME = "W1";
+                p.POS_SERIES = "K50";
+                TF_General d;
+                d.Session = &session;
+                dialogs.Clear();
+                const QString reason = test::RunRefused(state.ADOConnection2, holder, partWay, "Serii",
+                                                        "seria = 'ZZ1'", [&] { d.show(); });
+                test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "Serii", reason);
+                EXPECT_FALSE(d.cbox->isEnabled());
+                EXPECT_EQ(d.cbox->currentData().toString(), "K50");
+                EXPECT_EQ(d.cbox->currentText(), "K50");
+                d.cboxClick();
+                EXPECT_EQ(p.POS_SERIES, "K50");
+                if (save) d.Button1Click();
+                else d.Button2Click();
+                EXPECT_EQ(d.Saved, save);
+                EXPECT_EQ(p.POS_SERIES, "K50");
+                // Read again once the database gives its rows: the whole list, to choose from.
+                dialogs.Clear();
+                d.show();
+                EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+                EXPECT_TRUE(d.cbox->isEnabled());
+                EXPECT_GT(d.cbox->count(), 2);
+                EXPECT_EQ(d.cbox->currentData().toString(), "K50");
+                d.Button2Click();
+            }
+    });
 }
 
 TEST_F(GeneralDialog, PerPositionCostsComputeTheManufacturingTime) {

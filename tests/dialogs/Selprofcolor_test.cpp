@@ -11,6 +11,8 @@
 #include "designer/engine/DesignerSession.h"
 #include "dialogs/Selprofcolor.h"
 #include "model/Structures.h"
+#include "platform/Database.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -96,6 +98,35 @@ TEST_F(ProfColourDialog, OkWithoutAChangeWritesNothing) {
     d.Button2Click();
     EXPECT_EQ(d.Accepted, 0);
     EXPECT_EQ(p.RowProfiles.Color[0], "white");
+}
+
+// A role that cannot be read (the catalog held by another connection) is
+// told once, in the user's language, and the row keeps its colour: no face
+// is chosen on a guess and OK writes nothing.
+TEST_F(ProfColourDialog, ARoleThatCannotBeReadIsToldAndTheColourIsNotTaken) {
+    Database holder("profile roles holder");
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path())) << qPrintable(holder.LastError());
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        DesignerSession session{CalcContext()};
+        WDPosition& p = session.EditedPosition();
+        MakeWindow(p);
+        TF_SelProfColor d;
+        d.Session = &session;
+        d.show();
+        const int plus = RowOf(d, "K50-102");
+        ASSERT_GE(plus, 0);
+        dialogs.Clear();
+        const QString reason = test::RunRefused(state.ADOConnection2, holder, false, "Series_Profiles", QString(),
+                                                [&] { d.ChooseColour(plus, "int#ext"); });
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "Series_Profiles", reason);
+        EXPECT_EQ(d.sg->item(plus, 1)->text(), "white");
+        EXPECT_TRUE(d.ChangedRows.empty());
+        d.Button1Click();
+        EXPECT_EQ(d.Accepted, 0);
+        EXPECT_EQ(p.RowProfiles.Color[0], "white");
+        EXPECT_EQ(p.RowProfiles.Color[1], "white");
+    });
 }
 
 // The item window as the main window keeps it.

@@ -21,6 +21,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/Immutable.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -675,6 +676,31 @@ TEST_F(PositionStore, ChangeLogLinesOfASaveWaitForItsCommit) {
     // Without a list the save logs nothing.
     ASSERT_TRUE(p.Save(settings, Here()));
     EXPECT_FALSE(QFileInfo::exists(state.UpdateLogPath));
+}
+
+// A position read from its tables, whose grid or field rows fail part-way,
+// is no smaller position: not loaded, and told once in the user's language
+// as a table that could not be read.
+TEST_F(PositionStore, RowsThatFailPartWayAreToldAndLoadNothing) {
+    WDPosition p = Window("W2");
+    AddField(p, 0, "HW-50");
+    AddField(p, 0, "HW-50");
+    ASSERT_TRUE(p.Save(db(), Here()));
+    ASSERT_TRUE(QFile::remove(PrjPath(p.POS_NAME)));
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const QString table : {"WD_Lines", "WD_Corners", "WD_Fields"}) {
+            SCOPED_TRACE(testing::Message() << qPrintable(table) << ", language " << lang);
+            ASSERT_GE(RowsOf(table, p.POS_NR), 2);
+            test::ReadFailingPartWay failing(db(), table,
+                                             test::AfterTheFirstRowWhere(table, QStringLiteral("POS_NR = %1").arg(p.POS_NR)));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(db().LastError());
+            dialogs.Clear();
+            WDPosition q;
+            EXPECT_FALSE(q.Load(p.POS_NR, state.PositionFilesFolder(), p.POS_NAME, db()));
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, table,
+                                          test::ReadFailingPartWay::Reason());
+        }
+    });
 }
 
 TEST_F(PositionStore, LayerRowsAreReadByTheirLayerAndTableNamesAreChecked) {

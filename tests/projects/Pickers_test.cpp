@@ -23,6 +23,9 @@
 #include "designer/engine/GridEditor.h"
 #include "designer/engine/GridStructures.h"
 #include "projects/engine/PreDefStructures.h"
+#include "app/engine/Messages.h"
+#include "platform/Database.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -462,6 +465,49 @@ TEST_F(StructurePicker, MissingPreviewIsDrawnAndSaved) {
     EXPECT_GT(qGreen(shown.pixel(50, 50)), 200);
     EXPECT_LT(qRed(shown.pixel(50, 50)), 60);
     f.close();
+}
+
+// Structures that cannot be read are no missing structures: the list, or a
+// structure's segments failing part-way, told once a showing in the user's
+// language; a structure not read whole shows no picture and none is kept.
+TEST_F(StructurePicker, StructuresThatCannotBeReadAreToldOnceAndDrawNothing) {
+    Store(3);  // IDs 10, 11, 12
+    dir.MakeSettingsDb(QStringLiteral("texts.mdb"), true);
+    Database texts(QStringLiteral("texts"));
+    ASSERT_TRUE(texts.Open(dir.File(QStringLiteral("texts.mdb"))));
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path()));
+    struct Case {
+        const char* what;
+        bool partWay;
+        QString table, failsAt;
+        QStringList captions;  // the structures listed
+        QList<int> drawn;      // the IDs whose pictures show
+    };
+    const QList<Case> cases{
+        {"the list held", false, "WDStructures", QString(), {}, {}},
+        {"the list part-way", true, "WDStructures", "ID = 11", {}, {}},
+        {"two structures' segments part-way", true, "WDS_Lines",
+         test::AfterTheFirstRowWhere("WDS_Lines", "POS_NR IN (11, 12)"), {"10", "11", "12"}, {10}},
+    };
+    test::InEachLanguage(texts, [&](int lang) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            for (const int id : {10, 11, 12}) QFile::remove(StructurePicturePath(state.AppDir, id));
+            dialogs.Clear();
+            TF_SelectStruct f;
+            const QString reason =
+                test::RunRefused(state.ADOConnection2, holder, c.partWay, c.table, c.failsAt, [&] { f.show(); });
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, c.table, reason);
+            EXPECT_EQ(Captions(f), c.captions);
+            for (const int id : {10, 11, 12}) {
+                const bool drawn = c.drawn.contains(id);
+                EXPECT_EQ(QFile::exists(StructurePicturePath(state.AppDir, id)), drawn) << id;
+                if (c.captions.size() == 3) EXPECT_EQ(f.Images[size_t(id - 10)]->isVisibleTo(&f), drawn) << id;
+            }
+            f.close();
+        }
+    });
 }
 
 // The library's series are one series whatever their letter case: listed

@@ -2,17 +2,24 @@
 
 #include <QSqlQuery>
 
+#include "app/engine/CatalogLookups.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
-std::optional<QString> SeriesProfileTypeCode(Database& settings, const QString& prof, const QString& series) {
-    if (!settings.IsConnected()) return std::nullopt;
+std::optional<QString> SeriesProfileTypeCode(Database& settings, const QString& prof, const QString& series,
+                                             MessageSink& messages) {
+    if (!settings.IsConnected()) return QString();
     QSqlQuery q = settings.Query(QStringLiteral("SELECT TypeCode FROM Series_Profiles WHERE Prof_Nr = ? "
                                                 "AND (Series = ? OR Series = 'all') ORDER BY rowid"),
                                  {prof, series});
-    if (!q.isActive() || !q.next()) return std::nullopt;
-    return q.value(0).toString();
+    if (q.next()) return q.value(0).toString();
+    if (settings.ReadFailed(q)) {
+        messages.Message(TableNotRead(QStringLiteral("Series_Profiles"), settings.LastError()), MsgIcon::Error);
+        return std::nullopt;
+    }
+    return QString();
 }
 
 }  // namespace kesto

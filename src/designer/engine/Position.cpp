@@ -24,7 +24,7 @@ int32_t PositionFillColour(const WDPosition& p) {
 }
 
 DrawingInputs ReadDrawingInputs(WDPosition& p, int32_t layer, const CalcContext& context) {
-    SettleOneFaceColours(p, layer, context.Settings);
+    SettleOneFaceColours(p, layer, context.Settings, context.Sink());
     DrawingInputs in;
     if (HasApp()) in.DesignerBackground = int32_t(App().ImageBackground & 0xFFFFFF);
     in.Nested = ReadNestedPositions(p, context);

@@ -29,6 +29,7 @@ namespace kesto {
 class Canvas;
 class Database;
 class DxfSections;
+class MessageSink;
 
 // What the caller reads for a drawing before the paint.
 struct DrawingInputs {
@@ -55,7 +56,9 @@ DrawingInputs ProgramDrawingInputs(WDPosition& p, int32_t layer = -1);
 // begins with "+" (or "-") becomes B (or A) for good, so that the drawing, the
 // calculation and the saved position keep that one face's colour. Every other
 // colour stays. A position of no size has no bars and keeps its colours.
-void SettleOneFaceColours(WDPosition& p, int32_t layer, Database* settings);
+// When Series_Profiles cannot be read (told to `messages`), no colour is
+// settled from a type code it could not read.
+void SettleOneFaceColours(WDPosition& p, int32_t layer, Database* settings, MessageSink& messages);
 
 class PositionDrawing {
 public:

@@ -100,30 +100,40 @@ void ForEachBar(const PositionDrawing& d, const GridLines& lines, Paint paint) {
 
 }  // namespace
 
-void SettleOneFaceColours(WDPosition& p, int32_t layer, Database* settings) {
+void SettleOneFaceColours(WDPosition& p, int32_t layer, Database* settings, MessageSink& messages) {
     if (!settings || !settings->IsConnected() || !HasDrawableSize(p)) return;
     DrawingLayout grid;
     grid.Layer = layer;
     // The profiles' type codes, each asked once.
     QHash<QString, QString> types;
+    // Series_Profiles could not be read (told once): no bar is settled from then on.
+    bool notRead = false;
     struct Settler {
         WDPosition& p;
         Database& db;
         QHash<QString, QString>& types;
+        MessageSink& messages;
+        bool& notRead;
         void Line(const GridLine&) {}
         void Bar(const GridLine&, bool, const BarEntry<ProfList>& e, const QString& prof, const QString& col) {
             const qsizetype hash = col.indexOf(QLatin1Char('#'));
-            if (hash < 0 || !e.list) return;
+            if (hash < 0 || !e.list || notRead) return;
             auto it = types.constFind(prof);
-            if (it == types.constEnd())
-                it = types.insert(prof, SeriesProfileTypeCode(db, prof, p.POS_SERIES).value_or(QString()));
+            if (it == types.constEnd()) {
+                const std::optional<QString> read = SeriesProfileTypeCode(db, prof, p.POS_SERIES, messages);
+                if (!read) {
+                    notRead = true;
+                    return;
+                }
+                it = types.insert(prof, *read);
+            }
             const QString& type = *it;
             if (type.isEmpty() || (type.front() != QLatin1Char('+') && type.front() != QLatin1Char('-'))) return;
             e.list->Color[e.index] = type.front() == QLatin1Char('+') ? col.mid(hash + 1) : col.left(hash);
         }
     };
     // The main grid's bars, then a defined layer's, as the drawing paints them.
-    ForEachBarEntry(p, grid, p.Lines, Settler{p, *settings, types});
+    ForEachBarEntry(p, grid, p.Lines, Settler{p, *settings, types, messages, notRead});
     const Layer* current = CurrentLayerOf(std::as_const(p), grid);
     if (current && current->struct_defined) {
         // The layer's segments lie where the main grid's of the same number do.
@@ -137,7 +147,7 @@ void SettleOneFaceColours(WDPosition& p, int32_t layer, Database* settings) {
             l.STARTPOINTY = g.STARTPOINTY;
             l.ENDPOINTY = g.ENDPOINTY;
         }
-        ForEachBarEntry(p, grid, lines, Settler{p, *settings, types});
+        ForEachBarEntry(p, grid, lines, Settler{p, *settings, types, messages, notRead});
     }
 }
 

@@ -160,29 +160,38 @@ std::optional<double> DefaultManufacturingTime(WDPosition& p, const CalcContext&
     return RoundTo2(t2 + *items);
 }
 
-QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall) {
+std::optional<QList<SeriesEntry>> SeriesChoices(Database& settings, bool curtainWall, MessageSink& messages) {
     QList<SeriesEntry> entries;
     QSqlQuery q = settings.Query(QStringLiteral("SELECT DISTINCT seria, descriere FROM Serii WHERE tip=? OR tip=0 "
                                                 "ORDER BY seria"),
                                  {curtainWall ? 2 : 1});
     while (q.next())
         entries.append({q.value(0).toString(), q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString()});
+    if (settings.ReadFailed(q)) {
+        messages.Message(TableNotRead(QStringLiteral("Serii"), settings.LastError()), MsgIcon::Error);
+        return std::nullopt;
+    }
     return entries;
 }
 
-QList<SeriesEntry> SeriesChoicesKeeping(Database& settings, bool curtainWall, const QString& own) {
-    QList<SeriesEntry> entries = SeriesChoices(settings, curtainWall);
-    if (own.isEmpty()) return entries;
+std::optional<QList<SeriesEntry>> SeriesChoicesKeeping(Database& settings, bool curtainWall, const QString& own,
+                                                       MessageSink& messages) {
+    std::optional<QList<SeriesEntry>> entries = SeriesChoices(settings, curtainWall, messages);
+    if (!entries || own.isEmpty()) return entries;
     // The catalog's code stands for the position's one in other letters.
-    for (const SeriesEntry& e : entries)
+    for (const SeriesEntry& e : *entries)
         if (SameNameOrCode(e.Code, own)) return entries;
     QString text = own;
     QSqlQuery q = settings.Query(QStringLiteral("SELECT descriere FROM Serii WHERE seria=?"), {own});
     if (q.next()) text += QStringLiteral(" - ") + q.value(0).toString();
+    if (settings.ReadFailed(q)) {
+        messages.Message(TableNotRead(QStringLiteral("Serii"), settings.LastError()), MsgIcon::Error);
+        return std::nullopt;
+    }
     // In its place by code, as the list is ordered.
     qsizetype at = 0;
-    while (at < entries.size() && QString::compare(entries[at].Code, own, Qt::CaseInsensitive) < 0) ++at;
-    entries.insert(at, {own, text});
+    while (at < entries->size() && QString::compare((*entries)[at].Code, own, Qt::CaseInsensitive) < 0) ++at;
+    entries->insert(at, {own, text});
     return entries;
 }
 

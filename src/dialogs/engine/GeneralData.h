@@ -50,13 +50,17 @@ struct SeriesEntry {
     QString Code;
     QString Text;  // code " - " description
 };
-// The series a position of its kind may take (window/door or curtain wall).
-QList<SeriesEntry> SeriesChoices(Database& settings, bool curtainWall);
+// The series a position of its kind may take (window/door or curtain wall);
+// nothing when Serii cannot be read whole (told to `messages`), never a list
+// cut short.
+std::optional<QList<SeriesEntry>> SeriesChoices(Database& settings, bool curtainWall, MessageSink& messages);
 // The same, and the position's own series `own` where they do not offer it
 // (a series of the other kind, or one no longer in the catalog): the dialog
 // shows what is stored and never empties it on its own. A series whose code
-// differs from `own` only in letter case or end blanks offers it.
-QList<SeriesEntry> SeriesChoicesKeeping(Database& settings, bool curtainWall, const QString& own);
+// differs from `own` only in letter case or end blanks offers it. Nothing
+// when Serii cannot be read (told to `messages`).
+std::optional<QList<SeriesEntry>> SeriesChoicesKeeping(Database& settings, bool curtainWall, const QString& own,
+                                                       MessageSink& messages);
 
 // What the dialog's boxes hold when Save is pressed.
 struct GeneralDataInput {

@@ -1,11 +1,9 @@
 #include "dialogs/engine/ProfileColours.h"
 
-#include <QSqlQuery>
 #include <algorithm>
 
 #include "model/Helpers.h"
 #include "model/Structures.h"
-#include "platform/Database.h"
 
 namespace kesto {
 
@@ -117,13 +115,6 @@ QString ReduceTwoSidedColour(const QString& chosen, const QString& typeCode) {
     if (typeCode.startsWith(QLatin1Char('+'))) return chosen.mid(hash + 1);
     if (typeCode.startsWith(QLatin1Char('-'))) return chosen.left(hash);
     return chosen;
-}
-
-QString ProfileTypeCode(Database& settings, const QString& profile, const QString& series) {
-    QSqlQuery q = settings.Query(
-        QStringLiteral("SELECT TypeCode FROM Series_Profiles WHERE Prof_Nr = ? AND (Series = ? OR Series = 'all')"),
-        {profile, series});
-    return q.isActive() && q.next() ? q.value(0).toString() : QString();
 }
 
 void ApplyRowColour(WDPosition& p, const ProfColors& row, const QString& colour) {

@@ -14,7 +14,6 @@
 
 namespace kesto {
 
-class Database;
 class WDPosition;
 
 // Where an entry lives (list entry or field slot in ProfColors::Indexes).
@@ -56,11 +55,8 @@ std::pair<QString, QString> BeadColourParts(const QString& beadColour, const QSt
 // A chosen "interior#exterior" colour as a profile of role code `typeCode`
 // takes it: a code beginning with "+" keeps the exterior colour, one beginning
 // with "-" the interior colour; any other colour or role keeps the whole text.
+// The role code is the profile's in its series (SeriesProfileTypeCode).
 QString ReduceTwoSidedColour(const QString& chosen, const QString& typeCode);
-
-// The role code of `profile` in `series` (or series "all"); empty when it has
-// no row there.
-QString ProfileTypeCode(Database& settings, const QString& profile, const QString& series);
 
 // Writes `colour` into every place `row` stands for. A bead part keeps the
 // other part's colour that the field holds at that moment.

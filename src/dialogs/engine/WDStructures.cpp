@@ -4,17 +4,24 @@
 #include <QVariant>
 #include <memory>
 
+#include "app/engine/CatalogLookups.h"
+#include "model/StoreMessages.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
-bool LoadWDStructures(WDPosition& position, int32_t id, Database& settings) {
+std::optional<bool> LoadWDStructures(WDPosition& position, int32_t id, Database& settings, MessageSink& messages) {
     int32_t nrLines = 0, nrCorners = 0, nrCols = 0, nrRows = 0;
     {
         QSqlQuery q = settings.Query(
             QStringLiteral("SELECT NRLINES, NRCORNERS, NRCOLS, NRROWS FROM WDStructures WHERE ID = ?"), {id});
-        if (!q.next()) return false;
+        if (!q.next()) {
+            if (!settings.ReadFailed(q)) return false;
+            messages.Message(TableNotRead(QStringLiteral("WDStructures"), settings.LastError()), MsgIcon::Error);
+            return std::nullopt;
+        }
         nrLines = q.value(0).toInt();
         nrCorners = q.value(1).toInt();
         nrCols = q.value(2).toInt();
@@ -25,9 +32,13 @@ bool LoadWDStructures(WDPosition& position, int32_t id, Database& settings) {
         return false;
     auto lines = std::make_unique<GridLines>();
     auto corners = std::make_unique<GridCorners>();
-    if (!WDPosition::LoadGridLines(*lines, QStringLiteral("WDS_Lines"), id, -1, settings) ||
-        !WDPosition::LoadGridCorners(*corners, QStringLiteral("WDS_Corners"), id, -1, settings))
-        return false;
+    {
+        // The row routines tell why their rows could not be read.
+        StoreMessagesTo toMessages(&messages);
+        if (!WDPosition::LoadGridLines(*lines, QStringLiteral("WDS_Lines"), id, -1, settings) ||
+            !WDPosition::LoadGridCorners(*corners, QStringLiteral("WDS_Corners"), id, -1, settings))
+            return std::nullopt;
+    }
     lines->NRLINES = nrLines;
     corners->NRCORNERS = nrCorners;
     position.Lines = *lines;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/FileCause.h"
 #include "platform/MessageSink.h"
 #include "app/widgets/FormRegistry.h"
@@ -24,6 +25,7 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/FormMessages.h"
 
 namespace kesto {
 
@@ -34,10 +36,10 @@ namespace {
 // The preview of a structure drawn from its grid: the structure loaded into a
 // new position and drawn as the designer draws one, without the dimension
 // strip the drawing keeps at its right. A null image when the structure cannot
-// be loaded.
-QImage DrawStructurePreview(int32_t id, Database& settings, QSize size) {
+// be loaded (a read that failed told to `messages`).
+QImage DrawStructurePreview(int32_t id, Database& settings, QSize size, MessageSink& messages) {
     auto position = std::make_unique<WDPosition>();
-    if (!LoadWDStructures(*position, id, settings)) return {};
+    if (LoadWDStructures(*position, id, settings, messages) != true) return {};
     // The drawing leaves a strip of 50 pixels on the right for the dimensions.
     QImage picture(size.width() + 50, size.height(), QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -92,9 +94,16 @@ TF_SelectStruct::TF_SelectStruct(QWidget* parent) : PagingPicker(8, parent) {
 void TF_SelectStruct::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Ids.clear();
+    NotReadTold = false;
     if (HasApp()) {
-        QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));
+        Database& settings = App().ADOConnection2;
+        QSqlQuery q = settings.Query(QStringLiteral("SELECT ID FROM WDStructures ORDER BY ID"));
         while (q.isActive() && q.next()) Ids << q.value(0).toInt();
+        // A list that cannot be read whole shows no structure, and says so.
+        if (settings.ReadFailed(q)) {
+            Ids.clear();
+            TellNotRead(TableNotRead(QStringLiteral("WDStructures"), settings.LastError()));
+        }
     }
     Pages.Reset(int(Ids.size()));
     Selection = -1;
@@ -118,7 +127,9 @@ void TF_SelectStruct::ShowPage() {
         QImage picture = QImageReader(path, "jpg").read();
         if (picture.isNull() && HasApp()) {
             // A missing preview is drawn from the structure and kept for the next showing.
-            picture = DrawStructurePreview(id, App().ADOConnection2, Images[size_t(slot)]->size());
+            CollectedMessages notRead;
+            picture = DrawStructurePreview(id, App().ADOConnection2, Images[size_t(slot)]->size(), notRead);
+            if (!notRead.Texts.isEmpty()) TellNotRead(notRead.Texts.front());
             if (!picture.isNull()) {
                 // Only a copy kept to be quicker: one that cannot be written
                 // is drawn again next time, and no part of it is left.
@@ -131,6 +142,12 @@ void TF_SelectStruct::ShowPage() {
         Images[size_t(slot)]->setPixmap(QPixmap::fromImage(picture));
         Images[size_t(slot)]->show();
     }
+}
+
+void TF_SelectStruct::TellNotRead(const QString& text) {
+    if (NotReadTold) return;
+    NotReadTold = true;
+    FormMessageSink(this).Message(text, MsgIcon::Error);
 }
 
 void TF_SelectStruct::LabelClick(int slot) {

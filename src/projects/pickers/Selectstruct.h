@@ -23,6 +23,8 @@ public:
     // Cancel, Escape or the close box -1.
     int Selection = -1;
     QList<int> Ids;  // the structures' IDs, by index
+    // Whether a read that failed was told during this showing: it is told once.
+    bool NotReadTold = false;
 
     QPushButton *MyButton3 = nullptr, *MyButton4 = nullptr;
     std::array<QLabel*, 8> Images{};
@@ -36,6 +38,8 @@ public:
     void reject() override;
 
 protected:
+    // Tells `text`, a read that failed, unless one was told in this showing.
+    void TellNotRead(const QString& text);
     void showEvent(QShowEvent* e) override;
     void SlotDoubleClick(int slot) override;
 };

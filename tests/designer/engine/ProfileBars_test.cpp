@@ -8,6 +8,8 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -154,6 +156,7 @@ protected:
 
 TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
     DrawingLayout layout;
+    CollectedMessages told;
     struct Case {
         QString prof;
         int32_t normal, mirrored;
@@ -176,7 +179,7 @@ TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
             QImage pic = Picture();
             Canvas c(pic);
             // The one-face colours are settled before the paint.
-            SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2);
+            SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2, told);
             PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
             EXPECT_EQ(c.Pixel(70, 20), side ? k.normal : k.mirrored) << int(side);
             EXPECT_EQ(p.RowProfiles.Color[0], k.stored);
@@ -187,6 +190,35 @@ TEST_F(TwoColourTest, TypeCodeChoosesOneFaceForGood) {
             EXPECT_EQ(c.Pixel(x, 20), side ? k.normal : k.mirrored);
         }
     }
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
+}
+
+// Type codes that cannot be read (the catalog held by another connection)
+// settle no colour: told once, in the user's language, and every two-sided
+// bar keeps both faces.
+TEST_F(TwoColourTest, TypeCodesThatCannotBeReadAreToldAndSettleNothing) {
+    DrawingLayout layout;
+    folder.MakeSettingsDb(QStringLiteral("texts.mdb"), true);
+    Database texts(QStringLiteral("texts"));
+    ASSERT_TRUE(texts.Open(folder.File("texts.mdb")));
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path()));
+    test::InEachLanguage(texts, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        WDPosition p;
+        MakeDrawGrid(p, 2, 2, QStringLiteral("RED#GRN"), QStringLiteral("WHT#BLK"), QStringLiteral("P+"));
+        p.ColumnProfiles.Prof_nr[0] = p.ColumnProfiles.Prof_nr[1] = QStringLiteral("P-");
+        p.POS_SERIES = QStringLiteral("K50");
+        CollectedMessages told;
+        const QString reason =
+            test::RunRefused(state.ADOConnection2, holder, false, QStringLiteral("Series_Profiles"), QString(),
+                             [&] { SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2, told); });
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(p.RowProfiles.Color[i], QStringLiteral("RED#GRN")) << i;
+            EXPECT_EQ(p.ColumnProfiles.Color[i], QStringLiteral("WHT#BLK")) << i;
+        }
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, QStringLiteral("Series_Profiles"), reason);
+    });
 }
 
 TEST_F(TwoColourTest, WithoutSettingsDatabaseTheViewSideDecides) {
@@ -196,11 +228,13 @@ TEST_F(TwoColourTest, WithoutSettingsDatabaseTheViewSideDecides) {
     MakeDrawGrid(p, 2, 2, QStringLiteral("RED#GRN"), QStringLiteral("WHT"), QStringLiteral("P+"));
     p.POS_SERIES = QStringLiteral("K50");
     Canvas c(img);
-    SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2);
+    CollectedMessages told;
+    SettleOneFaceColours(p, layout.Layer, &state.ADOConnection2, told);
     PositionDrawing(p, layout, c).DrawGridProfiles(kX0, kY0, kX1, kY1);
     EXPECT_EQ(c.Pixel(70, 20), kRed);
     EXPECT_EQ(p.RowProfiles.Color[0], QStringLiteral("RED#GRN"));
     // Nor without a connection at all.
-    SettleOneFaceColours(p, layout.Layer, nullptr);
+    SettleOneFaceColours(p, layout.Layer, nullptr, told);
     EXPECT_EQ(p.RowProfiles.Color[0], QStringLiteral("RED#GRN"));
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
 }

@@ -113,9 +113,14 @@ TEST_F(GeneralData, EveryBoxIsCheckedBeforeAnythingIsStored) {
 
 TEST_F(GeneralData, SeriesByKindWithTheirWholeCodesAndTheCostMode) {
     ASSERT_TRUE(settings.Exec("INSERT INTO Serii (Seria, Descriere, tip) VALUES ('A-B', 'Hyphenated', 0)"));
-    QStringList windows, walls;
-    for (const SeriesEntry& e : SeriesChoices(settings, false)) windows << e.Code;
-    for (const SeriesEntry& e : SeriesChoices(settings, true)) walls << e.Code;
+    const auto codes = [](const std::optional<QList<SeriesEntry>>& entries) {
+        QStringList out;
+        EXPECT_TRUE(entries.has_value());
+        for (const SeriesEntry& e : entries.value_or(QList<SeriesEntry>())) out << e.Code;
+        return out;
+    };
+    const QStringList windows = codes(SeriesChoices(settings, false, messages));
+    const QStringList walls = codes(SeriesChoices(settings, true, messages));
     EXPECT_TRUE(windows.contains("K50"));
     EXPECT_FALSE(windows.contains("C50"));
     EXPECT_TRUE(walls.contains("C50"));
@@ -123,13 +128,9 @@ TEST_F(GeneralData, SeriesByKindWithTheirWholeCodesAndTheCostMode) {
     EXPECT_TRUE(walls.contains("A-B"));
 
     // The position's code in other letters or with end blanks is the catalog's.
-    for (const char* own : {"k50", " K50 ", "K50"}) {
-        QStringList codes;
-        for (const SeriesEntry& e : SeriesChoicesKeeping(settings, false, own)) codes << e.Code;
-        EXPECT_EQ(codes, windows) << own;
-    }
-    QStringList kept;
-    for (const SeriesEntry& e : SeriesChoicesKeeping(settings, false, "c50")) kept << e.Code;
+    for (const char* own : {"k50", " K50 ", "K50"})
+        EXPECT_EQ(codes(SeriesChoicesKeeping(settings, false, own, messages)), windows) << own;
+    const QStringList kept = codes(SeriesChoicesKeeping(settings, false, "c50", messages));
     EXPECT_EQ(kept.size(), windows.size() + 1) << "a series of the other kind is still kept";
 
     ASSERT_TRUE(projects.Exec("UPDATE PROJ_PREFERENCES SET PP_COST_EXEC=3 WHERE PG_NR=1"));
@@ -149,6 +150,25 @@ TEST_F(GeneralData, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
          [&](MessageSink& m) { return CostExecMode(projects, 1, m).has_value(); }},
         {"items' minutes", &settings, "ITEMS",
          [&](MessageSink& m) { return ItemOperationMinutes(list, settings, true, m).has_value(); }},
+        {"series", &settings, "Serii", [&](MessageSink& m) { return SeriesChoices(settings, false, m).has_value(); }},
+        {"series keeping the position's", &settings, "Serii",
+         [&](MessageSink& m) { return SeriesChoicesKeeping(settings, false, "C50", m).has_value(); }},
+    });
+}
+
+// The series list failing part-way is no shorter list: nothing is offered,
+// and the failure is told, whether or not the position's series was read.
+TEST_F(GeneralData, ASeriesListThatFailsPartWayIsToldAndOffersNothing) {
+    ASSERT_TRUE(settings.Exec("INSERT INTO Serii (Seria, Descriere, tip) VALUES ('ZZ1', 'Last', 0)"));
+    test::InEachLanguage(settings, [&](int lang) {
+        for (const char* own : {"", "K50", "C50"}) {
+            SCOPED_TRACE(testing::Message() << "own \"" << own << "\", language " << lang);
+            test::ReadFailingPartWay failing(settings, "Serii", "seria = 'ZZ1'");
+            ASSERT_TRUE(failing.Ok()) << qPrintable(settings.LastError());
+            CollectedMessages told;
+            EXPECT_FALSE(SeriesChoicesKeeping(settings, false, own, told).has_value());
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "Serii", test::ReadFailingPartWay::Reason());
+        }
     });
 }
 

@@ -2,8 +2,11 @@
 // positions made here; the role code of a profile on the demo catalog.
 #include <gtest/gtest.h>
 
+#include "app/engine/SeriesProfiles.h"
 #include "dialogs/engine/ProfileColours.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -186,11 +189,27 @@ TEST(ProfileColours, MainProfilesNeeded) {
 using ProfileTypeCodes = test::DemoStateFixture;
 
 TEST_F(ProfileTypeCodes, OfTheSeriesOrAll) {
-    EXPECT_EQ(ProfileTypeCode(state.ADOConnection2, "K50-102", "K50"), "+01");
-    EXPECT_EQ(ProfileTypeCode(state.ADOConnection2, "k50-102", "K50"), "+01");
-    EXPECT_EQ(ProfileTypeCode(state.ADOConnection2, "K50-302", "K50"), "07");  // series 'all'
-    EXPECT_EQ(ProfileTypeCode(state.ADOConnection2, "K50-102", "OTHER"), "");
-    EXPECT_EQ(ProfileTypeCode(state.ADOConnection2, "K50-10_", "K50"), "");  // no pattern
+    CollectedMessages told;
+    const auto code = [&](const char* prof, const char* series) {
+        return SeriesProfileTypeCode(state.ADOConnection2, prof, series, told);
+    };
+    EXPECT_EQ(code("K50-102", "K50"), "+01");
+    EXPECT_EQ(code("k50-102", "K50"), "+01");
+    EXPECT_EQ(code("K50-302", "K50"), "07");  // series 'all'
+    EXPECT_EQ(code("K50-102", "OTHER"), "");    // no row: a real answer, told nothing
+    EXPECT_EQ(code("K50-10_", "K50"), "");      // no pattern
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
+}
+
+// A role that cannot be read is told as a read that failed, never taken for
+// a profile without one (which would keep the wrong faces of a colour).
+TEST_F(ProfileTypeCodes, ARoleThatCannotBeReadIsToldAsSuch) {
+    const auto kept = MessageTable;
+    test::ExpectEachRefusedReadIsTold(state.ADOConnection2, {
+        {"type code", &state.ADOConnection2, "Series_Profiles",
+         [&](MessageSink& m) { return SeriesProfileTypeCode(state.ADOConnection2, "K50-102", "K50", m).has_value(); }},
+    });
+    MessageTable = kept;
 }
 
 }  // namespace
