@@ -40,6 +40,17 @@ void MakeWindow(WDPosition& p) {
     }
 }
 
+// The dialog shown over a window of its own session.
+struct ShownDialog {
+    DesignerSession session{CalcContext()};
+    TF_SelProfColor d;
+    ShownDialog() {
+        MakeWindow(session.EditedPosition());
+        d.Session = &session;
+        d.show();
+    }
+};
+
 int RowOf(const TF_SelProfColor& d, const QString& code) {
     for (int r = 0; r < d.sg->rowCount(); ++r)
         if (d.sg->item(r, 0)->text() == code) return r;
@@ -47,12 +58,9 @@ int RowOf(const TF_SelProfColor& d, const QString& code) {
 }
 
 TEST_F(ProfColourDialog, TwoSidedColoursFollowTheRoleCode) {
-    DesignerSession session{CalcContext()};
-    WDPosition& p = session.EditedPosition();
-    MakeWindow(p);
-    TF_SelProfColor d;
-    d.Session = &session;
-    d.show();
+    ShownDialog shown;
+    WDPosition& p = shown.session.EditedPosition();
+    TF_SelProfColor& d = shown.d;
     ASSERT_EQ(d.sg->rowCount(), 2);
     EXPECT_EQ(d.sg->horizontalHeaderItem(0)->text(), GetMessage(95));
     EXPECT_EQ(d.sg->horizontalHeaderItem(1)->text(), GetMessage(102));
@@ -108,12 +116,9 @@ TEST_F(ProfColourDialog, ARoleThatCannotBeReadIsToldAndTheColourIsNotTaken) {
     ASSERT_TRUE(holder.Open(state.ADOConnection2.Path())) << qPrintable(holder.LastError());
     test::InEachLanguage(state.ADOConnection2, [&](int lang) {
         SCOPED_TRACE(testing::Message() << "language " << lang);
-        DesignerSession session{CalcContext()};
-        WDPosition& p = session.EditedPosition();
-        MakeWindow(p);
-        TF_SelProfColor d;
-        d.Session = &session;
-        d.show();
+        ShownDialog shown;
+        WDPosition& p = shown.session.EditedPosition();
+        TF_SelProfColor& d = shown.d;
         const int plus = RowOf(d, "K50-102");
         ASSERT_GE(plus, 0);
         dialogs.Clear();
