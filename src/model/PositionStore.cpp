@@ -210,6 +210,8 @@ bool LoadRows(const StoredRecord<R>& rec, const QString& t, int capacity, int32_
         ReadStoredRow(rec, q, 1, r);
         put(i, std::move(r));
     }
+    // A read that stops part-way leaves the position without some of its rows.
+    if (connection.ReadFailed(q)) return ReadFailed(t, connection.LastError());
     return true;
 }
 
@@ -310,6 +312,7 @@ bool WDPosition::LoadFields(MyFields& fields, const QString& table, int32_t numb
         if (f.Layernr.isEmpty()) f.Layernr = QStringLiteral("0");
         f.ExpandedSetIndex = ExpandedSetIndexOf(f.Sets_nr);
     }
+    if (connection.ReadFailed(q)) return ReadFailed(t, connection.LastError());
     return true;
 }
 
@@ -769,6 +772,9 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
             numbers << nr;
             if (k == 0) childNames << q.value(1).toString();
         }
+        // Nested positions not read would be left without their holder.
+        if (connection.ReadFailed(q))
+            return NotDeleted(POS_NAME, TableNotRead(QStringLiteral("POSITIONS"), connection.LastError()));
     }
 
     // The files of exactly these positions.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NameLookup.h"
@@ -232,6 +233,14 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                                                   "ORDER BY POS_NR"),
                                    {src.Nr});
             while (q.next()) children.append({q.value(0).toInt(), Text(q.value(1))});
+            // Nested positions not read would be missing from the copy.
+            if (db.ReadFailed(q)) {
+                result.Failures.append(AsSentence(QStringLiteral("\"%1\" -> \"%2\": %3")
+                                                      .arg(pair.Source, pair.Target,
+                                                           AsCause(TableNotRead(QStringLiteral("POSITIONS"),
+                                                                                db.LastError())))));
+                continue;
+            }
         }
 
         // The pair lands whole or not at all: its rows in one transaction, its
