@@ -155,23 +155,29 @@ TEST_F(ClientReport, AmountsOfAPositionWorkedByHand) {
     EXPECT_EQ(table.Text(5, 1), "Float 4");
 }
 
-// The project's discounts that cannot be read are told as a read that
-// failed, once a report however many positions it prices, in the user's
-// language: never priced silently as if the project had no discount.
+// The project's discounts that cannot be read, at once or part-way, are
+// told as a read that failed, once a report however many positions it
+// prices, in the user's language: never priced silently as if the project
+// had no discount, or only some of its discounts.
 TEST_F(ClientReport, DiscountsThatCannotBeReadAreToldOnceAReport) {
     Discount("A", 10, 2);
+    Discount("A.B.C.D", 5, 2);
     Database holder("discounts holder");
     ASSERT_TRUE(holder.Open(state.ADOConnection1.Path()));
     test::InEachLanguage(state.ADOConnection2, [&](int lang) {
-        SCOPED_TRACE(testing::Message() << "language " << lang);
-        messages.Texts.clear();
-        ClientReportContext ctx = Context();
-        canvas.StartReport(5);
-        const QString reason = test::RunRefused(state.ADOConnection1, holder, false, "Discounts", QString(), [&] {
-            ReportClient(ctx, *p, QImage());
-            ReportClient(ctx, *p, QImage());
-        });
-        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Discounts", reason);
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << " in language " << lang);
+            messages.Texts.clear();
+            ClientReportContext ctx = Context();
+            canvas.StartReport(5);
+            const QString reason =
+                test::RunRefused(state.ADOConnection1, holder, partWay, "Discounts",
+                                 test::AfterTheFirstRowWhere("Discounts", "PG_nr = 7"), [&] {
+                                     ReportClient(ctx, *p, QImage());
+                                     ReportClient(ctx, *p, QImage());
+                                 });
+            test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Discounts", reason);
+        }
     });
 }
 
