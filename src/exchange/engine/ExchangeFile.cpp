@@ -173,7 +173,10 @@ bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, Messag
         out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                        q.value(4).toString()});
     // A list read part-way would offer some projects as all of them.
-    if (db.ReadFailed(q)) return Fail(messages, AsSentence(TableNotRead(QStringLiteral("PROJ_GENERAL"), db.LastError())));
+    if (db.ReadFailed(q)) {
+        out.clear();
+        return Fail(messages, AsSentence(TableNotRead(QStringLiteral("PROJ_GENERAL"), db.LastError())));
+    }
     return true;
 }
 

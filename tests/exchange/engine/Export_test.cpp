@@ -358,3 +358,25 @@ TEST_F(ExportTest, ARowReadThatFailsPartWayIsToldAndLeavesNoFile) {
         }
     });
 }
+
+// The projects offered for an export, read part-way, are told as a read that
+// failed: the list never offers some of the projects as all of them.
+TEST_F(ExportTest, AProjectListReadPartWayIsToldAndOffersNothing) {
+    ASSERT_GE(Count(projects, "SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR <> 0"), 2);
+    test::InEachLanguage(settings, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        std::vector<ProjectSummary> offered;
+        CollectedMessages listed;
+        {
+            test::ReadFailingPartWay failing(projects, "PROJ_GENERAL",
+                                             test::AfterTheFirstRowWhere("PROJ_GENERAL", "PG_NR <> 0"));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
+            EXPECT_FALSE(ReadProjectSummaries(projects, offered, listed));
+        }
+        EXPECT_TRUE(offered.empty());
+        test::ExpectToldOnceAsNotRead(listed.Texts, kMsgTableNotRead, "PROJ_GENERAL", test::ReadFailingPartWay::Reason());
+        CollectedMessages whole;
+        EXPECT_TRUE(ReadProjectSummaries(projects, offered, whole)) << qPrintable(whole.Texts.join('|'));
+        EXPECT_GE(offered.size(), 2u);
+    });
+}
