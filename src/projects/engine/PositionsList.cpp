@@ -42,7 +42,7 @@ const QString kCopyAddedMaterials = QStringLiteral(
 
 }  // namespace
 
-QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr) {
+QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, MessageSink& messages) {
     QList<PositionRow> rows;
     QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_NAME, POS_SURF, POS_SERIES, POS_DESIGN, "
                                                 "POS_PIECES, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
@@ -58,6 +58,12 @@ QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr) {
         r.Pieces = q.value(5).isNull() ? 1 : q.value(5).toInt();
         r.Type = q.value(6).toInt();
         rows.append(r);
+    }
+    // Some of the positions are never shown as all of them (a report of the
+    // list would leave the rest out).
+    if (projects.ReadFailed(q)) {
+        messages.Message(AsSentence(TableNotRead(QStringLiteral("POSITIONS"), projects.LastError())), MsgIcon::Error);
+        return {};
     }
     SortPositionRows(rows, QStringLiteral("POS_NAME ASC"));
     return rows;
