@@ -72,8 +72,9 @@ QString ConnectorCodeForCornerType(const QString& code, int32_t cornerType);
 
 // --- operation cost ---
 // The cost factor of operation `idOp`: the sum of the Cost of its OpCost rows
-// divided by 60; 0 when it has none or the table cannot be read.
-double GetOperationCost(Database& settings, int32_t idOp);
+// divided by 60; 0 when it has none, or when the table cannot be read (told
+// to `messages` then).
+double GetOperationCost(Database& settings, int32_t idOp, MessageSink& messages);
 // A time of hours and minutes times `factor`, the minutes carried into hours
 // while above 59: "3h 40min". Negative minutes are not carried.
 QString FormatHoursMinutes(int32_t hours, int32_t minutes, int32_t factor);

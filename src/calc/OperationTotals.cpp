@@ -5,21 +5,28 @@
 #include <set>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
-double GetOperationCost(Database& settings, int32_t idOp) {
+double GetOperationCost(Database& settings, int32_t idOp, MessageSink& messages) {
     QSqlQuery q = settings.Query(QStringLiteral("SELECT Cost FROM OpCost WHERE IdOp = ?"), {idOp});
-    if (!q.isActive()) return 0.0;
     double sum = 0.0;
     bool any = false;
     while (q.next()) {
         sum += q.value(0).toDouble();
         any = true;
+    }
+    // A cost not read is not a cost of nothing: the price would be too low.
+    if (settings.ReadFailed(q)) {
+        messages.Message(AsSentence(TableNotRead(QStringLiteral("OpCost"), settings.LastError())), MsgIcon::Error);
+        return 0.0;
     }
     return any ? sum * (1.0 / 60.0) : 0.0;
 }
@@ -88,7 +95,7 @@ double SumOperation2(const WDPosition& p, const CalcContext& context) { return S
 
 double SumOperation2Cost(const WDPosition& p, const CalcContext& context) {
     if (!context.DetailedOpCosts || !context.Settings) return SumOperation2(p, context);
-    return SumEnds(p, context.Settings, GetOperationCost(*context.Settings, 2));
+    return SumEnds(p, context.Settings, GetOperationCost(*context.Settings, 2, context.Sink()));
 }
 
 }  // namespace kesto

@@ -94,8 +94,7 @@ ExchangeChoice TF_ExpImp::Choice() const {
 void TF_ExpImp::BitBtn2Click() {
     const ExchangeChoice c = Choice();
     if ((c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) && c.langId < 0) return;
-    ExportCatalog(App().ADOConnection2, c, CsvDoc);
-    SaveExportAs(CsvDoc);
+    if (ExportCatalog(App().ADOConnection2, c, CsvDoc, DialogsSink())) SaveExportAs(CsvDoc);
     CsvDoc.Clear();
 }
 

@@ -337,8 +337,7 @@ void TF_TranslationEditor::MyButton3Click() {
 void TF_TranslationEditor::BitBtn2Click() {
     const int32_t source = SourceLanguage();
     if (source < 0 || !MayLeaveRow()) return;
-    ExportLanguageTexts(App().ADOConnection2, table_, source, CsvDoc);
-    SaveExportAs(CsvDoc);
+    if (ExportLanguageTexts(App().ADOConnection2, table_, source, CsvDoc, DialogsSink())) SaveExportAs(CsvDoc);
     CsvDoc.Clear();
     SetNoRowChosen(true);
 }

@@ -772,6 +772,9 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
             numbers << nr;
             if (k == 0) childNames << q.value(1).toString();
         }
+        // Nested positions not read would be left without their holder.
+        if (connection.ReadFailed(q))
+            return NotDeleted(POS_NAME, TableNotRead(QStringLiteral("POSITIONS"), connection.LastError()));
     }
 
     // The files of exactly these positions.

@@ -316,7 +316,7 @@ void TF_EditPositions::FormShow() {
     for (QLineEdit* ed : {Edit1, Edit2, Edit3}) ed->clear();
     // 4, 5. The positions by name, the one opened last selected.
     sortText_ = QStringLiteral("POS_NAME ASC");
-    rows_ = ListTopLevelPositions(s.ADOConnection1, s.CurrentProject);
+    rows_ = ListTopLevelPositions(s.ADOConnection1, s.CurrentProject, DialogsSink());
     Fill();
     SelectedPosNr = -1;
     if (!s.LastPositionNr.isEmpty()) {
@@ -390,7 +390,7 @@ void TF_EditPositions::SelectRowOf(int32_t posNr) {
 }
 
 void TF_EditPositions::Requery(int32_t posNr) {
-    rows_ = ListTopLevelPositions(App().ADOConnection1, App().CurrentProject);
+    rows_ = ListTopLevelPositions(App().ADOConnection1, App().CurrentProject, DialogsSink());
     SortPositionRows(rows_, sortText_);
     Fill();
     if (posNr >= 0) SelectRowOf(posNr);

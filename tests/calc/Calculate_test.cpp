@@ -484,7 +484,9 @@ TEST_F(Op2, CostedTotals) {
     state.DetailedOpCosts = true;
     EXPECT_DOUBLE_EQ(SumOperation2Cost(p, ProgramCalcContext()), 0.0);  // no OpCost row for operation 2
     ASSERT_TRUE(state.ADOConnection2.Exec("INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'a', 30), (2, 'b', 12), (3, 'c', 99)"));
-    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 2), 0.7);
+    CollectedMessages told;
+    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 2, told), 0.7);
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
     EXPECT_NEAR(SumOperation2Cost(p, ProgramCalcContext()), 8 * 0.7, 1e-12);
 }
 

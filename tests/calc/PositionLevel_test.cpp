@@ -753,6 +753,30 @@ TEST(WorkTime, HoursAndMinutesTexts) {
     for (const Case& c : cases) EXPECT_EQ(FormatHoursMinutes(c.h, c.m, c.factor), c.want) << c.h << " " << c.m;
 }
 
+// An operation's cost that cannot be read is told as a read that failed (the
+// text the message table gives), never taken as a cost of nothing: at once
+// (the database held by another connection) or part-way through its rows.
+TEST_F(PositionLevel, ACostThatCannotBeReadIsToldNotTakenAsNothing) {
+    MessageTable.push_back({kMsgTableNotRead, QStringLiteral("M6358 %1: %2")});
+    Database& settings = state.ADOConnection2;
+    ASSERT_TRUE(settings.Exec("INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (2, 'a', 30), (2, 'b', 12)"));
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "part-way" : "held");
+        CollectedMessages told;
+        double cost = -1;
+        const QString reason = test::RunRefused(settings, holder, partWay, "OpCost",
+                                                test::AfterTheFirstRowWhere("OpCost", "IdOp = 2"),
+                                                [&] { cost = GetOperationCost(settings, 2, told); });
+        EXPECT_DOUBLE_EQ(cost, 0.0);
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "OpCost", reason);
+    }
+    CollectedMessages told;
+    EXPECT_DOUBLE_EQ(GetOperationCost(settings, 2, told), 0.7);
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
+}
+
 TEST_F(PositionLevel, WorkTimeTotalAndOperationCost) {
     WDPosition w;
     auto times = [](float op1, float op2, float op3) {
@@ -783,8 +807,10 @@ TEST_F(PositionLevel, WorkTimeTotalAndOperationCost) {
 
     ASSERT_TRUE(state.ADOConnection2.Exec(
         "INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (3, 'Labour', 30), (3, 'Energy', 12)"));
-    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 3), 0.7);
-    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 4), 0.0);
+    CollectedMessages told;
+    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 3, told), 0.7);
+    EXPECT_DOUBLE_EQ(GetOperationCost(state.ADOConnection2, 4, told), 0.0);
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
 }
 
 }  // namespace

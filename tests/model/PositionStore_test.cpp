@@ -21,6 +21,8 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/Immutable.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
@@ -678,31 +680,6 @@ TEST_F(PositionStore, ChangeLogLinesOfASaveWaitForItsCommit) {
     EXPECT_FALSE(QFileInfo::exists(state.UpdateLogPath));
 }
 
-// A position read from its tables, whose grid or field rows fail part-way,
-// is no smaller position: not loaded, and told once in the user's language
-// as a table that could not be read.
-TEST_F(PositionStore, RowsThatFailPartWayAreToldAndLoadNothing) {
-    WDPosition p = Window("W2");
-    AddField(p, 0, "HW-50");
-    AddField(p, 0, "HW-50");
-    ASSERT_TRUE(p.Save(db(), Here()));
-    ASSERT_TRUE(QFile::remove(PrjPath(p.POS_NAME)));
-    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
-        for (const QString table : {"WD_Lines", "WD_Corners", "WD_Fields"}) {
-            SCOPED_TRACE(testing::Message() << qPrintable(table) << ", language " << lang);
-            ASSERT_GE(RowsOf(table, p.POS_NR), 2);
-            test::ReadFailingPartWay failing(db(), table,
-                                             test::AfterTheFirstRowWhere(table, QStringLiteral("POS_NR = %1").arg(p.POS_NR)));
-            ASSERT_TRUE(failing.Ok()) << qPrintable(db().LastError());
-            dialogs.Clear();
-            WDPosition q;
-            EXPECT_FALSE(q.Load(p.POS_NR, state.PositionFilesFolder(), p.POS_NAME, db()));
-            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, table,
-                                          test::ReadFailingPartWay::Reason());
-        }
-    });
-}
-
 TEST_F(PositionStore, LayerRowsAreReadByTheirLayerAndTableNamesAreChecked) {
     GridLines a, b;
     GridCorners ca, cb;
@@ -847,6 +824,57 @@ TEST_F(PositionStore, ADeleteThatCannotLandWholeChangesNothingAndIsToldOnce) {
 
 // A save or a load the database refuses, and counts a position cannot hold,
 // are told in the user's language: what was not stored or loaded, then why.
+// Rows that stop coming part-way are told as a read that failed, never taken
+// as all of them: no position is loaded with some of its rows (to be saved
+// over the rest), none deleted leaving some of its nested positions.
+TEST_F(PositionStore, RowsReadPartWayAreToldAndNeverTakenAsAllOfThem) {
+    WDPosition w = Window("W2");
+    ASSERT_TRUE(w.Save(db(), Here()));
+    state.ParentPositionName = "W2";
+    for (const char* name : {"A", "B"}) {
+        WDPosition c = Window(name);
+        c.Parent = w.POS_NR;
+        ASSERT_TRUE(c.Save(db(), Here()));
+    }
+    state.ParentPositionName.clear();
+    // Read from the tables: the file is out of the way.
+    ASSERT_TRUE(QFile::remove(PrjPath("W2")));
+    const QString mine = QStringLiteral("POS_NR = %1").arg(w.POS_NR);
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const QString table : {"WD_Lines", "WD_Corners", "WD_Fields"}) {
+            SCOPED_TRACE(testing::Message() << qPrintable(table) << " in language " << lang);
+            ASSERT_GE(RowsOf(table, w.POS_NR), 2);
+            test::ReadFailingPartWay failing(db(), table, test::AfterTheFirstRowWhere(table, mine));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(db().LastError());
+            CollectedMessages told;
+            WDPosition back;
+            EXPECT_FALSE(back.Load(w.POS_NR, Here().Folder, "W2", db(), &told));
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, table, test::ReadFailingPartWay::Reason());
+            // Loaded with no sink of its own, the same is told to the user.
+            dialogs.Clear();
+            EXPECT_FALSE(back.Load(w.POS_NR, state.PositionFilesFolder(), "W2", db()));
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, table,
+                                          test::ReadFailingPartWay::Reason());
+        }
+        SCOPED_TRACE(testing::Message() << "a delete in language " << lang);
+        const QStringList before = Dump();
+        CollectedMessages told;
+        {
+            const QString nested = QStringLiteral("Parent = %1").arg(w.POS_NR);
+            test::ReadFailingPartWay failing(db(), "POSITIONS", test::AfterTheFirstRowWhere("POSITIONS", nested));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(db().LastError());
+            EXPECT_FALSE(w.Delete(db(), Here(), nullptr, &told));
+        }
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+        const QString& text = told.Texts.front();
+        EXPECT_TRUE(text.startsWith(GetMessage(kMsgPositionNotDeleted).section("%2", 0, 0).arg("W2"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(AsCause(TableNotRead("POSITIONS", test::ReadFailingPartWay::Reason()))))
+            << qPrintable(text);
+        EXPECT_EQ(Dump(), before);
+        EXPECT_TRUE(QFileInfo::exists(PrjPath("W2_A")));
+    });
+}
+
 TEST_F(PositionStore, WhatTheTablesRefuseIsToldInTheUsersLanguage) {
     enum class Step { SaveRefused, LoadUnreadable, LoadTooLarge };
     const struct Case {

@@ -51,6 +51,7 @@
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
 #include "support/DesignerOnDemo.h"
+#include "support/RefusedReads.h"
 #include "support/Keyboard.h"
 #include "support/Poller.h"
 
@@ -132,13 +133,33 @@ protected:
 // --- without widgets ---
 
 TEST_F(PositionsList, TopLevelPositionsByNameWithoutNestedOnes) {
-    const QList<PositionRow> rows = ListTopLevelPositions(state.ADOConnection1, 1);
+    CollectedMessages told;
+    const QList<PositionRow> rows = ListTopLevelPositions(state.ADOConnection1, 1, told);
     EXPECT_EQ(Names(rows), QStringList({"CW1", "F1", "W2", "W3"})) << "the nested A of W3 is not listed";
     const int cw = FindPositionRow(rows, "CW1");
     ASSERT_GE(cw, 0);
     EXPECT_EQ(rows[cw].Type, kCurtainWallPosition);
     EXPECT_EQ(rows[FindPositionRow(rows, "W2")].Pieces, 2);
-    EXPECT_EQ(Names(ListTopLevelPositions(state.ADOConnection1, 0)), QStringList({"S0", "S1", "S2"}));
+    EXPECT_EQ(Names(ListTopLevelPositions(state.ADOConnection1, 0, told)), QStringList({"S0", "S1", "S2"}));
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
+}
+
+// Positions that stop coming part-way are told as a read that failed, in the
+// user's language, and none is listed: never some of them as all of them.
+TEST_F(PositionsList, PositionsReadPartWayAreToldAndNoneIsListed) {
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        CollectedMessages told;
+        QList<PositionRow> rows;
+        {
+            test::ReadFailingPartWay failing(state.ADOConnection1, "POSITIONS",
+                                             test::AfterTheFirstRowWhere("POSITIONS", "PG_NR = 1 AND Parent = -1"));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(state.ADOConnection1.LastError());
+            rows = ListTopLevelPositions(state.ADOConnection1, 1, told);
+        }
+        EXPECT_TRUE(rows.isEmpty()) << qPrintable(Names(rows).join('|'));
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "POSITIONS", test::ReadFailingPartWay::Reason());
+    });
 }
 
 // Names are one in any letter case and without end blanks; where rows stored
@@ -1206,7 +1227,7 @@ TEST_F(PositionsList, FileNewAndOpenOverTheListFollowTheOpenProject) {
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->Label8->text(), "1");
     EXPECT_EQ(list->Label10->text(), state.ProjectDesign);
-    EXPECT_EQ(Names(list->Rows()), Names(ListTopLevelPositions(state.ADOConnection1, 1)));
+    EXPECT_EQ(Names(list->Rows()), Names(ListTopLevelPositions(state.ADOConnection1, 1, DialogsSink())));
 
     const int row = FindPositionRow(list->Rows(), "W2");
     ASSERT_GE(row, 0);

@@ -10,9 +10,11 @@ QList<DiscountRow> LoadDiscountRows(Database& projects, int32_t pgNr, bool* fail
     QList<DiscountRow> out;
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT MatType, Discount, Type FROM Discounts WHERE PG_nr = ? ORDER BY rowid"), {pgNr});
-    if (failed) *failed = !q.isActive();
     while (q.next()) out.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()});
-    return out;
+    // Some of the rows are not all of them: a read that fails gives none.
+    const bool unread = projects.ReadFailed(q);
+    if (failed) *failed = unread;
+    return unread ? QList<DiscountRow>() : out;
 }
 
 }  // namespace kesto

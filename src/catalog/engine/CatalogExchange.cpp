@@ -6,6 +6,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "catalog/engine/PriceChange.h"
 #include "catalog/engine/Spreadsheet.h"
@@ -33,12 +34,10 @@ QStringList ExchangeTitles(const ExchangeChoice& c) {
     return {};
 }
 
-void ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc) {
-    if (c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings) {
-        ExportLanguageTexts(settings, c.kind == ExchangeKind::Strings ? TextTable::Strings : TextTable::Messages,
-                            c.langId, doc);
-        return;
-    }
+bool ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc, MessageSink& messages) {
+    if (c.kind == ExchangeKind::Messages || c.kind == ExchangeKind::Strings)
+        return ExportLanguageTexts(settings, c.kind == ExchangeKind::Strings ? TextTable::Strings : TextTable::Messages,
+                                   c.langId, doc, messages);
     doc.Reset();
     doc.SetRowCount(0);
     auto row = [&doc](const QStringList& cells) {
@@ -68,10 +67,16 @@ void ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc
     case ExchangeKind::SetHelp: {
         QSqlQuery q = settings.Query(QStringLiteral("SELECT ID, Caption FROM Set_Help ORDER BY rowid"));
         while (q.next()) row({q.value(0).toString(), q.value(1).toString()});
+        if (settings.ReadFailed(q)) {
+            doc.Clear();
+            messages.Message(AsSentence(TableNotRead(QStringLiteral("Set_Help"), settings.LastError())), MsgIcon::Error);
+            return false;
+        }
         break;
     }
     default: break;
     }
+    return true;
 }
 
 namespace {

@@ -30,8 +30,10 @@ struct ExchangeChoice {
 QStringList ExchangeTitles(const ExchangeChoice& c);
 
 // Fills `doc` with the title row and one row per record: items, colours and
-// item groups from the catalog caches, the rest from their tables.
-void ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc);
+// item groups from the catalog caches, the rest from their tables. False,
+// told to `messages`, when a table cannot be read whole: `doc` is then not to
+// be written.
+bool ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc, MessageSink& messages);
 
 // Writes the rows of a sheet (its title row first, which is skipped) into the
 // catalog as one unit of work: records are found by the key in column 1 and

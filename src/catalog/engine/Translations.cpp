@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "app/engine/ChangeLog.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
@@ -223,7 +224,7 @@ bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, Messa
     return true;
 }
 
-void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, CsvDocument& doc) {
+bool ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, CsvDocument& doc, MessageSink& messages) {
     doc.Reset();
     doc.SetRowCount(0);
     const bool strings = table == TextTable::Strings;
@@ -242,6 +243,14 @@ void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, Cs
         doc.NewRow();
         for (int c = 0; c < titles.size(); ++c) doc.PutCell(c + 1, q.value(c).toString());
     }
+    if (settings.ReadFailed(q)) {
+        doc.Clear();
+        messages.Message(AsSentence(TableNotRead(strings ? QStringLiteral("Strings") : QStringLiteral("Messages"),
+                                                 settings.LastError())),
+                         MsgIcon::Error);
+        return false;
+    }
+    return true;
 }
 
 bool ImportLanguageTexts(Database& settings, TextTable table, int32_t langId, const QList<QStringList>& rows,

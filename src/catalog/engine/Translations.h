@@ -49,8 +49,10 @@ std::optional<int32_t> NewLanguage(Database& settings, const QString& name, int3
 // every missing text falls back to) and `currentLangId` are refused.
 bool DeleteLanguage(Database& settings, int32_t id, int32_t currentLangId, MessageSink& messages);
 
-// Fills `doc` with the title row and the texts of language `langId`.
-void ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, CsvDocument& doc);
+// Fills `doc` with the title row and the texts of language `langId`. False,
+// told to `messages`, when the texts cannot be read whole: `doc` is then not
+// to be written.
+bool ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, CsvDocument& doc, MessageSink& messages);
 
 // Replaces the texts of language `langId` by `rows` (a sheet's rows after its
 // title row, cells by position: Form, Component, Field, Text, or ID, Msg), in

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "designer/engine/DesignerSession.h"
@@ -14,6 +15,7 @@
 #include "designer/engine/ViewTools.h"
 #include "model/Helpers.h"
 #include "model/StoreMessages.h"
+#include "platform/Database.h"
 #include "platform/MessageSink.h"
 
 namespace kesto {
@@ -332,8 +334,15 @@ SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Da
                           MessageSink& messages, const SaveTexts& texts) {
     SaveCheck check;
     if (!PrepareSave(session.EditedPosition(), state, projects, messages, texts)) return check;
+    bool unread = false;
+    check.Clash = FindNameClash(session.EditedPosition(), state, projects, &check.ClashName, &unread);
+    // A position of the same name might be among those not read: nothing is
+    // stored that could stand beside it.
+    if (unread) {
+        messages.Message(AsSentence(TableNotRead(QStringLiteral("POSITIONS"), projects.LastError())), MsgIcon::Error);
+        return check;
+    }
     check.Ok = true;
-    check.Clash = FindNameClash(session.EditedPosition(), state, projects, &check.ClashName);
     return check;
 }
 

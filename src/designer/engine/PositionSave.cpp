@@ -84,7 +84,8 @@ bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, Me
 }
 
 int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects,
-                      QString* storedName) {
+                      QString* storedName, bool* unread) {
+    if (unread) *unread = false;
     if (p.POS_NR != -1) return -1;
     // Names are one in any letter case and without end blanks; the closest
     // to the name as typed first.
@@ -100,6 +101,12 @@ int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Datab
             clash = q.value(0).toInt();
             clashName = name;
         }
+    }
+    // Positions not read could hold the name: no clash can be told apart.
+    if (projects.ReadFailed(q)) {
+        if (unread) *unread = true;
+        clash = -1;
+        clashName.clear();
     }
     if (storedName) *storedName = clashName;
     return clash;
@@ -172,6 +179,11 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
                                              QStringLiteral("its nested positions could not be listed: %1"))
                                     .arg(projects.LastError()));
                 while (q.next()) children.append({q.value(0).toInt(), q.value(1).toString()});
+                // A nested position not listed would lose its file to the rename.
+                if (projects.ReadFailed(q))
+                    return fail(GetMessageOr(kMsgNestedPositionsNotListed,
+                                             QStringLiteral("its nested positions could not be listed: %1"))
+                                    .arg(projects.LastError()));
             }
             const PositionFileLocation childLocation{location.Folder, p.POS_NAME, location.ProjectDirName};
             for (const auto& [childNr, childName] : children) {

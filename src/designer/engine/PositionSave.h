@@ -97,8 +97,10 @@ bool PrepareSave(WDPosition& p, DesignerSaveState& state, Database& projects, Me
 // letter case, with or without end blanks; the closest first, as ClosestName
 // finds it); -1 when none (and always for a position that is stored already).
 // `storedName`, when given, takes the name the other position is stored under.
+// `unread`, when given, is set when the positions could not be read whole
+// (-1 then says nothing; the reason is the connection's LastError).
 int32_t FindNameClash(const WDPosition& p, const DesignerSaveState& state, Database& projects,
-                      QString* storedName = nullptr);
+                      QString* storedName = nullptr, bool* unread = nullptr);
 
 struct SaveResult {
     bool Saved = false;

@@ -172,6 +172,11 @@ bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, Messag
     while (q.next())
         out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                        q.value(4).toString()});
+    // A list read part-way would offer some projects as all of them.
+    if (db.ReadFailed(q)) {
+        out.clear();
+        return Fail(messages, AsSentence(TableNotRead(QStringLiteral("PROJ_GENERAL"), db.LastError())));
+    }
     return true;
 }
 
@@ -190,6 +195,11 @@ const std::vector<RowCopier::Column>* RowCopier::ColumnsOf(const QString& table,
         cols.push_back({q.value(0).toString(), type.contains(QLatin1String("INT")) || type.contains(QLatin1String("REAL")) ||
                                                    type.contains(QLatin1String("FLOA")) ||
                                                    type.contains(QLatin1String("DOUB"))});
+    }
+    // Columns that cannot be read are not a missing table.
+    if (target_.ReadFailed(q)) {
+        Fail(messages, TableNotRead(table, target_.LastError()));
+        return nullptr;
     }
     if (cols.empty()) {
         Fail(messages, GetMessageOr(kMsgTableMissingInFile, QStringLiteral("The table %1 is missing in \"%2\"."))

@@ -61,6 +61,8 @@ bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& 
         if (!copier_.Copy(table, q.record(), {{keyColumn, newKey}}, {}, label, nullptr, messages)) return false;
         if (onlyOne) return true;
     }
+    // Rows not read would be missing from the copy.
+    if (from_.ReadFailed(q)) return Fail(messages, TableNotRead(table, from_.LastError()));
     if (onlyOne && n == 0)
         return copier_.Copy(table, QSqlRecord(), {{keyColumn, newKey}}, {}, RowLabel(keyColumn, key), nullptr, messages);
     return true;
@@ -99,6 +101,7 @@ bool Copy::Positions(int32_t fromPg, qint64 newPg, MessageSink& messages) {
                                           .arg(QStringLiteral("POSITIONS"), r.value(QStringLiteral("POS_NR")).toString()));
         pending.push_back(r);
     }
+    if (from_.ReadFailed(q)) return Fail(messages, TableNotRead(QStringLiteral("POSITIONS"), from_.LastError()));
     q.finish();
     const int total = int(pending.size());
     std::map<qint64, qint64> newNr;  // POS_NR in `from` -> POS_NR in `to`

@@ -51,6 +51,7 @@ bool Exporter::CatalogRows(int32_t pgNr, MessageSink& messages) {
         if (!keys.isActive()) return Fail(messages, TableNotRead(list.listTable, projects_.LastError()));
         QVariantList values;
         while (keys.next()) values << keys.value(0);
+        if (projects_.ReadFailed(keys)) return Fail(messages, TableNotRead(list.listTable, projects_.LastError()));
         keys.finish();
         for (const QVariant& k : values) {
             if (k.isNull()) continue;
@@ -72,6 +73,8 @@ bool Exporter::CatalogRows(int32_t pgNr, MessageSink& messages) {
                     return false;
                 if (!list.wholeGroup) break;
             }
+            if (settings_.ReadFailed(rows))
+                return Fail(messages, TableNotRead(sourceTable, settings_.LastError()));
         }
     }
     return true;

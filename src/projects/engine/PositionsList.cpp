@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NameLookup.h"
@@ -41,7 +42,7 @@ const QString kCopyAddedMaterials = QStringLiteral(
 
 }  // namespace
 
-QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr) {
+QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, MessageSink& messages) {
     QList<PositionRow> rows;
     QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_NAME, POS_SURF, POS_SERIES, POS_DESIGN, "
                                                 "POS_PIECES, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
@@ -57,6 +58,12 @@ QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr) {
         r.Pieces = q.value(5).isNull() ? 1 : q.value(5).toInt();
         r.Type = q.value(6).toInt();
         rows.append(r);
+    }
+    // Some of the positions are never shown as all of them (a report of the
+    // list would leave the rest out).
+    if (projects.ReadFailed(q)) {
+        messages.Message(AsSentence(TableNotRead(QStringLiteral("POSITIONS"), projects.LastError())), MsgIcon::Error);
+        return {};
     }
     SortPositionRows(rows, QStringLiteral("POS_NAME ASC"));
     return rows;
@@ -232,6 +239,14 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                                                   "ORDER BY POS_NR"),
                                    {src.Nr});
             while (q.next()) children.append({q.value(0).toInt(), Text(q.value(1))});
+            // Nested positions not read would be missing from the copy.
+            if (db.ReadFailed(q)) {
+                result.Failures.append(AsSentence(QStringLiteral("\"%1\" -> \"%2\": %3")
+                                                      .arg(pair.Source, pair.Target,
+                                                           AsCause(TableNotRead(QStringLiteral("POSITIONS"),
+                                                                                db.LastError())))));
+                continue;
+            }
         }
 
         // The pair lands whole or not at all: its rows in one transaction, its

@@ -13,6 +13,7 @@
 namespace kesto {
 
 class Database;
+class MessageSink;
 struct AppState;
 
 // POS_TYPE of a position.
@@ -29,7 +30,8 @@ struct PositionRow {
 };
 
 // The top-level positions of project `pgNr`, by name ascending (ties by number).
-QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr);
+// None when they cannot be read whole: told to `messages`.
+QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, MessageSink& messages);
 
 // The grid's columns, in order: "Position", "Surf", "Series", "Design", the
 // hidden number, "Pieces".

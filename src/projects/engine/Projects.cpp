@@ -364,6 +364,11 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
                 if (p.value(3).toInt() == 3) continue;  // special positions are not copied
                 pending.append({p.value(0).toInt(), p.value(1).toInt(), Text(p.value(2))});
             }
+            // Positions not read would be missing from the copy.
+            if (db.ReadFailed(p)) {
+                refused = TableNotRead(QStringLiteral("POSITIONS"), db.LastError());
+                return false;
+            }
         }
         QHash<int32_t, int32_t> renumbered;
         auto position = std::make_unique<WDPosition>();

@@ -124,7 +124,7 @@ TEST_F(TranslationFixture, ExportAndImportThroughEverySpreadsheetKind) {
     const auto id = NewLanguage(db(), "Turkish", 2, error);
     ASSERT_TRUE(id);
     // Export to CSV and import the file back: the same texts.
-    ExportLanguageTexts(db(), TextTable::Strings, *id, CsvDoc);
+    ASSERT_TRUE(ExportLanguageTexts(db(), TextTable::Strings, *id, CsvDoc, error));
     ASSERT_TRUE(CsvDoc.SaveTo(folder.File("strings.csv"), DialogsSink()));
     CsvDoc.Clear();
     const QStringList before = Rows(db(), QString("SELECT Form, Component, Field, Text FROM Strings WHERE LangID=%1 "
@@ -303,7 +303,7 @@ TEST_F(TranslationFixture, CatalogExportAndImportOfItemDesignations) {
     ASSERT_FALSE(ItemCache.empty());
     ExchangeChoice c;
     c.kind = ExchangeKind::Items;
-    ExportCatalog(db(), c, CsvDoc);
+    ASSERT_TRUE(ExportCatalog(db(), c, CsvDoc, DialogsSink()));
     CollectedMessages error;
     ASSERT_TRUE(CsvDoc.SaveTo(folder.File("items.csv"), DialogsSink()));
     CsvDoc.Clear();
@@ -321,7 +321,7 @@ TEST_F(TranslationFixture, CatalogExportAndImportOfItemDesignations) {
 
     // Prices: a cell that is not a number stops the import and nothing is written.
     c.prices = true;
-    ExportCatalog(db(), c, CsvDoc);
+    ASSERT_TRUE(ExportCatalog(db(), c, CsvDoc, DialogsSink()));
     ASSERT_TRUE(CsvDoc.SaveTo(folder.File("prices.csv"), DialogsSink()));
     CsvDoc.Clear();
     sheet = ReadSpreadsheet(folder.File("prices.csv"), error);
@@ -343,7 +343,7 @@ TEST_F(TranslationFixture, ImportByMakersCodeUpdatesOneItemPerRow) {
     ExchangeChoice c;
     c.kind = ExchangeKind::Items;
     c.newKey = true;
-    ExportCatalog(db(), c, CsvDoc);
+    ASSERT_TRUE(ExportCatalog(db(), c, CsvDoc, DialogsSink()));
     CollectedMessages error;
     ASSERT_TRUE(CsvDoc.SaveTo(folder.File("new.csv"), DialogsSink()));
     CsvDoc.Clear();
@@ -610,6 +610,30 @@ TEST_F(TranslationFixture, ARowOfASheetThatNamesNoTextIsRefusedInTheUsersLanguag
     }
     EXPECT_TRUE(GetMessage(kMsgLanguageRowRefused).startsWith("Randul"));
     EXPECT_TRUE(GetMessage(kMsgCatalogRowRefused).startsWith("Randul"));
+}
+
+// An export whose table cannot be read is told as a read that failed and
+// leaves nothing to be written: no file is told as written with some or none
+// of its rows.
+TEST_F(TranslationFixture, AnExportWhoseTableCannotBeReadIsToldAndLeavesNothingToWrite) {
+    ExchangeChoice help;
+    help.kind = ExchangeKind::SetHelp;
+    ExchangeChoice messages;
+    messages.kind = ExchangeKind::Messages;
+    messages.langId = 1;
+    const auto exported = [&](bool done) {
+        EXPECT_FALSE(CsvDoc.IsReady()) << "rows left to be written";
+        return done;
+    };
+    test::ExpectEachRefusedReadIsTold(db(), {
+        {"the sets' help", &db(), "Set_Help",
+         [&](MessageSink& m) { return exported(ExportCatalog(db(), help, CsvDoc, m)); }},
+        {"the messages", &db(), "Messages",
+         [&](MessageSink& m) { return exported(ExportCatalog(db(), messages, CsvDoc, m)); }},
+        {"the strings", &db(), "Strings",
+         [&](MessageSink& m) { return exported(ExportLanguageTexts(db(), TextTable::Strings, 1, CsvDoc, m)); }},
+    });
+    CsvDoc.Clear();
 }
 
 // A new language whose source cannot be read, the database held by another

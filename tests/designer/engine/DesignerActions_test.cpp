@@ -26,6 +26,7 @@
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
 #include "support/DemoDatabases.h"
+#include "support/RefusedReads.h"
 #include "support/DemoFields.h"
 
 namespace kesto {
@@ -630,6 +631,30 @@ TEST_F(Actions, EachToolChangesTheSessionAndSaysWhatToRedraw) {
 
 // The grid editor starts from the main grid, or from a curtain-wall layer's
 // own lattice once it has one; the counts are the position's.
+// A save whose look for a position of the same name cannot read the
+// positions whole is told as a read that failed and stores nothing: never a
+// second position of a name that was among those not read.
+TEST_F(Actions, ASaveThatCannotReadThePositionsWholeIsToldAndStoresNothing) {
+    StoreAnother("A0");
+    const int32_t first = StoreAnother("A1");
+    test::InEachLanguage(settings, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        DesignerSession s(context);
+        MakeWindow(s);
+        CollectedMessages told;
+        DesignerRedraw r = DesignerRedraw::Drawing;
+        {
+            test::ReadFailingPartWay failing(
+                projects, "POSITIONS", test::AfterTheFirstRowWhere("POSITIONS", "PG_NR = 1 AND Parent = -1"));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
+            r = Save(s, told);
+        }
+        EXPECT_EQ(r, DesignerRedraw::Nothing);
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "POSITIONS", test::ReadFailingPartWay::Reason());
+        EXPECT_EQ(Stored("A1"), QList<int32_t>{first});
+    });
+}
+
 TEST_F(Actions, TheGridEditorStartsFromTheLatticeOfTheLayer) {
     DesignerSession s(context);
     MakeWindow(s);

@@ -10,7 +10,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/FileCause.h"
+#include "app/engine/Messages.h"
+#include "support/RefusedReads.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectExport.h"
 #include "ExchangeFixture.h"
@@ -324,4 +327,56 @@ TEST_F(ExportTest, AFullDiskIsToldAsSuchForTheFileChosen) {
     }
     // With room again the export goes through.
     ASSERT_TRUE(Export({1})) << qPrintable(Told());
+}
+
+// A read of the project's rows that stops part-way is told as
+// a read that failed: no file is left that holds some of the project's rows
+// as if they were all of them.
+TEST_F(ExportTest, ARowReadThatFailsPartWayIsToldAndLeavesNoFile) {
+    ASSERT_GE(Count(projects, "SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1"), 2);
+    const struct {
+        Database* db;
+        const char* table;
+        const char* rows;  // the rows read; the second of them fails
+    } cases[] = {
+        {&projects, "POSITIONS", "PG_NR = 1"},
+        {&projects, "Proj_Items", "PG_nr = 1"},
+    };
+    test::InEachLanguage(settings, [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.table << " in language " << lang);
+            {
+                test::ReadFailingPartWay failing(*c.db, c.table, test::AfterTheFirstRowWhere(c.table, c.rows));
+                ASSERT_TRUE(failing.Ok()) << qPrintable(c.db->LastError());
+                EXPECT_FALSE(Export({1}));
+            }
+            ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
+            EXPECT_TRUE(Told().startsWith(GetMessage(kMsgFileNotWritten).section("%2", 0, 0).arg(target))) << qPrintable(Told());
+            EXPECT_TRUE(Told().contains(TableNotRead(c.table, test::ReadFailingPartWay::Reason()))) << qPrintable(Told());
+            EXPECT_FALSE(QFileInfo::exists(target));
+            EXPECT_EQ(Files().filter(QRegularExpression("^\\.")), QStringList());
+        }
+    });
+}
+
+// The projects offered for an export, read part-way, are told as a read that
+// failed: the list never offers some of the projects as all of them.
+TEST_F(ExportTest, AProjectListReadPartWayIsToldAndOffersNothing) {
+    ASSERT_GE(Count(projects, "SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR <> 0"), 2);
+    test::InEachLanguage(settings, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        std::vector<ProjectSummary> offered;
+        CollectedMessages listed;
+        {
+            test::ReadFailingPartWay failing(projects, "PROJ_GENERAL",
+                                             test::AfterTheFirstRowWhere("PROJ_GENERAL", "PG_NR <> 0"));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
+            EXPECT_FALSE(ReadProjectSummaries(projects, offered, listed));
+        }
+        EXPECT_TRUE(offered.empty());
+        test::ExpectToldOnceAsNotRead(listed.Texts, kMsgTableNotRead, "PROJ_GENERAL", test::ReadFailingPartWay::Reason());
+        CollectedMessages whole;
+        EXPECT_TRUE(ReadProjectSummaries(projects, offered, whole)) << qPrintable(whole.Texts.join('|'));
+        EXPECT_GE(offered.size(), 2u);
+    });
 }

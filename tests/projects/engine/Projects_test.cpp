@@ -17,10 +17,14 @@
 #include "model/Structures.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "projects/engine/PreDefStructures.h"
+#include "projects/engine/PositionsList.h"
 #include "projects/engine/Projects.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 #include "model/ModelFixtures.h"
 
@@ -455,6 +459,34 @@ TEST_F(ProjectsFixture, CopyCarriesEverythingAndRemapsNestedPositions) {
     EXPECT_FALSE(QFile::exists(dir + "S1.prj"));
     // The source project is untouched.
     EXPECT_EQ(Count("POSITIONS", "PG_NR=2"), 3);
+}
+
+// A position whose nested positions cannot be read whole is told as a read
+// that failed and not copied: never copied without some of them.
+TEST_F(ProjectsFixture, APositionWhoseNestedPositionsCannotBeReadWholeIsNotCopied) {
+    const int32_t holder = SavePosition(2, "Office", "W1");
+    SavePosition(2, "Office", "A", holder, "W1");
+    SavePosition(2, "Office", "B", holder, "W1");
+    state.CurrentProject = 1;
+    state.ProjectDirName = "Demo";
+    const qlonglong before = Count("POSITIONS", "1=1");
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        PositionCopyResult r;
+        {
+            test::ReadFailingPartWay failing(db(), "POSITIONS",
+                                             test::AfterTheFirstRowWhere("POSITIONS", QString("Parent = %1").arg(holder)));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(db().LastError());
+            r = CopyPositions(state, "Office", {{"W1", "W1 copy"}}, {});
+        }
+        EXPECT_EQ(r.Copied, 0);
+        EXPECT_TRUE(r.MissingSources.isEmpty()) << qPrintable(r.MissingSources.join('|'));
+        ASSERT_EQ(r.Failures.size(), 1) << qPrintable(r.Failures.join('|'));
+        EXPECT_TRUE(r.Failures[0].contains(AsCause(TableNotRead("POSITIONS", test::ReadFailingPartWay::Reason()))))
+            << qPrintable(r.Failures[0]);
+        EXPECT_EQ(Count("POSITIONS", "1=1"), before);
+        EXPECT_FALSE(QFile::exists(state.ProjectsFolder + "/Demo/W1 copy.prj"));
+    });
 }
 
 // A project is found by its name in any letters and without end blanks;

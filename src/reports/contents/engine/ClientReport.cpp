@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/DiscountStore.h"
 #include "app/engine/Messages.h"
 #include "calc/Calculate.h"
@@ -82,9 +84,9 @@ ClientReportAmounts& ClientReportAmounts::operator+=(const ClientReportAmounts& 
     return *this;
 }
 
-DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows) {
+DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows, bool* failed) {
     DiscountRule rule;
-    const QList<DiscountRow> stored = LoadDiscountRows(projects, project);
+    const QList<DiscountRow> stored = LoadDiscountRows(projects, project, failed);
     if (!stored.isEmpty()) {
         rule.type = stored.first().Type;
         if (rule.type != 2) rule.discount = stored.first().Discount;
@@ -252,6 +254,23 @@ QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
 
 }  // namespace
 
+namespace {
+
+// The report's discounts; a read that fails is told once, the prices then
+// shown without a discount.
+DiscountRule ReportDiscountRule(ClientReportContext& ctx, QList<QPair<QString, int>>* rows = nullptr) {
+    bool failed = false;
+    const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project, rows, &failed);
+    if (failed && !ctx.DiscountsUnreadTold) {
+        ctx.DiscountsUnreadTold = true;
+        ctx.Messages.Message(AsSentence(TableNotRead(QStringLiteral("Discounts"), ctx.Projects.LastError())),
+                             MsgIcon::Error);
+    }
+    return rule;
+}
+
+}  // namespace
+
 ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, const QImage& picture) {
     ReportCanvas& canvas = ctx.Canvas;
     const int32_t pieces = ReportedPieces(p, ctx.Messages);
@@ -270,7 +289,7 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
                          SheetNumber(pieces * a) + QLatin1Char(' ') + GetMessage(108);
 
     QList<QPair<QString, int>> rows;
-    const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project, &rows);
+    const DiscountRule rule = ReportDiscountRule(ctx, &rows);
     const MaterialValues values = ValueClientMaterials(p, rule, rows, ctx.Messages);
     // The execution's percentage is of the materials before the price addition,
     // which then comes on the execution with the rest.
@@ -414,7 +433,7 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
         if (!visible) break;
     }
     if (simple && rows.size() % 3 == 2) ctx.Canvas.NewPage();
-    const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project);
+    const DiscountRule rule = ReportDiscountRule(ctx);
     WriteClientTotals(ctx, totals, rule);
     return totals;
 }

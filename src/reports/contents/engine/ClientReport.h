@@ -59,6 +59,7 @@ struct ClientReportContext {
     QString PositionFilesFolder;
     int32_t Project = 0;
     ClientReportOptions Options;
+    bool DiscountsUnreadTold = false;  // a Discounts read that failed is told once a report
     CostParameters Costs;
     std::function<bool()> WindowVisible;  // null: always shown
     std::function<void()> PositionDone;
@@ -66,7 +67,9 @@ struct ClientReportContext {
 
 // --- the material passes ---
 // The project's discount rows (first row's type; the rows go to `rows` as MatType -> Discount).
-DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows = nullptr);
+// No discount when they cannot be read (`failed` set then).
+DiscountRule LoadDiscountRule(Database& projects, int32_t project, QList<QPair<QString, int>>* rows = nullptr,
+                              bool* failed = nullptr);
 // The discount of an item category: its match code, then the code cut at its last "." in turn.
 int CategoryDiscount(const QString& matchCode, const QList<QPair<QString, int>>& rows);
 // The values of one piece's materials, each run of an item priced in the

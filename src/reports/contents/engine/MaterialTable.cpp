@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -73,7 +75,8 @@ MaterialTotals WriteMaterialTable(SheetContext& c, int kind, const WDPosition& p
     // every run by its item's match code.
     bool discountsFailed = false;
     const QList<DiscountRow> discounts = LoadDiscountRows(c.Projects, p.PG_NR, &discountsFailed);
-    if (discountsFailed) c.Messages.Message(c.Projects.LastError(), MsgIcon::Error);
+    if (discountsFailed)
+        c.Messages.Message(AsSentence(TableNotRead(QStringLiteral("Discounts"), c.Projects.LastError())), MsgIcon::Error);
     if (!discounts.isEmpty()) {
         totals.DiscountType = discounts.first().Type;
         if (totals.DiscountType != 2) totals.DiscountPercent = discounts.first().Discount;

@@ -74,7 +74,7 @@ PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& p,
     std::array<std::optional<double>, 11> costs;
     const auto operationCost = [&](int k) {
         auto& slot = costs[size_t(k)];
-        if (!slot) slot = GetOperationCost(from.Settings, k);
+        if (!slot) slot = GetOperationCost(from.Settings, k, from.Messages);
         return *slot;
     };
     return PieceExecutionCost(cp, p, materials, pieces, operations, from.DetailedOpCosts, SumOperation2(p, calc),

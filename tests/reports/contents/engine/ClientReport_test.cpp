@@ -3,6 +3,8 @@
 // the block of the position and the project's totals with VAT.
 #include <gtest/gtest.h>
 
+#include "support/RefusedReads.h"
+
 #include <QStringList>
 #include <memory>
 
@@ -151,6 +153,32 @@ TEST_F(ClientReport, AmountsOfAPositionWorkedByHand) {
     EXPECT_EQ(table.Text(10, 1), "394.26 EUR");
     EXPECT_EQ(table.Text(7, 1), "2x 1.5 = 3 " + GetMessage(108));
     EXPECT_EQ(table.Text(5, 1), "Float 4");
+}
+
+// The project's discounts that cannot be read, at once or part-way, are
+// told as a read that failed, once a report however many positions it
+// prices, in the user's language: never priced silently as if the project
+// had no discount, or only some of its discounts.
+TEST_F(ClientReport, DiscountsThatCannotBeReadAreToldOnceAReport) {
+    Discount("A", 10, 2);
+    Discount("A.B.C.D", 5, 2);
+    Database holder("discounts holder");
+    ASSERT_TRUE(holder.Open(state.ADOConnection1.Path()));
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << " in language " << lang);
+            messages.Texts.clear();
+            ClientReportContext ctx = Context();
+            canvas.StartReport(5);
+            const QString reason =
+                test::RunRefused(state.ADOConnection1, holder, partWay, "Discounts",
+                                 test::AfterTheFirstRowWhere("Discounts", "PG_nr = 7"), [&] {
+                                     ReportClient(ctx, *p, QImage());
+                                     ReportClient(ctx, *p, QImage());
+                                 });
+            test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Discounts", reason);
+        }
+    });
 }
 
 TEST_F(ClientReport, DiscountsShowOnlyWhereTheyApply) {
