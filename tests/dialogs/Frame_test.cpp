@@ -52,6 +52,17 @@ void MakeWindow(WDPosition& p, int rows, int cols) {
     p.POS_SERIES = "K50";
 }
 
+// The frame dialog shown on a coded window of `rows` x `cols` in series K50.
+struct ShownFrame {
+    DesignerSession session{CalcContext()};
+    TF_Frame d;
+    ShownFrame(int rows, int cols) {
+        MakeWindow(session.EditedPosition(), rows, cols);
+        d.Session = &session;
+        d.show();
+    }
+};
+
 TEST_F(FrameDialog, ShowsTheMirroredWindowAndUndoesInnerLinesOnCancel) {
     DesignerSession session{CalcContext()};
     WDPosition& p = session.EditedPosition();
@@ -224,11 +235,8 @@ TEST_F(FrameDialog, DesignerEditFrameKeepsTheTypedPartSizesFixed) {
 // profile goes into the box F4 was typed in and no other; F4 in a size box
 // opens nothing.
 TEST_F(FrameDialog, F4InAProfileBoxPicksForThatBox) {
-    DesignerSession session{CalcContext()};
-    MakeWindow(session.EditedPosition(), 3, 3);
-    TF_Frame d;
-    d.Session = &session;
-    d.show();
+    ShownFrame shown(3, 3);
+    TF_Frame& d = shown.d;
     QApplication::setActiveWindow(&d);
     d.activateWindow();
     QLineEdit* const boxes[] = {d.EdtProfUp, d.EdtProfDown, d.EdtProfLeft, d.EdtProfRight};
@@ -275,11 +283,8 @@ TEST_F(FrameDialog, F4InAProfileBoxPicksForThatBox) {
 // that is empty or a part of one; the box keeps what it held. Asked for again
 // once the list can be read, it opens with the whole list.
 TEST_F(FrameDialog, CandidatesThatCannotBeReadAreToldAndOpenNoPicker) {
-    DesignerSession session{CalcContext()};
-    MakeWindow(session.EditedPosition(), 3, 3);
-    TF_Frame d;
-    d.Session = &session;
-    d.show();
+    ShownFrame shown(3, 3);
+    TF_Frame& d = shown.d;
     QStringList offered;
     int pickers = 0;
     test::Poller cancel([&] {
