@@ -175,8 +175,6 @@ void PositionCalculation::AddItemSetsAndExtraMaterials(int32_t level) {
         ItemLength = -1.0;
         ItemNSource = -1;
         const int32_t before = Materials.Count;
-        if (!q.isActive())
-            ctx.Sink().Message(TableNotRead(QStringLiteral("mat_add"), db->LastError()), MsgIcon::Error);
         while (q.isActive() && q.next()) {
             MyNewLine* l = Materials.Append();
             if (!l) return;
@@ -268,10 +266,11 @@ void PositionCalculation::AddItemSetsAndExtraMaterials(int32_t level) {
             l->Length = length;
             l->Level = 0;
         }
-        // Rows read before a failure are not given as all of them.
-        if (q.isActive() && q.lastError().isValid()) {
+        // A read that fails, at once or part-way: none of its rows are given,
+        // rather than those read before the failure as if all.
+        if (db->ReadFailed(q)) {
             Materials.Count = before;
-            ctx.Sink().Message(TableNotRead(QStringLiteral("mat_add"), ErrorText(q.lastError())), MsgIcon::Error);
+            ctx.Sink().Message(TableNotRead(QStringLiteral("mat_add"), db->LastError()), MsgIcon::Error);
         }
     }
 

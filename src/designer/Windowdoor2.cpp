@@ -1448,11 +1448,13 @@ void TF_WD::TellFieldSplitRefused(FieldSplitError error) {
 }
 void TF_WD::Button23Click() { ShowPrinderi(*Session, this); }
 // The glass search: the glass codes of the series containing the typed text,
-// or the glass items of the one code that matches.
+// or the glass items of the one code that matches. A list that cannot be read
+// shows nothing and is told at the first keystroke that finds it so.
 void TF_WD::Edit3Change() {
     list1->clear();
     if (!Session || !HasApp()) return;
-    list1->addItems(SearchGlass(App().ADOConnection2, EditedPosition().POS_SERIES, Edit3->text(), DialogsSink()));
+    list1->addItems(SearchGlass(App().ADOConnection2, EditedPosition().POS_SERIES, Edit3->text(), glassSearchTold_));
+    glassSearchTold_.EndRun();
     list1->setCurrentIndex(-1);
 }
 

@@ -28,6 +28,7 @@
 #include "designer/engine/DxfSection.h"
 #include "designer/engine/ProfileQuery.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 
 class QAction;
 class QComboBox;
@@ -461,6 +462,9 @@ private:
     std::optional<SizeBeingTyped> sizeBeingTyped_;
     QEventLoop* inPlaceLoop_ = nullptr;
     bool takenFromEditor_ = false;
+    // The glass search runs on each keystroke: a list it cannot read is told
+    // once, not again until it is read.
+    ToldOncePerFailure glassSearchTold_{DialogsSink()};
     void ShowCaption(bool withPosition);
     void ReadChildren();
     void ClearThumbnails();

@@ -248,14 +248,20 @@ FrameEdit TF_Frame::EditKind(QLineEdit* edit) const {
 }
 
 void TF_Frame::EdFrameEnter(QLineEdit* edit) {
-    ComboBox1->clear();
-    if (Session) {
-        const bool layer = CurrentLayer >= 0 && CurrentLayer < kMaxLayers;
-        for (const QString& role : FrameCandidateRoles(EditKind(edit), Session->EditedPosition().CurtainWall == 1, layer))
-            AddProfilesOfType(role);
-    }
+    FillCandidates(edit);
     ActiveEdit = edit;
     MeasureEditActive = 0;
+}
+
+void TF_Frame::FillCandidates(QLineEdit* edit) {
+    ComboBox1->clear();
+    candidatesNotRead_.clear();
+    if (!Session) return;
+    const bool layer = CurrentLayer >= 0 && CurrentLayer < kMaxLayers;
+    for (const QString& role : FrameCandidateRoles(EditKind(edit), Session->EditedPosition().CurtainWall == 1, layer))
+        AddProfilesOfType(role, &candidatesNotRead_);
+    // A list not read whole offers nothing, not a part of it.
+    if (!candidatesNotRead_.isEmpty()) ComboBox1->clear();
 }
 
 void TF_Frame::OthersEnter(QLineEdit* edit) {
@@ -263,10 +269,10 @@ void TF_Frame::OthersEnter(QLineEdit* edit) {
     MeasureEditActive = 1;
 }
 
-void TF_Frame::AddProfilesOfType(const QString& typeCode) {
+void TF_Frame::AddProfilesOfType(const QString& typeCode, QString* notRead) {
     if (!Session || !HasApp()) return;
     QStringList codes;
-    BuildProfileQuery(App().ADOConnection2, typeCode, Session->EditedPosition().POS_SERIES, codes);
+    BuildProfileQuery(App().ADOConnection2, typeCode, Session->EditedPosition().POS_SERIES, codes, notRead);
     ComboBox1->addItems(codes);
 }
 
@@ -342,6 +348,14 @@ void TF_Frame::Button3Click() {
     if (MeasureEditActive == 1) {
         Main().ShowHelpText(PositionDialogHelpFile(ActiveEdit->objectName()), this);
     } else {
+        // The candidates read again when the box was entered while they could
+        // not be read; a list still not read is told and no picker opens.
+        if (!candidatesNotRead_.isEmpty()) FillCandidates(ActiveEdit);
+        if (!candidatesNotRead_.isEmpty()) {
+            Dialogs().Message(candidatesNotRead_, GetMessage(15), MsgIcon::Error);
+            ActiveEdit->setFocus();
+            return;
+        }
         TF_SelectProfile* picker = EnsureForm(F_SelectProfile);
         ShowSelectProfile(picker, ComboBox1);
         if (picker->SelectedIndex >= 0 && picker->SelectedIndex < ComboBox1->count())

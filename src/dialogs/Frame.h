@@ -56,10 +56,13 @@ public:
 
     void FormShow();
     void FormClose();
-    // Entering a profile edit: its candidates into ComboBox1.
+    // Entering a profile edit: its candidates into ComboBox1 (none when they
+    // cannot all be read; the picker then tells why and does not open).
     void EdFrameEnter(QLineEdit* edit);
     void OthersEnter(QLineEdit* edit);
-    void AddProfilesOfType(const QString& typeCode);
+    // Adds the candidates of a role to ComboBox1; a list that cannot be read
+    // adds nothing and is named in `notRead` (when given and still empty).
+    void AddProfilesOfType(const QString& typeCode, QString* notRead = nullptr);
     void ComboBox2Change();
     void ComboBox3Change();
     void Edit11Change();
@@ -79,6 +82,8 @@ protected:
 
 private:
     FrameEdit EditKind(QLineEdit* edit) const;
+    void FillCandidates(QLineEdit* edit);
+    QString candidatesNotRead_;  // why the candidates of the box entered last could not be read
     QHash<const QLineEdit*, QString> shownCodes_;  // the frame boxes as shown
 };
 

@@ -12,6 +12,16 @@ MessageSink& DialogsSink() {
     return sink;
 }
 
+void ToldOncePerFailure::Message(const QString& text, MsgIcon icon) {
+    toldThisRun_ = true;
+    if (!toldBefore_) to_.Message(text, icon);
+}
+
+void ToldOncePerFailure::EndRun() {
+    toldBefore_ = toldThisRun_;
+    toldThisRun_ = false;
+}
+
 void StderrMessageSink::Message(const QString& text, MsgIcon) {
     const QByteArray line = QStringLiteral("message: ").toUtf8() + text.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);

@@ -32,6 +32,23 @@ public:
     QStringList Texts;
 };
 
+// For a read run again and again (a search run on each keystroke): passes on
+// what the first failing run tells, then nothing more until a run tells
+// nothing; so a failure that lasts is told once, not once per run, and told
+// again once it comes back after a read that succeeded.
+class ToldOncePerFailure : public MessageSink {
+public:
+    explicit ToldOncePerFailure(MessageSink& to) : to_(to) {}
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override;
+    // Ends a run.
+    void EndRun();
+
+private:
+    MessageSink& to_;
+    bool toldThisRun_ = false;
+    bool toldBefore_ = false;  // the run before told: the failure is known
+};
+
 // Writes every message as a line "message: TEXT" to standard error, as the
 // command-line tools' dialogs write a message box.
 class StderrMessageSink : public MessageSink {

@@ -514,6 +514,53 @@ TEST_F(GlassTest, ALookUpTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
     });
 }
 
+// The same look-ups failing part-way (a view in the table's place stops with
+// an error at a row of the choice after the first): nothing offered, told as
+// a read that failed, never the rows read before the failure as if all. (The
+// sets' join meets the failing row before it gives one: there it checks the
+// refusal at the start.)
+TEST_F(GlassTest, ALookUpThatFailsPartWayOffersNothingAndIsTold) {
+    QStringList codes;
+    std::vector<GlassItem> items;
+    std::vector<SetChoice> sets;
+    const struct {
+        const char* what;
+        const char* table;
+        QString failsAt;
+        std::function<bool(MessageSink&)> read;
+        std::function<size_t()> offered;
+    } cases[] = {
+        // The items come in the order of their numbers: ALOWE1 is given, then
+        // LOWE.G4-16-4 fails.
+        {"glass items", "ITEMS", "ITEM_GROUP = '29' AND ITEM_NO LIKE '%LOWE%' AND ITEM_NO > 'ALOWE1'",
+         [&](MessageSink& m) { return GlassItemsContaining(Db(), QStringLiteral("LOWE"), items, m); },
+         [&] { return items.size(); }},
+        {"sets of an opening", "Series_Sets", test::AfterTheFirstRowWhere("Series_Sets", "Coords = '1A'"),
+         [&](MessageSink& m) {
+             return SetsForOpeningType(Db(), QStringLiteral("1A"), QStringLiteral("K50"), 0, sets, m);
+         },
+         [&] { return sets.size(); }},
+    };
+    test::InEachLanguage(Db(), [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            CollectedMessages told;
+            bool gave = true;
+            {
+                test::ReadFailingPartWay failing(Db(), c.table, c.failsAt);
+                ASSERT_TRUE(failing.Ok()) << qPrintable(Db().LastError());
+                gave = c.read(told);
+            }
+            EXPECT_FALSE(gave);
+            EXPECT_EQ(c.offered(), 0u);
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, c.table, test::ReadFailingPartWay::Reason());
+        }
+    });
+    // The tables are whole again.
+    EXPECT_TRUE(GlassItemsContaining(Db(), QStringLiteral("LOWE"), items, DialogsSink()));
+    EXPECT_EQ(items.size(), 2u);
+}
+
 TEST_F(GlassTest, PickerAnswersCodeItemInfillOrNothing) {
     TF_SelectGlass* f = EnsureForm(F_SelectGlass);
     f->SeriesCode = QStringLiteral("K50");

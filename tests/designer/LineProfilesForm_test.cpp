@@ -1,9 +1,11 @@
 // The designer's grid line profiles and typed sizes on the demo project: a
 // double click on the mullion offers the series' mullion profiles in the
 // picker, a double click on a column's dimension number types its width, the
-// Frame and Mullion tools, and a click leaving the surface chooser.
+// Frame and Mullion tools, and a click leaving the surface chooser; the tools
+// and the glass search when their lists cannot be read.
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -258,6 +260,58 @@ TEST_F(DesignerLineProfiles, AToolWhoseListCannotBeReadIsToldAndOpensNoPicker) {
         }
     });
     closer.stop();
+}
+
+// The glass search runs at each key typed in its box. A glass list that
+// cannot be read (the settings held by another connection) shows no glass and
+// is told once, the table not read and why, in the user's language, however
+// many keys are typed; what was typed stays. Once a key finds the list read,
+// a new failure is told again, once.
+TEST_F(DesignerLineProfiles, AGlassListThatCannotBeReadIsToldOnceNotAtEachKey) {
+    Open("W2");
+    QLineEdit* box = F_WD->Edit3;
+    // Keys as the keyboard gives them to the box (lower case: the box puts
+    // each letter in upper case, a second search of the same key).
+    const auto type = [box](const QString& text) {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &release);
+        }
+    };
+    const auto shown = [] {
+        QStringList out;
+        for (int i = 0; i < F_WD->list1->count(); ++i) out << F_WD->list1->itemText(i);
+        return out;
+    };
+    Database& settings = App().ADOConnection2;
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    test::InEachLanguage(settings, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        box->clear();
+        dialogs.Clear();
+        QString reason = test::RunRefused(settings, holder, false, "GEAM", "", [&] { type("lo"); });
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "GEAM", reason);
+        EXPECT_EQ(box->text(), "LO");
+        EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(','));
+
+        // Read again: the glass found, nothing told.
+        dialogs.Clear();
+        type("w");
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_EQ(box->text(), "LOW");
+        const QStringList found = shown();
+        EXPECT_FALSE(found.isEmpty());
+
+        // Refused again: told again, once, and the glass found before is gone.
+        dialogs.Clear();
+        reason = test::RunRefused(settings, holder, false, "GEAM", "", [&] { type("e."); });
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "GEAM", reason);
+        EXPECT_EQ(box->text(), "LOWE.");
+        EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(','));
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The frame dialog on a demo settings database: what it shows of a mirrored
 // window, the inner-line codes written at once and put back by Cancel, the
-// candidates of a profile edit, Help, and the designer's "Edit Frame".
+// candidates of a profile edit (and what it tells when they cannot be read),
+// Help, and the designer's "Edit Frame".
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "support/CodedGrid.h"
 #include "support/Keyboard.h"
 #include "support/Poller.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -49,6 +51,17 @@ void MakeWindow(WDPosition& p, int rows, int cols) {
     ASSERT_NO_FATAL_FAILURE(test::MakeCodedGrid(p, rows, cols));
     p.POS_SERIES = "K50";
 }
+
+// The frame dialog shown on a coded window of `rows` x `cols` in series K50.
+struct ShownFrame {
+    DesignerSession session{CalcContext()};
+    TF_Frame d;
+    ShownFrame(int rows, int cols) {
+        MakeWindow(session.EditedPosition(), rows, cols);
+        d.Session = &session;
+        d.show();
+    }
+};
 
 TEST_F(FrameDialog, ShowsTheMirroredWindowAndUndoesInnerLinesOnCancel) {
     DesignerSession session{CalcContext()};
@@ -222,11 +235,8 @@ TEST_F(FrameDialog, DesignerEditFrameKeepsTheTypedPartSizesFixed) {
 // profile goes into the box F4 was typed in and no other; F4 in a size box
 // opens nothing.
 TEST_F(FrameDialog, F4InAProfileBoxPicksForThatBox) {
-    DesignerSession session{CalcContext()};
-    MakeWindow(session.EditedPosition(), 3, 3);
-    TF_Frame d;
-    d.Session = &session;
-    d.show();
+    ShownFrame shown(3, 3);
+    TF_Frame& d = shown.d;
     QApplication::setActiveWindow(&d);
     d.activateWindow();
     QLineEdit* const boxes[] = {d.EdtProfUp, d.EdtProfDown, d.EdtProfLeft, d.EdtProfRight};
@@ -264,6 +274,54 @@ TEST_F(FrameDialog, F4InAProfileBoxPicksForThatBox) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(help.Files.isEmpty());
     EXPECT_EQ(d.EdtWidth->text(), width);
+    d.Button2Click();
+}
+
+// A profile box entered while its candidates cannot be read (the settings
+// held by another connection): the picker asked for there tells the table not
+// read and why, once, in the user's language, and does not open with a list
+// that is empty or a part of one; the box keeps what it held. Asked for again
+// once the list can be read, it opens with the whole list.
+TEST_F(FrameDialog, CandidatesThatCannotBeReadAreToldAndOpenNoPicker) {
+    ShownFrame shown(3, 3);
+    TF_Frame& d = shown.d;
+    QStringList offered;
+    int pickers = 0;
+    test::Poller cancel([&] {
+        if (auto* picker = qobject_cast<TF_SelectProfile*>(QApplication::activeModalWidget())) {
+            ++pickers;
+            offered = picker->Candidates;
+            picker->MyButton4Click();
+        }
+        return false;
+    });
+    Database& settings = state.ADOConnection2;
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    QLineEdit* const boxes[] = {d.EdtProfUp, d.Edit11};
+    test::InEachLanguage(settings, [&](int lang) {
+        for (QLineEdit* box : boxes) {
+            SCOPED_TRACE(testing::Message() << box->objectName().toStdString() << ", language " << lang);
+            const QString held = box->text();
+            dialogs.Clear();
+            pickers = 0;
+            const QString reason = test::RunRefused(settings, holder, false, "Series_Profiles", "", [&] {
+                d.EdFrameEnter(box);
+                d.Button3Click();
+            });
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "Series_Profiles", reason);
+            EXPECT_EQ(pickers, 0) << "a picker opened on " << offered.join(',').toStdString();
+            EXPECT_EQ(box->text(), held);
+
+            // The list readable again: the same box's picker offers it whole.
+            dialogs.Clear();
+            d.Button3Click();
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+            EXPECT_EQ(pickers, 1);
+            EXPECT_TRUE(offered.contains(box == d.EdtProfUp ? "K50-101" : "K50-301")) << qPrintable(offered.join(','));
+            EXPECT_EQ(box->text(), held);
+        }
+    });
     d.Button2Click();
 }
 

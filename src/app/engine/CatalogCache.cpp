@@ -1,7 +1,6 @@
 #include "app/engine/CatalogCache.h"
 
 #include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -529,8 +528,7 @@ ReadResult<R> ReadTableQt(Database& db, const QString& table, int capacity) {
         }
         out.rows.push_back(std::move(r));
     }
-    if (out.failure.isEmpty() && !out.full && q.lastError().type() != QSqlError::NoError)
-        out.failure = ErrorText(q.lastError());
+    if (out.failure.isEmpty() && !out.full && db.ReadFailed(q)) out.failure = db.LastError();
     return out;
 }
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "app/engine/AppState.h"
@@ -17,14 +16,13 @@ namespace kesto {
 
 std::optional<StoredProject> FindStoredProject(Database& db, const QString& name) {
     QSqlQuery q = db.Query(QStringLiteral("SELECT PG_NR, PG_NAME FROM PROJ_GENERAL ORDER BY PG_NR"));
-    if (!q.isActive()) return std::nullopt;
     ClosestName closest(name);
     StoredProject found;
     while (q.next()) {
         const QString stored = q.value(1).toString();
         if (closest.Offer(stored, q.value(0).toLongLong())) found = StoredProject{q.value(0).toInt(), stored};
     }
-    if (q.lastError().isValid()) return std::nullopt;
+    if (db.ReadFailed(q)) return std::nullopt;
     return found;
 }
 
@@ -56,10 +54,9 @@ std::optional<QStringList> ProjectTables(Database& db, MessageSink& messages) {
     };
     QSqlQuery q = db.Query(QStringLiteral(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
-    if (!q.isActive()) return fail(db.LastError());
     QStringList all;
     while (q.next()) all << q.value(0).toString();
-    if (q.lastError().isValid()) return fail(ErrorText(q.lastError()));
+    if (db.ReadFailed(q)) return fail(db.LastError());
     QStringList tables;
     for (const QString& t : all) {
         const QStringList columns = db.Columns(t);

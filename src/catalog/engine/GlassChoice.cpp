@@ -1,6 +1,5 @@
 #include "catalog/engine/GlassChoice.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "app/engine/CatalogLookups.h"
@@ -12,9 +11,10 @@ namespace kesto {
 
 namespace {
 
-// A read of `table` that failed, told as such, with the database's reason.
-bool NotRead(const QString& table, const QSqlQuery& q, MessageSink& messages) {
-    messages.Message(TableNotRead(table, ErrorText(q.lastError())), MsgIcon::Error);
+// A read of `table` that failed, at once or part-way, told as such with the
+// database's reason.
+bool NotRead(Database& settings, const QString& table, MessageSink& messages) {
+    messages.Message(TableNotRead(table, settings.LastError()), MsgIcon::Error);
     return false;
 }
 
@@ -25,9 +25,10 @@ bool GlassCodesOfSeries(Database& settings, const QString& seriesCode, QStringLi
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT GEAM FROM GEAM WHERE SERIA = ? COLLATE NOCASE GROUP BY GEAM ORDER BY MIN(rowid)"),
         {seriesCode});
-    if (!q.isActive()) return NotRead(QStringLiteral("GEAM"), q, messages);
     while (q.next()) out << q.value(0).toString();
-    return true;
+    if (!settings.ReadFailed(q)) return true;
+    out.clear();
+    return NotRead(settings, QStringLiteral("GEAM"), messages);
 }
 
 bool GlassItemsContaining(Database& settings, const QString& code, std::vector<GlassItem>& out,
@@ -37,9 +38,10 @@ bool GlassItemsContaining(Database& settings, const QString& code, std::vector<G
     QSqlQuery q = settings.Query(QStringLiteral("SELECT ITEM_NO, ITEM_DESIGNATION FROM ITEMS "
                                                 "WHERE ITEM_GROUP = ? AND ITEM_NO LIKE ? ESCAPE '\\' ORDER BY ITEM_NO"),
                                  {QString::fromLatin1(kGlassItemGroup), ContainingPattern(code)});
-    if (!q.isActive()) return NotRead(QStringLiteral("ITEMS"), q, messages);
     while (q.next()) out.push_back({q.value(0).toString(), q.value(1).toString()});
-    return true;
+    if (!settings.ReadFailed(q)) return true;
+    out.clear();
+    return NotRead(settings, QStringLiteral("ITEMS"), messages);
 }
 
 }  // namespace kesto

@@ -1,6 +1,5 @@
 #include "catalog/engine/SetChooser.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "app/engine/CatalogLookups.h"
@@ -37,15 +36,17 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
                        "AND (Series_Sets.Series = ? OR Series_Sets.Series = 'all') "
                        "ORDER BY SETS.SETS_NR"),
         {QString::fromLatin1(kLevelFlags[level]), BeginningPattern(code), seriesCode});
-    if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("Series_Sets"), ErrorText(q.lastError())), MsgIcon::Error);
-        return false;
-    }
     // A set assigned both to the series and to "all" (or under two Coords) is listed once.
     while (q.next()) {
         const QString nr = q.value(0).toString();
         if (!out.empty() && out.back().setNr == nr) continue;
         out.push_back({nr, q.value(1).toString()});
+    }
+    // A read that stops part-way offers no set rather than some as if all.
+    if (settings.ReadFailed(q)) {
+        out.clear();
+        messages.Message(TableNotRead(QStringLiteral("Series_Sets"), settings.LastError()), MsgIcon::Error);
+        return false;
     }
     return true;
 }

@@ -175,10 +175,6 @@ bool TableDataset::Open() {
     std::vector<Field> fields;
     if (!ReadFields(fields)) return false;
     QSqlQuery q = db_.Query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(SqlIdentifier(table_)));
-    if (!q.isActive()) {
-        error_ = TableNotRead(table_, db_.LastError());
-        return false;
-    }
     std::vector<Row> rows;
     while (q.next()) {
         Row r;
@@ -187,8 +183,8 @@ bool TableDataset::Open() {
         rows.push_back(std::move(r));
     }
     // A read that stops half-way shows no part of the table.
-    if (q.lastError().isValid()) {
-        error_ = TableNotRead(table_, ErrorText(q.lastError()));
+    if (db_.ReadFailed(q)) {
+        error_ = TableNotRead(table_, db_.LastError());
         return false;
     }
     beginResetModel();

@@ -1,6 +1,5 @@
 #include "designer/engine/FieldTools.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <optional>
 
@@ -122,9 +121,8 @@ QStringList SearchGlass(Database& settings, const QString& series, const QString
     const auto column = [&](QSqlQuery q, const QString& table) -> std::optional<QStringList> {
         QStringList out;
         while (q.isActive() && q.next()) out << q.value(0).toString();
-        if (q.isActive() && !q.lastError().isValid()) return out;
-        messages.Message(TableNotRead(table, q.isActive() ? ErrorText(q.lastError()) : settings.LastError()),
-                         MsgIcon::Error);
+        if (!settings.ReadFailed(q)) return out;
+        messages.Message(TableNotRead(table, settings.LastError()), MsgIcon::Error);
         return std::nullopt;
     };
     const std::optional<QStringList> glasses =

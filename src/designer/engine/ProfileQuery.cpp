@@ -1,6 +1,5 @@
 #include "designer/engine/ProfileQuery.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include "app/engine/CatalogLookups.h"
@@ -26,11 +25,10 @@ void BuildProfileQuery(Database& settings, const QString& typeCode, const QStrin
     QSqlQuery q = settings.Query(sql, binds);
     QStringList read;
     while (q.isActive() && q.next()) read << q.value(0).toString();
-    if (q.isActive() && !q.lastError().isValid()) {
+    if (!settings.ReadFailed(q)) {
         out += read;
     } else if (notRead && notRead->isEmpty()) {
-        *notRead = TableNotRead(QStringLiteral("Series_Profiles"),
-                                q.isActive() ? ErrorText(q.lastError()) : settings.LastError());
+        *notRead = TableNotRead(QStringLiteral("Series_Profiles"), settings.LastError());
     }
 }
 

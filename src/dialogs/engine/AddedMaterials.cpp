@@ -63,7 +63,6 @@ std::optional<QList<AddedMaterialRow>> LoadAddedMaterials(Database& projects, in
         messages.Message(TableNotRead(QStringLiteral("mat_add"), why), MsgIcon::Error);
         return std::nullopt;
     };
-    if (!q.isActive()) return notRead(projects.LastError());
     QList<AddedMaterialRow> rows;
     while (q.next()) {
         AddedMaterialRow r;
@@ -71,7 +70,7 @@ std::optional<QList<AddedMaterialRow>> LoadAddedMaterials(Database& projects, in
         rows.append(r);
     }
     // A read that stops part-way is no shorter list.
-    if (q.lastError().isValid()) return notRead(ErrorText(q.lastError()));
+    if (projects.ReadFailed(q)) return notRead(projects.LastError());
     return rows;
 }
 

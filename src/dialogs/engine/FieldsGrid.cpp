@@ -21,9 +21,8 @@ namespace {
 // Whether `q`, a query of `table` on `db`, failed (at once or part-way); the
 // failure is named in `notRead` (when given and still empty).
 bool NotRead(Database& db, const QSqlQuery& q, const QString& table, QString* notRead) {
-    if (q.isActive() && !q.lastError().isValid()) return false;
-    if (notRead && notRead->isEmpty())
-        *notRead = TableNotRead(table, q.isActive() ? ErrorText(q.lastError()) : db.LastError());
+    if (!db.ReadFailed(q)) return false;
+    if (notRead && notRead->isEmpty()) *notRead = TableNotRead(table, db.LastError());
     return true;
 }
 

@@ -55,10 +55,6 @@ bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code, Me
     QSqlQuery q = settings.Query(QStringLiteral("SELECT Type, Left, Top, Width, Height, ID, Caption, VarName, Value, Parent "
                                                 "FROM Set_Help WHERE Code = ? ORDER BY Parent, ID"),
                                  {code});
-    if (!q.isActive()) {
-        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
-        return false;
-    }
     while (q.next()) {
         SetHelpItem r;
         r.Type = q.value(0).toInt();
@@ -80,8 +76,8 @@ bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code, Me
         list.Items.push_back(r);
     }
     // A read that stops part-way is no shorter dialog.
-    if (q.lastError().isValid()) {
-        messages.Message(TableNotRead(QStringLiteral("Set_Help"), ErrorText(q.lastError())), MsgIcon::Error);
+    if (settings.ReadFailed(q)) {
+        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
         return false;
     }
     return true;
@@ -149,14 +145,10 @@ QString SetHelpNotRead(const Database& settings) {
 
 std::optional<QStringList> SetHelpCodes(Database& settings, MessageSink& messages) {
     QSqlQuery q = settings.Query(QStringLiteral("SELECT DISTINCT Code FROM Set_Help ORDER BY Code"));
-    if (!q.isActive()) {
-        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
-        return std::nullopt;
-    }
     QStringList out;
     while (q.next()) out << q.value(0).toString();
-    if (q.lastError().isValid()) {
-        messages.Message(TableNotRead(QStringLiteral("Set_Help"), ErrorText(q.lastError())), MsgIcon::Error);
+    if (settings.ReadFailed(q)) {
+        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
         return std::nullopt;
     }
     return out;

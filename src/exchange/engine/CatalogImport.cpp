@@ -91,7 +91,6 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
                          MessageSink& messages) {
     out.clear();
     QSqlQuery q = file.Query(QStringLiteral("SELECT rowid AS kesto_rowid, * FROM %1 ORDER BY rowid").arg(Quoted(t.table)));
-    if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
     while (q.next()) {
         const QSqlRecord r = q.record();
         FileCatalogRow row;
@@ -103,9 +102,9 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
         row.inSettings = found >= 0;
         out.push_back(std::move(row));
     }
-    if (q.lastError().isValid()) {
+    if (file.ReadFailed(q)) {
         out.clear();
-        return Fail(messages, TableNotRead(t.table, ErrorText(q.lastError())));
+        return Fail(messages, TableNotRead(t.table, file.LastError()));
     }
     return true;
 }
@@ -167,11 +166,10 @@ bool ImportCatalogRows(Database& file, Database& settings, const CatalogRowTable
 bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& groups, MessageSink& messages) {
     groups.clear();
     QSqlQuery q = file.Query(QStringLiteral("SELECT DISTINCT %1 FROM %2 ORDER BY %1").arg(Quoted(t.groupColumn), Quoted(t.table)));
-    if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
     while (q.next()) groups << q.value(0).toString();
-    if (q.lastError().isValid()) {
+    if (file.ReadFailed(q)) {
         groups.clear();
-        return Fail(messages, TableNotRead(t.table, ErrorText(q.lastError())));
+        return Fail(messages, TableNotRead(t.table, file.LastError()));
     }
     return true;
 }
@@ -192,7 +190,6 @@ bool TakeInGroups(Database& file, Database& settings, const CatalogGroupTable& t
                                       .arg(t.table, settings.LastError()));
         QSqlQuery q = file.Query(
             QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid").arg(Quoted(t.table), Quoted(t.groupColumn)), {g});
-        if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
         int n = 0;
         while (q.next()) {
             ++n;
@@ -201,7 +198,7 @@ bool TakeInGroups(Database& file, Database& settings, const CatalogGroupTable& t
                 return false;
         }
         // A group read part-way is not taken in: its old rows stay.
-        if (q.lastError().isValid()) return Fail(messages, TableNotRead(t.table, ErrorText(q.lastError())));
+        if (file.ReadFailed(q)) return Fail(messages, TableNotRead(t.table, file.LastError()));
         if (!tx.Commit()) return Fail(messages, settings.LastError());
         ++done;
         if (imported) *imported = done;

@@ -22,14 +22,11 @@ bool ReadListRows(Database& projects, const CatalogList& list, int32_t pgNr, std
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT rowid, \"%1\" FROM \"%2\" WHERE PG_nr = ? ORDER BY \"%1\" COLLATE NOCASE, rowid").arg(list.listKey, list.listTable),
         {pgNr});
-    if (!q.isActive()) {
-        messages.Message(AsSentence(TableNotRead(list.listTable, projects.LastError())), MsgIcon::Error);
-        return false;
-    }
     while (q.next()) rows.push_back({q.value(0).toLongLong(), q.value(1).toString()});
-    if (q.lastError().isValid()) {
+    // A read that stops part-way is no shorter list.
+    if (projects.ReadFailed(q)) {
         rows.clear();
-        messages.Message(AsSentence(TableNotRead(list.listTable, ErrorText(q.lastError()))), MsgIcon::Error);
+        messages.Message(AsSentence(TableNotRead(list.listTable, projects.LastError())), MsgIcon::Error);
         return false;
     }
     return true;

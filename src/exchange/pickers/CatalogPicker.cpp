@@ -82,22 +82,17 @@ void CatalogPicker::SetGridColumn(int gridColumn, int queryColumn) {
 bool CatalogPicker::Reload(Database& db, MessageSink& messages) {
     rows_.clear();
     QSqlQuery q = db.Query(sql_);
+    while (q.next()) {
+        QStringList row;
+        row.reserve(queryColumns_.size());
+        for (int c = 0; c < queryColumns_.size(); ++c) row << (q.value(c).isNull() ? QString() : q.value(c).toString());
+        rows_.push_back(std::move(row));
+    }
+    // A read that stops part-way shows no rows rather than some as if all.
     QString why;
-    if (!q.isActive()) {
+    if (db.ReadFailed(q)) {
         why = db.LastError();
-    } else {
-        while (q.next()) {
-            QStringList row;
-            row.reserve(queryColumns_.size());
-            for (int c = 0; c < queryColumns_.size(); ++c)
-                row << (q.value(c).isNull() ? QString() : q.value(c).toString());
-            rows_.push_back(std::move(row));
-        }
-        // A read that stops part-way shows no rows rather than some as if all.
-        if (q.lastError().isValid()) {
-            why = ErrorText(q.lastError());
-            rows_.clear();
-        }
+        rows_.clear();
     }
     FillGrid();
     if (why.isEmpty()) return true;

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -31,8 +30,8 @@ QList<ProjectListRow> LoadProjectList(Database& projects, ProjectOrder order, QS
     while (q.isActive() && q.next())
         out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                      q.value(4).toString()});
-    if (!q.isActive() || q.lastError().isValid()) {
-        if (failure) *failure = q.isActive() ? ErrorText(q.lastError()) : projects.LastError();
+    if (projects.ReadFailed(q)) {
+        if (failure) *failure = projects.LastError();
         return {};
     }
     return out;

@@ -5,7 +5,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -199,8 +198,8 @@ QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text,
         params);
     while (q.next()) out << RowFrom(q);
     // A read refused (at its start or half-way) lists no project.
-    if (!q.isActive() || q.lastError().isValid()) {
-        if (failure) *failure = q.isActive() ? ErrorText(q.lastError()) : db.LastError();
+    if (db.ReadFailed(q)) {
+        if (failure) *failure = db.LastError();
         return {};
     }
     return out;
@@ -456,13 +455,9 @@ bool DeleteProject(Database& db, int32_t pgNr, MessageSink& messages) {
         QList<int32_t> positions;
         {
             QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ?"), {pgNr});
-            if (!q.isActive()) {
-                cause = TableNotRead(QStringLiteral("POSITIONS"), db.LastError());
-                return false;
-            }
             while (q.next()) positions.append(q.value(0).toInt());
-            if (q.lastError().isValid()) {
-                cause = TableNotRead(QStringLiteral("POSITIONS"), ErrorText(q.lastError()));
+            if (db.ReadFailed(q)) {
+                cause = TableNotRead(QStringLiteral("POSITIONS"), db.LastError());
                 return false;
             }
         }
