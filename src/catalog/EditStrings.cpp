@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
@@ -73,7 +74,8 @@ void TF_EditStrings::FormShow() {
     // Every way out asked about a typed text: what the box holds is written
     // or was there before.
     cleanText_ = Edit1->text();
-    Languages = ReadLanguageList(App().ADOConnection2);
+    FormMessageSink messages(this);
+    Languages = ReadLanguageList(App().ADOConnection2, messages);
     ComboBox1->clear();
     for (int i = 0; i < Languages.size(); ++i) {
         ComboBox1->addItem(Languages[i].name);
@@ -99,6 +101,12 @@ void TF_EditStrings::FillGrid() {
             const int r = DBGrid1->rowCount();
             DBGrid1->insertRow(r);
             for (int c = 0; c < 4; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
+        }
+        // Texts that cannot be read whole show none rather than some as if all.
+        if (App().ADOConnection2.ReadFailed(q)) {
+            DBGrid1->setRowCount(0);
+            FormMessageSink(this).Message(TableNotRead(QStringLiteral("Strings"), App().ADOConnection2.LastError()),
+                                          MsgIcon::Error);
         }
     }
     if (DBGrid1->rowCount() > 0) DBGrid1->selectRow(0);

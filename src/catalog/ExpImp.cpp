@@ -69,7 +69,7 @@ void TF_ExpImp::showEvent(QShowEvent* e) {
     rb[0]->setChecked(true);
     rg1->SetItemIndex(0);
     rg2->SetItemIndex(0);
-    Languages = ReadLanguageList(App().ADOConnection2);
+    Languages = ReadLanguageList(App().ADOConnection2, DialogsSink());
     ComboBox1->clear();
     int chosen = Languages.isEmpty() ? -1 : 0;
     for (int i = 0; i < Languages.size(); ++i) {

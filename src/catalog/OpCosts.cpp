@@ -15,9 +15,11 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "catalog/Navigator.h"
 #include "catalog/engine/EditorSetups.h"
+#include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/FormKeys.h"
@@ -203,9 +205,15 @@ void TF_OpCosts::FollowCurrent() {
 void TF_OpCosts::FillOperations() {
     op->clear();
     op->addItem(Translated(QStringLiteral("All")), 0);
-    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT IdOp, Operatie FROM Operatii ORDER BY IdOp"));
+    Database& db = App().ADOConnection2;
+    QSqlQuery q = db.Query(QStringLiteral("SELECT IdOp, Operatie FROM Operatii ORDER BY IdOp"));
     while (q.next())
         op->addItem(QStringLiteral("%1 - %2").arg(q.value(0).toString(), q.value(1).toString()), q.value(0).toInt());
+    // Operations that cannot be read whole offer none to choose, only "All".
+    if (db.ReadFailed(q)) {
+        while (op->count() > 1) op->removeItem(op->count() - 1);
+        messages_.Message(TableNotRead(QStringLiteral("Operatii"), db.LastError()), MsgIcon::Error);
+    }
     op->setCurrentIndex(-1);
     op->lineEdit()->setPlaceholderText(GetMessage(286));
 }

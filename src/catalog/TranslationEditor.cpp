@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "catalog/engine/Spreadsheet.h"
 #include "platform/Database.h"
@@ -144,7 +145,8 @@ void TF_TranslationEditor::showEvent(QShowEvent* e) {
 void TF_TranslationEditor::FormShow() {
     const int32_t s = StartLangId == 1 ? 2 : 1;
     const int32_t t = StartLangId;
-    Languages = ReadLanguageList(App().ADOConnection2);
+    FormMessageSink messages(this);
+    Languages = ReadLanguageList(App().ADOConnection2, messages);
     ComboBox1->clear();
     ComboBox2->clear();
     for (int i = 0; i < Languages.size(); ++i) {
@@ -193,6 +195,12 @@ void TF_TranslationEditor::FillGrid() {
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
         for (int c = 0; c < columns; ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(q.value(c).toString()));
+    }
+    // Texts that cannot be read whole show none rather than some as if all.
+    if (db.ReadFailed(q)) {
+        DBGrid1->setRowCount(0);
+        const QString table = table_ == TextTable::Strings ? QStringLiteral("Strings") : QStringLiteral("Messages");
+        FormMessageSink(this).Message(TableNotRead(table, db.LastError()), MsgIcon::Error);
     }
     KeepColumnsWhole(DBGrid1);
     ShowRow(ChosenRow());

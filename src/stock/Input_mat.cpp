@@ -671,8 +671,11 @@ void TF_Input_mat::MyButton5Click() {
         DBEdit2->setFocus();
     } else if (target == Edit11) {
         ComboBox1->clear();
-        const QStringList names = SupplierNames(App().ADOConnection2);
-        if (names.isEmpty()) {
+        // A list that cannot be read is told, never taken as "no supplier".
+        const std::optional<QStringList> read = SupplierNames(App().ADOConnection2, DialogsSink());
+        const QStringList names = read.value_or(QStringList());
+        if (!read) {
+        } else if (names.isEmpty()) {
             Say(this, 177);
             TF_Companies* companies = EnsureForm(F_Companies);
             companies->OpenTable();

@@ -16,6 +16,7 @@
 #include "catalog/OpCosts.h"
 #include "app/engine/Messages.h"
 #include "platform/MessageSink.h"
+#include "support/RefusedReads.h"
 
 using namespace kesto;
 using Button = RecordEditor::Button;
@@ -206,4 +207,32 @@ TEST_F(OpCostsGrid, ADoubleClickAfterPlusOpensTheCellOfTheRowClicked) {
         EXPECT_NE(f->DBGrid1->indexWidget(f->DBGrid1->currentIndex()), nullptr) << "the cell is open for editing";
         f->close();
     }
+}
+
+// The operations offered above the grid, not read whole (Operatii failing
+// after its first row): none offered but "All", never the ones read before
+// the failure as if all; told once as a table that could not be read, in the
+// user's language.
+TEST_F(OpCostsGrid, OperationsNotReadWholeOfferNoneAndAreToldOnce) {
+    test::InEachLanguage(Db(), [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        delete F_OpCosts;
+        dialogs.Clear();
+        {
+            test::ReadFailingPartWay failing(Db(), QStringLiteral("Operatii"),
+                                             test::AfterTheFirstRowWhere(QStringLiteral("Operatii"), QStringLiteral("1")));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(Db().LastError());
+            TF_OpCosts* f = ShowForm(F_OpCosts);
+            EXPECT_EQ(f->op->count(), 1) << "only All";
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, QStringLiteral("Operatii"),
+                                          test::ReadFailingPartWay::Reason());
+        }
+        // Whole again: every operation is offered, nothing told.
+        delete F_OpCosts;
+        dialogs.Clear();
+        TF_OpCosts* f = ShowForm(F_OpCosts);
+        EXPECT_EQ(f->op->count(), 1 + Db().Scalar(QStringLiteral("SELECT COUNT(*) FROM Operatii"))->toInt());
+        EXPECT_GT(f->op->count(), 2);
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    });
 }

@@ -24,6 +24,7 @@
 #include "platform/Database.h"
 #include "platform/UserDialogs.h"
 #include "support/Keyboard.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -618,6 +619,74 @@ TEST_F(TranslationForms, EditStringsWritesTheShownLanguage) {
         {form, component, e->DBGrid1->item(0, 2)->text()});
     ASSERT_TRUE(v);
     EXPECT_EQ(v->toString(), "Nou");
+}
+
+// Texts or languages that cannot be read whole (the table failing after its
+// first row; a sorted read fails at once): the form shows no row, never the
+// rows read before the failure as if all, and tells it once as a table that
+// could not be read, in the user's language. OK then writes nothing over the
+// stored texts.
+TEST_F(TranslationForms, TextsNotReadWholeShowNoRowAndAreToldOnce) {
+    const QString kEditStrings = QStringLiteral("Edit Strings"), kStrings = QStringLiteral("Translate strings"),
+                  kMessages = QStringLiteral("Translate messages");
+    struct Shown {
+        QTableWidget* grid;
+        QLineEdit* box;
+        QPushButton* ok;
+    };
+    const std::function<Shown(const QString&)> show = [&](const QString& form) -> Shown {
+        if (form == kEditStrings) {
+            TF_EditStrings* f = ShowForm(F_EditStrings);
+            return {f->DBGrid1, f->Edit1, f->Button1};
+        }
+        if (form == kStrings) {
+            TF_TranslateStrings* f = ShowForm(F_TranslateStrings);
+            return {f->DBGrid1, f->Edit1, f->MyButton4};
+        }
+        TF_TranslateMessages* f = ShowForm(F_TranslateMessages);
+        return {f->DBGrid1, f->Edit1, f->MyButton4};
+    };
+    const struct {
+        const QString& form;
+        const char* table;
+    } cases[] = {
+        {kEditStrings, "Strings"},  {kEditStrings, "Languages"}, {kStrings, "Strings"},
+        {kStrings, "Languages"},    {kMessages, "Messages"},     {kMessages, "Languages"},
+    };
+    Database& db = state.ADOConnection2;
+    const auto stored = [&] {
+        return db.Scalar("SELECT (SELECT COUNT(*) FROM Strings WHERE [Text] = 'Tastat peste') + "
+                         "(SELECT COUNT(*) FROM Messages WHERE Msg = 'Tastat peste')")
+            ->toInt();
+    };
+    test::InEachLanguage(db, [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << qPrintable(c.form) << ", " << c.table << ", language " << lang);
+            delete F_EditStrings;
+            delete F_TranslateStrings;
+            delete F_TranslateMessages;
+            dialogs.Clear();
+            {
+                test::ReadFailingPartWay failing(db, c.table,
+                                                 test::AfterTheFirstRowWhere(c.table, QStringLiteral("1")));
+                ASSERT_TRUE(failing.Ok()) << qPrintable(db.LastError());
+                const Shown f = show(c.form);
+                EXPECT_EQ(f.grid->rowCount(), 0);
+                test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, c.table,
+                                              test::ReadFailingPartWay::Reason());
+                f.box->setText(QStringLiteral("Tastat peste"));
+                f.ok->click();
+            }
+            EXPECT_EQ(stored(), 0) << "nothing written over the stored texts";
+            // Whole again, the form shows its rows and tells nothing.
+            dialogs.Clear();
+            delete F_EditStrings;
+            delete F_TranslateStrings;
+            delete F_TranslateMessages;
+            EXPECT_GT(show(c.form).grid->rowCount(), 1);
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+        }
+    });
 }
 
 TEST_F(TranslationForms, ModifyPriceRefusesBadInput) {

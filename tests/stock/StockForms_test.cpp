@@ -40,6 +40,7 @@
 #include "stock/engine/StockRules.h"
 #include "stock/StockFixture.h"
 #include "support/Keyboard.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -475,6 +476,38 @@ TEST_F(StockForms, TheStockFormsOtherRefusalsAreTitledWithTheirForm) {
     state.LangId = 1;
     CollectedMessages loadNotes;
     EXPECT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
+}
+
+// Input materials' supplier chooser over a supplier list that fails after its
+// first supplier: told once as a table that could not be read, in the user's
+// language; no supplier offered, and never taken as "no supplier" (no
+// refusal, no Companies form).
+TEST_F(StockForms, ASupplierListNotReadWholeIsToldAndOffersNone) {
+    Database& settings = state.ADOConnection2;
+    ASSERT_TRUE(settings.Exec("INSERT INTO Companies (Company, Client, Furnizor) VALUES ('Beta Glass', 0, -1)"));
+    const QString companies = QStringLiteral("Companies");
+    test::InEachLanguage(settings, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        TF_Input_mat* f = ShowForm(F_Input_mat);
+        dialogs.Clear();
+        {
+            test::ReadFailingPartWay failing(settings, companies,
+                                             test::AfterTheFirstRowWhere(companies, QStringLiteral("Furnizor = -1")));
+            ASSERT_TRUE(failing.Ok()) << qPrintable(settings.LastError());
+            f->LastEntered = f->Edit11;
+            EnsureForm(F_Companies);
+            QTimer::singleShot(0, [] {
+                if (F_Companies) F_Companies->close();
+            });
+            f->MyButton5->click();
+        }
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, companies,
+                                      test::ReadFailingPartWay::Reason());
+        EXPECT_EQ(f->ComboBox1->count(), 0);
+        EXPECT_FALSE(F_Companies && F_Companies->isVisible());
+        delete F_Input_mat;
+        delete F_Companies;
+    });
 }
 
 TEST_F(StockForms, TheHeaderDialogClosedWithoutOkWritesNothing) {

@@ -2,16 +2,21 @@
 
 #include <QSqlQuery>
 
+#include "app/engine/CatalogLookups.h"
 #include "platform/Database.h"
 
 namespace kesto {
 
 namespace {
 
-QStringList FirstColumn(QSqlQuery q) {
+// The first column of every row of `q`; nothing, told to `messages`, when
+// the read fails, at once or part-way: a list cut short is no list.
+std::optional<QStringList> FirstColumn(Database& settings, QSqlQuery q, MessageSink& messages) {
     QStringList out;
     while (q.next()) out << q.value(0).toString();
-    return out;
+    if (!settings.ReadFailed(q)) return out;
+    messages.Message(TableNotRead(QStringLiteral("Companies"), settings.LastError()), MsgIcon::Error);
+    return std::nullopt;
 }
 
 std::optional<CompanyRef> FirstCompany(QSqlQuery& q) {
@@ -41,17 +46,19 @@ std::optional<CompanyRef> OwnCompany(Database& settings) {
     return FirstCompany(q);
 }
 
-QStringList CompanyNames(Database& settings, const QString& prefix) {
-    if (prefix.isEmpty())
-        return FirstColumn(settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies ORDER BY Company")));
-    return FirstColumn(settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies WHERE %1 ORDER BY Company")
-                                          .arg(FoldedLike(QStringLiteral("Company"))),
-                                      {BeginningPattern(prefix)}));
+QStringList CompanyNames(Database& settings, const QString& prefix, MessageSink& messages) {
+    QSqlQuery q = prefix.isEmpty()
+                      ? settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies ORDER BY Company"))
+                      : settings.Query(QStringLiteral("SELECT DISTINCT Company FROM Companies WHERE %1 ORDER BY Company")
+                                           .arg(FoldedLike(QStringLiteral("Company"))),
+                                       {BeginningPattern(prefix)});
+    return FirstColumn(settings, q, messages).value_or(QStringList());
 }
 
-QStringList SupplierNames(Database& settings) {
+std::optional<QStringList> SupplierNames(Database& settings, MessageSink& messages) {
     return FirstColumn(
-        settings.Query(QStringLiteral("SELECT Company FROM Companies WHERE Furnizor = -1 ORDER BY Cust_ID")));
+        settings, settings.Query(QStringLiteral("SELECT Company FROM Companies WHERE Furnizor = -1 ORDER BY Cust_ID")),
+        messages);
 }
 
 }  // namespace kesto

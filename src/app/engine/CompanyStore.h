@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class Database;
@@ -27,8 +29,11 @@ std::optional<QString> CompanyName(Database& settings, const QVariant& custId);
 std::optional<CompanyRef> OwnCompany(Database& settings);
 // Every company name once, in alphabetical order; with a `prefix`, only the
 // names that start with it (letter case aside; "%", "_" and "\" match themselves).
-QStringList CompanyNames(Database& settings, const QString& prefix = QString());
-// The names of the suppliers by Cust_ID.
-QStringList SupplierNames(Database& settings);
+// No name, told to `messages`, when the table cannot be read whole.
+QStringList CompanyNames(Database& settings, const QString& prefix = QString(),
+                         MessageSink& messages = DialogsSink());
+// The names of the suppliers by Cust_ID; nothing, told to `messages`, when
+// the table cannot be read whole (never taken as "no supplier").
+std::optional<QStringList> SupplierNames(Database& settings, MessageSink& messages);
 
 }  // namespace kesto

@@ -2,8 +2,10 @@
 
 #include <QSqlQuery>
 
+#include "app/engine/CatalogLookups.h"
 #include "catalog/engine/TableDataset.h"
 #include "platform/Database.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -27,11 +29,13 @@ Swatch SwatchFromRgbText(const QString& rgbText) {
     return s;
 }
 
-std::vector<ColourRow> ReadColourRows(Database& db) {
+std::vector<ColourRow> ReadColourRows(Database& db, MessageSink& messages) {
     std::vector<ColourRow> rows;
     QSqlQuery q = db.Query(QStringLiteral("SELECT cod_culoare, rgb FROM culori ORDER BY cod_culoare"));
     while (q.next()) rows.push_back({q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
-    return rows;
+    if (!db.ReadFailed(q)) return rows;
+    messages.Message(TableNotRead(QStringLiteral("culori"), db.LastError()), MsgIcon::Error);
+    return {};
 }
 
 std::vector<ColourRow> FilterColourRows(const std::vector<ColourRow>& rows, const QString& text) {

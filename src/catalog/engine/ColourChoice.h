@@ -7,6 +7,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/MessageSink.h"
+
 namespace kesto {
 
 class Database;
@@ -29,8 +31,9 @@ struct ColourRow {
     QString code;  // cod_culoare
     QString rgb;   // rgb as text ("" when NULL)
 };
-// Every colour of culori ordered by code.
-std::vector<ColourRow> ReadColourRows(Database& db);
+// Every colour of culori ordered by code; none, told to `messages`, when the
+// table cannot be read whole.
+std::vector<ColourRow> ReadColourRows(Database& db, MessageSink& messages);
 // The rows whose code is LIKE '%text%' (as the search boxes match); all for
 // an empty text.
 std::vector<ColourRow> FilterColourRows(const std::vector<ColourRow>& rows, const QString& text);

@@ -84,11 +84,13 @@ bool NotRead(Database& db, TextTable table, MessageSink& messages) { return NotR
 
 }  // namespace
 
-QList<LanguageEntry> ReadLanguageList(Database& settings) {
+QList<LanguageEntry> ReadLanguageList(Database& settings, MessageSink& messages) {
     QList<LanguageEntry> out;
     QSqlQuery q = settings.Query(QStringLiteral("SELECT ID, [Language] FROM Languages ORDER BY rowid"));
     while (q.next()) out.append({q.value(0).toInt(), q.value(1).toString()});
-    return out;
+    if (!settings.ReadFailed(q)) return out;
+    NotRead(settings, QStringLiteral("Languages"), messages);
+    return {};
 }
 
 bool UpdateStringText(Database& settings, const QString& form, const QString& component, const QString& field,

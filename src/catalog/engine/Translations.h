@@ -22,8 +22,9 @@ struct LanguageEntry {
     int32_t id = 0;
     QString name;
 };
-// The languages in table order; as many as the table holds.
-QList<LanguageEntry> ReadLanguageList(Database& settings);
+// The languages in table order; as many as the table holds. None, told to
+// `messages`, when the table cannot be read whole.
+QList<LanguageEntry> ReadLanguageList(Database& settings, MessageSink& messages);
 
 enum class TextTable { Strings, Messages };
 

@@ -108,7 +108,7 @@ void TF_SelCuloare::showEvent(QShowEvent* e) {
 
 void TF_SelCuloare::FormShow() {
     // The list is read at each showing, so colours added since are offered.
-    all_ = ReadColourRows(App().ADOConnection2);
+    all_ = ReadColourRows(App().ADOConnection2, DialogsSink());
     {
         const QSignalBlocker block(Edit1);
         Edit1->clear();

@@ -2,9 +2,13 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "app/engine/CompanyStore.h"
 #include "app/engine/DiscountStore.h"
 #include "platform/Database.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -37,6 +41,7 @@ TEST_F(StoreFixture, CompaniesByNameByNumberAndByRole) {
     Company(9, "Own Works", 0, 0);
     Company(4, "A_B%", -1, 0);
     Company(11, "Second Own", 0, 0);
+    CollectedMessages told;
 
     // A name matches without letter case; of two, the lower number.
     bool failed = true;
@@ -58,7 +63,7 @@ TEST_F(StoreFixture, CompaniesByNameByNumberAndByRole) {
     EXPECT_EQ(own->CustId.toInt(), 9);
     EXPECT_EQ(own->Company, QStringLiteral("Own Works"));
 
-    EXPECT_EQ(SupplierNames(settings), (QStringList{"ACME", "Zeta Glass"}));
+    EXPECT_EQ(SupplierNames(settings, told), (QStringList{"ACME", "Zeta Glass"}));
 
     // Names once each, alphabetically; a prefix takes "%" and "_" as themselves.
     const QStringList all = CompanyNames(settings);
@@ -69,12 +74,63 @@ TEST_F(StoreFixture, CompaniesByNameByNumberAndByRole) {
     EXPECT_EQ(CompanyNames(settings, QStringLiteral("a%")), QStringList{});
     EXPECT_EQ(CompanyNames(settings, QStringLiteral("own")), QStringList{"Own Works"});
 
+    EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
+
     // A broken table: the look-up says it failed.
     ASSERT_TRUE(settings.Exec(QStringLiteral("DROP TABLE Companies")));
     EXPECT_FALSE(FindCompany(settings, QStringLiteral("acme"), &failed));
     EXPECT_TRUE(failed);
     EXPECT_FALSE(OwnCompany(settings));
-    EXPECT_TRUE(CompanyNames(settings).isEmpty());
+    EXPECT_TRUE(CompanyNames(settings, {}, told).isEmpty());
+    EXPECT_FALSE(SupplierNames(settings, told));
+    EXPECT_EQ(told.Texts.size(), 2) << qPrintable(told.Texts.join('|'));
+}
+
+// The company lists read part-way (the table fails at a row after the first
+// the list gives): no name, never the names read before the failure as if
+// all; told once as a table that could not be read, in the user's language.
+TEST(CompanyLists, AListReadPartWayListsNoNameAndIsTold) {
+    test::ProgramFolder dir;
+    dir.MakeSettingsDb();
+    Database settings(QStringLiteral("company-lists"));
+    ASSERT_TRUE(settings.Open(dir.File("db2.mdb")));
+    ASSERT_TRUE(settings.Exec(QStringLiteral("INSERT INTO Companies (Company, Client, Furnizor) "
+                                             "VALUES ('Beta Glass', 0, -1)")));
+    const QString companies = QStringLiteral("Companies");
+    const struct {
+        const char* what;
+        QString failsAt;
+        std::function<std::optional<QStringList>(MessageSink&)> read;
+    } cases[] = {
+        {"every company", QStringLiteral("Company > (SELECT MIN(Company) FROM Companies_whole)"),
+         [&](MessageSink& m) -> std::optional<QStringList> {
+             QStringList names = CompanyNames(settings, {}, m);
+             if (names.isEmpty()) return std::nullopt;
+             return names;
+         }},
+        {"the suppliers", test::AfterTheFirstRowWhere(companies, QStringLiteral("Furnizor = -1")),
+         [&](MessageSink& m) { return SupplierNames(settings, m); }},
+    };
+    test::InEachLanguage(settings, [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            CollectedMessages told;
+            std::optional<QStringList> names;
+            {
+                test::ReadFailingPartWay failing(settings, companies, c.failsAt);
+                ASSERT_TRUE(failing.Ok()) << qPrintable(settings.LastError());
+                names = c.read(told);
+            }
+            EXPECT_FALSE(names) << qPrintable(names.value_or(QStringList()).join('|'));
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, companies, test::ReadFailingPartWay::Reason());
+            // Whole again: every name, nothing told.
+            CollectedMessages none;
+            names = c.read(none);
+            ASSERT_TRUE(names);
+            EXPECT_GE(names->size(), 2);
+            EXPECT_TRUE(none.Texts.isEmpty()) << qPrintable(none.Texts.join('|'));
+        }
+    });
 }
 
 TEST_F(StoreFixture, DiscountsOfOneProjectInTheirStoredOrder) {

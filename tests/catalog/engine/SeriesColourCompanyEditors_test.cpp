@@ -14,6 +14,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -452,4 +453,20 @@ TEST_F(EditorsFixture, ATableTheDatabaseCannotReadIsToldSoAndReadAgainOnTheNextO
         EXPECT_GT(e.Data().RecordCount(), 0);
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith(QStringLiteral("Tabelul")));
+}
+
+// The colour picker's list not read whole (the database held by another
+// connection, or culori failing after its first row): no colour, never the
+// ones read before the failure as if all; told once as a table that could not
+// be read, in the user's language.
+TEST_F(EditorsFixture, AColourListNotReadWholeOffersNoColourAndIsTold) {
+    Database& db = state.ADOConnection2;
+    const std::vector<test::RefusedRead> reads = {
+        {"the colours", &db, "culori", [&](MessageSink& m) { return !ReadColourRows(db, m).empty(); }},
+    };
+    test::ExpectEachRefusedReadIsTold(db, reads);
+    test::InEachLanguage(db, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        test::ExpectEachPartWayReadIsTold(reads);
+    });
 }

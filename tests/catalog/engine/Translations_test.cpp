@@ -647,3 +647,21 @@ TEST_F(TranslationFixture, ANewLanguageWhoseSourceCannotBeReadIsToldSoAndAddsNot
     EXPECT_EQ(Texts(db()) + Rows(db(), "SELECT ID, Language FROM Languages ORDER BY ID"), before);
     EXPECT_FALSE(QFile::exists(state.UpdateLogPath)) << "no change logged";
 }
+
+// The list of languages the translation forms offer, not read whole (the
+// database held by another connection, or the table failing after its first
+// row): no language, never the ones read before the failure as if all; told
+// once as a table that could not be read, in the user's language.
+TEST_F(TranslationFixture, ALanguageListNotReadWholeOffersNoLanguageAndIsTold) {
+    const std::vector<test::RefusedRead> reads = {
+        {"the languages", &db(), "Languages",
+         [&](MessageSink& m) { return !ReadLanguageList(db(), m).isEmpty(); }},
+    };
+    test::ExpectEachRefusedReadIsTold(db(), reads);
+    test::InEachLanguage(db(), [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        test::ExpectEachPartWayReadIsTold(reads);
+    });
+    CollectedMessages none;
+    EXPECT_EQ(ReadLanguageList(db(), none).size(), 2);
+}
