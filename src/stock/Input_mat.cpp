@@ -675,6 +675,7 @@ void TF_Input_mat::MyButton5Click() {
         const std::optional<QStringList> read = SupplierNames(App().ADOConnection2, DialogsSink());
         const QStringList names = read.value_or(QStringList());
         if (!read) {
+            // Told; nothing to offer.
         } else if (names.isEmpty()) {
             Say(this, 177);
             TF_Companies* companies = EnsureForm(F_Companies);
