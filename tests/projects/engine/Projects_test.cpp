@@ -489,6 +489,43 @@ TEST_F(ProjectsFixture, APositionWhoseNestedPositionsCannotBeReadWholeIsNotCopie
     });
 }
 
+// The top-level positions of the source or of the open project that cannot
+// be read whole are told as a read that failed: never as a source missing,
+// nor as a name free to take; nothing is copied.
+TEST_F(ProjectsFixture, TopLevelPositionsThatCannotBeReadWholeAreToldAsNotRead) {
+    SavePosition(2, "Office", "A");
+    SavePosition(2, "Office", "W1");
+    SavePosition(1, "Demo", "B");
+    SavePosition(1, "Demo", "W1 copy");
+    state.CurrentProject = 1;
+    state.ProjectDirName = "Demo";
+    const qlonglong before = Count("POSITIONS", "1=1");
+    const struct {
+        const char* what;
+        int32_t project;  // whose top-level positions fail after their first
+    } cases[] = {{"the source's", 2}, {"the open project's", 1}};
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            PositionCopyResult r;
+            {
+                test::ReadFailingPartWay failing(
+                    db(), "POSITIONS",
+                    test::AfterTheFirstRowWhere("POSITIONS", QString("PG_NR = %1 AND Parent = -1").arg(c.project)));
+                ASSERT_TRUE(failing.Ok()) << qPrintable(db().LastError());
+                r = CopyPositions(state, "Office", {{"W1", "W1 copy"}}, {});
+            }
+            EXPECT_EQ(r.Copied, 0);
+            EXPECT_TRUE(r.MissingSources.isEmpty()) << qPrintable(r.MissingSources.join('|'));
+            EXPECT_TRUE(r.SkippedTargets.isEmpty()) << qPrintable(r.SkippedTargets.join('|'));
+            ASSERT_EQ(r.Failures.size(), 1) << qPrintable(r.Failures.join('|'));
+            EXPECT_TRUE(r.Failures[0].contains(AsCause(TableNotRead("POSITIONS", test::ReadFailingPartWay::Reason()))))
+                << qPrintable(r.Failures[0]);
+            EXPECT_EQ(Count("POSITIONS", "1=1"), before);
+        }
+    });
+}
+
 // A project is found by its name in any letters and without end blanks;
 // where older data holds several such names, the very name typed comes first,
 // then the same letters in another case with the blanks as typed, then the
