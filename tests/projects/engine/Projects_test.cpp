@@ -518,9 +518,11 @@ TEST_F(ProjectsFixture, TopLevelPositionsThatCannotBeReadWholeAreToldAsNotRead) 
             EXPECT_EQ(r.Copied, 0);
             EXPECT_TRUE(r.MissingSources.isEmpty()) << qPrintable(r.MissingSources.join('|'));
             EXPECT_TRUE(r.SkippedTargets.isEmpty()) << qPrintable(r.SkippedTargets.join('|'));
-            ASSERT_EQ(r.Failures.size(), 1) << qPrintable(r.Failures.join('|'));
-            EXPECT_TRUE(r.Failures[0].contains(AsCause(TableNotRead("POSITIONS", test::ReadFailingPartWay::Reason()))))
-                << qPrintable(r.Failures[0]);
+            // Each row runs to its end: EXPECT, never ASSERT, in the loop.
+            EXPECT_EQ(r.Failures.size(), 1) << qPrintable(r.Failures.join('|'));
+            EXPECT_TRUE(r.Failures.size() == 1 &&
+                        r.Failures[0].contains(AsCause(TableNotRead("POSITIONS", test::ReadFailingPartWay::Reason()))))
+                << qPrintable(r.Failures.join('|'));
             EXPECT_EQ(Count("POSITIONS", "1=1"), before);
         }
     });
