@@ -410,12 +410,22 @@ void TF_ProjectHeader::FormShow() {
 
     // Showing the window changes nothing the program holds of the project
     // (what the reports print of it): only a save does.
-    const auto header = LoadProjectHeader(s);
+    FormMessageSink messages(this);
+    bool notRead = false;
+    const auto header = LoadProjectHeader(s, messages, &notRead);
+    // What could not be read is not shown as defaults: told, nothing of it
+    // is shown to be typed or saved over, and the window closes as Cancel
+    // closes it.
+    PageControl1->setVisible(!notRead);
+    Button1->setEnabled(!notRead);
+    if (notRead) {
+        QMetaObject::invokeMethod(this, &TF_ProjectHeader::Button2Click, Qt::QueuedConnection);
+        return;
+    }
     ProjectHeader h = header.value_or(ProjectHeader());
     const QString name = isNew || !header ? s.ProjectDirName : h.general.PG_NAME;
     shown_ = h.general;
-    shownRows_.clear();
-    if (!isNew) shownRows_ = LoadDiscountRows(s.ADOConnection1, s.CurrentProject);
+    series_ = h.series;
     // 3. The discount kind.
     gdtip->SetItemIndex(h.generalType);
     if (h.discountKind == DiscountKind::General) Edit21->setText(h.generalValue);
@@ -504,17 +514,13 @@ void TF_ProjectHeader::FillSeries() {
     cbox->clear();
     cbox->addItem(QString());
     int index = SeriesCode.isEmpty() ? 0 : -1;
-    QSqlQuery q = App().ADOConnection2.Query(QStringLiteral("SELECT DISTINCT Seria, Descriere FROM Serii"));
-    bool any = false;
-    while (q.next()) {
-        any = true;
-        const QString seria = q.value(0).toString();
-        cbox->addItem(seria + QStringLiteral(" - ") + q.value(1).toString());
-        if (!SeriesCode.isEmpty() && seria == SeriesCode) index = cbox->count() - 1;
+    for (const SeriesChoice& series : series_) {
+        cbox->addItem(series.text);
+        if (!SeriesCode.isEmpty() && series.code == SeriesCode) index = cbox->count() - 1;
     }
     // The form grows (when it must) so that every series shows whole.
     cbox->setMinimumWidth(cbox->sizeHint().width());
-    if (!any) return;
+    if (series_.isEmpty()) return;
     if (index >= 0) {
         cbox->setCurrentIndex(index);
     } else {

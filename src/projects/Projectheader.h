@@ -127,7 +127,7 @@ private:
     void FillSeries();
     void dtvDblClick();
     QList<DiscountNode> tree_;
-    QList<DiscountRow> shownRows_;
+    QList<SeriesChoice> series_;  // the series the box offers, as read when shown
     ProjectRow shown_;
 };
 

@@ -49,6 +49,7 @@
 #include "projects/engine/Projects.h"
 #include "reports/output/engine/ReportFurniture.h"
 #include "support/Poller.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -512,6 +513,82 @@ TEST_F(ProjectForms, AProjectNoLongerInTheDatabaseIsToldInTheUsersLanguage) {
         EXPECT_TRUE(h->isVisible());
         h->Button2->click();
     }
+    MessageTable.clear();
+}
+
+// A header whose tables cannot be read whole (the file held by another
+// connection, or a table failing part-way) is told once, in the user's
+// language, naming the table and the reason; the window shows nothing of it
+// to be saved, stores nothing (OK does nothing, even once the tables can be
+// read again) and closes. A new project's header goes the same way, and no
+// project is left open.
+TEST_F(ProjectForms, AHeaderThatCannotBeReadIsToldAndNothingIsStoredOverIt) {
+    const auto stored = [this] {
+        QStringList rows;
+        for (const char* sql : {"SELECT * FROM PROJ_GENERAL WHERE PG_NR = 2", "SELECT * FROM PROJ_PREFERENCES WHERE PG_NR = 2",
+                                "SELECT * FROM Discounts WHERE PG_nr = 2 ORDER BY rowid"}) {
+            QSqlQuery q = state.ADOConnection1.Query(sql);
+            while (q.next())
+                for (int c = 0; c < q.record().count(); ++c) rows << q.value(c).toString();
+        }
+        return rows;
+    };
+    const QStringList before = stored();
+    ASSERT_FALSE(before.isEmpty());
+    const struct {
+        const char* what;
+        int db;  // 1 PROJECTS, 2 SETTINGS
+        bool partWay;
+        const char* table;
+        QString failsAt;
+        int32_t project;
+    } cases[] = {
+        {"PROJECTS held", 1, false, "PROJ_GENERAL", {}, 2},
+        {"SETTINGS held", 2, false, "MatType", {}, 2},
+        {"general row", 1, true, "PROJ_GENERAL", "PG_NR = 2", 2},
+        {"preferences", 1, true, "PROJ_PREFERENCES", "PG_NR = 2", 2},
+        {"discounts part-way", 1, true, "Discounts", test::AfterTheFirstRowWhere("Discounts", "PG_nr = 2"), 2},
+        {"material types part-way", 2, true, "MatType", test::AfterTheFirstRowWhere("MatType", "1"), 2},
+        {"series part-way", 2, true, "Serii", test::AfterTheFirstRowWhere("Serii", "1"), 2},
+        {"a new project's series", 2, true, "Serii", test::AfterTheFirstRowWhere("Serii", "1"), -1},
+        {"a new project, SETTINGS held", 2, false, "MatType", {}, -1},
+    };
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            Database& db = c.db == 1 ? state.ADOConnection1 : state.ADOConnection2;
+            Database holder(QStringLiteral("refusing holder"));
+            ASSERT_TRUE(holder.Open(db.Path())) << qPrintable(holder.LastError());
+            state.CurrentProject = c.project;
+            state.ProjectDirName = c.project == -1 ? "Villa" : "Office";
+            dialogs.Clear();
+            TF_ProjectHeader* h = nullptr;
+            const QString reason = test::RunRefused(db, holder, c.partWay, c.table, c.failsAt,
+                                                    [&] { h = ShowForm(F_ProjectHeader); });
+            ASSERT_TRUE(h);
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, c.table, reason);
+            // The tables can be read again: what the window showed is still
+            // not taken for the header.
+            h->ComboBox6->setEditText("Villa Owner");
+            h->Button1->click();
+            QCoreApplication::sendPostedEvents(h, QEvent::MetaCall);
+            EXPECT_FALSE(h->isVisible());
+            EXPECT_EQ(stored(), before);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NAME = 'Villa'"), 0);
+            if (c.project == -1) EXPECT_TRUE(state.ProjectDirName.isEmpty()) << "no new project stays open";
+            h->hide();
+        }
+    });
+    // Readable again, it opens as before.
+    state.CurrentProject = 2;
+    dialogs.Clear();
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    EXPECT_EQ(dialogs.Messages(), QStringList());
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(h->Button1->isEnabled());
+    EXPECT_EQ(h->Edit1->text(), "Office building, curtain wall");
+    EXPECT_TRUE(h->cbox->currentText().startsWith("K50 - "));
+    h->Button2->click();
     MessageTable.clear();
 }
 

@@ -117,7 +117,7 @@ int FindPositionRow(const QList<PositionRow>& rows, const QString& text) {
     return found;
 }
 
-QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name) {
+QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name, bool* failed) {
     QList<std::pair<NameMatch, NamedPosition>> named;
     QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_NAME, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
                                                 "Parent = -1 ORDER BY POS_NR"),
@@ -126,6 +126,9 @@ QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, co
         const NamedPosition p{q.value(0).toInt(), Text(q.value(1)), q.value(2).toInt()};
         if (const NameMatch m = MatchName(p.Name, name); m != NameMatch::None) named.append({m, p});
     }
+    const bool unread = projects.ReadFailed(q);
+    if (failed) *failed = unread;
+    if (unread) return {};
     // The closest first, each group by number.
     std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<NamedPosition> found;
@@ -197,7 +200,20 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         // name typed first; the files are named as the positions are stored.
         // The copy is stored under its name without end blanks.
         const QString targetName = pair.Target.trimmed();
-        const QList<NamedPosition> sources = TopLevelPositionsNamed(db, sourceNr, pair.Source);
+        // A pair whose positions cannot be read is told as a read that
+        // failed, never as a source missing or a name free to take.
+        const auto notRead = [&]() {
+            result.Failures.append(AsSentence(
+                QStringLiteral("\"%1\" -> \"%2\": %3")
+                    .arg(pair.Source, pair.Target,
+                         AsCause(TableNotRead(QStringLiteral("POSITIONS"), db.LastError())))));
+        };
+        bool failed = false;
+        const QList<NamedPosition> sources = TopLevelPositionsNamed(db, sourceNr, pair.Source, &failed);
+        if (failed) {
+            notRead();
+            continue;
+        }
         if (sources.isEmpty()) {
             result.MissingSources.append(pair.Source);
             continue;
@@ -212,7 +228,11 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         // the name as typed (as ClashingCopyNames finds it): only the one the
         // question named goes, never another whose name differs from it only
         // in letter case or end blanks.
-        const QList<NamedPosition> named = TopLevelPositionsNamed(db, target, pair.Target);
+        const QList<NamedPosition> named = TopLevelPositionsNamed(db, target, pair.Target, &failed);
+        if (failed) {
+            notRead();
+            continue;
+        }
         const std::optional<NamedPosition> replaced =
             named.isEmpty() ? std::nullopt : std::optional<NamedPosition>(named.first());
         if (replaced && !replace.contains(replaced->Name)) {
@@ -241,10 +261,7 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
             while (q.next()) children.append({q.value(0).toInt(), Text(q.value(1))});
             // Nested positions not read would be missing from the copy.
             if (db.ReadFailed(q)) {
-                result.Failures.append(AsSentence(QStringLiteral("\"%1\" -> \"%2\": %3")
-                                                      .arg(pair.Source, pair.Target,
-                                                           AsCause(TableNotRead(QStringLiteral("POSITIONS"),
-                                                                                db.LastError())))));
+                notRead();
                 continue;
             }
         }

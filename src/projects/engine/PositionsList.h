@@ -61,8 +61,10 @@ struct NamedPosition {
 };
 // The top-level positions of project `pgNr` that `name` names (in any letter
 // case, without end blanks), the closest first as MatchName ranks them, of
-// equally close ones the lowest number first.
-QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name);
+// equally close ones the lowest number first. None when the positions cannot
+// be read whole (`failed`, when given, then set; LastError() says why).
+QList<NamedPosition> TopLevelPositionsNamed(Database& projects, int32_t pgNr, const QString& name,
+                                            bool* failed = nullptr);
 
 // One copy: the source position's name and the name of the copy.
 struct PositionCopyPair {

@@ -205,16 +205,22 @@ QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text,
     return out;
 }
 
-std::optional<ProjectRow> LoadProjectRow(Database& db, int32_t pgNr) {
+std::optional<ProjectRow> LoadProjectRow(Database& db, int32_t pgNr, bool* failed) {
     QSqlQuery q = db.Query(
         QStringLiteral("SELECT %1 FROM PROJ_GENERAL WHERE PG_NR = ?").arg(QLatin1String(kGeneralColumns)), {pgNr});
-    if (!q.next()) return std::nullopt;
+    const bool found = q.next();
+    const bool unread = db.ReadFailed(q);
+    if (failed) *failed = unread;
+    if (!found || unread) return std::nullopt;
     return RowFrom(q);
 }
 
-std::optional<ProjectPreferences> LoadProjectPreferences(Database& db, int32_t pgNr) {
+std::optional<ProjectPreferences> LoadProjectPreferences(Database& db, int32_t pgNr, bool* failed) {
     QSqlQuery q = db.Query(QStringLiteral("SELECT * FROM PROJ_PREFERENCES WHERE PG_NR = ?"), {pgNr});
-    if (!q.next()) return std::nullopt;
+    const bool found = q.next();
+    const bool unread = db.ReadFailed(q);
+    if (failed) *failed = unread;
+    if (!found || unread) return std::nullopt;
     const QSqlRecord r = q.record();
     auto v = [&](const char* c) { return q.value(r.indexOf(QLatin1String(c))); };
     ProjectPreferences p;
@@ -487,11 +493,25 @@ QString DiscountNode::Text() const {
     return t;
 }
 
-QList<MatTypeEntry> LoadMatTypes(Database& settings) {
+QList<MatTypeEntry> LoadMatTypes(Database& settings, bool* failed) {
     QList<MatTypeEntry> out;
     QSqlQuery q = settings.Query(QStringLiteral("SELECT MatType, Description FROM MatType ORDER BY rowid"));
     while (q.next()) out.append({Text(q.value(0)), Text(q.value(1))});
-    return out;
+    const bool unread = settings.ReadFailed(q);
+    if (failed) *failed = unread;
+    return unread ? QList<MatTypeEntry>() : out;
+}
+
+QList<SeriesChoice> LoadSeriesChoices(Database& settings, bool* failed) {
+    QList<SeriesChoice> out;
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT DISTINCT Seria, Descriere FROM Serii"));
+    while (q.next()) {
+        const QString code = q.value(0).toString();
+        out.append({code, code + QStringLiteral(" - ") + q.value(1).toString()});
+    }
+    const bool unread = settings.ReadFailed(q);
+    if (failed) *failed = unread;
+    return unread ? QList<SeriesChoice>() : out;
 }
 
 QList<DiscountNode> BuildDiscountTree(const QList<MatTypeEntry>& types, const QList<DiscountRow>& rows) {
@@ -544,17 +564,30 @@ std::optional<int32_t> ReadMaterialDiscount(const QString& text, int32_t current
 // The project header
 // ---------------------------------------------------------------------------
 
-std::optional<ProjectHeader> LoadProjectHeader(AppState& s) {
+std::optional<ProjectHeader> LoadProjectHeader(AppState& s, MessageSink& messages, bool* notRead) {
+    if (notRead) *notRead = false;
+    // A table not read whole is told, and nothing is shown of the header: its
+    // defaults in the place of what is stored would be saved over it.
+    const auto fails = [&](bool failed, Database& db, const char* table) {
+        if (!failed) return false;
+        TellError(messages, TableNotRead(QLatin1String(table), db.LastError()));
+        if (notRead) *notRead = true;
+        return true;
+    };
     ProjectHeader h;
     QList<DiscountRow> rows;
+    bool failed = false;
     if (s.CurrentProject == -1) {
         h.general.PG_NAME = s.ProjectDirName;
     } else {
-        const auto row = LoadProjectRow(s.ADOConnection1, s.CurrentProject);
-        if (!row) return std::nullopt;
+        const auto row = LoadProjectRow(s.ADOConnection1, s.CurrentProject, &failed);
+        if (fails(failed, s.ADOConnection1, "PROJ_GENERAL") || !row) return std::nullopt;
         h.general = *row;
-        if (const auto p = LoadProjectPreferences(s.ADOConnection1, s.CurrentProject)) h.prefs = *p;
-        rows = LoadDiscountRows(s.ADOConnection1, s.CurrentProject);
+        const auto p = LoadProjectPreferences(s.ADOConnection1, s.CurrentProject, &failed);
+        if (fails(failed, s.ADOConnection1, "PROJ_PREFERENCES")) return std::nullopt;
+        if (p) h.prefs = *p;
+        rows = LoadDiscountRows(s.ADOConnection1, s.CurrentProject, &failed);
+        if (fails(failed, s.ADOConnection1, "Discounts")) return std::nullopt;
         if (!rows.isEmpty()) {
             const DiscountRow& first = rows.first();
             if (first.Type == 2) {
@@ -568,7 +601,11 @@ std::optional<ProjectHeader> LoadProjectHeader(AppState& s) {
     }
     // The tree is the shown project's own from the start, so a save writes its
     // discounts whether or not the page was visited.
-    h.tree = BuildDiscountTree(LoadMatTypes(s.ADOConnection2), rows);
+    const QList<MatTypeEntry> types = LoadMatTypes(s.ADOConnection2, &failed);
+    if (fails(failed, s.ADOConnection2, "MatType")) return std::nullopt;
+    h.tree = BuildDiscountTree(types, rows);
+    h.series = LoadSeriesChoices(s.ADOConnection2, &failed);
+    if (fails(failed, s.ADOConnection2, "Serii")) return std::nullopt;
     return h;
 }
 

@@ -55,8 +55,10 @@ struct ProjectPreferences {
 // A database that cannot be read lists nothing; `failure` (when given) then
 // receives its reason, else it is left empty.
 QList<ProjectRow> FindProjects(Database& db, bool byNumber, const QString& text, QString* failure = nullptr);
-std::optional<ProjectRow> LoadProjectRow(Database& db, int32_t pgNr);
-std::optional<ProjectPreferences> LoadProjectPreferences(Database& db, int32_t pgNr);
+// The project's row, its preferences row: nothing without one, or when the
+// table cannot be read (`failed`, when given, then set; LastError() says why).
+std::optional<ProjectRow> LoadProjectRow(Database& db, int32_t pgNr, bool* failed = nullptr);
+std::optional<ProjectPreferences> LoadProjectPreferences(Database& db, int32_t pgNr, bool* failed = nullptr);
 
 // Makes the project the open one: the project fields of the state, and its
 // preferences (the defaults above when it has no preferences row).
@@ -120,7 +122,15 @@ struct DiscountNode {
 struct MatTypeEntry {
     QString code, description;
 };
-QList<MatTypeEntry> LoadMatTypes(Database& settings);
+// The material types, in their stored order; none when the table cannot be
+// read whole (`failed`, when given, then set; LastError() says why).
+QList<MatTypeEntry> LoadMatTypes(Database& settings, bool* failed = nullptr);
+struct SeriesChoice {
+    QString code, text;  // text: "code - description"
+};
+// The series a project may take; none when the table cannot be read whole
+// (`failed` as above).
+QList<SeriesChoice> LoadSeriesChoices(Database& settings, bool* failed = nullptr);
 // The tree of `types` (deeper than two levels left out) with the discounts of
 // `rows`; descriptions translated through the message table when a message
 // holds exactly that text.
@@ -148,6 +158,7 @@ struct ProjectHeader {
     int32_t generalType = 0;  // 0 percent, 1 fixed amount
     QString generalValue = QStringLiteral("0");
     QList<DiscountNode> tree;  // the explicit discounts, built for this project
+    QList<SeriesChoice> series;  // the series it may take (LoadSeriesChoices)
     // What the form's labels show for the number fields and the customer, by
     // column (PG_Pv, PG_L, PP_..., PG_REF): a refusal names the field by it,
     // by its built-in caption where the form gives none.
@@ -155,9 +166,11 @@ struct ProjectHeader {
 };
 
 // What the header shows for the open project (CurrentProject), or for a new
-// one (-1): its rows, its discounts and its tree. Nothing when the project's
-// PROJ_GENERAL row is missing.
-std::optional<ProjectHeader> LoadProjectHeader(AppState& s);
+// one (-1): its rows, its discounts, its tree and the series. Nothing when
+// the project's PROJ_GENERAL row is missing; nothing either when one of these
+// tables cannot be read whole: that is told to `messages` once, naming the
+// table and the database's reason, and `notRead` (when given) set.
+std::optional<ProjectHeader> LoadProjectHeader(AppState& s, MessageSink& messages, bool* notRead = nullptr);
 
 // Saves the header of the open project (CurrentProject; -1 creates the
 // project under ProjectDirName) as one unit: PROJ_GENERAL, PROJ_PREFERENCES

@@ -203,7 +203,7 @@ TEST_F(ProjectsFixture, OpeningAProjectTakesItsRowAndPreferencesOrTheDefaults) {
 TEST_F(ProjectsFixture, NewProjectHeaderSavedAndReadBack) {
     state.CurrentProject = -1;
     state.ProjectDirName = "Villa";
-    auto h = LoadProjectHeader(state);
+    auto h = LoadProjectHeader(state, DialogsSink());
     ASSERT_TRUE(h);
     EXPECT_EQ(h->discountKind, DiscountKind::None);
     h->general.PG_DESIGN = "Villa, \"south\" side";
@@ -221,7 +221,7 @@ TEST_F(ProjectsFixture, NewProjectHeaderSavedAndReadBack) {
     EXPECT_EQ(Count("PROJ_GENERAL", "PG_NAME='Villa'"), 1);
     EXPECT_EQ(Count("PROJ_PREFERENCES", "PG_NR=?", {nr}), 1);
 
-    const auto back = LoadProjectHeader(state);
+    const auto back = LoadProjectHeader(state, DialogsSink());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->general.PG_NAME, "Villa");
     EXPECT_EQ(back->general.PG_DESIGN, "Villa, \"south\" side");
@@ -245,7 +245,7 @@ TEST_F(ProjectsFixture, NewProjectHeaderSavedAndReadBack) {
 TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     state.CurrentProject = -1;
     state.ProjectDirName = "Villa";
-    auto h = LoadProjectHeader(state);
+    auto h = LoadProjectHeader(state, DialogsSink());
     ASSERT_TRUE(h);
     h->general.PG_REF = "Nobody";
     EXPECT_EQ(SaveProjectHeader(state, *h, DialogsSink()), -1);
@@ -332,7 +332,7 @@ TEST_F(ProjectsFixture, HeaderCostsAreNumbersFromZero) {
                  {&ProjectPreferences::PP_CRRV, "PP_CRRV", "1 EUR =", "-5", {0.0001, 1000000, false}},
                  {&ProjectPreferences::PP_c_montaj, "PP_c_montaj", "Fitting", "1e308", {0, 1e9, false}}};
     for (const Case& c : cases) {
-        auto h = LoadProjectHeader(state);
+        auto h = LoadProjectHeader(state, DialogsSink());
         ASSERT_TRUE(h);
         const QString before = stored(c.column);
         dialogs.Clear();
@@ -345,7 +345,7 @@ TEST_F(ProjectsFixture, HeaderCostsAreNumbersFromZero) {
         // Stored by an older program: kept, and the header takes other changes.
         ASSERT_TRUE(db().Exec(QStringLiteral("UPDATE PROJ_PREFERENCES SET %1 = ? WHERE PG_NR = 1").arg(c.column),
                               {QString::fromLatin1(c.typed).toDouble()}));
-        auto again = LoadProjectHeader(state);
+        auto again = LoadProjectHeader(state, DialogsSink());
         ASSERT_TRUE(again);
         again->general.PG_DESIGN = QStringLiteral("Changed with %1 stored").arg(c.column);
         dialogs.Clear();
@@ -373,7 +373,7 @@ TEST_F(ProjectsFixture, DiscountTreeAndExplicitDiscountsSavedWithoutVisitingTheP
 
     // Project 2 keeps its explicit discounts through a save of its header.
     state.CurrentProject = 2;
-    auto h = LoadProjectHeader(state);
+    auto h = LoadProjectHeader(state, DialogsSink());
     ASSERT_TRUE(h);
     EXPECT_EQ(h->discountKind, DiscountKind::Explicit);
     ASSERT_EQ(SaveProjectHeader(state, *h, DialogsSink()), 2) << qPrintable(dialogs.Messages().join(" | "));
@@ -392,7 +392,7 @@ TEST_F(ProjectsFixture, DiscountTabOffersTheDemoMaterialTypesThatHaveItems) {
     // offer prices (profiles, accessories, sheet metal, glass), by their
     // match codes; each of the four can be given a discount.
     state.CurrentProject = 2;
-    const auto h = LoadProjectHeader(state);
+    const auto h = LoadProjectHeader(state, DialogsSink());
     ASSERT_TRUE(h);
     ASSERT_FALSE(h->tree.isEmpty());
     QMap<QString, int> shown;
@@ -486,6 +486,45 @@ TEST_F(ProjectsFixture, APositionWhoseNestedPositionsCannotBeReadWholeIsNotCopie
             << qPrintable(r.Failures[0]);
         EXPECT_EQ(Count("POSITIONS", "1=1"), before);
         EXPECT_FALSE(QFile::exists(state.ProjectsFolder + "/Demo/W1 copy.prj"));
+    });
+}
+
+// The top-level positions of the source or of the open project that cannot
+// be read whole are told as a read that failed: never as a source missing,
+// nor as a name free to take; nothing is copied.
+TEST_F(ProjectsFixture, TopLevelPositionsThatCannotBeReadWholeAreToldAsNotRead) {
+    SavePosition(2, "Office", "A");
+    SavePosition(2, "Office", "W1");
+    SavePosition(1, "Demo", "B");
+    SavePosition(1, "Demo", "W1 copy");
+    state.CurrentProject = 1;
+    state.ProjectDirName = "Demo";
+    const qlonglong before = Count("POSITIONS", "1=1");
+    const struct {
+        const char* what;
+        int32_t project;  // whose top-level positions fail after their first
+    } cases[] = {{"the source's", 2}, {"the open project's", 1}};
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            PositionCopyResult r;
+            {
+                test::ReadFailingPartWay failing(
+                    db(), "POSITIONS",
+                    test::AfterTheFirstRowWhere("POSITIONS", QString("PG_NR = %1 AND Parent = -1").arg(c.project)));
+                ASSERT_TRUE(failing.Ok()) << qPrintable(db().LastError());
+                r = CopyPositions(state, "Office", {{"W1", "W1 copy"}}, {});
+            }
+            EXPECT_EQ(r.Copied, 0);
+            EXPECT_TRUE(r.MissingSources.isEmpty()) << qPrintable(r.MissingSources.join('|'));
+            EXPECT_TRUE(r.SkippedTargets.isEmpty()) << qPrintable(r.SkippedTargets.join('|'));
+            // Each row runs to its end: EXPECT, never ASSERT, in the loop.
+            EXPECT_EQ(r.Failures.size(), 1) << qPrintable(r.Failures.join('|'));
+            EXPECT_TRUE(r.Failures.size() == 1 &&
+                        r.Failures[0].contains(AsCause(TableNotRead("POSITIONS", test::ReadFailingPartWay::Reason()))))
+                << qPrintable(r.Failures.join('|'));
+            EXPECT_EQ(Count("POSITIONS", "1=1"), before);
+        }
     });
 }
 
