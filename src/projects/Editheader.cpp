@@ -136,7 +136,21 @@ void TF_EditHeader::FormShow() {
     // starts with (its value as made), never what was typed and dropped.
     ApplyHeaderDefaults(this, design_);
     RadioGroup8->SetItemIndex(1);
-    ApplyHeaderDefaults(this, LoadHeaderDefaults(App().ADOConnection2));
+    bool notRead = false;
+    const QList<HeaderDefault> stored = LoadHeaderDefaults(App().ADOConnection2, &notRead);
+    shown_ = Rows();
+    // Defaults that cannot be read are not shown as the design's: a save would
+    // replace the stored ones with them. Told, and the window closes as Close
+    // closes it.
+    PageControl1->setVisible(!notRead);
+    MyButton1->setEnabled(!notRead);
+    if (notRead) {
+        FormMessageSink messages(this);
+        TellHeaderDefaultsNotRead(App().ADOConnection2, messages);
+        QMetaObject::invokeMethod(this, &TF_EditHeader::MyButton2Click, Qt::QueuedConnection);
+        return;
+    }
+    ApplyHeaderDefaults(this, stored);
     shown_ = Rows();
 }
 

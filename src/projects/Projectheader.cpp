@@ -445,7 +445,19 @@ void TF_ProjectHeader::FormShow() {
         Edit3->clear();
         Edit5->clear();
         Edit26->clear();
-        ApplyHeaderDefaults(this, LoadHeaderDefaults(s.ADOConnection2));
+        // A new header does not start from the design's values in the place of
+        // defaults that cannot be read: told, and the window closes as Cancel
+        // closes it.
+        bool defaultsNotRead = false;
+        const QList<HeaderDefault> defaults = LoadHeaderDefaults(s.ADOConnection2, &defaultsNotRead);
+        if (defaultsNotRead) {
+            TellHeaderDefaultsNotRead(s.ADOConnection2, messages);
+            PageControl1->setVisible(false);
+            Button1->setEnabled(false);
+            QMetaObject::invokeMethod(this, &TF_ProjectHeader::Button2Click, Qt::QueuedConnection);
+            return;
+        }
+        ApplyHeaderDefaults(this, defaults);
     } else {
         // 6
         if (!header)

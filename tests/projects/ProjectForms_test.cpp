@@ -552,6 +552,8 @@ TEST_F(ProjectForms, AHeaderThatCannotBeReadIsToldAndNothingIsStoredOverIt) {
         {"series part-way", 2, true, "Serii", test::AfterTheFirstRowWhere("Serii", "1"), 2},
         {"a new project's series", 2, true, "Serii", test::AfterTheFirstRowWhere("Serii", "1"), -1},
         {"a new project, SETTINGS held", 2, false, "MatType", {}, -1},
+        {"a new project's defaults part-way", 2, true, "ProjectHeader",
+         test::AfterTheFirstRowWhere("ProjectHeader", "1"), -1},
     };
     test::InEachLanguage(state.ADOConnection2, [&](int lang) {
         for (const auto& c : cases) {
@@ -799,6 +801,41 @@ TEST_F(ProjectForms, HeaderDefaultsSaveEveryInputInOrder) {
     EXPECT_EQ(rows[2], HeaderDefault("tipd", "0"));
     EXPECT_EQ(rows[21], HeaderDefault("RadioGroup8", "1"));
     EXPECT_EQ(rows.last().first, "Edit8");
+}
+
+// Header defaults that cannot be read whole (the file held by another
+// connection, or the rows failing part-way) are told once, in the user's
+// language, and the form closes showing nothing that a save would store over
+// them.
+TEST_F(ProjectForms, HeaderDefaultsThatCannotBeReadAreToldAndNothingIsStoredOverThem) {
+    TF_EditHeader* e = ShowForm(F_EditHeader);
+    e->Edit1->setText("Kept default");
+    e->MyButton1->click();
+    const QList<HeaderDefault> before = LoadHeaderDefaults(state.ADOConnection2);
+    ASSERT_EQ(before.first(), HeaderDefault("Edit1", "Kept default"));
+    Database holder(QStringLiteral("refusing holder"));
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path())) << qPrintable(holder.LastError());
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            dialogs.Clear();
+            const QString reason =
+                test::RunRefused(state.ADOConnection2, holder, partWay, "ProjectHeader",
+                                 test::AfterTheFirstRowWhere("ProjectHeader", "1"), [&] { e = ShowForm(F_EditHeader); });
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "ProjectHeader", reason);
+            // Readable again: what the form showed is not taken for the defaults.
+            e->MyButton1->click();
+            QCoreApplication::sendPostedEvents(e, QEvent::MetaCall);
+            EXPECT_FALSE(e->isVisible());
+            EXPECT_EQ(LoadHeaderDefaults(state.ADOConnection2), before);
+            e->hide();
+        }
+    });
+    dialogs.Clear();
+    e = ShowForm(F_EditHeader);
+    EXPECT_EQ(dialogs.Messages(), QStringList());
+    EXPECT_EQ(e->Edit1->text(), "Kept default");
+    e->MyButton2->click();
 }
 
 // Header Defaults closed by Close, Escape (typed in the box changed) or its

@@ -877,11 +877,17 @@ QString HeaderNumberInput(const QString& column) {
 // Header defaults
 // ---------------------------------------------------------------------------
 
-QList<HeaderDefault> LoadHeaderDefaults(Database& settings) {
+QList<HeaderDefault> LoadHeaderDefaults(Database& settings, bool* failed) {
     QList<HeaderDefault> out;
     QSqlQuery q = settings.Query(QStringLiteral("SELECT Component, Value FROM ProjectHeader ORDER BY rowid"));
     while (q.next()) out.append({Text(q.value(0)), Text(q.value(1))});
-    return out;
+    const bool notRead = settings.ReadFailed(q);
+    if (failed) *failed = notRead;
+    return notRead ? QList<HeaderDefault>() : out;
+}
+
+void TellHeaderDefaultsNotRead(Database& settings, MessageSink& messages) {
+    TellError(messages, TableNotRead(QStringLiteral("ProjectHeader"), settings.LastError()));
 }
 
 namespace {

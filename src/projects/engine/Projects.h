@@ -202,7 +202,11 @@ QString PreferencesFilePath(const AppState& s, const QString& projectName);
 // --- header defaults (SETTINGS table ProjectHeader) ---
 
 using HeaderDefault = QPair<QString, QString>;  // component name, value
-QList<HeaderDefault> LoadHeaderDefaults(Database& settings);
+// Nothing, `failed` set, when the rows cannot be read whole: defaults read in
+// part, stored back, would replace the rest.
+QList<HeaderDefault> LoadHeaderDefaults(Database& settings, bool* failed = nullptr);
+// Tells that the header defaults could not be read, and why.
+void TellHeaderDefaultsNotRead(Database& settings, MessageSink& messages);
 // The message refusing the first number of `rows` that the project header's
 // box of the same name refuses (a text that is no number; an exchange rate
 // of 0 or less), the box named by `captions` (by input name) where it has a
