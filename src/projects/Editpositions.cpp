@@ -523,7 +523,8 @@ bool TF_EditPositions::RunCopy() {
     if (pairs.isEmpty()) return true;
     const std::optional<StoredProject> source = FindStoredProject(s.ADOConnection1, Edit2->text());
     if (!source || source->Nr == -1) {
-        Dialogs().Message(GetMessage(kMsgNoSuchProject), GetMessage(kMsgError), MsgIcon::Error);
+        Dialogs().Message(source ? GetMessage(kMsgNoSuchProject) : ProjectsNotRead(s.ADOConnection1),
+                          GetMessage(kMsgError), MsgIcon::Error);
         return false;
     }
     // A name the project holds already is replaced only when the user says
@@ -609,7 +610,8 @@ void TF_EditPositions::Button9Click() {
     // The project in any letter case and without end blanks.
     const std::optional<StoredProject> source = FindStoredProject(App().ADOConnection1, Edit2->text());
     if (!source || source->Nr == -1) {
-        Dialogs().Message(GetMessage(kMsgNoSuchProject), GetMessage(kMsgError), MsgIcon::Error);
+        Dialogs().Message(source ? GetMessage(kMsgNoSuchProject) : ProjectsNotRead(App().ADOConnection1),
+                          GetMessage(kMsgError), MsgIcon::Error);
         return;
     }
     Edit3->setText(PickPositions(source->Nr, this));

@@ -108,6 +108,10 @@ void TF_FileNew::Button1Click() {
         Dialogs().Message(GetMessage(61), GetMessage(15), MsgIcon::Error);
         Edit1->setFocus();
         return;
+    case ProjectNameCheck::NotRead:
+        Dialogs().Message(ProjectsNotRead(s.ADOConnection1), windowTitle(), MsgIcon::Error);
+        Edit1->setFocus();
+        return;
     case ProjectNameCheck::Ok:
         break;
     }
@@ -122,7 +126,8 @@ void TF_FileNew::Button1Click() {
     if (CheckBox1->isChecked()) {
         const std::optional<StoredProject> source = FindStoredProject(s.ADOConnection1, Edit2->text());
         if (!source || source->Nr == -1) {
-            Dialogs().Message(GetMessage(62), GetMessage(15), MsgIcon::Error);
+            Dialogs().Message(source ? GetMessage(62) : ProjectsNotRead(s.ADOConnection1), GetMessage(15),
+                              MsgIcon::Error);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/engine/NameLookup.h"
@@ -24,6 +25,10 @@ std::optional<StoredProject> FindStoredProject(Database& db, const QString& name
     }
     if (db.ReadFailed(q)) return std::nullopt;
     return found;
+}
+
+QString ProjectsNotRead(Database& db) {
+    return AsSentence(TableNotRead(QStringLiteral("PROJ_GENERAL"), db.LastError()));
 }
 
 std::optional<QString> StoredProjectName(Database& db, const QString& name) {

@@ -27,6 +27,8 @@ struct StoredProject {
 // close ones the lowest number. Nr -1 when no project has it; nothing when
 // the database cannot say.
 std::optional<StoredProject> FindStoredProject(Database& db, const QString& name);
+// Why the projects could not be read, as a sentence naming their table.
+QString ProjectsNotRead(Database& db);
 // The stored name of that project; an empty string when there is none.
 std::optional<QString> StoredProjectName(Database& db, const QString& name);
 

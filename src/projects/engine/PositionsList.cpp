@@ -181,7 +181,11 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
     // The project in any letter case and without end blanks; its positions'
     // files lie in the folder of the name it is stored under.
     const std::optional<StoredProject> source = FindStoredProject(db, sourceProject);
-    if (!source || source->Nr == -1) {
+    if (!source) {
+        result.Failures.append(ProjectsNotRead(db));
+        return result;
+    }
+    if (source->Nr == -1) {
         result.SourceProjectFound = false;
         return result;
     }

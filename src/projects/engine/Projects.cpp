@@ -275,8 +275,9 @@ ProjectNameCheck CheckNewProjectName(Database& db, const QString& name) {
     if (name.trimmed().isEmpty()) return ProjectNameCheck::Empty;
     // A stored name in other letters or with blanks at its ends is that
     // project's: the search for projects could not tell the two apart.
-    if (const auto stored = StoredProjectName(db, name); stored && !stored->isEmpty())
-        return ProjectNameCheck::Exists;
+    const std::optional<QString> stored = StoredProjectName(db, name);
+    if (!stored) return ProjectNameCheck::NotRead;
+    if (!stored->isEmpty()) return ProjectNameCheck::Exists;
     // "_" joins a nested position's name to its holder's; the rest would take
     // the project's folder or preferences file somewhere else.
     if (name.contains(QLatin1Char('_')) || !IsUsableFileName(name) || name.trimmed() != name)
@@ -310,7 +311,8 @@ int32_t CopyProject(AppState& s, const QString& sourceName, const QString& newNa
     // The source in any letter case and without end blanks; its positions'
     // files lie in the folder of the name it is stored under.
     const std::optional<StoredProject> source = FindStoredProject(db, sourceName);
-    if (!source || source->Nr == -1) return fail(GetMessage(62));
+    if (!source) return fail(ProjectsNotRead(db));
+    if (source->Nr == -1) return fail(GetMessage(62));
     const int32_t src = source->Nr;
     const QString sourceFolder = s.ProjectFolder(source->Name);
 

@@ -68,11 +68,13 @@ QString ProjectCaption(const AppState& s);
 
 // --- new project ---
 
-enum class ProjectNameCheck { Empty, Refused, Exists, Ok };
+enum class ProjectNameCheck { Empty, Refused, Exists, Ok, NotRead };
 // Empty (no name, or blanks alone): the name is needed. Refused (message 179): "_", path separators, "." or
 // "..", control or reserved characters, a name that could not name a folder.
 // Exists (message 61, asked first): a project of that name is there, also
 // when the names differ only by letter case or blanks at their ends.
+// NotRead: the projects cannot be read, so whether one has the name is not
+// known (ProjectsNotRead tells why).
 ProjectNameCheck CheckNewProjectName(Database& db, const QString& name);
 // A folder left by a project deleted before (its folder could not be
 // removed) may still hold that project's files, which the positions of a

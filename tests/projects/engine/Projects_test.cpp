@@ -528,6 +528,46 @@ TEST_F(ProjectsFixture, TopLevelPositionsThatCannotBeReadWholeAreToldAsNotRead) 
     });
 }
 
+// The projects read in part or not at all (the file held by another
+// connection, or PROJ_GENERAL failing after its first row) are told as a read
+// that failed, in the user's language: never taken as "no such project" nor
+// as a name free to take, and nothing is copied.
+TEST_F(ProjectsFixture, ProjectsThatCannotBeReadAreToldNeverAsNoSuchProject) {
+    SavePosition(2, "Office", "W1");
+    state.CurrentProject = 1;
+    state.ProjectDirName = "Demo";
+    const qlonglong projects = Count("PROJ_GENERAL", "1=1"), positions = Count("POSITIONS", "1=1");
+    ASSERT_GE(projects, 2);
+    Database holder(QStringLiteral("refusing holder"));
+    ASSERT_TRUE(holder.Open(db().Path())) << qPrintable(holder.LastError());
+    const QString secondRow = test::AfterTheFirstRowWhere("PROJ_GENERAL", "1");
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            ProjectNameCheck name = ProjectNameCheck::Ok;
+            CollectedMessages told;
+            int32_t copied = 0;
+            PositionCopyResult r;
+            const QString reason = test::RunRefused(db(), holder, partWay, "PROJ_GENERAL", secondRow, [&] {
+                name = CheckNewProjectName(db(), "Villa");
+                copied = CopyProject(state, "Office", "Villa", told);
+                r = CopyPositions(state, "Office", {{"W1", "W1 copy"}}, {});
+            });
+            EXPECT_EQ(name, ProjectNameCheck::NotRead);
+            EXPECT_EQ(copied, -1);
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "PROJ_GENERAL", reason);
+            EXPECT_TRUE(r.SourceProjectFound);
+            // Each row runs to its end: EXPECT, never ASSERT, in the loop.
+            EXPECT_EQ(r.Failures.size(), 1) << qPrintable(r.Failures.join('|'));
+            EXPECT_TRUE(r.Failures.size() == 1 && r.Failures[0].startsWith(TableNotRead("PROJ_GENERAL", QString())) &&
+                        r.Failures[0].contains(reason))
+                << qPrintable(r.Failures.join('|'));
+            EXPECT_EQ(Count("PROJ_GENERAL", "1=1"), projects);
+            EXPECT_EQ(Count("POSITIONS", "1=1"), positions);
+        }
+    });
+}
+
 // A project is found by its name in any letters and without end blanks;
 // where older data holds several such names, the very name typed comes first,
 // then the same letters in another case with the blanks as typed, then the
