@@ -53,6 +53,7 @@
 #include "dialogs/Sgfields.h"
 #include "dialogs/pickers/Selectprofile.h"
 #include "platform/Database.h"
+#include "support/RefusedReads.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "projects/Editpositions.h"
 #include "projects/Predefstruct.h"
@@ -343,6 +344,44 @@ TEST_F(TranslateFixture, DesignerStringsApplyToAWindowOfAnyName) {
     TranslateDesignerStrings(&w, 2);
     EXPECT_EQ(w.windowTitle(), "Fereastra/Usa");
     SetApp(prev);
+}
+
+// Texts that cannot be read (the settings held by another connection, or the
+// rows failing part-way) leave the form as it shows, never half translated;
+// shown once they can be read again, it takes them.
+TEST_F(TranslateFixture, TextsThatCannotBeReadAreReadAgainWhenTheFormIsShown) {
+    Row("F_Test", "Label1", "Caption", "Latime");
+    Row("F_Test", "BitBtn1", "Caption", "Inchide");
+    Row("F_Test", "Label1", "Caption", "Breite", 3);
+    Row("F_Test", "BitBtn1", "Caption", "Schliessen", 3);
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(db.Path())) << qPrintable(holder.LastError());
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "part-way" : "held");
+        TestForm f;
+        // Made while its texts cannot be read: its design texts, whole.
+        test::RunRefused(db, holder, partWay, "Strings", test::AfterTheFirstRowWhere("Strings", "LangID = 2"),
+                         [&] { TranslateForm(&f.form, 2, db); });
+        EXPECT_EQ(f.label->text(), "Width");
+        EXPECT_EQ(f.button->text(), "Close");
+        f.form.show();
+        EXPECT_EQ(f.label->text(), "Latime");
+        EXPECT_EQ(f.button->text(), "Inchide");
+        // A change of language that cannot be read keeps the language shown.
+        f.form.hide();
+        test::RunRefused(db, holder, partWay, "Strings", test::AfterTheFirstRowWhere("Strings", "LangID = 3"),
+                         [&] { TranslateForm(&f.form, 3, db); });
+        EXPECT_EQ(f.label->text(), "Latime");
+        EXPECT_EQ(f.button->text(), "Inchide");
+        f.form.show();
+        EXPECT_EQ(f.label->text(), "Breite");
+        EXPECT_EQ(f.button->text(), "Schliessen");
+        // Read whole, a later showing changes nothing.
+        f.label->setText("Set by the form");
+        f.form.hide();
+        f.form.show();
+        EXPECT_EQ(f.label->text(), "Set by the form");
+    }
 }
 
 TEST_F(TranslateFixture, TranslateFormUsesTheCurrentLanguageAndAllFormsFollowAChange) {

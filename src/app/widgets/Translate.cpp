@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QTabBar>
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -36,12 +37,11 @@ namespace kesto {
 // Reading the rows
 // ---------------------------------------------------------------------------
 
-StringsMap LoadStringsMap(Database& settings, const QString& formName, int32_t langId) {
+StringsMap LoadStringsMap(Database& settings, const QString& formName, int32_t langId, bool* failed) {
     StringsMap map;
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT Component, Field, Text FROM Strings WHERE Form = ? AND LangID = ? ORDER BY rowid"),
         {formName, langId});
-    if (!q.isActive()) return map;
     while (q.next()) {
         const QString component = q.value(0).toString();
         const QString field = q.value(1).toString();
@@ -49,7 +49,9 @@ StringsMap LoadStringsMap(Database& settings, const QString& formName, int32_t l
         // The first row read wins.
         fields.emplace(field, q.value(2).isNull() ? QString() : q.value(2).toString());
     }
-    return map;
+    const bool notRead = settings.ReadFailed(q);
+    if (failed) *failed = notRead;
+    return notRead ? StringsMap() : map;
 }
 
 // ---------------------------------------------------------------------------
@@ -287,6 +289,9 @@ struct TranslatedForm {
     QPointer<QWidget> form;
     StringsMap design;
     StringsMap applied;
+    // Its texts could not be read: they are read again when it is next shown.
+    Database* pendingSettings = nullptr;
+    int32_t pendingLang = 0;
 };
 
 QLocale& InterfaceLocaleSlot() {
@@ -313,8 +318,43 @@ TranslatedForm& Remember(QWidget* form) {
 // translated is put back first, so that a language without rows (or with
 // fewer rows) shows the design texts, not the last language's. Texts no
 // language translated (those the form's code sets) are left alone.
+void Translate(TranslatedForm& f, Database& settings, int32_t langId);
+
+// Translates again, when it is shown, a form whose texts could not be read.
+class TranslateWhenShown : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            for (TranslatedForm& f : TranslatedForms())
+                if (f.form == watched && f.pendingSettings) {
+                    Translate(f, *f.pendingSettings, f.pendingLang);
+                    break;
+                }
+        return false;
+    }
+};
+
+TranslateWhenShown& WhenShown() {
+    static TranslateWhenShown filter;
+    return filter;
+}
+
 void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
     if (!f.form) return;
+    // Texts that cannot be read leave the form as it is (never half in the
+    // previous language), to be read again when it is next shown.
+    bool failed = false;
+    StringsMap rows = LoadStringsMap(settings, f.form->objectName(), langId, &failed);
+    if (failed) {
+        f.pendingSettings = &settings;
+        f.pendingLang = langId;
+        f.form->installEventFilter(&WhenShown());
+        return;
+    }
+    if (f.pendingSettings) {
+        f.pendingSettings = nullptr;
+        f.form->removeEventFilter(&WhenShown());
+    }
     StringsMap back;
     for (const auto& [component, fields] : f.applied) {
         const auto designed = f.design.find(component);
@@ -326,7 +366,7 @@ void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
         }
     }
     ApplyStrings(f.form, back);
-    f.applied = LoadStringsMap(settings, f.form->objectName(), langId);
+    f.applied = std::move(rows);
     ApplyStrings(f.form, f.applied);
     // The calendars the date boxes pop up name their months and days in
     // the interface's language (the boxes themselves keep their formats).

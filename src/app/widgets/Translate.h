@@ -68,9 +68,9 @@ inline constexpr char kTranslatedItems[] = "kestoTranslatedItems";
 using StringsMap = std::map<QString, std::map<QString, QString>>;
 
 // Reads the rows of `formName` and `langId` from table Strings, in table order
-// (the first of two equal component/field rows wins). Bound parameters; an
-// unreadable table gives an empty map.
-StringsMap LoadStringsMap(Database& settings, const QString& formName, int32_t langId);
+// (the first of two equal component/field rows wins). Bound parameters; rows
+// that cannot be read whole give an empty map, and set `failed`.
+StringsMap LoadStringsMap(Database& settings, const QString& formName, int32_t langId, bool* failed = nullptr);
 
 // Applies `map` to `root` and everything below it (see the table above).
 void ApplyStrings(QObject* root, const StringsMap& map);
@@ -82,7 +82,8 @@ StringsMap CaptureStrings(QObject* root);
 // App().ADOConnection2, and records it for TranslateAllForms. The texts it
 // shows at its first translation are kept as its design texts: every later
 // translation first puts back those the previous language replaced, so a
-// language without rows shows the design texts.
+// language without rows shows the design texts. Texts that cannot be read
+// leave the form as it is, and are read again when it is next shown.
 void TranslateForm(QWidget* form);
 // The same with a given language.
 void TranslateForm(QWidget* form, int32_t langId);
