@@ -358,24 +358,29 @@ TEST_F(TranslateFixture, TextsThatCannotBeReadAreReadAgainWhenTheFormIsShown) {
     ASSERT_TRUE(holder.Open(db.Path())) << qPrintable(holder.LastError());
     for (const bool partWay : {false, true}) {
         SCOPED_TRACE(partWay ? "part-way" : "held");
+        // Made while its texts cannot be read, then changed to another
+        // language that cannot be read: each time it keeps what it shows
+        // (first its design texts), whole, until it is shown.
+        const struct {
+            int lang;
+            const char *label, *button;
+        } steps[] = {{2, "Latime", "Inchide"}, {3, "Breite", "Schliessen"}};
         TestForm f;
-        // Made while its texts cannot be read: its design texts, whole.
-        test::RunRefused(db, holder, partWay, "Strings", test::AfterTheFirstRowWhere("Strings", "LangID = 2"),
-                         [&] { TranslateForm(&f.form, 2, db); });
-        EXPECT_EQ(f.label->text(), "Width");
-        EXPECT_EQ(f.button->text(), "Close");
-        f.form.show();
-        EXPECT_EQ(f.label->text(), "Latime");
-        EXPECT_EQ(f.button->text(), "Inchide");
-        // A change of language that cannot be read keeps the language shown.
-        f.form.hide();
-        test::RunRefused(db, holder, partWay, "Strings", test::AfterTheFirstRowWhere("Strings", "LangID = 3"),
-                         [&] { TranslateForm(&f.form, 3, db); });
-        EXPECT_EQ(f.label->text(), "Latime");
-        EXPECT_EQ(f.button->text(), "Inchide");
-        f.form.show();
-        EXPECT_EQ(f.label->text(), "Breite");
-        EXPECT_EQ(f.button->text(), "Schliessen");
+        QString label = "Width", button = "Close";
+        for (const auto& step : steps) {
+            SCOPED_TRACE(testing::Message() << "language " << step.lang);
+            f.form.hide();
+            test::RunRefused(db, holder, partWay, "Strings",
+                             test::AfterTheFirstRowWhere("Strings", QStringLiteral("LangID = %1").arg(step.lang)),
+                             [&] { TranslateForm(&f.form, step.lang, db); });
+            EXPECT_EQ(f.label->text(), label);
+            EXPECT_EQ(f.button->text(), button);
+            f.form.show();
+            label = step.label;
+            button = step.button;
+            EXPECT_EQ(f.label->text(), label);
+            EXPECT_EQ(f.button->text(), button);
+        }
         // Read whole, a later showing changes nothing.
         f.label->setText("Set by the form");
         f.form.hide();
