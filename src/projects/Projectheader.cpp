@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/CompanyStore.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
@@ -597,6 +598,13 @@ void TF_ProjectHeader::Button6Click() {
         QSqlQuery q = s.ADOConnection2.Query(QStringLiteral("SELECT BAGHETA FROM GEAM WHERE GEAM = ? AND SERIA = ?"),
                                              {TextAfterDot(Edit5->text()), SeriesCode});
         while (q.next()) ComboBox1->addItem(q.value(0).toString());
+        // Beads that cannot be read are no choice of none or of some of them.
+        if (s.ADOConnection2.ReadFailed(q)) {
+            ComboBox1->clear();
+            FormMessageSink(this).Message(TableNotRead(QStringLiteral("GEAM"), s.ADOConnection2.LastError()),
+                                          MsgIcon::Error);
+            return;
+        }
         if (!F_SelectProfile) return;
         // The profile picker with its joining controls: one bead or two, and
         // how the beads meet at the corners. It starts from no bead.

@@ -1060,6 +1060,48 @@ TEST_F(ProjectForms, HeaderGlazingBeadThroughThePickersJoiningMode) {
     EXPECT_EQ(dialogs.Messages().last(), GetMessage(307));
 }
 
+// The header's glazing beads that cannot be read (the catalog held by another
+// connection, or its rows failing part-way) are told once, in the user's
+// language, and no picker opens on none or some of them; the bead stays.
+TEST_F(ProjectForms, HeaderGlazingBeadsThatCannotBeReadAreToldAndOpenNoPicker) {
+    state.CurrentProject = 2;
+    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    ASSERT_EQ(h->SeriesCode, "K50");
+    TF_SelectProfile picker;
+    struct Restore {
+        TF_SelectProfile* saved = F_SelectProfile;
+        ~Restore() { F_SelectProfile = saved; }
+    } restore;
+    F_SelectProfile = &picker;
+    h->Edit5->setText("G.GL4-16-4");
+    h->Edit26->setText("OLD");
+    h->PickTarget = h->Edit26;
+    Database holder(QStringLiteral("refusing holder"));
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path())) << qPrintable(holder.LastError());
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            dialogs.Clear();
+            bool opened = false;
+            // Run by the picker's own loop if it opens, else just after.
+            QMetaObject::invokeMethod(
+                &picker,
+                [&] {
+                    opened = picker.isVisible();
+                    if (opened) picker.MyButton4Click();
+                },
+                Qt::QueuedConnection);
+            const QString reason = test::RunRefused(state.ADOConnection2, holder, partWay, "GEAM",
+                                                    test::AfterTheFirstRowWhere("GEAM", "1"), [&] { h->Button6Click(); });
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(opened);
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "GEAM", reason);
+            EXPECT_EQ(h->Edit26->text(), "OLD");
+        }
+    });
+    h->Button2->click();
+}
+
 // A header without a series: its glass and glazing-bead pickers say that the
 // project has no series and where to choose it, in the language chosen,
 // titled with the header's name; no picker opens.
