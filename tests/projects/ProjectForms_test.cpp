@@ -56,6 +56,16 @@ using namespace kesto;
 
 namespace {
 
+// A profile picker of the test's own in the program's place, put back after.
+struct OwnProfilePicker {
+    TF_SelectProfile picker;
+    TF_SelectProfile* saved = F_SelectProfile;
+    OwnProfilePicker() { F_SelectProfile = &picker; }
+    ~OwnProfilePicker() { F_SelectProfile = saved; }
+    OwnProfilePicker(const OwnProfilePicker&) = delete;
+    OwnProfilePicker& operator=(const OwnProfilePicker&) = delete;
+};
+
 class ProjectForms : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -83,6 +93,16 @@ protected:
     qlonglong Count(const QString& sql, const QVariantList& params = {}) {
         auto v = state.ADOConnection1.Scalar(sql, params);
         return v ? v->toLongLong() : -1;
+    }
+    // Project 2's header (series K50) with glass G.GL4-16-4 and bead "OLD",
+    // its pickers filling the bead's box.
+    TF_ProjectHeader* HeaderPickingItsBead() {
+        state.CurrentProject = 2;
+        TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+        h->Edit5->setText("G.GL4-16-4");
+        h->Edit26->setText("OLD");
+        h->PickTarget = h->Edit26;
+        return h;
     }
 
     AppState state;
@@ -813,23 +833,18 @@ TEST_F(ProjectForms, HeaderDefaultsThatCannotBeReadAreToldAndNothingIsStoredOver
     e->MyButton1->click();
     const QList<HeaderDefault> before = LoadHeaderDefaults(state.ADOConnection2);
     ASSERT_EQ(before.first(), HeaderDefault("Edit1", "Kept default"));
-    Database holder(QStringLiteral("refusing holder"));
-    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path())) << qPrintable(holder.LastError());
-    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
-        for (const bool partWay : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
-            dialogs.Clear();
-            const QString reason =
-                test::RunRefused(state.ADOConnection2, holder, partWay, "ProjectHeader",
-                                 test::AfterTheFirstRowWhere("ProjectHeader", "1"), [&] { e = ShowForm(F_EditHeader); });
-            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "ProjectHeader", reason);
-            // Readable again: what the form showed is not taken for the defaults.
-            e->MyButton1->click();
-            QCoreApplication::sendPostedEvents(e, QEvent::MetaCall);
-            EXPECT_FALSE(e->isVisible());
-            EXPECT_EQ(LoadHeaderDefaults(state.ADOConnection2), before);
-            e->hide();
-        }
+    test::HeldThenPartWay(state.ADOConnection2, state.ADOConnection2, [&](Database& holder, bool partWay) {
+        dialogs.Clear();
+        const QString reason =
+            test::RunRefused(state.ADOConnection2, holder, partWay, "ProjectHeader",
+                             test::AfterTheFirstRowWhere("ProjectHeader", "1"), [&] { e = ShowForm(F_EditHeader); });
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "ProjectHeader", reason);
+        // Readable again: what the form showed is not taken for the defaults.
+        e->MyButton1->click();
+        QCoreApplication::sendPostedEvents(e, QEvent::MetaCall);
+        EXPECT_FALSE(e->isVisible());
+        EXPECT_EQ(LoadHeaderDefaults(state.ADOConnection2), before);
+        e->hide();
     });
     dialogs.Clear();
     e = ShowForm(F_EditHeader);
@@ -1016,18 +1031,10 @@ TEST_F(ProjectForms, HeaderDefaultsNoGivesBackWhatIsStored) {
 // mode: the picker shows the joining controls only for that call and its
 // answer, mark included, is the header's bead.
 TEST_F(ProjectForms, HeaderGlazingBeadThroughThePickersJoiningMode) {
-    state.CurrentProject = 2;
-    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    TF_ProjectHeader* h = HeaderPickingItsBead();
     ASSERT_EQ(h->SeriesCode, "K50");
-    TF_SelectProfile picker;
-    struct Restore {
-        TF_SelectProfile* saved = F_SelectProfile;
-        ~Restore() { F_SelectProfile = saved; }
-    } restore;
-    F_SelectProfile = &picker;
-    h->Edit5->setText("G.GL4-16-4");
-    h->Edit26->setText("OLD");
-    h->PickTarget = h->Edit26;
+    OwnProfilePicker own;
+    TF_SelectProfile& picker = own.picker;
 
     bool joiningShown = false;
     QStringList offered;
@@ -1064,40 +1071,27 @@ TEST_F(ProjectForms, HeaderGlazingBeadThroughThePickersJoiningMode) {
 // connection, or its rows failing part-way) are told once, in the user's
 // language, and no picker opens on none or some of them; the bead stays.
 TEST_F(ProjectForms, HeaderGlazingBeadsThatCannotBeReadAreToldAndOpenNoPicker) {
-    state.CurrentProject = 2;
-    TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
+    TF_ProjectHeader* h = HeaderPickingItsBead();
     ASSERT_EQ(h->SeriesCode, "K50");
-    TF_SelectProfile picker;
-    struct Restore {
-        TF_SelectProfile* saved = F_SelectProfile;
-        ~Restore() { F_SelectProfile = saved; }
-    } restore;
-    F_SelectProfile = &picker;
-    h->Edit5->setText("G.GL4-16-4");
-    h->Edit26->setText("OLD");
-    h->PickTarget = h->Edit26;
-    Database holder(QStringLiteral("refusing holder"));
-    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path())) << qPrintable(holder.LastError());
-    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
-        for (const bool partWay : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
-            dialogs.Clear();
-            bool opened = false;
-            // Run by the picker's own loop if it opens, else just after.
-            QMetaObject::invokeMethod(
-                &picker,
-                [&] {
-                    opened = picker.isVisible();
-                    if (opened) picker.MyButton4Click();
-                },
-                Qt::QueuedConnection);
-            const QString reason = test::RunRefused(state.ADOConnection2, holder, partWay, "GEAM",
-                                                    test::AfterTheFirstRowWhere("GEAM", "1"), [&] { h->Button6Click(); });
-            QCoreApplication::processEvents();
-            EXPECT_FALSE(opened);
-            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "GEAM", reason);
-            EXPECT_EQ(h->Edit26->text(), "OLD");
-        }
+    OwnProfilePicker own;
+    TF_SelectProfile& picker = own.picker;
+    test::HeldThenPartWay(state.ADOConnection2, state.ADOConnection2, [&](Database& holder, bool partWay) {
+        dialogs.Clear();
+        bool opened = false;
+        // Run by the picker's own loop if it opens, else just after.
+        QMetaObject::invokeMethod(
+            &picker,
+            [&] {
+                opened = picker.isVisible();
+                if (opened) picker.MyButton4Click();
+            },
+            Qt::QueuedConnection);
+        const QString reason = test::RunRefused(state.ADOConnection2, holder, partWay, "GEAM",
+                                                test::AfterTheFirstRowWhere("GEAM", "1"), [&] { h->Button6Click(); });
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(opened);
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "GEAM", reason);
+        EXPECT_EQ(h->Edit26->text(), "OLD");
     });
     h->Button2->click();
 }
@@ -1136,12 +1130,8 @@ TEST_F(ProjectForms, TheHeadersPickerBoxesOpenTheirPickersByKeys) {
     state.CurrentProject = 2;
     TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
     ASSERT_EQ(h->SeriesCode, "K50");
-    TF_SelectProfile picker;
-    struct Restore {
-        TF_SelectProfile* saved = F_SelectProfile;
-        ~Restore() { F_SelectProfile = saved; }
-    } restore;
-    F_SelectProfile = &picker;
+    OwnProfilePicker own;
+    TF_SelectProfile& picker = own.picker;
     h->Edit5->setText("G.GL4-16-4");
     const struct {
         QLineEdit* box;

@@ -121,6 +121,21 @@ inline void InEachLanguage(Database& settings, const std::function<void(int)>& b
     MessageTable = kept;
 }
 
+// Runs `body` in each language of `settings` (InEachLanguage), first with
+// `db` to be held by another connection, then with a table of it to fail
+// part-way (its argument; see RunRefused, with `holder` open on `db`'s file).
+inline void HeldThenPartWay(Database& settings, Database& db,
+                            const std::function<void(Database& holder, bool partWay)>& body) {
+    Database holder(QStringLiteral("refusing holder"));
+    ASSERT_TRUE(holder.Open(db.Path())) << qPrintable(holder.LastError());
+    InEachLanguage(settings, [&](int lang) {
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "part-way" : "held") << ", language " << lang);
+            body(holder, partWay);
+        }
+    });
+}
+
 // `told` is one message: the text of message `id` up to its "%2" with `what`
 // for its "%1" (the table or list not read), then `reason`.
 inline void ExpectToldOnceAsNotRead(const QStringList& told, int id, const QString& what, const QString& reason) {
