@@ -3354,3 +3354,5 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6307, 1, 'The folder "%1" of an e
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6307, 2, 'Dosarul "%1" al unui proiect anterior exista inca, cu fisierele lui: stergeti-l sau alegeti alt nume.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6308, 1, 'The file "%1" could not be removed: %2.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6308, 2, 'Fisierul "%1" nu a putut fi sters: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6329, 1, 'The folder "%1" could not be removed: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6329, 2, 'Dosarul "%1" nu a putut fi sters: %2.');

@@ -1,8 +1,11 @@
 #include "model/KeptFiles.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 
@@ -39,9 +42,20 @@ void KeptPositionFiles::KeepFolder(const QString& path) {
 QStringList KeptPositionFiles::PutBack() {
     QStringList notPutBack;
     for (const QString& f : files_.PutBack()) notPutBack << PositionFileNotPutBack(f);
-    // The innermost first: a project's folder before the projects folder.
-    for (auto it = foldersMade_.crbegin(); it != foldersMade_.crend(); ++it)
-        if (QFileInfo(*it).isDir()) QDir(*it).removeRecursively();
+    // The innermost first: a project's folder before the projects folder. A
+    // folder that stays is told once: the folders holding it stay with it.
+    QStringList stayed;
+    for (auto it = foldersMade_.crbegin(); it != foldersMade_.crend(); ++it) {
+        const QString& folder = *it;
+        if (!QFileInfo(folder).isDir() || QDir(folder).removeRecursively() || !QFileInfo(folder).isDir()) continue;
+        const bool holdsOneTold = std::any_of(stayed.cbegin(), stayed.cend(), [&](const QString& inner) {
+            return inner.startsWith(folder + QLatin1Char('/'));
+        });
+        if (!holdsOneTold)
+            notPutBack << GetMessageOr(kMsgFolderNotRemoved, QStringLiteral("The folder \"%1\" could not be removed: %2."))
+                              .arg(folder, FileUnremovableCause(folder));
+        stayed << folder;
+    }
     return notPutBack;
 }
 

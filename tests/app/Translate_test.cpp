@@ -389,6 +389,34 @@ TEST_F(TranslateFixture, TextsThatCannotBeReadAreReadAgainWhenTheFormIsShown) {
     }
 }
 
+// A nested designer whose texts cannot be read keeps its design texts,
+// whole, and takes them when it is next shown.
+TEST_F(TranslateFixture, DesignerTextsThatCannotBeReadAreReadAgainWhenShown) {
+    AppState s;
+    ASSERT_TRUE(s.ADOConnection2.Open(dir.File("db2.mdb")));
+    AppState* prev = SetApp(&s);
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(s.ADOConnection2.Path())) << qPrintable(holder.LastError());
+    for (const bool partWay : {false, true}) {
+        SCOPED_TRACE(partWay ? "part-way" : "held");
+        QWidget w;
+        w.setObjectName("F_WD_nested");
+        w.setWindowTitle("Window/Door");
+        test::RunRefused(s.ADOConnection2, holder, partWay, "Strings",
+                         test::AfterTheFirstRowWhere("Strings", "Form = 'F_WD' AND LangID = 2"),
+                         [&] { TranslateDesignerStrings(&w, 2); });
+        EXPECT_EQ(w.windowTitle(), "Window/Door");
+        w.show();
+        EXPECT_EQ(w.windowTitle(), "Fereastra/Usa");
+        // Read whole, a later showing changes nothing.
+        w.setWindowTitle("Set by the window");
+        w.hide();
+        w.show();
+        EXPECT_EQ(w.windowTitle(), "Set by the window");
+    }
+    SetApp(prev);
+}
+
 TEST_F(TranslateFixture, TranslateFormUsesTheCurrentLanguageAndAllFormsFollowAChange) {
     AppState s;
     ASSERT_TRUE(s.ADOConnection2.Open(dir.File("db2.mdb")));
@@ -611,6 +639,43 @@ TEST_F(QtTexts, QtsOwnDialogsFollowTheChosenLanguage) {
     QPageSetupDialog setup(&printer);
     EXPECT_TRUE(ShownTexts(&setup).contains("Orientation"));
     EXPECT_TRUE(ListItems(&setup).contains("Left to Right, Top to Bottom"));
+}
+
+// Qt's texts of a language that cannot be read (its name or its rows) keep
+// the texts and the locale in use, never English in their place; once a
+// form's texts can be read, the language asked for is read again.
+TEST_F(QtTexts, ALanguageThatCannotBeReadKeepsTheQtTextsInUseUntilItCanBeRead) {
+    Database& settings = state.ADOConnection2;
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(settings.Path())) << qPrintable(holder.LastError());
+    const struct {
+        const char* what;
+        int32_t from, to;
+        bool partWay;
+        const char* table;
+        QString failsAt;
+    } cases[] = {
+        {"held", 2, 1, false, "Languages", ""},
+        {"the language's name part-way", 2, 1, true, "Languages", "ID = 1"},
+        {"Qt's rows part-way", 1, 2, true, "Strings", test::AfterTheFirstRowWhere("Strings", "Form = 'Qt' AND LangID = 2")},
+    };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto expectLanguage = [&](int32_t lang) {
+        EXPECT_EQ(cancel(), lang == 2 ? "&Renunta" : "Cancel");
+        EXPECT_EQ(InterfaceLocale().language(), lang == 2 ? QLocale::Romanian : QLocale::English);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseQtTexts(c.from);
+        expectLanguage(c.from);
+        test::RunRefused(settings, holder, c.partWay, c.table, c.failsAt, [&] { UseQtTexts(c.to); });
+        expectLanguage(c.from);
+        QWidget form;
+        form.setObjectName("F_ReadAgain");
+        TranslateForm(&form, c.to, settings);
+        expectLanguage(c.to);
+    }
+    UseQtTexts(1);
 }
 
 // In Romanian every button of a question has an Alt letter of its own, Cancel

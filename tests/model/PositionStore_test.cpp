@@ -9,12 +9,14 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "app/engine/AppState.h"
 #include "app/engine/ChangeLog.h"
 #include "app/engine/Messages.h"
+#include "model/KeptFiles.h"
 #include "model/Structures.h"
 #include "model/ModelFixtures.h"
 #include "platform/MessageSink.h"
@@ -819,6 +821,51 @@ TEST_F(PositionStore, ADeleteThatCannotLandWholeChangesNothingAndIsToldOnce) {
     EXPECT_TRUE(w.Delete(db(), Here())) << qPrintable(dialogs.Messages().join("\n"));
     EXPECT_TRUE(FilesUnder(projectFolder).isEmpty());
     EXPECT_EQ(RowsOf("POSITIONS", w.POS_NR) + RowsOf("POSITIONS", a.POS_NR), 0);
+    MessageTable.clear();
+}
+
+// The folders a store made go again when it is put back; one that cannot be
+// taken away (its holder immutable) is told once, in the user's language,
+// naming it and why: not again for the folder made around it.
+TEST_F(PositionStore, AFolderMadeThatStaysIsToldOnceWhenPutBack) {
+    const struct Case {
+        const char* what;
+        int32_t lang;
+        bool blocked;
+        const char* told;  // %1 the folder that stays; empty: nothing told
+    } cases[] = {
+        {"nothing in the way", 1, false, ""},
+        {"its holder immutable", 1, true, "The folder \"%1\" could not be removed: its folder may not be written to."},
+        {"its holder immutable, Romanian", 2, true,
+         "Dosarul \"%1\" nu a putut fi sters: in dosarul lui nu se poate scrie."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, c.lang, notes));
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        const QString outer = tmp.path() + "/Projects";
+        const QString inner = outer + "/NewP";
+        KeptPositionFiles files;
+        files.KeepFolder(outer);
+        files.KeepFolder(inner);
+        ASSERT_TRUE(QDir().mkpath(inner));
+        std::unique_ptr<test::ScopedImmutable> blocked;
+        if (c.blocked) {
+            blocked = std::make_unique<test::ScopedImmutable>(outer);
+            if (!blocked->Took()) GTEST_SKIP() << "chattr stops nothing here";
+        }
+        const QStringList told = files.PutBack();
+        blocked.reset();
+        if (c.blocked) {
+            EXPECT_EQ(told, QStringList{QString::fromUtf8(c.told).arg(inner)});
+            EXPECT_TRUE(QFileInfo(inner).isDir());
+        } else {
+            EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join("\n"));
+            EXPECT_FALSE(QFileInfo::exists(outer)) << "the folders made go";
+        }
+    }
     MessageTable.clear();
 }
 

@@ -284,6 +284,8 @@ inline constexpr int kMsgRemovalRefused = 6305;
 inline constexpr int kMsgFolderIsALink = 6306;
 inline constexpr int kMsgEarlierProjectFolder = 6307;
 inline constexpr int kMsgFileNotRemoved = 6308;
+// A folder a store made that could not be taken away again (%1, %2 why).
+inline constexpr int kMsgFolderNotRemoved = 6329;
 // Why a file was not written: its picture could not be encoded; the files of
 // its set written before it could not all be put back. A project header
 // stored whose preferences file could not be written (%1 the file, %2 why).

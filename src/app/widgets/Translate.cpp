@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/engine/AppState.h"
@@ -243,6 +244,16 @@ void CaptureObject(QObject* o, bool isRoot, FieldMap& f) {
 
 // The property that marks a widget translated as a form of its own.
 constexpr char kOwnForm[] = "kestoTranslatedAsForm";
+// The language whose texts a nested designer could not read, to be read
+// again when it is next shown.
+constexpr char kDesignerTextsLang[] = "kestoDesignerTextsLang";
+
+// The language whose Qt texts could not be read: read again once a form's
+// texts could be read, the database answering again.
+std::optional<int32_t>& QtTextsPending() {
+    static std::optional<int32_t> lang;
+    return lang;
+}
 
 // Whether `o`, below a form, is another form, which has texts of its own
 // and is translated as itself, by its own name: a window (a dialog the form
@@ -339,6 +350,25 @@ TranslateWhenShown& WhenShown() {
     return filter;
 }
 
+// Translates a nested designer again, when it is shown, whose texts could not
+// be read.
+class DesignerTextsWhenShown : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            if (auto* form = qobject_cast<QWidget*>(watched))
+                TranslateDesignerStrings(form, form->property(kDesignerTextsLang).toInt());
+        }
+        return false;
+    }
+};
+
+DesignerTextsWhenShown& DesignerWhenShown() {
+    static DesignerTextsWhenShown filter;
+    return filter;
+}
+
 void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
     if (!f.form) return;
     // Texts that cannot be read leave the form as it is (never half in the
@@ -355,6 +385,7 @@ void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
         f.pendingSettings = nullptr;
         f.form->removeEventFilter(&WhenShown());
     }
+    if (const std::optional<int32_t> qtLang = QtTextsPending()) UseQtTexts(*qtLang);
     StringsMap back;
     for (const auto& [component, fields] : f.applied) {
         const auto designed = f.design.find(component);
@@ -404,7 +435,15 @@ void TranslateDesignerStrings(QWidget* form, int32_t langId) {
     // row applies too.
     const QString name = QStringLiteral("F_WD");
     form->setProperty(kOwnForm, true);
-    const StringsMap map = LoadStringsMap(App().ADOConnection2, name, langId);
+    // Texts that cannot be read leave its design texts, whole, to be read
+    // again when it is next shown.
+    bool failed = false;
+    const StringsMap map = LoadStringsMap(App().ADOConnection2, name, langId, &failed);
+    if (failed) {
+        form->setProperty(kDesignerTextsLang, langId);
+        form->installEventFilter(&DesignerWhenShown());
+        return;
+    }
     if (!map.empty()) ApplyRecursive(form, map, true, name);
 }
 
@@ -474,14 +513,32 @@ QString QtLanguageCode(const QString& languageName) {
 
 void UseQtTexts(int32_t langId) {
     QtTexts& texts = InstalledQtTexts();
-    if (texts.rows) QCoreApplication::removeTranslator(texts.rows.get());
-    if (texts.file) QCoreApplication::removeTranslator(texts.file.get());
-    texts.rows.reset();
-    texts.file.reset();
-    if (!HasApp() || !App().ADOConnection2.IsConnected()) return;
+    const auto removeInstalled = [&texts] {
+        if (texts.rows) QCoreApplication::removeTranslator(texts.rows.get());
+        if (texts.file) QCoreApplication::removeTranslator(texts.file.get());
+        texts.rows.reset();
+        texts.file.reset();
+    };
+    QtTextsPending().reset();
+    if (!HasApp() || !App().ADOConnection2.IsConnected()) {
+        removeInstalled();
+        return;
+    }
     Database& settings = App().ADOConnection2;
-    const auto name = settings.Scalar(QStringLiteral("SELECT Language FROM Languages WHERE ID = ?"), {langId});
-    const QString code = name ? QtLanguageCode(name->toString()) : QString();
+    // Read whole before anything changes: a language that cannot be read
+    // keeps the texts and the locale in use (never English in its place) and
+    // is read again later.
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT Language FROM Languages WHERE ID = ?"), {langId});
+    const QString name = q.next() ? q.value(0).toString() : QString();
+    bool failed = settings.ReadFailed(q);
+    StringsMap rows;
+    if (!failed) rows = LoadStringsMap(settings, QStringLiteral("Qt"), langId, &failed);
+    if (failed) {
+        QtTextsPending() = langId;
+        return;
+    }
+    removeInstalled();
+    const QString code = QtLanguageCode(name);
     InterfaceLocaleSlot() = code.isEmpty() ? QLocale(QLocale::English) : QLocale(code);
     // Installed last, asked first: the rows go before Qt's own file.
     if (!code.isEmpty() && code != QLatin1String("en")) {
@@ -490,7 +547,6 @@ void UseQtTexts(int32_t langId) {
             QCoreApplication::installTranslator(file.get()))
             texts.file = std::move(file);
     }
-    StringsMap rows = LoadStringsMap(settings, QStringLiteral("Qt"), langId);
     if (!rows.empty()) {
         texts.rows = std::make_unique<RowsTranslator>(std::move(rows));
         QCoreApplication::installTranslator(texts.rows.get());

@@ -90,7 +90,8 @@ void TranslateForm(QWidget* form, int32_t langId);
 // The same on a given connection (tests).
 void TranslateForm(QWidget* form, int32_t langId, Database& settings);
 // Translates `form` with the rows of form "F_WD" whatever its own name: a
-// second designer window for a nested position.
+// second designer window for a nested position. Texts that cannot be read
+// leave its design texts and are read again when it is next shown.
 void TranslateDesignerStrings(QWidget* form, int32_t langId);
 // Translates again every form recorded by TranslateForm that still exists, in
 // the order they were first translated (after a change of language), and
@@ -102,6 +103,8 @@ void TranslateAllForms(int32_t langId);
 // one is installed, and before it the rows of form "Qt" of table Strings
 // (Component = Qt's context, Field = Qt's English text). The language is
 // recognised by its name in table Languages (its English or its own name).
+// A language whose name or rows cannot be read keeps the texts in use, and
+// is read again once a form's texts are read.
 void UseQtTexts(int32_t langId);
 // The locale of the interface's language as UseQtTexts last recognised it
 // (English before that, or for a language it does not recognise): the
