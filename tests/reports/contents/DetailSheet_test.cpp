@@ -505,7 +505,8 @@ TEST_F(DetailSheetTest, CatalogReadsThatFailAreToldOnceARun) {
                         WriteTimeAndCostSummary(ctx, *p, 2, HandWorked().m);
                     }
                 });
-            ASSERT_EQ(messages.Texts.size(), c.told.size()) << qPrintable(messages.Texts.join('|'));
+            EXPECT_EQ(messages.Texts.size(), c.told.size()) << qPrintable(messages.Texts.join('|'));
+            if (messages.Texts.size() != c.told.size()) continue;
             for (int i = 0; i < c.told.size(); ++i)
                 test::ExpectToldOnceAsNotRead({messages.Texts[i]}, kMsgTableNotRead, c.told[i], reason);
             // The costs are still written, without what could not be read.

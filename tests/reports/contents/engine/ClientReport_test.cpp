@@ -217,7 +217,8 @@ TEST_F(ClientReport, CatalogReadsThatFailAreToldOnceAReport) {
                 c.failing ? c.failing->second : QString(), [&] {
                     for (int i = 0; i < 3; ++i) ReportClient(ctx, *p, QImage());
                 });
-            ASSERT_EQ(messages.Texts.size(), c.told.size()) << qPrintable(messages.Texts.join('|'));
+            EXPECT_EQ(messages.Texts.size(), c.told.size()) << qPrintable(messages.Texts.join('|'));
+            if (messages.Texts.size() != c.told.size()) continue;
             for (int i = 0; i < c.told.size(); ++i)
                 test::ExpectToldOnceAsNotRead({messages.Texts[i]}, kMsgTableNotRead, c.told[i], reason);
         }
