@@ -949,6 +949,25 @@ std::vector<std::string> SurfaceLines(const WDPosition& p) {
     return out;
 }
 
+// A glazing row that cannot be read is told as a read that failed, in the
+// user's language, never taken as a glass without a row.
+TEST_F(Calc, AGlazingRowThatCannotBeReadIsTold) {
+    Glazing("S1", "4", "B1", 10, 1);
+    folder.MakeSettingsDb("texts.mdb", true);
+    Database texts("texts");
+    ASSERT_TRUE(texts.Open(folder.File("texts.mdb")));
+    const auto kept = MessageTable;
+    for (const QString beadB : {QString(), QString("B2")}) {
+        SCOPED_TRACE(beadB.isEmpty() ? "one bead" : "two beads");
+        test::ExpectEachRefusedReadIsTold(
+            texts, {{"the glazing row", &state.ADOConnection2, "GEAM", [&](MessageSink& told) {
+                         GlazingRow row;
+                         return SelectGlazingRow(state.ADOConnection2, "B1", beadB, "4", "S1", row, told);
+                     }}});
+    }
+    MessageTable = kept;
+}
+
 class Surfaces : public Calc {
 protected:
     void SetUp() override {

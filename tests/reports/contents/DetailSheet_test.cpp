@@ -308,6 +308,18 @@ TEST_F(DetailSheetTest, CostParametersClearedAndPerMinute) {
     EXPECT_EQ(cp.pp_cost_exec, 0);
 }
 
+// The cost parameters that cannot be read are told as a read that failed,
+// in the user's language, and no cost is computed from them.
+TEST_F(DetailSheetTest, CostParametersThatCannotBeReadAreTold) {
+    ASSERT_TRUE(state.ADOConnection1.Exec(
+        QStringLiteral("INSERT INTO PROJ_PREFERENCES (PG_NR, PP_GEN, PP_COST_EXEC) VALUES (5, 19, 2)")));
+    test::ExpectEachRefusedReadIsTold(
+        state.ADOConnection2, {{"the cost parameters", &state.ADOConnection1, "PROJ_PREFERENCES", [&](MessageSink& told) {
+                                    CostParameters cp;
+                                    return LoadCostParameters(state.ADOConnection1, 5, cp, told);
+                                }}});
+}
+
 // The build-up worked by hand: M 1000 of which profiles 600, accessories 300,
 // glass 100; waste 10 %, 5 %, 2 %; charge 10 %; no transport; execution 20 %
 // of the materials (mode 1); addition 10 %; general 19 %; 2 pieces.
