@@ -6,6 +6,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
@@ -100,7 +101,7 @@ bool QueryGlazing(Database& db, const QString& select, const QString& bead, cons
                                                    "LIMIT 1"),
                            {bead, glass, series, series});
     if (!q.isActive()) {
-        messages.Message(db.LastError(), MsgIcon::Error);
+        messages.Message(AsSentence(TableNotRead(QStringLiteral("GEAM"), db.LastError())), MsgIcon::Error);
         return false;
     }
     if (q.next()) read(q);

@@ -127,7 +127,8 @@ QString CheckSpanInertia(const WDPosition& p, double start, double span, double 
                          MessageSink& messages);
 // Operation 2 of the grid bars' ends, as counted (SumOperation2) or priced by
 // OpCost in the detailed operation-cost mode (SumOperation2Cost); ITEM_OP2 is
-// read on the context's SETTINGS connection.
+// read on the context's SETTINGS connection; an ITEMS read that fails counts
+// nothing and is told to the context's sink, once a total.
 double SumOperation2(const WDPosition& p, const CalcContext& context);
 double SumOperation2Cost(const WDPosition& p, const CalcContext& context);
 // One item of the computation sheet's totals (the work time counts them only).

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/Calculate.h"
@@ -71,18 +73,29 @@ NestedSources ReadNestedPositions(const WDPosition& p, const CalcContext& ctx) {
     if (parentNr == -1) return out;
     Database* db = ctx.Projects;
     if (!db || !db->IsConnected()) return out;
+    bool told = false;
     for (int level = 0; level < kFieldLevels; ++level)
         for (int k = 0; k < p.Fields.FieldCount(level); ++k) {
             const QString& glass = p.Fields.Field.Get(MyFields::FirstSlot(level) + k).Glass;
             if (!glass.startsWith(QLatin1Char('#')) || glass.trimmed().isEmpty()) continue;
             const QString name = glass.mid(1);
             if (out.contains(name)) continue;
-            const std::optional<QVariant> nr = db->Scalar(
+            QSqlQuery q = db->Query(
                 QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ? ORDER BY Pos_Nr"),
                 {name, parentNr});
-            if (!nr || nr->isNull()) continue;
+            if (!q.next()) {
+                // A nested position that cannot be looked up is not one the
+                // project lacks: told, once a calculation.
+                if (db->ReadFailed(q) && !told) {
+                    told = true;
+                    ctx.Sink().Message(AsSentence(TableNotRead(QStringLiteral("POSITIONS"), db->LastError())),
+                                       MsgIcon::Error);
+                }
+                continue;
+            }
+            if (q.value(0).isNull()) continue;
             auto child = std::make_shared<WDPosition>();
-            if (!child->Load(nr->toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, *db))
+            if (!child->Load(q.value(0).toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, *db))
                 continue;
             // Whatever its stored parent field says, the child is calculated as a child.
             child->Parent = parentNr;

@@ -34,20 +34,26 @@ double GetOperationCost(Database& settings, int32_t idOp, MessageSink& messages)
 namespace {
 
 // ITEM_OP2 of the items asked for during one total; an item without a row or
-// without a readable value adds nothing.
+// without a value adds nothing. A read that fails adds nothing either, but is
+// not the item's answer: it is told, once a total, and the total is short of it.
 class Op2Values {
 public:
-    explicit Op2Values(Database* db) : db_(db) {}
+    Op2Values(Database* db, MessageSink& messages) : db_(db), messages_(messages) {}
     double Of(const QString& item) {
         const auto it = cache_.constFind(item);
         if (it != cache_.cend()) return *it;
         double v = 0.0;
         if (db_ && db_->IsConnected()) {
             QSqlQuery q = db_->Query(QStringLiteral("SELECT ITEM_OP2 FROM ITEMS WHERE ITEM_NO = ?"), {item});
-            if (q.isActive() && q.next() && !q.value(0).isNull()) {
+            if (q.next() && !q.value(0).isNull()) {
                 bool ok = false;
                 const double read = q.value(0).toDouble(&ok);
                 if (ok) v = read;
+            } else if (db_->ReadFailed(q)) {
+                if (!told_)
+                    messages_.Message(AsSentence(TableNotRead(QStringLiteral("ITEMS"), db_->LastError())),
+                                      MsgIcon::Error);
+                told_ = true;
             }
         }
         cache_.insert(item, v);
@@ -56,15 +62,17 @@ public:
 
 private:
     Database* db_;
+    MessageSink& messages_;
     QHash<QString, double> cache_;
+    bool told_ = false;
 };
 
 bool InCache(const ProfList& list, int32_t line) { return FindProfile(list.Prof_nr.Get(line)) >= 0; }
 
-double SumEnds(const WDPosition& p, Database* settings, double factor) {
+double SumEnds(const WDPosition& p, Database* settings, MessageSink& messages, double factor) {
     const int32_t cols = p.NRCOLS(), rows = p.NRROWS();
     if (cols <= 0 || rows <= 0) return 0.0;
-    Op2Values op2(settings);
+    Op2Values op2(settings, messages);
     auto joint = [&](int32_t k) { return p.Corners.Corner.Get(k).LAYER; };
     double total = 0.0;
     // The pieces of a split curtain-wall mullion keep the bar's end corners:
@@ -91,11 +99,13 @@ double SumEnds(const WDPosition& p, Database* settings, double factor) {
 
 }  // namespace
 
-double SumOperation2(const WDPosition& p, const CalcContext& context) { return SumEnds(p, context.Settings, 1.0); }
+double SumOperation2(const WDPosition& p, const CalcContext& context) {
+    return SumEnds(p, context.Settings, context.Sink(), 1.0);
+}
 
 double SumOperation2Cost(const WDPosition& p, const CalcContext& context) {
     if (!context.DetailedOpCosts || !context.Settings) return SumOperation2(p, context);
-    return SumEnds(p, context.Settings, GetOperationCost(*context.Settings, 2, context.Sink()));
+    return SumEnds(p, context.Settings, context.Sink(), GetOperationCost(*context.Settings, 2, context.Sink()));
 }
 
 }  // namespace kesto

@@ -22,6 +22,13 @@ void ToldOncePerFailure::EndRun() {
     toldThisRun_ = false;
 }
 
+void EachTextOnce::Message(const QString& text, MsgIcon icon) {
+    if (!told_.contains(text)) {
+        told_.insert(text);
+        to_.Message(text, icon);
+    }
+}
+
 void StderrMessageSink::Message(const QString& text, MsgIcon) {
     const QByteArray line = QStringLiteral("message: ").toUtf8() + text.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);

@@ -3,6 +3,7 @@
 // it runs: the program shows each in a message box, a command-line tool
 // prints it, a test keeps it. The engine never decides which.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,19 @@ private:
     MessageSink& to_;
     bool toldThisRun_ = false;
     bool toldBefore_ = false;  // the run before told: the failure is known
+};
+
+// For the reads of one run asked again and again (each position of a report
+// reads the same tables): passes on each text once, so a failure that lasts
+// the run is told once, however many reads meet it.
+class EachTextOnce : public MessageSink {
+public:
+    explicit EachTextOnce(MessageSink& to) : to_(to) {}
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override;
+
+private:
+    MessageSink& to_;
+    QSet<QString> told_;
 };
 
 // Writes every message as a line "message: TEXT" to standard error, as the

@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include "model/ModelFixtures.h"
 #include "model/Structures.h"
 #include "platform/UserDialogs.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 namespace kesto {
@@ -490,6 +492,54 @@ TEST_F(Op2, CostedTotals) {
     EXPECT_NEAR(SumOperation2Cost(p, ProgramCalcContext()), 8 * 0.7, 1e-12);
 }
 
+// An ITEM_OP2 that cannot be read, at once or part-way through the items, is
+// told once a total as a read that failed, in the user's language, never
+// counted silently as an operation of nothing; an item without a row is a
+// real answer and tells nothing.
+TEST_F(Op2, EndsWhoseItemCannotBeReadAreToldOnceATotal) {
+    WDPosition p = FrameOf(0, 2, 3);  // the three verticals C at both ends: 6 ends
+    WDPosition noRow = p;
+    for (int i = 0; i < noRow.Materials.Count; ++i)
+        if (noRow.Materials.Line[i].Kind == 0 && IsGridBar(noRow.Materials.Line[i])) {
+            noRow.Materials.Line[i].Item = "NO-ROW";
+            break;
+        }
+    folder.MakeSettingsDb("texts.mdb", true);
+    Database texts("texts");
+    ASSERT_TRUE(texts.Open(folder.File("texts.mdb")));
+    struct Case {
+        const char* what;
+        const WDPosition* position;
+        std::optional<QString> failsAt;  // part-way where this holds; none: the catalog held
+        double want;
+        bool told;
+    };
+    const std::vector<Case> cases{
+        {"held", &p, std::nullopt, 0.0, true},
+        {"the mullion's item failing", &p, QString("ITEM_NO = 'C'"), 0.0, true},
+        {"another item failing", &p, QString("ITEM_NO = 'R'"), 6 * 3.0, false},
+        {"an item without a row", &noRow, QString("ITEM_NO = 'R'"), 4 * 3.0, false},
+    };
+    Database holder("op2 holder");
+    ASSERT_TRUE(holder.Open(state.ADOConnection2.Path()));
+    test::InEachLanguage(texts, [&](int lang) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            CollectedMessages told;
+            CalcContext context;
+            context.Settings = &state.ADOConnection2;
+            context.Messages = &told;
+            double total = -1;
+            const QString reason = test::RunRefused(state.ADOConnection2, holder, c.failsAt.has_value(), "ITEMS",
+                                                    c.failsAt.value_or(QString()),
+                                                    [&] { total = SumOperation2(*c.position, context); });
+            EXPECT_DOUBLE_EQ(total, c.want);
+            if (c.told) test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "ITEMS", reason);
+            else EXPECT_TRUE(told.Texts.isEmpty()) << qPrintable(told.Texts.join('|'));
+        }
+    });
+}
+
 TEST_F(Op2, SplitMullionCountsItsEndsOnce) {
     WDPosition p;
     Frame(p, 2, 3, 2000, 6000);
@@ -897,6 +947,25 @@ std::vector<std::string> SurfaceLines(const WDPosition& p) {
     for (int i = 0; i < p.Materials.Count; ++i)
         if (!IsGridBar(p.Materials.Line.Get(i))) out.push_back(LineText(p.Materials.Line.Get(i)));
     return out;
+}
+
+// A glazing row that cannot be read is told as a read that failed, in the
+// user's language, never taken as a glass without a row.
+TEST_F(Calc, AGlazingRowThatCannotBeReadIsTold) {
+    Glazing("S1", "4", "B1", 10, 1);
+    folder.MakeSettingsDb("texts.mdb", true);
+    Database texts("texts");
+    ASSERT_TRUE(texts.Open(folder.File("texts.mdb")));
+    const auto kept = MessageTable;
+    for (const QString beadB : {QString(), QString("B2")}) {
+        SCOPED_TRACE(beadB.isEmpty() ? "one bead" : "two beads");
+        test::ExpectEachRefusedReadIsTold(
+            texts, {{"the glazing row", &state.ADOConnection2, "GEAM", [&](MessageSink& told) {
+                         GlazingRow row;
+                         return SelectGlazingRow(state.ADOConnection2, "B1", beadB, "4", "S1", row, told);
+                     }}});
+    }
+    MessageTable = kept;
 }
 
 class Surfaces : public Calc {

@@ -242,6 +242,29 @@ TEST_F(Nested, FixedFieldWholeOpeningAndMissingChild) {
     }
 }
 
+// A nested position that cannot be looked up, at once or part-way, is told
+// as a read that failed, in the user's language, never taken silently as a
+// position the project lacks.
+TEST_F(Nested, AChildThatCannotBeLookedUpIsTold) {
+    auto p = Holder("FS0");
+    Child(*p);
+    folder.MakeSettingsDb("texts.mdb", true);
+    Database texts("texts");
+    ASSERT_TRUE(texts.Open(folder.File("texts.mdb")));
+    CollectedMessages told;
+    CalcContext context = ProgramCalcContext();
+    context.Messages = &told;
+    ASSERT_EQ(ReadNestedPositions(*p, context).size(), 1);
+    test::HeldThenPartWay(texts, state.ADOConnection1, [&](Database& holder, bool partWay) {
+        told.Texts.clear();
+        qsizetype found = -1;
+        const QString reason = test::RunRefused(state.ADOConnection1, holder, partWay, "POSITIONS", "POS_NAME = 'C'",
+                                                [&] { found = ReadNestedPositions(*p, context).size(); });
+        EXPECT_EQ(found, 0);
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "POSITIONS", reason);
+    });
+}
+
 TEST_F(Nested, ASecondLevelIsRefused) {
     auto p = Holder("FS0");
     Child(*p, "C", "#D");

@@ -152,7 +152,16 @@ std::optional<double> DefaultManufacturingTime(WDPosition& p, const CalcContext&
     }
     Calculate(p, context);
     if (sortLines) sortLines(p.Materials);
-    const double t2 = SumOperation2(p, context);
+    // Operation 2 of bars whose items cannot be read leaves the time short:
+    // none is worked out, the failure told once with the rest.
+    CollectedMessages op2NotRead;
+    CalcContext op2Context = context;
+    op2Context.Messages = &op2NotRead;
+    const double t2 = SumOperation2(p, op2Context);
+    if (!op2NotRead.Texts.isEmpty()) {
+        for (const QString& text : op2NotRead.Texts) messages.Message(text, MsgIcon::Error);
+        return std::nullopt;
+    }
     MergeLinesForTime(p.Materials);
     if (!context.Settings) return RoundTo2(t2);
     const std::optional<double> items = ItemOperationMinutes(p.Materials, *context.Settings, costPerPiece, messages);

@@ -40,7 +40,8 @@ std::optional<double> ItemOperationMinutes(const MyNewLines& list, Database& set
 // and outer profiles brought up to date, calculated, its material list sorted
 // (`sortLines`) and merged; the operation-2 minutes of its bars plus those of
 // the items, rounded to hundredths. The merged list stays in the position.
-// Nothing when the items' minutes cannot be read (told to `messages`).
+// Nothing when the items' minutes or operation 2 cannot be read (told to
+// `messages`).
 std::optional<double> DefaultManufacturingTime(WDPosition& p, const CalcContext& context, bool costPerPiece,
                                                const std::function<void(MyNewLines&)>& sortLines,
                                                MessageSink& messages);

@@ -8,6 +8,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
+#include "calc/CalcContext.h"
 #include "dialogs/engine/GeneralData.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -153,6 +154,41 @@ TEST_F(GeneralData, AReadTheDatabaseRefusesIsToldAsSuchInTheUsersLanguage) {
         {"series", &settings, "Serii", [&](MessageSink& m) { return SeriesChoices(settings, false, m).has_value(); }},
         {"series keeping the position's", &settings, "Serii",
          [&](MessageSink& m) { return SeriesChoicesKeeping(settings, false, "C50", m).has_value(); }},
+    });
+}
+
+// The default manufacturing time whose items cannot be read is not worked
+// out short of them: nothing is given, and the failure is told once, in the
+// user's language, never again by each read.
+TEST_F(GeneralData, ATimeWhoseItemsCannotBeReadIsToldOnceAndNotGiven) {
+    projects.Close();
+    settings.Close();
+    ASSERT_NO_FATAL_FAILURE(OpenDemoDatabases(true));
+    const std::optional<QVariant> w2 = projects.Scalar("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W2'");
+    ASSERT_TRUE(w2);
+    WDPosition p;
+    ASSERT_TRUE(p.Load(w2->toInt(), QString(), QString(), projects));
+    CollectedMessages calcTold;
+    CalcContext context;
+    context.Settings = &settings;
+    context.Projects = &projects;
+    context.Messages = &calcTold;
+    ASSERT_TRUE(DefaultManufacturingTime(p, context, true, {}, messages).has_value());
+    ASSERT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+    LoadDemoMessages(1);
+    test::InEachLanguage(settings, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        std::optional<double> minutes = 0;
+        CollectedMessages told;
+        {
+            test::ReadFailingPartWay failing(settings, "ITEMS", "1");
+            ASSERT_TRUE(failing.Ok()) << qPrintable(settings.LastError());
+            calcTold.Texts.clear();
+            minutes = DefaultManufacturingTime(p, context, true, {}, told);
+        }
+        EXPECT_FALSE(minutes.has_value());
+        EXPECT_TRUE(calcTold.Texts.isEmpty()) << qPrintable(calcTold.Texts.join('|'));
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "ITEMS", test::ReadFailingPartWay::Reason());
     });
 }
 

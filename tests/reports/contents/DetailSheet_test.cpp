@@ -19,6 +19,7 @@
 #include "reports/contents/CatalogScope.h"
 #include "reports/contents/engine/DetailSheet.h"
 #include "reports/output/engine/ReportCanvas.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -307,6 +308,18 @@ TEST_F(DetailSheetTest, CostParametersClearedAndPerMinute) {
     EXPECT_EQ(cp.pp_cost_exec, 0);
 }
 
+// The cost parameters that cannot be read are told as a read that failed,
+// in the user's language, and no cost is computed from them.
+TEST_F(DetailSheetTest, CostParametersThatCannotBeReadAreTold) {
+    ASSERT_TRUE(state.ADOConnection1.Exec(
+        QStringLiteral("INSERT INTO PROJ_PREFERENCES (PG_NR, PP_GEN, PP_COST_EXEC) VALUES (5, 19, 2)")));
+    test::ExpectEachRefusedReadIsTold(
+        state.ADOConnection2, {{"the cost parameters", &state.ADOConnection1, "PROJ_PREFERENCES", [&](MessageSink& told) {
+                                    CostParameters cp;
+                                    return LoadCostParameters(state.ADOConnection1, 5, cp, told);
+                                }}});
+}
+
 // The build-up worked by hand: M 1000 of which profiles 600, accessories 300,
 // glass 100; waste 10 %, 5 %, 2 %; charge 10 %; no transport; execution 20 %
 // of the materials (mode 1); addition 10 %; general 19 %; 2 pieces.
@@ -458,6 +471,60 @@ TEST_F(DetailSheetTest, SummaryRowsOfTheHandWorkedPosition) {
     WriteTimeAndCostSummary(ctx, *p, 2, c.m);
     EXPECT_TRUE(Labels().isEmpty());
     EXPECT_EQ(messages.Texts, QStringList{GetMessage(kMsgCostsNotComputed)});
+}
+
+// The catalog reads the cost sheets make again for each position (the items'
+// operation times, the operations' costs) that fail, at once or part-way,
+// are told as reads that failed, each table once over the sheets of one run,
+// in the user's language.
+TEST_F(DetailSheetTest, CatalogReadsThatFailAreToldOnceARun) {
+    ASSERT_TRUE(state.ADOConnection1.Exec(QStringLiteral(
+        "INSERT INTO PROJ_PREFERENCES (PG_NR, PP_CUT_P, PP_CUT_A, PP_CUT_G, PP_CHARGE, PP_TRANSP_MP, PP_TRANSP_PR, "
+        "PP_COST_EXEC, PP_COST_EXEC_VAL, PP_PR, PP_GEN, PP_c_manufactura, PP_c_montaj, PP_c_op_sup) "
+        "VALUES (9, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 60, 0, 0)")));
+    Database& settings = state.ADOConnection2;
+    ASSERT_TRUE(settings.Exec("INSERT OR REPLACE INTO ITEMS (ITEM_NO, ITEM_GROUP, ITEM_OP1, ITEM_OP3) VALUES "
+                              "('ACC', '2', 1.5, 2), ('PCS', '2', 0.5, 1)"));
+    ASSERT_TRUE(settings.Exec("INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (1, 'a', 30), (3, 'b', 60)"));
+    auto p = std::make_unique<WDPosition>();
+    p->POS_PIECES = 2;
+    AddLine(*p, "ACC", "2", 4, 0);
+    AddLine(*p, "PCS", "2", 2, 0);
+    struct Case {
+        const char* what;
+        QString partWay;  // the table failing part-way; empty: the catalog held
+        QString failsAt;
+        QStringList told;  // the tables told, once each
+    };
+    const std::vector<Case> cases{
+        {"held", QString(), QString(), {"ITEMS", "OpCost"}},
+        {"an operation's cost", "OpCost", "IdOp = 3", {"OpCost"}},
+        {"an item's times", "ITEMS", "ITEM_NO = 'PCS'", {"ITEMS"}},
+    };
+    Database holder("catalog holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    test::InEachLanguage(settings, [&](int lang) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " in language " << lang);
+            messages.Texts.clear();
+            SheetContext ctx = Context();
+            ctx.Project = 9;
+            ctx.Options.DetailedOpCosts = true;
+            const QString reason =
+                test::RunRefused(settings, holder, !c.partWay.isEmpty(), c.partWay, c.failsAt, [&] {
+                    for (int i = 0; i < 3; ++i) {
+                        canvas.StartReport(kSheetCost);
+                        WriteTimeAndCostSummary(ctx, *p, 2, HandWorked().m);
+                    }
+                });
+            EXPECT_EQ(messages.Texts.size(), c.told.size()) << qPrintable(messages.Texts.join('|'));
+            if (messages.Texts.size() != c.told.size()) continue;
+            for (int i = 0; i < c.told.size(); ++i)
+                test::ExpectToldOnceAsNotRead({messages.Texts[i]}, kMsgTableNotRead, c.told[i], reason);
+            // The costs are still written, without what could not be read.
+            EXPECT_FALSE(Labels().filter(GetMessage(287)).isEmpty());
+        }
+    });
 }
 
 TEST_F(DetailSheetTest, NoPiecesCountAsOneWithAMessage) {

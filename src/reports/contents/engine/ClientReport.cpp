@@ -236,11 +236,17 @@ QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
             const MyField& f = p.Fields.Field.Get(MyFields::FirstSlot(level) + k);
             if (f.Glass.startsWith(QLatin1Char('#'))) {
                 const QString name = f.Glass.mid(1);
-                const auto nr = ctx.Projects.Scalar(
+                QSqlQuery nr = ctx.Projects.Query(
                     QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ?"), {name, p.POS_NR});
-                if (!nr) continue;
+                if (!nr.next()) {
+                    if (ctx.Projects.ReadFailed(nr))
+                        ctx.ReadFailuresOnce.Message(
+                            AsSentence(TableNotRead(QStringLiteral("POSITIONS"), ctx.Projects.LastError())),
+                            MsgIcon::Error);
+                    continue;
+                }
                 auto child = std::make_unique<WDPosition>();
-                if (!child->Load(nr->toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, ctx.Projects))
+                if (!child->Load(nr.value(0).toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, ctx.Projects))
                     continue;
                 for (int c = 0; c < child->Fields.FieldCount0; ++c)
                     out += GlassDesignation(child->Fields.Field.Get(c), named, english);
@@ -275,8 +281,13 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
     ReportCanvas& canvas = ctx.Canvas;
     const int32_t pieces = ReportedPieces(p, ctx.Messages);
     QString series = p.POS_SERIES;
-    if (const auto d = ctx.Settings.Scalar(QStringLiteral("SELECT Descriere FROM serii WHERE Seria = ?"), {p.POS_SERIES}))
-        series = p.POS_SERIES + QStringLiteral(" (") + d->toString() + QStringLiteral(") ");
+    QSqlQuery described =
+        ctx.Settings.Query(QStringLiteral("SELECT Descriere FROM serii WHERE Seria = ?"), {p.POS_SERIES});
+    if (described.next())
+        series = p.POS_SERIES + QStringLiteral(" (") + described.value(0).toString() + QStringLiteral(") ");
+    else if (ctx.Settings.ReadFailed(described))
+        ctx.ReadFailuresOnce.Message(AsSentence(TableNotRead(QStringLiteral("Serii"), ctx.Settings.LastError())),
+                                     MsgIcon::Error);
     QString colour = p.POS_SURF;
     if (const int c = FindColour(p.POS_SURF); c >= 0)
         colour += QStringLiteral(" (") + ColourCache[size_t(c)].Descriere + QLatin1Char(')');
@@ -294,7 +305,7 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
     // The execution's percentage is of the materials before the price addition,
     // which then comes on the execution with the rest.
     const double m = values.profiles + values.accessories + values.sheetMetal + values.glass;
-    const ExecutionSources sources{ctx.Settings, ctx.Messages, ctx.Options.Sheet.CostPerPiece,
+    const ExecutionSources sources{ctx.Settings, ctx.ReadFailuresOnce, ctx.Options.Sheet.CostPerPiece,
                                    ctx.Options.Sheet.DetailedOpCosts};
     const double e = PieceExecutionCost(ctx.Costs, p, m, pieces, sources).Cost;
     double t = 0, d = 0;

@@ -60,6 +60,9 @@ struct ClientReportContext {
     int32_t Project = 0;
     ClientReportOptions Options;
     bool DiscountsUnreadTold = false;  // a Discounts read that failed is told once a report
+    // The reads made again for each position (the series, the nested
+    // positions' glass, the execution cost) tell a failure here: once a report.
+    EachTextOnce ReadFailuresOnce{Messages};
     CostParameters Costs;
     std::function<bool()> WindowVisible;  // null: always shown
     std::function<void()> PositionDone;

@@ -4,6 +4,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -39,7 +41,8 @@ bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out
                        "FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
         {project});
     if (!q.isActive()) {
-        messages.Message(projects.LastError(), MsgIcon::Error);
+        messages.Message(AsSentence(TableNotRead(QStringLiteral("PROJ_PREFERENCES"), projects.LastError())),
+                         MsgIcon::Error);
         return false;
     }
     const bool row = q.next();

@@ -52,7 +52,7 @@ void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t piece
         f.AddTextLines(QString());
         return;
     }
-    const ExecutionSources sources{c.Settings, c.Messages, c.Options.CostPerPiece, c.Options.DetailedOpCosts};
+    const ExecutionSources sources{c.Settings, c.ReadFailuresOnce, c.Options.CostPerPiece, c.Options.DetailedOpCosts};
     const CostBuildUp r =
         ComputeCostBuildUp(m, cp, PieceExecutionCost(cp, p, m.MaterialPriceTotal, pieces, sources));
 

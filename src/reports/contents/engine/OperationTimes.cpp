@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -36,7 +38,8 @@ public:
                                                "WHERE item_no = ? COLLATE NOCASE"),
                                 {item});
         if (!q.isActive()) {
-            if (!told_) messages_.Message(db_.LastError(), MsgIcon::Error);
+            if (!told_)
+                messages_.Message(AsSentence(TableNotRead(QStringLiteral("ITEMS"), db_.LastError())), MsgIcon::Error);
             told_ = true;
         } else if (q.next()) {
             times.resize(kOperations);

@@ -8,6 +8,7 @@
 #include "calc/Calculate.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
+#include "platform/MessageSink.h"
 
 namespace kesto {
 
@@ -63,18 +64,21 @@ PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& p,
 PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& p, double materials, int32_t pieces,
                                   const ExecutionSources& from) {
     if (cp.pp_cost_exec != 3) return PieceExecutionCost(cp, p, materials, pieces, {}, false, 0, {});
+    // The items and the operations' costs are read for each piece: a table
+    // that cannot be read is told once.
+    EachTextOnce messages(from.Messages);
     const std::vector<OperationRecord> operations =
-        CollectOperationTimes(from.Settings, from.Messages, p, pieces, from.CostPerPiece);
+        CollectOperationTimes(from.Settings, messages, p, pieces, from.CostPerPiece);
     // The operation-2 time of the bar ends, counted as time.
     CalcContext calc;
     calc.Settings = &from.Settings;
-    calc.Messages = &from.Messages;
+    calc.Messages = &messages;
     calc.DetailedOpCosts = false;
     // Each operation's cost asked once.
     std::array<std::optional<double>, 11> costs;
     const auto operationCost = [&](int k) {
         auto& slot = costs[size_t(k)];
-        if (!slot) slot = GetOperationCost(from.Settings, k, from.Messages);
+        if (!slot) slot = GetOperationCost(from.Settings, k, messages);
         return *slot;
     };
     return PieceExecutionCost(cp, p, materials, pieces, operations, from.DetailedOpCosts, SumOperation2(p, calc),

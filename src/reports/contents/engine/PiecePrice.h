@@ -87,7 +87,10 @@ PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& po
 // Where the execution cost of mode 3 reads from, and the options it follows.
 struct ExecutionSources {
     Database& Settings;     // the items' operation times and the operations' costs
-    MessageSink& Messages;  // a failed read is told here
+    // A read that fails is told here, once each piece; a report passes a sink
+    // that tells each failure once the run (EachTextOnce). The cost is then
+    // computed without what could not be read.
+    MessageSink& Messages;
     bool CostPerPiece = true;
     bool DetailedOpCosts = false;
 };

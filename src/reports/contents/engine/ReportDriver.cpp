@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -23,7 +25,13 @@ namespace kesto {
 int ReadReportPpGen(ProjectReportContext& ctx) {
     QSqlQuery q = ctx.Projects.Query(QStringLiteral("SELECT PP_GEN FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
                                      {ctx.Project});
-    if (!q.isActive() || !q.next()) return 0;
+    if (!q.next()) {
+        // Not read, the totals go without the addition: the user is told so.
+        if (ctx.Projects.ReadFailed(q))
+            ctx.Messages.Message(AsSentence(TableNotRead(QStringLiteral("PROJ_PREFERENCES"), ctx.Projects.LastError())),
+                                 MsgIcon::Error);
+        return 0;
+    }
     bool ok = false;
     const double v = q.value(0).toDouble(&ok);
     return ok ? RoundHalfUp(v) : 0;

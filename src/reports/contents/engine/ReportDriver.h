@@ -40,7 +40,8 @@ MyNewLines PiecesToCut(const MyNewLines& list, MessageSink& messages);
 // holds); nothing (`messages` told why) when the stock cannot be read.
 std::optional<std::vector<StockBars>> LoadStockBars(Database& projects, MessageSink& messages);
 
-// The general price addition (PP_GEN) of a project, 0 without a row or on a failure.
+// The general price addition (PP_GEN) of a project, 0 without a row; 0 too
+// when it cannot be read, ctx.Messages told so.
 int ReadReportPpGen(ProjectReportContext& ctx);
 
 // The size of the report window on a small screen (narrower than 1024 or lower

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "app/engine/Messages.h"
 #include "model/Structures.h"
@@ -177,6 +178,57 @@ TEST_F(ClientReport, DiscountsThatCannotBeReadAreToldOnceAReport) {
                                      ReportClient(ctx, *p, QImage());
                                  });
             test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Discounts", reason);
+        }
+    });
+}
+
+// The reads the offer makes again for each position (the series, the
+// nested position whose glass it names, the items' operation times, the
+// operations' costs) that fail, at once or part-way, are told as reads that
+// failed, each table once a report however many positions it prices, in the
+// user's language; the prices are still computed, without what could not be
+// read.
+TEST_F(ClientReport, ReadsThatFailAreToldOnceAReport) {
+    Database& settings = state.ADOConnection2;
+    Database& projects = state.ADOConnection1;
+    ASSERT_TRUE(settings.Exec("INSERT OR REPLACE INTO ITEMS (ITEM_NO, ITEM_GROUP, ITEM_OP1, ITEM_OP3) VALUES "
+                              "('P1', '10', 1.5, 2), ('AC', '20', 0.5, 1)"));
+    ASSERT_TRUE(settings.Exec("INSERT INTO OpCost (IdOp, Componenta, Cost) VALUES (1, 'a', 30), (3, 'b', 60)"));
+    costs.pp_cost_exec = 3;
+    p->Fields.Field[1].Glass = "#C";  // a nested position, looked up by its name
+    struct Case {
+        const char* what;
+        Database* db;
+        std::optional<std::pair<QString, QString>> failing;  // the table failing part-way and where; none: held
+        QStringList told;                                      // the tables told, once each
+    };
+    const std::vector<Case> cases{
+        {"the catalog held", &settings, std::nullopt, {"ITEMS", "OpCost", "Serii"}},
+        {"an operation's cost", &settings, std::pair<QString, QString>{"OpCost", "IdOp = 3"}, {"OpCost"}},
+        {"an item's times", &settings, std::pair<QString, QString>{"ITEMS", "ITEM_NO = 'AC'"}, {"ITEMS"}},
+        {"the projects held", &projects, std::nullopt, {"Discounts", "POSITIONS"}},
+        {"the positions", &projects, std::pair<QString, QString>{"POSITIONS", "1"}, {"POSITIONS"}},
+    };
+    test::InEachLanguage(settings, [&](int lang) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " in language " << lang);
+            Database holder("holder");
+            ASSERT_TRUE(holder.Open(c.db->Path()));
+            messages.Texts.clear();
+            ClientReportContext ctx = Context();
+            ctx.Options.Sheet.DetailedOpCosts = true;
+            canvas.StartReport(5);
+            const QString reason = test::RunRefused(
+                *c.db, holder, c.failing.has_value(), c.failing ? c.failing->first : QString(),
+                c.failing ? c.failing->second : QString(), [&] {
+                    for (int i = 0; i < 3; ++i) ReportClient(ctx, *p, QImage());
+                });
+            QStringList told = messages.Texts;
+            told.sort();  // "The table <name> ...": by the table's name
+            EXPECT_EQ(told.size(), c.told.size()) << qPrintable(told.join('|'));
+            if (told.size() != c.told.size()) continue;
+            for (int i = 0; i < c.told.size(); ++i)
+                test::ExpectToldOnceAsNotRead({told[i]}, kMsgTableNotRead, c.told[i], reason);
         }
     });
 }

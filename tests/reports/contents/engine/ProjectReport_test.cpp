@@ -20,6 +20,7 @@
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportCanvas.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -489,6 +490,23 @@ TEST(ReportWindow, SmallScreens) {
 }
 
 }  // namespace
+
+// The project's general price addition that cannot be read, at once or
+// part-way, is told as a read that failed, in the user's language, and the
+// report's totals go without it; it is never taken silently as no addition.
+TEST_F(ProjectReport, AGeneralAdditionThatCannotBeReadIsTold) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_GEN = 19 WHERE PG_NR = 1"));
+    ASSERT_EQ(ReadReportPpGen(*ctx), 19);
+    ASSERT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+    test::HeldThenPartWay(state.ADOConnection2, state.ADOConnection1, [&](Database& holder, bool partWay) {
+        messages.Texts.clear();
+        int gen = -1;
+        const QString reason = test::RunRefused(state.ADOConnection1, holder, partWay, "PROJ_PREFERENCES", "PG_NR = 1",
+                                                [&] { gen = ReadReportPpGen(*ctx); });
+        EXPECT_EQ(gen, 0);
+        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "PROJ_PREFERENCES", reason);
+    });
+}
 
 TEST_F(ProjectReport, TheStockBarsAreTheBalancesWithPiecesAndALength) {
     Database& projects = state.ADOConnection1;
