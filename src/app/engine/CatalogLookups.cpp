@@ -118,7 +118,7 @@ bool OpenCatalogLookups(Database& settings, MessageSink& messages) {
     for (int i = 0; i < kCatalogTableCount; ++i) {
         auto t = OpenCatalogTable(QString::fromLatin1(CatalogTableName(i)), 2);
         if (!t->IsOpen()) {
-            messages.Message(t->LastError(), MsgIcon::Error);
+            messages.Message(AsSentence(t->LastError()), MsgIcon::Error);
             return false;
         }
         CatalogTables[size_t(i)] = std::move(t);
