@@ -25,7 +25,7 @@ double GetOperationCost(Database& settings, int32_t idOp, MessageSink& messages)
     }
     // A cost not read is not a cost of nothing: the price would be too low.
     if (settings.ReadFailed(q)) {
-        messages.Message(AsSentence(TableNotRead(QStringLiteral("OpCost"), settings.LastError())), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("OpCost"), settings.LastError());
         return 0.0;
     }
     return any ? sum * (1.0 / 60.0) : 0.0;

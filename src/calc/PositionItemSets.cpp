@@ -270,7 +270,7 @@ void PositionCalculation::AddItemSetsAndExtraMaterials(int32_t level) {
         // rather than those read before the failure as if all.
         if (db->ReadFailed(q)) {
             Materials.Count = before;
-            ctx.Sink().Message(TableNotRead(QStringLiteral("mat_add"), db->LastError()), MsgIcon::Error);
+            TellTableNotRead(ctx.Sink(), QStringLiteral("mat_add"), db->LastError());
         }
     }
 

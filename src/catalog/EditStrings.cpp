@@ -105,8 +105,8 @@ void TF_EditStrings::FillGrid() {
         // Texts that cannot be read whole show none rather than some as if all.
         if (App().ADOConnection2.ReadFailed(q)) {
             DBGrid1->setRowCount(0);
-            FormMessageSink(this).Message(TableNotRead(QStringLiteral("Strings"), App().ADOConnection2.LastError()),
-                                          MsgIcon::Error);
+            FormMessageSink messages(this);
+            TellTableNotRead(messages, QStringLiteral("Strings"), App().ADOConnection2.LastError());
         }
     }
     if (DBGrid1->rowCount() > 0) DBGrid1->selectRow(0);

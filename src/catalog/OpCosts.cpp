@@ -212,7 +212,7 @@ void TF_OpCosts::FillOperations() {
     // Operations that cannot be read whole offer none to choose, only "All".
     if (db.ReadFailed(q)) {
         while (op->count() > 1) op->removeItem(op->count() - 1);
-        messages_.Message(TableNotRead(QStringLiteral("Operatii"), db.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages_, QStringLiteral("Operatii"), db.LastError());
     }
     op->setCurrentIndex(-1);
     op->lineEdit()->setPlaceholderText(GetMessage(286));

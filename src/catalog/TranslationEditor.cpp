@@ -200,7 +200,8 @@ void TF_TranslationEditor::FillGrid() {
     if (db.ReadFailed(q)) {
         DBGrid1->setRowCount(0);
         const QString table = table_ == TextTable::Strings ? QStringLiteral("Strings") : QStringLiteral("Messages");
-        FormMessageSink(this).Message(TableNotRead(table, db.LastError()), MsgIcon::Error);
+        FormMessageSink messages(this);
+        TellTableNotRead(messages, table, db.LastError());
     }
     KeepColumnsWhole(DBGrid1);
     ShowRow(ChosenRow());

@@ -42,8 +42,7 @@ void Tell(const QString& text) { StoreMessages().Message(text, MsgIcon::Error); 
 // A table the database refused to read or write: what was not read or
 // stored, in the user's language, then the database's reason.
 bool ReadFailed(const QString& table, const QString& error) {
-    Tell(AsSentence(TableNotRead(table, error)));
-    return false;
+    return TellTableNotRead(StoreMessages(), table, error);
 }
 
 bool WriteFailed(const QString& table, const QString& error) {

@@ -601,8 +601,8 @@ void TF_ProjectHeader::Button6Click() {
         // Beads that cannot be read are no choice of none or of some of them.
         if (s.ADOConnection2.ReadFailed(q)) {
             ComboBox1->clear();
-            FormMessageSink(this).Message(TableNotRead(QStringLiteral("GEAM"), s.ADOConnection2.LastError()),
-                                          MsgIcon::Error);
+            FormMessageSink messages(this);
+            TellTableNotRead(messages, QStringLiteral("GEAM"), s.ADOConnection2.LastError());
             return;
         }
         if (!F_SelectProfile) return;

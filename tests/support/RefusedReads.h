@@ -26,9 +26,16 @@ struct RefusedRead {
     std::function<bool(MessageSink&)> read;
 };
 
+// `text`, a message told on its own, is a whole sentence: it ends with its
+// full stop (or another closing mark), as every message of the program does.
+inline void ExpectWholeSentence(const QString& text) {
+    EXPECT_TRUE(text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')) || text.endsWith(QLatin1Char('?')))
+        << "not a whole sentence: " << qPrintable(text);
+}
+
 // Each read, with its database held by another connection, gives no result
-// and tells exactly one message, "The table <table> could not be read: " and
-// the database's reason, in the language of the messages read from
+// and tells exactly one message, "The table <table> could not be read: ", the
+// database's reason and a full stop, in the language of the messages read from
 // `settings`; the messages are left in Romanian.
 inline void ExpectEachRefusedReadIsTold(Database& settings, const std::vector<RefusedRead>& reads) {
     for (const int lang : {1, 2}) {
@@ -49,6 +56,7 @@ inline void ExpectEachRefusedReadIsTold(Database& settings, const std::vector<Re
             EXPECT_TRUE(text.startsWith(GetMessage(kMsgTableNotRead).section(QStringLiteral("%2"), 0, 0).arg(r.table)))
                 << qPrintable(text);
             EXPECT_TRUE(text.contains(QStringLiteral("locked"))) << qPrintable(text);
+            ExpectWholeSentence(text);
         }
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith(QStringLiteral("Tabelul")));
@@ -136,13 +144,14 @@ inline void HeldThenPartWay(Database& settings, Database& db,
     });
 }
 
-// `told` is one message: the text of message `id` up to its "%2" with `what`
-// for its "%1" (the table or list not read), then `reason`.
+// `told` is one message, a whole sentence: the text of message `id` up to its
+// "%2" with `what` for its "%1" (the table or list not read), then `reason`.
 inline void ExpectToldOnceAsNotRead(const QStringList& told, int id, const QString& what, const QString& reason) {
     ASSERT_EQ(told.size(), 1) << qPrintable(told.join('|'));
     EXPECT_TRUE(told.front().startsWith(GetMessage(id).section(QStringLiteral("%2"), 0, 0).arg(what)))
         << qPrintable(told.front());
     EXPECT_TRUE(told.front().contains(reason)) << qPrintable(told.front());
+    ExpectWholeSentence(told.front());
 }
 
 // Each read, its table failing part-way after its first row, gives no result

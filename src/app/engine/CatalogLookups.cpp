@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 
@@ -33,6 +34,11 @@ const char* CatalogTableName(int index) {
 
 QString TableNotRead(const QString& table, const QString& why) {
     return GetMessageOr(kMsgTableNotRead, QStringLiteral("The table %1 could not be read: %2")).arg(table, why);
+}
+
+bool TellTableNotRead(MessageSink& messages, const QString& table, const QString& why) {
+    messages.Message(AsSentence(TableNotRead(table, why)), MsgIcon::Error);
+    return false;
 }
 
 CatalogTable::CatalogTable(Database* db, QString table) : db_(db), table_(std::move(table)) {}
@@ -112,7 +118,7 @@ bool OpenCatalogLookups(Database& settings, MessageSink& messages) {
     for (int i = 0; i < kCatalogTableCount; ++i) {
         auto t = OpenCatalogTable(QString::fromLatin1(CatalogTableName(i)), 2);
         if (!t->IsOpen()) {
-            messages.Message(t->LastError(), MsgIcon::Error);
+            messages.Message(AsSentence(t->LastError()), MsgIcon::Error);
             return false;
         }
         CatalogTables[size_t(i)] = std::move(t);

@@ -27,6 +27,10 @@ class Database;
 // What a table (`table`) the database could not read says, `why` its reason:
 // told as a read that failed, never as a table missing.
 QString TableNotRead(const QString& table, const QString& why);
+// Tells `messages` that `table` could not be read, `why` its reason, as a
+// whole sentence (TableNotRead and a full stop), as an error; false, so that
+// a step that fails there ends `return TellTableNotRead(messages, table, why);`.
+bool TellTableNotRead(MessageSink& messages, const QString& table, const QString& why);
 
 // One table of the SETTINGS (or PROJECTS) database with its current row.
 class CatalogTable {

@@ -15,7 +15,7 @@ std::optional<QStringList> FirstColumn(Database& settings, QSqlQuery q, MessageS
     QStringList out;
     while (q.next()) out << q.value(0).toString();
     if (!settings.ReadFailed(q)) return out;
-    messages.Message(TableNotRead(QStringLiteral("Companies"), settings.LastError()), MsgIcon::Error);
+    TellTableNotRead(messages, QStringLiteral("Companies"), settings.LastError());
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ std::optional<QString> SeriesProfileTypeCode(Database& settings, const QString& 
                                  {prof, series});
     if (q.next()) return q.value(0).toString();
     if (settings.ReadFailed(q)) {
-        messages.Message(TableNotRead(QStringLiteral("Series_Profiles"), settings.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Series_Profiles"), settings.LastError());
         return std::nullopt;
     }
     return QString();

@@ -69,7 +69,7 @@ bool ExportCatalog(Database& settings, const ExchangeChoice& c, CsvDocument& doc
         while (q.next()) row({q.value(0).toString(), q.value(1).toString()});
         if (settings.ReadFailed(q)) {
             doc.Clear();
-            messages.Message(AsSentence(TableNotRead(QStringLiteral("Set_Help"), settings.LastError())), MsgIcon::Error);
+            TellTableNotRead(messages, QStringLiteral("Set_Help"), settings.LastError());
             return false;
         }
         break;

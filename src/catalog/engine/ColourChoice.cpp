@@ -34,7 +34,7 @@ std::vector<ColourRow> ReadColourRows(Database& db, MessageSink& messages) {
     QSqlQuery q = db.Query(QStringLiteral("SELECT cod_culoare, rgb FROM culori ORDER BY cod_culoare"));
     while (q.next()) rows.push_back({q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString()});
     if (!db.ReadFailed(q)) return rows;
-    messages.Message(TableNotRead(QStringLiteral("culori"), db.LastError()), MsgIcon::Error);
+    TellTableNotRead(messages, QStringLiteral("culori"), db.LastError());
     return {};
 }
 

@@ -14,7 +14,7 @@ namespace {
 // A read of `table` that failed, at once or part-way, told as such with the
 // database's reason.
 bool NotRead(Database& settings, const QString& table, MessageSink& messages) {
-    messages.Message(TableNotRead(table, settings.LastError()), MsgIcon::Error);
+    TellTableNotRead(messages, table, settings.LastError());
     return false;
 }
 

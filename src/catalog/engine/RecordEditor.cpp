@@ -7,6 +7,7 @@
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ChangeLog.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -62,7 +63,7 @@ QString RecordEditor::KeyOf(const QVariant& v) const { return v.isNull() ? QStri
 bool RecordEditor::Open() {
     data_.SetFilter(base_);
     if (!data_.Open()) {
-        messages_.Message(data_.LastError());
+        messages_.Message(AsSentence(data_.LastError()));
         return false;
     }
     return true;
@@ -117,14 +118,14 @@ bool RecordEditor::Press(Button b) {
                             : b == Button::Prior ? data_.Prior()
                             : b == Button::Next  ? data_.Next()
                                                  : data_.Last();
-            if (!ok) messages_.Message(data_.LastError());
+            if (!ok) messages_.Message(AsSentence(data_.LastError()));
             return ok;
         }
         case Button::Insert:
             DropUntouchedNew();
             if (!LeaveEdited()) return false;
             if (!data_.Insert()) {
-                messages_.Message(data_.LastError());
+                messages_.Message(AsSentence(data_.LastError()));
                 return false;
             }
             return true;
@@ -198,7 +199,7 @@ bool RecordEditor::LeaveEdited() { return !data_.IsEditing() || PostEdited(); }
 bool RecordEditor::MoveTo(int row) {
     if (!LeaveEdited()) return false;
     if (data_.MoveTo(row)) return true;
-    messages_.Message(data_.LastError());
+    messages_.Message(AsSentence(data_.LastError()));
     return false;
 }
 

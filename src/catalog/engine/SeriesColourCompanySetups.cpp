@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/engine/Messages.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/NumberBox.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -207,7 +208,7 @@ bool CopyAsNewAtEnd(RecordEditor& editor, int firstField) {
     // The record being edited is stored first; a refusal names it.
     if (!editor.LeaveEdited()) return false;
     if (!d.Append()) {
-        editor.Messages().Message(d.LastError());
+        editor.Messages().Message(AsSentence(d.LastError()));
         return false;
     }
     for (int i = firstField; i < values.size(); ++i) d.SetValue(i, values[i]);

@@ -45,7 +45,7 @@ bool SetsForOpeningType(Database& settings, const QString& code, const QString& 
     // A read that stops part-way offers no set rather than some as if all.
     if (settings.ReadFailed(q)) {
         out.clear();
-        messages.Message(TableNotRead(QStringLiteral("Series_Sets"), settings.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Series_Sets"), settings.LastError());
         return false;
     }
     return true;

@@ -78,7 +78,7 @@ bool NotStored(const QString& notStored, MessageSink& messages) {
 
 // A read of `table` the database refused, told as such; false.
 bool NotRead(Database& db, const QString& table, MessageSink& messages) {
-    return NotStored(TableNotRead(table, db.LastError()), messages);
+    return TellTableNotRead(messages, table, db.LastError());
 }
 bool NotRead(Database& db, TextTable table, MessageSink& messages) { return NotRead(db, TableName(table), messages); }
 
@@ -247,9 +247,8 @@ bool ExportLanguageTexts(Database& settings, TextTable table, int32_t langId, Cs
     }
     if (settings.ReadFailed(q)) {
         doc.Clear();
-        messages.Message(AsSentence(TableNotRead(strings ? QStringLiteral("Strings") : QStringLiteral("Messages"),
-                                                 settings.LastError())),
-                         MsgIcon::Error);
+        TellTableNotRead(messages, strings ? QStringLiteral("Strings") : QStringLiteral("Messages"),
+                         settings.LastError());
         return false;
     }
     return true;

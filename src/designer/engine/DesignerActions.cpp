@@ -339,7 +339,7 @@ SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Da
     // A position of the same name might be among those not read: nothing is
     // stored that could stand beside it.
     if (unread) {
-        messages.Message(AsSentence(TableNotRead(QStringLiteral("POSITIONS"), projects.LastError())), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("POSITIONS"), projects.LastError());
         return check;
     }
     check.Ok = true;

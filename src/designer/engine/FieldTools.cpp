@@ -122,7 +122,7 @@ QStringList SearchGlass(Database& settings, const QString& series, const QString
         QStringList out;
         while (q.isActive() && q.next()) out << q.value(0).toString();
         if (!settings.ReadFailed(q)) return out;
-        messages.Message(TableNotRead(table, settings.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, table, settings.LastError());
         return std::nullopt;
     };
     const std::optional<QStringList> glasses =

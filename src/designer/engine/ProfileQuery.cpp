@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 
 #include "platform/Database.h"
 
@@ -28,7 +29,7 @@ void BuildProfileQuery(Database& settings, const QString& typeCode, const QStrin
     if (!settings.ReadFailed(q)) {
         out += read;
     } else if (notRead && notRead->isEmpty()) {
-        *notRead = TableNotRead(QStringLiteral("Series_Profiles"), settings.LastError());
+        *notRead = AsSentence(TableNotRead(QStringLiteral("Series_Profiles"), settings.LastError()));
     }
 }
 

@@ -12,7 +12,7 @@ class Database;
 // Appends the candidates of `typeCode` to `out`; an empty series takes every
 // series. The role and series are bound values, so "%" or "_" in them match
 // only themselves. A read that fails, at once or part-way, appends nothing
-// and is named in `notRead` (when given and still empty): the table, then why.
+// and is named in `notRead` (when given and still empty): a sentence: the table, then why.
 void BuildProfileQuery(Database& settings, const QString& typeCode, const QString& series, QStringList& out,
                        QString* notRead = nullptr);
 

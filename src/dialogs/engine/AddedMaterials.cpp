@@ -60,7 +60,7 @@ std::optional<QList<AddedMaterialRow>> LoadAddedMaterials(Database& projects, in
     QSqlQuery q =
         projects.Query(QStringLiteral("SELECT %1 FROM mat_add WHERE pos_nr=? ORDER BY rowid").arg(kColumns), {posNr});
     const auto notRead = [&](const QString& why) {
-        messages.Message(TableNotRead(QStringLiteral("mat_add"), why), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("mat_add"), why);
         return std::nullopt;
     };
     QList<AddedMaterialRow> rows;
@@ -81,7 +81,7 @@ std::optional<QString> ItemDesignation(Database& settings, const QString& code, 
             .arg(english ? QStringLiteral("ITEM_DESIGN_1") : QStringLiteral("ITEM_DESIGNATION")),
         {code});
     const auto notRead = [&](const QString& why) {
-        messages.Message(TableNotRead(QStringLiteral("ITEMS"), why), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("ITEMS"), why);
         return std::nullopt;
     };
     // The first row is fetched with the query: a row that cannot be fetched
@@ -101,7 +101,7 @@ bool SaveAddedMaterials(Database& projects, Database& settings, int32_t posNr, c
         const std::optional<bool> known = ItemExists(settings, code);
         if (!known) {
             // Nothing is stored: a code that cannot be checked is not refused.
-            messages.Message(TableNotRead(QStringLiteral("ITEMS"), settings.LastError()), MsgIcon::Error);
+            TellTableNotRead(messages, QStringLiteral("ITEMS"), settings.LastError());
             if (refused) refused->clear();
             return false;
         }

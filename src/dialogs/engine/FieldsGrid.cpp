@@ -8,6 +8,7 @@
 
 #include "app/engine/CatalogCache.h"
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "dialogs/engine/FrameParts.h"
 #include "dialogs/engine/SetHelp.h"
 #include "model/Helpers.h"
@@ -22,7 +23,7 @@ namespace {
 // failure is named in `notRead` (when given and still empty).
 bool NotRead(Database& db, const QSqlQuery& q, const QString& table, QString* notRead) {
     if (!db.ReadFailed(q)) return false;
-    if (notRead && notRead->isEmpty()) *notRead = TableNotRead(table, db.LastError());
+    if (notRead && notRead->isEmpty()) *notRead = AsSentence(TableNotRead(table, db.LastError()));
     return true;
 }
 

@@ -76,7 +76,7 @@ struct FieldRow {
 
 // What the SETS row of a set allows. A set that is not in SETS allows nothing
 // and has no parts; nor does one whose row cannot be read, which is named in
-// `notRead` (when given and still empty): the table, then why.
+// `notRead` (when given and still empty): a sentence: the table, then why.
 struct FieldSetFlags {
     bool Found = false;
     bool Casement = false;     // SETS_CAYN = "Y"
@@ -103,7 +103,7 @@ QString MirroredPartWidths(const QString& text, const QString& setsNr);
 
 // The series' profile code of a set (Series_Sets.Prof_Code of the series or of
 // "all", first row), empty when none. In these look-ups a read that fails is
-// named in `notRead` (when given and still empty): the table, then why.
+// named in `notRead` (when given and still empty): a sentence: the table, then why.
 QString SeriesProfileCode(Database& settings, const QString& series, const QString& setsNr,
                           QString* notRead = nullptr);
 

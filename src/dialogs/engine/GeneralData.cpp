@@ -35,7 +35,7 @@ std::optional<int32_t> CostExecMode(Database& projects, int32_t pgNr, MessageSin
     // The first row is fetched with the query: a row that cannot be fetched
     // leaves it inactive.
     if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("PROJ_PREFERENCES"), projects.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("PROJ_PREFERENCES"), projects.LastError());
         return std::nullopt;
     }
     if (!q.next()) return 0;
@@ -130,7 +130,7 @@ std::optional<double> ItemOperationMinutes(const MyNewLines& list, Database& set
                                "item_op9, item_op10 FROM ITEMS WHERE item_no=?"),
                 {e.Code});
             if (!q.isActive()) {
-                messages.Message(TableNotRead(QStringLiteral("ITEMS"), settings.LastError()), MsgIcon::Error);
+                TellTableNotRead(messages, QStringLiteral("ITEMS"), settings.LastError());
                 return std::nullopt;
             }
             if (q.next())
@@ -177,7 +177,7 @@ std::optional<QList<SeriesEntry>> SeriesChoices(Database& settings, bool curtain
     while (q.next())
         entries.append({q.value(0).toString(), q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString()});
     if (settings.ReadFailed(q)) {
-        messages.Message(TableNotRead(QStringLiteral("Serii"), settings.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Serii"), settings.LastError());
         return std::nullopt;
     }
     return entries;
@@ -194,7 +194,7 @@ std::optional<QList<SeriesEntry>> SeriesChoicesKeeping(Database& settings, bool 
     QSqlQuery q = settings.Query(QStringLiteral("SELECT descriere FROM Serii WHERE seria=?"), {own});
     if (q.next()) text += QStringLiteral(" - ") + q.value(0).toString();
     if (settings.ReadFailed(q)) {
-        messages.Message(TableNotRead(QStringLiteral("Serii"), settings.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Serii"), settings.LastError());
         return std::nullopt;
     }
     // In its place by code, as the list is ordered.

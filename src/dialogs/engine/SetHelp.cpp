@@ -77,7 +77,7 @@ bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code, Me
     }
     // A read that stops part-way is no shorter dialog.
     if (settings.ReadFailed(q)) {
-        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Set_Help"), settings.LastError());
         return false;
     }
     return true;
@@ -139,16 +139,12 @@ bool SaveSetHelp(Database& settings, SetHelpItems& list, MessageSink& messages) 
     return true;
 }
 
-QString SetHelpNotRead(const Database& settings) {
-    return TableNotRead(QStringLiteral("Set_Help"), settings.LastError());
-}
-
 std::optional<QStringList> SetHelpCodes(Database& settings, MessageSink& messages) {
     QSqlQuery q = settings.Query(QStringLiteral("SELECT DISTINCT Code FROM Set_Help ORDER BY Code"));
     QStringList out;
     while (q.next()) out << q.value(0).toString();
     if (settings.ReadFailed(q)) {
-        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Set_Help"), settings.LastError());
         return std::nullopt;
     }
     return out;
@@ -158,7 +154,7 @@ std::optional<bool> SetHelpCodeExists(Database& settings, const QString& code, M
     // A count always has its row: none is a read that failed.
     const auto v = settings.Scalar(QStringLiteral("SELECT COUNT(*) FROM Set_Help WHERE Code = ?"), {code});
     if (!v) {
-        messages.Message(SetHelpNotRead(settings), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Set_Help"), settings.LastError());
         return std::nullopt;
     }
     return v->toInt() > 0;
@@ -171,7 +167,7 @@ bool SetDialogCode(Database& settings, const QString& setsNr, std::optional<QStr
         columns += (i > 1 ? QStringLiteral(", ") : QString()) + QStringLiteral("SETS_%1_CONDITION").arg(i, 2, 10, QLatin1Char('0'));
     QSqlQuery q = settings.Query(QStringLiteral("SELECT %1 FROM SETS WHERE SETS_NR = ?").arg(columns), {setsNr});
     if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("SETS"), settings.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("SETS"), settings.LastError());
         return false;
     }
     if (!q.next()) return true;

@@ -93,9 +93,6 @@ SetHelpItem MakeRadioSetHelpItem(const PerecheRadio& item, int32_t parentIndex);
 // is not among the rows leaves the row at the top. False, told to `messages`
 // (the table not read, then why), when the rows cannot be read whole.
 bool LoadSetHelp(Database& settings, SetHelpItems& list, const QString& code, MessageSink& messages);
-// The read of the dialogs that failed last on `settings`, in the user's
-// language, with the database's reason.
-QString SetHelpNotRead(const Database& settings);
 
 // Empties the tree and fills it from the list; the ID of each top-level row
 // becomes its index in the tree.

@@ -19,7 +19,7 @@ std::optional<bool> LoadWDStructures(WDPosition& position, int32_t id, Database&
             QStringLiteral("SELECT NRLINES, NRCORNERS, NRCOLS, NRROWS FROM WDStructures WHERE ID = ?"), {id});
         if (!q.next()) {
             if (!settings.ReadFailed(q)) return false;
-            messages.Message(TableNotRead(QStringLiteral("WDStructures"), settings.LastError()), MsgIcon::Error);
+            TellTableNotRead(messages, QStringLiteral("WDStructures"), settings.LastError());
             return std::nullopt;
         }
         nrLines = q.value(0).toInt();

@@ -66,7 +66,7 @@ QString KeyText(const CatalogRowTable& t, const QSqlRecord& row) {
 bool FindKey(Database& settings, const CatalogRowTable& t, const QVariantList& key, qint64* rowid, MessageSink& messages) {
     QSqlQuery q = settings.Query(
         QStringLiteral("SELECT rowid FROM %1 WHERE %2 ORDER BY rowid").arg(Quoted(t.table), KeyCondition(t)), key);
-    if (!q.isActive()) return Fail(messages, TableNotRead(t.table, settings.LastError()));
+    if (!q.isActive()) return TellTableNotRead(messages, t.table, settings.LastError());
     *rowid = q.next() ? q.value(0).toLongLong() : -1;
     return true;
 }
@@ -104,7 +104,7 @@ bool ReadFileCatalogRows(Database& file, Database& settings, const CatalogRowTab
     }
     if (file.ReadFailed(q)) {
         out.clear();
-        return Fail(messages, TableNotRead(t.table, file.LastError()));
+        return TellTableNotRead(messages, t.table, file.LastError());
     }
     return true;
 }
@@ -127,7 +127,7 @@ bool TakeInRows(Database& file, Database& settings, const CatalogRowTable& t,
     RowCopier copier(settings);
     for (const CatalogRowChoice& c : chosen) {
         QSqlQuery q = file.Query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(Quoted(t.table)), {c.rowid});
-        if (!q.isActive()) return Fail(messages, TableNotRead(t.table, file.LastError()));
+        if (!q.isActive()) return TellTableNotRead(messages, t.table, file.LastError());
         if (!q.next()) continue;
         QSqlRecord row = q.record();
         q.finish();
@@ -169,7 +169,7 @@ bool ReadFileGroups(Database& file, const CatalogGroupTable& t, QStringList& gro
     while (q.next()) groups << q.value(0).toString();
     if (file.ReadFailed(q)) {
         groups.clear();
-        return Fail(messages, TableNotRead(t.table, file.LastError()));
+        return TellTableNotRead(messages, t.table, file.LastError());
     }
     return true;
 }
@@ -198,7 +198,7 @@ bool TakeInGroups(Database& file, Database& settings, const CatalogGroupTable& t
                 return false;
         }
         // A group read part-way is not taken in: its old rows stay.
-        if (file.ReadFailed(q)) return Fail(messages, TableNotRead(t.table, file.LastError()));
+        if (file.ReadFailed(q)) return TellTableNotRead(messages, t.table, file.LastError());
         if (!tx.Commit()) return Fail(messages, settings.LastError());
         ++done;
         if (imported) *imported = done;

@@ -168,14 +168,14 @@ bool ReadProjectSummaries(Database& db, std::vector<ProjectSummary>& out, Messag
     out.clear();
     QSqlQuery q = db.Query(QStringLiteral(
         "SELECT PG_NR, PG_NAME, PG_DESIGN, PG_DATE, PG_REF FROM PROJ_GENERAL WHERE PG_NR <> 0 ORDER BY PG_NR"));
-    if (!q.isActive()) return Fail(messages, AsSentence(TableNotRead(QStringLiteral("PROJ_GENERAL"), db.LastError())));
+    if (!q.isActive()) return TellTableNotRead(messages, QStringLiteral("PROJ_GENERAL"), db.LastError());
     while (q.next())
         out.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                        q.value(4).toString()});
     // A list read part-way would offer some projects as all of them.
     if (db.ReadFailed(q)) {
         out.clear();
-        return Fail(messages, AsSentence(TableNotRead(QStringLiteral("PROJ_GENERAL"), db.LastError())));
+        return TellTableNotRead(messages, QStringLiteral("PROJ_GENERAL"), db.LastError());
     }
     return true;
 }
@@ -198,7 +198,7 @@ const std::vector<RowCopier::Column>* RowCopier::ColumnsOf(const QString& table,
     }
     // Columns that cannot be read are not a missing table.
     if (target_.ReadFailed(q)) {
-        Fail(messages, TableNotRead(table, target_.LastError()));
+        TellTableNotRead(messages, table, target_.LastError());
         return nullptr;
     }
     if (cols.empty()) {

@@ -53,7 +53,7 @@ bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& 
                 bool onlyOne, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM \"%1\" WHERE \"%2\" = ? ORDER BY rowid").arg(table, keyColumn),
                               {key});
-    if (!q.isActive()) return Fail(messages, TableNotRead(table, from_.LastError()));
+    if (!q.isActive()) return TellTableNotRead(messages, table, from_.LastError());
     int n = 0;
     while (q.next()) {
         ++n;
@@ -62,7 +62,7 @@ bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& 
         if (onlyOne) return true;
     }
     // Rows not read would be missing from the copy.
-    if (from_.ReadFailed(q)) return Fail(messages, TableNotRead(table, from_.LastError()));
+    if (from_.ReadFailed(q)) return TellTableNotRead(messages, table, from_.LastError());
     if (onlyOne && n == 0)
         return copier_.Copy(table, QSqlRecord(), {{keyColumn, newKey}}, {}, RowLabel(keyColumn, key), nullptr, messages);
     return true;
@@ -70,7 +70,7 @@ bool Copy::Rows(const QString& table, const QString& keyColumn, const QVariant& 
 
 bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* newPg, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM PROJ_GENERAL WHERE PG_NR = ?"), {fromPg});
-    if (!q.isActive()) return Fail(messages, TableNotRead(QStringLiteral("PROJ_GENERAL"), from_.LastError()));
+    if (!q.isActive()) return TellTableNotRead(messages, QStringLiteral("PROJ_GENERAL"), from_.LastError());
     if (!q.next()) return Fail(messages, GetMessageOr(kMsgNoProjectNumber, QStringLiteral("There is no project number %1."))
                                                 .arg(fromPg));
     const QSqlRecord header = q.record();
@@ -91,7 +91,7 @@ bool Copy::Project(int32_t fromPg, const std::optional<QString>& name, qint64* n
 
 bool Copy::Positions(int32_t fromPg, qint64 newPg, MessageSink& messages) {
     QSqlQuery q = from_.Query(QStringLiteral("SELECT * FROM POSITIONS WHERE PG_NR = ? ORDER BY POS_NR"), {fromPg});
-    if (!q.isActive()) return Fail(messages, TableNotRead(QStringLiteral("POSITIONS"), from_.LastError()));
+    if (!q.isActive()) return TellTableNotRead(messages, QStringLiteral("POSITIONS"), from_.LastError());
     std::vector<QSqlRecord> pending;
     std::set<qint64> inProject;
     while (q.next()) {
@@ -101,7 +101,7 @@ bool Copy::Positions(int32_t fromPg, qint64 newPg, MessageSink& messages) {
                                           .arg(QStringLiteral("POSITIONS"), r.value(QStringLiteral("POS_NR")).toString()));
         pending.push_back(r);
     }
-    if (from_.ReadFailed(q)) return Fail(messages, TableNotRead(QStringLiteral("POSITIONS"), from_.LastError()));
+    if (from_.ReadFailed(q)) return TellTableNotRead(messages, QStringLiteral("POSITIONS"), from_.LastError());
     q.finish();
     const int total = int(pending.size());
     std::map<qint64, qint64> newNr;  // POS_NR in `from` -> POS_NR in `to`

@@ -48,22 +48,22 @@ bool Exporter::CatalogRows(int32_t pgNr, MessageSink& messages) {
         QSqlQuery keys = projects_.Query(
             QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE PG_nr = ? ORDER BY rowid").arg(list.listKey, list.listTable),
             {pgNr});
-        if (!keys.isActive()) return Fail(messages, TableNotRead(list.listTable, projects_.LastError()));
+        if (!keys.isActive()) return TellTableNotRead(messages, list.listTable, projects_.LastError());
         QVariantList values;
         while (keys.next()) values << keys.value(0);
-        if (projects_.ReadFailed(keys)) return Fail(messages, TableNotRead(list.listTable, projects_.LastError()));
+        if (projects_.ReadFailed(keys)) return TellTableNotRead(messages, list.listTable, projects_.LastError());
         keys.finish();
         for (const QVariant& k : values) {
             if (k.isNull()) continue;
             const QString where = QStringLiteral(" WHERE \"%1\" = ?").arg(list.catalogKey);
             const auto held = file_.Scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(list.catalogTable) + where, {k});
-            if (!held) return Fail(messages, TableNotRead(list.catalogTable, file_.LastError()));
+            if (!held) return TellTableNotRead(messages, list.catalogTable, file_.LastError());
             if (held->toInt() > 0) continue;  // named by an earlier list row or project
             const QString sourceTable = list.catalogTable;
             QSqlQuery rows = settings_.Query(QStringLiteral("SELECT * FROM \"%1\"").arg(sourceTable) + where +
                                                  QStringLiteral(" ORDER BY rowid"),
                                              {k});
-            if (!rows.isActive()) return Fail(messages, TableNotRead(sourceTable, settings_.LastError()));
+            if (!rows.isActive()) return TellTableNotRead(messages, sourceTable, settings_.LastError());
             int n = 0;
             // A key that the catalog does not hold has no row to carry.
             while (rows.next()) {
@@ -74,7 +74,7 @@ bool Exporter::CatalogRows(int32_t pgNr, MessageSink& messages) {
                 if (!list.wholeGroup) break;
             }
             if (settings_.ReadFailed(rows))
-                return Fail(messages, TableNotRead(sourceTable, settings_.LastError()));
+                return TellTableNotRead(messages, sourceTable, settings_.LastError());
         }
     }
     return true;

@@ -26,7 +26,7 @@ bool ReadListRows(Database& projects, const CatalogList& list, int32_t pgNr, std
     // A read that stops part-way is no shorter list.
     if (projects.ReadFailed(q)) {
         rows.clear();
-        messages.Message(AsSentence(TableNotRead(list.listTable, projects.LastError())), MsgIcon::Error);
+        TellTableNotRead(messages, list.listTable, projects.LastError());
         return false;
     }
     return true;

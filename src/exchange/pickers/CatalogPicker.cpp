@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "catalog/engine/TableDataset.h"
 #include "platform/Database.h"
@@ -96,8 +97,8 @@ bool CatalogPicker::Reload(Database& db, MessageSink& messages) {
     }
     FillGrid();
     if (why.isEmpty()) return true;
-    messages.Message(GetMessageOr(kMsgListNotRead, QStringLiteral("The list \"%1\" could not be read: %2"))
-                         .arg(windowTitle(), why),
+    messages.Message(AsSentence(GetMessageOr(kMsgListNotRead, QStringLiteral("The list \"%1\" could not be read: %2"))
+                                    .arg(windowTitle(), why)),
                      MsgIcon::Error);
     return false;
 }

@@ -62,7 +62,7 @@ QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, Messa
     // Some of the positions are never shown as all of them (a report of the
     // list would leave the rest out).
     if (projects.ReadFailed(q)) {
-        messages.Message(AsSentence(TableNotRead(QStringLiteral("POSITIONS"), projects.LastError())), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("POSITIONS"), projects.LastError());
         return {};
     }
     SortPositionRows(rows, QStringLiteral("POS_NAME ASC"));

@@ -572,7 +572,7 @@ std::optional<ProjectHeader> LoadProjectHeader(AppState& s, MessageSink& message
     // defaults in the place of what is stored would be saved over it.
     const auto fails = [&](bool failed, Database& db, const char* table) {
         if (!failed) return false;
-        TellError(messages, TableNotRead(QLatin1String(table), db.LastError()));
+        TellTableNotRead(messages, QLatin1String(table), db.LastError());
         if (notRead) *notRead = true;
         return true;
     };
@@ -889,7 +889,7 @@ QList<HeaderDefault> LoadHeaderDefaults(Database& settings, bool* failed) {
 }
 
 void TellHeaderDefaultsNotRead(Database& settings, MessageSink& messages) {
-    TellError(messages, TableNotRead(QStringLiteral("ProjectHeader"), settings.LastError()));
+    TellTableNotRead(messages, QStringLiteral("ProjectHeader"), settings.LastError());
 }
 
 namespace {

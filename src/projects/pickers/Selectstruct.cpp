@@ -102,7 +102,7 @@ void TF_SelectStruct::showEvent(QShowEvent* e) {
         // A list that cannot be read whole shows no structure, and says so.
         if (settings.ReadFailed(q)) {
             Ids.clear();
-            TellNotRead(TableNotRead(QStringLiteral("WDStructures"), settings.LastError()));
+            TellNotRead(AsSentence(TableNotRead(QStringLiteral("WDStructures"), settings.LastError())));
         }
     }
     Pages.Reset(int(Ids.size()));

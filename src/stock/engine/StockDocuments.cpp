@@ -79,7 +79,7 @@ StockResult FailedWith(const CollectedMessages& failure) {
 
 // Tells that Transactions could not be read, why in projects.LastError().
 std::nullopt_t TransactionsNotRead(Database& projects, MessageSink& messages) {
-    messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
+    TellTableNotRead(messages, QStringLiteral("Transactions"), projects.LastError());
     return std::nullopt;
 }
 
@@ -130,7 +130,7 @@ bool LoadStockDocument(Database& projects, qint64 id, std::optional<StockDocumen
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT ") + kDocumentColumns + QStringLiteral(" FROM Transactions WHERE Id = ?"), {QVariant(id)});
     if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Transactions"), projects.LastError());
         return false;
     }
     if (q.next()) doc = ReadDocument(q);
@@ -153,7 +153,7 @@ bool FindCompanyDocumentNamed(Database& projects, const QString& doc, qint64 nr,
                                      QStringLiteral(" FROM Transactions WHERE Nr = ? AND Id <> ? ORDER BY Id"),
                                  {QVariant(nr), QVariant(exceptId)});
     if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("Transactions"), projects.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Transactions"), projects.LastError());
         return false;
     }
     const auto companyKey = [](const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); };

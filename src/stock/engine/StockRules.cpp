@@ -67,7 +67,7 @@ std::optional<std::vector<StockRow>> RunStockQuery(Database& db, const QString& 
 // `messages` as a read of the table that failed.
 template <class Rows>
 std::optional<Rows> Told(Database& db, std::optional<Rows> rows, MessageSink& messages) {
-    if (!rows) messages.Message(TableNotRead(QStringLiteral("Stocks"), db.LastError()), MsgIcon::Error);
+    if (!rows) TellTableNotRead(messages, QStringLiteral("Stocks"), db.LastError());
     return rows;
 }
 
@@ -115,7 +115,7 @@ bool ItemGroupMatType(Database& settings, const QString& itemNo, std::optional<i
         QStringLiteral("SELECT MatType FROM Item_Groups, Items WHERE Item_Group = GroupNr AND Item_No = ?"),
         {TextValue(itemNo)});
     if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("Item_Groups"), settings.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Item_Groups"), settings.LastError());
         return false;
     }
     if (q.next()) matType = q.value(0).toInt();
@@ -126,7 +126,7 @@ bool ItemUnitOf(Database& settings, const QString& itemNo, std::optional<QString
     unit.reset();
     QSqlQuery q = settings.Query(QStringLiteral("SELECT Item_Unit FROM Items WHERE Item_No = ?"), {TextValue(itemNo)});
     if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("ITEMS"), settings.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("ITEMS"), settings.LastError());
         return false;
     }
     if (q.next()) unit = q.value(0).toString();
@@ -406,7 +406,7 @@ std::optional<std::vector<StockLine>> LoadDocumentLines(Database& projects, qint
         QStringLiteral("SELECT Item_No, Item_cod_fabrica, Qty, Length, Color FROM Trans_Details WHERE ID = ? ORDER BY rowid"),
         {QVariant(documentId)});
     if (!q.isActive()) {
-        messages.Message(TableNotRead(QStringLiteral("Trans_Details"), projects.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Trans_Details"), projects.LastError());
         return std::nullopt;
     }
     std::vector<StockLine> lines;
@@ -420,7 +420,7 @@ std::optional<std::vector<StockLine>> LoadDocumentLines(Database& projects, qint
         lines.push_back(std::move(l));
     }
     if (projects.ReadFailed(q)) {
-        messages.Message(TableNotRead(QStringLiteral("Trans_Details"), projects.LastError()), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("Trans_Details"), projects.LastError());
         return std::nullopt;
     }
     return lines;

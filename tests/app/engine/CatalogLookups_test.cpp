@@ -6,6 +6,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogLookups.h"
 #include "platform/Database.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -87,6 +88,18 @@ TEST_F(LookupFixture, MissingTableFailsToOpen) {
     EXPECT_FALSE(OpenCatalogLookups(db, error));
     ASSERT_EQ(error.Texts.size(), 1);
     EXPECT_TRUE(error.Texts[0].contains("culori")) << qPrintable(error.Texts[0]);
+}
+
+// The catalog tables held by another connection as they open: told once as a
+// table that could not be read, a whole sentence in the user's language,
+// never as a table missing.
+TEST_F(LookupFixture, ATableThatCannotBeReadIsToldAsOneSentence) {
+    CloseCatalogLookups();
+    ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    const auto kept = MessageTable;
+    test::ExpectEachRefusedReadIsTold(
+        db, {{"catalog lookups", &db, "SETS", [&](MessageSink& m) { return OpenCatalogLookups(db, m); }}});
+    MessageTable = kept;
 }
 
 TEST_F(LookupFixture, CloseReleasesTheTablesAndTheConnection) {

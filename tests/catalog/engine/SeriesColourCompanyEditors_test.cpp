@@ -446,6 +446,7 @@ TEST_F(EditorsFixture, ATableTheDatabaseCannotReadIsToldSoAndReadAgainOnTheNextO
             << qPrintable(told);
         EXPECT_TRUE(told.contains(QStringLiteral("locked"))) << qPrintable(told);
         EXPECT_FALSE(told.contains(QStringLiteral("missing"))) << qPrintable(told);
+        test::ExpectWholeSentence(told);
         EXPECT_FALSE(e.Data().IsOpen());
         // Readable again: the same editor reads the table whole.
         ASSERT_TRUE(e.Open()) << qPrintable(dialogs.Messages().join('|'));

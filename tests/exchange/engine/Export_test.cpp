@@ -16,6 +16,7 @@
 #include "support/RefusedReads.h"
 #include "exchange/engine/ExchangeFile.h"
 #include "exchange/engine/ProjectExport.h"
+#include "exchange/engine/ProjectLists.h"
 #include "ExchangeFixture.h"
 
 using namespace kesto;
@@ -379,4 +380,32 @@ TEST_F(ExportTest, AProjectListReadPartWayIsToldAndOffersNothing) {
         EXPECT_TRUE(ReadProjectSummaries(projects, offered, whole)) << qPrintable(whole.Texts.join('|'));
         EXPECT_GE(offered.size(), 2u);
     });
+}
+
+// A project's catalog list (Proj_Items ... Proj_SeriesSets) that cannot be
+// read, held by another connection or failing part-way, gives no rows and is
+// told once, as a whole sentence naming the list's table and the reason, in
+// the user's language; one row per list.
+TEST_F(ExportTest, ACatalogListThatCannotBeReadIsToldOnceAsASentence) {
+    const auto kept = MessageTable;
+    std::vector<std::vector<ListRow>> rows(CatalogLists().size());
+    std::vector<QByteArray> names;
+    for (const CatalogList& list : CatalogLists()) {
+        names.push_back(list.listTable.toUtf8());
+        // A second row of the project, so that a read failing after its first row fails.
+        const QString column = projects.Columns(list.listTable).value(1);
+        ASSERT_TRUE(projects.Exec(QString("INSERT INTO %1 (PG_nr, %2) VALUES (1, 'ZZ')").arg(list.listTable, column)))
+            << qPrintable(projects.LastError());
+    }
+    std::vector<test::RefusedRead> reads;
+    for (size_t i = 0; i < CatalogLists().size(); ++i)
+        reads.push_back({names[i].constData(), &projects, CatalogLists()[i].listTable, [&, i](MessageSink& m) {
+                             const bool read = ReadListRows(projects, CatalogLists()[i], 1, rows[i], m);
+                             EXPECT_EQ(read, !rows[i].empty()) << "a list not read gives no rows";
+                             return read;
+                         }});
+    ASSERT_EQ(reads.size(), 7u) << "Proj_Items ... Proj_SeriesSets";
+    test::ExpectEachRefusedReadIsTold(settings, reads);
+    test::ExpectEachPartWayReadIsTold(reads);
+    MessageTable = kept;
 }

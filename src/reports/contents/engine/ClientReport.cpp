@@ -269,8 +269,7 @@ DiscountRule ReportDiscountRule(ClientReportContext& ctx, QList<QPair<QString, i
     const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project, rows, &failed);
     if (failed && !ctx.DiscountsUnreadTold) {
         ctx.DiscountsUnreadTold = true;
-        ctx.Messages.Message(AsSentence(TableNotRead(QStringLiteral("Discounts"), ctx.Projects.LastError())),
-                             MsgIcon::Error);
+        TellTableNotRead(ctx.Messages, QStringLiteral("Discounts"), ctx.Projects.LastError());
     }
     return rule;
 }

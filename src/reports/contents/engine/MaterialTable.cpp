@@ -76,7 +76,7 @@ MaterialTotals WriteMaterialTable(SheetContext& c, int kind, const WDPosition& p
     bool discountsFailed = false;
     const QList<DiscountRow> discounts = LoadDiscountRows(c.Projects, p.PG_NR, &discountsFailed);
     if (discountsFailed)
-        c.Messages.Message(AsSentence(TableNotRead(QStringLiteral("Discounts"), c.Projects.LastError())), MsgIcon::Error);
+        TellTableNotRead(c.Messages, QStringLiteral("Discounts"), c.Projects.LastError());
     if (!discounts.isEmpty()) {
         totals.DiscountType = discounts.first().Type;
         if (totals.DiscountType != 2) totals.DiscountPercent = discounts.first().Discount;
